@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 
 using shared::conn;
 
@@ -68,7 +69,8 @@ std::optional<QString> postingUser(const QString& idNum) {
 
 bool hasCopy(const QString& idNum, const QString& user) {
     return !q(QStringLiteral(
-                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND ") +
+                  shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
               {idNum.trimmed(), user.trimmed()}, "CheckCompensable")
                 .isEmpty();
 }
@@ -76,7 +78,8 @@ bool hasCopy(const QString& idNum, const QString& user) {
 QString copySlashedDate(const QString& idNum, const QString& user) {
     const db::Recordset rs =
         q(QStringLiteral("SELECT SlashedDate FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "
-                         "AND UserID = ? ORDER BY rowid LIMIT 1"),
+                         "AND UserID = ? AND ") +
+              shared::slashingCopyRows() + QStringLiteral(" ORDER BY rowid LIMIT 1"),
           {idNum, user}, "CheckCompensable");
     if (rs.isEmpty()) return {};
     const QString date = rs[QStringLiteral("SlashedDate")].toText();
@@ -172,7 +175,8 @@ void saveTags(const QString& idNum, const QString& user, const std::vector<ItemR
 
 void deleteCopy(const QString& idNum, const QString& user) {
     conn().execute(
-        QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ?"),
+        QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND ") +
+            shared::slashingCopyRows(),
         {idNum, user}, "Recompute Slashed Items");
 }
 
@@ -187,7 +191,8 @@ void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bo
     conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
     if (refreshPharmacy)
         conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                      "ifnull(LocationID, '') = '20'"),
+                                      "ifnull(LocationID, '') = '20' AND ") +
+                           shared::slashingCopyRows(),
                        {refreshIdNum}, "Refresh Slashed Item");
     t.commit();
 }

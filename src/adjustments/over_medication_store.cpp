@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 
 using shared::conn;
 
@@ -22,7 +23,8 @@ void saveUserAllowances(const QString& idNum, const QString& userId, const std::
         c.execute(
             QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
                            "WHERE Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND UserID = ? AND "
-                           "IDNum = ?"),
+                           "IDNum = ? AND ") +
+                shared::slashingCopyRows(),
             {r.quantity, r.amount, r.code, r.revenueId, r.refNum, userId, idNum},
             QStringLiteral("Update Over Medication"));
     t.commit();
@@ -35,7 +37,8 @@ void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& 
         c.execute(
             QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, "
                            "isHMO = ? WHERE Code = ? AND RevenueID = ? AND IDNum = ? AND "
-                           "ifnull(LocationID, '') = ? AND ifnull(RefNum, '') = ?"),
+                           "ifnull(LocationID, '') = ? AND ifnull(RefNum, '') = ? AND ") +
+                shared::slashingCopyRows(),
             {r.quantity, r.amount, r.hmo ? 1 : 0, r.code, r.revenueId, idNum, r.locationId, r.refNum},
             QStringLiteral("Update Over Medication"));
     t.commit();

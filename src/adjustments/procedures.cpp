@@ -21,6 +21,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
+#include "shared/CompensableRows.h"
 #include "shared/LeadingNumber.h"
 #include "shared/Money.h"
 
@@ -80,8 +81,8 @@ db::Recordset copyList(db::Connection& c, const QString& filter, const db::Param
             "ifnull(K.isCompensable, 0) AS isCompensable, ifnull(K.BillDate, '') AS BillDate, "
             "ifnull(K.UserID, '') AS SlashedBy, ifnull(K.LocationID, '') AS LocationID, "
             "ifnull(K.RefNum, '') AS RefNum, K.rowid AS Line, '' AS DrugUser "
-            "FROM Medicare.Medic_DumpCompensable K WHERE %1 ORDER BY 7, 5, 2, 12, 13")
-            .arg(filter),
+            "FROM Medicare.Medic_DumpCompensable K WHERE %1 AND %2 ORDER BY 7, 5, 2, 12, 13")
+            .arg(filter, shared::slashingCopyRows(QStringLiteral("K"))),
         params, where);
 }
 
@@ -118,7 +119,8 @@ db::Recordset Medic_GetLoadCompensable(db::Connection& c, const db::Params& a) {
                         QStringLiteral("Medic_GetLoadCompensable"));
     return copyList(c,
                     QStringLiteral("K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
-                                   "WHERE IDNum = ?1 GROUP BY Code, RevenueID, RefNum)"),
+                                   "WHERE IDNum = ?1 AND %1 GROUP BY Code, RevenueID, RefNum)")
+                        .arg(shared::slashingCopyRows()),
                     {idNum}, QStringLiteral("Medic_GetLoadCompensable"));
 }
 
@@ -228,8 +230,8 @@ void rebuildCompensable(db::Connection& c, const QString& filter, const db::Para
                        "SELECT K.IDNum, K.RevenueID, K.Code, K.Position, ifnull(K.isCompensable, 0), 0, "
                        "CASE WHEN ifnull(K.isCompensable, 0) = 0 THEN ifnull(K.AmountAllowed, K.Amount) "
                        "ELSE ifnull(K.Amount, 0) END, K.UserID, K.RefNum, K.LocationID "
-                       "FROM Medicare.Medic_DumpCompensable K WHERE %1")
-            .arg(filter),
+                       "FROM Medicare.Medic_DumpCompensable K WHERE %1 AND %2")
+            .arg(filter, shared::slashingCopyRows(QStringLiteral("K"))),
         params, where);
 }
 
@@ -246,7 +248,8 @@ db::Recordset Medic_AutoComputeCompensable(db::Connection& c, const db::Params& 
 db::Recordset Medic_AutoComputeCompensableNew(db::Connection& c, const db::Params& a) {
     rebuildCompensable(c,
                        QStringLiteral("K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
-                                      "WHERE IDNum = ? GROUP BY Code, RevenueID, RefNum)"),
+                                      "WHERE IDNum = ? AND %1 GROUP BY Code, RevenueID, RefNum)")
+                           .arg(shared::slashingCopyRows()),
                        {trimmedTextArg(a, 0)}, QStringLiteral("Medic_AutoComputeCompensableNew"));
     return {};
 }

@@ -4,6 +4,7 @@
 #include "AllocationProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/CompensableRows.h"
 
 namespace adjustments {
 
@@ -38,8 +39,10 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
         const bool all = category.isEmpty() || category == QLatin1String("0");
         return c.query(
             columns +
-                QStringLiteral("ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
-                               "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0") +
+                QStringLiteral(
+                    "ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
+                    "WHERE K.IDNum = ?1 AND K.UserID = ?2 AND ifnull(K.isCompensable, 0) = 0 AND ") +
+                shared::slashingCopyRows(QStringLiteral("K")) +
                 (all ? QString() : QStringLiteral(" AND K.Position = ?3")) + order,
             all ? db::Params{idNum, trimmedTextArg(a, 1)} : db::Params{idNum, trimmedTextArg(a, 1), category},
             where);
@@ -51,8 +54,9 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
                            "CASE WHEN ifnull(K.isHMO, 0) <> 0 THEN 'Y' ELSE 'N' END AS HMO, "
                            "ifnull(K.RefNum, '') AS RefNum FROM Medicare.Medic_DumpCompensable K "
                            "WHERE K.rowid IN (SELECT max(rowid) FROM Medicare.Medic_DumpCompensable "
-                           "WHERE IDNum = ?1 GROUP BY Code, RevenueID, RefNum) "
-                           "AND ifnull(K.isCompensable, 0) = 0") +
+                           "WHERE IDNum = ?1 AND %1 GROUP BY Code, RevenueID, RefNum) "
+                           "AND ifnull(K.isCompensable, 0) = 0")
+                .arg(shared::slashingCopyRows()) +
             order,
         {idNum}, where);
 }
@@ -69,10 +73,12 @@ db::Recordset Medic_GetCompensablePHIC(db::Connection& c, const db::Params& a) {
     const QString category = trimmedTextArg(a, 1);
     const bool one =
         category == QLatin1String("2") || category == QLatin1String("3") || category == QLatin1String("4");
-    const QString copyRow = QStringLiteral(
-        "(SELECT %1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = C.IDNum AND K.Code = C.Code AND "
-        "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, '') ORDER BY K.rowid DESC "
-        "LIMIT 1)");
+    const QString copyRow =
+        QStringLiteral(
+            "(SELECT %1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = C.IDNum AND "
+            "K.Code = C.Code AND K.RevenueID = C.RevenueID AND "
+            "ifnull(K.RefNum, '') = ifnull(C.RefNum, '') AND ") +
+        shared::slashingCopyRows(QStringLiteral("K")) + QStringLiteral(" ORDER BY K.rowid DESC LIMIT 1)");
     return c.query(
         QStringLiteral(
             "SELECT '' AS Num, ifnull(C.RevenueID, '') AS RevenueID, ifnull(C.Code, '') AS Code, "

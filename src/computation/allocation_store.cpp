@@ -4,6 +4,7 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 
 using shared::conn;
 
@@ -15,9 +16,10 @@ double firstAmount(const db::Recordset& rs) { return rs.isEmpty() ? 0.0 : rs.at(
 
 // The key columns of an item's allocation; a row stored without a location matches an empty one.
 QString itemWhere() {
-    return QStringLiteral("IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ? "
-                          "AND ") +
-           allocationRows();
+    return QStringLiteral(
+               "IDNum = ? AND RevenueID = ? AND ifnull(Code, '') = ? AND ifnull(LocationID, '') = ? "
+               "AND ") +
+           shared::allocationRows();
 }
 
 db::Params itemParams(const QString& idNum, const ItemKey& k) {
@@ -25,11 +27,6 @@ db::Params itemParams(const QString& idNum, const ItemKey& k) {
 }
 
 }  // namespace
-
-QString allocationRows(const QString& alias) {
-    const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
-    return QStringLiteral("%1RefNum IS NULL AND %1SlashedDate IS NULL").arg(a);
-}
 
 db::Recordset revenueCentres(const QString& idNum, const QString& packageId) {
     if (packageId == QLatin1String("1"))
@@ -73,7 +70,7 @@ double allocatedTotal(const QString& idNum) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ? AND ") +
-            allocationRows(),
+            shared::allocationRows(),
         {idNum}, QStringLiteral("Manual allocation: allocated total")));
 }
 
@@ -82,7 +79,7 @@ double otherItemsAllocated(const QString& idNum, const ItemKey& item) {
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ?1 AND NOT (RevenueID = ?2 AND ifnull(Code, '') = ?3 AND "
                        "ifnull(LocationID, '') = ?4) AND ") +
-            allocationRows(),
+            shared::allocationRows(),
         itemParams(idNum, item), QStringLiteral("Manual allocation: other items")));
 }
 
@@ -90,7 +87,7 @@ double otherCentresAllocated(const QString& idNum, const QString& revenueId) {
     return firstAmount(conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ? AND RevenueID <> ? AND ") +
-            allocationRows(),
+            shared::allocationRows(),
         {idNum, revenueId}, QStringLiteral("Manual allocation: other revenue centres")));
 }
 
@@ -132,7 +129,7 @@ void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
 
 void removeAll(const QString& idNum) {
     conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
-                       allocationRows(),
+                       shared::allocationRows(),
                    {idNum}, QStringLiteral("Manual allocation: recompute"));
 }
 

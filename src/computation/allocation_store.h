@@ -14,10 +14,6 @@
 // here reads, replaces or removes them.
 namespace computation::allocation {
 
-// The condition that picks allocation rows (not the slashing copy's), on the table or the
-// given alias.
-QString allocationRows(const QString& alias = QString());
-
 // One item's key within a claim.
 struct ItemKey {
     QString revenueId;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "CaseRateLists.h"
-#include "allocation_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/CompensableRows.h"
 #include "shared/Money.h"
 
 using shared::conn;
@@ -308,9 +308,12 @@ bool checkIsDistribute(const QString& idNum) {
 bool checkCompensable(const QString& idNum, const QString& admissionNumber) {
     const QString table =
         shared::HasPackage(idNum) ? QStringLiteral("tbMedSOA") : QStringLiteral("Medic_DumpCompensable");
+    // Without a package, the clerk's slashing copy: an allocation of his is no slashing.
+    const QString kind =
+        shared::HasPackage(idNum) ? QString() : QStringLiteral(" AND ") + shared::slashingCopyRows();
     return !conn()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ? LIMIT 1")
-                           .arg(table),
+                .query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ? AND UserID = ?%2 LIMIT 1")
+                           .arg(table, kind),
                        {admissionNumber.trimmed(), shared::app().userSession().EmployeeCode()},
                        "CheckCompensable")
                 .isEmpty();
@@ -425,9 +428,12 @@ void updateDumpMemberType(const QString& idNum, int memberType, bool maximize) {
 void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser) {
     db::Params p{idNum.trimmed()};
     if (!onlyUser.isEmpty()) p.push_back(onlyUser);
-    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?%1%2")
+    // The slashing copy only: the clerk's manual allocation is not slashed, and its own
+    // Recompute removes it.
+    conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND %3%1%2")
                        .arg(keepPharmacy ? QStringLiteral(" AND ifnull(LocationID, '') <> '20'") : QString(),
-                            onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
+                            onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?"),
+                            shared::slashingCopyRows()),
                    p, QStringLiteral("Slashing"));
 }
 
@@ -443,7 +449,7 @@ double allocatedTotal(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(sum(Amount), 0) AS Amount FROM Medicare.Medic_DumpCompensable "
                        "WHERE IDNum = ? AND RevenueID <> 'RA' AND ") +
-            allocation::allocationRows(),
+            shared::allocationRows(),
         {idNum}, "DistributeAllocatedTotal");
     return rs.isEmpty() ? 0.0 : rs[QStringLiteral("Amount")].toDouble();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 
 using shared::conn;
 
@@ -10,7 +11,8 @@ namespace computation::opstore {
 bool checkCompensable(const QString& admissionNumber, const QString& employeeCode) {
     return !conn()
                 .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                      "UserID = ? LIMIT 1"),
+                                      "UserID = ? AND ") +
+                           shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
                        {admissionNumber.trimmed(), employeeCode}, "CheckCompensable")
                 .isEmpty();
 }

@@ -9,6 +9,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
+#include "shared/CompensableRows.h"
 #include "shared/LeadingNumber.h"
 
 namespace computation {
@@ -382,7 +383,10 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     const QString user = trimmedTextArg(a, 1);
     db::Transaction t(c);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?"), {idNum}, where);
+    // The slashing copies go; a manual allocation is no slashing and stays.
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
+                  shared::slashingCopyRows(),
+              {idNum}, where);
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                   "IsCompensable, isDistribute, "

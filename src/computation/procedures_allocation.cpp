@@ -3,8 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
-#include "allocation_store.h"
 #include "procedures.h"
+#include "shared/CompensableRows.h"
 
 namespace computation {
 
@@ -27,14 +27,15 @@ db::Recordset Medic_GetLoadRev(db::Connection& c, const db::Params& args) {
             "Build_File.tbcoChargeItem I WHERE I.RevenueID = B.RevenueID AND I.ItemCode = B.ItemID LIMIT 1), "
             "ifnull(B.ItemID, '')) AS Description, (SELECT ifnull(sum(D.Amount), 0) FROM "
             "Medicare.Medic_DumpCompensable D WHERE D.IDNum = ?1 AND D.RevenueID = B.RevenueID AND "
-            "ifnull(D.Code, '') = ifnull(B.ItemID, '') AND ifnull(D.LocationID, '') = %2 AND %3) AS PHICAmount, "
-            "%2 AS LocationID, ifnull(sum(B.Amount), 0) AS Amount, ifnull(sum(B.Amount), 0) AS DiscountBase, "
-            "'' AS Spare, 'False' AS isSenior, 'False' AS InitialSenior "
+            "ifnull(D.Code, '') = ifnull(B.ItemID, '') AND ifnull(D.LocationID, '') = %2 AND %3) "
+            "AS PHICAmount, %2 AS LocationID, ifnull(sum(B.Amount), 0) AS Amount, "
+            "ifnull(sum(B.Amount), 0) AS DiscountBase, '' AS Spare, 'False' AS isSenior, "
+            "'False' AS InitialSenior "
             "FROM Billing.%1 B LEFT JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
             "WHERE B.IDNum = ?1 AND B.RevenueID = ?2 GROUP BY ifnull(B.ItemID, ''), %2 "
             "ORDER BY Description, Code, LocationID")
-            .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"),
-                 location, allocation::allocationRows(QStringLiteral("D"))),
+            .arg(inPatient ? QStringLiteral("tbBillDailyBill") : QStringLiteral("tbBillOPDailyOut"), location,
+                 shared::allocationRows(QStringLiteral("D"))),
         {idNum, trimmedTextArg(args, 2)}, QStringLiteral("Medic_GetLoadRev"));
 }
 

@@ -230,7 +230,10 @@ void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options
                 "END) AS Others, sum(CASE WHEN RevenueID = 'OR' THEN Amount ELSE 0 END) AS OR_ FROM "
                 "Billing.tbBillOPDailyOut GROUP BY IDNum) D ON D.IDNum = P.IDNum WHERE P.IDNum = ?"),
             {QString::fromLatin1(computed)});
-    run(QStringLiteral("UPDATE Medicare.tbMedActual SET PackageID = 101 WHERE IDNum = '8100010B'"));
+    // The package, or none ("1"), as the second generation's save stores it.
+    run(QStringLiteral(
+        "UPDATE Medicare.tbMedActual SET PackageID = CASE IDNum WHEN '8100010B' THEN 101 ELSE 1 END "
+        "WHERE IDNum IN ('8100010B', '8100011B')"));
     run(QStringLiteral(
         "INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_, UserID, CMDate) SELECT "
         "IDNum, 'CM-OP-0011', 0, MedDrug, MedOthers, 0, UserID, ComputedDate FROM Medicare.tbMedActual WHERE "

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "AppContext.h"
+#include "CompensableRows.h"
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
@@ -189,7 +190,8 @@ bool DiagnosisIDExists(const QString& IdNum, const QString& DiagID) {
 }
 
 bool CompensableDumpExists(const QString& IdNum) {
-    return !byClaim(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? LIMIT 1"),
+    return !byClaim(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
+                        slashingCopyRows() + QStringLiteral(" LIMIT 1"),
                     IdNum, QStringLiteral("CompensableDumpExists"))
                 .isEmpty();
 }

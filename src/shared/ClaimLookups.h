@@ -50,6 +50,7 @@ std::optional<QString> GetTempActualTotal(const QString& IdNum, const QString& c
 QString GetPhysicianCount(const QString& IdNum);  // "0" when the claim has no physician
 QString GetDiagnosisCount(const QString& IdNum);  // "0" when it has no diagnosis
 bool DiagnosisIDExists(const QString& IdNum, const QString& DiagID);
+// Whether a clerk keeps a slashing copy of the claim (a manual allocation is none).
 bool CompensableDumpExists(const QString& IdNum);
 // Whether the insurer's amounts were spread over the claim's non-compensable drugs or others
 // (admission number trimmed).

@@ -136,8 +136,8 @@ void distributeAfterTheSave(LegacySitesFixture& f) {
     f.context().settings.SlashingForm = "2";
     f.context().settings.isAllowDistributeSlashing = true;
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
-        "('1001', 'PH', 'D1', 500, 'CLERK1')");
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, RefNum) VALUES "
+        "('1001', 'PH', 'D1', 500, 'CLERK1', 'R-1')");
     QStringList opened;
     openings().distribution = [&](const QString& idNum) {
         opened << idNum;

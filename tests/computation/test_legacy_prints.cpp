@@ -134,8 +134,8 @@ TEST(LegacyPrints, ChargesAndMedicareItemsOfBothOlderGenerations) {
         f.context().settings.SlashingForm = "2";
         // The clerk's adjustment is there: Part 3 and 4 is open.
         f.db().execute(
-            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
-            "('1001', 'PH', 'D1', 500, 'CLERK1')");
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, "
+            "RefNum) VALUES ('1001', 'PH', 'D1', 500, 'CLERK1', 'R-1')");
         ScriptedResponder r;
         f.admitted(k.admitted);
         InPatientComputationFrame& w =

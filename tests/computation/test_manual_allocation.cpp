@@ -1,15 +1,21 @@
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <array>
+#include <map>
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/computation_store.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmManualComputationRules.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "platform/ui/EntryGrid.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/WindowFit.h"
@@ -456,6 +462,160 @@ TEST_F(AllocationFixture, TheSlashingCopyIsNoAllocation) {
     EXPECT_EQ(rowCount(QStringLiteral("LB"), QStringLiteral("L2")), 1);
     EXPECT_EQ(rowCount(QStringLiteral("LB"), QStringLiteral("L1")), 0);
     EXPECT_DOUBLE_EQ(store::allocatedTotal(QStringLiteral("1001")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The second generation's in-patient window over the fixture's claim (room 3,000.00, drugs
+// 2,000.00, others 1,000.00, O.R. 4,000.00) under a package whose hospital part of 6,000.00 is
+// spread by the bill; CLERK1 keeps a slashing copy of the claim's items.
+class AllocatedSpread : public ::testing::Test, public ComputationFixture {
+  public:
+    AllocatedSpread() {
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2020-01-01 00:00:00', '1', 'O', 800, 2500, 1500);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2020-01-01 00:00:00', '1', 0, 30, 1500);
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, IsAllowSlashing, isZBenefit)
+              VALUES (20, 'APPENDECTOMY', 8000, 2000, 1, 0, 0, 0);
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
+              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, UserID,
+              RefNum, SlashedDate) VALUES
+              ('1001', 'PH', 'D1', '20', 2000, 1, 'CLERK1', 'PH-1', '2024-03-05 11:00:00'),
+              ('1001', 'OR', 'O1', '40', 4000, 1, 'CLERK1', 'OR-1', '2024-03-05 11:00:00');
+        )");
+        openings().manualAllocation = nullptr;
+        openings().slashing = nullptr;
+    }
+    ~AllocatedSpread() override {
+        openings().manualAllocation = nullptr;
+        openings().slashing = nullptr;
+    }
+    frmMedComputationNew& openUnderPackage() {
+        auto& w = openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        w.cmbpackage[0]->setCurrentIndex(w.cmbpackage[0]->findText(QStringLiteral("APPENDECTOMY")));
+        w.cmbpackage_Click(0);
+        return w;
+    }
+    // The clerk's allocation of `amount`, as the allocation window stores it: no bill reference.
+    void allocate(const QString& revenue, const QString& code, double amount) {
+        db().execute(QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, "
+                                    "LocationID, Amount, Quantity, UserID) VALUES ('1001', ?, ?, '', ?, 0, "
+                                    "'CLERK1')"),
+                     {revenue, code, amount});
+    }
+    int copyRows() {
+        return db()
+            .query(QStringLiteral(
+                "SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NOT NULL"))
+            .at(0, 0)
+            .toInt();
+    }
+};
+
+double insurer(frmMedComputationNew& w, int row) { return cellAmount(w.geCompute->TextMatrix(row, 2)); }
+
+// The allocated total is spread over drugs, others and the O.R. by their bills, never beyond what
+// the case rates leave after room and board: allocations stored for another package or amount (or
+// by hand above it) do not take the claim above its hospital part. The slashing copy's items are
+// no allocation.
+TEST_F(AllocatedSpread, AnAllocationNeverTakesTheChargeRowsAboveTheHospitalPart) {
+    // Allocated by hand, and what drugs, others and the O.R. take of it together.
+    const std::pair<double, double> cases[] = {
+        {3500, 3500},  // within the 4,200.00 left after room and board
+        {4200, 4200},  // all of it
+        {9000, 4200},  // above it: the spread stops at the hospital part
+    };
+    std::map<double, std::array<double, 3>> spread;
+    for (const auto& [allocated, taken] : cases) {
+        SCOPED_TRACE(allocated);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NULL"));
+        ScriptedResponder r;
+        auto& w = openUnderPackage();
+        ASSERT_NEAR(insurer(w, 5), 6000, 0.005);
+        const double room = insurer(w, 1);
+        double asked = -1;
+        openings().manualAllocation = [&](const AllocationRequest& request) {
+            asked = request.PackageAmount;
+            allocate(QStringLiteral("PH"), QStringLiteral("D1"), allocated / 2);
+            allocate(QStringLiteral("OR"), QStringLiteral("O1"), allocated / 2);
+            return true;
+        };
+        w.cmdManual_Click();
+        EXPECT_NEAR(asked, 6000 - room, 0.005);
+        EXPECT_NEAR(insurer(w, 1), room, 0.005);
+        spread[allocated] = {insurer(w, 2), insurer(w, 3), insurer(w, 4)};
+        EXPECT_NEAR(spread[allocated][0] + spread[allocated][1] + spread[allocated][2], taken, 0.005);
+        EXPECT_LE(insurer(w, 5), 6000 + 0.005);
+        for (int row = 2; row <= 4; ++row)
+            EXPECT_LE(insurer(w, row), cellAmount(w.geCompute->TextMatrix(row, 1)) + 0.005) << row;
+        EXPECT_TRUE(w.cmdSave->isEnabled());
+        computation_test::closeQuietly(w);
+    }
+    EXPECT_EQ(spread[9000], spread[4200]);
+}
+
+// The slashing and the allocation keep apart on the window's road: the clerk's allocation alone
+// does not count as his slashing (Save waits for one), an opening before the first computation and
+// the slashing's Refresh clear his slashing copy and leave his allocation, and the allocation's
+// spread afterwards is the allocation's alone.
+TEST_F(AllocatedSpread, TheSlashingsRefreshLeavesTheAllocationAndAnAllocationIsNoSlashing) {
+    auto& s = context().settings;
+    s.isAllowSlashing = true;
+    s.SlashingForm = QStringLiteral("2");
+    db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable"));
+    allocate(QStringLiteral("PH"), QStringLiteral("D1"), 1000);
+    ScriptedResponder r;
+    auto& allocatedOnly = openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_FALSE(allocatedOnly.cmdSave->isEnabled());
+    computation_test::closeQuietly(allocatedOnly);
+
+    // With his slashing copy, Save is there; an opening before the first computation (the first
+    // design) clears the copy and keeps the allocation.
+    db().execute(QStringLiteral(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, "
+        "UserID, RefNum, SlashedDate) VALUES ('1001', 'PH', 'D1', '20', 2000, 1, 'CLERK1', 'PH-1', "
+        "'2024-03-05 11:00:00'), ('1001', 'LB', 'L1', '30', 1000, 1, 'CLERK1', 'LB-1', '2024-03-05 "
+        "11:00:00')"));
+    auto& slashed = openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_TRUE(slashed.cmdSave->isEnabled());
+    computation_test::closeQuietly(slashed);
+    s.SlashingForm = QStringLiteral("1");
+    auto& first = openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+    EXPECT_EQ(copyRows(), 0);
+    EXPECT_DOUBLE_EQ(store::allocatedTotal(QStringLiteral("1001")), 1000);
+    computation_test::closeQuietly(first);
+
+    // The Refresh before a slashing, of every design: the copy goes, the allocation stays.
+    for (const char* form : {"1", "2"}) {
+        SCOPED_TRACE(form);
+        s.SlashingForm = QString::fromLatin1(form);
+        auto& w = openWindow<frmMedComputationNew>(QStringLiteral("1001"));
+        db().execute(QStringLiteral(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+            "Quantity, "
+            "UserID, RefNum, SlashedDate) VALUES ('1001', 'LB', 'L1', '30', 1000, 1, 'CLERK1', 'LB-1', "
+            "'2024-03-05 11:00:00')"));
+        int opened = 0;
+        openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+            ++opened;
+            viewingOnly = false;
+            return true;
+        };
+        w.ChkRecompute->setChecked(true);
+        w.cmdSlashing->setEnabled(true);
+        w.cmdSlashing->click();
+        EXPECT_EQ(opened, 1);
+        EXPECT_EQ(copyRows(), 0);
+        EXPECT_DOUBLE_EQ(store::allocatedTotal(QStringLiteral("1001")), 1000);
+        openings().slashing = nullptr;
+        computation_test::closeQuietly(w);
+    }
 }
 
 }  // namespace

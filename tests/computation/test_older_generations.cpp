@@ -165,9 +165,9 @@ TEST(OlderGenerations, OpeningClearsOnlyTheSignedInClerksSlashing) {
             f.context().settings.SlashingForm = QString::fromLatin1(form);
             const QString claim = QString::fromLatin1(o.claim);
             f.db().execute(
-                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
-                "(?, 'PH', 'D1', 500, 'CLERK1'), (?, 'PH', 'D1', 700, 'CLERK2'), (?, 'LB', 'L1', 300, "
-                "'CLERK2')",
+                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, "
+                "RefNum) VALUES (?, 'PH', 'D1', 500, 'CLERK1', 'R-1'), "
+                "(?, 'PH', 'D1', 700, 'CLERK2', 'R-1'), (?, 'LB', 'L1', 300, 'CLERK2', 'R-2')",
                 {claim, claim, claim});
             f.db().execute(
                 "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
@@ -218,8 +218,8 @@ TEST(OlderGenerations, AtKELVTheAdjustedClaimIsDistributedBeforeItIsSaved) {
         f.context().settings.isAllowDistributeSlashing = true;
         f.context().settings.SlashingForm = "2";
         f.db().execute(
-            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
-            "('1001', 'PH', 'D1', 500, 'CLERK1')");
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, "
+            "RefNum) VALUES ('1001', 'PH', 'D1', 500, 'CLERK1', 'R-1')");
         ScriptedResponder r;
         QDialog& w = o.open(f);
         EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("cmdDistribute"))->isEnabled());

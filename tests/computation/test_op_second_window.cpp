@@ -256,9 +256,10 @@ TEST(SecondOutPatientWindow,
         SecondOutPatientFixture f;
         f.context().settings.isAllowSlashing = true;
         f.db().execute(
-            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
-            "VALUES "
-            "('6001B', 'PH', 'D1', '10', 1500, 'CLERK1'), ('6001B', 'LB', 'L1', '10', 1000, 'CLERK2')");
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+            "RefNum) VALUES "
+            "('6001B', 'PH', 'D1', '10', 1500, 'CLERK1', 'R-1'), "
+            "('6001B', 'LB', 'L1', '10', 1000, 'CLERK2', 'R-2')");
         ScriptedResponder r;
         auto& w = f.open();
         ASSERT_TRUE(w.cmdSlashing->isEnabled());

@@ -435,9 +435,9 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "2";
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
-        "VALUES "
-        "('5001B', 'PH', 'D1', '20', 1500, 'CLERK1'), ('5001B', 'LB', 'L1', '10', 1000, 'CLERK1')");
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+        "RefNum) VALUES ('5001B', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1'), "
+        "('5001B', 'LB', 'L1', '10', 1000, 'CLERK1', 'R-2')");
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
@@ -749,12 +749,44 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
     closeQuietly(w);
 }
 
+// Allocations above what the case rate leaves the hospital (stored for another case rate, or by
+// hand) never take the three rows past it.
+TEST(OutPatientWindow, ManualAllocationAboveTheCaseRatesHospitalShareSpreadsNoMoreThanIt) {
+    OutPatientFixture f;
+    f.context().settings.SiteCode = "QEL";
+    f.db().execute("UPDATE Medicare.tbMedPackage SET Amount = 8700 WHERE PackageID = 2");  // 4,200.00 left
+    ScriptedResponder r;
+    auto& w = f.open();
+    w.ComputePackage(0, "1");
+    w.setCaseRateDescription(0, "PNEUMONIA");
+    double asked = -1;
+    openings().manualAllocation = [&](const AllocationRequest& request) {
+        asked = request.PackageAmount;
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+            "VALUES ('5001B', 'PH', 'D1', '20', 4500, 'CLERK1'), "
+            "('5001B', 'OR', 'O1', '13', 4500, 'CLERK1')");
+        return true;
+    };
+    w.cmdManual->click();
+    openings().manualAllocation = nullptr;
+    EXPECT_DOUBLE_EQ(asked, 4200);
+    double spread = 0;
+    for (int row = 1; row <= 3; ++row) {
+        spread += cellAmount(grid(w, row, 2));
+        EXPECT_LE(cellAmount(grid(w, row, 2)), cellAmount(grid(w, row, 1)) + 0.005) << row;
+    }
+    EXPECT_NEAR(spread, 4200, 0.005);
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
 TEST(OutPatientWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
     OutPatientFixture f;
     auto& s = f.context().settings;
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID) VALUES "
-        "('5001B', 'PH', 'D1', 1500, 'CLERK1')");
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, RefNum) VALUES "
+        "('5001B', 'PH', 'D1', 1500, 'CLERK1', 'R-1')");
     ScriptedResponder r;
     // Slashing off, distribution on: Slashing and Recompute hidden, Distribute shown but off.
     s.isAllowSlashing = false;

@@ -26,6 +26,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/LateSubmission.h"
@@ -78,6 +79,25 @@ class SweptDemo {
         responder_.emplace(clerk);
     }
     bool signedIn() const { return ok_; }
+    // Signs another of the demo's clerks in (his password is his code in small letters), with the
+    // hospital's options loaded again as a sign-in does. The demo's billing head computed and
+    // slashed claims when he was a clerk: he signs in under his own department.
+    bool signIn(const QString& employee) {
+        const db::Recordset department = db().query(
+            QStringLiteral("SELECT DepartmentID FROM Password.tbPasswordMain WHERE EmployeeID = ?"),
+            {employee});
+        if (department.isEmpty()) return false;
+        context().session->setPasswordDeptCode(department.at(0, 0).toText());
+        if (!context().session->logIn(employee, employee.toLower())) return false;
+        shared::connectHospitalComponents(db().connectionString());
+        shared::ClaimRecord().Connect(db().connectionString());
+        shared::LoadHospitalCode();
+        shared::LoadHospitalInfo();
+        shared::LoadHospitalOptions();
+        shared::LoadBuildFileSetting();
+        context().settings.isAllowUserVerification = false;
+        return true;
+    }
     db::Connection& db() { return scope_.context().db(); }
     shared::AppContext& context() { return scope_.context(); }
     Clerk clerk;
@@ -125,24 +145,36 @@ bool refusedByRule(const QStringList& told) {
     return false;
 }
 
-// Why a claim's window opens with Save waiting for a slashing, where the hospital slashes: each
-// clerk slashes a claim in his own copy and the window asks for the signed-in clerk's (the
-// statement of account of a claim under a package), so that another clerk's claim is saved after
-// he slashes it himself; a claim never slashed is saved after its slashing. Empty when it has the
-// signed-in clerk's slashing.
-QString waitsForSlashing(SweptDemo& demo, const QString& idNum) {
-    const QString clerk = demo.context().userSession().EmployeeCode();
-    const db::Recordset rs = demo.db().query(
-        QStringLiteral(
-            "SELECT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1), "
-            "EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2), "
-            "EXISTS (SELECT 1 FROM Medicare.tbMedSOA WHERE IDNum = ?1 AND UserID = ?2), "
-            "ifnull((SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?1), 1) > 1"),
-        {idNum, clerk});
+// Where the hospital slashes, each clerk slashes a claim in his own copy (the in-patient windows
+// look for the statement of account of a claim under a package) and the window opens with Save
+// waiting for the signed-in clerk's. A claim another clerk slashed is saved by him: he is signed
+// in for it, the clerk who saved the computation where he is among them. Answers why the claim's
+// window waits for a slashing (a claim never slashed is saved after its slashing), or nothing once
+// its clerk is signed in.
+QString signInForSlashing(SweptDemo& demo, const QString& idNum, bool outPatient) {
     if (!demo.context().settings.isAllowSlashing) return {};
+    const db::Recordset rs = demo.db().query(
+        QStringLiteral("SELECT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1), "
+                       "ifnull((SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = ?1), 1) > 1, "
+                       "ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?1), '')"),
+        {idNum});
     if (!rs.at(0, 0).toBool()) return QStringLiteral("never slashed");
-    const bool own = rs.at(0, 3).toBool() ? rs.at(0, 2).toBool() : rs.at(0, 1).toBool();
-    return own ? QString() : QStringLiteral("slashed by another clerk");
+    const db::Recordset clerks = demo.db().query(
+        rs.at(0, 1).toBool() && !outPatient
+            ? QStringLiteral("SELECT DISTINCT UserID FROM Medicare.tbMedSOA WHERE IDNum = ? ORDER BY UserID")
+            : QStringLiteral(
+                  "SELECT DISTINCT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
+                  shared::slashingCopyRows() + QStringLiteral(" ORDER BY UserID"),
+        {idNum});
+    QStringList slashedBy;
+    for (int r = 0; r < clerks.recordCount(); ++r) slashedBy << clerks.at(r, 0).toText();
+    if (slashedBy.isEmpty()) return QStringLiteral("slashed, but no clerk's slashing is stored");
+    const QString signedIn = demo.context().userSession().EmployeeCode();
+    if (slashedBy.contains(signedIn)) return {};
+    const QString saver = rs.at(0, 2).toText();
+    const QString clerk = slashedBy.contains(saver) ? saver : slashedBy.first();
+    if (!demo.signIn(clerk)) return QStringLiteral("slashed by %1, who cannot sign in").arg(clerk);
+    return {};
 }
 
 // Whether a claim is stored with a case rate of an amount, as the case-rate window shows one.
@@ -175,6 +207,13 @@ const StillMoving kStillMoving[] = {
     {"5000086B", "Save is not enabled", kOutPatientCaseRateWaits},
     {"5000107B", "Save is not enabled", kOutPatientCaseRateWaits},
     {"5000140B", "Save is not enabled", kOutPatientCaseRateWaits},
+    // Found once each claim is saved by the clerk whose slashing it holds.
+    {"5000049B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000078B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000123B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000132B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000160B", "Save is not enabled", kOutPatientCaseRateWaits},
+    {"5000189B", "Save is not enabled", kOutPatientCaseRateWaits},
 };
 
 bool stillMoving(const QString& line) {
@@ -325,7 +364,9 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
         for (const auto& [id, kind] : claims) {
             const testing_support::ClaimSnapshot before = snapshots.take(id);
             demo.clerk.messages.clear();
-            const QString slashing = waitsForSlashing(demo, id);
+            const bool outPatient =
+                kind == Window::FirstOP || kind == Window::SecondOP || kind == Window::CaseRateOP;
+            const QString slashing = signInForSlashing(demo, id, outPatient);
             if (const auto why = openAfterAndSave(kind, shownBefore[kind], id)) {
                 const bool caseRateWindow =
                     (kind == Window::CaseRate || kind == Window::CaseRateOP) && !hasCaseRateAmount(demo, id);
@@ -337,11 +378,7 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
                 const QString line = QStringLiteral("%1 in %2: %3 (%4)")
                                          .arg(id, QLatin1String(windowName(kind)), reason,
                                               demo.clerk.messages.join(QStringLiteral(" | ")));
-                // Another clerk's slashing is his until he gives it up; the window waits for the
-                // signed-in clerk's own.
-                if (!refusedByRule(demo.clerk.messages) &&
-                    slashing != QLatin1String("slashed by another clerk"))
-                    (stillMoving(line) ? still : refused) << line;
+                if (!refusedByRule(demo.clerk.messages)) (stillMoving(line) ? still : refused) << line;
             } else {
                 ++saved[kind];
             }

@@ -571,8 +571,9 @@ TEST(ComputationWindow, SlashingOptionsDecideTheWorkTablesAndButtons) {
     auto& s = f.context().settings;
     ScriptedResponder r;
     f.db().execute(
-        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
-        "VALUES ('1001', 'PH', 'D1', '20', 1500, 'CLERK1')");
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+        "RefNum) "
+        "VALUES ('1001', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1')");
     s.isAllowDistributeSlashing = true;
     auto& off = f.open();  // slashing off: its buttons hidden, Distribute shown by its own option
     EXPECT_FALSE(off.cmdSlashing->isVisibleTo(&off));

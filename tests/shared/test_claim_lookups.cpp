@@ -125,7 +125,10 @@ TEST(ClaimLookups, DoctorsDiagnosesWorkTablesAndOthers) {
         "('1', 'D1', 'P'), ('1', 'D2', 'P'), ('1', 'D3', 'S'), ('2', 'D3', 'A')");
     c.execute(
         "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID) VALUES ('1', '1'), ('1', '2'), ('O''1', '1')");
-    c.execute("INSERT INTO Medicare.Medic_DumpCompensable (IDNum, Amount) VALUES ('1', 10)");
+    // Claim 1 has a slashing copy; claim 2 only a manual allocation, which is no slashing.
+    c.execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, Amount, RefNum, SlashedDate) VALUES "
+        "('1', 10, 'R-1', '2024-03-01 10:00:00'), ('2', 10, NULL, NULL)");
     c.execute(
         "INSERT INTO Medicare.Medic_Compensable (IDNum, Position, IsCompensable, isDistribute) VALUES "
         "('1', '2', 0, 1), ('2', '4', 0, 1), ('3', '3', 1, 1), ('4', '3', 0, 0)");

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Medic_DumpCompensable holds two kinds of row of a claim:
+// - the slashing copy: a clerk's copy of the bill's items, with their tags and allowances; each
+//   row names its bill line (RefNum) and carries the date of the slashing;
+// - the manual allocation: the amounts of the case rates given to items by hand; a row names no
+//   bill line and no slashing date.
+// Every reader and writer of the table picks its kind through one of these conditions, so that a
+// slashing never takes, refreshes or removes an allocation, and the reverse.
+namespace shared {
+
+// The condition that picks the slashing copy's rows, on the table or the given alias.
+QString slashingCopyRows(const QString& alias = QString());
+
+// The condition that picks the manual allocation's rows, on the table or the given alias.
+QString allocationRows(const QString& alias = QString());
+
+}  // namespace shared
