@@ -1,7 +1,8 @@
 // The amounts the demo's case-rate claims were computed with, kept as the computation's save
 // keeps them: each case rate's hospital share, worked out by the case-rate computation the window
-// runs when the case rate is chosen, and stored as the window's amount box holds it. The
-// in-patient save keeps them for a claim the hospital files; the out-patient save for every claim.
+// runs when the case rate is chosen, and stored as the window's amount box holds it (0.00 for a
+// slot without a case rate). The in-patient save keeps them for a claim the hospital files; the
+// out-patient save for every claim.
 // A member's own in-patient claim keeps none: its statement and eClaims file price its case rates
 // from the catalogue.
 
@@ -26,12 +27,36 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
         registry.find(QStringLiteral("Medicare.Medic_CaseRateComputation"));
     if (!caseRateComputation)
         throw db::DbError(QStringLiteral("The demo has no procedure Medic_CaseRateComputation"));
+    // The choices every save of a case-rate window writes, on the case-rate claims the demo wrote
+    // without them: the hospital claim, no cataract, no case rate, once each, no operation class,
+    // case type A (the window's choice where none is stored) and, for a claim the hospital files,
+    // the late code of its mark.
+    const bool allowLate =
+        conn.query(
+                QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
+                {}, where)
+            .at(0, 0)
+            .toBool();
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), isCataract = ifnull(isCataract, 0), "
+            "PackageID = ifnull(PackageID, 1), PackageIDSecondary = ifnull(PackageIDSecondary, 1), "
+            "FirstMultiplier = ifnull(FirstMultiplier, 1), SecondMultiplier = ifnull(SecondMultiplier, 1), "
+            "OperationType = ifnull(OperationType, ''), CaseType = ifnull(nullif(trim(CaseType), ''), 'O'), "
+            "LateSubmission = CASE WHEN LateSubmission IS NOT NULL OR upper(trim(ifnull(isPTB, 'Y'))) = 'N' "
+            "THEN LateSubmission WHEN EXISTS (SELECT 1 FROM Medicare.tbMedLateSubmission L WHERE L.IDNum = "
+            "X.IDNum AND L.LateSubmission = 1) THEN ?1 ELSE ?2 END WHERE EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedPatient A WHERE A.IDNum = X.IDNum AND %1 >= (SELECT ACRFormsImplementationDate "
+            "FROM Medicare.tbMedHospital LIMIT 1))")
+            .arg(db::claimAdmissionSql(QStringLiteral("A"))),
+        {computation::lateSubmissionCode(true, allowLate), computation::lateSubmissionCode(false, allowLate)},
+        where);
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT X.IDNum, ifnull(CAST(X.PackageID AS TEXT), '1'), ifnull(CAST(X.PackageIDSecondary AS "
             "TEXT), '1'), X.FirstMultiplier, X.SecondMultiplier FROM Medicare.tbMedActual X JOIN "
-            "Medicare.tbMedPatient A ON A.IDNum = X.IDNum WHERE ifnull(X.PackageID, 1) NOT IN (0, 1, '') "
-            "AND %1 >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) "
+            "Medicare.tbMedPatient A ON A.IDNum = X.IDNum WHERE %1 >= (SELECT ACRFormsImplementationDate "
+            "FROM Medicare.tbMedHospital LIMIT 1) "
             "AND (X.IDNum GLOB '*[Bb]' OR upper(trim(ifnull(X.isPTB, 'Y'))) <> 'N') ORDER BY X.rowid")
             .arg(db::claimAdmissionSql(QStringLiteral("A"))),
         {}, where);
@@ -41,8 +66,12 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
         return m == 0 ? 1 : m;
     };
     for (int r = 0; r < claims.recordCount(); ++r) {
-        // Each slot's amount box: its case rate computed alone, with its multiplier.
+        // Each slot's amount box: its case rate computed alone, with its multiplier; none at all
+        // without a first case rate, as the save keeps them.
+        const QString first = claims.at(r, 1).toText().trimmed();
+        const bool noCaseRate = first.isEmpty() || first == QLatin1String("0") || first == QLatin1String("1");
         const auto slotAmount = [&](int slot) {
+            if (noCaseRate) return 0.0;
             const db::Params args =
                 slot == 0 ? db::Params{claims.at(r, 1), QStringLiteral("1"),
                                        QString::number(times(claims.at(r, 3))), QStringLiteral("1")}
