@@ -28,8 +28,8 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
     if (!caseRateComputation)
         throw db::DbError(QStringLiteral("The demo has no procedure Medic_CaseRateComputation"));
     // The choices every save of a case-rate window writes, on the case-rate claims the demo wrote
-    // without them: the hospital claim, no cataract, no case rate, once each, no operation class,
-    // case type A (the window's choice where none is stored) and, for a claim the hospital files,
+    // without them: the hospital claim, no cataract, no case rate, once each, no code, no operation
+    // class, case type A (the window's choice where none is stored) and, for a claim the hospital files,
     // the late code of its mark.
     const bool allowLate =
         conn.query(
@@ -42,7 +42,8 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
             "UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), isCataract = ifnull(isCataract, 0), "
             "PackageID = ifnull(PackageID, 1), PackageIDSecondary = ifnull(PackageIDSecondary, 1), "
             "FirstMultiplier = ifnull(FirstMultiplier, 1), SecondMultiplier = ifnull(SecondMultiplier, 1), "
-            "OperationType = ifnull(OperationType, ''), CaseType = ifnull(nullif(trim(CaseType), ''), 'O'), "
+            "OperationType = ifnull(OperationType, ''), FirstICDRVS = ifnull(FirstICDRVS, ''), "
+            "SecondICDRVS = ifnull(SecondICDRVS, ''), CaseType = ifnull(nullif(trim(CaseType), ''), 'O'), "
             "LateSubmission = CASE WHEN LateSubmission IS NOT NULL OR upper(trim(ifnull(isPTB, 'Y'))) = 'N' "
             "THEN LateSubmission WHEN EXISTS (SELECT 1 FROM Medicare.tbMedLateSubmission L WHERE L.IDNum = "
             "X.IDNum AND L.LateSubmission = 1) THEN ?1 ELSE ?2 END WHERE EXISTS (SELECT 1 FROM "

@@ -108,11 +108,10 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
     // The save gives the account's adjustment permission back, as every save of a computation does.
     s.ignore("tbPatient.isAdjust", "a save closes the account to adjustments again");
     s.ignore("tbOutPatient.isAdjust", "a save closes the account to adjustments again");
-    // Case-rate codes and amounts are held by the case-rate sweep.
-    s.ignore("tbMedActual.FirstICDRVS", "case-rate codes and amounts are held by the case-rate sweep");
-    s.ignore("tbMedActual.SecondICDRVS", "case-rate codes and amounts are held by the case-rate sweep");
-    s.ignore("tbMedActual_Package.*", "case-rate codes and amounts are held by the case-rate sweep");
-    s.ignore("tbMedActualDoctor_Package.*", "case-rate codes and amounts are held by the case-rate sweep");
+    // The demo stores no split case-rate rows beside its claims: the save of a hospital that splits
+    // its case rates writes them afresh.
+    s.ignore("tbMedActual_Package.*", "the demo stores no split case-rate rows; the save writes them");
+    s.ignore("tbMedActualDoctor_Package.*", "the demo stores no split case-rate rows; the save writes them");
 }
 
 // A refusal a save must give whatever the window shows: an endorsed account is closed to any
@@ -170,11 +169,16 @@ const char* const kNoBillCaseRate =
 const char* const kZBenefit =
     "the demo marks the claim an availment of a Z-benefit package that is no case rate: the case-rate window "
     "cannot show it, so its save names none";
+const char* const kCodeWithoutCaseRate =
+    "the demo stores a case-rate code on a claim computed without a case rate; the case-rate issue mends the "
+    "codes";
 const StillMoving kStillMoving[] = {
     {"*", "never slashed",
      "a claim the demo stores without a bill (a direct filer's, the report windows' claims) has nothing to "
      "slash: its window waits for a "
      "slashing at a hospital that slashes"},
+    {"1000071", "Medicare.tbMedActual: changed FirstICDRVS 'C50.9' -> ''", kCodeWithoutCaseRate},
+    {"1000164", "Medicare.tbMedActual: changed FirstICDRVS 'C50.9' -> ''", kCodeWithoutCaseRate},
     {"1000374", "Medicare.tbMedActual: changed", kZBenefit},
     {"1000376", "Medicare.tbMedActual: changed", kZBenefit},
     {"1000378", ": changed", kLogbookShares},
