@@ -39,8 +39,9 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
             .toBool();
     conn.execute(
         QStringLiteral(
-            "UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), isCataract = ifnull(isCataract, 0), "
-            "PackageID = ifnull(PackageID, 1), PackageIDSecondary = ifnull(PackageIDSecondary, 1), "
+            "UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), "
+            "isCataract = ifnull(isCataract, 0), PackageID = ifnull(PackageID, 1), "
+            "PackageIDSecondary = ifnull(PackageIDSecondary, 1), "
             "FirstMultiplier = ifnull(FirstMultiplier, 1), SecondMultiplier = ifnull(SecondMultiplier, 1), "
             "OperationType = ifnull(OperationType, ''), FirstICDRVS = ifnull(FirstICDRVS, ''), "
             "SecondICDRVS = ifnull(SecondICDRVS, ''), CaseType = ifnull(nullif(trim(CaseType), ''), 'O'), "

@@ -161,8 +161,8 @@ struct StillMoving {
     const char* why;
 };
 const char* const kLogbookShares =
-    "the logbook's patients discharged today: the demo stores the insurer's shares (60 % of the bill) without "
-    "the bill and patient shares a save writes, and the claim's patient share as the whole bill";
+    "the logbook's patients discharged today: the demo stores the insurer's shares (60 % of the bill) "
+    "without the bill and patient shares a save writes, and the claim's patient share as the whole bill";
 const char* const kNoBillCaseRate =
     "a case-rate claim the demo stores with the hospital bill of its computation but no charges on the bill: "
     "the window shows the bill it finds (none)";
