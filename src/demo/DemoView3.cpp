@@ -54,11 +54,20 @@ SELECT datetime(DatePaid, '+10 hours', '+' || (rowid % 50) || ' minutes'), 'CLER
   FROM Medicare.tbMedPayment
  WHERE DatePaid IS NOT NULL AND ((rowid % 6 = 0 AND ifnull(Tax, 0) > 0) OR rowid % 11 = 0))"));
 
-    // Three case-rate claims of the last year were Z-benefit availments.
+    // Three case-rate claims of the last year were Z-benefit availments, under the case-rate
+    // catalogue's Z-benefit package (a case rate like any other, which the case-rate windows list
+    // and show); the older generation's Z-benefit package is no case rate.
     conn.execute(QStringLiteral(R"(
-UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare.tbMedPackage WHERE isZBenefit = 1)
- WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPackage WHERE isZBenefit = 1)
-   AND IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
+INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage,
+                                   PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR,
+                                   IsAllowSlashing, isZBenefit, Type)
+SELECT max(CAST(PackageID AS INTEGER)) + 1, 'Z-BENEFIT ACUTE LEUKEMIA', 210000, 190000, 20000, 100,
+       50, 50, 0, 1, '1', 0, 1, 0, 1, 'M'
+  FROM Medicare.tbMedPackage)"));
+    conn.execute(QStringLiteral(R"(
+UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare.tbMedPackage
+                                              WHERE isZBenefit = 1 AND isACR = 1 AND Status = 1)
+ WHERE IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
                   WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND P.DcrDate IS NOT NULL
                   ORDER BY P.DcrDate DESC LIMIT 3))"));
 

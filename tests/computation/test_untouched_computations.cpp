@@ -160,33 +160,11 @@ struct StillMoving {
     const char* what;  // a refusal's reason, or "table: " of a change
     const char* why;
 };
-const char* const kLogbookShares =
-    "the logbook's patients discharged today: the demo stores the insurer's shares (60 % of the bill) "
-    "without the bill and patient shares a save writes, and the claim's patient share as the whole bill";
-const char* const kNoBillCaseRate =
-    "a case-rate claim the demo stores with the hospital bill of its computation but no charges on the bill: "
-    "the window shows the bill it finds (none)";
-const char* const kZBenefit =
-    "the demo marks the claim an availment of a Z-benefit package that is no case rate: the case-rate window "
-    "cannot show it, so its save names none";
-const char* const kCodeWithoutCaseRate =
-    "the demo stores a case-rate code on a claim computed without a case rate; the case-rate issue mends the "
-    "codes";
 const StillMoving kStillMoving[] = {
     {"*", "never slashed",
      "a claim the demo stores without a bill (a direct filer's, the report windows' claims) has nothing to "
      "slash: its window waits for a "
      "slashing at a hospital that slashes"},
-    {"1000071", "Medicare.tbMedActual: changed FirstICDRVS 'C50.9' -> ''", kCodeWithoutCaseRate},
-    {"1000164", "Medicare.tbMedActual: changed FirstICDRVS 'C50.9' -> ''", kCodeWithoutCaseRate},
-    {"1000374", "Medicare.tbMedActual: changed", kZBenefit},
-    {"1000376", "Medicare.tbMedActual: changed", kZBenefit},
-    {"1000378", ": changed", kLogbookShares},
-    {"1000384", ": changed", kLogbookShares},
-    {"1000386", ": changed", kLogbookShares},
-    {"8000022", ": changed", kNoBillCaseRate},
-    {"8100019B", ": changed", kNoBillCaseRate},
-    {"8100020B", ": changed", kNoBillCaseRate},
     {"1000022", "Medicare.tbMedActualDoctor: changed",
      "the demo keeps a saved fee of 1,530.02 for a doctor whose fee on the claim is 2,500.00"},
     {"1000032", "Medicare.tbMedDoctors: changed",
