@@ -108,10 +108,9 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
     // The save gives the account's adjustment permission back, as every save of a computation does.
     s.ignore("tbPatient.isAdjust", "a save closes the account to adjustments again");
     s.ignore("tbOutPatient.isAdjust", "a save closes the account to adjustments again");
-    // The demo stores no split case-rate rows beside its claims: the save of a hospital that splits
-    // its case rates writes them afresh.
-    s.ignore("tbMedActual_Package.*", "the demo stores no split case-rate rows; the save writes them");
-    s.ignore("tbMedActualDoctor_Package.*", "the demo stores no split case-rate rows; the save writes them");
+    s.ignore("tbMedActual_Package.UserID", "who saved the split case rates");
+    s.ignore("tbMedActual_Package.ComputedDate", "when the split case rates were saved");
+    s.ignore("tbMedActualDoctor_Package.UserID", "who saved the doctors' split fees");
 }
 
 // A refusal a save must give whatever the window shows: an endorsed account is closed to any

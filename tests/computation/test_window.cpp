@@ -985,3 +985,40 @@ TEST(ComputationWindow, AStoredComputationWithoutACaseRateIsSavedAgainUntouched)
     }
     EXPECT_TRUE(r.allAnswered());
 }
+
+// Where the hospital splits its case rates, each doctor's split row carries the total of the
+// insurer's fees the save stores, whether or not the clerk touched the fee grid since the window
+// opened; saved again untouched, the rows stay as they were.
+TEST(ComputationWindow, TheSplitFeeRowsCarryTheTotalOfTheInsurersFeesSaved) {
+    WindowFixture f;
+    auto& s = f.context().settings;
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    s.isallowSplitCaserate = true;
+    f.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+                   "('1001', 'DR1', 'P', 5000, 1234.56), ('1001', 'DR2', 'S', 3000, 765.44)");
+    ScriptedResponder r;
+    const auto splitRows = [&] {
+        const db::Recordset rs = f.db().query(
+            "SELECT DoctorID || ' ' || MedicarePF || ' ' || TotalPF FROM Medicare.tbMedActualDoctor_Package "
+            "WHERE IdNum = '1001' ORDER BY DoctorID");
+        QStringList rows;
+        for (int i = 0; i < rs.recordCount(); ++i) rows << rs.at(i, 0).toText();
+        return rows.join(QStringLiteral(", "));
+    };
+    auto& w = f.open();
+    slashItemD2To300(f.db(), w);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    const QString saved = splitRows();
+    EXPECT_EQ(saved, "DR1 1234.56 2000.0, DR2 765.44 2000.0");
+
+    s.isAllowSlashing = false;  // the stored computation opens ready to be saved as it stands
+    auto& again = f.open();
+    ASSERT_TRUE(again.cmdSave->isEnabled());
+    again.cmdSave->click();  // untouched
+    ASSERT_TRUE(again.SavedEntry());
+    EXPECT_EQ(splitRows(), saved);
+    EXPECT_TRUE(r.allAnswered());
+}
