@@ -50,6 +50,11 @@ void fillLists(const SlotLists& lists, QComboBox* zBenefit, store::PackageList l
 
 bool isSite(const char* site) { return shared::app().settings.SiteCode == QLatin1String(site); }
 bool billedCF(const QString& idNum) { return shared::GetBilledCFAmount(idNum) > 0; }
+bool storedComputationSavable(const QString& idNum, bool ownSlashing) {
+    if (!store::computationExists(idNum)) return false;
+    return !shared::app().settings.isAllowSlashing || ownSlashing || !store::billHasSlashableCharges(idNum);
+}
+
 bool packageSpreadsShare() { return !isSite("QEL"); }
 
 namespace {

@@ -23,6 +23,11 @@ namespace computation::caserates {
 bool isSite(const char* site);
 // The claim has a billed case-rate fee ('CF').
 bool billedCF(const QString& idNum);
+// A claim whose computation is stored opens ready to be saved again as it stands, whatever case
+// rate it holds: where the hospital slashes, once the signed-in clerk has slashed it
+// (ownSlashing) or when its bill holds nothing to slash. Without a stored computation the window
+// waits, as ever, for a case rate, a slashing or an allocation.
+bool storedComputationSavable(const QString& idNum, bool ownSlashing);
 
 struct SlotLists {
     QComboBox* package = nullptr;

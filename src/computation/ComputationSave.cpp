@@ -113,9 +113,11 @@ QString computedLogFor(const QString& idNum, const QString& user, bool refreshed
 }
 
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
-                     const QString& user, const QString& totalActualPF,
-                     const std::array<QString, 2>& caseRatePF, bool caseRates) {
+                     const QString& user, const std::array<QString, 2>& caseRatePF, bool caseRates) {
     const bool split = caseRates && shared::app().settings.isallowSplitCaserate;
+    std::vector<QString> insurerFees;
+    for (const DoctorFeeRow& d : doctors) insurerFees.push_back(d.medicare);
+    const QString totalActualPF = shared::formatNumber(sumMedicareFees(insurerFees), QStringLiteral("#######0.00"));
     for (const DoctorFeeRow& d : doctors) {
         if (d.code.isEmpty()) continue;
         c.call(QStringLiteral("Medic_SaveDoctorPF"), {idNum, d.code, d.medicare, user, d.tag, d.actual});
@@ -162,7 +164,7 @@ QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QS
         for (const DoctorFeeRow& d : in.doctors)
             db::refuseTakingAPaidDoctorsPlace(c, in.idNum, d.tag, d.code, onGrid, where);
     }
-    storeDoctorFees(c, in.idNum, in.doctors, user, in.totalActualPF, in.caseRatePF, in.caseRates);
+    storeDoctorFees(c, in.idNum, in.doctors, user, in.caseRatePF, in.caseRates);
     // Billing's stand-in posts the computed insurer share to the patient's bill, replacing what an
     // earlier save posted, in the save's transaction (every generation's save ends here).
     // The computation is kept under the number of the record the window opened.

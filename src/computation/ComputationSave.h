@@ -46,7 +46,6 @@ struct ComputationChoices {
     std::array<QString, 2> icdRvs;
 
     std::vector<DoctorFeeRow> doctors;
-    QString totalActualPF;
 
     bool refreshedSlashedItems = false;
 
@@ -95,10 +94,11 @@ QString noCreditMemoNumberMessage();
 // windows), or exactly with exactUser (the older generations).
 QString computedLogFor(const QString& idNum, const QString& user, bool refreshedSlashedItems,
                        bool exactUser = false);
-// The doctors' fees of a save, one row each with a code; with split case rates also their shares.
+// The doctors' fees of a save, one row each with a code; with split case rates also their shares,
+// beside the total of the insurer's fees of the rows saved (the fee box may not have been
+// refreshed since the rows were loaded).
 void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<DoctorFeeRow>& doctors,
-                     const QString& user, const QString& totalActualPF,
-                     const std::array<QString, 2>& caseRatePF, bool caseRates = true);
+                     const QString& user, const std::array<QString, 2>& caseRatePF, bool caseRates = true);
 
 // The last steps of a save: the registration's adjustment permission given back, the site's own
 // clean-ups of the bill and the doctors, the doctors' fees, and the insurer's share posted to the

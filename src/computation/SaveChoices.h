@@ -32,7 +32,6 @@ void readChoices(const W& w, ComputationChoices& in) {
     in.multiplier = {w.FirstProcMultiplier(), w.SecondProcMultiplier()};
     in.icdRvs = {w.FirstICDRVS(), w.SecondICDRVS()};
     in.doctors = doctors::saveRows(*w.geDoctor);
-    in.totalActualPF = w.txtTotalActualPF->text();
 }
 
 }  // namespace computation

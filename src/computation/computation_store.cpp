@@ -5,6 +5,7 @@
 #include "CaseRateLists.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/BillCategory.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/CompensableRows.h"
@@ -271,6 +272,17 @@ bool computationExists(const QString& idNum) {
     return !conn()
                 .query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
                        "ComputationExists")
+                .isEmpty();
+}
+
+bool billHasSlashableCharges(const QString& idNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM (SELECT RevenueID, Amount FROM Billing.tbBillDailyBill WHERE "
+                                      "IDNum = ?1 UNION ALL SELECT RevenueID, Amount FROM Billing.tbBillOPDailyOut "
+                                      "WHERE IDNum = ?1) B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+                                      "B.RevenueID WHERE B.Amount > 0 AND (%1) IS NOT NULL LIMIT 1")
+                           .arg(hospital::billCategoryOfCentreSql()),
+                       {idNum.trimmed()}, "BillHasSlashableCharges")
                 .isEmpty();
 }
 

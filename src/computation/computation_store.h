@@ -103,6 +103,9 @@ std::optional<std::array<double, 3>> caseDRates();
 std::optional<std::array<double, 3>> caseDRates(db::Connection& connection);  // on that connection
 
 bool computationExists(const QString& idNum);
+// The claim's bill holds a charge a slashing could list: a line of one of the four benefit
+// categories (the insurer's share posted to the bill is none).
+bool billHasSlashableCharges(const QString& idNum);
 // The saved insurer amounts of the four categories.
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
 // The saved hospital-claim answer ("" when none) and the Maximize and cataract flags.

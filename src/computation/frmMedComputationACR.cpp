@@ -235,6 +235,12 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
     afterModal();
 }
 
+void frmMedComputationACR::loadCommandStates() {
+    InPatientComputationFrame::loadCommandStates();
+    // An untouched save of a stored computation stores it as it was: it waits for no choice.
+    if (caserates::storedComputationSavable(idNum_, store::checkCompensable(idNum_, labelNumber()))) cmdSave->setEnabled(true);
+}
+
 void frmMedComputationACR::loadCaseRates() {
     const QString number = labelNumber();
     multiplier_[0] = store::savedMultiplier(number, false).value_or(1);

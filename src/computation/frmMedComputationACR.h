@@ -57,6 +57,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void cmdDetails_Click();
 
   protected:
+    // The commands after loading, and Save for a stored computation saved again as it stands.
+    void loadCommandStates() override;
     void distributeShareOver(int basisColumn);
     void loadCaseRates() override;
     void resetState() override;

@@ -245,6 +245,12 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int index) {
     afterModal();
 }
 
+void frmMedComputationOPACR::loadCommandStates() {
+    OutPatientComputationFrame::loadCommandStates();
+    // An untouched save of a stored computation stores it as it was: it waits for no choice.
+    if (caserates::storedComputationSavable(idNum_, CheckCompensable())) cmdSave->setEnabled(true);
+}
+
 void frmMedComputationOPACR::loadCaseRates() {
     const QString c = claimNumber();
     multiplier_[0] = store::savedMultiplier(c, false).value_or(1);

@@ -58,6 +58,8 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void cmdDetails_Click();
 
   protected:
+    // The commands after loading, and Save for a stored computation saved again as it stands.
+    void loadCommandStates() override;
     void distributeShareOver(int basisColumn);
     void loadCaseRates() override;
     void loadOwnControls() override;

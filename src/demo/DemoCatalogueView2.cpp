@@ -123,8 +123,8 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
                 "PatOR, UserID, ComputedDate, PackageID, CaseType, PackageIDSecondary, "
                 "FirstMultiplier, SecondMultiplier, isPTB, isCataract, OperationType, "
                 "LateSubmission, PatientType) "
-                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'CLERK1', ?, ?, 'O', 1, 1, 1, 'Y', "
-                "0, '', '1', '1')"),
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 'CLERK1', ?15, ?16, 'O', 1, 1, "
+                "1, 'Y', 0, '', '1', CASE WHEN ?1 GLOB '*[^0-9]' THEN '2' ELSE '1' END)"),
             p);
     };
     const auto doctorsFee = [&](const QString& idNum, const QString& doctor, double actual, double insurer) {
@@ -188,15 +188,18 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
             "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, ?5, '30')"),
         {paidToday, stampAt(today, 8 * 3600), billed[0], billed[1], billed[2]}, where);
     // Slashed by the clerk who computed it: every line eligible.
-    conn.execute(
-        QStringLiteral(
-            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
-            "%1, 0, 0, B.Amount, 'CLERK1', B.RefNum, B.LocationID FROM Billing.tbBillDailyBill B JOIN "
-            "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS "
-            "NOT NULL ORDER BY B.rowid")
-            .arg(hospital::billCategoryOfCentreSql()),
-        {paidToday}, where);
+    const auto slashedAsComputed = [&](const QString& idNum, const QString& billTable) {
+        conn.execute(
+            QStringLiteral(
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+                "%1, 0, 0, B.Amount, 'CLERK1', B.RefNum, B.LocationID FROM Billing.%2 B JOIN "
+                "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS "
+                "NOT NULL ORDER BY B.rowid")
+                .arg(hospital::billCategoryOfCentreSql(), billTable),
+            {idNum}, where);
+    };
+    slashedAsComputed(paidToday, QStringLiteral("tbBillDailyBill"));
 
     // The claim transmitted today: computed by fee for service, Form II printed, tagged on today's
     // in-patient transmittal of employed members at ten with its tracking number; not received.
@@ -216,6 +219,16 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     computed(sentToday, member(1, "HospNum").toText(), {4800, 6200.50, 3100, 0}, {2880, 3720.30, 1860, 0},
              stampAtHour(today.addDays(-4), 9), 1);
     doctorsFee(sentToday, surgeon, 3000, 2400);
+    // The bill it was computed over, a line of each category on the discharge, slashed by the
+    // clerk who computed it.
+    long long sentLines = conn.execute(
+        QStringLiteral(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+            "Quantity, Amount, LocationID) VALUES (?1, ?2, 'RA' || ?1, 'RA', 'WARD', 4, 4800, '10'), "
+            "(?1, ?2, 'PH' || ?1, 'PH', '10102', 1, 6200.50, '20'), "
+            "(?1, ?2, 'LB' || ?1, 'LB', '201', 1, 3100, '30')"),
+        {sentToday, stampAt(today.addDays(-5), 10 * 3600)}, where);
+    slashedAsComputed(sentToday, QStringLiteral("tbBillDailyBill"));
 
     // This morning's hemodialysis session: a patient who came for it before (under the dialysis
     // number of his last visit) and is not here yet today, else the first patient not registered
@@ -274,12 +287,18 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
         hemoPackage.isEmpty() ? 2600 : std::min(hemoBill, hemoPackage.at(0, 1).toDouble());
     computed(visit, hemoPatient, {0, 0, hemoBill, 0}, {0, 0, hemoShare, 0}, stampAtHour(today, 10),
              hemoPackage.isEmpty() ? db::Value(1) : hemoPackage.at(0, 0));
+    // The session's bill: the machine fee the computation was worked out over.
+    sentLines += conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+                       "Quantity, Amount, LocationID) VALUES (?1, ?2, 'HD' || ?1, 'HD', '501', 1, ?3, '30')"),
+        {visit, stampAtHour(today, 10), hemoBill}, where);
+    slashedAsComputed(visit, QStringLiteral("tbBillOPDailyOut"));
     doctorsFee(visit, attending, 500, 350);
     // The session the doctor attended, for the treatment ledger and the claim form.
     run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
                        "GroupNum) VALUES (?, ?, 1, ?, 1)"),
         {visit, attending, isoDay(today)});
-    return lines;
+    return lines + sentLines;
 }
 
 }  // namespace demo

@@ -823,6 +823,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoClaims(conn, options);
     writeDemoBilling(conn, options);
     writeDemoReference(conn, options);
+    writeDemoZBenefitAvailments(conn);
     writeDemoShell(conn, options);
     writeDemoEntry(conn, options);
     writeDemoComputation(conn, options, summary);
@@ -864,6 +865,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoCaseRateAmounts(conn);
     writeDemoSlashingAsSaved(conn);
     writeDemoComputationsAsSaved(conn);
+    writeDemoSplitCaseRates(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines;

@@ -141,6 +141,8 @@ void writeDemoClaimMembers(db::Connection& conn);
 // The amounts each case rate of the case-rate claims was computed with, as the computation's save
 // keeps them (DemoCaseRateAmounts.cpp). Runs last, over every computed claim the demo wrote.
 void writeDemoCaseRateAmounts(db::Connection& conn);
+// The split case-rate rows of the case-rate computations, where the hospital splits its case rates.
+void writeDemoSplitCaseRates(db::Connection& conn);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'
@@ -163,6 +165,8 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
 void writeDemoReports(db::Connection& conn, const DemoOptions& options);
 // The third report window's period reports: payment corrections, Z-benefit availments, the action log.
 void writeDemoView3(db::Connection& conn, const DemoOptions& options);
+// The Z-benefit availments among the case-rate claims, before their computations are worked out.
+void writeDemoZBenefitAvailments(db::Connection& conn);
 
 // Operations by operating-room section, today's laboratory work, doctors' payments, this month's
 // statistics and a refund paid in part, for the census and payment reports (DemoCensus.cpp).

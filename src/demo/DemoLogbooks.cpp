@@ -80,6 +80,32 @@ void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options, DemoSum
                 "round(0.6 * ifnull(sum(CASE WHEN RevenueID = 'OR' THEN Amount END), 0), 2), 'CLERK1', ?2 "
                 "FROM Billing.tbBillDailyBill WHERE IDNum = ?1"),
             {id, out}, where);
+        // And what the computation's save writes beside it: the bill it was computed on, the
+        // patient's share (the rest of the bill), the kind of record, the patient's number, the
+        // doctors' insurer fees as the grid showed them (none asked), and the claim's two shares.
+        conn.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedActual SET HBRoomBoard = ifnull(C.ActualRoomBoard, 0), HBDrug = "
+                "ifnull(C.ActualDrug, 0), HBOthers = ifnull(C.ActualOthers, 0), HBOR = ifnull(C.ActualOR, 0), "
+                "PatRoomBoard = round(ifnull(C.ActualRoomBoard, 0) - ifnull(MedRoomBoard, 0), 2), "
+                "PatDrug = round(ifnull(C.ActualDrug, 0) - ifnull(MedDrug, 0), 2), "
+                "PatOthers = round(ifnull(C.ActualOthers, 0) - ifnull(MedOthers, 0), 2), "
+                "PatOR = round(ifnull(C.ActualOR, 0) - ifnull(MedOR, 0), 2), PatientType = '1', "
+                "HospNum = (SELECT M.HospNum FROM Medicare.tbMedPatient M WHERE M.IDNum = ?1) "
+                "FROM Medicare.tbMedClaim C WHERE C.IDNum = ?1 AND tbMedActual.IDNum = ?1 AND "
+                "tbMedActual.HBRoomBoard IS NULL"),
+            {id}, where);
+        conn.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = A.MedRoomBoard, HospitalClaimDrug = "
+                "A.MedDrug, HospitalClaimOthers = A.MedOthers, HospitalClaimOR = A.MedOR, "
+                "PatientClaimRoomBoard = A.PatRoomBoard, PatientClaimDrug = A.PatDrug, PatientClaimOthers = "
+                "A.PatOthers, PatientClaimOR = A.PatOR FROM Medicare.tbMedActual A WHERE A.IDNum = ?1 AND "
+                "tbMedClaim.IDNum = ?1"),
+            {id}, where);
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = 0 WHERE IDNum = ? AND "
+                                    "MedicarePF IS NULL"),
+                     {id}, where);
     }
 
     // Two patients were admitted this morning, their claims opened with the member on file.

@@ -19,6 +19,7 @@
 #include "adjustments/frmPHICAmountRules.h"
 #include "computation/ComputationRules.h"
 #include "computation/GenerationProfile.h"
+#include "computation/OutPatientSave.h"
 #include "computation/computation_store.h"
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
@@ -639,6 +640,18 @@ void writeOlderComputedShares(db::Connection& conn) {
     distributeDemoShares(conn, distributed);
 }
 
+namespace {
+
+// Whether the computed claim aliased A is an out-patient registration of the case-rate generation,
+// computed in the out-patient case-rate window.
+QString outPatientCaseRateClaimSql() {
+    return QStringLiteral(
+        "(A.IDNum GLOB '*[^0-9]' AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = "
+        "A.IDNum AND O.AdmDate >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1)))");
+}
+
+}  // namespace
+
 // A computed claim's slashing as the program keeps it: the slashing clerk's copy of the items (the
 // window's check that the claim was slashed reads it), the lines billed after the slashing (the
 // blood bank's, the emergency room's) marked cut, and the insurer's statement of account, both
@@ -678,8 +691,9 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
             "ifnull(A.MedOR, 0) <> 0, EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
             "C.IDNum = A.IDNum AND C.IsCompensable = 0 AND C.Position IN ('2', '3') AND "
             "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
-            "D WHERE D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
-            "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum"),
+            "D WHERE D.IDNum = A.IDNum), %1 FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
+            "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum")
+            .arg(outPatientCaseRateClaimSql()),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
@@ -712,7 +726,8 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
         else
             procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
         // The statement of account of a hospital claim the insurer is asked to pay; another has none.
-        if (!claims.at(r, 2).toBool()) {
+        // The out-patient case-rate save rebuilds it for every claim it saves.
+        if (!claims.at(r, 2).toBool() && !claims.at(r, 5).toBool()) {
             conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
             continue;
         }
@@ -774,6 +789,17 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
             procedures.call(conn, "Medicare.Medic_UpdateLateSubmission",
                             {idNum, creditMemo || claims.at(r, 6).toBool() ? "1" : "0"});
     }
+    // An out-patient case-rate computation carries the code its save gives: the late mark's, else
+    // that of a claim the hospital files, or of one it does not.
+    conn.execute(QStringLiteral(
+                     "UPDATE Medicare.tbMedActual AS A SET LateSubmission = CASE WHEN EXISTS (SELECT 1 FROM "
+                     "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum AND L.LateSubmission = 1) THEN "
+                     "?1 WHEN upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' THEN ?2 ELSE ?3 END WHERE %1")
+                     .arg(outPatientCaseRateClaimSql()),
+                 {QString::number(computation::outPatientClaimCode(true, allowLate, true)),
+                  QString::number(computation::outPatientClaimCode(false, allowLate, false)),
+                  QString::number(computation::outPatientClaimCode(false, allowLate, true))},
+                 where);
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = ifnull(RUV, 0) "
                                 "WHERE RVS IS NULL OR RUV IS NULL"),
                  {}, where);

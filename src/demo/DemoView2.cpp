@@ -151,10 +151,34 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, isForm2Printed) "
                        "VALUES (?, ?, '2', 0)"),
         {visit, hospNum});
+    // The machine fee on the session's bill, and the computation worked out over it: the insurer
+    // 2,600.00 of it, the patient the rest, stored as an out-patient's computation is; the clerk
+    // who computed it slashed it.
+    const double machineFee = 3000, insurerShare = 2600;
+    lines += conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+                       "Quantity, Amount, LocationID) VALUES (?1, ?2, 'HD' || ?1, 'HD', '501', 1, ?3, '30')"),
+        {visit, stampAtHour(day(2), 11), machineFee}, where);
     run(QStringLiteral(
-            "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, "
-            "PackageID, HospNum, PatientType) VALUES (?, 0, 0, 2600, 0, 'CLERK1', 1, ?, 'O')"),
-        {visit, hospNum});
+            "INSERT INTO Medicare.tbMedActual (IDNum, HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, "
+            "MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, UserID, PackageID, HospNum, "
+            "PatientType) VALUES (?1, 0, 0, ?3, 0, 0, 0, ?4, 0, 0, 0, ?3 - ?4, 0, 'CLERK1', 1, ?2, '2')"),
+        {visit, hospNum, machineFee, insurerShare});
+    run(QStringLiteral(
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, "
+            "HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, "
+            "PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR) "
+            "VALUES (?1, 0, 0, ?2, 0, 0, 0, ?3, 0, 0, 0, ?2 - ?3, 0)"),
+        {visit, machineFee, insurerShare});
+    conn.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+            "isDistribute, Amount, UserID, RefNum, LocationID) SELECT B.IDNum, B.RevenueID, B.ItemID, "
+            "%1, 0, 0, B.Amount, 'CLERK1', B.RefNum, B.LocationID FROM Billing.tbBillOPDailyOut B JOIN "
+            "Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS "
+            "NOT NULL ORDER BY B.rowid")
+            .arg(hospital::billCategoryOfCentreSql()),
+        {visit}, where);
     run(QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "
                        "VALUES (?, ?, 'P', 500, 350)"),
         {visit, doctorId});

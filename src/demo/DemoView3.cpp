@@ -1,7 +1,8 @@
 // The demo's rows for the third report window's period reports: direct filers waiting for their
 // transmittal, the days of the operations, corrections of the insurer's payments, a few Z-benefit
-// availments, the action log of the days the clerks worked, and the name of the head of the
-// medical social service, to whom the service patients' letter goes.
+// availments (written early, beside the catalogue), the action log of the days the clerks worked,
+// and the name of the head of the medical social service, to whom the service patients' letter
+// goes.
 // The credit memos, APV numbers, service patients, operations and direct filers it lists come
 // from the other demo writers.
 
@@ -11,6 +12,32 @@
 #include "platform/db/Connection.h"
 
 namespace demo {
+
+// Three case-rate claims of the last year were Z-benefit availments, under the case-rate
+// catalogue's Z-benefit package (a case rate like any other, which the case-rate windows list and
+// show, with the diagnosis code it is chosen by); the older generation's Z-benefit package is no
+// case rate. Written before the claims' computations are worked out, so that each is computed
+// under it as the case-rate window computes it.
+void writeDemoZBenefitAvailments(db::Connection& conn) {
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage,
+                                   PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR,
+                                   IsAllowSlashing, isZBenefit, Type)
+SELECT max(CAST(PackageID AS INTEGER)) + 1, 'Z-BENEFIT ACUTE LEUKEMIA', 210000, 190000, 20000, 100, 50, 50, 0, 1,
+       '1', 0, 1, 0, 1, 'M'
+  FROM Medicare.tbMedPackage)"));
+    conn.execute(QStringLiteral(R"(
+INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, PackageID)
+SELECT 'C91.0', 'ACUTE LYMPHOBLASTIC LEUKAEMIA', Package, PackageID FROM Medicare.tbMedPackage
+ WHERE isZBenefit = 1 AND isACR = 1 AND Status = 1 ORDER BY PackageID LIMIT 1)"));
+    conn.execute(QStringLiteral(R"(
+UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare.tbMedPackage
+                                              WHERE isZBenefit = 1 AND isACR = 1 AND Status = 1),
+                                FirstICDRVS = 'C91.0'
+ WHERE IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
+                  WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND P.DcrDate IS NOT NULL
+                  ORDER BY P.DcrDate DESC LIMIT 3))"));
+}
 
 void writeDemoView3(db::Connection& conn, const DemoOptions& options) {
     // Two direct filers who went home lately and whose claims wait for their transmittal, one of
@@ -53,14 +80,6 @@ SELECT datetime(DatePaid, '+10 hours', '+' || (rowid % 50) || ' minutes'), 'CLER
        CASE WHEN rowid % 6 = 0 THEN 'withholding tax entered' ELSE 'OR number corrected' END
   FROM Medicare.tbMedPayment
  WHERE DatePaid IS NOT NULL AND ((rowid % 6 = 0 AND ifnull(Tax, 0) > 0) OR rowid % 11 = 0))"));
-
-    // Three case-rate claims of the last year were Z-benefit availments.
-    conn.execute(QStringLiteral(R"(
-UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare.tbMedPackage WHERE isZBenefit = 1)
- WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPackage WHERE isZBenefit = 1)
-   AND IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
-                  WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND P.DcrDate IS NOT NULL
-                  ORDER BY P.DcrDate DESC LIMIT 3))"));
 
     // The action log: each posting, correction and credit memo on its day, and a print of O'BRIEN's
     // claim.

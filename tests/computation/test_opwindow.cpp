@@ -838,3 +838,69 @@ TEST(OutPatientWindow, ACaseRateClaimKeepsItsShareThroughAChangeOfMemberType) {
     EXPECT_EQ((QStringList{grid(w, 1, 2), grid(w, 2, 2), grid(w, 3, 2), grid(w, 4, 2)}), picked);
     closeQuietly(w);
 }
+
+// The out-patient case-rate window opens a stored computation ready to be saved again as it stands
+// where the signed-in clerk's slashing is kept or the hospital does not slash, and an untouched
+// save stores it as it was; a visit never computed, or slashed only by another clerk, waits for
+// the clerk's slashing.
+TEST(OutPatientWindow, AStoredComputationIsSavedAgainUntouched) {
+    OutPatientFixture f;
+    auto& s = f.context().settings;
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    ScriptedResponder r;
+    auto& first = f.open();
+    EXPECT_FALSE(first.cmdSave->isEnabled());  // never computed: it waits for the slashing
+    openings().slashing = [&](const SlashingRequest& request, bool&) {
+        request.opener->setSaveEnabled(true);
+        return true;
+    };
+    first.cmdSlashing->click();
+    openings().slashing = nullptr;
+    ASSERT_TRUE(first.cmdSave->isEnabled());
+    first.cmdSave->click();
+    ASSERT_TRUE(first.SavedEntry());
+    const auto stored = [&] {
+        return f.db()
+            .query(
+                "SELECT MedDrug || ' ' || MedOthers || ' ' || MedOR || ' ' || PatOthers || ' ' || "
+                "PackageID || ' ' || CaseType || ' ' || isPTB || ' ' || LateSubmission FROM "
+                "Medicare.tbMedActual WHERE IDNum = '5001B'")
+            .at(0, 0)
+            .toText();
+    };
+    const QString computed = stored();
+    ASSERT_FALSE(computed.isEmpty());
+
+    struct Case {
+        const char* what;
+        const char* slashedBy;
+        bool slashing;
+        bool saveOn;
+    };
+    const Case cases[] = {
+        {"the clerk's own slashing kept", "CLERK1", true, true},
+        {"only another clerk's slashing", "CLERK2", true, false},
+        {"a hospital that does not slash", nullptr, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.db().execute("DELETE FROM Medicare.Medic_DumpCompensable");
+        if (c.slashedBy)
+            f.db().execute(
+                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                "UserID) VALUES ('5001B', 'PH', 'D1', '20', 1500, ?)",
+                {QString::fromLatin1(c.slashedBy)});
+        s.isAllowSlashing = c.slashing;
+        auto& w = f.open();
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.saveOn);
+        if (!c.saveOn) {
+            closeQuietly(w);
+            continue;
+        }
+        w.cmdSave->click();  // untouched
+        EXPECT_TRUE(w.SavedEntry());
+        EXPECT_EQ(stored(), computed);
+    }
+    EXPECT_TRUE(r.allAnswered());
+}

@@ -128,11 +128,9 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
     // The save gives the account's adjustment permission back, as every save of a computation does.
     s.ignore("tbPatient.isAdjust", "a save closes the account to adjustments again");
     s.ignore("tbOutPatient.isAdjust", "a save closes the account to adjustments again");
-    // Case-rate codes and amounts are held by the case-rate sweep.
-    s.ignore("tbMedActual.FirstICDRVS", "case-rate codes and amounts are held by the case-rate sweep");
-    s.ignore("tbMedActual.SecondICDRVS", "case-rate codes and amounts are held by the case-rate sweep");
-    s.ignore("tbMedActual_Package.*", "case-rate codes and amounts are held by the case-rate sweep");
-    s.ignore("tbMedActualDoctor_Package.*", "case-rate codes and amounts are held by the case-rate sweep");
+    s.ignore("tbMedActual_Package.UserID", "who saved the split case rates");
+    s.ignore("tbMedActual_Package.ComputedDate", "when the split case rates were saved");
+    s.ignore("tbMedActualDoctor_Package.UserID", "who saved the doctors' split fees");
 }
 
 // A refusal a save must give whatever the window shows: an endorsed account is closed to any
@@ -193,27 +191,11 @@ struct StillMoving {
     const char* what;  // a refusal's reason, or "table: " of a change
     const char* why;
 };
-const char* const kOutPatientCaseRateWaits =
-    "the case-rate out-patient window opens these visits with Save waiting for a slashing although the "
-    "signed-in clerk's slashing and statement of account are stored; why is not yet found";
 const StillMoving kStillMoving[] = {
     {"*", "never slashed",
      "a claim the demo stores without a bill (the report windows' claims) has nothing to "
      "slash: its window waits for a "
      "slashing at a hospital that slashes"},
-    {"*", "no case rate",
-     "a claim of the case-rate window stored without a case rate the window shows (PackageID 1 or a case "
-     "rate of no amount): its Save waits for a slashing; the case-rate issue mends its codes"},
-    {"5000086B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000107B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000140B", "Save is not enabled", kOutPatientCaseRateWaits},
-    // Found once each claim is saved by the clerk whose slashing it holds.
-    {"5000049B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000078B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000123B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000132B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000160B", "Save is not enabled", kOutPatientCaseRateWaits},
-    {"5000189B", "Save is not enabled", kOutPatientCaseRateWaits},
 };
 
 bool stillMoving(const QString& line) {

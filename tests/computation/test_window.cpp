@@ -919,3 +919,107 @@ TEST(ComputationWindow, TheRuvCapsNeverUndoTheCaseRatesFeePart) {
     EXPECT_TRUE(again.SavedEntry());
     EXPECT_TRUE(r.allAnswered());
 }
+
+// A stored computation without a case rate opens ready to be saved again as it stands where the
+// signed-in clerk's slashing is kept, where the bill holds nothing to slash or where the hospital
+// does not slash; an untouched save stores it as it was. A claim never computed, or slashed only
+// by another clerk, waits for the clerk's slashing as ever.
+TEST(ComputationWindow, AStoredComputationWithoutACaseRateIsSavedAgainUntouched) {
+    WindowFixture f;
+    auto& s = f.context().settings;
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    ScriptedResponder r;
+    auto& first = f.open();
+    EXPECT_FALSE(first.cmdSave->isEnabled());  // never computed: it waits for the slashing
+    slashItemD2To300(f.db(), first);
+    ASSERT_TRUE(first.cmdSave->isEnabled());
+    first.cmdSave->click();
+    ASSERT_TRUE(first.SavedEntry());
+    const auto stored = [&] {
+        return f.db()
+            .query(
+                "SELECT MedRoomBoard || ' ' || MedDrug || ' ' || MedOthers || ' ' || MedOR || ' ' || "
+                "PatDrug || ' ' || PackageID || ' ' || CaseType || ' ' || isPTB || ' ' || LateSubmission "
+                "FROM Medicare.tbMedActual WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toText();
+    };
+    const QString computed = stored();
+    ASSERT_FALSE(computed.isEmpty());
+
+    struct Case {
+        const char* what;
+        const char* slashedBy;  // the clerk whose copy of the slashing is kept, or none
+        bool billToSlash;
+        bool slashing;
+        bool saveOn;
+    };
+    const Case cases[] = {
+        {"the clerk's own slashing kept", "CLERK1", true, true, true},
+        {"only another clerk's slashing", "CLERK2", true, true, false},
+        {"nothing billed to slash", nullptr, false, true, true},
+        {"a hospital that does not slash", nullptr, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.db().execute("DELETE FROM Medicare.Medic_DumpCompensable");
+        if (c.slashedBy)
+            f.db().execute(
+                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                "UserID) VALUES ('1001', 'PH', 'D1', '20', 1500, ?)",
+                {QString::fromLatin1(c.slashedBy)});
+        f.db().execute(c.billToSlash
+                           ? "UPDATE Billing.tbBillDailyBill SET IDNum = '1001' WHERE IDNum = 'X1001'"
+                           : "UPDATE Billing.tbBillDailyBill SET IDNum = 'X1001' WHERE RevenueID <> 'FD'");
+        s.isAllowSlashing = c.slashing;
+        auto& w = f.open();
+        EXPECT_EQ(w.lblCaseRates[0]->text(), "NONE");
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.saveOn);
+        if (!c.saveOn || !c.billToSlash) {
+            computation_test::closeQuietly(w);
+            continue;
+        }
+        w.cmdSave->click();  // untouched
+        EXPECT_TRUE(w.SavedEntry());
+        EXPECT_EQ(stored(), computed);
+    }
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// Where the hospital splits its case rates, each doctor's split row carries the total of the
+// insurer's fees the save stores, whether or not the clerk touched the fee grid since the window
+// opened; saved again untouched, the rows stay as they were.
+TEST(ComputationWindow, TheSplitFeeRowsCarryTheTotalOfTheInsurersFeesSaved) {
+    WindowFixture f;
+    auto& s = f.context().settings;
+    s.isAllowSlashing = true;
+    s.SlashingForm = "1";
+    s.isallowSplitCaserate = true;
+    f.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+                   "('1001', 'DR1', 'P', 5000, 1234.56), ('1001', 'DR2', 'S', 3000, 765.44)");
+    ScriptedResponder r;
+    const auto splitRows = [&] {
+        const db::Recordset rs = f.db().query(
+            "SELECT DoctorID || ' ' || MedicarePF || ' ' || TotalPF FROM Medicare.tbMedActualDoctor_Package "
+            "WHERE IdNum = '1001' ORDER BY DoctorID");
+        QStringList rows;
+        for (int i = 0; i < rs.recordCount(); ++i) rows << rs.at(i, 0).toText();
+        return rows.join(QStringLiteral(", "));
+    };
+    auto& w = f.open();
+    slashItemD2To300(f.db(), w);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    const QString saved = splitRows();
+    EXPECT_EQ(saved, "DR1 1234.56 2000.0, DR2 765.44 2000.0");
+
+    s.isAllowSlashing = false;  // the stored computation opens ready to be saved as it stands
+    auto& again = f.open();
+    ASSERT_TRUE(again.cmdSave->isEnabled());
+    again.cmdSave->click();  // untouched
+    ASSERT_TRUE(again.SavedEntry());
+    EXPECT_EQ(splitRows(), saved);
+    EXPECT_TRUE(r.allAnswered());
+}
