@@ -341,10 +341,11 @@ bool frmDirect::loadVisit(bool outPatient) {
     cmbType->setCurrentIndex(memberTypeIndex(QString::number(type), cmbType->count()));
     cmbType_Click();
     hospital::ClaimRecord& claim = shared::ClaimRecord();
+    // The member is this patient's or none, never the member of the claim shown before.
     if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS))
         fillMemberFromRecord();
     else
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+        entry::emptyMemberBoxes(memberBoxes());
     if (!outPatient) txtAdmDx->setText(records.clsAdmission.History.AdmittingDiagnosis);
     return true;
 }

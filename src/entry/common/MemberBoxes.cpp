@@ -118,6 +118,13 @@ void clearMemberBoxes(const MemberBoxes& boxes) {
     boxes.employerNumber->clear();
 }
 
+void emptyMemberBoxes(const MemberBoxes& boxes) {
+    clearMemberBoxes(boxes);
+    boxes.member[7]->clear();
+    boxes.member[8]->clear();
+    if (showsNone(*boxes.birthDate)) boxes.birthDate->setDate(boxes.birthDate->minimumDate());
+}
+
 bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes) {
     if (!employer.Find(number)) return false;
     boxes.employerNumber->setText(employer.EmployerNumber);

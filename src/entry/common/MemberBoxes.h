@@ -78,6 +78,9 @@ void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
 // Empties the member number, the member's name, address and employer, and the employer number
 // (the first and middle name and the birth date keep what they show).
 void clearMemberBoxes(const MemberBoxes& boxes);
+// Empties every member box and shows no birth date: a claim started from the hospital's record
+// begins with none of the member of the claim the window showed before.
+void emptyMemberBoxes(const MemberBoxes& boxes);
 
 // Looks the employer numbered `number` up; when it is on file, shows its number, name and address
 // in the boxes and answers true. Nothing changes when it is not.
