@@ -234,10 +234,7 @@ void frmDirect::loadStoredClaim() {
     showComputedChoices();
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && entry::findStoredClaimMember(claim.Member))
-        fillMemberFromRecord();
-    else
-        entry::clearMemberBoxes(memberBoxes());
+    entry::showStoredClaimMember(claim.Member, memberBoxes());
 
     const int stored =
         entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;

@@ -1351,6 +1351,38 @@ TEST_F(EntryWindowTest, ANewClaimKeepsNoneOfTheMemberOfTheClaimBefore) {
     }
 }
 
+// A stored claim whose member is no longer on the members' file opens with the number and the
+// employer it was filed with, and its untouched save keeps them on the claim. In every generation.
+TEST_F(EntryWindowTest, AStoredClaimWhoseMemberIsNotOnFileKeepsItsNumber) {
+    int generation = 0;
+    for (const auto& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        db().execute("DELETE FROM Medicare.tbMedRelationship");
+        open()->cmdSave_Click();
+        const QString filed = one(
+            "SELECT MemberNumber || ' / ' || EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        ASSERT_EQ(filed, "01-0512345678 / E-9");
+        db().execute("DELETE FROM Medicare.tbMedMember");
+        auto w = open();
+        EXPECT_EQ(w->txtMemNumber->text(), "01-0512345678");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT MemberNumber || ' / ' || EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = "
+                      "'1001'"),
+                  filed);
+        EXPECT_EQ(one("SELECT MemberNumber FROM Medicare.tbMedRelationship WHERE IDNum = '1001'"),
+                  "01-0512345678");
+        db().executeScript(
+            "DELETE FROM Medicare.tbMedMember;"
+            "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+            "Street, "
+            "Barangay, ZipCode, BirthDate, EmployerNum) VALUES ('01-0512345678', 1, 'SANTOS', 'MARIA', "
+            "'LIM', "
+            "'12 RIZAL ST', 'SAN ROQUE', '4027', '1980-06-15 00:00:00', 'E-9');");
+    }
+}
+
 // A claim filed with an employer the member's file no longer names (or names none) opens with
 // the claim's own employer, and its untouched save keeps it, in every generation.
 TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {

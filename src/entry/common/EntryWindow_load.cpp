@@ -404,10 +404,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && findStoredClaimMember(claim.Member))
-        fillMemberFromRecord();
-    else
-        clearMemberBoxes(memberBoxes());
+    showStoredClaimMember(claim.Member, memberBoxes());
 
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())

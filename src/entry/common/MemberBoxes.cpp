@@ -158,4 +158,11 @@ bool findStoredClaimMember(hospital::ClaimMember& member) {
     return true;
 }
 
+void showStoredClaimMember(hospital::ClaimMember& member, const MemberBoxes& boxes) {
+    // A member not on file leaves the claim's own number and employer in the record: emptied
+    // boxes would have the save take them off the claim.
+    findStoredClaimMember(member);
+    fillMemberBoxes(member, boxes);
+}
+
 }  // namespace entry

@@ -33,6 +33,9 @@ struct MemberBoxes {
 // claim was filed with where it stores one (the member's file may name another, or none, since):
 // an untouched save stores the claim's employer back. False where the member is not on file.
 bool findStoredClaimMember(hospital::ClaimMember& member);
+// Shows a stored claim's member in every box: the member's file's record where it is on file, else
+// the number and employer the claim was filed with (names and address empty), which a save keeps.
+void showStoredClaimMember(hospital::ClaimMember& member, const MemberBoxes& boxes);
 
 // The member page's controls that every claim window has, named as the windows name them
 // (objectNames as here; arrays as "name(i)"). The windows hold them as their own members.
