@@ -234,10 +234,7 @@ void frmDirect::loadStoredClaim() {
     showComputedChoices();
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && entry::findStoredClaimMember(claim.Member))
-        fillMemberFromRecord();
-    else
-        entry::clearMemberBoxes(memberBoxes());
+    entry::showStoredClaimMember(claim.Member, memberBoxes());
 
     const int stored =
         entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
@@ -341,10 +338,11 @@ bool frmDirect::loadVisit(bool outPatient) {
     cmbType->setCurrentIndex(memberTypeIndex(QString::number(type), cmbType->count()));
     cmbType_Click();
     hospital::ClaimRecord& claim = shared::ClaimRecord();
+    // The member is this patient's or none, never the member of the claim shown before.
     if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS))
         fillMemberFromRecord();
     else
-        for (int i = 0; i <= 6; ++i) txtMember[i]->clear();
+        entry::emptyMemberBoxes(memberBoxes());
     if (!outPatient) txtAdmDx->setText(records.clsAdmission.History.AdmittingDiagnosis);
     return true;
 }

@@ -5,10 +5,11 @@
 
 #include <QDialog>
 #include <QFile>
-#include <QXmlStreamReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -25,9 +26,9 @@
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "payments/frmPaymentList.h"
-#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
@@ -429,6 +430,63 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
     }
 }
 
+namespace {
+
+// Opens a claim in its entry window after the last claim of that window and saves it untouched;
+// answers whether the window saved it.
+bool saveUntouchedAfterAnother(SweptDemo& demo, const QString& id) {
+    const auto claims = claimsByWindow(demo);
+    const auto it = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.first == id; });
+    if (it == claims.end() || it->second == Window::Direct) return false;
+    QString before;
+    for (const auto& [other, kind] : claims)
+        if (kind == it->second && other != id) before = other;
+    entry::frmOldEntry oldEntry;
+    entry::frmEntry second;
+    entry::frmEntryACR caseRate;
+    entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                            : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                                           : caseRate;
+    w.setIdNum(before);
+    w.Form_Load();
+    w.setIdNum(id);
+    w.Form_Load();
+    w.cmdSave_Click();
+    return w.blnEntrySaved;
+}
+
+// The stay a claim is sent with in an eClaims file: its CF2's admission and discharge, each as the
+// file writes them ("MM-dd-yyyy HH:mm"), and whether the file holds the claim's CF2 at all.
+struct SentStay {
+    QString admitted, discharged;
+    bool sent = false;
+};
+
+SentStay sentStay(const QString& path, const QString& id) {
+    SentStay stay;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) return stay;
+    QXmlStreamReader reader(&in);
+    bool inClaim = false;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+        const auto a = reader.attributes();
+        if (reader.name() == QLatin1String("CLAIM")) inClaim = a.value("pClaimNumber") == id;
+        if (!inClaim || reader.name() != QLatin1String("CF2")) continue;
+        const auto at = [&](const char* date, const char* time) {
+            return (a.value(QLatin1String(date)).toString() + u' ' + a.value(QLatin1String(time)).toString())
+                .trimmed();
+        };
+        stay.admitted = at("pAdmissionDate", "pAdmissionTime");
+        stay.discharged = at("pDischargeDate", "pDischargeTime");
+        stay.sent = !reader.hasError();
+    }
+    if (reader.hasError()) stay.sent = false;
+    return stay;
+}
+
+}  // namespace
+
 // A visit of the demo whose claim and hospital record hold no discharge, opened after another claim
 // in its entry window and saved untouched, is sent in its transmittal's eClaims file with a
 // discharge not before its admission: at the demo's own site and at GWA, whose clerks set the times.
@@ -443,53 +501,73 @@ TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitte
             "ON O.IDNum = P.IDNum WHERE O.DcrDate IS NULL AND (P.DcrDate IS NULL OR P.DcrDate < '1901') "
             "AND ifnull(P.TransmittalNum, '') <> '' ORDER BY P.IDNum"));
         ASSERT_GT(visits.recordCount(), 0);
-        std::map<Window, QString> before;
-        const auto claims = claimsByWindow(demo);
-        for (const auto& [id, kind] : claims) before[kind] = id;  // the last claim of each window
         for (int v = 0; v < visits.recordCount(); ++v) {
             const QString id = visits.at(v, 0).toText();
             SCOPED_TRACE(id.toStdString());
-            const auto it = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.first == id; });
-            ASSERT_NE(it, claims.end());
-            entry::frmOldEntry oldEntry;
-            entry::frmEntry second;
-            entry::frmEntryACR caseRate;
-            entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
-                                    : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
-                                                                   : caseRate;
-            w.setIdNum(before[it->second]);
-            w.Form_Load();
-            w.setIdNum(id);
-            w.Form_Load();
-            w.cmdSave_Click();
-            ASSERT_TRUE(w.blnEntrySaved) << demo.clerk.messages.join('\n').toStdString();
+            ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
 
             QTemporaryDir program;
             const transmittal::EClaimsFile file =
                 transmittal::writeEClaimsFile(program.path(), visits.at(v, 1).toText());
-            QFile in(file.path);
-            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-            QXmlStreamReader reader(&in);
-            bool inClaim = false, sent = false;
-            while (!reader.atEnd()) {
-                if (reader.readNext() != QXmlStreamReader::StartElement) continue;
-                const auto a = reader.attributes();
-                if (reader.name() == QLatin1String("CLAIM")) inClaim = a.value("pClaimNumber") == id;
-                if (!inClaim || reader.name() != QLatin1String("CF2")) continue;
-                const auto at = [&](const char* date, const char* time) {
-                    return QDateTime::fromString(a.value(QLatin1String(date)).toString() + ' ' +
-                                                     a.value(QLatin1String(time)).toString(),
-                                                 QStringLiteral("MM-dd-yyyy HH:mm"));
-                };
-                const QDateTime admitted = at("pAdmissionDate", "pAdmissionTime");
-                const QDateTime discharged = at("pDischargeDate", "pDischargeTime");
-                ASSERT_TRUE(admitted.isValid());
-                ASSERT_TRUE(discharged.isValid());
-                EXPECT_GE(discharged, admitted);
-                sent = true;
-            }
-            EXPECT_FALSE(reader.hasError());
-            EXPECT_TRUE(sent);
+            const SentStay stay = sentStay(file.path, id);
+            ASSERT_TRUE(stay.sent);
+            const auto read = [](const QString& t) {
+                return QDateTime::fromString(t, QStringLiteral("MM-dd-yyyy HH:mm"));
+            };
+            ASSERT_TRUE(read(stay.admitted).isValid());
+            ASSERT_TRUE(read(stay.discharged).isValid());
+            EXPECT_GE(read(stay.discharged), read(stay.admitted));
+        }
+    }
+}
+
+// An admission of the demo neither its claim nor the hospital records as discharged, opened after
+// another claim in its entry window and saved untouched, keeps no discharge, and its eClaims file
+// sends its admission and no discharge: a stay not over has none to send. At the demo's own site
+// and at GWA.
+TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
+    for (const QString& site : {QString(), QStringLiteral("GWA")}) {
+        SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
+        SweptDemo demo(site);
+        ASSERT_TRUE(demo.signedIn());
+        transmittal::registerTransmittalProcedures(demo.db().procedures());
+        const db::Recordset stays = demo.db().query(QStringLiteral(
+            "SELECT P.IDNum FROM Medicare.tbMedPatient P JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
+            "WHERE A.DcrDate IS NULL AND P.DcrDate IS NULL AND ifnull(P.MemberNumber, '') <> '' ORDER BY "
+            "P.IDNum"));
+        ASSERT_GT(stays.recordCount(), 0);
+        // A transmittal of the demo, to put the claims on.
+        const db::Recordset sent =
+            demo.db().query(QStringLiteral("SELECT TransmittalNum, TransDate FROM Medicare.tbMedPatient "
+                                           "WHERE ifnull(TransmittalNum, '') <> '' "
+                                           "ORDER BY IDNum LIMIT 1"));
+        ASSERT_EQ(sent.recordCount(), 1);
+        const QString number = sent.at(0, 0).toText();
+        for (int s = 0; s < stays.recordCount(); ++s) {
+            const QString id = stays.at(s, 0).toText();
+            SCOPED_TRACE(id.toStdString());
+            ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
+            EXPECT_TRUE(
+                demo.db()
+                    .query(QStringLiteral("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                    .at(0, 0)
+                    .isNull());
+            demo.db().execute(
+                QStringLiteral(
+                    "UPDATE Medicare.tbMedPatient SET TransmittalNum = ?, TransDate = ?, TagTransmittal = 1 "
+                    "WHERE IDNum = ?"),
+                {number, sent.at(0, 1), id});
+        }
+        QTemporaryDir program;
+        const transmittal::EClaimsFile file = transmittal::writeEClaimsFile(program.path(), number);
+        for (int s = 0; s < stays.recordCount(); ++s) {
+            const QString id = stays.at(s, 0).toText();
+            SCOPED_TRACE(id.toStdString());
+            const SentStay stay = sentStay(file.path, id);
+            ASSERT_TRUE(stay.sent);
+            EXPECT_TRUE(QDateTime::fromString(stay.admitted, QStringLiteral("MM-dd-yyyy HH:mm")).isValid())
+                << stay.admitted.toStdString();
+            EXPECT_EQ(stay.discharged, QString());
         }
     }
 }

@@ -125,6 +125,28 @@ TEST_F(DirectFixture, ClaimStoredWithoutDischargeStaysSoUntilOneIsSet) {
     }
 }
 
+// A claim stored without a case and with a relationship code no box stands for, opened after a
+// claim of case B filed for a spouse, shows neither, and its untouched save keeps the claim without
+// a case: never the case of the claim shown before.
+TEST_F(DirectFixture, AClaimWithoutACaseOrAKnownRelationshipKeepsNoneOfTheClaimBefore) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
+        "('9000001D', '01-0512345678', 'S'), ('9000002D', '', 'X');"
+        "UPDATE Medicare.tbMedPatient SET CaseType = NULL WHERE IDNum = '9000002D';");
+    auto w = open("9000001D");
+    ASSERT_TRUE(w->optCase[1]->isChecked());
+    ASSERT_TRUE(w->optRel[1]->isChecked());
+    w->setIdNum("9000002D");
+    w->Form_Load();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(w->optCase[i]->isChecked()) << i;
+        EXPECT_FALSE(w->optRel[i]->isChecked()) << i;
+    }
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(one("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'"), "");
+}
+
 TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
     struct Case {
         const char* what;

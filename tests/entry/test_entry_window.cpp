@@ -1304,6 +1304,85 @@ TEST_F(EntryWindowTest, AClaimWithoutACaseIsSavedWithoutTheCaseOfTheClaimBefore)
     }
 }
 
+// A new claim opened after a claim of medicines bought in cash is not ticked as one, and is saved
+// so: the tick belongs to the claim shown before. In every generation.
+TEST_F(EntryWindowTest, ANewClaimIsNotSavedWithTheCashMedicinesOfTheClaimBefore) {
+    context().settings.isAllowCashMeds = true;
+    addAttendedAdmission();
+    int generation = 0;
+    for (const auto& openOther : everyGeneration(QStringLiteral("1002"))) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        auto w = openOther();
+        w->chkCashMeds->setChecked(true);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        ASSERT_EQ(one("SELECT isCashMeds FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), "1");
+        w->setIdNum("1001");
+        w->Form_Load();
+        EXPECT_FALSE(w->chkCashMeds->isChecked());
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(isCashMeds, 0) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "0");
+    }
+}
+
+// A new claim of a patient without a member number, opened after a claim of a member, starts
+// without that member: its save files it under no member's number and leaves the member's record
+// as it was. In every generation.
+TEST_F(EntryWindowTest, ANewClaimKeepsNoneOfTheMemberOfTheClaimBefore) {
+    addAttendedAdmission();  // 1002, a patient without a member number
+    int generation = 0;
+    for (const auto& openMember : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        auto w = openMember();
+        ASSERT_EQ(w->txtMemNumber->text(), "01-0512345678");
+        w->setIdNum("1002");
+        w->Form_Load();
+        EXPECT_EQ(w->txtMemNumber->text(), "");
+        EXPECT_EQ(w->txtEmplrNumber->text(), "");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = '1002'"), "");
+        EXPECT_EQ(one("SELECT LastName || '/' || FirstName || '/' || Street || '/' || BirthDate FROM "
+                      "Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
+                  "SANTOS/MARIA/12 RIZAL ST/1980-06-15 00:00:00");
+    }
+}
+
+// A stored claim whose member is no longer on the members' file opens with the number and the
+// employer it was filed with, and its untouched save keeps them on the claim. In every generation.
+TEST_F(EntryWindowTest, AStoredClaimWhoseMemberIsNotOnFileKeepsItsNumber) {
+    int generation = 0;
+    for (const auto& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        db().execute("DELETE FROM Medicare.tbMedRelationship");
+        open()->cmdSave_Click();
+        const QString filed = one(
+            "SELECT MemberNumber || ' / ' || EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        ASSERT_EQ(filed, "01-0512345678 / E-9");
+        db().execute("DELETE FROM Medicare.tbMedMember");
+        auto w = open();
+        EXPECT_EQ(w->txtMemNumber->text(), "01-0512345678");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT MemberNumber || ' / ' || EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = "
+                      "'1001'"),
+                  filed);
+        EXPECT_EQ(one("SELECT MemberNumber FROM Medicare.tbMedRelationship WHERE IDNum = '1001'"),
+                  "01-0512345678");
+        db().executeScript(
+            "DELETE FROM Medicare.tbMedMember;"
+            "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
+            "Street, "
+            "Barangay, ZipCode, BirthDate, EmployerNum) VALUES ('01-0512345678', 1, 'SANTOS', 'MARIA', "
+            "'LIM', "
+            "'12 RIZAL ST', 'SAN ROQUE', '4027', '1980-06-15 00:00:00', 'E-9');");
+    }
+}
+
 // A claim filed with an employer the member's file no longer names (or names none) opens with
 // the claim's own employer, and its untouched save keeps it, in every generation.
 TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {

@@ -404,10 +404,7 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(claim.Age);
 
-    if (!claim.Member.MemberNumber.isEmpty() && findStoredClaimMember(claim.Member))
-        fillMemberFromRecord();
-    else
-        clearMemberBoxes(memberBoxes());
+    showStoredClaimMember(claim.Member, memberBoxes());
 
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())
@@ -522,7 +519,13 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
     (memberFiles ? optPTBYes : optPTBNo)->setChecked(true);
     txtPatInfo[7]->setText(p.Age);
     cmbType->setCurrentIndex(std::max(0, shared::GetClaimMemberType(id) - 1));
+    // Medicines bought in cash are the clerk's tick on this claim, not the tick of the claim shown
+    // before.
+    chkCashMeds->setChecked(false);
 
+    // The member is this patient's or none: never the member of the claim shown before, whose
+    // number a save would file this claim under and whose record it would write over.
+    emptyMemberBoxes(memberBoxes());
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!p.SSSGSIS.isEmpty() && claim.Member.Find(p.SSSGSIS)) {
         const QString employer = txtEmplrNumber->text();

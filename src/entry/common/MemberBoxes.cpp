@@ -118,6 +118,13 @@ void clearMemberBoxes(const MemberBoxes& boxes) {
     boxes.employerNumber->clear();
 }
 
+void emptyMemberBoxes(const MemberBoxes& boxes) {
+    clearMemberBoxes(boxes);
+    boxes.member[7]->clear();
+    boxes.member[8]->clear();
+    if (showsNone(*boxes.birthDate)) boxes.birthDate->setDate(boxes.birthDate->minimumDate());
+}
+
 bool showEmployer(hospital::ClaimEmployer& employer, const QString& number, const MemberBoxes& boxes) {
     if (!employer.Find(number)) return false;
     boxes.employerNumber->setText(employer.EmployerNumber);
@@ -149,6 +156,13 @@ bool findStoredClaimMember(hospital::ClaimMember& member) {
         member.Employer.EmployerAddress = address;
     }
     return true;
+}
+
+void showStoredClaimMember(hospital::ClaimMember& member, const MemberBoxes& boxes) {
+    // A member not on file leaves the claim's own number and employer in the record: emptied
+    // boxes would have the save take them off the claim.
+    findStoredClaimMember(member);
+    fillMemberBoxes(member, boxes);
 }
 
 }  // namespace entry

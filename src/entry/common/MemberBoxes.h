@@ -33,6 +33,9 @@ struct MemberBoxes {
 // claim was filed with where it stores one (the member's file may name another, or none, since):
 // an untouched save stores the claim's employer back. False where the member is not on file.
 bool findStoredClaimMember(hospital::ClaimMember& member);
+// Shows a stored claim's member in every box: the member's file's record where it is on file, else
+// the number and employer the claim was filed with (names and address empty), which a save keeps.
+void showStoredClaimMember(hospital::ClaimMember& member, const MemberBoxes& boxes);
 
 // The member page's controls that every claim window has, named as the windows name them
 // (objectNames as here; arrays as "name(i)"). The windows hold them as their own members.
@@ -78,6 +81,9 @@ void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes);
 // Empties the member number, the member's name, address and employer, and the employer number
 // (the first and middle name and the birth date keep what they show).
 void clearMemberBoxes(const MemberBoxes& boxes);
+// Empties every member box and shows no birth date: a claim started from the hospital's record
+// begins with none of the member of the claim the window showed before.
+void emptyMemberBoxes(const MemberBoxes& boxes);
 
 // Looks the employer numbered `number` up; when it is on file, shows its number, name and address
 // in the boxes and answers true. Nothing changes when it is not.
