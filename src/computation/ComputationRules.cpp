@@ -602,7 +602,14 @@ void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const Q
         const double cap = surgeon ? ruvFee : 0.3 * ruvFee;
         const double actual = shared::leadingNumber(row.actual);
         if (actual > 0) {
-            if (skipsBilled || shared::leadingNumber(row.medicare) > pool) continue;
+            if (skipsBilled) continue;
+            // A row held above what is left of its pool keeps its share and pays it from the pool
+            // all the same, so that caps run again over the fees they wrote give the same fees.
+            const double medicare = shared::leadingNumber(row.medicare);
+            if (medicare > pool) {
+                pool -= medicare;
+                continue;
+            }
             if (actual >= cap) {
                 if (writesCaps) row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
                 pool -= cap;

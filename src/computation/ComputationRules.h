@@ -290,7 +290,9 @@ bool billClosedInTime(const QDateTime& billingDate, const QDateTime& serverDate)
 // The out-patient window's fee caps: F is the RUV times the hospital's PCF. Only the exact tags
 // "S" and "A" are capped; a row with an actual fee at or above its cap takes the cap whatever it
 // held (but at the one site that keeps its own fees), one without a fee takes the lesser of its
-// cap and what is left of its pool; the site that skips the caps skips only rows with a fee.
+// cap and what is left of its pool; the site that skips the caps skips only rows with a fee. A row
+// kept above what is left of its pool still draws its share, so the caps give the same fees however
+// often they run.
 void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode);
 // The out-patient Doctors menu: the first and second of each kind and the readers.
 const std::vector<std::pair<QString, QString>>& outPatientDoctorMenuItems();

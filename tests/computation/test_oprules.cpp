@@ -34,6 +34,45 @@ TEST(OutPatientRules, FeeCapsTakeOnlyTheExactSurgeonAndAnaesthetistTags) {
     }
 }
 
+// The out-patient windows cap the loaded fees each time they come up, so caps run over the fees
+// they wrote must give the same fees: a row held above what is left of its pool (a claim stored
+// with a kind on two rows, or a fee typed above the pool) still pays its share out of the pool.
+TEST(OutPatientRules, CappingTheCappedFeesAgainChangesNothing) {
+    struct Case {
+        const char* name;
+        const char* site;
+        std::vector<FeeRow> rows;
+    };
+    const std::vector<Case> cases = {
+        {"two surgeons overdraw the pool",
+         "",
+         {{"S", "DR A", "12000", ""}, {"S", "DR B", "12000", ""}, {"S", "DR C", "", ""}}},
+        {"a fee typed above the pool",
+         "",
+         {{"S", "DR A", "9000", "17000"}, {"S", "DR B", "3000", ""}, {"S", "DR C", "", ""}}},
+        {"two anaesthetists",
+         "",
+         {{"A", "DR A", "4000", ""}, {"A", "DR B", "4000", ""}, {"A", "DR C", "", ""}}},
+        {"the site that keeps its own fees",
+         "FENQAT",
+         {{"S", "DR A", "12000", "9000"}, {"S", "DR B", "12000", "8000"}, {"S", "DR C", "", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FeeRow> once = c.rows;
+        applyOutPatientRuvFeeCaps(once, 10000, QString::fromLatin1(c.site));
+        std::vector<FeeRow> twice = once;
+        applyOutPatientRuvFeeCaps(twice, 10000, QString::fromLatin1(c.site));
+        for (std::size_t k = 0; k < once.size(); ++k)
+            EXPECT_EQ(twice[k].medicare.toStdString(), once[k].medicare.toStdString()) << "row " << k + 1;
+    }
+    // The surgeon without a fee after two that overdrew the pool gets nothing, at every run.
+    std::vector<FeeRow> rows = cases[0].rows;
+    for (int run = 0; run < 2; ++run) applyOutPatientRuvFeeCaps(rows, 10000, QString());
+    EXPECT_EQ(rows[1].medicare.toStdString(), "10000.00");
+    EXPECT_EQ(rows[2].medicare.toStdString(), "0.00");
+}
+
 TEST(OutPatientRules, DoctorTagsFollowTheOutPatientMenu) {
     const std::vector<QString> tags{"P", "", "A", "RT"};
     auto decide = [&](const QString& item, int row) {
