@@ -235,6 +235,33 @@ TEST(DemoHospital, UsersLogInWithTheListedPasswordsAndRights) {
               1);
 }
 
+// The demo is written as its clerks would save it: whoever it stores as having saved, computed or
+// slashed a claim is a log-in the program signs in (billing's department, "8").
+TEST(DemoHospital, EveryClaimIsSavedByAClerkWhoCanSignIn) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(60));
+    const char* const savers[] = {"tbMedPatient.UserID",         "tbMedForm1.Form1User",
+                                  "tbMedActual.UserID",          "tbMedActualDoctor.UserID",
+                                  "tbMedComputedLog.UserID",     "tbMedCM.UserID",
+                                  "tbMedSOA.UserID",             "medic_dumptable.UserID",
+                                  "Medic_DumpCompensable.UserID", "Medic_Compensable.UserID"};
+    for (const char* saver : savers) {
+        SCOPED_TRACE(saver);
+        const QStringList column = QString::fromLatin1(saver).split(QLatin1Char('.'));
+        EXPECT_GT(scalar(c, QStringLiteral("SELECT count(*) FROM Medicare.%1 WHERE ifnull(%2, '') <> ''")
+                                .arg(column[0], column[1])),
+                  0);
+        const db::Recordset strangers = c.query(
+            QStringLiteral("SELECT DISTINCT %2 FROM Medicare.%1 WHERE ifnull(%2, '') <> '' AND %2 NOT IN "
+                           "(SELECT EmployeeID FROM Password.tbPasswordMain WHERE DepartmentID = '8')")
+                .arg(column[0], column[1]));
+        QStringList names;
+        for (int r = 0; r < strangers.recordCount(); ++r) names << strangers.at(r, 0).toText();
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "");
+    }
+}
+
 TEST(DemoHospital, SettingsRowsAreCompleteAndDatesInOrder) {
     TestDatabase t;
     auto& c = t.db();
