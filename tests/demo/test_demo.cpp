@@ -11,6 +11,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
+#include "shared/CompensableRows.h"
 #include "support/TestDatabase.h"
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -260,6 +261,29 @@ TEST(DemoHospital, EveryClaimIsSavedByAClerkWhoCanSignIn) {
         for (int r = 0; r < strangers.recordCount(); ++r) names << strangers.at(r, 0).toText();
         EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "");
     }
+}
+
+// A slashing copy is made of the claim's bill, line by line: each of its rows names the bill line
+// it copies (the slashing window tags a row by that reference) and carries its location, so that
+// the tags, the allowances and the pharmacy's refresh find it.
+TEST(DemoHospital, EverySlashingCopyRowNamesItsBillLine) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(60));
+    const QString copy = QStringLiteral("FROM Medicare.Medic_DumpCompensable K WHERE ") +
+                         shared::slashingCopyRows(QStringLiteral("K"));
+    EXPECT_GT(scalar(c, QStringLiteral("SELECT count(*) ") + copy), 0);
+    const db::Recordset unnamed = c.query(
+        QStringLiteral("SELECT DISTINCT K.IDNum ") + copy +
+        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = K.IDNum AND "
+                       "B.RefNum = K.RefNum AND B.RevenueID = K.RevenueID AND ifnull(B.ItemID, '') = K.Code AND "
+                       "ifnull(B.LocationID, '') = ifnull(K.LocationID, '')) AND NOT EXISTS (SELECT 1 FROM "
+                       "Billing.tbBillOPDailyOut B WHERE B.IDNum = K.IDNum AND B.RefNum = K.RefNum AND "
+                       "B.RevenueID = K.RevenueID AND ifnull(B.ItemID, '') = K.Code AND "
+                       "ifnull(B.LocationID, '') = ifnull(K.LocationID, '')) ORDER BY 1"));
+    QStringList claims;
+    for (int r = 0; r < unnamed.recordCount(); ++r) claims << unnamed.at(r, 0).toText();
+    EXPECT_EQ(claims.join(QLatin1Char(' ')).toStdString(), "");
 }
 
 TEST(DemoHospital, SettingsRowsAreCompleteAndDatesInOrder) {
