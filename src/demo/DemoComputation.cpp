@@ -52,12 +52,13 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
         "PatOR = round(HBOR - ifnull(MedOR, 0), 2)"));
 
     // The compensable items of the computed admissions: each bill line of the four categories, a
-    // few cut, for the clerk who computed the claim.
+    // few cut, for the clerk who computed the claim, each naming its bill line as the slashing's
+    // rebuild does.
     run(QStringLiteral("INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                        "IsCompensable, isDistribute, Amount, "
-                       "UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, CASE WHEN (B.rowid + ?) % 11 = 0 "
-                       "THEN 1 ELSE 0 END, 0, "
-                       "B.Amount, A.UserID FROM Medicare.tbMedActual A JOIN Billing.tbBillDailyBill B ON "
+                       "UserID, RefNum) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, CASE WHEN (B.rowid + ?) % 11 "
+                       "= 0 THEN 1 ELSE 0 END, 0, "
+                       "B.Amount, A.UserID, B.RefNum FROM Medicare.tbMedActual A JOIN Billing.tbBillDailyBill B ON "
                        "B.IDNum = A.IDNum "
                        "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID WHERE (%1) IS NOT "
                        "NULL AND B.Amount > 0")

@@ -109,8 +109,8 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
     // categories.
     run(QStringLiteral(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-            "isDistribute, Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, "
-            "'CLERK1' FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+            "isDistribute, Amount, UserID, RefNum) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, "
+            "B.Amount, 'CLERK1', B.RefNum FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
             "B.RevenueID WHERE B.IDNum BETWEEN '8000001' AND '8000099' AND (%1) IS NOT NULL AND B.Amount > 0")
             .arg(hospital::billCategoryOfCentreSql()));
     // Eight of them computed, by both clerks, in the four case types; the others wait.
@@ -246,8 +246,8 @@ void writeLegacyInpatientHistories(db::Connection& conn, const DemoOptions& opti
             {copy, nights});
         run(QStringLiteral(
                 "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-                "isDistribute, Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, "
-                "'CLERK1' FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+                "isDistribute, Amount, UserID, RefNum) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, "
+                "B.Amount, 'CLERK1', B.RefNum FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
                 "B.RevenueID JOIN Patient_Data.tbPatient P ON P.IDNum = B.IDNum WHERE B.IDNum = ?1 AND (%1) "
                 "IS NOT NULL AND B.Amount > 0 AND P.AdmDate < (SELECT ACRFormsImplementationDate FROM "
                 "Medicare.tbMedHospital LIMIT 1)")

@@ -81,8 +81,8 @@ void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options,
     const QString ours = QStringLiteral("B.IDNum BETWEEN '8100001B' AND '8100099B'");
     run(QStringLiteral(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-            "isDistribute, Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, "
-            "'CLERK1' FROM "
+            "isDistribute, Amount, UserID, RefNum) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, "
+            "B.Amount, 'CLERK1', B.RefNum FROM "
             "Billing.tbBillOPDailyOut B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
             "WHERE %2 AND (%1) IS NOT NULL AND B.Amount > 0")
             .arg(hospital::billCategoryOfCentreSql(), ours));
@@ -159,8 +159,9 @@ void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options
             {to, from, shift});
         run(QStringLiteral(
                 "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-                "isDistribute, Amount, UserID) SELECT ?1, RevenueID, Code, Position, IsCompensable, "
-                "isDistribute, Amount, UserID FROM Medicare.Medic_Compensable WHERE IDNum = ?2"),
+                "isDistribute, Amount, UserID, RefNum) SELECT ?1, RevenueID, Code, Position, IsCompensable, "
+                "isDistribute, Amount, UserID, RefNum || 'C' FROM Medicare.Medic_Compensable WHERE "
+                "IDNum = ?2"),
             {to, from});
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) "

@@ -64,7 +64,7 @@ void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoS
     // Every item eligible for the billing clerk, so the eligible totals show before any slashing.
     run(QStringLiteral(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
-            "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, B.Amount, 'CLERK1' "
+            "Amount, UserID, RefNum) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, B.Amount, 'CLERK1', B.RefNum "
             "FROM Billing.tbBillOPDailyOut B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
             "B.RevenueID WHERE B.IDNum IN (SELECT IDNum FROM temp.demo_op) AND (%1) IS NOT NULL")
             .arg(hospital::billCategoryOfCentreSql()));

@@ -509,8 +509,8 @@ void writeOlderComputedShares(db::Connection& conn) {
         QStringLiteral(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
             "isDistribute, "
-            "Amount, UserID) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, A.UserID "
-            "FROM Medicare.tbMedActual A JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+            "Amount, UserID, RefNum) SELECT B.IDNum, B.RevenueID, B.ItemID, %1, 0, 0, B.Amount, A.UserID, "
+            "B.RefNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
             "JOIN Billing.tbBillOPDailyOut B ON B.IDNum = A.IDNum JOIN Build_File.tbcoRevenueCode R ON "
             "R.RevenueID = B.RevenueID WHERE date(O.AdmDate) < ? AND ifnull(A.PackageID, 1) <= 1 AND (%1) IS "
             "NOT "
@@ -704,7 +704,8 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
                 QStringLiteral(
                     "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
                     "Quantity, UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, "
-                    "Description, Position, BillDate) SELECT C.IDNum, C.RevenueID, C.Code, C.LocationID, "
+                    "Description, Position, BillDate) SELECT C.IDNum, C.RevenueID, C.Code, ifnull(C.LocationID, "
+                    "(SELECT B.LocationID FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum)), "
                     "C.Amount, (SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = "
                     "C.RefNum), "
                     "?2, C.RefNum, ifnull(C.IsCompensable, 0), CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN "

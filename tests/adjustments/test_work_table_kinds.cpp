@@ -112,6 +112,30 @@ TEST_F(WorkTableKinds, AnAllocationIsNoSlashing) {
     }
 }
 
+// Every row a slashing window inserts reads as the slashing copy, a bill line stored without a
+// reference among them (the window dates each row it makes), in either design of the copy.
+TEST_F(WorkTableKinds, EveryRowASlashingInsertsIsOfTheCopy) {
+    db().execute(QStringLiteral(
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount, "
+        "LocationID) VALUES ('1001', '2024-03-04 08:00:00', NULL, 'LB', 'L1', 1, 700, '30')"));
+    for (const bool perUser : {true, false}) {
+        SCOPED_TRACE(perUser);
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NOT NULL OR "
+                                    "SlashedDate IS NOT NULL"));
+        activate(QStringLiteral("CLERK1"), perUser);
+        const db::Recordset rows = db().query(QStringLiteral(
+            "SELECT count(*), sum(SlashedDate IS NOT NULL), sum(RefNum IS NOT NULL) FROM "
+            "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND Quantity <> 0"));
+        EXPECT_EQ(rows.at(0, 0).toInt(), 7);
+        EXPECT_EQ(rows.at(0, 1).toInt(), 7);
+        EXPECT_EQ(rows.at(0, 2).toInt(), 7);
+        EXPECT_EQ(allocations(), kAllocated);
+        EXPECT_EQ(db().call(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {"1001", "CLERK1"})
+                      .recordCount(),
+                  7);
+    }
+}
+
 // Each clean-up and save of a slashing leaves the clerk's allocation as it was; the allocation's
 // Recompute leaves his slashing copy.
 TEST_F(WorkTableKinds, EachKindsCleanUpLeavesTheOther) {

@@ -11,6 +11,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
+#include "shared/CompensableRows.h"
 #include "support/TestDatabase.h"
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -233,6 +234,56 @@ TEST(DemoHospital, UsersLogInWithTheListedPasswordsAndRights) {
               0);
     EXPECT_EQ(scalar(c, "SELECT status FROM tbMedUserSetting WHERE EmployeeID = 'SUPER1' AND menuid = '211'"),
               1);
+}
+
+// The demo is written as its clerks would save it: whoever it stores as having saved, computed or
+// slashed a claim is a log-in the program signs in (billing's department, "8").
+TEST(DemoHospital, EveryClaimIsSavedByAClerkWhoCanSignIn) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(60));
+    const char* const savers[] = {"tbMedPatient.UserID",         "tbMedForm1.Form1User",
+                                  "tbMedActual.UserID",          "tbMedActualDoctor.UserID",
+                                  "tbMedComputedLog.UserID",     "tbMedCM.UserID",
+                                  "tbMedSOA.UserID",             "medic_dumptable.UserID",
+                                  "Medic_DumpCompensable.UserID", "Medic_Compensable.UserID"};
+    for (const char* saver : savers) {
+        SCOPED_TRACE(saver);
+        const QStringList column = QString::fromLatin1(saver).split(QLatin1Char('.'));
+        EXPECT_GT(scalar(c, QStringLiteral("SELECT count(*) FROM Medicare.%1 WHERE ifnull(%2, '') <> ''")
+                                .arg(column[0], column[1])),
+                  0);
+        const db::Recordset strangers = c.query(
+            QStringLiteral("SELECT DISTINCT %2 FROM Medicare.%1 WHERE ifnull(%2, '') <> '' AND %2 NOT IN "
+                           "(SELECT EmployeeID FROM Password.tbPasswordMain WHERE DepartmentID = '8')")
+                .arg(column[0], column[1]));
+        QStringList names;
+        for (int r = 0; r < strangers.recordCount(); ++r) names << strangers.at(r, 0).toText();
+        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "");
+    }
+}
+
+// A slashing copy is made of the claim's bill, line by line: each of its rows names the bill line
+// it copies (the slashing window tags a row by that reference) and carries its location, so that
+// the tags, the allowances and the pharmacy's refresh find it.
+TEST(DemoHospital, EverySlashingCopyRowNamesItsBillLine) {
+    TestDatabase t;
+    auto& c = t.db();
+    demo::buildDemoHospital(c, demoOptions(60));
+    const QString copy = QStringLiteral("FROM Medicare.Medic_DumpCompensable K WHERE ") +
+                         shared::slashingCopyRows(QStringLiteral("K"));
+    EXPECT_GT(scalar(c, QStringLiteral("SELECT count(*) ") + copy), 0);
+    const db::Recordset unnamed = c.query(
+        QStringLiteral("SELECT DISTINCT K.IDNum ") + copy +
+        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = K.IDNum AND "
+                       "B.RefNum = K.RefNum AND B.RevenueID = K.RevenueID AND ifnull(B.ItemID, '') = K.Code AND "
+                       "ifnull(B.LocationID, '') = ifnull(K.LocationID, '')) AND NOT EXISTS (SELECT 1 FROM "
+                       "Billing.tbBillOPDailyOut B WHERE B.IDNum = K.IDNum AND B.RefNum = K.RefNum AND "
+                       "B.RevenueID = K.RevenueID AND ifnull(B.ItemID, '') = K.Code AND "
+                       "ifnull(B.LocationID, '') = ifnull(K.LocationID, '')) ORDER BY 1"));
+    QStringList claims;
+    for (int r = 0; r < unnamed.recordCount(); ++r) claims << unnamed.at(r, 0).toText();
+    EXPECT_EQ(claims.join(QLatin1Char(' ')).toStdString(), "");
 }
 
 TEST(DemoHospital, SettingsRowsAreCompleteAndDatesInOrder) {
