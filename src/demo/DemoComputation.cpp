@@ -133,6 +133,10 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
         run(QStringLiteral("UPDATE Medicare.tbMedPatient SET HospNum = ? WHERE IDNum IN (SELECT IDNum FROM "
                            "temp.demo_sessions)"),
             {hospNum});
+        // The computed sessions carry his number too, as their computation's save writes it.
+        run(QStringLiteral("UPDATE Medicare.tbMedActual SET HospNum = ? WHERE IDNum IN (SELECT IDNum FROM "
+                           "temp.demo_sessions)"),
+            {hospNum});
         run(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsHemodialysis = 1 WHERE IDNum = ?"),
             {patient[QStringLiteral("IDNum")]});
         run(QStringLiteral("DROP TABLE temp.demo_sessions"));

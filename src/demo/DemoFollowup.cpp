@@ -41,6 +41,8 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
         conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"), {idNum},
                      where);
         conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {idNum}, where);
+        // The doctors replaced take their saved fees with them.
+        conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {idNum}, where);
         for (int k = 0; k < count; ++k) {
             const QString doctor = doctors.at(k, 0).toText();
             conn.execute(
@@ -52,7 +54,7 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
                 conn.execute(
                     QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, "
                                    "UserID, SavedDate) VALUES (?, ?, ?, 'CLERK1', ?)"),
-                    {idNum, doctor, share, isoDay(visit)}, where);
+                    {idNum, doctor, 1000 + 100 * k, isoDay(visit)}, where);
             for (int d = 0; d < 2 + k % 3; ++d)
                 conn.execute(
                     QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "

@@ -120,6 +120,13 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
                          "SELECT count(*) FROM Patient_Data.tbPatient WHERE MedicareType NOT IN "
                          "(SELECT PHICCode FROM Medicare.tbAdmPHICTable WHERE status = '1')"),
                   0);
+        // A computed claim carries the patient number of its stay or visit, as its save writes it.
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON "
+                         "P.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum WHERE "
+                         "coalesce(P.HospNum, O.HospNum) IS NOT NULL AND A.HospNum IS NOT coalesce(P.HospNum, "
+                         "O.HospNum)"),
+                  0);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbPatientHistory"), k.admissions);
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatientHistory"), k.outPatients);
         // Every demo has a name with an apostrophe, found by a bound value.
