@@ -132,6 +132,10 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
         run(QStringLiteral("UPDATE Medicare.tbMedPatient SET HospNum = ? WHERE IDNum IN (SELECT IDNum FROM "
                            "temp.demo_sessions)"),
             {hospNum});
+        // A computed session's computation is stored under the patient's number, as its save writes it.
+        run(QStringLiteral("UPDATE Medicare.tbMedActual SET HospNum = ? WHERE IDNum IN (SELECT IDNum FROM "
+                           "temp.demo_sessions)"),
+            {hospNum});
         run(QStringLiteral("UPDATE Patient_Data.tbPatient SET IsHemodialysis = 1 WHERE IDNum = ?"),
             {patient[QStringLiteral("IDNum")]});
         run(QStringLiteral("DROP TABLE temp.demo_sessions"));

@@ -41,6 +41,7 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
         conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?"), {idNum},
                      where);
         conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {idNum}, where);
+        conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {idNum}, where);
         for (int k = 0; k < count; ++k) {
             const QString doctor = doctors.at(k, 0).toText();
             conn.execute(
@@ -48,11 +49,12 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
                     "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
                     "DatePerformed, ActualPF, MedicarePF) VALUES (?, ?, ?, 'HEMODIALYSIS', ?, ?, ?)"),
                 {idNum, doctor, QString::fromLatin1(kinds[k]), isoDay(visit), 1000 + 100 * k, share}, where);
+            // The computation's save keeps each doctor's own fee on the claim beside the insurer's.
             if (k % 4 != 3)
                 conn.execute(
                     QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, "
                                    "UserID, SavedDate) VALUES (?, ?, ?, 'CLERK1', ?)"),
-                    {idNum, doctor, share, isoDay(visit)}, where);
+                    {idNum, doctor, 1000 + 100 * k, isoDay(visit)}, where);
             for (int d = 0; d < 2 + k % 3; ++d)
                 conn.execute(
                     QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "

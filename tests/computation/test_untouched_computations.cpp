@@ -79,15 +79,11 @@ class SweptDemo {
         responder_.emplace(clerk);
     }
     bool signedIn() const { return ok_; }
-    // Signs another of the demo's clerks in (his password is his code in small letters), with the
-    // hospital's options loaded again as a sign-in does. The demo's billing head computed and
-    // slashed claims when he was a clerk: he signs in under his own department.
+    // Signs another of the demo's clerks in (his password is his code in small letters) as the
+    // program's start does, in the billing department, with the hospital's options loaded again as
+    // a sign-in does. One of another department cannot sign in.
     bool signIn(const QString& employee) {
-        const db::Recordset department = db().query(
-            QStringLiteral("SELECT DepartmentID FROM Password.tbPasswordMain WHERE EmployeeID = ?"),
-            {employee});
-        if (department.isEmpty()) return false;
-        context().session->setPasswordDeptCode(department.at(0, 0).toText());
+        context().session->setPasswordDeptCode(QStringLiteral("8"));
         if (!context().session->logIn(employee, employee.toLower())) return false;
         shared::connectHospitalComponents(db().connectionString());
         shared::ClaimRecord().Connect(db().connectionString());
