@@ -102,7 +102,7 @@ const Coding* coding(const QString& diagnosis) {
 
 // The clerks who save claims: the billing head (of another department) only gives passes and
 // cannot sign in to the billing program.
-const char* const kSavingClerks[] = {"CLERK1", "CLERK1", "SUPER1", "SUPER1"};
+const char* const kSavingClerks[] = {"CLERK1", "CLERK1", "SUPER1", "CLERK1"};
 const char* const kRelativesMale[] = {"JOSE", "ANTONIO", "ROMEO", "ERNESTO", "DANILO", "RODEL", "NESTOR"};
 const char* const kRelativesFemale[] = {"MARIA", "LOURDES", "CORAZON", "TERESITA", "ROSARIO", "MARILOU"};
 const char* const kOtherHospitals[] = {"PHILIPPINE GENERAL HOSPITAL",    "ST. LUKE'S MEDICAL CENTER",
