@@ -137,14 +137,12 @@ void writeDemoLogbooks(db::Connection& conn, const DemoOptions& options, DemoSum
         ++summary.charges;
     }
 
-    // Two insurer patients came through the emergency room last night: visits not computed yet
-    // (a computation is worked out from a bill that last night's laboratory work is still added to).
+    // Two insurer patients came through the emergency room last night.
     const QStringList emergencies = demoLogbookClaims(
         conn,
         QStringLiteral(
             "SELECT o.IDNum FROM Patient_Data.tbOutPatient o JOIN Medicare.tbMedPatient m ON m.IDNum = "
-            "o.IDNum WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = o.IDNum) "
-            "ORDER BY ifnull(o.ERNum, '') = '', o.AdmDate DESC LIMIT 2"),
+            "o.IDNum ORDER BY ifnull(o.ERNum, '') = '', o.AdmDate DESC LIMIT 2"),
         {});
     for (int i = 0; i < emergencies.size(); ++i) {
         const QString in = demoLogbookStamp(today, 1 + 2 * i, 40);
