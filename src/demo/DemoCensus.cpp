@@ -34,7 +34,8 @@ long long writeDemoCensus(db::Connection& conn, const DemoOptions& options) {
         {start, today}, where);
 
     // Today's laboratory work: a blood count of each confined patient with a claim and a
-    // urinalysis of each of today's out-patients with one.
+    // urinalysis of each of today's out-patients with one not computed yet (a computed claim's
+    // bill is the one its computation was worked out from).
     conn.execute(
         QStringLiteral("INSERT OR IGNORE INTO Build_File.tbCoLabExam (LabExamID, Description) VALUES "
                        "('CBC', 'COMPLETE BLOOD COUNT'), ('URINALYSIS', 'URINALYSIS, ROUTINE')"),
@@ -53,7 +54,8 @@ long long writeDemoCensus(db::Connection& conn, const DemoOptions& options) {
                        "SELECT P.IDNum, datetime(P.AdmDate, '+30 minutes'), 'LB-' || P.IDNum, 'LB', "
                        "'URINALYSIS', 1, 120 "
                        "FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
-                       "WHERE date(P.AdmDate) = ?1"),
+                       "WHERE date(P.AdmDate) = ?1 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE "
+                       "A.IDNum = P.IDNum)"),
         {today}, where);
 
     // A doctor's payment is dated with the payment of its OR, the tax withheld at ten percent.

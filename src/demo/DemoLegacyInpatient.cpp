@@ -125,8 +125,9 @@ void writeDemoLegacyInpatient(db::Connection& conn, const DemoOptions& options, 
         "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
         "WHERE P.IDNum BETWEEN '8000001' AND '8000008'"));
     run(QStringLiteral(
-        "UPDATE Medicare.tbMedActual SET PatRoomBoard = HBRoomBoard - MedRoomBoard, PatDrug = HBDrug - "
-        "MedDrug, PatOthers = HBOthers - MedOthers, PatOR = HBOR - MedOR WHERE IDNum BETWEEN '8000001' "
+        "UPDATE Medicare.tbMedActual SET PatRoomBoard = round(HBRoomBoard - MedRoomBoard, 2), PatDrug = "
+        "round(HBDrug - MedDrug, 2), PatOthers = round(HBOthers - MedOthers, 2), PatOR = round(HBOR - "
+        "MedOR, 2) WHERE IDNum BETWEEN '8000001' "
         "AND '8000008'"));
     run(QStringLiteral(
         "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) SELECT IDNum, UserID, "

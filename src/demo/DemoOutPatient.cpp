@@ -115,8 +115,8 @@ void writeDemoOutPatient(db::Connection& conn, const DemoOptions& options, DemoS
             "PatientType, "
             "isPTB, CaseType, PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier) SELECT "
             "D.IDNum, "
-            "D.HospNum, 0, %1, %2, %3, 0, min(%1, 2500), min(%2, 1500), 0, 0, %1 - min(%1, 2500), "
-            "%2 - min(%2, 1500), %3, 'SUPER1', D.AdmDate, '2', 'Y', 'O', 1, 1, 1, 1 FROM temp.demo_op D "
+            "D.HospNum, 0, %1, %2, %3, 0, min(%1, 2500), min(%2, 1500), 0, 0, round(%1 - min(%1, 2500), 2), "
+            "round(%2 - min(%2, 1500), 2), %3, 'SUPER1', D.AdmDate, '2', 'Y', 'O', 1, 1, 1, 1 FROM temp.demo_op D "
             "WHERE D.k % 4 = 2 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = D.IDNum)")
             .arg(drugs, others, operating));
     run(QStringLiteral(

@@ -889,7 +889,7 @@ TEST(OutPatientWindow, AStoredComputationIsSavedAgainUntouched) {
         if (c.slashedBy)
             f.db().execute(
                 "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
-                "UserID) VALUES ('5001B', 'PH', 'D1', '20', 1500, ?)",
+                "UserID, RefNum) VALUES ('5001B', 'PH', 'D1', '20', 1500, ?, 'R-1')",
                 {QString::fromLatin1(c.slashedBy)});
         s.isAllowSlashing = c.slashing;
         auto& w = f.open();

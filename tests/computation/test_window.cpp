@@ -967,7 +967,7 @@ TEST(ComputationWindow, AStoredComputationWithoutACaseRateIsSavedAgainUntouched)
         if (c.slashedBy)
             f.db().execute(
                 "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
-                "UserID) VALUES ('1001', 'PH', 'D1', '20', 1500, ?)",
+                "UserID, RefNum) VALUES ('1001', 'PH', 'D1', '20', 1500, ?, 'R-1')",
                 {QString::fromLatin1(c.slashedBy)});
         f.db().execute(c.billToSlash
                            ? "UPDATE Billing.tbBillDailyBill SET IDNum = '1001' WHERE IDNum = 'X1001'"

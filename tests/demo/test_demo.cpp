@@ -131,6 +131,25 @@ TEST(DemoHospital, SizesFollowTheAdmissionsCountAndRecordsHangTogether) {
         EXPECT_EQ(scalar(c, "SELECT count(*) FROM Patient_Data.tbOutPatientHistory"), k.outPatients);
         // Every demo has a name with an apostrophe, found by a bound value.
         EXPECT_GE(scalar(c, "SELECT count(*) FROM Patient_Data.tbMaster WHERE LastName = ?", {"o'brien"}), 1);
+        // A computation is stored as its save writes it: under the patient of its stay or visit,
+        // by a clerk who signs in to the billing department, its patient's shares in whole centavos.
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON "
+                         "M.IDNum = A.IDNum WHERE A.HospNum IS NOT M.HospNum"),
+                  0);
+        EXPECT_EQ(scalar(c,
+                         "SELECT count(*) FROM (SELECT UserID FROM Medicare.tbMedActual UNION SELECT UserID "
+                         "FROM Medicare.Medic_DumpCompensable UNION SELECT UserID FROM Medicare.tbMedPatient) "
+                         "WHERE ifnull(UserID, '') <> '' AND UserID NOT IN (SELECT EmployeeID FROM "
+                         "Password.tbPasswordMain WHERE DepartmentID = '8')"),
+                  0);
+        for (const char* table : {"tbMedActual", "tbMedActual_Package"})
+            EXPECT_EQ(scalar(c, QStringLiteral("SELECT count(*) FROM Medicare.%1 WHERE PatRoomBoard <> "
+                                               "round(PatRoomBoard, 2) OR PatDrug <> round(PatDrug, 2) OR "
+                                               "PatOthers <> round(PatOthers, 2) OR PatOR <> round(PatOR, 2)")
+                                    .arg(QLatin1String(table))),
+                      0)
+                << table;
     }
 }
 
