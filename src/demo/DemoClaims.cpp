@@ -102,7 +102,7 @@ const Coding* coding(const QString& diagnosis) {
 
 // The clerks who save claims: billing's log-ins, the only ones the program signs in. The billing
 // head (of his own department) gives passes; he saves no claim.
-const char* const kSavingClerks[] = {"CLERK1", "CLERK1", "SUPER1", "SUPER1"};
+const char* const kSavingClerks[] = {"CLERK1", "CLERK1", "SUPER1", "CLERK1"};
 const char* const kRelativesMale[] = {"JOSE", "ANTONIO", "ROMEO", "ERNESTO", "DANILO", "RODEL", "NESTOR"};
 const char* const kRelativesFemale[] = {"MARIA", "LOURDES", "CORAZON", "TERESITA", "ROSARIO", "MARILOU"};
 const char* const kOtherHospitals[] = {"PHILIPPINE GENERAL HOSPITAL",    "ST. LUKE'S MEDICAL CENTER",
