@@ -180,27 +180,6 @@ bool hasCaseRateAmount(SweptDemo& demo, const QString& idNum) {
         .toBool();
 }
 
-// What the sweep still finds, each with why, until it is mended: a claim (or "*") and what of it.
-struct StillMoving {
-    const char* claim;
-    const char* what;  // a refusal's reason, or "table: " of a change
-    const char* why;
-};
-const StillMoving kStillMoving[] = {
-    {"*", "never slashed",
-     "a claim the demo stores without a bill (the report windows' claims) has nothing to "
-     "slash: its window waits for a "
-     "slashing at a hospital that slashes"},
-};
-
-bool stillMoving(const QString& line) {
-    for (const StillMoving& s : kStillMoving)
-        if ((QLatin1String(s.claim) == QLatin1String("*") || line.startsWith(QLatin1String(s.claim))) &&
-            line.contains(QLatin1String(s.what)))
-            return true;
-    return false;
-}
-
 enum class Window { First, FirstOP, Second, SecondOP, CaseRate, CaseRateOP };
 
 const char* windowName(Window w) {
@@ -319,7 +298,6 @@ std::optional<QString> openAfterAndSave(Window w, const QString& before, const Q
 
 }  // namespace
 
-// What is still found is named in kStillMoving, each with why; anything else fails.
 TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWindowStoresNothingNew) {
     for (const QString& site : {QString(), QStringLiteral("ZEK"), QStringLiteral("GWA")}) {
         SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
@@ -336,7 +314,7 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
         for (auto it = claims.rbegin(); it != claims.rend(); ++it)
             if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
 
-        QStringList changed, refused, still;
+        QStringList changed, refused;
         std::map<Window, int> saved;
         for (const auto& [id, kind] : claims) {
             const testing_support::ClaimSnapshot before = snapshots.take(id);
@@ -355,7 +333,7 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
                 const QString line = QStringLiteral("%1 in %2: %3 (%4)")
                                          .arg(id, QLatin1String(windowName(kind)), reason,
                                               demo.clerk.messages.join(QStringLiteral(" | ")));
-                if (!refusedByRule(demo.clerk.messages)) (stillMoving(line) ? still : refused) << line;
+                if (!refusedByRule(demo.clerk.messages)) refused << line;
             } else {
                 ++saved[kind];
             }
@@ -364,12 +342,11 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
                 // A row of a table named whole (a log) shows with nothing of it compared.
                 if (d.endsWith(QLatin1String(": added ")) || d.endsWith(QLatin1String(": removed ")))
                     continue;
-                (stillMoving(d) ? still : changed) << d;
+                changed << d;
             }
         }
         EXPECT_EQ(refused.join('\n').toStdString(), "");
         EXPECT_EQ(changed.join('\n').toStdString(), "");
-        std::printf("Still found, named with why:\n%s\n", qPrintable(still.join('\n')));
         for (const auto& [kind, count] : saved) std::printf("%s: %d saved\n", windowName(kind), count);
     }
 }
