@@ -32,6 +32,7 @@
 #include "shared/LateSubmission.h"
 #include "shared/procedures.h"
 #include "support/ClaimSnapshot.h"
+#include "support/DemoSignedIn.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -53,32 +54,22 @@ class Clerk : public ui::Responder {
     int showModal(QDialog&) override { return QDialog::Rejected; }
 };
 
-// The demo hospital as scripts/demo.sh makes it, at a site, its billing clerk signed in.
-class SweptDemo {
+// The demo hospital at a site, its billing clerk signed in, with what the computation windows
+// read loaded.
+class SweptDemo : public testing_support::DemoSignedIn {
   public:
-    explicit SweptDemo(const QString& site) {
-        demo::DemoOptions options;
-        options.site = site;
-        demo::makeDemoHospital(dir_.path(), options);
-        ok_ = testing_support::signInOver(scope_.context(), db::Connection::open(dir_.path()),
-                                          QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+    explicit SweptDemo(const QString& site) : DemoSignedIn(site) {
         db::Connection& c = db();
-        shared::registerProcedures(c.procedures());
         computation::registerProcedures(c.procedures());
-        reportviewer::registerProcedures(c.procedures());
         adjustments::registerAdjustmentProcedures(c.procedures());
         adjustments::registerAllocationAdjustmentProcedures(c.procedures());
-        shared::connectHospitalComponents(c.connectionString());
         shared::ClaimRecord().Connect(c.connectionString());
         shared::LoadHospitalCode();
-        shared::LoadHospitalInfo();
-        shared::LoadHospitalOptions();
         shared::LoadBuildFileSetting();
         // The supervisor's sign-off has tests of its own.
-        scope_.context().settings.isAllowUserVerification = false;
+        context().settings.isAllowUserVerification = false;
         responder_.emplace(clerk);
     }
-    bool signedIn() const { return ok_; }
     // Signs another of the demo's clerks in as the program does (billing's log-ins; his password
     // is his code in small letters), with the hospital's options loaded again as a sign-in does.
     bool signIn(const QString& employee) {
@@ -93,14 +84,9 @@ class SweptDemo {
         context().settings.isAllowUserVerification = false;
         return true;
     }
-    db::Connection& db() { return scope_.context().db(); }
-    shared::AppContext& context() { return scope_.context(); }
     Clerk clerk;
 
   private:
-    QTemporaryDir dir_;
-    shared::ContextScope scope_;
-    bool ok_ = false;
     std::optional<ui::ResponderScope> responder_;
 };
 

@@ -29,6 +29,7 @@
 #include "shared/ClaimDates.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoSignedIn.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -73,32 +74,15 @@ Read byWord(const QString& status) {
     return Read::Full;
 }
 
-// A demo hospital opened as the program opens it, its billing clerk signed in.
-class StatusDemo {
+// A demo hospital opened as the program opens it, its billing clerk signed in, with what the
+// payment lists and reports read loaded.
+class StatusDemo : public testing_support::DemoSignedIn {
   public:
-    explicit StatusDemo(const QString& site) {
-        demo::DemoOptions options;  // the default demo, as scripts/demo.sh makes it
-        options.site = site;
-        demo::makeDemoHospital(dir_.path(), options);
-        ok_ = testing_support::signInOver(scope_.context(), db::Connection::open(dir_.path()),
-                                          QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+    explicit StatusDemo(const QString& site) : DemoSignedIn(site) {
         db::Connection& c = db();
-        shared::registerProcedures(c.procedures());
         payments::registerPaymentProcedures(c.procedures());
-        reportviewer::registerProcedures(c.procedures());
         reference::registerMaintenanceProcedures(c.procedures());
-        shared::LoadHospitalOptions();
-        shared::LoadHospitalInfo();  // the site code, as start-up reads it
-        today = options.today;
     }
-    bool signedIn() const { return ok_; }
-    db::Connection& db() { return scope_.context().db(); }
-    QDate today;
-
-  private:
-    QTemporaryDir dir_;
-    shared::ContextScope scope_;
-    bool ok_ = false;
 };
 
 // Every period argument takes in the whole demo.

@@ -37,6 +37,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/ClaimSnapshot.h"
+#include "support/DemoSignedIn.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/procedures.h"
@@ -66,38 +67,23 @@ class Clerk : public ui::Responder {
     }
 };
 
-// The demo hospital as scripts/demo.sh makes it, at a site, its billing clerk signed in.
-class SweptDemo {
+// The demo hospital at a site, its billing clerk signed in, with what the entry, direct and
+// payment windows read loaded.
+class SweptDemo : public testing_support::DemoSignedIn {
   public:
-    explicit SweptDemo(const QString& site) {
-        demo::DemoOptions options;
-        options.site = site;
-        demo::makeDemoHospital(dir_.path(), options);
-        ok_ = testing_support::signInOver(scope_.context(), db::Connection::open(dir_.path()),
-                                          QStringLiteral("CLERK1"), QStringLiteral("clerk1"));
+    explicit SweptDemo(const QString& site) : DemoSignedIn(site) {
         db::Connection& c = db();
-        shared::registerProcedures(c.procedures());
-        reportviewer::registerProcedures(c.procedures());
         entry::registerEntryProcedures(c.procedures());
         reference::registerReferenceProcedures(c.procedures());
         directfiling::registerAllDirectFilingProcedures(c.procedures());
         payments::registerPaymentProcedures(c.procedures());
-        shared::LoadHospitalOptions();
-        shared::LoadHospitalInfo();
-        shared::connectHospitalComponents(c.connectionString());
         // The supervisor's sign-off has tests of its own.
-        scope_.context().settings.isAllowUserVerification = false;
+        context().settings.isAllowUserVerification = false;
         responder_.emplace(clerk);
     }
-    bool signedIn() const { return ok_; }
-    db::Connection& db() { return scope_.context().db(); }
-    shared::AppContext& context() { return scope_.context(); }
     Clerk clerk;
 
   private:
-    QTemporaryDir dir_;
-    shared::ContextScope scope_;
-    bool ok_ = false;
     std::optional<ui::ResponderScope> responder_;
 };
 
