@@ -32,12 +32,7 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
     // without them: the hospital claim, no cataract, no case rate, once each, no code, no operation
     // class, case type A (the window's choice where none is stored) and, for a claim the hospital files,
     // the late code of its mark.
-    const bool allowLate =
-        conn.query(
-                QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
-                {}, where)
-            .at(0, 0)
-            .toBool();
+    const bool allowLate = demoAllowsLateSubmission(conn, where);
     conn.execute(
         QStringLiteral(
             "UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), "

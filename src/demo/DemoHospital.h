@@ -270,6 +270,9 @@ void writeDemoSlashingAsSaved(db::Connection& conn);
 // What the computation's save writes beside the shares (member type, doctors' actual fees, late
 // mark, RVS), on the computed claims the demo wrote without it (DemoShares.cpp).
 void writeDemoComputationsAsSaved(db::Connection& conn);
+// Whether the demo hospital marks late submissions, which decides the late code a save writes
+// (DemoShares.cpp).
+bool demoAllowsLateSubmission(db::Connection& conn, const QString& where);
 
 // The charge-item adjustments' records: bill-line locations, slashing copies, package charge
 // lines, confirmed case types and endorsed registrations (DemoAdjustments.cpp).

@@ -87,6 +87,14 @@ void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
 
 }  // namespace
 
+bool demoAllowsLateSubmission(db::Connection& conn, const QString& where) {
+    return conn
+        .query(QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"), {},
+               where)
+        .at(0, 0)
+        .toBool();
+}
+
 std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills, double hospital,
                                                 const std::vector<double>& own, double unplaced,
                                                 bool placed) {
@@ -745,12 +753,7 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
 void writeDemoComputationsAsSaved(db::Connection& conn) {
     const QString where = QStringLiteral("demo computations as saved");
     const ProgramProcedures procedures;
-    const bool allowLate =
-        conn.query(
-                QStringLiteral("SELECT ifnull(isAllowLateSubmission, 0) FROM Medicare.tbMedHospital LIMIT 1"),
-                {}, where)
-            .at(0, 0)
-            .toBool();
+    const bool allowLate = demoAllowsLateSubmission(conn, where);
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT A.IDNum, ifnull(A.UserID, ''), A.MemberType IS NULL, EXISTS (SELECT 1 FROM "
