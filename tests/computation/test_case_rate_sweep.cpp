@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <type_traits>
 
+#include "SiteDemo.h"
 #include "computation/ComputationRules.h"
 #include "platform/ui/EntryGrid.h"
 
@@ -44,43 +45,7 @@ class Clerk : public ui::Responder {
     QStringList told;
 };
 
-// The demo hospital made for a site.
-class SiteDemo {
-  public:
-    explicit SiteDemo(const QString& site) {
-        auto conn = db::Connection::create(dir_.path());
-        conn->setClock(testing_support::fixedNow);
-        demo::DemoOptions options;
-        options.today = testing_support::fixedNow().date();
-        options.site = site;
-        demo::buildDemoHospital(*conn, options);
-        shared::registerProcedures(conn->procedures());
-        computation::registerProcedures(conn->procedures());
-        reportviewer::registerProcedures(conn->procedures());
-        adjustments::registerAdjustmentProcedures(conn->procedures());
-        adjustments::registerAllocationAdjustmentProcedures(conn->procedures());
-        scope_.context().session = testing_support::makeSession(std::move(conn));
-        scope_.context().session->setPasswordDeptCode("8");
-        EXPECT_TRUE(scope_.context().session->openDatabase());
-    }
-    // Signs the clerk in (his password is his code in small letters) with the hospital's options.
-    bool signIn(const QString& clerk) {
-        if (!scope_.context().session->logIn(clerk, clerk.toLower())) return false;
-        shared::connectHospitalComponents(db().connectionString());
-        shared::ClaimRecord().Connect(db().connectionString());
-        shared::LoadHospitalCode();
-        shared::LoadHospitalInfo();
-        shared::LoadHospitalOptions();
-        shared::LoadBuildFileSetting();
-        scope_.context().settings.isAllowUserVerification = false;
-        return true;
-    }
-    db::Connection& db() { return scope_.context().db(); }
-
-  private:
-    QTemporaryDir dir_;
-    shared::ContextScope scope_;
-};
+using computation_tests::SiteDemo;
 
 // What a claim's case rates are stored as: packages, repetitions, codes, the amounts the eClaims
 // file reads (through its one reading function), the hospital's Medicare rows and the doctors' fees.

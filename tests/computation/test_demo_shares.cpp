@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "SiteDemo.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
@@ -319,44 +320,7 @@ TEST_F(DemoRoad, AnOlderClaimsCappedDoctorsFeesStayThroughAnUntouchedSaveAfterAn
 
 namespace {
 
-// The demo hospital made for a site, as the program opens it, with no one signed in yet.
-class SiteDemo {
-  public:
-    explicit SiteDemo(const QString& site) {
-        auto conn = db::Connection::create(dir_.path());
-        conn->setClock(testing_support::fixedNow);
-        demo::DemoOptions options;
-        options.today = testing_support::fixedNow().date();
-        options.site = site;
-        demo::buildDemoHospital(*conn, options);
-        shared::registerProcedures(conn->procedures());
-        computation::registerProcedures(conn->procedures());
-        reportviewer::registerProcedures(conn->procedures());
-        adjustments::registerAdjustmentProcedures(conn->procedures());
-        adjustments::registerAllocationAdjustmentProcedures(conn->procedures());
-        scope_.context().session = testing_support::makeSession(std::move(conn));
-        scope_.context().session->setPasswordDeptCode("8");
-        EXPECT_TRUE(scope_.context().session->openDatabase());
-    }
-    // Signs the clerk in (his password is his code in small letters) with the hospital's options.
-    bool signIn(const QString& clerk) {
-        if (!scope_.context().session->logIn(clerk, clerk.toLower())) return false;
-        shared::connectHospitalComponents(db().connectionString());
-        shared::ClaimRecord().Connect(db().connectionString());
-        shared::LoadHospitalCode();
-        shared::LoadHospitalInfo();
-        shared::LoadHospitalOptions();
-        shared::LoadBuildFileSetting();
-        scope_.context().settings.isAllowUserVerification = false;
-        return true;
-    }
-    db::Connection& db() { return scope_.context().db(); }
-    shared::AppContext& context() { return scope_.context(); }
-
-  private:
-    QTemporaryDir dir_;
-    shared::ContextScope scope_;
-};
+using computation_tests::SiteDemo;
 
 // Opens an older claim in its own window, works it out again as its clerk would (a package chosen
 // again is spread again; without one the case type's rates against the eligible amounts), slashes
