@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev libgl-dev libsqlite3-dev
-          libxlsxwriter-dev libzint-dev libgtest-dev libgmock-dev libbenchmark-dev mold)
+          libxlsxwriter-dev libzint-dev libgtest-dev libgmock-dev libbenchmark-dev librapidcheck-dev mold)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

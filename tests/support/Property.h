@@ -1,0 +1,68 @@
+#pragma once
+
+// Runs a RapidCheck property (a stateful sequence of a clerk's steps, usually) inside a
+// GoogleTest case with the seed and count CI runs, so that every CI run walks the same
+// sequences and a failure seen once is seen again.
+//
+//   TEST(CaseRateOrders, HoldInEveryOrder) {
+//     testsupport::checkProperty(60, 25, [] { ... rc::state::check(...) ... });
+//   }
+//
+// By hand, a longer run is one environment variable away:
+//   MEDICARE_PROPERTY_SCALE=10   runs ten times the CI count, same seed;
+//   RC_PARAMS="seed=7 max_success=500 max_size=40"   replaces the CI parameters entirely
+//   (RapidCheck's own variable; its "reproduce" string replays a shrunk failure).
+
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+
+namespace rc::detail {
+// The listener RapidCheck's own checks report to (defined in librapidcheck, declared by no header).
+TestListener& globalTestListener();
+}  // namespace rc::detail
+
+namespace testsupport {
+
+// The seed every CI run starts from.
+inline constexpr std::uint64_t kPropertySeed = 20261214;
+
+inline int propertyScale() {
+  const char* scale = std::getenv("MEDICARE_PROPERTY_SCALE");
+  if (scale == nullptr || *scale == '\0') return 1;
+  const int n = std::atoi(scale);
+  return n > 0 ? n : 1;
+}
+
+// ciCount: sequences CI runs; maxSize: the longest sequence of steps RapidCheck generates.
+template <typename Testable>
+void checkProperty(int ciCount, int maxSize, Testable&& testable) {
+  using namespace rc::detail;
+  const auto& config = configuration();
+  TestParams params = config.testParams;
+  const char* own = std::getenv("RC_PARAMS");
+  if (own == nullptr || *own == '\0') {
+    params.seed = kPropertySeed;
+    params.maxSuccess = ciCount * propertyScale();
+    params.maxSize = maxSize;
+  }
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  TestMetadata metadata;
+  metadata.id = std::string(info->test_suite_name()) + "/" + info->name();
+  metadata.description = info->name();
+
+  const auto property = toProperty(std::forward<Testable>(testable));
+  TestListener& listener = globalTestListener();
+  const TestResult result = checkProperty(property, metadata, params, listener, config.reproduce);
+  if (!result.template is<SuccessResult>()) {
+    std::ostringstream message;
+    printResultMessage(result, message);
+    FAIL() << message.str();
+  }
+}
+
+}  // namespace testsupport
