@@ -509,11 +509,7 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
         if (caseRate)
             LoadDiagnosisOperation(state.CurrentIdNum, QString::number(d.DiagID), static_cast<short>(i));
     }
-    if (caseRate) {
-        s.Form2FirstICDRVS.clear();
-        s.Form2SecondICDRVS.clear();
-        LoadCaseRateCodes(state.CurrentIdNum);
-    }
+    if (caseRate) LoadCaseRateCodes(state.CurrentIdNum);
     // 10.
     setPosition(r, 51, joined.left(250));
     if (!newFormat) return;

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/Format.h"
 
 using shared::conn;
@@ -151,14 +152,9 @@ void LoadDiagnosisOperation(const QString& IdNum, const QString& DiagID, short s
 }
 
 void LoadCaseRateCodes(const QString& IdNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT ifnull(FirstICDRVS, '') AS FirstICDRVS, ifnull(SecondICDRVS, '') AS SecondICDRVS "
-            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum.trimmed()}, QStringLiteral("LoadCaseRateCodes"));
-    if (rs.isEmpty()) return;
-    state().Form2FirstICDRVS = rs[QStringLiteral("FirstICDRVS")].toText();
-    state().Form2SecondICDRVS = rs[QStringLiteral("SecondICDRVS")].toText();
+    const std::vector<shared::ClaimCaseRate> rates = shared::claimCaseRates(conn(), IdNum);
+    state().Form2FirstICDRVS = rates.empty() ? QString() : rates[0].code();
+    state().Form2SecondICDRVS = rates.size() < 2 ? QString() : rates[1].code();
 }
 
 double GetTotalActualPF(const QString& IdNum) {

@@ -35,6 +35,8 @@ QString GetForm2CopyCount(const QString& IdNum);
 // Loaders of one fill, into the print state.
 // Laterality, related operation, RVS code and date of operation of one diagnosis into slot 1 to 10.
 void LoadDiagnosisOperation(const QString& IdNum, const QString& DiagID, short slot);
+// The codes of the case rates the claim asks for (its computation's, as the eClaims file sends
+// them): the first's and the second's, empty for a slot without one.
 void LoadCaseRateCodes(const QString& IdNum);
 double GetTotalActualPF(const QString& IdNum);
 // The doctors' actual fees plus the billed doctor charges; 0 when either sum is empty.

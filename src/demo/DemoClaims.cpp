@@ -315,8 +315,9 @@ class ClaimWriter {
             work[16] = package;
             work[17] = secondary;
             work[18] = package == 12 ? sessions : 1;
-            // The case-rate computation keeps a code only for a slot that holds a case rate.
-            if (!icdRvs.isEmpty() && !(caseRate && package == 1)) work[19] = icdRvs;
+            // The case-rate computation keeps a code only for a slot that holds a case rate; the
+            // older computations keep none.
+            if (caseRate && package != 1 && !icdRvs.isEmpty()) work[19] = icdRvs;
             if (!secondIcdRvs.isEmpty()) work[20] = secondIcdRvs;
             work[21] = first && first->rvs ? (rng_.chance(0.5) ? "2" : "3") : "";
             work[22] = rng_.chance(0.8) ? "O" : rng_.chance(0.5) ? "I" : "C";

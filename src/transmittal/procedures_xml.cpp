@@ -2,7 +2,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
-#include "shared/CaseRateAmounts.h"
+#include "shared/ClaimCaseRates.h"
 #include "transmittal_store.h"
 
 namespace transmittal {
@@ -110,7 +110,7 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
 }
 
 // A sub-list of one claim: 1 diagnosis codes, 2 procedures, 3 professionals, 4 case rates (each
-// with the amount the claim's statement prints for it), 6 drugs (the hospital keeps no drug
+// with its code and the amount the claim's statement prints for it), 6 drugs (the hospital keeps no drug
 // particulars for the file: none).
 db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& args) {
     const QString pxId = db::argument(args, 0).toText().trimmed();
@@ -139,19 +139,30 @@ db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& 
                     "B.DoctorID = D.DocCode WHERE D.IDNum = ? ORDER BY D.DocType, D.DocCode")
                     .arg(fileDateSql(QStringLiteral("D.DatePerformed"))),
                 {pxId}, where);
-        case 4:
-            return c.query(
-                QStringLiteral(
-                    "SELECT CAST(X.PackageID AS TEXT) AS ACRCaseRateCode1, X.FirstICDRVS AS "
-                    "ACRICDCode1, X.RVS AS ACRRVSCode1, %1 AS ACRCaseRateAmount1, "
-                    "CASE WHEN %4 THEN CAST(X.PackageIDSecondary AS TEXT) END AS ACRCaseRateCode2, "
-                    "X.SecondICDRVS AS ACRICDCode2, NULL AS ACRRVSCode2, %2 AS ACRCaseRateAmount2 "
-                    "FROM Medicare.tbMedActual X WHERE X.IDNum = ? AND %3")
-                    .arg(shared::caseRateAmountSql(QStringLiteral("X"), 0),
-                         shared::caseRateAmountSql(QStringLiteral("X"), 1),
-                         db::packageChosenSql(QStringLiteral("X.PackageID")),
-                         db::packageChosenSql(QStringLiteral("X.PackageIDSecondary"))),
-                {pxId}, where);
+        case 4: {
+            // The claim's case rates in one row, the second beside the first (no row without a
+            // case rate): each with its code in the field of its kind.
+            const std::vector<shared::ClaimCaseRate> rates = shared::claimCaseRates(c, pxId);
+            db::Recordset rs;
+            rs.setColumns({QStringLiteral("ACRCaseRateCode1"), QStringLiteral("ACRICDCode1"),
+                           QStringLiteral("ACRRVSCode1"), QStringLiteral("ACRCaseRateAmount1"),
+                           QStringLiteral("ACRCaseRateCode2"), QStringLiteral("ACRICDCode2"),
+                           QStringLiteral("ACRRVSCode2"), QStringLiteral("ACRCaseRateAmount2")});
+            if (rates.empty()) return rs;
+            const auto codeOrNull = [](const QString& code) {
+                return code.isEmpty() ? db::Value() : db::Value(code);
+            };
+            std::vector<db::Value> row(8);  // Null: no second case rate
+            for (std::size_t slot = 0; slot < rates.size() && slot < 2; ++slot) {
+                const shared::ClaimCaseRate& r = rates[slot];
+                row[slot * 4] = db::Value(r.packageId);
+                row[slot * 4 + 1] = codeOrNull(r.icdCode);
+                row[slot * 4 + 2] = codeOrNull(r.rvsCode);
+                row[slot * 4 + 3] = r.amount;
+            }
+            rs.addRow(std::move(row));
+            return rs;
+        }
         default:
             return c.query(
                 QStringLiteral("SELECT NULL AS PurchaseDate, NULL AS DrugCode, NULL AS PNDFCode, NULL AS "

@@ -242,10 +242,25 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
     }
 }
 
+namespace {
+// A slot's stored code, as SQL over its package id and code columns, when the slot holds a case
+// rate of the catalogue that the catalogue finds by that code; else empty text.
+QString tiedCode(const QString& package, const QString& code) {
+    return QStringLiteral(
+               "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedPackage K WHERE K.PackageID = %1 AND K.isACR = "
+               "1 "
+               "AND K.PackageID NOT IN (0, 1)) AND (EXISTS (SELECT 1 FROM Medicare.tbMed_MedicalCaseRates I "
+               "WHERE I.ICDCode = trim(%2) AND I.PackageID = %1) OR EXISTS (SELECT 1 FROM "
+               "Medicare.tbMed_Procedures R WHERE R.RVSCode = trim(%2) AND R.PackageID = %1)) THEN trim(%2) "
+               "ELSE '' END")
+        .arg(package, code);
+}
+}  // namespace
+
 // Every claim of the demo hospital, at its own site and at ZEK, opens in its generation's entry
 // window (by its admission date), saves untouched and prints its Form II: the demo stores its
-// claims as the entry stores them. A visit's days box, which may open empty, is typed as the clerk
-// types it.
+// claims as the entry stores them; a case-rate claim's Form II prints the codes of the case rates
+// it asks for. A visit's days box, which may open empty, is typed as the clerk types it.
 TEST(DemoPrints, EveryClaimOpensInItsEntrySavesUntouchedAndPrintsFormTwo) {
     for (const QString& site : {QString(), QStringLiteral("ZEK")}) {
         SCOPED_TRACE(site.toStdString());
@@ -263,7 +278,7 @@ TEST(DemoPrints, EveryClaimOpensInItsEntrySavesUntouchedAndPrintsFormTwo) {
             "Patient_Data.tbPatient A ON A.IDNum = P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON "
             "O.IDNum = P.IDNum WHERE coalesce(A.AdmDate, O.AdmDate) IS NOT NULL ORDER BY P.IDNum"));
         ASSERT_GT(claims.recordCount(), 100);
-        int outPatients = 0;
+        int outPatients = 0, printedCodes = 0;
         for (int r = 0; r < claims.recordCount(); ++r) {
             const QString id = claims.at(r, 0).toText();
             const QDate admitted = claims.at(r, 1).toDateTime().date();
@@ -284,11 +299,33 @@ TEST(DemoPrints, EveryClaimOpensInItsEntrySavesUntouchedAndPrintsFormTwo) {
             EXPECT_TRUE(w->blnEntrySaved)
                 << id.toStdString() << ": " << demo.clerk.messages.join('\n').toStdString();
             const int before = demo.clerk.pages + int(demo.clerk.windows.count("frmForm2"));
+            demo.clerk.lastPage.clear();
             claimprint::PrintClaimForm2(id, 3, 0);
             EXPECT_GT(demo.clerk.pages + int(demo.clerk.windows.count("frmForm2")), before)
                 << id.toStdString() << ": " << demo.clerk.messages.join('\n').toStdString();
+            if (admitted < caseRates || demo.clerk.lastPage.empty()) continue;
+            // Positions 194 and 195: the code each case rate the claim asks for was found by, as its
+            // computation keeps it and the catalogue ties it to that case rate; nothing for a slot
+            // without a case rate of the catalogue.
+            const db::Recordset codes = c.query(
+                QStringLiteral(
+                    "SELECT %1, %2, EXISTS (SELECT 1 FROM Medicare.tbMedPackage K WHERE K.PackageID "
+                    "= X.PackageID AND K.isACR = 1 AND K.PackageID NOT IN (0, 1)) FROM "
+                    "Medicare.tbMedPatient P LEFT JOIN Medicare.tbMedActual X ON X.IDNum = P.IDNum "
+                    "WHERE P.IDNum = ?")
+                    .arg(tiedCode(QStringLiteral("X.PackageID"), QStringLiteral("X.FirstICDRVS")),
+                         tiedCode(QStringLiteral("X.PackageIDSecondary"), QStringLiteral("X.SecondICDRVS"))),
+                {id});
+            const QString first = codes.at(0, 0).toText();
+            EXPECT_EQ(demo.clerk.lastPage.at(194), first) << id.toStdString();
+            // A second case rate stands beside a first.
+            EXPECT_EQ(demo.clerk.lastPage.at(195),
+                      codes.at(0, 2).toBool() ? codes.at(0, 1).toText() : QString())
+                << id.toStdString();
+            printedCodes += first.isEmpty() ? 0 : 1;
         }
         // The first generation's out-patient claims are among them.
         EXPECT_GT(outPatients, 20);
+        EXPECT_GT(printedCodes, 20);
     }
 }

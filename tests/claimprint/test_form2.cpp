@@ -46,6 +46,22 @@ ScriptedResponder::ModalScript capture(std::vector<Shown>& pages, std::initializ
     };
 }
 
+// A case-rate catalogue: pneumonia and normal delivery found by their illnesses, an appendectomy by
+// its illness or its procedure, an inguinal hernia; and a package of the generation before.
+const char* const kCaseRates = R"(
+INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, Amount, PF, Status, isACR, isAllowSecondCR,
+    HCIPercentage, PFPercentage) VALUES
+    (2, 'PNEUMONIA', '1', 15000, 4500, 1, 1, 1, 50, 50), (3, 'NORMAL DELIVERY', '1', 6500, 2500, 1, 1, 0, 50, 50),
+    (4, 'APPENDECTOMY', '2', 24000, 8000, 1, 1, 1, 50, 50), (5, 'INGUINAL HERNIA', '1', 21000, 6000, 1, 1, 1, 50, 50),
+    (104, 'PKG APPENDECTOMY', 'I', 24000, 8000, 1, 0, 0, 0, 0);
+INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, PackageID) VALUES
+    ('J18.9', 'PNEUMONIA', 'PNEUMONIA', 2), ('O80', 'NORMAL DELIVERY', 'NORMAL DELIVERY', 3),
+    ('K35.8', 'ACUTE APPENDICITIS', 'APPENDECTOMY', 4), ('K40.9', 'INGUINAL HERNIA', 'INGUINAL HERNIA', 5);
+INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('44970', 'APPENDECTOMY', 4);
+UPDATE Medicare.tbMedActual SET PackageID = 2, FirstICDRVS = 'J18.9' WHERE IDNum = '3001';
+UPDATE Medicare.tbMedActual SET PackageID = 3, FirstICDRVS = 'O80' WHERE IDNum = '3002';
+)";
+
 }  // namespace
 
 using Form2Print = ClaimPrintFixture;
@@ -87,6 +103,7 @@ TEST_F(Form2Print, TemplatesKeepThePositionContract) {
 }
 
 TEST_F(Form2Print, CaseRateClaimPrintsOneCopyPerFourDiagnoses) {
+    db().executeScript(kCaseRates);
     std::vector<Shown> pages;
     const auto cap = capture(pages, {18, 24, 28, 45, 53, 60, 67, 74, 86, 91, 154, 174, 194, 196, 197, 199});
     responder_.expectModal("frmViewForm2", cap).expectModal("frmViewForm2", cap);
@@ -112,6 +129,7 @@ TEST_F(Form2Print, CaseRateClaimPrintsOneCopyPerFourDiagnoses) {
 }
 
 TEST_F(Form2Print, AFillPrintsOnlyTheClaimInHand) {
+    db().executeScript(kCaseRates);
     std::vector<Shown> pages;
     responder_.expectModal("frmViewForm2", capture(pages, {}))
         .expectModal("frmViewForm2", capture(pages, {}))
@@ -126,6 +144,47 @@ TEST_F(Form2Print, AFillPrintsOnlyTheClaimInHand) {
     EXPECT_EQ(p[159], "");  // slot 6's laterality
     EXPECT_EQ(p[174], "");  // slot 1's RVS code
     EXPECT_EQ(p[194], "O80");
+}
+
+// Positions 194 and 195 print the codes of the case rates the claim asks for (position 46's), as
+// the eClaims file sends them: its computation's, whatever codes the entry holds, an illness's ICD
+// code or a procedure's RVS code, first and second; nothing for a claim that asks for none.
+TEST_F(Form2Print, TheCaseRateCodesAreThoseOfTheCaseRatesItAsksFor) {
+    db().executeScript(kCaseRates);
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'K35.8', SecondICDRVS = 'E11.9' WHERE IDNum = "
+        "'3001'");
+    const struct {
+        const char* name;
+        const char* first;
+        const char* firstCode;
+        const char* second;
+        const char* secondCode;
+        const char* printed194;
+        const char* printed195;
+    } cases[] = {
+        {"an illness's case rate, other codes entered", "5", "K40.9", "1", "", "K40.9", ""},
+        {"found by a procedure, an illness second", "4", "44970", "2", "J18.9", "44970", "J18.9"},
+        {"a procedural second", "2", "J18.9", "4", "44970", "J18.9", "44970"},
+        {"no case rate", "1", "", "1", "", "", ""},
+        {"a package of the generation before", "104", "K35.8", "1", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(
+            "UPDATE Medicare.tbMedActual SET PackageID = ?, FirstICDRVS = ?, PackageIDSecondary = ?, "
+            "SecondICDRVS = ? WHERE IDNum = '3001'",
+            {c.first, c.firstCode, c.second, c.secondCode});
+        std::vector<Shown> pages;
+        const auto cap = capture(pages, {194, 195});
+        responder_.expectModal("frmViewForm2", cap).expectModal("frmViewForm2", cap);
+        runPrintClaimForm2("3001", 3, 0);
+        ASSERT_EQ(pages.size(), 2u);
+        for (const Shown& page : pages) {
+            EXPECT_EQ(page.positions[194].toString(), c.printed194);
+            EXPECT_EQ(page.positions[195].toString(), c.printed195);
+        }
+    }
 }
 
 TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {

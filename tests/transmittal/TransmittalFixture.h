@@ -27,7 +27,7 @@ class TransmittalFixture : public testing_support::SignedIn {
         context().settings.ServerDate = testing_support::fixedNow();
         context().settings.ACRFormsImplementationDate = QDateTime(QDate(2014, 1, 1), QTime(0, 0));
         db().executeScript(R"(
-            INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType) VALUES (1, 'NONE', '0'), (2, 'PNEUMONIA', '1');
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, isACR) VALUES (1, 'NONE', '0', 0), (2, 'PNEUMONIA', '1', 1);
             INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
               ('1001', 'H1', '2024-03-01 08:00:00', '2024-03-05 10:00:00'),
               ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-06 10:00:00'),

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <array>
+#include <cstdio>
 
 #include "computation/CaseRateLists.h"
 #include "computation/procedures.h"
@@ -188,10 +190,13 @@ class TransmittalsOnTheSitesDemo : public ::testing::TestWithParam<const char*> 
 
 // Every transmittal the eClaims window offers, on every day of the demo and for every type it
 // lists by, read beside its letter (the batch window's list of its number, which the letter
-// prints): the file carries the letter's claims, no more and no fewer, with the letter's count, and
-// each case rate goes out with its case-rate box's amount, the one its claim was computed with or,
-// where none was kept, the one the computation's own case-rate rule works out; the claim's
-// statement (Parts III and IV) prints the same amounts.
+// prints): the file carries the letter's claims, no more and no fewer, with the letter's count;
+// read back with an XML parser, its CASERATE lines are the claim's case rates of the catalogue (none
+// for a claim without one or under an older package), each with the code it was found by in the
+// attribute of its kind (an ICD code of the illness table, an RVS code of the procedure table, one
+// the catalogue ties to that case rate) and its case-rate box's amount, the one its claim was
+// computed with or, where none was kept, the one the computation's own case-rate rule works out;
+// the claim's statement (Parts III and IV) prints the same amounts.
 TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsAndCaseRateAmounts) {
     const QString site = scope.context().settings.SiteCode;
     const bool byCaseType = transmittal::isCaseTypeSite(site);
@@ -218,7 +223,7 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
         return computation::caserates::hospitalShareOf((*caseRateComputation)(c(), args));
     };
     QTemporaryDir program;
-    int transmittals = 0, caseRates = 0, worked = 0;
+    int transmittals = 0, caseRateAmounts = 0, worked = 0, caseRateLines = 0, byIllness = 0, byProcedure = 0;
     QSet<QString> sentClaims, offered;
     for (int d = 0; d < days.recordCount(); ++d) {
         const QDate day = days.at(d, 0).toDate();
@@ -268,15 +273,56 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                 QSet<QString> sent;
                 QString claim;
                 QStringList amounts;
+                QList<std::array<QString, 3>> lines;  // each CASERATE line's code, pICDCode and pRVSCode
                 const auto checkAmounts = [&] {
                     if (claim.isEmpty() || sentClaims.contains(claim)) return;
                     sentClaims << claim;
+                    caseRateLines += static_cast<int>(lines.size());
+                    // The claim's case rates of the catalogue: its first, and its second beside it.
                     const db::Recordset x = c().query(
-                        "SELECT ifnull(CAST(X.PackageID AS TEXT), '1'), ifnull(CAST(X.PackageIDSecondary AS "
-                        "TEXT), '1'), X.FirstICDRVSAmount, ifnull(K.isACR, 0) FROM Medicare.tbMedActual X "
-                        "LEFT "
-                        "JOIN Medicare.tbMedPackage K ON K.PackageID = X.PackageID WHERE X.IDNum = ?",
+                        "SELECT CASE WHEN K1.isACR = 1 AND X.PackageID NOT IN (0, 1, '') THEN "
+                        "CAST(X.PackageID "
+                        "AS TEXT) END, CASE WHEN K2.isACR = 1 AND X.PackageIDSecondary NOT IN (0, 1, '') "
+                        "THEN "
+                        "CAST(X.PackageIDSecondary AS TEXT) END, X.FirstICDRVSAmount FROM "
+                        "Medicare.tbMedActual X "
+                        "LEFT JOIN Medicare.tbMedPackage K1 ON K1.PackageID = X.PackageID LEFT JOIN "
+                        "Medicare.tbMedPackage K2 ON K2.PackageID = X.PackageIDSecondary WHERE X.IDNum = ?",
                         {claim});
+                    QStringList caseRates;
+                    if (!x.isEmpty() && !x.at(0, 0).isNull()) {
+                        caseRates << x.at(0, 0).toText();
+                        if (!x.at(0, 1).isNull()) caseRates << x.at(0, 1).toText();
+                    }
+                    // Every line a catalogue case rate of the claim, in its order, with the code it was
+                    // found by in the attribute of its kind, one the catalogue ties to that case rate.
+                    QStringList sentRates;
+                    for (const auto& [code, icd, rvs] : lines) {
+                        sentRates << code;
+                        EXPECT_NE(icd.isEmpty(), rvs.isEmpty())
+                            << claim.toStdString() << " " << code.toStdString();
+                        if (!icd.isEmpty()) {
+                            EXPECT_EQ(c().query("SELECT count(*) FROM Medicare.tbMed_MedicalCaseRates WHERE "
+                                                "ICDCode = ? AND PackageID = ?",
+                                                {icd, code})
+                                          .at(0, 0)
+                                          .toInt(),
+                                      1)
+                                << claim.toStdString() << " pICDCode " << icd.toStdString();
+                        }
+                        if (!rvs.isEmpty()) {
+                            EXPECT_EQ(
+                                c().query("SELECT count(*) FROM Medicare.tbMed_Procedures WHERE RVSCode "
+                                          "= ? AND PackageID = ?",
+                                          {rvs, code})
+                                    .at(0, 0)
+                                    .toInt(),
+                                1)
+                                << claim.toStdString() << " pRVSCode " << rvs.toStdString();
+                        }
+                        (rvs.isEmpty() ? byIllness : byProcedure) += 1;
+                    }
+                    EXPECT_EQ(sentRates, caseRates) << claim.toStdString();
                     // The statement's Parts III and IV print each case rate with the amount the file sends.
                     const db::Recordset statement =
                         c().call("Medicare..MedicRep_Part34ACR", {claim, "1", "2", "3"});
@@ -284,23 +330,15 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                     for (int r = 0; r < statement.recordCount(); ++r)
                         if (statement.at(r, "Section").toInt() == 1)
                             printed << QString::number(statement.at(r, "Benefit").toDouble(), 'f', 2);
-                    // A package of the generation before the case rates has no case-rate box: its
-                    // amount is the second generation's own, the same in the file and the statement.
-                    if (!x.isEmpty() && x.at(0, 0).toText() != "1" && x.at(0, 3).toInt() != 1) {
-                        EXPECT_EQ(amounts, printed) << claim.toStdString();
-                        caseRates += static_cast<int>(amounts.size());
-                        return;
-                    }
                     QStringList expected;
-                    // A claim without a case rate (fee for service) sends none.
-                    if (!x.isEmpty() && x.at(0, 0).toText() != "1") {
+                    // A claim without a case rate (fee for service, an older package) sends none.
+                    if (!caseRates.isEmpty()) {
                         expected << QString::number(boxAmount(claim, 0), 'f', 2);
-                        if (x.at(0, 1).toText() != "1")
-                            expected << QString::number(boxAmount(claim, 1), 'f', 2);
+                        if (caseRates.size() > 1) expected << QString::number(boxAmount(claim, 1), 'f', 2);
                         if (x.at(0, 2).isNull()) ++worked;
                     }
                     EXPECT_EQ(amounts, expected) << claim.toStdString();
-                    caseRates += static_cast<int>(amounts.size());
+                    caseRateAmounts += static_cast<int>(amounts.size());
                     if (!expected.isEmpty()) {
                         EXPECT_EQ(printed, expected) << claim.toStdString();
                     }
@@ -315,9 +353,12 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                         claim = a.value("pClaimNumber").toString();
                         sent << claim;
                         amounts.clear();
+                        lines.clear();
                     } else if (reader.name() == QLatin1String("CASERATE")) {
                         amounts << QString::number(a.value("pCaseRateAmount").toDouble(), 'f', 2);
                         EXPECT_FALSE(a.value("pCaseRateAmount").isEmpty()) << claim.toStdString();
+                        lines.append({a.value("pCaseRateCode").toString(), a.value("pICDCode").toString(),
+                                      a.value("pRVSCode").toString()});
                     }
                 }
                 checkAmounts();
@@ -327,7 +368,13 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
         }
     }
     EXPECT_GT(transmittals, 0);
-    EXPECT_GT(caseRates, 0);
+    EXPECT_GT(caseRateAmounts, 0);
+    // Case rates found by an illness and by a procedure both went out.
+    EXPECT_GT(byIllness, 0);
+    EXPECT_GT(byProcedure, 0);
+    std::printf("[ %s ] claims read %lld, CASERATE lines %d (%d by an ICD code, %d by an RVS code)\n",
+                site.isEmpty() ? "DEMO" : qPrintable(site), static_cast<long long>(sentClaims.size()),
+                caseRateLines, byIllness, byProcedure);
     // Some case rates were sent without a kept amount: the member's own claims.
     EXPECT_GT(worked, 0);
     // No transmittal the eClaims window offers is of claims without a case rate.

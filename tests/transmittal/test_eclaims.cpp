@@ -731,7 +731,7 @@ TEST_F(EClaimsFileTest, EachCaseRateGoesOutWithTheAmountItWasComputedWith) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedPackage SET Amount = 15000, PF = 4500 WHERE PackageID = 2;
         INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, Amount, PF, HCIPercentage,
-          PFPercentage, MedRoomBoard) VALUES (3, 'HYPERTENSION', '1', 9000, 2700, 50, 50, 6300);
+          PFPercentage, MedRoomBoard, isACR) VALUES (3, 'HYPERTENSION', '1', 9000, 2700, 50, 50, 6300, 1);
         UPDATE Medicare.tbMedIndexNumber SET XMLNum = '7';
         UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = '1003';
         INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1003', 2);
@@ -770,5 +770,79 @@ TEST_F(EClaimsFileTest, EachCaseRateGoesOutWithTheAmountItWasComputedWith) {
             if (statement.at(r, "Section").toInt() == 1)
                 printed << QString::number(statement.at(r, "Benefit").toDouble());
         EXPECT_EQ(printed, c.amounts.mid(0, c.amounts.size() / 2));
+    }
+}
+
+// Only a case rate of the catalogue goes out as a CASERATE line, each with the code it was found by
+// in the attribute of its kind: an illness's ICD code as pICDCode, a procedure's RVS code as
+// pRVSCode, first or second. A package of the generation before the case rates (retired or not)
+// sends no line and no code, even one its computation kept, and its hospital benefit as its
+// computation stored it; a retired case rate still goes out; a code the catalogue ties to another
+// case rate goes out with neither.
+TEST_F(EClaimsFileTest, OnlyACatalogueCaseRateGoesOutEachCodeInTheAttributeOfItsKind) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, Status, isACR, isAllowSecondCR) VALUES
+          (4, 'APPENDECTOMY', '2', 1, 1, 1), (5, 'HYPERTENSION (RETIRED)', '1', 0, 1, 1),
+          (104, 'PKG APPENDECTOMY', 'I', 1, 0, 0), (109, 'PKG MALARIA (WITHDRAWN)', 'O', 0, 0, 0);
+        UPDATE Medicare.tbMedPackage SET Status = 1, isAllowSecondCR = 1 WHERE PackageID = 2;
+        INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, PackageID) VALUES
+          ('J18.9', 'PNEUMONIA', 'PNEUMONIA', 2), ('N39.0', 'URINARY TRACT INFECTION', 'PNEUMONIA', 2),
+          ('K35.8', 'ACUTE APPENDICITIS', 'APPENDECTOMY', 4), ('I10', 'HYPERTENSION', 'HYPERTENSION', 5);
+        INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('44970', 'APPENDECTOMY', 4);
+        UPDATE Medicare.tbMedActual SET MedRoomBoard = 3000, MedDrug = 2500, MedOthers = 1000, MedOR = 2018.84,
+          FirstICDRVSAmount = 10500, SecondICDRVSAmount = 4500 WHERE IDNum = '1001';
+    )");
+    const struct {
+        const char* name;
+        const char* first;  // package and code of each slot
+        const char* firstCode;
+        const char* second;
+        const char* secondCode;
+        QStringList lines;  // code|pICDCode|pRVSCode|amount of each CASERATE line
+    } cases[] = {
+        {"found by an illness", "2", "J18.9", "1", "", {"2|J18.9||10500"}},
+        {"found by a procedure, an illness second",
+         "4",
+         "44970",
+         "2",
+         "J18.9",
+         {"4||44970|10500", "2|J18.9||4500"}},
+        {"a procedural second", "2", "J18.9", "4", "44970", {"2|J18.9||10500", "4||44970|4500"}},
+        {"a retired case rate", "5", "I10", "1", "", {"5|I10||10500"}},
+        {"an older package", "104", "N39.0", "1", "", {}},
+        {"a retired older package", "109", "", "1", "", {}},
+        {"no case rate", "1", "", "1", "", {}},
+        {"a code of another case rate", "2", "I10", "4", "J18.9", {"2|||10500", "4|||4500"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().execute(
+            "UPDATE Medicare.tbMedActual SET PackageID = ?, FirstICDRVS = ?, PackageIDSecondary = ?, "
+            "SecondICDRVS = ? WHERE IDNum = '1001'",
+            {c.first, c.firstCode, c.second, c.secondCode});
+        const EClaimsFile file = writeEClaimsFile(program_.path(), "125");
+        QFile in(file.path);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QXmlStreamReader reader(&in);
+        QString claim;
+        QMap<QString, QStringList> lines;
+        QMap<QString, QString> benefit;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+            const auto a = reader.attributes();
+            if (reader.name() == QLatin1String("CLAIM")) claim = a.value("pClaimNumber").toString();
+            if (reader.name() == QLatin1String("HCIFEES"))
+                benefit[claim] = a.value("pDodaruzudeBenefit").toString();
+            if (reader.name() == QLatin1String("CASERATE"))
+                lines[claim] << QStringList{a.value("pCaseRateCode").toString(),
+                                            a.value("pICDCode").toString(), a.value("pRVSCode").toString(),
+                                            a.value("pCaseRateAmount").toString()}
+                                    .join('|');
+        }
+        ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        EXPECT_EQ(lines.value("1001"), c.lines);
+        // A claim without a computation sends none; every claim its hospital benefit as stored.
+        EXPECT_EQ(lines.value("1003"), QStringList());
+        EXPECT_EQ(benefit.value("1001"), "8518.84");
     }
 }
