@@ -110,8 +110,8 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
 }
 
 // A sub-list of one claim: 1 diagnosis codes, 2 procedures, 3 professionals, 4 case rates (each
-// with its code and the amount the claim's statement prints for it), 6 drugs (the hospital keeps no drug
-// particulars for the file: none).
+// with its code and the amount the claim's statement prints for it), 6 drugs (the hospital keeps
+// no drug particulars for the file: none).
 db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& args) {
     const QString pxId = db::argument(args, 0).toText().trimmed();
     const QString where = QStringLiteral("MedicRep_PatientXML_Multiple");

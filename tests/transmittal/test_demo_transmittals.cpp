@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -224,6 +225,7 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
     };
     QTemporaryDir program;
     int transmittals = 0, caseRateAmounts = 0, worked = 0, caseRateLines = 0, byIllness = 0, byProcedure = 0;
+    std::array<int, 3> claimsBy{};  // claims sent with no, one and two CASERATE lines
     QSet<QString> sentClaims, offered;
     for (int d = 0; d < days.recordCount(); ++d) {
         const QDate day = days.at(d, 0).toDate();
@@ -278,6 +280,7 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                     if (claim.isEmpty() || sentClaims.contains(claim)) return;
                     sentClaims << claim;
                     caseRateLines += static_cast<int>(lines.size());
+                    ++claimsBy[static_cast<std::size_t>(std::min<qsizetype>(lines.size(), 2))];
                     // The claim's case rates of the catalogue: its first, and its second beside it.
                     const db::Recordset x = c().query(
                         "SELECT CASE WHEN K1.isACR = 1 AND X.PackageID NOT IN (0, 1, '') THEN "
@@ -372,9 +375,12 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
     // Case rates found by an illness and by a procedure both went out.
     EXPECT_GT(byIllness, 0);
     EXPECT_GT(byProcedure, 0);
-    std::printf("[ %s ] claims read %lld, CASERATE lines %d (%d by an ICD code, %d by an RVS code)\n",
-                site.isEmpty() ? "DEMO" : qPrintable(site), static_cast<long long>(sentClaims.size()),
-                caseRateLines, byIllness, byProcedure);
+    std::printf(
+        "[ %s ] claims read %lld (%d without a case rate, %d with one, %d with two), CASERATE lines %d (%d "
+        "by "
+        "an ICD code, %d by an RVS code)\n",
+        site.isEmpty() ? "DEMO" : qPrintable(site), static_cast<long long>(sentClaims.size()), claimsBy[0],
+        claimsBy[1], claimsBy[2], caseRateLines, byIllness, byProcedure);
     // Some case rates were sent without a kept amount: the member's own claims.
     EXPECT_GT(worked, 0);
     // No transmittal the eClaims window offers is of claims without a case rate.
