@@ -149,7 +149,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
-    if (!chkCM->isChecked()) spreadCaseRateFees();
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -179,7 +179,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (!chkCM->isChecked()) spreadCaseRateFees();
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&

@@ -164,7 +164,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
-    if (!chkCM->isChecked()) spreadCaseRateFees();
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         setGuardedButtons(false, false, false);
         cmdManual->setEnabled(true);
@@ -189,7 +189,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (!chkCM->isChecked()) spreadCaseRateFees();
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);

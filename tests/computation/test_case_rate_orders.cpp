@@ -206,6 +206,15 @@ struct Sut {
         window = nullptr;
     }
 
+    // The bill, insurer and patient cells of the rows, for a failure's message.
+    QString rowsShown() {
+        QStringList rows;
+        for (int r = 1; r <= window->rows(); ++r)
+            rows << window->grid()->TextMatrix(r, 1) + "/" + window->grid()->TextMatrix(r, 2) + "/" +
+                        window->grid()->TextMatrix(r, 3) + "/" + window->grid()->TextMatrix(r, 4);
+        return rows.join(QStringLiteral(" "));
+    }
+
     // What holds after every step while the window is open: no share above its bill, no patient
     // share below nothing, and a claim under case rates asking no more than their hospital part.
     void checkWindow() {
@@ -222,7 +231,16 @@ struct Sut {
         if (window->caseRatesDriveGrid()) {
             const auto part = computation::store::caseRateHospitalPart(
                 {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
-            if (part) RC_ASSERT(total <= *part + 0.005);
+            if (part && total > *part + 0.005)
+                RC_FAIL(QStringLiteral("%1 asks %2 under case rates %3/%4 x%5/%6, whose hospital part is %7; rows %8")
+                            .arg(claim.idNum)
+                            .arg(total, 0, 'f', 2)
+                            .arg(window->ids(0)->currentText(), window->ids(1)->currentText())
+                            .arg(window->multipliers()[0])
+                            .arg(window->multipliers()[1])
+                            .arg(*part, 0, 'f', 2)
+                            .arg(rowsShown())
+                            .toStdString());
         }
         // No claim holds a second case rate without a first.
         RC_ASSERT(computation::caserates::holdsCaseRate(window->ids(0)->currentText()) ||
@@ -424,15 +442,23 @@ std::vector<Claim> caseRateClaims(db::Connection& c) {
     return out;
 }
 
-void holdInEveryOrder(const char* site, int ciCount) {
-    SiteDemo demo(QString::fromLatin1(site));
-    ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+// Opens the site's demo with its billing clerk signed in, the two windows ready.
+struct OpenedDemo {
+    explicit OpenedDemo(const char* site) : demo(QString::fromLatin1(site)) {
+        EXPECT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        s.demo = &demo;
+        s.claims = caseRateClaims(demo.db());
+        s.in = std::make_unique<WindowOf<computation::frmMedComputationACR>>();
+        s.out = std::make_unique<WindowOf<computation::frmMedComputationOPACR>>();
+    }
+    SiteDemo demo;
     Sut s;
-    s.demo = &demo;
-    s.claims = caseRateClaims(demo.db());
+};
+
+void holdInEveryOrder(const char* site, int ciCount) {
+    OpenedDemo d(site);
+    Sut& s = d.s;
     ASSERT_GT(s.claims.size(), 20u);
-    s.in = std::make_unique<WindowOf<computation::frmMedComputationACR>>();
-    s.out = std::make_unique<WindowOf<computation::frmMedComputationOPACR>>();
     const ui::ResponderScope answering(s.clerk);
     testsupport::checkProperty(ciCount, 20, [&] {
         const int first = *rc::gen::inRange(0, 1000);
@@ -446,6 +472,37 @@ void holdInEveryOrder(const char* site, int ciCount) {
 }
 
 }  // namespace
+
+// Found in generated orders: a claim whose credit memo was stored before (ticked as the window
+// opens, its shares as saved) takes a case rate chosen through the look-up whole: the new case
+// rate's share is spread, not the old one's kept.
+TEST(CaseRateOrders, AClaimWithAStoredCreditMemoTakesANewCaseRateWhole) {
+    OpenedDemo d("");
+    const ui::ResponderScope answering(d.s.clerk);
+    const QString credited = d.demo.db()
+                                 .query("SELECT min(A.IDNum) FROM Medicare.tbMedActual A JOIN Medicare.tbMedCM M ON "
+                                        "M.IdNum = A.IDNum JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE "
+                                        "A.PackageID = 5 AND trim(ifnull(M.CMNumber, '')) <> ''")
+                                 .at(0, 0)
+                                 .toText();
+    ASSERT_FALSE(credited.isEmpty());
+    d.s.open({credited, false});
+    ASSERT_NE(d.s.window, nullptr);
+    d.s.clerk.lookUp = [](computation::frmLookUp& look) {
+        for (int r = 0; r < look.flxPackage->rowCount(); ++r)
+            if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == "3") {
+                look.flxPackage->setCurrentCell(r, 2);
+                break;
+            }
+        look.cmdOptions[1]->click();
+    };
+    d.s.window->lookUp(0)->click();
+    EXPECT_EQ(d.s.window->ids(0)->currentText(), "3");
+    double total = 0;
+    for (int r = 1; r <= 4; ++r) total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
+    EXPECT_NEAR(total, *computation::store::caseRateHospitalPart({"3", "1"}, {1, 1}), 0.005);
+    d.s.close();
+}
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
