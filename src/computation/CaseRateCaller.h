@@ -13,6 +13,8 @@ class CaseRateCaller {
 
     // The description of the case rate of a slot (0 first, 1 second); "NONE" when none.
     virtual QString caseRateDescription(int slot) const = 0;
+    // The package id a slot holds ("1", "NONE" or nothing when none).
+    virtual QString caseRatePackageId(int slot) const = 0;
     virtual void setCaseRateDescription(int slot, const QString& description) = 0;
     virtual void setProcMultiplier(int slot, int multiplier) = 0;
     // Takes over the package whose id is one more than packageId and recomputes.

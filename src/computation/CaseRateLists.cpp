@@ -10,6 +10,7 @@
 #include "ComputationRules.h"
 #include "WindowParts.h"
 #include "computation_store.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
@@ -112,9 +113,58 @@ bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>&
     return true;
 }
 
+bool holdsCaseRate(const QString& packageId) {
+    const QString id = packageId.trimmed();
+    return !id.isEmpty() && id != QLatin1String("1") && id != QLatin1String("0") &&
+           id.compare(QLatin1String("NONE"), Qt::CaseInsensitive) != 0;
+}
+
+QString samePackageMessage(int slot) {
+    return slot == 1 ? QStringLiteral("Already pick as first Case Rate!")
+                     : QStringLiteral("Already pick as second Case Rate!");
+}
+
+bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description) {
+    const std::size_t k = static_cast<std::size_t>(slot);
+    const SlotLists& own = lists[k];
+    const int position = own.package->currentIndex();
+    const QString picked = position >= 0 && position < own.id->count() ? own.id->itemText(position) : QString();
+    if (!holdsCaseRate(picked) || picked.trimmed() != lists[1 - k].id->currentText().trimmed()) return false;
+    ui::msgBox(samePackageMessage(slot), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
+    const QSignalBlocker quiet(own.package);
+    const int shown = own.id->findText(own.id->currentText());
+    if (holdsCaseRate(own.id->currentText()) && shown >= 0) {
+        own.package->setCurrentIndex(shown);
+    } else {
+        own.package->setCurrentIndex(-1);
+        own.package->setEditText(holdsCaseRate(own.id->currentText()) ? description->text() : QString());
+    }
+    nameFromStart(own.package);
+    return true;
+}
+
+void emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf) {
+    if (holdsCaseRate(lists[0].id->currentText()) || !holdsCaseRate(lists[1].id->currentText())) return;
+    const SlotLists& second = lists[1];
+    const int none = second.id->findText(QStringLiteral("1"));
+    for (QComboBox* box : {second.package, second.slashing, second.id, second.amount}) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(none);
+        if (none < 0) box->setEditText(QString());
+    }
+    {
+        const QSignalBlocker quiet(second.id);
+        second.id->setEditText(QStringLiteral("1"));
+    }
+    const QSignalBlocker quiet(second.amount);
+    second.amount->setEditText(QStringLiteral("0"));
+    nameFromStart(second.package);
+    description->setText(QStringLiteral("NONE"));
+    pf->setText(QStringLiteral("0"));
+}
+
 bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum) {
-    const bool caseRate = packageIds[0]->currentText() != QLatin1String("1") ||
-                          packageIds[1]->currentText() != QLatin1String("1");
+    const bool caseRate = holdsCaseRate(packageIds[0]->currentText()) || holdsCaseRate(packageIds[1]->currentText());
     return caseRate && admittedAfterBenefits(idNum);
 }
 
@@ -184,7 +234,7 @@ OpenedCodes openedCodes(const QString& idNum, const std::array<QString, 2>& pack
         if (!code.trimmed().isEmpty() && !out.all.contains(code.trimmed())) out.all << code.trimmed();
     for (std::size_t k = 0; k < 2; ++k) {
         // No case rate in the slot, no code: none is sent for a case rate the claim does not name.
-        if (packageIds[k].trimmed() == QLatin1String("1") || packageIds[k].trimmed().isEmpty()) continue;
+        if (!holdsCaseRate(packageIds[k])) continue;
         const QString found = store::codeNamesPackage(own[k], packageIds[k])
                                   ? own[k].trimmed()
                                   : codeForCaseRate(packageIds[k], out.all);
@@ -199,7 +249,7 @@ void showListPick(int slot, const std::array<SlotLists, 2>& lists, const std::ar
                   QLabel* packageAmount, QLabel* pf) {
     const std::size_t k = static_cast<std::size_t>(slot);
     const QString id = lists[k].id->currentText().trimmed();
-    const auto p = id == QLatin1String("1") ? std::nullopt : store::selectedPackage(id, slot == 1);
+    const auto p = holdsCaseRate(id) ? store::selectedPackage(id, slot == 1) : std::nullopt;
     const int m = std::max(multipliers[k], 1);
     descriptions[k]->setText(p ? p->Package : QStringLiteral("NONE"));
     {
@@ -208,7 +258,7 @@ void showListPick(int slot, const std::array<SlotLists, 2>& lists, const std::ar
     }
     pfs[k]->setText(shared::plainNumber(p ? p->PF * m : 0.0));
     // Both case rates, the second only while the first holds one.
-    const bool second = lists[0].id->currentText().trimmed() != QLatin1String("1");
+    const bool second = holdsCaseRate(lists[0].id->currentText());
     showPackageTotals(second ? 1 : 0, {lists[0].amount, lists[1].amount}, {pfs[0]->text(), pfs[1]->text()},
                       packageAmount, pf);
 }

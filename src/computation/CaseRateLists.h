@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -77,22 +78,42 @@ bool admittedAfterBenefits(const QString& idNum);
 // package that spread nothing holds nothing through a slashing.
 bool packageSpreadOver(const QString& idNum);
 
+// Whether a slot's package id names a case rate: "1" (the catalogue's empty package), "NONE",
+// "0" and nothing all mean the slot is empty. Every step that asks whether a claim has a case
+// rate asks this.
+bool holdsCaseRate(const QString& packageId);
+
+// What the clerk is told when a slot is given the package the other slot holds: one illness is
+// claimed once.
+QString samePackageMessage(int slot);
+// The clerk's pick in a slot's list names the package the other slot holds: he is told so, the
+// list shows the slot's own case rate again, and the pick is refused (true).
+bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description);
+// The first case rate taken off takes the second with it (a claim holds no second case rate
+// without a first): the second slot shows its empty package, quietly, and asks nothing.
+void emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf);
+
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
-// benefits date: a case rate takes the case-type frame away and spreads its hospital share (at the
-// one site that allocates by hand, the look-up zeroes the share instead); none gives the frame
-// back and spreads again (the look-up) or brings back the saved shares (a pick in the list).
+// benefits date: a case rate takes the case-type frame away and spreads the hospital share of the
+// case rates that stand (at the one site that allocates by hand, the look-up zeroes the share
+// instead); with none left the frame comes back with the shares of a claim without a case rate
+// (the saved ones, else the rates'), whether the case rate was taken off in its list or its
+// look-up. A claim credited in this opening asks nothing its credit memo credits: nothing is
+// spread over it.
+// Credit Memo was ticked in this opening: the memo took the insurer's shares and locked the grid.
+// A memo stored before (ticked as the window opened) took nothing here.
+template <class W>
+bool creditMemoTookShares(const W* w) {
+    return w->chkCM->isChecked() && !w->geCompute->AllowEdit();
+}
+
 template <class W>
 void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     if (!admittedAfterBenefits(w->IdNum())) return;
+    if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");
-    if (w->cmbPackageID[index]->currentText() != QLatin1String("1")) {
-        w->fraCompute[0]->setEnabled(false);
-        if (fromLookUp && qel)
-            w->ZeroInsurerShare();
-        else
-            w->DistributeHospitalShare();
-    } else if (index == 1 && w->cmbPackageID[0]->currentText() != QLatin1String("1")) {
-        // The second case rate taken off: the first alone is spread again, as its pick spreads it.
+    if (holdsCaseRate(w->cmbPackageID[0]->currentText()) || holdsCaseRate(w->cmbPackageID[1]->currentText())) {
+        if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
         if (fromLookUp && qel)
             w->ZeroInsurerShare();
         else
@@ -100,10 +121,7 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     } else {
         if (qel && billedCF(w->IdNum())) w->ZeroInsurerShare();
         w->fraCompute[0]->setEnabled(true);
-        if (fromLookUp)
-            w->DistributeHospitalShare();
-        else
-            w->LoadClaimAmounts(w->IdNum());
+        w->LoadSharesWithoutPackage();
     }
     w->geCompute_ValueChanged();
 }

@@ -198,10 +198,7 @@ QString caseRateFeesRefusal(const ComputationChoices& in) {
 
 namespace {
 
-bool noCaseRate(const QString& packageId) {
-    const QString id = packageId.trimmed();
-    return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1");
-}
+bool noCaseRate(const QString& packageId) { return !caserates::holdsCaseRate(packageId); }
 
 }  // namespace
 
@@ -242,6 +239,20 @@ QString caseRateCodesRefusal(const ComputationChoices& in) {
         .arg(wrong.join(QStringLiteral("; ")));
 }
 
+QString caseRatePairRefusal(const ComputationChoices& in) {
+    if (!in.caseRates) return {};
+    const QString first = in.packageId[0].trimmed(), second = in.packageId[1].trimmed();
+    if (noCaseRate(second)) return {};
+    if (noCaseRate(first))
+        return QStringLiteral("The claim names %1 as its 2nd Case Rate without a 1st Case Rate. Choose the 1st "
+                              "Case Rate, or take the 2nd off.")
+            .arg(store::packageName(second));
+    if (first != second) return {};
+    return QStringLiteral("The 1st and the 2nd Case Rate are both %1: one illness is claimed once. Take the 2nd "
+                          "Case Rate off or choose another.")
+        .arg(store::packageName(first));
+}
+
 QString caseRateHospitalPartRefusal(const ComputationChoices& in, const std::vector<QString>& insurerRows) {
     if (!in.caseRates || !caserates::admittedAfterBenefits(in.idNum)) return {};
     const std::optional<double> part = store::caseRateHospitalPart(in.packageId, in.multiplier);
@@ -277,6 +288,7 @@ SaveResult saveComputation(const SaveInput& in) {
     try {
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
+        if (const QString pair = caseRatePairRefusal(in); !pair.isEmpty()) return failedSave(number, pair);
         if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
         if (const QString codes = caseRateCodesRefusal(in); !codes.isEmpty()) return failedSave(number, codes);
         if (const QString part =

@@ -119,6 +119,9 @@ QString caseRateFeesRefusal(const ComputationChoices& in);
 // by which the catalogue does not find that case rate (the insurer would be told of another
 // illness). Empty when each case rate has its own code, or the save names none.
 QString caseRateCodesRefusal(const ComputationChoices& in);
+// Why a case-rate save may not go on: it names one package as both case rates (one illness is
+// claimed once), or a second case rate without a first. Empty when its case rates are sound.
+QString caseRatePairRefusal(const ComputationChoices& in);
 // Why a case-rate save may not go on: the hospital's Medicare amounts (insurerRows, as the grid
 // shows them) add up to more than the hospital part of its case rates, for a claim whose case
 // rates drive its charges. Empty when they do not.

@@ -54,7 +54,7 @@ int InPatientComputationFrame::selectedCaseOption() const {
 QString InPatientComputationFrame::GetCase() const { return caseTypeOfOption(selectedCaseOption()).letter; }
 
 void InPatientComputationFrame::geCompute_ValueChanged() {
-    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 4) setCell(row, 4, cell(row, 2));
     }

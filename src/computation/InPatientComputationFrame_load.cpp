@@ -83,7 +83,7 @@ bool InPatientComputationFrame::Open() {
         // A claim never computed opens with the case rate it was entered with: its hospital share
         // is spread over the rows as the clerk's own pick spreads it, so that a save without another
         // pick asks the insurer for that share and not for nothing.
-        if (cmbPackageID[0]->currentText() != QLatin1String("1") && !store::computationExists(idNum_))
+        if (caserates::holdsCaseRate(cmbPackageID[0]->currentText()) && !store::computationExists(idNum_))
             caserates::applyChosenCaseRate(this, 0, false);
         if (shared::app().settings.isallowSplitCaserate)
             txtTotalActualPF->setText(

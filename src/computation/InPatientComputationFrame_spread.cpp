@@ -33,7 +33,7 @@ bool InPatientComputationFrame::admittedAfterBenefits() const {
 
 void InPatientComputationFrame::ShowPackageMask() {
     window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
-                       cmbPackageID[0]->currentText() != QLatin1String("1"));
+                       caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
 }
 
 // Spreads target over the given rows in proportion to their bills; form as SpreadForm.

@@ -236,7 +236,7 @@ bool OutPatientComputationFrame::CheckisDistribute() { return opstore::checkIsDi
 // After every change: under a first case rate the row's eligible amount follows its insurer share;
 // the patient's shares are worked out first, so that the TOTAL row sums what the rows show.
 void OutPatientComputationFrame::geCompute_ValueChanged() {
-    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
     }

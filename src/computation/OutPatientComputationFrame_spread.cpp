@@ -90,7 +90,7 @@ void OutPatientComputationFrame::LoadSharesWithoutPackage() {
 
 void OutPatientComputationFrame::ShowPackageMask() {
     window::placeMasks(geCompute, {txtHidePackage.begin(), txtHidePackage.end()},
-                       cmbPackageID[0]->currentText() != QLatin1String("1"));
+                       caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
 }
 
 void OutPatientComputationFrame::lblCaseRates_Click(int index) {

@@ -77,9 +77,11 @@ std::vector<PackageEntry> caseRateList(bool second) {
 }
 
 std::vector<PackageEntry> packageList(PackageList list) {
+    // A case rate's list offers the catalogue's empty package ("NONE") too, so that the clerk can
+    // take a case rate off as he picks one.
     const char* which = list == PackageList::SecondCaseRate
-                            ? "Status = 1 AND isACR = 1 AND isAllowSecondCR = 1"
-                        : list == PackageList::FirstCaseRate ? "Status = 1 AND isACR = 1"
+                            ? "(Status = 1 AND isACR = 1 AND isAllowSecondCR = 1) OR PackageID = 1"
+                        : list == PackageList::FirstCaseRate ? "(Status = 1 AND isACR = 1) OR PackageID = 1"
                         : list == PackageList::Legacy        ? "(Status = 1 AND isACR <> 1) OR PackageID = 1"
                                                              : "Status = 1 OR PackageID = 1";
     const db::Recordset rs = conn().query(
@@ -144,7 +146,7 @@ std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool se
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, %1, "
                        "IsAllowSlashing, "
-                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE Status = 1 AND "
+                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE "
                        "PackageID = ? AND isACR = 1")
             .arg(amounts),
         {packageId.trimmed()}, second ? "SelectSecondCaseRate" : "SelectFirstCaseRate");

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "CaseRateCaller.h"
+#include "CaseRateLists.h"
 #include "ComputationRules.h"
 #include "TwipsLayout.h"
 #include "lookup_store.h"
@@ -179,11 +180,13 @@ QString frmLookUp::cell(int col) const {
 }
 
 // A package that may be applied more than once takes a repetition count; a null flag is no.
-void frmLookUp::flxPackage_Click() {
+bool frmLookUp::rowMayRepeat() const {
     const QString flag = cell(5).trimmed();
-    fraRepetition->setEnabled(!flag.isEmpty() && flag != QLatin1String("0") &&
-                              flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0);
+    return !flag.isEmpty() && flag != QLatin1String("0") &&
+           flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
 }
+
+void frmLookUp::flxPackage_Click() { fraRepetition->setEnabled(rowMayRepeat()); }
 
 void frmLookUp::cmdOptions_Click(int index) {
     if (index == 1) {
@@ -202,12 +205,15 @@ void frmLookUp::select() {
     }
     const bool first = strCase == QLatin1String("1");
     const QString description = cell(2);
-    if (!first && caller->caseRateDescription(0) == description) {
-        ui::msgBox(QStringLiteral("Already pick as first Case Rate!"), ui::Buttons::Ok, {},
-                   ui::Icon::Exclamation);
+    // One illness is claimed once: neither slot takes the package the other holds, whatever code
+    // or name it was found by.
+    const QString packageId = cell(0).trimmed();
+    if (caserates::holdsCaseRate(packageId) && caller->caseRatePackageId(first ? 1 : 0).trimmed() == packageId) {
+        ui::msgBox(caserates::samePackageMessage(first ? 0 : 1), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
         return;
     }
-    const int n = repetitionCount(txtRepitition->text());
+    // A repetition typed for a package that may repeat is not carried to one that may not.
+    const int n = rowMayRepeat() ? repetitionCount(txtRepitition->text()) : 1;
     const int slot = first ? 0 : 1;
     caller->setProcMultiplier(slot, n);
     caller->setCaseRateDescription(slot, description);

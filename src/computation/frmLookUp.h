@@ -59,6 +59,8 @@ class frmLookUp : public QDialog {
     void showFullList();
     void fill(const db::Recordset& rows, bool fullListHeader, bool hideCode);
     QString cell(int col) const;
+    // The current row's package may be applied more than once.
+    bool rowMayRepeat() const;
     void select();
 
     QString icdRvsCode_;

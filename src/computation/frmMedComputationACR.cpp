@@ -3,6 +3,7 @@
 
 #include "frmMedComputationACR.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,6 +96,7 @@ bool frmMedComputationACR::confinementDaysAccepted() {
 // ---- The case-rate look-up's view of the window ----------------------------------------------
 
 QString frmMedComputationACR::caseRateDescription(int slot) const { return lblCaseRates[slot]->text(); }
+QString frmMedComputationACR::caseRatePackageId(int slot) const { return cmbPackageID[slot]->currentText(); }
 void frmMedComputationACR::setCaseRateDescription(int slot, const QString& d) {
     lblCaseRates[slot]->setText(d);
 }
@@ -140,13 +142,14 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
+    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]);
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
-    // The doctors ask no more than the case rates now chosen.
-    spreadCaseRateFees();
+    // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -158,20 +161,25 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     if (index == 0) {
         const int position = cmbPackageID[0]->findText(cmbPackageID[0]->currentText());
         (position == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
-        cmbpackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
+        cmbpackage[1]->setEnabled(caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
     }
 }
 
 void frmMedComputationACR::cmbpackage_Click(int index) {
+    // One illness is claimed once: the other slot's package is not taken.
+    if (caserates::refuseOtherSlotsPackage(index, slotLists(), lblCaseRates[index])) return;
     const int position = cmbpackage[index]->currentIndex();
+    // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
+    multiplier_[index] = 1;
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
+    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]);
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    spreadCaseRateFees();
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
@@ -182,7 +190,10 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     }
     if (index == 0) {
         (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
-        cmbpackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
+        // The second case rate is chosen only beside a first, by its list or its look-up.
+        const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+        cmbpackage[1]->setEnabled(first);
+        cmdLookPackage[1]->setEnabled(first);
     }
 }
 
@@ -190,6 +201,11 @@ void frmMedComputationACR::DistributeHospitalShare() { distributeShareOver(1); }
 
 bool frmMedComputationACR::caseRatesDriveGrid() const {
     return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
+}
+
+void frmMedComputationACR::LoadMedAmount() {
+    if (caseRatesDriveGrid()) return;
+    InPatientComputationFrame::LoadMedAmount();
 }
 
 void frmMedComputationACR::refreshAfterSlashing() {
@@ -251,7 +267,7 @@ void frmMedComputationACR::loadCaseRates() {
     SelectCaseRate(0, entered ? (*entered)[0] : QString::number(shared::GetPackageID(number)));
     LoadSecondCaseRateList();
     SelectCaseRate(1, entered ? (*entered)[1] : QString::number(shared::GetSecondaryPackageID(number)));
-    const bool second = cmbPackageID[0]->currentText() != QLatin1String("1");
+    const bool second = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
     cmbpackage[1]->setEnabled(second);
     cmdLookPackage[1]->setEnabled(second);
     const caserates::OpenedCodes codes =
@@ -266,13 +282,13 @@ void frmMedComputationACR::keepCaseRateCode(int slot, const QString& foundBy) {
                                 cmbPackageID[slot]->currentText(), foundBy);
 }
 
+std::array<caserates::SlotLists, 2> frmMedComputationACR::slotLists() const {
+    return {caserates::SlotLists{cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+            caserates::SlotLists{cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}};
+}
+
 void frmMedComputationACR::showListPick(int slot) {
-    caserates::showListPick(slot,
-                            {caserates::SlotLists{cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0],
-                                                  txtTotalPackageAmount[0]},
-                             caserates::SlotLists{cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1],
-                                                  txtTotalPackageAmount[1]}},
-                            {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0], txtPF[1]}, multiplier_,
+    caserates::showListPick(slot, slotLists(), {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0], txtPF[1]}, multiplier_,
                             lblPackageAmount, lblPF);
 }
 

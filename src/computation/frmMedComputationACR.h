@@ -10,6 +10,7 @@ class QLineEdit;
 class QPushButton;
 
 #include "CaseRateCaller.h"
+#include "CaseRateLists.h"
 #include "InPatientComputationFrame.h"
 
 namespace computation {
@@ -36,11 +37,14 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void refreshAfterSlashing() override;
     // The chosen case rates fix the shares: a change of member type, days or operation class leaves them.
     bool caseRatesDriveGrid() const override;
+    // Leaving the grid holds no share to the rates under a case rate: the case rates fix the shares.
+    void LoadMedAmount() override;
     double GetCaseRateHospitalShare(int index);
     std::optional<double> caseRateFeeLimit() const override;
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;
+    QString caseRatePackageId(int slot) const override;
     void setCaseRateDescription(int slot, const QString& description) override;
     void setProcMultiplier(int slot, int multiplier) override;
     void setSecondLookupEnabled(bool enabled) override;
@@ -71,6 +75,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // or in the list): one by which the catalogue finds the package, else none.
     void keepCaseRateCode(int slot, const QString& foundBy);
     void showListPick(int slot);
+    // The parallel lists of both case rates.
+    std::array<caserates::SlotLists, 2> slotLists() const;
 
     // Every code the claim holds (its computation's and its entry's), for a case rate chosen again.
     QStringList claimCodes_;

@@ -3,6 +3,7 @@
 
 #include "frmMedComputationOPACR.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -108,6 +109,7 @@ bool frmMedComputationOPACR::daysLimitsAccepted() {
 // ---- The case-rate look-up's view of the window ----------------------------------------------
 
 QString frmMedComputationOPACR::caseRateDescription(int slot) const { return lblCaseRates[slot]->text(); }
+QString frmMedComputationOPACR::caseRatePackageId(int slot) const { return cmbPackageID[slot]->currentText(); }
 void frmMedComputationOPACR::setCaseRateDescription(int slot, const QString& d) {
     lblCaseRates[slot]->setText(d);
 }
@@ -155,40 +157,49 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
+    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit());
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
-    // The doctors ask no more than the case rates now chosen.
-    spreadCaseRateFees();
+    // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         setGuardedButtons(false, false, false);
         cmdManual->setEnabled(true);
     } else if (!shared::atSite("ZURB")) {
         setGuardedButtons(false, true, true);
     }
-    if (index == 0) cmbPackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
+    if (index == 0) cmbPackage[1]->setEnabled(caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
 }
 
 void frmMedComputationOPACR::cmbPackage_Click(int index) {
+    // One illness is claimed once: the other slot's package is not taken.
+    if (caserates::refuseOtherSlotsPackage(index, slotLists(), lblCaseRates[index])) return;
     const int position = cmbPackage[index]->currentIndex();
+    // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
+    multiplier_[index] = 1;
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
+    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit());
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    spreadCaseRateFees();
+    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);
     }
     if (index == 0) {
         (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
-        cmbPackage[1]->setEnabled(shared::leadingNumber(cmbPackageID[0]->currentText()) != 1);
+        // The second case rate is chosen only beside a first, by its list or its look-up.
+        const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+        cmbPackage[1]->setEnabled(first);
+        cmdLookPackage[1]->setEnabled(first);
     }
 }
 
@@ -196,6 +207,11 @@ void frmMedComputationOPACR::DistributeHospitalShare() { distributeShareOver(1);
 
 bool frmMedComputationOPACR::caseRatesDriveGrid() const {
     return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
+}
+
+void frmMedComputationOPACR::CapComputationToRates() {
+    if (caseRatesDriveGrid()) return;
+    OutPatientComputationFrame::CapComputationToRates();
 }
 
 void frmMedComputationOPACR::refreshAfterSlashing() {
@@ -259,7 +275,7 @@ void frmMedComputationOPACR::loadCaseRates() {
     SelectCaseRate(0, QString::number(shared::GetPackageID(c)));
     LoadSecondCaseRateList();
     SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(c)));
-    if (cmbPackageID[0]->currentText() != QLatin1String("1")) {
+    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
         cmbPackage[1]->setEnabled(true);
         cmdLookPackage[1]->setEnabled(true);
     }
@@ -275,14 +291,14 @@ void frmMedComputationOPACR::keepCaseRateCode(int slot, const QString& foundBy) 
                                 cmbPackageID[slot]->currentText(), foundBy);
 }
 
+std::array<caserates::SlotLists, 2> frmMedComputationOPACR::slotLists() const {
+    return {caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+            caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}};
+}
+
 void frmMedComputationOPACR::showListPick(int slot) {
-    caserates::showListPick(slot,
-                            {caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0],
-                                                  txtTotalPackageAmount[0]},
-                             caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1],
-                                                  txtTotalPackageAmount[1]}},
-                            {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()},
-                            multiplier_, lblPackageAmount, lblPF);
+    caserates::showListPick(slot, slotLists(), {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()}, multiplier_,
+                            lblPackageAmount, lblPF);
 }
 
 std::optional<double> frmMedComputationOPACR::caseRateFeeLimit() const {

@@ -52,7 +52,12 @@ db::Recordset run(const QString& sql, const db::Params& params) {
 }  // namespace
 
 db::Recordset fullList(bool second) {
-    return run(QStringLiteral("SELECT * FROM (%1) LIMIT 100").arg(unionOfCodes(second)), {});
+    // The catalogue's empty package heads the list as "NONE": choosing it takes the slot's case rate off.
+    return run(QStringLiteral("SELECT * FROM (SELECT PackageID, '' AS Code, 'NONE' AS Package, 0 AS Hospital, 0 AS "
+                              "PF, 0 AS canMultiple FROM Medicare.tbMedPackage WHERE PackageID = 1 UNION ALL "
+                              "SELECT * FROM (%1)) LIMIT 100")
+                   .arg(unionOfCodes(second)),
+               {});
 }
 
 db::Recordset search(bool second, SearchKind kind, const QString& text) {

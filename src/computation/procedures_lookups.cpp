@@ -63,7 +63,9 @@ db::Recordset Medic_GetDoctorPF(db::Connection& c, const db::Params& args) {
 
 // The hospital and fee shares of one or two case rates with their multipliers. The whole
 // hospital share comes back in MedRoomBoard, which the window spreads over the categories; the
-// other category columns are 0. A second case rate is paid at its package's percentages.
+// other category columns are 0. A second case rate is paid at its package's percentages. A package
+// the catalogue has since retired is still computed for the claim that holds it: only new picks
+// are limited to the active packages.
 db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_CaseRateComputation");
     const QString first = packageArg(args, 0);
@@ -73,7 +75,7 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
         const db::Recordset rs = c.query(
             QStringLiteral("SELECT %1 AS Hospital, ifnull(PF, 0) AS PF, "
                            "ifnull(Amount, 0) AS Amount FROM Medicare.tbMedPackage K WHERE PackageID = ? "
-                           "AND Status = 1 AND isACR = 1")
+                           "AND isACR = 1")
                 .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 0)),
             {first}, where);
         if (!rs.isEmpty()) {
@@ -89,7 +91,7 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
                            "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * "
                            "ifnull(PFPercentage, 0) / 100.0 "
                            "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF "
-                           "FROM Medicare.tbMedPackage K WHERE PackageID = ? AND Status = 1 AND isACR = 1")
+                           "FROM Medicare.tbMedPackage K WHERE PackageID = ? AND isACR = 1")
                 .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 1)),
             {second}, where);
         if (!rs.isEmpty()) {

@@ -200,7 +200,8 @@ class ClaimWriter {
         const bool caseRate = !caseRates_.isEmpty() && v.admitted >= caseRates_;
         int package = caseRate && first ? first->package : 1;
         int secondary = caseRate && second && second->package != 1 && rng_.chance(0.3) ? second->package : 1;
-        if (secondary == package) secondary = 1;
+        // One illness is claimed once, and a second case rate only beside a first.
+        if (secondary == package || package == 1) secondary = 1;
 
         // Where the claim stands, by how long ago the patient went home.
         const bool filed = !confined && age >= 2 && rng_.chance(0.92);

@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <type_traits>
 
@@ -12,6 +15,7 @@
 #include "adjustments/procedures.h"
 #include "computation/ComputationSave.h"
 #include "computation/computation_store.h"
+#include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/procedures.h"
@@ -41,9 +45,40 @@ class Clerk : public ui::Responder {
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
+    int showModal(QDialog& d) override {
+        if (!lookUp) return QDialog::Rejected;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        lookUp(d);
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
     QStringList told;
+    std::function<void(QDialog&)> lookUp;
 };
+
+// Takes a slot's case rate again through its look-up, found by its package's name, with its
+// repetitions typed: a pick in the list starts from one.
+template <class W>
+void pickByLookUp(W& w, Clerk& clerk, int slot, const QString& packageId, int times) {
+    clerk.lookUp = [&](QDialog& d) {
+        auto& look = static_cast<computation::frmLookUp&>(d);
+        look.optSearchType[3]->setChecked(true);
+        look.txtSearch->setText(computation::store::packageName(packageId));
+        for (int r = 0; r < look.flxPackage->rowCount(); ++r)
+            if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == packageId) {
+                look.flxPackage->setCurrentCell(r, 2);
+                look.flxPackage_Click();
+                look.txtRepitition->setText(QString::number(times));
+                look.cmdOptions[1]->click();
+                return;
+            }
+        look.cmdOptions[0]->click();
+    };
+    w.cmdLookPackage[slot]->click();
+    clerk.lookUp = nullptr;
+}
 
 using computation_tests::SiteDemo;
 
@@ -127,7 +162,7 @@ QString storedCaseRates(db::Connection& c, const QString& idNum, int rows) {
 // Opens the claim in its case-rate window, makes the clerk's changes (none when untouched) and
 // saves; answers what the clerk was told when the save did not go through.
 template <class W>
-QString openChangeAndSave(const QString& idNum, bool change) {
+QString openChangeAndSave(const QString& idNum, bool change, const std::array<int, 2>& times) {
     Clerk clerk;
     const ui::ResponderScope answering(clerk);
     constexpr int rows = std::is_same_v<W, computation::frmMedComputationACR> ? 4 : 3;
@@ -148,11 +183,13 @@ QString openChangeAndSave(const QString& idNum, bool change) {
             break;
         }
         pickInList(w, names(w, 0), 0, ids[0]);
+        if (times[0] > 1) pickByLookUp(w, clerk, 0, ids[0], times[0]);
         // The second case rate taken off, then picked again.
         if (ids[1] != QLatin1String("1") && w.cmbPackageID[1]->findText(ids[1]) >= 0 &&
             w.cmbPackageID[1]->findText(QStringLiteral("1")) >= 0) {
             pickInList(w, names(w, 1), 1, QStringLiteral("1"));
             pickInList(w, names(w, 1), 1, ids[1]);
+            if (times[1] > 1) pickByLookUp(w, clerk, 1, ids[1], times[1]);
         }
     }
     // A case rate that is slashed waits for its slashing before the save: what the window shows
@@ -271,8 +308,8 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
             for (bool change : {false, true}) {
                 const QString refused =
-                    outPatient ? openChangeAndSave<computation::frmMedComputationOPACR>(idNum, change)
-                               : openChangeAndSave<computation::frmMedComputationACR>(idNum, change);
+                    outPatient ? openChangeAndSave<computation::frmMedComputationOPACR>(idNum, change, times)
+                               : openChangeAndSave<computation::frmMedComputationACR>(idNum, change, times);
                 // An endorsed account is closed to adjustments: its save is refused and stores nothing.
                 if (!refused.contains(computation::endorsedMessage())) {
                     EXPECT_EQ(refused.toStdString(), std::string()) << (change ? "changed and taken back" : "untouched");

@@ -23,10 +23,15 @@ struct FakeCaller : CaseRateCaller {
     bool secondEnabled = false;
     QString pf[2];
     QString pfLabel;
+    QString ids[2] = {"1", "1"};
     QString caseRateDescription(int slot) const override { return descriptions[slot]; }
+    QString caseRatePackageId(int slot) const override { return ids[slot]; }
     void setCaseRateDescription(int slot, const QString& d) override { descriptions[slot] = d; }
     void setProcMultiplier(int slot, int m) override { multipliers[slot] = m; }
-    void ComputePackage(int slot, const QString& id) override { computed = QString::number(slot) + ":" + id; }
+    void ComputePackage(int slot, const QString& id) override {
+        computed = QString::number(slot) + ":" + id;
+        ids[slot] = QString::number(id.toInt() + 1);
+    }
     void setSecondLookupEnabled(bool e) override { secondEnabled = e; }
     QString caseRatePF(int slot) const override { return pf[slot]; }
     void setCaseRatePF(int slot, const QString& a) override { pf[slot] = a; }
@@ -60,7 +65,9 @@ TEST(CaseRateLookUp, SearchesByKindAndFindsTextWithAnApostropheAsTyped) {
     LookUpFixture f;
     testing_support::ScriptedResponder r;
     auto& look = f.open("1");
-    EXPECT_EQ(look.flxPackage->rowCount(), 4);  // three ICD codes and one RVS code
+    // "NONE" (the catalogue's empty package, which takes a case rate off), three ICD codes and one RVS code.
+    EXPECT_EQ(look.flxPackage->rowCount(), 5);
+    EXPECT_EQ(look.flxPackage->item(0, 2)->text(), "NONE");
     look.txtSearch->setText("APPENDICITIS O'N");
     ASSERT_EQ(look.flxPackage->rowCount(), 1);
     EXPECT_EQ(look.flxPackage->item(0, 1)->text(), "K35'1");

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CaseRateWindowFixture.h"
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
@@ -35,34 +36,7 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
-// The fixture's hospital with benefit rates, case-rate codes and a claim whose bill is closed in
-// time.
-class WindowFixture : public ComputationFixture {
-  public:
-    WindowFixture() {
-        db().executeScript(R"(
-            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
-              ('2020-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2020-01-01 00:00:00', '1', 'I', 1000, 4000, 2000),
-              ('2020-01-01 00:00:00', '1', 'C', 1200, 6000, 3000), ('2020-01-01 00:00:00', '1', 'D', 1500, 8000, 4000);
-            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
-              ('2020-01-01 00:00:00', '1', 0, 30, 1500), ('2020-01-01 00:00:00', '1', 31, 80, 3000),
-              ('2020-01-01 00:00:00', '1', 81, 200, 6000), ('2020-01-01 00:00:00', '1', 201, 500, 10000);
-            INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES
-              ('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2), ('O82', 'CAESAREAN DELIVERY', 10);
-            INSERT INTO Medicare.tbMed_Procedures (RVSCode, Description, PackageID) VALUES ('59514', 'CESAREAN DELIVERY ONLY', 10);
-            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 9999, 100);
-            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1500, 'CLERK1'),
-              ('1001', 'PH', 'D2', '2', 0, 500, 'CLERK1'), ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'),
-              ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-        )");
-    }
-
-    // Opens the claim's window and shows it, as the main window's command does.
-    frmMedComputationACR& open(const QString& idNum = QStringLiteral("1001")) {
-        return openWindow<frmMedComputationACR>(idNum);
-    }
-};
+using WindowFixture = computation_test::CaseRateWindowFixture;
 
 QString grid(frmMedComputationACR& w, int r, int c) { return w.geCompute->TextMatrix(r, c); }
 
@@ -311,22 +285,22 @@ TEST(ComputationWindow, TheDoctorsFeesFollowTheCaseRatesChosen) {
             .toText();
     };
     r.expectMessage(
-        "The doctors' Medicare fees add up to 14,000.01, more than the professional fee of the "
-        "claim's case rates, 14,000.00");
-    // The first case rate picked again in its list (its repetitions kept) gives the save back.
+        "The doctors' Medicare fees add up to 7,000.01, more than the professional fee of the "
+        "claim's case rates, 7,000.00");
+    // The first case rate picked again in its list starts from one repetition: the fee part of once.
     w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("10"));
     w.cmbpackage_Click(0);
-    EXPECT_EQ(fees(), "10500.00 3500.00");
-    w.geDoctor->setTextMatrix(2, 3, "3500.01");
+    EXPECT_EQ(fees(), "5250.00 1750.00");
+    w.geDoctor->setTextMatrix(2, 3, "1750.01");
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave->click();
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_EQ(stored(), "D1:2500.0 D'2:900.0");
     EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.tbMedActual").at(0, 0).toInt(), 0);
-    w.geDoctor->setTextMatrix(2, 3, "3500.00");
+    w.geDoctor->setTextMatrix(2, 3, "1750.00");
     w.cmdSave->click();
     EXPECT_TRUE(w.SavedEntry());
-    EXPECT_EQ(stored(), "D1:10500.0 D'2:3500.0");
+    EXPECT_EQ(stored(), "D1:5250.0 D'2:1750.0");
     EXPECT_TRUE(r.allAnswered());
 }
 

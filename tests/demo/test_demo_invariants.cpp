@@ -3,12 +3,15 @@
 // claim names its patient and its stay; the dates of a life come in their order; the hospital has
 // one name and one address.
 
+#include <cmath>
+
 #include <QTemporaryDir>
 
 #include "demo/DemoHospital.h"
 #include "payments/PaymentRules.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
 #include "shared/CaseRateAmounts.h"
 #include <gtest/gtest.h>
@@ -159,6 +162,50 @@ TEST_F(DemoInvariants, NoCaseRateClaimAsksMoreThanItsCaseRates) {
            WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND substr(A.IDNum, -1) <> 'D') X
          WHERE X.Share > X.CaseRates + 0.005 OR (X.Bill > 0 AND X.Bill < X.CaseRates AND X.Share > X.Bill + 0.005)
          ORDER BY X.IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// A computed claim stores the bill its bill lines give, category by category, as the computation's
+// save stores it, and the patient's share of no category is below nothing.
+TEST_F(DemoInvariants, StoredBillsAreTheBillLinesAndNoPatientShareIsBelowNothing) {
+    const db::Recordset rs = c().query(QStringLiteral(
+        "SELECT A.IDNum, P.IDNum IS NULL, ifnull(A.UserID, ''), ifnull(A.HBRoomBoard, 0), ifnull(A.HBDrug, 0), "
+        "ifnull(A.HBOthers, 0), ifnull(A.HBOR, 0) FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P "
+        "ON P.IDNum = A.IDNum WHERE substr(A.IDNum, -1) <> 'D' ORDER BY A.IDNum"));
+    hospital::ClaimChargeSummary bill([this]() -> db::Connection& { return c(); });
+    QStringList bad;
+    int walked = 0;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        // A computation kept without its bill is judged by its case rates alone.
+        if (!bill.Load(rs.at(r, 0).toText(), rs.at(r, 2).toText(), rs.at(r, 1).toBool() ? 2 : 1)) continue;
+        ++walked;
+        const double lines[] = {bill.RoomAndBoard, bill.Drugs, bill.Others, bill.OperatingRoom};
+        for (int k = 0; k < 4; ++k)
+            if (std::abs(lines[k] - rs.at(r, 3 + k).toDouble()) >= 0.005)
+                bad << QStringLiteral("%1 category %2: stored %3, lines %4")
+                           .arg(rs.at(r, 0).toText())
+                           .arg(k + 1)
+                           .arg(rs.at(r, 3 + k).toDouble(), 0, 'f', 2)
+                           .arg(lines[k], 0, 'f', 2);
+    }
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    EXPECT_GT(walked, 200);
+    const QStringList below = offenders(R"(
+        SELECT IDNum, PatRoomBoard, PatDrug, PatOthers, PatOR FROM Medicare.tbMedActual
+         WHERE min(ifnull(PatRoomBoard, 0), ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) < -0.005
+         ORDER BY IDNum)");
+    EXPECT_TRUE(below.isEmpty()) << below.join('\n').toStdString();
+}
+
+// A claim holds a second case rate only beside a first, in its computation and its entry.
+TEST_F(DemoInvariants, NoClaimHoldsASecondCaseRateWithoutAFirst) {
+    const QStringList bad = offenders(R"(
+        SELECT 'tbMedActual', IDNum, PackageID, PackageIDSecondary FROM Medicare.tbMedActual
+         WHERE ifnull(PackageID, 1) IN (0, 1, '') AND ifnull(PackageIDSecondary, 1) NOT IN (0, 1, '')
+        UNION ALL
+        SELECT 'tbMedActual_Package', IDNum, PackageID, PackageIDSecondary FROM Medicare.tbMedActual_Package
+         WHERE ifnull(PackageID, 1) IN (0, 1, '') AND ifnull(PackageIDSecondary, 1) NOT IN (0, 1, '')
+         ORDER BY 1, 2)");
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
