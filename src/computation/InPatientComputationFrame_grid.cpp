@@ -328,7 +328,8 @@ void InPatientComputationFrame::optOperation_Click(double ceiling) {
     if (bill > 0) {
         std::optional<double> eligible;
         if (shared::app().settings.isAllowSlashing) eligible = cellAmount(cell(4, 4));
-        setCell(4, 2, shared::formatNumber(operationClassShare(ceiling, bill, eligible), window::kGridAmountMask));
+        setCell(4, 2,
+                shared::formatNumber(operationClassShare(ceiling, bill, eligible), window::kGridAmountMask));
         markChosen({4});
         heldShares_[3].first = operationClassShare(ceiling, bill, std::nullopt);
     }

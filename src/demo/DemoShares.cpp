@@ -660,12 +660,11 @@ void writeOlderComputedShares(db::Connection& conn) {
 
 namespace {
 
-// Whether the computed claim aliased A is an out-patient registration of the case-rate generation,
-// computed in the out-patient case-rate window.
-QString outPatientCaseRateClaimSql() {
+// Whether the computed claim aliased A is an out-patient registration, of any generation.
+QString outPatientClaimSql() {
     return QStringLiteral(
         "(A.IDNum GLOB '*[^0-9]' AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = "
-        "A.IDNum AND O.AdmDate >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1)))");
+        "A.IDNum))");
 }
 
 }  // namespace
@@ -711,7 +710,7 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
             "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
             "D WHERE D.IDNum = A.IDNum), %1 FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
             "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum")
-            .arg(outPatientCaseRateClaimSql()),
+            .arg(outPatientClaimSql()),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
@@ -745,7 +744,7 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
         else
             procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
         // The statement of account of a hospital claim the insurer is asked to pay; another has none.
-        // The out-patient case-rate save rebuilds it for every claim it saves.
+        // The out-patient save rebuilds it for every claim it saves, a credited one too.
         if (!claims.at(r, 2).toBool() && !claims.at(r, 5).toBool()) {
             conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
             continue;
@@ -809,8 +808,8 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
     conn.execute(QStringLiteral(
                      "UPDATE Medicare.tbMedActual AS A SET LateSubmission = CASE WHEN ?4 AND EXISTS (SELECT 1 "
                      "FROM Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum AND L.LateSubmission = 1) "
-                     "THEN ?1 WHEN upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' THEN ?2 ELSE ?3 END WHERE A.IDNum GLOB "
-                     "'*[^0-9]' AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum)"),
+                     "THEN ?1 WHEN upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' THEN ?2 ELSE ?3 END WHERE %1")
+                     .arg(outPatientClaimSql()),
                  {QString::number(computation::outPatientClaimCode(true, allowLate, true)),
                   QString::number(computation::outPatientClaimCode(false, allowLate, false)),
                   QString::number(computation::outPatientClaimCode(false, allowLate, true)), allowLate ? 1 : 0},

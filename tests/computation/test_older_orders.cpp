@@ -11,13 +11,12 @@
 #include <memory>
 #include <optional>
 
-#include <rapidcheck.h>
-#include <rapidcheck/state.h>
-
 #include "OlderWindows.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Property.h"
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
 
 namespace {
 
@@ -51,7 +50,7 @@ struct Desk {
     QDialog* w = nullptr;  // the window, while it is open
     QString shown;         // the claim it shows
     std::array<QString, 2> claims;
-    std::array<double, 4> eligible{};  // what the last slashing left eligible
+    std::array<double, 4> eligible{};     // what the last slashing left eligible
     std::map<QString, QStringList> rows;  // each claim's stored rows, as its last save left them
 
     const Older& older() const { return olderWindows()[static_cast<std::size_t>(window)]; }
@@ -77,11 +76,15 @@ struct Desk {
                 out << values.join(u'|');
             }
         };
-        dump(QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
-                            "PatOR, PackageID, OperationType, CaseType FROM Medicare.tbMedActual WHERE IDNum = ?"));
-        dump(QStringLiteral("SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"));
-        dump(QStringLiteral("SELECT Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'SS'"));
-        dump(QStringLiteral("SELECT Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'SS'"));
+        dump(QStringLiteral(
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
+            "PatOR, PackageID, OperationType, CaseType FROM Medicare.tbMedActual WHERE IDNum = ?"));
+        dump(QStringLiteral(
+            "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"));
+        dump(QStringLiteral(
+            "SELECT Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'SS'"));
+        dump(QStringLiteral(
+            "SELECT Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'SS'"));
         return out;
     }
 
@@ -258,7 +261,9 @@ struct SlashTakenBack : Step {
         RC_ASSERT(column(*d.w, 2) == shares);
         d.check();
     }
-    void show(std::ostream& os) const override { os << "Slash leaving eligible set " << which << ", then back"; }
+    void show(std::ostream& os) const override {
+        os << "Slash leaving eligible set " << which << ", then back";
+    }
 };
 
 struct Days : Step {
@@ -296,7 +301,8 @@ struct Save : Step {
         d.w = nullptr;
         const QString claim = d.shown;
         const db::Recordset rs = d.f().db().query(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim});
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?",
+            {claim});
         RC_ASSERT(rs.recordCount() == 1);
         const int first = 4 - static_cast<int>(shares.size());
         double total = 0;
@@ -343,10 +349,10 @@ void walk(const QString& site, int window, bool slashes) {
     for (const QString& claim : d.claims) d.rows[claim] = d.stored(claim);
     GoingOn clerk;
     ui::ResponderScope answers(clerk);
-    rc::state::check(Model{}, d,
-                     rc::state::gen::execOneOfWithArgs<Open, CloseUnsaved, CaseType, Package, TypeShare,
-                                                       OperationClass, CreditMemo, Slash, SlashTakenBack, Days,
-                                                       MemberType, Save>());
+    rc::state::check(
+        Model{}, d,
+        rc::state::gen::execOneOfWithArgs<Open, CloseUnsaved, CaseType, Package, TypeShare, OperationClass,
+                                          CreditMemo, Slash, SlashTakenBack, Days, MemberType, Save>());
     d.close();
 }
 
