@@ -53,6 +53,9 @@ struct Desk {
     std::array<double, 4> eligible{};     // what the last slashing left eligible
     std::map<QString, QStringList> rows;  // each claim's stored rows, as its last save left them
 
+    // A failed step ends the walk with the window open: it closes before its hospital goes.
+    ~Desk() { close(); }
+
     const Older& older() const { return olderWindows()[static_cast<std::size_t>(window)]; }
     bool inPatient() const { return window < 2; }
     bool second() const { return window == 1 || window == 3; }
