@@ -147,6 +147,11 @@ std::optional<double> capToRate(double eligible, double medicare, double rate) {
 
 double fixedBenefit(double rate, double eligible) { return rate < eligible ? rate : eligible; }
 
+double operationClassShare(double classAmount, double bill, std::optional<double> eligible) {
+    const double share = std::clamp(classAmount, 0.0, std::max(bill, 0.0));
+    return eligible ? std::clamp(share, 0.0, std::max(*eligible, 0.0)) : share;
+}
+
 std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {
     // A share of nothing while nothing was eligible was never a choice of an amount.
     const bool anAmount = !(s.share == 0 && s.eligibleBefore == 0);

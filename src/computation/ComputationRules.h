@@ -86,6 +86,10 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& params);
 std::optional<double> capToRate(double eligible, double medicare, double rate);
 // The fixed drugs or others benefit after slashing: the lesser of the rate and the eligible amount.
 double fixedBenefit(double rate, double eligible);
+// The O.R. share an operation class gives: its amount is a ceiling like every other share, never
+// above the O.R. bill nor, where the hospital slashes, above what is eligible (nothing before the
+// first slashing, as for every share the rates work out).
+double operationClassShare(double classAmount, double bill, std::optional<double> eligible);
 // Where a category's insurer share came from, as a slashing finds it.
 enum class ShareSource {
     Rates,   // worked out from the rates

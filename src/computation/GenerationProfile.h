@@ -55,6 +55,9 @@ struct GenerationProfile {
     bool sameYearAdmissions = false;
     // The out-patient window reads, issues and saves a credit memo.
     bool creditMemo = false;
+    // A ticked credit memo keeps the insurer's shares credited through every later step (the
+    // case-rate windows work their shares out from the case rates instead).
+    bool creditMemoHeld = false;
 
     // ---- Package.
     // The package frame spans the window with one list of packages and the cataract choice below
@@ -136,6 +139,7 @@ inline GenerationProfile secondGeneration() {
     p.billedCFKeepsRoomAndBoard = true;
     p.savedAmountsShownArmEachTime = true;
     p.creditMemo = true;
+    p.creditMemoHeld = true;
     p.onePackageList = true;
     p.tellsSlashingItsWindow = true;
     p.memberTypeWithLeadingBlank = true;

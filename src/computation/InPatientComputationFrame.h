@@ -204,6 +204,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // operation class: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
+    // stay credited until the clerk takes the memo back.
+    bool creditMemoStands() const;
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }

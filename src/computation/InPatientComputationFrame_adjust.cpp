@@ -27,11 +27,10 @@ void InPatientComputationFrame::chkCM_Click() {
     if (!window::creditMemoAsked(chkCM, txtCM, fraCM, blnLoadingCM, [this] { dblCM.fill(0); })) return;
     for (int r = 1; r <= 4; ++r) {
         dblCM[r - 1] = cellAmount(cell(r, 2));
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 3, cell(r, 1));
         // A share held through a slashing is held at nothing once the credit memo took it.
         heldShares_[static_cast<std::size_t>(r - 1)].first = 0;
     }
+    window::creditShares(geCompute, 4);
     for (int c = 2; c <= 4; ++c) geCompute->TotalColumn(c, 5, c);
     window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
 }

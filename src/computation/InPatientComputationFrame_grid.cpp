@@ -58,6 +58,8 @@ void InPatientComputationFrame::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 4) setCell(row, 4, cell(row, 2));
     }
+    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since.
+    if (creditMemoStands()) window::creditShares(geCompute, 4);
     const auto& s = shared::app().settings;
     const bool hospital = optPTB[1]->isChecked();
     if (profile_.patientShareAlwaysFollows || (hospital && s.isAllowPatientAutomaticCompute) ||
@@ -75,6 +77,10 @@ void InPatientComputationFrame::geCompute_ValueChanged() {
                 "######0.00");
         setCell(5, c, shared::formatNumber(total, QStringLiteral("######0.00")));
     }
+}
+
+bool InPatientComputationFrame::creditMemoStands() const {
+    return profile_.creditMemoHeld && chkCM->isChecked();
 }
 
 // Shows the claim's stored amounts, or computes afresh for the chosen case type.
@@ -316,10 +322,16 @@ void InPatientComputationFrame::optCaseType_Click() {
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
     if (!opening_ && caseRatesDriveGrid()) return;
-    // The class's benefit is the clerk's choice: a later slashing keeps it.
-    if (shared::leadingNumber(cell(4, 1)) > 0) {
-        setCell(4, 2, shared::formatNumber(ceiling, window::kGridAmountMask));
+    // The class's benefit is the clerk's choice, held to the O.R. bill and, where the hospital
+    // slashes, to what is eligible; a later slashing keeps it, held to what is then eligible.
+    const double bill = shared::leadingNumber(cell(4, 1));
+    if (bill > 0) {
+        std::optional<double> eligible;
+        if (shared::app().settings.isAllowSlashing) eligible = cellAmount(cell(4, 4));
+        setCell(4, 2,
+                shared::formatNumber(operationClassShare(ceiling, bill, eligible), window::kGridAmountMask));
         markChosen({4});
+        heldShares_[3].first = operationClassShare(ceiling, bill, std::nullopt);
     }
     geCompute_ValueChanged();
 }

@@ -220,6 +220,9 @@ class OutPatientComputationFrame : public QDialog,
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
+    // stay credited until the clerk takes the memo back.
+    bool creditMemoStands() const;
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }

@@ -86,6 +86,8 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         shareSources_.fill(ShareSource::Rates);
         window::fillPatientShares(geCompute, 3);
     }
+    // A credit memo that stands keeps the insurer's shares credited, whatever the rates give.
+    if (creditMemoStands()) window::creditShares(geCompute, 3);
     // The TOTAL row follows the shares just shown, so it never sums the case type before.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
 }
@@ -240,6 +242,8 @@ void OutPatientComputationFrame::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
     }
+    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since.
+    if (creditMemoStands()) window::creditShares(geCompute, 3);
     if (profile_.patientShareAlwaysFollows || shared::app().settings.isAllowPatientAutomaticCompute)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, shared::formatNumber(cellAmount(cell(r, 1)) - cellAmount(cell(r, 2)), kTotalMask));
@@ -248,6 +252,10 @@ void OutPatientComputationFrame::geCompute_ValueChanged() {
         for (int r = 1; r <= 3; ++r) total += cellAmount(cell(r, c));
         setCell(4, c, shared::formatNumber(total, kTotalMask));
     }
+}
+
+bool OutPatientComputationFrame::creditMemoStands() const {
+    return profile_.creditMemoHeld && chkCM->isChecked();
 }
 
 // ---- Options and boxes ------------------------------------------------------------------------
@@ -298,10 +306,7 @@ void OutPatientComputationFrame::chkCM_Click() {
     for (int r = 1; r <= 3; ++r) setCell(r, 4, shared::plainNumber(credited[r - 1]));
     // A share held through a slashing is held at nothing once the credit memo took it.
     for (auto& held : heldShares_) held.first = 0;
-    for (int r = 1; r <= 4; ++r) {
-        setCell(r, 2, QStringLiteral("0.00"));
-        setCell(r, 3, cell(r, 1));
-    }
+    window::creditShares(geCompute, 4);
     // The eligible column changed too: its total follows it, so the TOTAL row adds up.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
     window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);

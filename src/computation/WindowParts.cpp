@@ -501,6 +501,13 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox
     txtCM->setFocus();
 }
 
+void creditShares(ui::EntryGrid* compute, int lastRow) {
+    for (int r = 1; r <= lastRow; ++r) {
+        compute->setTextMatrix(r, 2, QStringLiteral("0.00"));
+        compute->setTextMatrix(r, 3, compute->TextMatrix(r, 1));
+    }
+}
+
 ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QString& idNum,
                                             const std::array<QComboBox*, 2>& packageIds,
                                             const std::array<QLabel*, 2>& descriptions,

@@ -219,6 +219,9 @@ bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool&
 // The credited grids locked: the doctors' insurer fees emptied, neither grid editable, and the
 // memo's number open for typing.
 void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM);
+// The insurer's shares of the category rows 1 to lastRow credited back: each 0.00, the patient
+// carrying the row's whole bill.
+void creditShares(ui::EntryGrid* compute, int lastRow);
 
 // What came of the manual allocation: whether the window opened, whether the claim's allocated
 // total is other than before it (only then is there anything to spread over the grid), and the

@@ -618,13 +618,23 @@ void writeOlderComputedShares(db::Connection& conn) {
                 (*insurer)[k] = std::min((*insurer)[k], limit);
             }
         }
+        // A second-generation claim with a credit memo is stored as the confirmed memo's save stores
+        // it: the memo records the shares, the insurer keeps none of them and the patient carries
+        // the whole bill.
+        const bool credited =
+            !c.firstGeneration &&
+            !conn.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedCM WHERE IdNum = ? AND "
+                                       "trim(ifnull(CMNumber, '')) <> ''"),
+                        {c.idNum}, where)
+                 .isEmpty();
+        const std::array<double, 4> kept = credited ? std::array<double, 4>{} : *insurer;
         db::Params values;
         for (int k = 0; k < 4; ++k)
             values.push_back(computation::cellAmount(c.bill[static_cast<std::size_t>(k)]));
-        for (double m : *insurer) values.push_back(shared::roundMoney(m));
+        for (double m : kept) values.push_back(shared::roundMoney(m));
         for (int k = 0; k < 4; ++k)
             values.push_back(shared::roundMoney(computation::cellAmount(c.bill[static_cast<std::size_t>(k)]) -
-                                                (*insurer)[k]));
+                                                kept[static_cast<std::size_t>(k)]));
         values.push_back(c.idNum);
         conn.execute(
             QStringLiteral("UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
@@ -650,12 +660,11 @@ void writeOlderComputedShares(db::Connection& conn) {
 
 namespace {
 
-// Whether the computed claim aliased A is an out-patient registration of the case-rate generation,
-// computed in the out-patient case-rate window.
-QString outPatientCaseRateClaimSql() {
+// Whether the computed claim aliased A is an out-patient registration, of any generation.
+QString outPatientClaimSql() {
     return QStringLiteral(
         "(A.IDNum GLOB '*[^0-9]' AND EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = "
-        "A.IDNum AND O.AdmDate >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1)))");
+        "A.IDNum))");
 }
 
 }  // namespace
@@ -701,7 +710,7 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
             "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
             "D WHERE D.IDNum = A.IDNum), %1 FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
             "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum")
-            .arg(outPatientCaseRateClaimSql()),
+            .arg(outPatientClaimSql()),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
@@ -735,7 +744,7 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
         else
             procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
         // The statement of account of a hospital claim the insurer is asked to pay; another has none.
-        // The out-patient case-rate save rebuilds it for every claim it saves.
+        // The out-patient save rebuilds it for every claim it saves, a credited one too.
         if (!claims.at(r, 2).toBool() && !claims.at(r, 5).toBool()) {
             conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
             continue;
@@ -793,16 +802,17 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
             procedures.call(conn, "Medicare.Medic_UpdateLateSubmission",
                             {idNum, creditMemo || claims.at(r, 6).toBool() ? "1" : "0"});
     }
-    // An out-patient case-rate computation carries the code its save gives: the late mark's, else
-    // that of a claim the hospital files, or of one it does not.
+    // An out-patient computation, of every generation, carries the code its save gives from the
+    // claim's late mark: the late mark's, else that of a claim the hospital files, or of one it does
+    // not.
     conn.execute(QStringLiteral(
-                     "UPDATE Medicare.tbMedActual AS A SET LateSubmission = CASE WHEN EXISTS (SELECT 1 FROM "
-                     "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum AND L.LateSubmission = 1) THEN "
-                     "?1 WHEN upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' THEN ?2 ELSE ?3 END WHERE %1")
-                     .arg(outPatientCaseRateClaimSql()),
+                     "UPDATE Medicare.tbMedActual AS A SET LateSubmission = CASE WHEN ?4 AND EXISTS (SELECT 1 "
+                     "FROM Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum AND L.LateSubmission = 1) "
+                     "THEN ?1 WHEN upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' THEN ?2 ELSE ?3 END WHERE %1")
+                     .arg(outPatientClaimSql()),
                  {QString::number(computation::outPatientClaimCode(true, allowLate, true)),
                   QString::number(computation::outPatientClaimCode(false, allowLate, false)),
-                  QString::number(computation::outPatientClaimCode(false, allowLate, true))},
+                  QString::number(computation::outPatientClaimCode(false, allowLate, true)), allowLate ? 1 : 0},
                  where);
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = ifnull(RUV, 0) "
                                 "WHERE RVS IS NULL OR RUV IS NULL"),

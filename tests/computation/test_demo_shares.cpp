@@ -731,3 +731,38 @@ TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
         w.hide();
     }
 }
+
+// Every credit memo of the demo on a claim of the older second-generation windows stands as its
+// confirmed memo's save stores it: the memo records the shares credited, the insurer keeps none of
+// them, the patient carries each category's whole bill, and nothing is posted to the bill.
+TEST(DemoOlderClaims, EveryCreditMemoStandsBesideSharesOfNothing) {
+    for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
+        SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
+        SiteDemo demo(QString::fromLatin1(site));
+        const db::Recordset claims = demo.db().query(
+            "SELECT A.IDNum, ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), ifnull(A.MedOthers, 0), "
+            "ifnull(A.MedOR, 0), ifnull(A.HBRoomBoard, 0) - ifnull(A.PatRoomBoard, 0), ifnull(A.HBDrug, 0) - "
+            "ifnull(A.PatDrug, 0), ifnull(A.HBOthers, 0) - ifnull(A.PatOthers, 0), ifnull(A.HBOR, 0) - "
+            "ifnull(A.PatOR, 0), ifnull(M.RoomBoard, 0) + ifnull(M.Drug, 0) + ifnull(M.Others, 0) + "
+            "ifnull(M.OR_, 0), (SELECT count(*) FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND "
+            "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
+            "AND B.RevenueID = 'SS') FROM Medicare.tbMedCM M JOIN Medicare.tbMedActual A ON A.IDNum = M.IdNum "
+            "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+            "WHERE trim(ifnull(M.CMNumber, '')) <> '' AND coalesce(P.AdmDate, O.AdmDate) >= '2009-04-05' AND "
+            "coalesce(P.AdmDate, O.AdmDate) < (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
+            "ORDER BY A.IDNum");
+        QStringList memos;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            memos << idNum;
+            SCOPED_TRACE(idNum.toStdString());
+            for (int k = 1; k <= 8; ++k) EXPECT_NEAR(claims.at(c, k).toDouble(), 0, 0.005) << "column " << k;
+            EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
+            if (idNum == QLatin1String("8100011B")) {
+                EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
+            }
+        }
+        EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
+    }
+}

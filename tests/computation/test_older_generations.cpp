@@ -14,11 +14,13 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <functional>
 
 #include "ComputationFixture.h"
+#include "OlderWindows.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
@@ -39,85 +41,9 @@ using namespace computation;
 using computation_test::ComputationFixture;
 using computation_test::closeQuietly;
 using testing_support::ScriptedResponder;
+using namespace older_test;
 
 namespace {
-
-// The fixture's admission "1001" and an out-patient registration "7001B", with the rates of both
-// older generations, the eligible items of CLERK1, and a doctor on each claim.
-class OlderFixture : public ComputationFixture {
-  public:
-    OlderFixture() {
-        db().setClock([] { return QDateTime(QDate(2010, 6, 2), QTime(9, 0)); });
-        db().executeScript(R"(
-            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
-              VALUES ('7001B', 'H1', '2010-06-01 08:30:00', 'OPD-77', '2010-06-05 00:00:00');
-            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
-              ('7001B', 'PH', 'D1', 2000), ('7001B', 'LB', 'L1', 1000), ('7001B', 'OR', 'O1', 4000);
-            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('7001B', 'H1', '1');
-            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
-              ('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, 4000, 2000);
-            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
-              ('2009-01-01 00:00:00', '1', 0, 30, 1500);
-            INSERT INTO Medicare.tbMedMemberTypeRates (MemberType, CaseType, RoomRate, DrugsCeiling, LabCeiling)
-              VALUES (1, 'O', 300, 2700, 1600), (1, 'I', 400, 3500, 2000);
-            INSERT INTO Medicare.tbMedMemberTypeORFees (MemberType, Item, Amount) VALUES (1, 1, 1000), (1, 2, 2000);
-            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
-              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1'),
-              ('7001B', 'PH', 'D1', '2', 0, 2000, 'CLERK1'), ('7001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'),
-              ('7001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
-              ('1001', 'D1', 'P', 0, 300), ('7001B', 'D1', 'P', 0, 300);
-            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR,
-              Status, isACR, IsAllowSlashing, isZBenefit) VALUES
-              (20, 'CIRCUMCISION', 4000, 1000, 0, 1000, 500, 1500, 1, 0, 0, 0),
-              (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
-              (23, 'NO KIND', 5000, 0, 0, 0, 0, 0, 1, NULL, 0, 0);
-        )");
-        for (hospital::Component* c : std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(),
-                                                                                  &shared::RvsCodeFinder()})
-            c->Connect(db().connectionString());
-    }
-    int count(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
-};
-
-// One of the four older windows, opened on its claim.
-struct Older {
-    const char* name;
-    std::function<QDialog&(OlderFixture&)> open;
-    std::function<void(QDialog&)> closeQuietly;
-    const char* claim;
-};
-
-template <class W>
-Older inPatient(const char* name) {
-    return {name, [](OlderFixture& f) -> QDialog& { return f.openWindow<W>(QStringLiteral("1001")); },
-            [](QDialog& d) {
-                auto& w = static_cast<W&>(d);
-                w.blnCloseWithoutPrompt = true;
-                w.close();
-            },
-            "1001"};
-}
-
-template <class W>
-Older outPatient(const char* name) {
-    return {name, [](OlderFixture& f) -> QDialog& { return f.openWindow<W>(QStringLiteral("7001B")); },
-            [](QDialog& d) {
-                auto& w = static_cast<W&>(d);
-                w.SkipExitPrompt = true;
-                w.close();
-            },
-            "7001B"};
-}
-
-const std::vector<Older>& olderWindows() {
-    static const std::vector<Older> all{inPatient<frmMedComputation>("in-patient, first"),
-                                        inPatient<frmMedComputationNew>("in-patient, second"),
-                                        outPatient<frmMedComputationOP>("out-patient, first"),
-                                        outPatient<frmMedComputationOPNew>("out-patient, second")};
-    return all;
-}
 
 QStringList menuTags(QMenu* menu) {
     QStringList tags;
@@ -125,19 +51,6 @@ QStringList menuTags(QMenu* menu) {
     return tags;
 }
 
-// Runs the window's Slashing, the slashing window writing what write() stores, as a clerk's
-// adjustment saved there.
-void runSlashing(QDialog& w, const std::function<void()>& write) {
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-        write();
-        viewingOnly = false;
-        return true;
-    };
-    auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
-    slashing->setEnabled(true);
-    slashing->click();
-    openings().slashing = nullptr;
-}
 
 // A slashing of claim 1001 that leaves room 3000, drugs 1800, others 1000 and O.R. 4000 eligible.
 void slashWithEligible(OlderFixture& f, QDialog& w) {
@@ -337,16 +250,6 @@ TEST(OlderGenerations, APackageChoiceSetsTheCommandsByTheCataractChoice) {
 
 namespace {
 
-void typeInto(ui::EntryGrid* grid, int row, int col, const QString& text) {
-    grid->setRow(row);
-    grid->setCol(col);
-    auto target = [grid]() -> QWidget* {
-        if (grid->isEditing()) return grid->findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
-        return grid;
-    };
-    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
-    QTest::keyClick(target(), Qt::Key_Return);
-}
 
 }  // namespace
 
@@ -890,35 +793,6 @@ void slashOlder(OlderFixture& f, QDialog& w, const Older& o) {
         slashRegistration(f, w);
 }
 
-// Saves the window's computation (the slashing turned Save on); the save closes the window.
-void saveOlder(QDialog& w) {
-    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
-    ASSERT_TRUE(save->isEnabled());
-    save->click();
-}
-
-// The insurer's stored share of a claim's category ("MedRoomBoard", "MedDrug", ...).
-double stored(OlderFixture& f, const char* claim, const char* column) {
-    return f.db()
-        .query(
-            QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(column)),
-            {QString::fromLatin1(claim)})
-        .at(0, 0)
-        .toDouble();
-}
-
-// Each category's bill is the insurer's share and the patient's, and the TOTAL row adds the rows.
-void expectSharesAddUp(QDialog& w, int categories) {
-    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
-    double insurer = 0;
-    for (int row = 1; row <= categories; ++row) {
-        EXPECT_NEAR(cellAmount(grid->TextMatrix(row, 2)) + cellAmount(grid->TextMatrix(row, 3)),
-                    cellAmount(grid->TextMatrix(row, 1)), 0.005)
-            << row;
-        insurer += cellAmount(grid->TextMatrix(row, 2));
-    }
-    EXPECT_NEAR(cellAmount(grid->TextMatrix(categories + 1, 2)), insurer, 0.005);
-}
 
 }  // namespace
 
@@ -1020,7 +894,8 @@ TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
     auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
     ASSERT_TRUE(w.fraOperation->isVisibleTo(&w));
     w.optMajor->click();
-    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
+    // Nothing is eligible before the first slashing: the class waits for it, as the rates do.
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "0.00");
     slashWithEligible(f, w);
     testing_support::saveScreenshot(w, "frmMedComputationNew_zurb_major_slashed");
     EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
@@ -1108,24 +983,6 @@ std::vector<double> roomAndOR(QDialog& w, const Older& o) {
     return {cellAmount(grid->TextMatrix(3, 2))};
 }
 
-// The clerk picks a package in a second-generation window's list.
-void choosePackage(QDialog& w, const Older& o, const char* name) {
-    if (QLatin1String(o.claim) == QLatin1String("1001")) {
-        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
-        list->setCurrentIndex(list->findText(QLatin1String(name)));
-        static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
-    } else {
-        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
-        list->setCurrentIndex(list->findText(QLatin1String(name)));
-        static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
-    }
-}
-
-// The ordinary case type, where the window chose none for a claim never computed.
-void ordinaryCase(QDialog& w) {
-    auto* ordinary = w.findChild<QRadioButton*>(QStringLiteral("optOrdinary"));
-    if (!ordinary->isChecked()) ordinary->click();
-}
 
 }  // namespace
 
@@ -1294,39 +1151,6 @@ TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
 
 namespace {
 
-// A slashing that leaves the given amounts of room and board, drugs, others and the O.R. eligible
-// (a registration has no room and board).
-void writeEligible(OlderFixture& f, const Older& o, const std::array<double, 4>& eligible) {
-    const QString claim = QString::fromLatin1(o.claim);
-    f.db().execute("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?", {claim});
-    const QString insert = QStringLiteral(
-        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
-        "UserID) VALUES (?, ?, ?, ?, 0, ?, 'CLERK1')");
-    if (claim == QLatin1String("1001")) f.db().execute(insert, {claim, "RB", "R1", "1", eligible[0]});
-    f.db().execute(insert, {claim, "PH", "D1", "2", eligible[1]});
-    f.db().execute(insert, {claim, "LB", "L1", "3", eligible[2]});
-    f.db().execute(insert, {claim, "OR", "O1", "4", eligible[3]});
-}
-
-void slashTo(OlderFixture& f, QDialog& w, const Older& o, const std::array<double, 4>& eligible) {
-    runSlashing(w, [&] { writeEligible(f, o, eligible); });
-}
-
-// The insurer's share of each category row of the grid.
-std::vector<double> insurerShares(QDialog& w) {
-    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
-    std::vector<double> out;
-    for (int row = 1; row < grid->Rows() - 1; ++row) out.push_back(cellAmount(grid->TextMatrix(row, 2)));
-    return out;
-}
-
-// The grid's texts of a column's category rows.
-QStringList column(QDialog& w, int col) {
-    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
-    QStringList out;
-    for (int row = 1; row < grid->Rows() - 1; ++row) out << grid->TextMatrix(row, col);
-    return out;
-}
 
 // Each share the lower of what it is held to and what the slashing leaves eligible.
 std::vector<double> heldTo(const std::vector<double>& shares, const std::array<double, 4>& eligible) {
@@ -1469,4 +1293,157 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
             EXPECT_EQ(insurerShares(again), chosen) << text(insurerShares(again));
             o.closeQuietly(again);
         }
+}
+
+namespace {
+
+// The bill's insurer share ('SS') posted for a claim, summed.
+double postedShare(OlderFixture& f, const char* claim) {
+    const QString bill = QLatin1String(claim) == QLatin1String("1001") ? QStringLiteral("Billing.tbBillDailyBill")
+                                                                         : QStringLiteral("Billing.tbBillOPDailyOut");
+    return f.db()
+        .query(QStringLiteral("SELECT ifnull(sum(Amount), 0) FROM %1 WHERE IDNum = ? AND RevenueID = 'SS'").arg(bill),
+               {QString::fromLatin1(claim)})
+        .at(0, 0)
+        .toDouble();
+}
+
+// Every insurer share of the grid credited: 0.00, the patient carrying the row's bill.
+void expectCredited(QDialog& w) {
+    for (const QString& share : column(w, 2)) EXPECT_EQ(share, "0.00");
+    expectSharesAddUp(w, static_cast<int>(insurerShares(w).size()));
+}
+
+}  // namespace
+
+// A credit memo stays credited: whatever the clerk does after confirming it (slash again with the
+// same, fewer or more items, Refresh, change the days, the member type, the case type or the
+// operation class), the insurer's shares stay 0.00 and the patient carries the bill; the save
+// stores the shares of nothing beside the memo recording what was credited, posts nothing to the
+// bill, and the reopened claim shows the same, also after a later slashing.
+TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.SiteCode = "ZURB";
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        std::vector<double> credited;
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            slashTo(f, w, o, whole);
+            credited = insurerShares(w);
+            ASSERT_GT(credited[1], 0);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-85"));
+            expectCredited(w);
+            struct Step {
+                const char* name;
+                std::function<void()> act;
+                bool inPatientOnly = false;
+            };
+            auto* refresh = w.findChild<QCheckBox*>(inPatient ? QStringLiteral("ChkRecompute")
+                                                              : QStringLiteral("chkRecompute"));
+            auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
+            const std::vector<Step> steps{
+                {"slashed again with the same items", [&] { slashTo(f, w, o, whole); }},
+                {"slashed with fewer items", [&] { slashTo(f, w, o, down); }},
+                {"slashed with more items", [&] { slashTo(f, w, o, whole); }},
+                {"Refresh",
+                 [&] {
+                     refresh->click();
+                     slashTo(f, w, o, whole);
+                 }},
+                {"another member type",
+                 [&] {
+                     if (types->count() > 1) types->setCurrentIndex((types->currentIndex() + 1) % types->count());
+                 }},
+                {"another case type", [&] { w.findChild<QRadioButton*>(QStringLiteral("optIntensive"))->click(); }},
+                {"a day more",
+                 [&] { w.findChild<QToolButton*>(QStringLiteral("UpDownUp"))->click(); }, true},
+                {"an operation class", [&] { w.findChild<QRadioButton*>(QStringLiteral("optMajor"))->click(); },
+                 true},
+            };
+            for (const Step& step : steps) {
+                if (step.inPatientOnly && !inPatient) continue;
+                SCOPED_TRACE(step.name);
+                step.act();
+                expectCredited(w);
+            }
+            saveOlder(w);
+        }
+        for (const char* share : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+            EXPECT_EQ(stored(f, o.claim, share), 0) << share;
+        EXPECT_EQ(postedShare(f, o.claim), 0);
+        const db::Recordset memo = f.db().query(
+            "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
+            {QString::fromLatin1(o.claim)});
+        ASSERT_EQ(memo.recordCount(), 1);
+        EXPECT_EQ(memo.at(0, 0).toText(), "CM-85");
+        const std::size_t first = inPatient ? 0 : 1;
+        for (std::size_t k = 0; k < credited.size(); ++k)
+            EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
+        QDialog& again = o.open(f);
+        EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("chkCM"))->isChecked());
+        expectCredited(again);
+        slashTo(f, again, o, whole);
+        expectCredited(again);
+        o.closeQuietly(again);
+    }
+}
+
+// At ZURB the operation class's amount is a ceiling like every other share: the lower of the class
+// amount and the O.R. bill and, where the hospital slashes, what is eligible, whichever the clerk
+// does first, the class or the slashing; a later slashing with more eligible gives back up to that
+// ceiling, and the save stores what the grid shows.
+TEST(OlderGenerations, AtZURBTheOperationClassIsHeldToItsBillAndWhatIsEligible) {
+    struct Case {
+        const char* name;
+        double bill;           // the O.R. bill
+        bool slashes;          // whether the hospital slashes
+        bool classFirst;       // the class chosen before the slashing
+        double eligible;       // what the slashing leaves eligible of the O.R.
+        const char* shown;     // the O.R. share once both are done
+        const char* givenBack; // after a slashing that leaves the whole bill eligible
+    };
+    const std::vector<Case> cases{
+        {"Major on a smaller bill, no slashing", 1000, false, true, 0, "1000.00", nullptr},
+        {"Major, then a slashing", 1000, true, true, 500, "500.00", "1000.00"},
+        {"a slashing, then Major", 1000, true, false, 500, "500.00", "1000.00"},
+        {"a slashing, then Major on a larger bill", 4000, true, false, 500, "500.00", "3500.00"},
+        {"Major, then a slashing, on a larger bill", 4000, true, true, 500, "500.00", "3500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OlderFixture f;
+        f.context().settings.SiteCode = "ZURB";
+        f.context().settings.isAllowSlashing = c.slashes;
+        f.context().settings.SlashingForm = "1";
+        f.db().execute("UPDATE Billing.tbBillDailyBill SET Amount = ? WHERE IDNum = '1001' AND RevenueID = 'OR'",
+                       {c.bill});
+        ScriptedResponder r;
+        const Older& o = olderWindows()[1];
+        auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+        ordinaryCase(w);
+        if (c.classFirst) w.optMajor->click();
+        if (c.slashes) slashTo(f, w, o, {3000, 2000, 1000, c.eligible});
+        if (!c.classFirst) w.optMajor->click();
+        EXPECT_EQ(w.geCompute->TextMatrix(4, 2), c.shown);
+        if (c.givenBack) {
+            slashTo(f, w, o, {3000, 2000, 1000, c.bill});
+            EXPECT_EQ(w.geCompute->TextMatrix(4, 2), c.givenBack);
+            slashTo(f, w, o, {3000, 2000, 1000, c.eligible});
+            EXPECT_EQ(w.geCompute->TextMatrix(4, 2), c.shown);
+        }
+        const double shown = cellAmount(w.geCompute->TextMatrix(4, 2));
+        saveOlder(w);
+        EXPECT_DOUBLE_EQ(stored(f, "1001", "MedOR"), shown);
+    }
 }
