@@ -130,7 +130,8 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "UNION ALL "
             "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, D.Centavos "
             "FROM (%2) D "
-            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND %4 AND D.HoldsFees AND D.ClaimKept")
+            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND %4 AND D.HoldsFees AND "
+            "D.ClaimKept")
             .arg(db::receiptPostingsSql(QString()), db::doctorPaymentsSql(),
                  ofTypeOf(QStringLiteral("P.MemberType")), ofTypeOf(QStringLiteral("D.MemberType")));
     const QString claims =

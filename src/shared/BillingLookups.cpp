@@ -112,14 +112,18 @@ double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) 
     // doctors' payments; a purged claim is never being edited, so what it drew always counts.
     const QString number = orNumber.trimmed();
     const QString idNum = idNumToLeaveOut.trimmed();
-    const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT (D.Purged = 0 AND D.IDNum = ?2)");
+    const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?2");
     db::Params params{number};
     if (!idNum.isEmpty()) params.push_back(idNum);
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(sum(D.Centavos), 0) AS Amount FROM (%1) D "
-                                    "WHERE D.ORNumber = ?1%2")
-                         .arg(db::receiptDrawsSql(), leaveOut),
-                     params, QStringLiteral("GetORAmountUsed"));
+    const db::Recordset rs = conn().query(
+        QStringLiteral(
+            "SELECT (SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment P WHERE ORNumber = ?1%2) "
+            "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?1%2) "
+            "+ (SELECT ifnull(sum(%4), 0) FROM Medicare.tbMedPurgedPayment X WHERE ORNumber = ?1) "
+            "AS Amount")
+            .arg(db::paymentCashCentavosSql(QStringLiteral("P")), leaveOut,
+                 centavoSumSql(QStringLiteral("Payment")), db::paymentCashCentavosSql(QStringLiteral("X"))),
+        params, QStringLiteral("GetORAmountUsed"));
     return centavoTotal(rs, "Amount");
 }
 

@@ -186,14 +186,19 @@ TEST_F(PurgedPostings, EveryDoctorsSummaryPrintsTheTaxWithheldAsMoney) {
         const char* net;
     };
     const Reader readers[] = {
-        {"code 68, type 2", [&](const char* c) { return rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", c); },
+        {"code 68, type 2",
+         [&](const char* c) { return rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", c); },
          "Tax", "Net"},
-        {"code 68, type 3", [&](const char* c) { return rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", c); },
+        {"code 68, type 3",
+         [&](const char* c) { return rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", c); },
          "Tax", "Net"},
-        {"code 20", [&](const char* c) {
+        {"code 20",
+         [&](const char* c) {
              QMap<QString, qint64> out;
-             const db::Recordset rs = db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
-             for (int r = 0; r < rs.recordCount(); ++r) out["all"] += std::llround(rs.at(r, c).toDouble() * 100);
+             const db::Recordset rs =
+                 db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
+             for (int r = 0; r < rs.recordCount(); ++r)
+                 out["all"] += std::llround(rs.at(r, c).toDouble() * 100);
              return out;
          },
          "WTax", "Net"},
@@ -220,15 +225,18 @@ TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBefore
             DatePaid = '2014-03-12 00:00:00' WHERE DocCode = 'D002';
     )");
     const auto collected = [&] {
-        const db::Recordset rs = db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
         qint64 total = 0;
-        for (int r = 0; r < rs.recordCount(); ++r) total += std::llround(rs.at(r, "Payment").toDouble() * 100);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            total += std::llround(rs.at(r, "Payment").toDouble() * 100);
         return total;
     };
     EXPECT_EQ(collected(), 150000);
-    const qint64 code68 = rows("PaymentSummaryReportForDoctors.rpt",
-                               {{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}}, "ORNumber", "Payment")
-                              .value("OR100");
+    const qint64 code68 =
+        rows("PaymentSummaryReportForDoctors.rpt", {{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}},
+             "ORNumber", "Payment")
+            .value("OR100");
     EXPECT_EQ(code68, 150000);
     purge();
     EXPECT_EQ(collected(), 150000);
@@ -252,13 +260,13 @@ TEST_F(PurgedPostings, ThePaymentSummaryCountsTheDoctorsOnTheDayTheyWerePaid) {
     for (const Day& d : {Day{"03/10/2014", {{"OR100", 150000}}}, Day{"03/11/2014", {{"OR200", 30000}}},
                          Day{"03/12/2014", {{"OR100", 0}}}}) {
         SCOPED_TRACE(d.day);
-        EXPECT_EQ(rows("ReportPHICPaymentSummary.rpt", {{"@STARTDATE", d.day}, {"@ENDDATE", d.day}}, "ORNumber",
-                       "Doctors"),
+        EXPECT_EQ(rows("ReportPHICPaymentSummary.rpt", {{"@STARTDATE", d.day}, {"@ENDDATE", d.day}},
+                       "ORNumber", "Doctors"),
                   d.doctors);
     }
     const QMap<QString, qint64> period =
-        rows("ReportPHICPaymentSummary.rpt", {{"@STARTDATE", "03/10/2014"}, {"@ENDDATE", "03/12/2014"}}, "ORNumber",
-             "Doctors");
+        rows("ReportPHICPaymentSummary.rpt", {{"@STARTDATE", "03/10/2014"}, {"@ENDDATE", "03/12/2014"}},
+             "ORNumber", "Doctors");
     EXPECT_EQ(period, (QMap<QString, qint64>{{"OR100", 150000}, {"OR200", 30000}}));
 }
 
@@ -281,7 +289,8 @@ TEST_F(PurgedPostings, TheReceiptSummaryLeavesWhatThePaymentEntryFindsLeft) {
     const qint64 used = std::llround(shared::GetORAmountUsed("OR100", QString()) * 100);
     EXPECT_EQ(used, 88200 + 50000 + 150000);
     EXPECT_EQ(posted(), used);
-    const QString text = dump("SummaryOfDodaruzudePayment.rpt", {{"@STRORNUMBER", "OR100"}, {"TOTALORAMOUNT", "5000"}});
+    const QString text =
+        dump("SummaryOfDodaruzudePayment.rpt", {{"@STRORNUMBER", "OR100"}, {"TOTALORAMOUNT", "5000"}});
     EXPECT_TRUE(text.contains("2,118.00")) << text.toStdString();  // 5,000.00 less 2,882.00 drawn
     purge();
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
@@ -301,7 +310,8 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
             DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
     )");
     const auto ledger = [&] {
-        const db::Recordset rs = db().call("Medicare..MedicRep_GeneralLedger", {"01/01/2014", "12/31/2014", "0"});
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_GeneralLedger", {"01/01/2014", "12/31/2014", "0"});
         qint64 debit = 0, credit = 0;
         for (int r = 0; r < rs.recordCount(); ++r) {
             debit += std::llround(rs.at(r, "Debit").toDouble() * 100);
@@ -329,7 +339,8 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
         DELETE FROM Medicare.tbMedPurgedClaim;
         UPDATE Medicare.tbMedPurgedPayment SET ClaimedPF = NULL, WTax = NULL, Net = NULL, HeldDoctorsFees = NULL;
     )");
-    const db::Recordset kept = db().query("SELECT count(*) FROM Medicare.tbMedPurgedPayment WHERE IDNum = '1001'");
+    const db::Recordset kept =
+        db().query("SELECT count(*) FROM Medicare.tbMedPurgedPayment WHERE IDNum = '1001'");
     ASSERT_EQ(kept.at(0, 0).toInt(), 2);
     // The claim's own debit and credits leave both sides alike.
     const auto [debitAfter, creditAfter] = ledger();

@@ -31,7 +31,7 @@ namespace {
 
 // The readers: a read made inside one of these views is the one reading of its figure.
 const std::set<QString> kReaderViews = {
-    QStringLiteral("DoctorPayments"),  // the doctors' fee payments, purged claims' among them
+    QStringLiteral("DoctorPayments"),   // the doctors' fee payments, purged claims' among them
     QStringLiteral("ReceiptPostings"),  // the insurer payments on the receipts, purged ones among them
     QStringLiteral("ReceiptDraws"),     // what a receipt paid out
     QStringLiteral("PaymentFigures"),   // one payment's credit, cash and tax
@@ -76,10 +76,14 @@ const std::set<QString> kClaimRuleColumns = {
 // Reports that read a claim's payment rows themselves, each with why.
 const std::map<QString, const char*> kOwnPaymentReaders = {
     {QStringLiteral("rptPaymentByIndividual.rpt"), "one claim's own payments, row by row, with their split"},
-    {QStringLiteral("RefundablePerOR.rpt"), "picks the live claims a receipt paid, then reads their figures by the claim rule"},
-    {QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt"), "picks the live claims a receipt paid, then reads their figures by the claim rule"},
-    {QStringLiteral("ServicePatients.rpt"), "the service patients' live payments of one day, not a receipt's total"},
-    {QStringLiteral("CoverLetterServicePatient.rpt"), "the service patients' live payments of one day, not a receipt's total"},
+    {QStringLiteral("RefundablePerOR.rpt"),
+     "picks the live claims a receipt paid, then reads their figures by the claim rule"},
+    {QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt"),
+     "picks the live claims a receipt paid, then reads their figures by the claim rule"},
+    {QStringLiteral("ServicePatients.rpt"),
+     "the service patients' live payments of one day, not a receipt's total"},
+    {QStringLiteral("CoverLetterServicePatient.rpt"),
+     "the service patients' live payments of one day, not a receipt's total"},
 };
 
 // What a template's parameter is given here: a period that covers the fixture's claims, member
@@ -89,10 +93,12 @@ QVariant parameterValue(const report::ParameterField& p) {
     const bool end = name.contains(QLatin1String("END"));
     if (p.type() == report::ParameterType::Date) return end ? QDate(2014, 12, 31) : QDate(2014, 1, 1);
     if (p.type() != report::ParameterType::Text) return 1;
-    if (name.contains(QLatin1String("MONTH"))) return end ? QStringLiteral("12/2014") : QStringLiteral("01/2014");
+    if (name.contains(QLatin1String("MONTH")))
+        return end ? QStringLiteral("12/2014") : QStringLiteral("01/2014");
     if (name.contains(QLatin1String("DATE")) || name.contains(QLatin1String("START")) || end)
         return end ? QStringLiteral("12/31/2014") : QStringLiteral("01/01/2014");
-    if (name.contains(QLatin1String("IDNUM")) || name.contains(QLatin1String("IDNO"))) return QStringLiteral("1001");
+    if (name.contains(QLatin1String("IDNUM")) || name.contains(QLatin1String("IDNO")))
+        return QStringLiteral("1001");
     return QStringLiteral("1");
 }
 
@@ -146,7 +152,8 @@ TEST_F(StatementReaders, EveryReportReadsThePaymentsThroughTheirOneReader) {
     QStringList notRun;
     runEveryTemplate(reads, notRun);
     EXPECT_GT(reads.size(), 150u);
-    EXPECT_TRUE(notRun.isEmpty()) << "not run, so not checked:\n" << qPrintable(notRun.join(QLatin1Char('\n')));
+    EXPECT_TRUE(notRun.isEmpty()) << "not run, so not checked:\n"
+                                  << qPrintable(notRun.join(QLatin1Char('\n')));
     for (const auto& [path, own] : reads) {
         const QString name = QFileInfo(path).fileName();  // a site's copy reads as its template
         if (kOwnPaymentReaders.count(name)) continue;
@@ -175,7 +182,8 @@ const std::map<QString, const char*> kNameSearchesNotYetFolded = {
 
 TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     static const QRegularExpression ownWay(
-        QStringLiteral(R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*Name\b|[A-Za-z_.\]"]*Name[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
+        QStringLiteral(
+            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*Name\b|[A-Za-z_.\]"]*Name[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     QDirIterator it(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
@@ -190,11 +198,12 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
         if (!ownWay.match(text).hasMatch()) continue;
         found.insert(name);
         EXPECT_TRUE(kNameSearchesNotYetFolded.count(name))
-            << qPrintable(name) << " compares a typed name its own way: "
-            << qPrintable(ownWay.match(text).captured(0));
+            << qPrintable(name)
+            << " compares a typed name its own way: " << qPrintable(ownWay.match(text).captured(0));
     }
     for (const auto& [name, what] : kNameSearchesNotYetFolded)
-        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << what << ") folds now: take it off the list";
+        EXPECT_TRUE(found.count(name))
+            << qPrintable(name) << " (" << what << ") folds now: take it off the list";
 }
 
 }  // namespace

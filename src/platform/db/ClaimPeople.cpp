@@ -117,7 +117,8 @@ QString paymentCashCentavosSql(const QString& row) {
 }
 
 QString receiptPostingsViewSql() {
-    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS ReceiptPostings AS %1").arg(receiptPostingsOfTablesSql());
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS ReceiptPostings AS %1")
+        .arg(receiptPostingsOfTablesSql());
 }
 
 QString paymentFiguresViewSql() {
@@ -131,7 +132,8 @@ QString paymentFiguresViewSql() {
 
 QString claimFilingReceiptSql(const QString& h) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) >= "
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) "
+               ">= "
                "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END ELSE %1.PHICReceived END)")
         .arg(h);
 }
@@ -201,7 +203,8 @@ QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net)
     // from them; what was withheld is the difference. A payment stored without its net had nothing
     // withheld.
     return QStringLiteral(
-               "(CAST(round(ifnull(%1, 0) * 100) AS INTEGER) - CAST(round(ifnull(%2, ifnull(%1, 0)) * 100) AS "
+               "(CAST(round(ifnull(%1, 0) * 100) AS INTEGER) - CAST(round(ifnull(%2, ifnull(%1, 0)) * 100) "
+               "AS "
                "INTEGER))")
         .arg(payment, net);
 }
@@ -226,7 +229,8 @@ QString doctorPaymentsOfTablesSql() {
                "WHERE CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) <> 0 "
                "UNION ALL SELECT DPP.IDNum, DPP.DocCode, DPP.ORNumber, %3, "
                "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, 1, "
-               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 0), %5, "
+               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 0), "
+               "%5, "
                "%6 "
                "FROM Medicare.tbMedPurgedPayment DPP WHERE DPP.DocCode IS NOT NULL")
         .arg(doctorPaymentDaySql(QStringLiteral("DPA")), claimHoldsDoctorsFeesSql(QStringLiteral("DPH")),
@@ -252,7 +256,8 @@ QString receiptDrawsViewSql() {
 }
 
 QString doctorPaymentsViewSql() {
-    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS DoctorPayments AS %1").arg(doctorPaymentsOfTablesSql());
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS DoctorPayments AS %1")
+        .arg(doctorPaymentsOfTablesSql());
 }
 
 QString paidCentavosSql(const QString& h) {

@@ -233,11 +233,12 @@ void writeWorkbook(Report& report, const QString& path) {
     // The library puts the workbook together in the temporary folder: a disk that fills up there
     // is told as a full target is, naming the folder, not as the library's code for it.
     if (error != LXW_NO_ERROR && (closeErrno == ENOSPC || closeErrno == EDQUOT))
-        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: the temporary folder %3: %4.")
-                              .arg(report.fileName(), path, scratchFolder,
-                                   files::describeWriteError(closeErrno,
-                                                             QString::fromLocal8Bit(std::strerror(closeErrno)))),
-                          report.fileName());
+        throw ReportError(
+            QStringLiteral("%1: the workbook %2 cannot be written: the temporary folder %3: %4.")
+                .arg(
+                    report.fileName(), path, scratchFolder,
+                    files::describeWriteError(closeErrno, QString::fromLocal8Bit(std::strerror(closeErrno)))),
+            report.fileName());
     if (error != LXW_NO_ERROR)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3")
                               .arg(report.fileName(), path, QString::fromUtf8(lxw_strerror(error))),
