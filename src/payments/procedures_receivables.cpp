@@ -112,7 +112,9 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // credited with what its debit counts, as its one paid figure counts it. A doctor's fee payment
     // stored without its day was paid with its official receipt: it takes the day the hospital
     // was first paid on that receipt (db::doctorPaymentDaySql). A purged claim's postings stay
-    // credited, as the receipts and the payment summaries keep them: the money was received.
+    // credited, as the receipts and the payment summaries keep them: the money was received. They
+    // are credited only beside the debit kept at the purge (db::removedClaimKeptSql): a claim
+    // purged before its debit was kept is neither debited nor credited, as the period read then.
     // The claims of the member type; every type's when none is given (or "0"), as "View All Member
     // Type" asks.
     const auto ofTypeOf = [](const QString& column) {
@@ -124,11 +126,12 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "
             "Reference, 0 AS Debit, P.CreditCentavos AS Amount "
             "FROM (%1) P "
-            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND %3 "
+            "WHERE P.DatePaid >= ?1 AND P.DatePaid < date(?2, '+1 day') AND %3 AND P.ClaimKept "
             "UNION ALL "
             "SELECT substr(D.DatePaid, 1, 10), 'PF ' || D.DocCode, 'Claim ' || D.IDNum, 0, D.Centavos "
             "FROM (%2) D "
-            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND %4 AND D.HoldsFees")
+            "WHERE D.DatePaid >= ?1 AND D.DatePaid < date(?2, '+1 day') AND %4 AND D.HoldsFees AND "
+            "D.ClaimKept")
             .arg(db::receiptPostingsSql(QString()), db::doctorPaymentsSql(),
                  ofTypeOf(QStringLiteral("P.MemberType")), ofTypeOf(QStringLiteral("D.MemberType")));
     const QString claims =

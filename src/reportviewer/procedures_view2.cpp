@@ -271,20 +271,25 @@ db::Recordset MedicRep_PaymentsOfOR(db::Connection& c, const db::Params& args) {
                          {db::trimmedTextArg(args, 0)}, QStringLiteral("MedicRep_PaymentsOfOR"));
 }
 
-// (start, end): the doctors' fees paid in the period on case-rate package claims.
+// (start, end): the doctors' fees paid in the period on case-rate package claims, as every
+// summary reads the doctors' payments (db::doctorPaymentsSql): a payment stored without its day
+// on the day its receipt first paid the hospital, a purged claim's payment as kept at the purge
+// (its claim then reads "PURGED" for its package), the tax withheld as money.
 db::Recordset MedicRep_PFCollectionPackage(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
-SELECT d.IDNum AS IDNum, c.PatientName AS PatientName, c.Package AS Package, d.DocCode AS DoctorID,
+SELECT d.IDNum AS IDNum, CASE WHEN d.Purged THEN d.PurgedName ELSE c.PatientName END AS PatientName,
+       CASE WHEN d.Purged THEN 'PURGED' ELSE c.Package END AS Package, d.DocCode AS DoctorID,
        trim(ifnull(k.LastName, d.DocCode) || ', ' || ifnull(k.FirstName, '')) AS DoctorName,
-       ifnull(d.OrNumber, '') AS ORNumber, d.DatePaid AS DatePaid, ifnull(d.MedicarePF, 0) AS MedicarePF,
-       ifnull(d.Payment, 0) AS Payment, ifnull(d.WTax, 0) AS WTax, ifnull(d.Net, 0) AS Net
-FROM Medicare.tbMedDoctors d
-JOIN (%1) c ON c.IDNum = d.IDNum
+       ifnull(d.ORNumber, '') AS ORNumber, d.DatePaid AS DatePaid, ifnull(d.Claimed, 0) AS MedicarePF,
+       d.Centavos / 100.0 AS Payment, d.TaxCentavos / 100.0 AS WTax, (d.Centavos - d.TaxCentavos) / 100.0 AS Net
+FROM (%2) d
+LEFT JOIN (%1) c ON c.IDNum = d.IDNum AND NOT d.Purged
 LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
-WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2 AND c.PackageID <> 1
+WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2 AND d.ClaimKept
+  AND CASE WHEN d.Purged THEN d.HoldsFees ELSE c.PackageID <> 1 END
 ORDER BY DoctorName, d.DatePaid, d.IDNum)")
-                       .arg(view2ClaimCore()),
+                       .arg(view2ClaimCore(), db::doctorPaymentsSql()),
                    {period.from, period.before}, QStringLiteral("MedicRep_PFCollectionPackage"));
 }
 

@@ -1,12 +1,15 @@
 // The reports that list a receipt's postings keep a purged claim's payments: the receipt adds up
 // the same after the purge as before, with the purged claim named as it was kept.
 #include <QDir>
+#include <functional>
 
 #include "ReportFixture.h"
+#include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "shared/BillingLookups.h"
 
 namespace {
 
@@ -165,6 +168,190 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
         EXPECT_EQ(rows("RefundablePerOR.rpt", receipt, "IDNum", "Refundable").value("1001"), 20000);
         EXPECT_EQ(rows("RefundablePerOR.rpt", receipt, "IDNum", "Refunded").value("1001"), c.refunded);
     }
+}
+
+// What was withheld from a doctor is money, the payment less its net: the doctors' window keeps
+// the rate beside them (a 1,120.00 payment at 10 % nets 1,020.00: 100.00 withheld, not 10.00).
+TEST_F(PurgedPostings, EveryDoctorsSummaryPrintsTheTaxWithheldAsMoney) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1120, WTax = 10, Net = 1020, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+    )");
+    const QMap<QString, QString> march{{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}};
+    struct Reader {
+        const char* name;
+        std::function<QMap<QString, qint64>(const char* column)> read;
+        const char* tax;
+        const char* net;
+    };
+    const Reader readers[] = {
+        {"code 68, type 2",
+         [&](const char* c) { return rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", c); },
+         "Tax", "Net"},
+        {"code 68, type 3",
+         [&](const char* c) { return rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", c); },
+         "Tax", "Net"},
+        {"code 20",
+         [&](const char* c) {
+             QMap<QString, qint64> out;
+             const db::Recordset rs =
+                 db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
+             for (int r = 0; r < rs.recordCount(); ++r)
+                 out["all"] += std::llround(rs.at(r, c).toDouble() * 100);
+             return out;
+         },
+         "WTax", "Net"},
+    };
+    for (const Reader& r : readers) {
+        SCOPED_TRACE(r.name);
+        qint64 tax = 0, net = 0;
+        for (const qint64 v : r.read(r.tax)) tax += v;
+        for (const qint64 v : r.read(r.net)) net += v;
+        EXPECT_EQ(tax, 10000);
+        EXPECT_EQ(net, 102000);
+    }
+}
+
+// The professional fee collection reads the doctors' payments as the other summaries do: a
+// payment stored without its day counts on the day its receipt first paid the hospital, and a
+// purge moves nothing.
+TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBeforeAndAfterAPurge) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1000, WTax = 0, Net = 1000, OrNumber = 'OR100', DatePaid = NULL
+         WHERE DocCode = 'D001';
+        UPDATE Medicare.tbMedDoctors SET Payment = 500, WTax = 0, Net = 500, OrNumber = 'OR100',
+            DatePaid = '2014-03-12 00:00:00' WHERE DocCode = 'D002';
+    )");
+    const auto collected = [&] {
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
+        qint64 total = 0;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            total += std::llround(rs.at(r, "Payment").toDouble() * 100);
+        return total;
+    };
+    EXPECT_EQ(collected(), 150000);
+    const qint64 code68 =
+        rows("PaymentSummaryReportForDoctors.rpt", {{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}},
+             "ORNumber", "Payment")
+            .value("OR100");
+    EXPECT_EQ(code68, 150000);
+    purge();
+    EXPECT_EQ(collected(), 150000);
+}
+
+// The payment summary of a period counts a receipt's doctors' payments on their own day: a
+// receipt that paid the doctors on one day and another claim later shows the doctors once, and a
+// day when the receipt paid only doctors has a row of its own.
+TEST_F(PurgedPostings, ThePaymentSummaryCountsTheDoctorsOnTheDayTheyWerePaid) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPayment SET DatePaid = '2014-03-12' WHERE IDNum = '2001B';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1500, WTax = 0, Net = 1500, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+        UPDATE Medicare.tbMedDoctors SET Payment = 300, WTax = 0, Net = 300, OrNumber = 'OR200',
+            DatePaid = '2014-03-11 00:00:00' WHERE DocCode = 'D002';
+    )");
+    struct Day {
+        const char* day;
+        QMap<QString, qint64> doctors;
+    };
+    for (const Day& d : {Day{"03/10/2014", {{"OR100", 150000}}}, Day{"03/11/2014", {{"OR200", 30000}}},
+                         Day{"03/12/2014", {{"OR100", 0}}}}) {
+        SCOPED_TRACE(d.day);
+        EXPECT_EQ(rows("ReportPHICPaymentSummary.rpt", {{"@STARTDATE", d.day}, {"@ENDDATE", d.day}},
+                       "ORNumber", "Doctors"),
+                  d.doctors);
+    }
+    const QMap<QString, qint64> period =
+        rows("ReportPHICPaymentSummary.rpt", {{"@STARTDATE", "03/10/2014"}, {"@ENDDATE", "03/12/2014"}},
+             "ORNumber", "Doctors");
+    EXPECT_EQ(period, (QMap<QString, qint64>{{"OR100", 150000}, {"OR200", 30000}}));
+}
+
+// The summary of one receipt counts what the receipt drew, the doctors' payments under it and a
+// purged claim's postings among them: what it shows not yet posted is what the payment entry
+// finds left of the receipt.
+TEST_F(PurgedPostings, TheReceiptSummaryLeavesWhatThePaymentEntryFindsLeft) {
+    db().execute(
+        "UPDATE Medicare.tbMedDoctors SET Payment = 1500, WTax = 10, Net = 1366.07, OrNumber = 'OR100', "
+        "DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001'");
+    const auto posted = [&] {
+        report::ReportEngine engine(db());
+        auto r = engine.OpenReport(QDir(programFolder()).filePath("Reports/SummaryOfDodaruzudePayment.rpt"));
+        r->setParameterValue("@STRORNUMBER", "OR100");
+        r->setParameterValue("TOTALORAMOUNT", 5000);
+        report::ReportData data(*r);
+        EXPECT_GT(data.rowCount(), 0);
+        return data.rowCount() ? std::llround(data.field(0, "Posted").toDouble() * 100) : -1;
+    };
+    const qint64 used = std::llround(shared::GetORAmountUsed("OR100", QString()) * 100);
+    EXPECT_EQ(used, 88200 + 50000 + 150000);
+    EXPECT_EQ(posted(), used);
+    const QString text =
+        dump("SummaryOfDodaruzudePayment.rpt", {{"@STRORNUMBER", "OR100"}, {"TOTALORAMOUNT", "5000"}});
+    EXPECT_TRUE(text.contains("2,118.00")) << text.toStdString();  // 5,000.00 less 2,882.00 drawn
+    purge();
+    EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
+    EXPECT_EQ(posted(), used);
+}
+
+// A claim purged by the release before this one kept its postings on the receipts and nothing
+// else: no debit, and its doctor's payment without the fee claimed, the tax or whether the
+// claim's amount held its doctors' fees. After the upgrade the period reads as it did: the
+// ledger and the monthly summary neither debit nor credit it, the doctors' summaries do not list
+// it, and the receipt's use still counts what it drew.
+TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgrade) {
+    payments::registerPaymentProcedures(db().procedures());
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2';
+        UPDATE Medicare.tbMedDoctors SET Payment = 655.87, WTax = 10, Net = 597.31, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+    )");
+    const auto ledger = [&] {
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_GeneralLedger", {"01/01/2014", "12/31/2014", "0"});
+        qint64 debit = 0, credit = 0;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            debit += std::llround(rs.at(r, "Debit").toDouble() * 100);
+            credit += std::llround(rs.at(r, "Credit").toDouble() * 100);
+        }
+        return std::pair{debit, credit};
+    };
+    const auto monthly = [&] {
+        const db::Recordset rs =
+            db().call("Medicare..MedicRep_MonthlySummaryOfPeriod", {"01/01/2014", "12/31/2014", "0"});
+        qint64 claimed = 0, paid = 0;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            claimed += std::llround(rs.at(r, "HospitalClaim").toDouble() * 100);
+            paid += std::llround(rs.at(r, "Paid").toDouble() * 100);
+        }
+        return std::pair{claimed, paid};
+    };
+    const QMap<QString, QString> march{{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}};
+    const qint64 used = std::llround(shared::GetORAmountUsed("OR100", QString()) * 100);
+    const auto [debitBefore, creditBefore] = ledger();
+    const auto [claimedBefore, paidBefore] = monthly();
+    purge();
+    // What the previous release kept of the purge: the postings alone.
+    db().executeScript(R"(
+        DELETE FROM Medicare.tbMedPurgedClaim;
+        UPDATE Medicare.tbMedPurgedPayment SET ClaimedPF = NULL, WTax = NULL, Net = NULL, HeldDoctorsFees = NULL;
+    )");
+    const db::Recordset kept =
+        db().query("SELECT count(*) FROM Medicare.tbMedPurgedPayment WHERE IDNum = '1001'");
+    ASSERT_EQ(kept.at(0, 0).toInt(), 2);
+    // The claim's own debit and credits leave both sides alike.
+    const auto [debitAfter, creditAfter] = ledger();
+    const auto [claimedAfter, paidAfter] = monthly();
+    EXPECT_LT(debitAfter, debitBefore);
+    EXPECT_EQ(debitBefore - debitAfter, claimedBefore - claimedAfter);
+    EXPECT_EQ(creditBefore - creditAfter, 90000 + 65587);  // its payment with its tax, and its doctor's
+    EXPECT_EQ(paidBefore - paidAfter, creditBefore - creditAfter);
+    EXPECT_TRUE(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").isEmpty());
+    EXPECT_TRUE(rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", "Payment").isEmpty());
+    EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ QString claimDateSql(const QString& alias, const char* column) {
         .arg(alias, QLatin1String(column));
 }
 
+// The tables behind the views of the receipts' postings and the doctors' fee payments.
+QString receiptPostingsOfTablesSql();
+QString doctorPaymentsOfTablesSql();
+
 // A column summed in whole centavos.
 QString centavoSum(const QString& column) {
     return QStringLiteral("sum(CAST(round(%1 * 100) AS INTEGER))").arg(column);
@@ -114,7 +118,7 @@ QString paymentCashCentavosSql(const QString& row) {
 
 QString receiptPostingsViewSql() {
     return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS ReceiptPostings AS %1")
-        .arg(receiptPostingsSql(QString()));
+        .arg(receiptPostingsOfTablesSql());
 }
 
 QString paymentFiguresViewSql() {
@@ -128,7 +132,8 @@ QString paymentFiguresViewSql() {
 
 QString claimFilingReceiptSql(const QString& h) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) >= "
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) "
+               ">= "
                "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END ELSE %1.PHICReceived END)")
         .arg(h);
 }
@@ -147,13 +152,12 @@ QString claimAwaitsRefilingSql(const QString& h) {
         .arg(h);
 }
 
-QString receiptPostingsSql(const QString& memberType) {
-    const QString live = memberType.isEmpty()
-                             ? QStringLiteral("1")
-                             : QStringLiteral("trim(ifnull(RPH.MemberType, '1')) = %1").arg(memberType);
-    const QString purged = memberType.isEmpty()
-                               ? QStringLiteral("1")
-                               : QStringLiteral("ifnull(RPX.MemberType, '1') = %1").arg(memberType);
+namespace {
+
+// The postings of the receipts read from their tables; every other statement reads them through
+// the view made of this (receiptPostingsSql), so that a test over the statements can tell a reader
+// of its own.
+QString receiptPostingsOfTablesSql() {
     return QStringLiteral(
                "SELECT RPP.IDNum AS IDNum, RPP.ORNumber AS ORNumber, RPP.PaymentOrder AS PaymentOrder, "
                "RPP.DatePaid AS DatePaid, RPP.Amount AS Amount, RPP.Tax AS Tax, RPP.RoomBoardAmt AS "
@@ -161,19 +165,25 @@ QString receiptPostingsSql(const QString& memberType) {
                "RPP.DrugAmt AS DrugAmt, RPP.OthersAmt AS OthersAmt, RPP.ORAmt AS ORAmt, RPP.APVNum AS "
                "APVNum, "
                "%1 AS Cash, 0 AS Purged, NULL AS PurgedName, RPP.rowid AS Posted, "
-               "trim(ifnull(RPH.MemberType, '1')) AS MemberType, %5 AS CreditCentavos, "
-               "CAST(round(ifnull(RPP.Tax, 0) * 100) AS INTEGER) AS TaxCentavos "
-               "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum WHERE "
-               "%3 "
+               "trim(ifnull(RPH.MemberType, '1')) AS MemberType, %3 AS CreditCentavos, "
+               "CAST(round(ifnull(RPP.Tax, 0) * 100) AS INTEGER) AS TaxCentavos, 1 AS ClaimKept "
+               "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum "
                "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, RPX.Amount, "
                "RPX.Tax, "
                "RPX.RoomBoardAmt, RPX.DrugAmt, RPX.OthersAmt, RPX.ORAmt, RPX.APVNum, %2, 1, "
-               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1'), %6, "
-               "CAST(round(ifnull(RPX.Tax, 0) * 100) AS INTEGER) "
-               "FROM Medicare.tbMedPurgedPayment RPX WHERE RPX.DocCode IS NULL AND %4")
+               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1'), %4, "
+               "CAST(round(ifnull(RPX.Tax, 0) * 100) AS INTEGER), %5 "
+               "FROM Medicare.tbMedPurgedPayment RPX WHERE RPX.DocCode IS NULL")
         .arg(paymentCashCentavosSql(QStringLiteral("RPP")), paymentCashCentavosSql(QStringLiteral("RPX")),
-             live, purged, paymentCreditCentavosSql(QStringLiteral("RPP")),
-             paymentCreditCentavosSql(QStringLiteral("RPX")));
+             paymentCreditCentavosSql(QStringLiteral("RPP")), paymentCreditCentavosSql(QStringLiteral("RPX")),
+             removedClaimKeptSql(QStringLiteral("RPX")));
+}
+
+}  // namespace
+
+QString receiptPostingsSql(const QString& memberType) {
+    if (memberType.isEmpty()) return QStringLiteral("SELECT * FROM temp.ReceiptPostings");
+    return QStringLiteral("SELECT * FROM temp.ReceiptPostings WHERE MemberType = %1").arg(memberType);
 }
 
 QString doctorPaymentDaySql(const QString& row) {
@@ -188,24 +198,66 @@ QString doctorPaymentDaySql(const QString& row) {
         .arg(row);
 }
 
-QString doctorPaymentsSql() {
+QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net) {
+    // The doctors' window keeps the withholding rate beside the payment and the net it worked out
+    // from them; what was withheld is the difference. A payment stored without its net had nothing
+    // withheld.
+    return QStringLiteral(
+               "(CAST(round(ifnull(%1, 0) * 100) AS INTEGER) - CAST(round(ifnull(%2, ifnull(%1, 0)) * 100) "
+               "AS "
+               "INTEGER))")
+        .arg(payment, net);
+}
+
+QString removedClaimKeptSql(const QString& row) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPurgedClaim RCK WHERE RCK.IDNum = %1.IDNum)")
+        .arg(row);
+}
+
+namespace {
+
+// The doctors' fee payments read from their tables; every other statement reads them through the
+// view made of this (doctorPaymentsSql).
+QString doctorPaymentsOfTablesSql() {
     return QStringLiteral(
                "SELECT DPA.IDNum AS IDNum, DPA.DocCode AS DocCode, DPA.OrNumber AS ORNumber, %1 AS DatePaid, "
                "CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) AS Centavos, DPA.MedicarePF AS Claimed, "
-               "DPA.WTax AS WTax, DPA.Net AS Net, 0 AS Purged, NULL AS PurgedName, "
-               "trim(ifnull(DPH.MemberType, '1')) AS MemberType, %2 AS HoldsFees "
+               "0 AS Purged, NULL AS PurgedName, "
+               "trim(ifnull(DPH.MemberType, '1')) AS MemberType, %2 AS HoldsFees, %4 AS TaxCentavos, "
+               "1 AS ClaimKept "
                "FROM Medicare.tbMedDoctors DPA JOIN Medicare.tbMedPatient DPH ON DPH.IDNum = DPA.IDNum "
                "WHERE CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) <> 0 "
                "UNION ALL SELECT DPP.IDNum, DPP.DocCode, DPP.ORNumber, %3, "
-               "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, DPP.WTax, DPP.Net, 1, "
-               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 1) "
+               "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, 1, "
+               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 0), "
+               "%5, "
+               "%6 "
                "FROM Medicare.tbMedPurgedPayment DPP WHERE DPP.DocCode IS NOT NULL")
         .arg(doctorPaymentDaySql(QStringLiteral("DPA")), claimHoldsDoctorsFeesSql(QStringLiteral("DPH")),
-             doctorPaymentDaySql(QStringLiteral("DPP")));
+             doctorPaymentDaySql(QStringLiteral("DPP")),
+             doctorTaxWithheldCentavosSql(QStringLiteral("DPA.Payment"), QStringLiteral("DPA.Net")),
+             doctorTaxWithheldCentavosSql(QStringLiteral("DPP.Amount"), QStringLiteral("DPP.Net")),
+             removedClaimKeptSql(QStringLiteral("DPP")));
+}
+
+}  // namespace
+
+QString doctorPaymentsSql() { return QStringLiteral("SELECT * FROM temp.DoctorPayments"); }
+
+QString receiptDrawsSql() {
+    return QStringLiteral(
+        "SELECT RDP.ORNumber AS ORNumber, RDP.IDNum AS IDNum, RDP.Purged AS Purged, RDP.Cash AS Centavos "
+        "FROM temp.ReceiptPostings RDP UNION ALL SELECT RDD.ORNumber, RDD.IDNum, RDD.Purged, RDD.Centavos "
+        "FROM temp.DoctorPayments RDD");
+}
+
+QString receiptDrawsViewSql() {
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS ReceiptDraws AS %1").arg(receiptDrawsSql());
 }
 
 QString doctorPaymentsViewSql() {
-    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS DoctorPayments AS %1").arg(doctorPaymentsSql());
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS DoctorPayments AS %1")
+        .arg(doctorPaymentsOfTablesSql());
 }
 
 QString paidCentavosSql(const QString& h) {

@@ -141,8 +141,9 @@ QString claimAwaitsRefilingSql(const QString& header);
 // leave them out). Columns: IDNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax, RoomBoardAmt,
 // DrugAmt, OthersAmt, ORAmt, APVNum, Cash (the draw on the receipt in centavos,
 // paymentCashCentavosSql), Purged (1 for a purged claim's payment) and PurgedName (the patient's
-// name kept at the purge; NULL otherwise), Posted (the order of posting), MemberType, and the
-// payment's CreditCentavos and TaxCentavos (paymentCreditCentavosSql and its tax). With an empty
+// name kept at the purge; NULL otherwise), Posted (the order of posting), MemberType, the
+// payment's CreditCentavos and TaxCentavos (paymentCreditCentavosSql and its tax), and ClaimKept
+// (removedClaimKeptSql; 1 for a live claim's). With an empty
 // `memberType`, every member type. Whatever counts a receipt's money by day or by receipt (the
 // registers, the payment summaries, the ledger) reads these postings, so that removing a claim
 // changes none of its totals.
@@ -155,11 +156,30 @@ QString receiptPostingsViewSql();
 // Medicare.tbMedDoctors or a kept one of Medicare.tbMedPurgedPayment) counts on: its own, else,
 // stored without one, the first day its official receipt paid the hospital.
 QString doctorPaymentDaySql(const QString& row);
+// What was withheld from a doctor's fee payment, in whole centavos, as SQL over the SQL of its
+// payment and its net: the payment less its net (nothing when no net is stored). The doctors'
+// window keeps the withholding rate in per cent in WTax, never the amount: every reader of the
+// tax withheld reads this.
+QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net);
+// Whether a removed claim's postings (a row aliased `row` of Medicare.tbMedPurgedPayment) are
+// read as a claim's: its debit was kept when it was removed (Medicare.tbMedPurgedClaim). A claim
+// removed before debits were kept left its postings on the receipts alone; the ledger, the
+// monthly summary and the doctors' summaries leave them out, as they did then.
+QString removedClaimKeptSql(const QString& row);
 // The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
 // a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,
-// DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, WTax, Net, Purged,
-// PurgedName, MemberType and HoldsFees (claimHoldsDoctorsFeesSql of the claim, kept at its purge).
+// DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, Purged, PurgedName,
+// MemberType, HoldsFees (claimHoldsDoctorsFeesSql of the claim, kept at its
+// purge; a payment kept before that was kept holds none), TaxCentavos
+// (doctorTaxWithheldCentavosSql: the rate and the net stored beside the payment are read through
+// it alone) and ClaimKept (removedClaimKeptSql; 1 for a live claim's).
 QString doctorPaymentsSql();
+// What the receipts paid out, one row per posting: the insurer payments' draws (Cash of
+// receiptPostingsSql) and the doctors' fee payments (doctorPaymentsSql), purged claims' among
+// them. Columns: ORNumber, IDNum, Purged, Centavos. What a receipt has drawn is their sum.
+QString receiptDrawsSql();
+// The temporary view temp.ReceiptDraws of every connection: receiptDrawsSql.
+QString receiptDrawsViewSql();
 // The temporary view temp.DoctorPayments of every connection: doctorPaymentsSql, for the report
 // templates' queries.
 QString doctorPaymentsViewSql();

@@ -953,6 +953,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
         pending = pending || versions.value(database) < schema.latest(database);
     if (!pending) return;
     // The claims' view reads tables the steps may rebuild: it is laid again over the new schema.
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptDraws"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.PaymentFigures"));
@@ -1011,14 +1012,17 @@ void Connection::ensureClaimPeople() {
         execute(paymentFiguresViewSql());
         const Recordset purged =
             query(QStringLiteral("SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name "
-                                 "= 'tbMedPurgedPayment'"));
-        if (!purged.isEmpty() && purged.at(0, 0).toInt() == 1) {
+                                 "IN ('tbMedPurgedPayment', 'tbMedPurgedClaim')"));
+        if (!purged.isEmpty() && purged.at(0, 0).toInt() == 2) {
             execute(receiptPostingsViewSql());
             // The doctors' kept payments carry their own columns from a later step.
             const Recordset kept = query(QStringLiteral(
                 "SELECT count(*) FROM pragma_table_info('tbMedPurgedPayment', 'Medicare') WHERE name = "
                 "'HeldDoctorsFees'"));
-            if (!kept.isEmpty() && kept.at(0, 0).toInt() == 1) execute(doctorPaymentsViewSql());
+            if (!kept.isEmpty() && kept.at(0, 0).toInt() == 1) {
+                execute(doctorPaymentsViewSql());
+                execute(receiptDrawsViewSql());
+            }
         }
     }
 }

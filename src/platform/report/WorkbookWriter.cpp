@@ -160,13 +160,19 @@ void writeWorkbook(Report& report, const QString& path) {
     // The workbook library writes in place, as far as it can: it is given a file of its own (above),
     // and the finished workbook is put in place whole, so that a disk that fills up leaves no cut
     // workbook under the name and an earlier one as it was.
+    // The library's own scratch files (one per part of the workbook) go to the same temporary
+    // folder, so that a full one is named as the folder it is.
+    const QString scratchFolder = QDir::toNativeSeparators(QDir::tempPath());
     ScratchFile made;
     if (!made.made())
-        throw ReportError(
-            QStringLiteral("%1: the workbook %2 cannot be made: %3").arg(report.fileName(), path, made.why()),
-            report.fileName());
+        throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made: the temporary folder %3: %4")
+                              .arg(report.fileName(), path, scratchFolder, made.why()),
+                          report.fileName());
     const QByteArray file = made.name();
-    lxw_workbook* workbook = workbook_new(file.constData());
+    QByteArray scratchPath = QFile::encodeName(QDir::tempPath());
+    lxw_workbook_options options = {};
+    options.tmpdir = scratchPath.data();
+    lxw_workbook* workbook = workbook_new_opt(file.constData(), &options);
     if (!workbook)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be made.").arg(report.fileName(), path),
                           report.fileName());
@@ -220,8 +226,19 @@ void writeWorkbook(Report& report, const QString& path) {
     }
     for (size_t c = 0; c < widths.size(); ++c)
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), widths[c], nullptr);
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int closeErrno = errno;
     if (error == LXW_NO_ERROR) error = closed;
+    // The library puts the workbook together in the temporary folder: a disk that fills up there
+    // is told as a full target is, naming the folder, not as the library's code for it.
+    if (error != LXW_NO_ERROR && (closeErrno == ENOSPC || closeErrno == EDQUOT))
+        throw ReportError(
+            QStringLiteral("%1: the workbook %2 cannot be written: the temporary folder %3: %4.")
+                .arg(
+                    report.fileName(), path, scratchFolder,
+                    files::describeWriteError(closeErrno, QString::fromLocal8Bit(std::strerror(closeErrno)))),
+            report.fileName());
     if (error != LXW_NO_ERROR)
         throw ReportError(QStringLiteral("%1: the workbook %2 cannot be written: %3")
                               .arg(report.fileName(), path, QString::fromUtf8(lxw_strerror(error))),

@@ -410,6 +410,39 @@ TEST_F(OutputTest, AnExportOntoAFullDiskLeavesTheEarlierWorkbookAsItWas) {
     EXPECT_EQ(testing_support::folderDigest(folder), before);
 }
 
+// The workbook is put together in the temporary folder first: a full disk there is named as that
+// folder's, as a full target is, and nothing takes the workbook's name.
+TEST_F(OutputTest, AnExportWhoseTemporaryFolderIsFullNamesThatFolder) {
+    testing_support::SmallDisk disk(256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString scratch = disk.filePath(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkdir(scratch));
+    auto r = openLines();
+    addLines(QStringLiteral("1001"), 400);
+    r->refresh();
+    const QString target = tempPath(QStringLiteral("Lines.xlsx"));
+    r->exportOptions().DiskFileName = target;
+    r->exportOptions().DestinationType = 1;
+    r->exportOptions().FormatType = 29;
+    const QByteArray before = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(scratch));
+    disk.leave(0);
+    try {
+        r->Export(false);
+        ADD_FAILURE() << "reported exported";
+    } catch (const ReportError& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("the temporary folder %1: the disk is full")
+                                             .arg(QDir::toNativeSeparators(scratch))))
+            << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains(QStringLiteral("ZIP_ERRNO"))) << e.message().toStdString();
+    }
+    if (before.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", before);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
 // Every write is checked, not only the first: a file whose disk fills up after some of it was
 // written is never put in place, and a file of its name stays as it was.
 TEST_F(OutputTest, AFileThatTheDiskCannotHoldWholeIsNeverPutInPlace) {
