@@ -128,7 +128,8 @@ QString paymentFiguresViewSql() {
 
 QString claimFilingReceiptSql(const QString& h) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) >= "
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) "
+               ">= "
                "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END ELSE %1.PHICReceived END)")
         .arg(h);
 }
@@ -294,8 +295,9 @@ QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QS
 
 QString claimRefundedCentavosSql(const QString& h) {
     return QStringLiteral(
-               "(CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) + CASE WHEN %2 AND %3 THEN "
-               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+               "(CASE WHEN ifnull(%1.isRefunded, 0) = 1 THEN "
+               "CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) + CASE WHEN %2 AND %3 THEN "
+               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END ELSE 0 END)")
         .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h));
 }
 
