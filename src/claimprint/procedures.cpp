@@ -1,6 +1,7 @@
 #include "procedures.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/NameSearch.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 
@@ -34,15 +35,18 @@ db::Recordset computedClaims(db::Connection& c, const db::Params& args, bool fil
                              const QString& where) {
     const QString text = db::argument(args, 0).toText().trimmed();
     const bool byNumber = db::argument(args, 1).toText().trimmed() == QLatin1String("2");
-    const QString pattern = text + QLatin1Char('%');
+    // A name is found whatever the case it is stored or typed in, "ñ" and accented vowels too.
+    const QString pattern = byNumber ? db::likeStartPattern(text) : db::nameStartPattern(text);
+    const QString lastName = db::nameLikeSql(QStringLiteral("%1.LastName"), QStringLiteral("?1"), text);
     // The candidates are found through the indexes first (admission numbers, or the patients'
     // and direct filers' last names), then dressed with their names and dates.
     const QString candidates =
-        byNumber ? QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE ?1")
+        byNumber ? QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE ?1 ESCAPE '\\'")
                  : QStringLiteral(
                        "SELECT p2.IDNum FROM Patient_Data.tbMaster m2 JOIN Medicare.tbMedPatient p2 "
-                       "ON p2.HospNum = m2.HospNum WHERE m2.LastName LIKE ?1 UNION "
-                       "SELECT IDNum FROM Medicare.tbMedPatient WHERE HospNum IS NULL AND LastName LIKE ?1");
+                       "ON p2.HospNum = m2.HospNum WHERE %1 UNION "
+                       "SELECT p3.IDNum FROM Medicare.tbMedPatient p3 WHERE p3.HospNum IS NULL AND %2")
+                       .arg(lastName.arg(QStringLiteral("m2")), lastName.arg(QStringLiteral("p3")));
     return c.query(
         QStringLiteral(
             "SELECT '' AS Marker, p.IDNum, "

@@ -105,10 +105,13 @@ long long writeDemoCensus(db::Connection& conn, const DemoOptions& options) {
                       s.nonNhip, s.row},
                      where);
 
-    // O'BRIEN's refund was paid in part: the rest is still unclaimed.
+    // O'BRIEN's refund was paid in part, on the day the insurer paid: the rest is still unclaimed.
+    // Stored as the refund's save stores it: tagged refunded, with its date and voucher.
     conn.execute(
         QStringLiteral(
-            "UPDATE Medicare.tbMedPatient SET TotalRefunded = 500, VoucherNum = 'CV-0101' "
+            "UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = (SELECT date(max(P.DatePaid)) || "
+            "' 00:00:00' FROM Medicare.tbMedPayment P WHERE P.IDNum = tbMedPatient.IDNum AND P.ORNumber = "
+            "'OR-REFUND1'), TotalRefunded = 500, VoucherNum = 'CV-0101', DebitMemo = '', DoctorRefunded = 0 "
             "WHERE IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-REFUND1')"),
         {}, where);
     return billLines;

@@ -75,13 +75,17 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
                            "MedicareType, AttendingDoctor1) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {idNum, hospNum, stampAtHour(day(6 - i), 8), stampAtHour(day(4 - i), 10), room, memberCode,
              doctorId});
-        // Filed and tagged for the transmittal that took it.
+        // Filed and tagged for the transmittal that took it. The claim paid above its package had
+        // 500.00 of it refunded on the day it was paid, stored as the refund's save stores it.
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, TrackingNumber, TransDate, "
-                "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isFiled, TagTransmittal, "
-                "MemberNumber) VALUES (?, ?, '2', ?, ?, ?, ?, 1, ?, 1, 1, ?)"),
+                "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isRefunded, RefundDate, "
+                "VoucherNum, DebitMemo, DoctorRefunded, isFiled, TagTransmittal, MemberNumber) "
+                "VALUES (?1, ?2, '2', ?3, ?4, ?5, ?6, 1, ?7, ?8, ?9, ?10, ?10, ?11, 1, 1, ?12)"),
             {idNum, hospNum, QStringLiteral("CEWS") + idNum, isoDay(day(3)), QStringLiteral("RW-") + idNum,
              i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value(),
+             i == 0 ? db::Value(1) : db::Value(), i == 0 ? db::Value(isoDay(day(1))) : db::Value(),
+             i == 0 ? db::Value(QString()) : db::Value(), i == 0 ? db::Value(0.0) : db::Value(),
              memberNumber});
         // The hospital's share of the package: the package less the doctor's fee, chosen by one of
         // its diagnosis codes. The charges it was computed over are the claim's, as the entry keeps

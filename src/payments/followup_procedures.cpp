@@ -10,6 +10,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
@@ -180,39 +181,47 @@ QString accountPrefixTest(const QString& column) {
     return QStringLiteral("upper(substr(%1, 1, length(?1))) = upper(?1)").arg(column);
 }
 
+// The search of an account window: a last name (option "1") as every search box finds a name
+// (db::nameBeginsSql), an admission number ("2") by the claim's, any other option `number`
+// by what begins with the text. Returns the test and the text bound to it as ?1.
+std::pair<QString, QString> accountSearch(const db::Params& args, const QString& lastName,
+                                          const QString& byAdmission, const QString& number) {
+    const QString option = db::trimmedTextArg(args, 1);
+    const QString text = db::trimmedTextArg(args, 0);
+    if (option == QLatin1String("1"))
+        return {db::nameBeginsSql(lastName, QStringLiteral("?1")), db::nameUpper(text)};
+    if (option == QLatin1String("2")) return {byAdmission, text};
+    return {accountPrefixTest(number), text};
+}
+
 // The picks of the account windows (search text, option "1" last name, "2" admission number, any
 // other the member's or the hospital number): the text shown and the key.
 db::Recordset Medic_SearchMemberAccount(db::Connection& c, const db::Params& args) {
-    const QString option = db::trimmedTextArg(args, 1);
-    const QString test = option == QLatin1String("1")   ? accountPrefixTest(QStringLiteral("M.LastName"))
-                         : option == QLatin1String("2") ? QStringLiteral(
-                                                              "M.MemberNumber IN (SELECT MemberNumber FROM "
-                                                              "Medicare.tbMedPatient WHERE IDNum = ?1)")
-                                                        : accountPrefixTest(QStringLiteral("M.MemberNumber"));
+    const auto [test, text] = accountSearch(
+        args, QStringLiteral("M.LastName"),
+        QStringLiteral("M.MemberNumber IN (SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?1)"),
+        QStringLiteral("M.MemberNumber"));
     return c.query(
         QStringLiteral("SELECT trim(ifnull(M.LastName, '') || ', ' || ifnull(M.FirstName, '') || ' ' || "
                        "ifnull(M.MiddleName, '')) || ' (' || M.MemberNumber || ')' AS Shown, "
                        "M.MemberNumber FROM Medicare.tbMedMember M WHERE %1 "
                        "ORDER BY M.LastName, M.FirstName, M.MemberNumber")
             .arg(test),
-        {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchMemberAccount"));
+        {text}, QStringLiteral("Medic_SearchMemberAccount"));
 }
 
 db::Recordset Medic_SearchPatientAccount(db::Connection& c, const db::Params& args) {
-    const QString option = db::trimmedTextArg(args, 1);
-    const QString test = option == QLatin1String("1")   ? accountPrefixTest(QStringLiteral("T.LastName"))
-                         : option == QLatin1String("2") ? QStringLiteral(
-                                                              "T.HospNum IN (SELECT HospNum FROM "
-                                                              "Patient_Data.tbPatient WHERE IDNum = ?1 UNION "
-                                                              "SELECT HospNum FROM Patient_Data.tbOutPatient "
-                                                              "WHERE IDNum = ?1)")
-                                                        : accountPrefixTest(QStringLiteral("T.HospNum"));
+    const auto [test, text] = accountSearch(
+        args, QStringLiteral("T.LastName"),
+        QStringLiteral("T.HospNum IN (SELECT HospNum FROM Patient_Data.tbPatient WHERE IDNum = ?1 "
+                       "UNION SELECT HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?1)"),
+        QStringLiteral("T.HospNum"));
     return c.query(
         QStringLiteral("SELECT trim(ifnull(T.LastName, '') || ', ' || ifnull(T.FirstName, '') || ' ' || "
                        "ifnull(T.MiddleName, '')) || ' (' || T.HospNum || ')' AS Shown, T.HospNum "
                        "FROM Patient_Data.tbMaster T WHERE %1 ORDER BY T.LastName, T.FirstName, T.HospNum")
             .arg(test),
-        {db::trimmedTextArg(args, 0)}, QStringLiteral("Medic_SearchPatientAccount"));
+        {text}, QStringLiteral("Medic_SearchPatientAccount"));
 }
 
 // Stores one service date of a claim's doctor (admission number, date text, position from 1,

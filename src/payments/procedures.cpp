@@ -202,18 +202,25 @@ db::Recordset Medic_UpdatePaymentDenied(db::Connection& c, const db::Params& arg
 }
 
 // Tags a claim as refunded or not, with the refund's date and figures (admission number, flag,
-// date "mm/dd/yyyy", amount refunded, voucher number, debit memo number, doctors' refund).
+// date "mm/dd/yyyy", amount refunded, voucher number, debit memo number, doctors' refund). A
+// claim tagged not refunded has refunded nothing: clearing the tag takes the refund back, its date
+// and figures with it, so that no list counts a refund the refunded-claims list does not show.
 db::Recordset Medic_UpdatePaymentRefund(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_UpdatePaymentRefund");
     const QString idNum = paymentText(args, 0);
+    const bool refunded = paymentText(args, 1).toInt() != 0;
+    const db::Value date = paymentDateArg(args, 2, where);
+    const double amount = paymentAmountArg(args, 3, where);
+    const double doctors = paymentAmountArg(args, 6, where);
     db::Transaction t(c);
     requireClaimHeader(c, idNum, where);
     c.execute(
         QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
                        "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
-        {paymentText(args, 1).toInt() != 0 ? 1 : 0, paymentDateArg(args, 2, where),
-         paymentAmountArg(args, 3, where), db::argument(args, 4).toText().trimmed(),
-         db::argument(args, 5).toText().trimmed(), paymentAmountArg(args, 6, where), idNum},
+        {refunded ? 1 : 0, refunded ? date : db::Value(), refunded ? db::Value(amount) : db::Value(),
+         refunded ? db::Value(db::argument(args, 4).toText().trimmed()) : db::Value(),
+         refunded ? db::Value(db::argument(args, 5).toText().trimmed()) : db::Value(),
+         refunded ? db::Value(doctors) : db::Value(), idNum},
         where);
     t.commit();
     return {};

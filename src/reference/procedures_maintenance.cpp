@@ -259,12 +259,12 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
             "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
             "FROM Medicare.tbMedPatient P LEFT JOIN (%6) X ON X.IDNum = P.IDNum "
-            "WHERE %1 AND %2 AND substr(%7, 1, length(?3)) = ?3 "
+            "WHERE %1 AND %2 AND %7 "
             "ORDER BY [Full Name], P.IDNum")
             .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
                  shared::claimDischargeSql(QStringLiteral("P")), categories,
-                 db::nameUpperSql(QStringLiteral("[Full Name]"))),
+                 db::nameBeginsSql(QStringLiteral("[Full Name]"), QStringLiteral("?3"))),
         {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), db::nameUpper(textArg(args, 3))},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }
@@ -276,11 +276,11 @@ db::Recordset Medic_MembersList(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral("SELECT MemberNumber, trim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') "
                        "|| ' ' || ifnull(MiddleName, '')) AS MemberName FROM Medicare.tbMedMember "
-                       "WHERE substr(MemberNumber, 1, length(?1)) = ?1 OR "
-                       "substr(upper(LastName), 1, length(?1)) = upper(?1) OR "
-                       "substr(upper(FirstName), 1, length(?1)) = upper(?1) "
-                       "ORDER BY LastName, FirstName, MemberNumber LIMIT 1000"),
-        {textArg(args, 0)}, QStringLiteral("Medic_MembersList"));
+                       "WHERE substr(MemberNumber, 1, length(?1)) = ?1 OR %1 OR %2 "
+                       "ORDER BY LastName, FirstName, MemberNumber LIMIT 1000")
+            .arg(db::nameBeginsSql(QStringLiteral("LastName"), QStringLiteral("?2")),
+                 db::nameBeginsSql(QStringLiteral("FirstName"), QStringLiteral("?2"))),
+        {textArg(args, 0), db::nameUpper(textArg(args, 0))}, QStringLiteral("Medic_MembersList"));
 }
 
 // Employers whose number or name begins with the text. The employer file's name column is the
@@ -297,10 +297,9 @@ db::Recordset Medic_EmployersList(db::Connection& c, const db::Params& args) {
     // The column name comes from the table's own definition, never from input.
     return c.query(
         QStringLiteral("SELECT EmployerNum, ifnull(\"%1\", '') AS EmployerName FROM Medicare.tbMedEmployer "
-                       "WHERE substr(EmployerNum, 1, length(?1)) = ?1 OR "
-                       "substr(upper(\"%1\"), 1, length(?1)) = upper(?1) ORDER BY 2, 1 LIMIT 1000")
-            .arg(column),
-        {textArg(args, 0)}, where);
+                       "WHERE substr(EmployerNum, 1, length(?1)) = ?1 OR %2 ORDER BY 2, 1 LIMIT 1000")
+            .arg(column, db::nameBeginsSql(QStringLiteral("\"%1\"").arg(column), QStringLiteral("?2"))),
+        {textArg(args, 0), db::nameUpper(textArg(args, 0))}, where);
 }
 
 }  // namespace

@@ -293,4 +293,12 @@ void ReportWindow::OfferReportExport(bool& offer, const QString& stem) {
                ui::Buttons::Ok, QStringLiteral("Information"), ui::Icon::Information);
 }
 
+QString ReportWindow::askedMemberType() const {
+    const QString code = MedicType().trimmed();
+    if (Agency().trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0 ||
+        code == QLatin1String("0"))
+        return {};
+    return code;
+}
+
 }  // namespace reportviewer

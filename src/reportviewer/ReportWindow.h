@@ -105,6 +105,11 @@ class ReportWindow : public QDialog {
     // The caption the window has before a report code sets its own.
     const QString& designCaption() const { return designCaption_; }
 
+    // The member type a request asks for, as every report reads it: the code the dialog sent, or
+    // an empty text for every type. A dialog's "View All Member Type" sends the agency "ALL" with
+    // the code "0"; either of them alone still means every type.
+    QString askedMemberType() const;
+
   protected:
     ReportWindow(const QString& objectName, const QString& designCaption, QWidget* parent);
 

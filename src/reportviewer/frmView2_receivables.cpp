@@ -24,10 +24,9 @@ void frmView2::loadReceivables(int code) {
         setHeader(report);
         fillByName(report, values);
     };
-    // The package and withholding-tax breakdowns share their names. "View All Member Type" sends the
-    // agency "ALL" beside the combo's code: every member type is read then (no member type).
-    const bool allTypes = Agency().trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0;
-    const Values breakdown{{QStringLiteral("@STRMEMBERTYPE"), allTypes ? QString() : MedicType()},
+    // The package and withholding-tax breakdowns share their names; every member type is read
+    // under "View All Member Type" (no member type).
+    const Values breakdown{{QStringLiteral("@STRMEMBERTYPE"), askedMemberType()},
                            {QStringLiteral("@STRSTARTDATE"), start},
                            {QStringLiteral("@STRENDDATE"), end}};
     switch (code) {
@@ -47,7 +46,7 @@ void frmView2::loadReceivables(int code) {
                           {QStringLiteral("STRUSERID"), shared::employeeCode()},
                           {QStringLiteral("@STRSTARTDATE"), start},
                           {QStringLiteral("@STRENDDATE"), end},
-                          {QStringLiteral("@STRMEDTYPE"), MedicType()}};
+                          {QStringLiteral("@STRMEDTYPE"), askedMemberType()}};
             if (code != 9) values.emplace_back(QStringLiteral("REPORTTYPE"), QString::number(ReportType()));
             show(code == 9 ? QStringLiteral("ClaimsInProgress.rpt") : QStringLiteral("UnpaidReport.rpt"),
                  values);

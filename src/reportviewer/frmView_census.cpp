@@ -32,7 +32,7 @@ void frmView::loadPossibleBenefit() {
     setHeader(main);
     fillByName(main, {{QStringLiteral("@STRSTARTDATE"), StartDate()},
                       {QStringLiteral("@STRENDDATE"), EndDate()},
-                      {QStringLiteral("@STRMEDTYPE"), MedicType()},
+                      {QStringLiteral("@STRMEDTYPE"), askedMemberType()},
                       {QStringLiteral("@STRTYPE"), Title()},
                       // The heading names the type as the dialog's list does.
                       {QStringLiteral("@STRAGENCY"), Agency()}});

@@ -16,15 +16,6 @@ namespace reportviewer {
 
 namespace {
 
-// The member type a receivable report reads: none (every type) under the agency "ALL".
-QString receivablesMemberType(const QString& agency, const QString& medicType) {
-    return agency.trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0 ? QString() : medicType;
-}
-
-}  // namespace
-
-namespace {
-
 // A site's own template where the site keeps one, else the hospital's common one.
 QString paymentSiteTemplate(const QString& fileName) {
     const QString site = shared::app().settings.SiteCode;
@@ -130,9 +121,8 @@ void frmView::loadReceivables() {
     report::Report& main = openTemplate(file);
     if (v.header) setHeader(main);
     const auto& s = shared::app().settings;
-    // "View All Member Type" sends the agency "ALL" beside the combo's code: every member type's
-    // claims are read then (an empty member type), whatever the combo still shows.
-    const QString memberType = receivablesMemberType(Agency(), MedicType());
+    // Every member type's claims under "View All Member Type" (an empty member type).
+    const QString memberType = askedMemberType();
     const std::pair<Param, std::pair<const char*, QString>> all[] = {
         {Start, {"@STARTDATE", StartDate()}},
         {End, {"@ENDDATE", EndDate()}},

@@ -63,8 +63,9 @@ const char* const kView2PaymentMemberType =
 
 // Every claim with its stay, its patient, its computation and package, what it claims of the
 // insurer and what the insurer has paid of it, in centavos, by the one definition of a claim's
-// amount (shared::claimAmountCentavosSql, claimPaidCentavosSql). The caller adds the WHERE that picks
-// the claims; `x` names the stay columns.
+// amount (shared::claimAmountCentavosSql, claimPaidCentavosSql). A claim reads as returned while it
+// waits to be filed again, as the returned-claims list reads it (db::claimAwaitsRefilingSql). The
+// caller adds the WHERE that picks the claims; `x` names the stay columns.
 QString view2ClaimCore() {
     return QStringLiteral(R"(
 SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
@@ -73,7 +74,7 @@ SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
        %1 AS MemberType, ifnull(t.Name, '') AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
        %5 AS AdmDate, %6 AS DcrDate,
        ifnull(m.TrackingNumber, '') AS TrackingNumber, ifnull(m.TransmittalNum, '') AS TransmittalNum,
-       m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, ifnull(m.isTagRTH, 0) AS Returned, %8 AS Received,
+       m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, %9 AS Returned, %8 AS Received,
        m.RTHDate AS RTHDate, ifnull(m.RTHRemarks, '') AS RTHRemarks, ifnull(m.isForm2Printed, 0) AS Form2Printed,
        ifnull(m.isDenied, 0) AS Denied, %7 / 100.0 AS TotalRefunded,
        CASE WHEN ifnull(p.IsHemodialysis, 0) <> 0 OR ifnull(o.IsHemodialysis, 0) <> 0 OR ifnull(o.HemoNum, '') <> ''
@@ -98,7 +99,8 @@ LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
              shared::claimDischargeSql(QStringLiteral("m")),
-             db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")));
+             db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")),
+             db::claimAwaitsRefilingSql(QStringLiteral("m")));
 }
 
 // The status of a claim of the core (c.*) by its one amount and paid figure.

@@ -30,16 +30,6 @@ QDateTime dateArg(const db::Params& args, size_t i, const QString& what, const Q
     return dt;
 }
 
-// A LIKE pattern for text typed by a clerk: what starts with it. Wildcards typed by the clerk
-// count as themselves.
-QString startsWith(const QString& typed) {
-    QString escaped = typed;
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return escaped + QLatin1Char('%');
-}
-
 // "LAST, FIRST MIDDLE", built in one string: lists build tens of thousands of them.
 QString fullName(const db::Value& last, const db::Value& first, const db::Value& middle) {
     const QString l = last.toText();
@@ -105,7 +95,7 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
             "   AND (?4 = 0 OR NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = x.IDNum))"
             " ORDER BY LastName, FirstName, IDNum")
             .arg(lastName, wholeName),
-        {from, until, db::nameSearchFold(startsWith(typed)), onlyUnpaid ? 1 : 0}, where);
+        {from, until, db::nameStartPattern(typed), onlyUnpaid ? 1 : 0}, where);
 
     db::Recordset out;
     out.setColumns({QStringLiteral("IDNum"), QStringLiteral("Name"), QStringLiteral("Confinement")});
@@ -143,12 +133,12 @@ db::Recordset Medic_GetPatientList(db::Connection& c, const db::Params& args) {
     const auto name = [&text](const char* column, const char* pattern) {
         return db::nameLikeSql(QLatin1String(column), QLatin1String(pattern), text);
     };
-    const auto pattern = [](const QString& typed) { return db::nameSearchFold(startsWith(typed)); };
+    const auto pattern = [](const QString& typed) { return db::nameStartPattern(typed); };
     QString filter;
     db::Params params;
     if (field == 1) {
         filter = QStringLiteral("a.IDNum LIKE ?1 ESCAPE '\\'");
-        params = {startsWith(text)};
+        params = {db::likeStartPattern(text)};
     } else if (field == 2) {
         filter = name("m.LastName", "?1");
         params = {pattern(text)};
@@ -201,7 +191,7 @@ db::Recordset sp_Adm_SearchPackage(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT Description, PackageID AS code FROM Patient_Data.tbAdmPackage"
                                   " WHERE PackageID LIKE ?1 ESCAPE '\\' OR Description LIKE ?1 ESCAPE '\\'"
                                   " ORDER BY Description, PackageID"),
-                   {startsWith(code)}, where);
+                   {db::likeStartPattern(code)}, where);
 }
 
 // Records the petty cash voucher of a claim's refund: admission number, OR number, date paid

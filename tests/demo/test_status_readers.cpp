@@ -14,6 +14,7 @@
 #include <map>
 #include <vector>
 
+#include "claimprint/procedures.h"
 #include "demo/DemoHospital.h"
 #include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
@@ -82,6 +83,7 @@ class StatusDemo : public testing_support::DemoSignedIn {
         db::Connection& c = db();
         payments::registerPaymentProcedures(c.procedures());
         reference::registerMaintenanceProcedures(c.procedures());
+        claimprint::registerClaimPrintProcedures(c.procedures());
     }
 };
 
@@ -377,8 +379,9 @@ bool accented(const QString& name) {
 }
 
 // Each search box finds every demo name with an "ñ" or an accented vowel, typed in either case:
-// the patient list by discharges, the Form 1 patient search, the purge window's last name and the
-// rights editor's employee search.
+// the patient list by discharges, the Form 1 patient search, the patient and member account
+// searches, Delete Member, the batch reprint search, the purge window's last name and the rights
+// editor's employee search.
 void everySearchBoxFindsEveryAccentedName(StatusDemo& d) {
     db::Connection& c = d.db();
     const auto lastNameOf = [](const QString& listed) {
@@ -428,6 +431,48 @@ void everySearchBoxFindsEveryAccentedName(StatusDemo& d) {
                                   "PatientName", name))
                     << "Form 1 patient search " << search << ", " << typed.toStdString();
             }
+    // The patient account search by last name.
+    for (const QString& name : patients)
+        for (const QString& typed : typings(name)) {
+            ++names;
+            EXPECT_TRUE(finds(c.call(QStringLiteral("Medicare..Medic_SearchPatientAccount"), {typed, "1"}),
+                              "Shown", name))
+                << "patient account search, " << typed.toStdString();
+        }
+    // The members: Delete Member's list and the member account search.
+    const db::Recordset members =
+        c.query(QStringLiteral("SELECT DISTINCT trim(LastName) FROM Medicare.tbMedMember"));
+    QStringList memberNames;
+    for (int k = 0; k < members.recordCount(); ++k)
+        if (accented(members.at(k, 0).toText())) memberNames << members.at(k, 0).toText();
+    EXPECT_FALSE(memberNames.isEmpty());
+    for (const QString& name : memberNames)
+        for (const QString& typed : typings(name)) {
+            names += 2;
+            EXPECT_TRUE(
+                finds(c.call(QStringLiteral("Medicare..Medic_MembersList"), {typed}), "MemberName", name))
+                << "Delete Member, " << typed.toStdString();
+            EXPECT_TRUE(finds(c.call(QStringLiteral("Medicare..Medic_SearchMemberAccount"), {typed, "1"}),
+                              "Shown", name))
+                << "member account search, " << typed.toStdString();
+        }
+    // The batch reprint search: the computed claims, by the patient's last name.
+    const db::Recordset computed = c.query(QStringLiteral(
+        "SELECT DISTINCT trim(M.LastName) FROM Patient_Data.tbMaster M JOIN Medicare.tbMedPatient P ON "
+        "P.HospNum = M.HospNum JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum"));
+    int reprinted = 0;
+    for (int k = 0; k < computed.recordCount(); ++k) {
+        const QString name = computed.at(k, 0).toText();
+        if (!accented(name)) continue;
+        ++reprinted;
+        for (const QString& typed : typings(name)) {
+            ++names;
+            EXPECT_TRUE(finds(c.call(QStringLiteral("Medicare..Medic_GetComputedClaims"), {typed, "1"}),
+                              "PatientName", name))
+                << "batch reprint search, " << typed.toStdString();
+        }
+    }
+    EXPECT_GT(reprinted, 0);
     // The purge window: every category's claims, found by the last name.
     for (const char* category : {"1", "2", "3", "4"}) {
         const QString from = QStringLiteral("01/01/2000"),

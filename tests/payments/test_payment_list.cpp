@@ -476,6 +476,49 @@ TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
     EXPECT_DOUBLE_EQ(row.at(0, 3).toDouble(), 0);
 }
 
+// Clearing "Refunded" before the save takes the refund back: nothing refunded is stored, so the
+// over-paid claim still owes its refund in the payment list, as the refunded-claims list (which
+// lists only claims tagged refunded) says. Figures stored beside a cleared tag by an earlier save
+// count nowhere either.
+TEST_F(PaymentList, ClearingRefundedBeforeTheSaveStoresNothingRefunded) {
+    storedPayment("1001", "OR100", 1, 950, 0);
+    const auto stored = [&] {
+        return db()
+            .query(
+                "SELECT ifnull(isRefunded, 0) || '|' || ifnull(TotalRefunded, 'none') || '|' || "
+                "ifnull(RefundDate, 'none') || '|' || ifnull(VoucherNum, 'none') FROM "
+                "Medicare.tbMedPatient WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toText();
+    };
+    ScriptedResponder r;
+    QString owed;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        owed = w.lblDetails[2]->text();
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        QTest::keyClicks(w.txtVoucherNum, "PCV-7");
+        w.txtRefund->setText("800.00");
+        w.chkRefund->click();
+        EXPECT_FALSE(w.chkRefund->isChecked());
+        w.cmdSaveRefunded->click();
+        EXPECT_EQ(w.lblDetails[2]->text(), owed);
+        EXPECT_EQ(w.txtRefund->text(), "0.00");
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(r.allAnswered());
+    EXPECT_EQ(owed, " -50.00");
+    EXPECT_EQ(stored(), "0|none|none|none");
+
+    // A refund kept beside a cleared tag (stored so by an older release) is not taken off either.
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TotalRefunded = 800, VoucherNum = 'PCV-7' WHERE IDNum = '1001'");
+    ScriptedResponder again;
+    again.expectModal("frmPaymentList", [&](QDialog&) { EXPECT_EQ(w.lblDetails[2]->text(), owed); });
+    ui::showModal(w);
+    EXPECT_TRUE(again.allAnswered());
+}
+
 TEST_F(PaymentList, DenialDetailsTakeValidDatesAndReasonsAsTyped) {
     for (const char* text : {"", "01/01/1995", "  /  /    ", "//"})
         EXPECT_TRUE(frmDenied::ValidDate(text)) << text;

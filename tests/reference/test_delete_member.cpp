@@ -1,6 +1,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include <QtTest/QTest>
+
 #include "ReferenceFixture.h"
 #include "reference/frmDeleteMember.h"
 #include "reference/member_store.h"
@@ -114,4 +116,38 @@ TEST_F(DeleteMember, WhatAClaimOrFormOneNamesIsRefusedAndNamed) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(r.messages().size(), 1u);
     EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedMember WHERE MemberNumber = '190000001'"), 1);
+}
+
+// A name with an "ñ" or an accented vowel is found however the clerk types it: the box shows it in
+// capitals, and the list compares the stored name folded the same way.
+TEST_F(DeleteMember, AnAccentedNameIsFoundHoweverItIsStoredOrTyped) {
+    c.executeScript(
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName) VALUES "
+        "('390000004', 'Muñoz', 'José'), ('390000005', 'PEÑA', 'INÉS');"
+        "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES ('E-9001', 'Compañía "
+        "Ilocana');");
+    struct Case {
+        bool members;
+        const char* typed;
+        const char* listed;
+    } cases[] = {
+        {true, "muñoz", "Muñoz, José"},
+        {true, "MUÑOZ", "Muñoz, José"},
+        {true, "josé", "Muñoz, José"},
+        {true, "peña", "PEÑA, INÉS"},
+        {true, "Inés", "PEÑA, INÉS"},
+        {false, "compañ", "Compañía Ilocana"},
+        {false, "COMPAÑÍA", "Compañía Ilocana"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        w.setDeleteType(k.members);
+        w.Form_Load();
+        // Typed key by key, as the keyboard sends letters beyond A to Z.
+        for (const QChar ch : QString::fromUtf8(k.typed))
+            QTest::sendKeyEvent(QTest::Click, w.txtSearch, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+        EXPECT_TRUE(cell(*w.flexMSHList, 0, 1).startsWith(QString::fromUtf8(k.listed)));
+        w.close();
+    }
 }

@@ -392,10 +392,20 @@ TEST_F(DialogTest, ThePaymentStatusDialogFillsAndEmptiesTheUsersRows) {
     child<QCheckBox>(d, "chkViewAll")->setChecked(true);
     EXPECT_FALSE(child<QGroupBox>(d, "Frame1")->isEnabled());
     click(d, "cmdGenerate");
+    // Ticked, every type is sent as every type ("0"), never as the type the list still shows.
     EXPECT_EQ(view.Agency(), "ALL");
-    const QString args = " 03/01/2024,03/31/2024,3,CLERK1";
-    EXPECT_EQ(p.calls, (QStringList{"MedicRep_GetOverPaid" + args, "MedicRep_DeleteUnderPaid CLERK1",
-                                    "MedicRep_GetOverPaidAll" + args, "MedicRep_DeleteUnderPaid CLERK1"}));
+    EXPECT_EQ(view.MedicType(), "0");
+    // The "Updated" list reads the box too.
+    d.setisUpdated(true);
+    d.setReportType(4);
+    click(d, "cmdGenerate");
+    EXPECT_EQ(reportviewer::frmView2::instance().MedicType(), "0");
+    const QString period = " 03/01/2024,03/31/2024,";
+    EXPECT_EQ(
+        p.calls,
+        (QStringList{"MedicRep_GetOverPaid" + period + "3,CLERK1", "MedicRep_DeleteUnderPaid CLERK1",
+                     "MedicRep_GetOverPaidAll" + period + "0,CLERK1", "MedicRep_DeleteUnderPaid CLERK1",
+                     "MedicRep_GetUnPaidUpdated" + period + "0,CLERK1", "MedicRep_DeleteUnderPaid CLERK1"}));
 }
 
 TEST_F(DialogTest, DeniedClaimsOfEveryTypeAndReportsWithoutRows) {
@@ -688,7 +698,7 @@ TEST_F(DialogTest, PossibleChargesForAPeriodOrAYear) {
     EXPECT_EQ(view.WhatReport(), 53);
     EXPECT_EQ(view.Title(), "7");
     EXPECT_EQ(view.Agency(), "ALL");
-    EXPECT_EQ(view.MedicType(), "1");
+    EXPECT_EQ(view.MedicType(), "0");
     auto& y = reports::dialogInstance<reports::frmReportByYearNew>();
     EXPECT_EQ(y.window().windowTitle(), "Form1");
     EXPECT_EQ(y.window().findChild<QDateEdit*>("dpEnd"), nullptr);
@@ -700,6 +710,8 @@ TEST_F(DialogTest, PossibleChargesForAPeriodOrAYear) {
     EXPECT_EQ(view.EndDate(), "12/31/2023");
     EXPECT_EQ(view.Title(), "1");
     EXPECT_EQ(view.Agency(), "ALL");
+    // The year's list is of every member type, as its heading says.
+    EXPECT_EQ(view.MedicType(), "0");
 }
 
 TEST_F(DialogTest, YearDialogsSendTheYearOrTheDohPeriod) {

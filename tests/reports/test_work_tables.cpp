@@ -84,6 +84,19 @@ TEST_F(WorkTableTest, PaymentStatusAtThePeriodsEndOrToDate) {
     EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1", "IDNum, Balance"), QStringList{"1003B|-50"});
     c.call("Medicare..MedicRep_GetUnPaidUnderpaidUpdated", {"03/01/2024", "04/30/2024", "1", "CLERK1"});
     EXPECT_EQ(rows("tbMedRepPaymentStatus", "CLERK1"), QStringList{"1002"});
+    // Given the code of every member type ("0", View All Member Type), an Updated fill lists the
+    // claims of each type together.
+    QStringList each;
+    for (const char* type : {"1", "2", "3", "4", "5"}) {
+        c.call("Medicare..MedicRep_GetUnPaidUnderpaidUpdated", {"03/01/2024", "04/30/2024", type, "CLERK1"});
+        each << rows("tbMedRepPaymentStatus", "CLERK1");
+    }
+    each.sort();
+    c.call("Medicare..MedicRep_GetUnPaidUnderpaidUpdated", {"03/01/2024", "04/30/2024", "0", "CLERK1"});
+    QStringList all = rows("tbMedRepPaymentStatus", "CLERK1");
+    all.sort();
+    EXPECT_EQ(all, each);
+    EXPECT_FALSE(all.isEmpty());
 }
 
 // A claim is in the period of its own discharge, also while the hospital record still shows its

@@ -1,6 +1,7 @@
 // The doctors' patient lists (28, 31), the consultants (30) and the treatment ledgers (39, 40).
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 #include "ReportFixture.h"
 #include "platform/db/ClaimPeople.h"
@@ -121,12 +122,22 @@ namespace {
 // to the hospital stays listed until it is refiled and its refiled receipt is recorded.
 TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsReceived) {
     db().execute("UPDATE Medicare.tbMedPatient SET TransDate = '2014-03-05 10:00:00' WHERE IDNum = '2002B'");
-    const auto listed = [&] {
-        const db::Recordset rs =
-            db().call("Medicare..MedicRep_UnreceivedClaims", {"03/01/2014", "03/31/2014"});
+    // Its share of the bill, unpaid: it is a claim in progress throughout.
+    db().execute(
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RevenueID, Amount) VALUES ('2002B', "
+        "'2014-03-02 12:00:00', 'SS', 800)");
+    // Whether the unreceived list holds it, and whether it and the claims in progress print it
+    // "Returned" (the Returned column both templates read).
+    const auto returnedIn = [&](const db::Recordset& rs) -> std::optional<bool> {
         for (int r = 0; r < rs.recordCount(); ++r)
-            if (rs.at(r, "IDNum").toText() == "2002B") return true;
-        return false;
+            if (rs.at(r, "IDNum").toText() == "2002B") return rs.at(r, "Returned").toInt() != 0;
+        return std::nullopt;
+    };
+    std::optional<bool> unreceivedReturned;
+    const auto listed = [&] {
+        unreceivedReturned =
+            returnedIn(db().call("Medicare..MedicRep_UnreceivedClaims", {"03/01/2014", "03/31/2014"}));
+        return unreceivedReturned.has_value();
     };
     // Whether it waits to be refiled: the returned list and the refiling's list of claims read this.
     const auto awaitsRefiling = [&] {
@@ -166,6 +177,14 @@ TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsRe
         db().execute(QString::fromLatin1(s.sql) + " WHERE IDNum = '2002B'");
         EXPECT_EQ(listed(), s.listed);
         EXPECT_EQ(awaitsRefiling(), s.awaits);
+        // A claim refiled and waiting for its receipt is no longer printed "Returned".
+        if (unreceivedReturned) {
+            EXPECT_EQ(*unreceivedReturned, s.awaits);
+        }
+        const std::optional<bool> inProgress =
+            returnedIn(db().call("Medicare..MedicRep_ClaimsInProgress", {"03/01/2014", "03/31/2014", ""}));
+        ASSERT_TRUE(inProgress.has_value());
+        EXPECT_EQ(*inProgress, s.awaits);
         // Received or not, never unknown: a NULL reading drops the claim from every list.
         EXPECT_FALSE(db().query(QStringLiteral("SELECT %1 IS NULL OR %2 IS NULL FROM Medicare.tbMedPatient H "
                                                "WHERE H.IDNum = '2002B'")

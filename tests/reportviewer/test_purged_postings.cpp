@@ -162,7 +162,7 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
     for (const Case& c : {Case{0, 0, 0}, Case{100, 0, 10000}, Case{0, 200, 20000}, Case{100, 200, 30000}}) {
         SCOPED_TRACE(testing::Message() << c.hospital << " / " << c.doctors);
         db().execute(
-            "UPDATE Medicare.tbMedPatient SET TotalRefunded = ?, DoctorRefunded = ? WHERE IDNum = '1001'",
+            "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = ?, DoctorRefunded = ? WHERE IDNum = '1001'",
             {c.hospital, c.doctors});
         const QMap<QString, QString> receipt{{"@ORNUMBER", "OR100"}, {"@MEMBERTYPE", "1"}};
         EXPECT_EQ(rows("RefundablePerOR.rpt", receipt, "IDNum", "Refundable").value("1001"), 20000);

@@ -39,11 +39,11 @@ UPDATE Medicare.tbMedPatient SET MemberType = '1', MemberNumber = '19-000111222-
     TransDate = '2014-02-15 00:00:00', TransmittalNum = 'T-0001', PHICReceived = '2014-02-25 00:00:00',
     isForm2Printed = 1 WHERE IDNum = '1001';
 INSERT INTO Medicare.tbMedPatient (IDNum, MemberType, MemberNumber, TransDate, TransmittalNum, isTagRTH, RTHDate,
-                                   RTHRemarks, TrackingNumber, isForm2Printed, TotalRefunded) VALUES
+                                   RTHRemarks, TrackingNumber, isForm2Printed, TotalRefunded, isRefunded) VALUES
     ('1002', '2', '02-000333444-5', '2014-02-20 00:00:00', 'T-0002', 1, '2014-02-28 00:00:00',
-     'MEMBER''S SIGNATURE MISSING', '', 0, NULL),
-    ('1003', '2', '02-000555666-7', '2014-02-20 00:00:00', 'T-0002', NULL, NULL, NULL, 'TRK1003', 1, 1000),
-    ('2002B', '2', '02-000333444-5', NULL, NULL, NULL, NULL, NULL, 'TRK2002', 0, NULL);
+     'MEMBER''S SIGNATURE MISSING', '', 0, NULL, NULL),
+    ('1003', '2', '02-000555666-7', '2014-02-20 00:00:00', 'T-0002', NULL, NULL, NULL, 'TRK1003', 1, 1000, 1),
+    ('2002B', '2', '02-000333444-5', NULL, NULL, NULL, NULL, NULL, 'TRK2002', 0, NULL, NULL);
 INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID) VALUES
     ('1002', 3000, 1000, 0, 0, 1), ('1003', 6000, 4000, 3000, 2000, 5), ('2002B', 0, 0, 2600, 0, 1);
 INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, OrNumber, Payment, DatePaid, WTax, Net)

@@ -346,8 +346,9 @@ QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QS
 
 QString claimRefundedCentavosSql(const QString& h) {
     return QStringLiteral(
-               "(CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) + CASE WHEN %2 AND %3 THEN "
-               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+               "(CASE WHEN ifnull(%1.isRefunded, 0) = 1 THEN "
+               "CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) + CASE WHEN %2 AND %3 THEN "
+               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END ELSE 0 END)")
         .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h));
 }
 

@@ -69,7 +69,9 @@ QString claimPaidCentavosSql(const QString& header, const QString& caseRate, con
 // What was refunded on a claim, in whole centavos, as SQL over the claim header aliased `header`
 // (a row of Medicare.tbMedPatient): the amount refunded, and the doctors' refund where the
 // doctors' payments count on the claim's paid side (claimPaidCentavosSql), so that a refund is
-// taken off the side that counted the payment it gives back.
+// taken off the side that counted the payment it gives back. Only a claim tagged refunded has
+// refunded anything: figures kept beside a cleared tag (stored so before the save took them back)
+// count nowhere, as the refunded-claims list never listed them.
 QString claimRefundedCentavosSql(const QString& header);
 // A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
 // centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that

@@ -51,6 +51,20 @@ QString nameUpper(const QString& text) {
     return nameSearchFold(upper);
 }
 
+QString nameBeginsSql(const QString& name, const QString& typed) {
+    return QStringLiteral("substr(%1, 1, length(%2)) = %2").arg(nameUpperSql(name), typed);
+}
+
+QString likeStartPattern(const QString& typed) {
+    QString escaped = typed;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('%'), QLatin1String("\\%"));
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return escaped + QLatin1Char('%');
+}
+
+QString nameStartPattern(const QString& typed) { return nameSearchFold(likeStartPattern(typed)); }
+
 QString nameLikeSql(const QString& name, const QString& pattern, const QString& text) {
     return QStringLiteral("%1 LIKE %2 ESCAPE '\\'")
         .arg(plainText(text) ? name : nameSearchFoldSql(name), pattern);

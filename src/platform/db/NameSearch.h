@@ -25,6 +25,16 @@ QString nameSearchFold(const QString& text);
 QString nameUpperSql(const QString& name);
 QString nameUpper(const QString& text);
 
+// A test that the name SQL `name` begins with the bound text SQL `typed`, both in capitals as
+// nameUpperSql reads them. The text bound must be nameUpper of what the clerk typed, so that
+// "muñoz", "MUÑOZ" and "Muñoz" all find a name stored "Muñoz" or "MUÑOZ".
+QString nameBeginsSql(const QString& name, const QString& typed);
+
+// A LIKE pattern (ESCAPE '\') for what begins with the text the clerk typed: the wildcards typed
+// count as themselves. nameStartPattern folds it as nameSearchFold does, for nameLikeSql.
+QString likeStartPattern(const QString& typed);
+QString nameStartPattern(const QString& typed);
+
 // A LIKE test of the name SQL `name` against the bound pattern SQL `pattern`, for a search box
 // whose pattern begins with the typed `text`: the name folded when the text holds a letter beyond
 // A to Z (so "peña" finds "PEÑA" and "MUÑOZ" finds "Muñoz"), else the name as stored, as the

@@ -16,8 +16,10 @@
 #include <stdexcept>
 
 #include "DialogRules.h"
+#include "ReportRequest.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "reportviewer/ReportWindow.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/ErrorBox.h"
@@ -294,6 +296,21 @@ bool ReportDialog::haveMemberType() const {
     ui::msgBox(QStringLiteral("There are no member types to choose from."), ui::Buttons::Ok,
                QStringLiteral("Message"), ui::Icon::Exclamation);
     return false;
+}
+
+bool ReportDialog::everyMemberType() const { return chkViewAll && chkViewAll->isChecked(); }
+
+QString ReportDialog::memberTypeSent() const {
+    return everyMemberType() ? everyMemberTypeCode() : memberTypePosition();
+}
+
+void ReportDialog::requestMemberType(reportviewer::ReportWindow& view) const {
+    if (everyMemberType()) {
+        setEveryMemberType(view);
+        return;
+    }
+    view.setMedicType(memberTypePosition());
+    view.setAgency(memberTypeName());
 }
 
 QString ReportDialog::startDate() const { return dpStart ? reportDateText(dpStart->date()) : QString(); }

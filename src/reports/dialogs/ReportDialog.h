@@ -17,6 +17,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QVBoxLayout;
 
+namespace reportviewer {
+class ReportWindow;
+}
+
 namespace reports {
 
 class ReportDialog;
@@ -120,6 +124,14 @@ class ReportDialog {
     QString memberTypeName() const;
     // False, after telling the clerk, when the member-type list is empty and a type is needed.
     bool haveMemberType() const;
+    // Whether "View All Member Type" asks for every member type.
+    bool everyMemberType() const;
+    // The member type the dialog sends its procedures: the chosen type's position, or with "View
+    // All Member Type" ticked the code of every type (everyMemberTypeCode).
+    QString memberTypeSent() const;
+    // Sets a report request's member type: as sent above, with the agency its heading names
+    // ("ALL" for every type, else the chosen type's name).
+    void requestMemberType(reportviewer::ReportWindow& view) const;
     QString startDate() const;
     QString endDate() const;
 

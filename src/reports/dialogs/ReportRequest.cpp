@@ -18,8 +18,10 @@ void requestReport(reportviewer::ReportWindow& view) {
     ui::showModal(view);
 }
 
+QString everyMemberTypeCode() { return QStringLiteral("0"); }
+
 void setEveryMemberType(reportviewer::ReportWindow& view) {
-    view.setMedicType(QStringLiteral("0"));
+    view.setMedicType(everyMemberTypeCode());
     view.setAgency(QStringLiteral("ALL"));
 }
 

@@ -66,12 +66,12 @@ void frmReport::load() {
 }
 
 void frmReport::cmdGenerate_Click() {
-    const QString name = memberTypeName();
-    const QString code = memberTypePosition();
+    // Every member type, ticked, for every variant: the "Updated" fills and the claims in progress
+    // read the code sent as the reports do.
+    const QString code = memberTypeSent();
     const QString start = startDate();
     const QString end = endDate();
-    const bool all = chkViewAll->isChecked();
-    const QString agency = all ? QStringLiteral("ALL") : name;
+    const bool all = everyMemberType();
     if (!all && !haveMemberType()) return;
     generating([&] {
         const QString user = shared::employeeCode();
@@ -110,8 +110,7 @@ void frmReport::cmdGenerate_Click() {
             view.setStartDate(start);
             view.setCategory(QStringLiteral("2"));
             view.setEndDate(end);
-            view.setAgency(agency);
-            view.setMedicType(code);
+            requestMemberType(view);
             view.setWhatReport(firstCode);
             requestReport(view);
         } else {
@@ -144,8 +143,7 @@ void frmReport::cmdGenerate_Click() {
             }
             view2.setStartDate(start);
             view2.setEndDate(end);
-            view2.setAgency(agency);
-            view2.setMedicType(code);
+            requestMemberType(view2);
             view2.setWhatReport(secondCode);
             requestReport(view2);
         }

@@ -39,20 +39,18 @@ void frmReportNew::load() { cmbPatientType->setCurrentIndex(0); }
 QString frmReportNew::periodStart() const { return startDate(); }
 QString frmReportNew::periodEnd() const { return endDate(); }
 QString frmReportNew::selectionCode() const {
-    return possibleChargesSelection(cmbPatientType->currentIndex(), chkViewAll->isChecked());
+    return possibleChargesSelection(cmbPatientType->currentIndex(), everyMemberType());
 }
 
 void frmReportNew::cmdGenerate_Click() {
-    const bool all = chkViewAll->isChecked();
-    if (!all && !haveMemberType()) return;
+    if (!everyMemberType() && !haveMemberType()) return;
     generating([&] {
         auto& view = reportviewer::frmView::instance();
         view.setWhatReport(53);
         view.setTitle(selectionCode());
         view.setStartDate(periodStart());
         view.setEndDate(periodEnd());
-        view.setAgency(all ? QStringLiteral("ALL") : memberTypeName());
-        view.setMedicType(memberTypePosition());
+        requestMemberType(view);
         requestReport(view);
     });
 }

@@ -139,7 +139,7 @@ void frmReportRangeWithDoc::cmdGenerate_Click() {
     const QString patientType = optInPatient->isChecked()    ? QStringLiteral("I")
                                 : optOutPatient->isChecked() ? QStringLiteral("O")
                                                              : QString();
-    const bool all = chkViewAll->isChecked();
+    const bool all = everyMemberType();
     if (ReportType_ != 1) return;
     auto& view = reportviewer::frmView::instance();
     if (IsReceivable_) {
@@ -150,8 +150,7 @@ void frmReportRangeWithDoc::cmdGenerate_Click() {
         view.setStartDate(startDate());
         view.setCategory(QStringLiteral("2"));
         view.setEndDate(endDate());
-        view.setAgency(all ? QStringLiteral("ALL") : memberTypeName());
-        view.setMedicType(all ? QStringLiteral("0") : memberTypePosition());
+        requestMemberType(view);
         view.setCompanyID(txtDoctorID->text());
         requestReport(view);
         return;

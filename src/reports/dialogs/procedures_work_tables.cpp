@@ -143,7 +143,7 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
             " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
             " %6 AS Paid "
-            " FROM %3 WHERE (?6 OR ifnull(m.MemberType, '1') = ?4)), "
+            " FROM %3 WHERE (?6 OR ?4 IN ('', '0') OR ifnull(m.MemberType, '1') = ?4)), "
             "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "
