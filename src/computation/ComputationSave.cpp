@@ -314,6 +314,7 @@ SaveResult saveComputation(const SaveInput& in) {
 
         const bool distributed = shared::IsNonCompensableDistributed(in.idNum);
         db::Transaction t(c);
+        if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
 
         db::Params amounts = gridAmounts(in);
@@ -405,6 +406,7 @@ SaveResult saveComputation(const SaveInput& in) {
         const QString notice =
             storeClaimTail(c, in, user, patientTable(number), QStringLiteral("Billing.tbBillDailyBill"),
                            QStringLiteral("IP Computation - Save"));
+        if (in.loaded) *in.loaded = db::takeClaimStamp(c, in.idNum);
         t.commit();
         return {SaveOutcome::Saved, notice};
     } catch (const db::DbError& e) {

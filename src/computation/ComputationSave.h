@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/db/ClaimStamp.h"
+
 // The save of an in-patient case-rate computation: what the window shows, turned into the stored
 // computed claim. The whole save runs in one transaction: it is stored entirely or not at all.
 namespace db {
@@ -48,6 +50,10 @@ struct ComputationChoices {
     std::vector<DoctorFeeRow> doctors;
 
     bool refreshedSlashedItems = false;
+
+    // The claim as the window loaded it (or as its last save left it): the save refuses when
+    // another clerk changed or removed it since, and takes it again once stored.
+    db::ClaimStamp* loaded = nullptr;
 
     // The case-rate generation stores two case rates with their multipliers, codes and split
     // records; the generation before it one package and nothing more.

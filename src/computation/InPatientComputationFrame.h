@@ -339,6 +339,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool shownOnce_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
+    // The claim as the window opened it, or as its last save stored it.
+    db::ClaimStamp loadedStamp_;
     // Where the insurer shares of rows 1 to 4 came from since the rates last filled the grid: the
     // clerk's choice in this opening (typed, set by the operation class, the package or a manual
     // allocation) or the saved computation shown.

@@ -65,6 +65,8 @@ bool InPatientComputationFrame::Open() {
     resetState();
     resetControls();
     try {
+        // Taken before anything of the claim is read.
+        loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
         loadSlashingTables();
         LoadMedicalFees();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));

@@ -63,7 +63,9 @@ InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
         return SaveRun::Refused;
     }
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
-    const SaveResult result = saveComputation(saveInput());
+    auto input = saveInput();
+    input.loaded = &loadedStamp_;
+    const SaveResult result = saveComputation(input);
     setMainStatusText(QString());
     switch (result.outcome) {
         case SaveOutcome::RefusedEndorsed:

@@ -11,6 +11,7 @@
 #include "ComputationRules.h"
 #include "GenerationProfile.h"
 #include "adjustments/ComputationOpener.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/hospital/PatientRecords.h"
 
 class QCheckBox;
@@ -362,6 +363,8 @@ class OutPatientComputationFrame : public QDialog,
     bool shownOnce_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
+    // The claim as the window opened it, or as its last save stored it.
+    db::ClaimStamp loadedStamp_;
     bool inActivation_ = false;
     bool inModal_ = false;
     bool inLayout_ = false;

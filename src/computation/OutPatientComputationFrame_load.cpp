@@ -56,6 +56,8 @@ bool OutPatientComputationFrame::Open() {
     resetState();
     resetControls();
     try {
+        // Taken before anything of the claim is read.
+        loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
         LoadMedicalFees();
         loadSlashingTables();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));

@@ -62,7 +62,9 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
         return SaveRun::Refused;
     }
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
-    const SaveResult result = saveOutPatientComputation(saveInput());
+    auto input = saveInput();
+    input.loaded = &loadedStamp_;
+    const SaveResult result = saveOutPatientComputation(input);
     setMainStatusText(QString());
     switch (result.outcome) {
         case SaveOutcome::Saved:

@@ -125,6 +125,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         const double ruv = cellAmount(in.ruvLabel.trimmed());
 
         db::Transaction t(c);
+        if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
         int reserved = 0;
         shared::ClaimRecord().Charges.SavedComputation.Save(in.recordIdNumber, in.recordHospitalNumber,
@@ -166,6 +167,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         if (s.isAllowSlashing) storeStatementOfAccount(c, in, user);
         const QString notice = storeClaimTail(c, in, user, registrationTable(number),
                                               QStringLiteral("Billing.tbBillOPDailyOut"), kWhere);
+        if (in.loaded) *in.loaded = db::takeClaimStamp(c, in.idNum);
         t.commit();
         return {SaveOutcome::Saved, notice};
     } catch (const db::DbError& e) {

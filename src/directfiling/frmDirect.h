@@ -8,6 +8,7 @@
 #include "entry/common/ClaimPages.h"
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
+#include "platform/db/ClaimStamp.h"
 
 class QCheckBox;
 class QComboBox;
@@ -51,6 +52,9 @@ class frmDirect : public QDialog,
 
     bool isSaved = false;
     QString storedEntries_;  // the entries as the last store left them
+    // The claim as the window loaded it or its last store left it: a save refuses when another
+    // clerk changed or removed it since.
+    db::ClaimStamp loadedStamp_;
     QWidget* waiverPage_ = nullptr;
     // The entries a store keeps, as one text: the print's choices, the waiver tab and the pay
     // options serve a print only and are left out.

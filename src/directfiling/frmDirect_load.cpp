@@ -153,7 +153,11 @@ void frmDirect::Form_Load() {
     cmbType_Click();
 
     cmdMedDiag->setEnabled(store::hasMedicalRecordsDiagnosis(idNum_));
+    // A new filer's claim has nothing stored for another clerk to change.
+    loadedStamp_ = {};
     if (idNum_ != QLatin1String("NEW")) {
+        // Taken before anything of the claim is read.
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         LoadInfo();
         const store::AdmMedicareType type = store::admMedicareType(idNum_);
         txtMedCode->setText(type.code);

@@ -229,6 +229,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
     try {
         db::Transaction t(shared::conn());
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
         LoadSaveInfo();
         claim.Save();
         // Every follow-up goes to the claim as filed, a new claim's number included.
@@ -241,6 +242,8 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             entry::store::setPatientDays(id, days);
         if (storeCategory && shared::siteCode() == QLatin1String("QEL"))
             entry::store::setTransmittalCategory(id, categoryCode(chosenCategory(), cmbType->currentText()));
+        // A print leaves the window open on what it stored.
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), id);
         t.commit();
         idNum_ = id;
         txtPatInfo[0]->setText(id);
@@ -249,6 +252,9 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             shared::paidDoctorsKeptNotice(QStringLiteral("The claim was saved."), claim.PaidDoctorsKept);
         if (!kept.isEmpty()) message(kept);
         return true;
+    } catch (const db::ClaimChangedError& e) {
+        message(e.message());
+        return false;
     } catch (const db::DbError& e) {
         // Nothing was stored: a new claim is still new.
         if (!entry::store::claimEntered(claim.IdNum)) claim.IdNum = idNum_;

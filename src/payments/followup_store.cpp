@@ -87,24 +87,45 @@ bool followupClaimChanged(db::Connection& c) {
 }  // namespace
 
 std::optional<ReceiptState> receiptState(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT TagRefiled, PHICReceived FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmPHICReceived"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived "
+                                    "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {idNum.trimmed()}, QStringLiteral("frmPHICReceived"));
     if (rs.isEmpty()) return std::nullopt;
     return ReceiptState{rs[QStringLiteral("TagRefiled")].toInt() == 1,
-                        storedFollowupDate(rs[QStringLiteral("PHICReceived")])};
+                        storedFollowupDate(rs[QStringLiteral("PHICReceived")]),
+                        storedFollowupDate(rs[QStringLiteral("RefiledDate")]),
+                        storedFollowupDate(rs[QStringLiteral("PHICRefiledReceived")])};
 }
 
-bool saveReceivedDate(const QString& idNum, const QDate& firstFiling, const QDate& refiledFiling) {
+QString refiledSinceOpenedWords() {
+    return QStringLiteral(
+        "This claim was refiled since the window opened: nothing was saved. Close the window and open "
+        "the claim again to enter the receipt of its refiling.");
+}
+
+void saveReceivedDate(const QString& idNum, bool shownRefiled, const QDate& date, db::ClaimStamp& loaded) {
     db::Connection& c = conn();
+    db::Transaction t(c);
     const std::optional<ReceiptState> state = receiptState(idNum);
-    const bool refiled = state && state->refiled;
-    const QDate date = refiled ? refiledFiling : firstFiling;
+    // The window showed one picker: its date is for the filing it showed, or for none.
+    if (state && state->refiled && !shownRefiled) throw db::DbError(refiledSinceOpenedWords());
+    db::refuseIfClaimChanged(c, loaded);
+    // A claim not on file when the window opened has nowhere to keep a date.
+    if (!state) return;
+    if (shownRefiled && state->refiledOn.isValid() && date < state->refiledOn)
+        throw db::DbError(QStringLiteral("The Re-filed Date Received (%1) is before the claim was refiled "
+                                         "(%2): nothing was saved. Pick the day the insurer received the "
+                                         "refiled claim.")
+                              .arg(date.toString(QStringLiteral("MM/dd/yyyy")),
+                                   state->refiledOn.toString(QStringLiteral("MM/dd/yyyy"))));
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                  .arg(refiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+                  .arg(shownRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
               {date.isValid() ? db::Value(date.startOfDay()) : db::Value(), idNum.trimmed()},
               QStringLiteral("frmPHICReceived"));
-    return followupClaimChanged(c);
+    db::ClaimStamp stored = db::takeClaimStamp(c, idNum);
+    t.commit();
+    loaded = std::move(stored);
 }
 
 std::optional<ReturnTag> returnTag(const QString& idNum) {
@@ -117,13 +138,18 @@ std::optional<ReturnTag> returnTag(const QString& idNum) {
                      rs[QStringLiteral("RTHRemarks")].toText()};
 }
 
-bool saveReturnTag(const QString& idNum, const QDate& date, const QString& remarks) {
+void saveReturnTag(const QString& idNum, const std::optional<QDate>& date, const QString& remarks,
+                   const db::ClaimStamp& loaded) {
     db::Connection& c = conn();
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
-                             "WHERE IDNum = ?"),
-              {db::Value(date.startOfDay()), remarks.trimmed(), idNum.trimmed()},
+    db::Transaction t(c);
+    db::refuseIfClaimChanged(c, loaded);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, RTHRemarks = ? "
+                             "WHERE IDNum = ?")
+                  .arg(date ? QStringLiteral("?") : QStringLiteral("RTHDate")),
+              date ? db::Params{db::Value(date->startOfDay()), remarks.trimmed(), idNum.trimmed()}
+                   : db::Params{remarks.trimmed(), idNum.trimmed()},
               QStringLiteral("frmDeferredClaims"));
-    return followupClaimChanged(c);
+    t.commit();
 }
 
 std::optional<shared::Money> refundedTotal(const QString& idNum) {
@@ -141,8 +167,11 @@ db::Recordset pettyCashVoucher(const QString& idNum) {
 
 void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const QDate& datePaid,
                           const QString& paymentFor, const QString& entry) {
+    db::Transaction t(conn());
+    db::refuseIfClaimNotOnFile(conn(), idNum);
     shared::AdditionalClass::instance().InsertPettycash(
         idNum, orNumber, datePaid.toString(QStringLiteral("MM/dd/yyyy")), paymentFor, entry);
+    t.commit();
 }
 
 db::Recordset letterFormats() {
@@ -176,8 +205,11 @@ std::optional<QString> savedLetter(const QString& idNum) {
 }
 
 void saveLetter(const QString& idNum, const QString& document, const QString& employee) {
+    db::Transaction t(conn());
+    db::refuseIfClaimNotOnFile(conn(), idNum);
     conn().call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"),
                 {idNum.trimmed(), document, employee});
+    t.commit();
 }
 
 int servicePatientType(const QString& idNum) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FollowupRules.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
 #include "shared/Money.h"
@@ -60,25 +61,35 @@ class DeniedListing {
     DeniedTotals totals_;
 };
 
-// The insurer's receipt of a claim: whether it is a refiled claim, and the first filing's receipt
-// date (invalid when none). None when the claim is not on file.
+// The insurer's receipt of a claim: whether it is a refiled claim, the first filing's receipt
+// date, and the refiling's day and receipt (each invalid when none). None when the claim is not
+// on file.
 struct ReceiptState {
     bool refiled = false;
     QDate firstReceived;
+    QDate refiledOn;
+    QDate refiledReceived;
 };
 std::optional<ReceiptState> receiptState(const QString& idNum);
-// Stores the receipt date: of the refiled claim when the claim is refiled, else of the first
-// filing. Answers whether a claim was on file to take it.
-bool saveReceivedDate(const QString& idNum, const QDate& firstFiling, const QDate& refiledFiling);
+// Stores the receipt date the window showed: of the refiled claim when it showed the claim
+// refiled, else of the first filing; then takes `loaded` again, the window staying open on what
+// it stored. Refuses (db::DbError, nothing stored) a claim refiled since the window opened, a
+// claim changed or removed since (db::ClaimChangedError), and a refiled receipt dated before the
+// refiling, which no list would count.
+void saveReceivedDate(const QString& idNum, bool shownRefiled, const QDate& date, db::ClaimStamp& loaded);
+QString refiledSinceOpenedWords();
 
-// The return tag of a claim returned to the hospital; none while it is not tagged.
+// The return tag of a claim returned to the hospital; none while it is not tagged. Its date is
+// invalid when the return was stored without one.
 struct ReturnTag {
     QDate date;
     QString remarks;
 };
 std::optional<ReturnTag> returnTag(const QString& idNum);
-// Tags a claim returned with its date and remark. Answers whether a claim was on file to take it.
-bool saveReturnTag(const QString& idNum, const QDate& date, const QString& remarks);
+// Tags a claim returned with its date and remark; no date keeps a return stored without one as
+// it is. Refuses a claim changed or removed since the window loaded it (db::ClaimChangedError).
+void saveReturnTag(const QString& idNum, const std::optional<QDate>& date, const QString& remarks,
+                   const db::ClaimStamp& loaded);
 
 // The refund recorded on a claim; none when the claim has no header.
 std::optional<shared::Money> refundedTotal(const QString& idNum);

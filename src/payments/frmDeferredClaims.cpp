@@ -85,10 +85,16 @@ void frmDeferredClaims::showEvent(QShowEvent* event) {
     dtReturned->setDate(shared::conn().now().date());
     txtRemarks->clear();
     cmdSave->setText(QStringLiteral("&Save"));
+    loadedStamp_ = {};
+    dayShownForNone_.reset();
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         LoadInfo();
         if (const std::optional<store::ReturnTag> tag = store::returnTag(idNum_)) {
-            if (tag->date.isValid()) dtReturned->setDate(tag->date);
+            if (tag->date.isValid())
+                dtReturned->setDate(tag->date);
+            else
+                dayShownForNone_ = dtReturned->date();
             txtRemarks->setText(tag->remarks);
             cmdSave->setText(QStringLiteral("&Update"));
         }
@@ -133,7 +139,10 @@ void frmDeferredClaims::cmdSave_Click() {
     // think the return was saved.
     if (!supervisorSignoff(QStringLiteral("Save - Deferred Claims"))) return;
     try {
-        store::saveReturnTag(idNum_, dtReturned->date(), txtRemarks->text());
+        // A return stored without a day keeps none unless the clerk picked one.
+        const bool dayLeft = dayShownForNone_ && dtReturned->date() == *dayShownForNone_;
+        store::saveReturnTag(idNum_, dayLeft ? std::nullopt : std::optional<QDate>(dtReturned->date()),
+                             txtRemarks->text(), loadedStamp_);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

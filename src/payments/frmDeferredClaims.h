@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
+#include <optional>
+
+#include "platform/db/ClaimStamp.h"
 
 class QDateEdit;
 class QLabel;
@@ -40,6 +44,10 @@ class frmDeferredClaims : public QDialog {
     void buildUi();
     void LoadInfo();
     QString idNum_;
+    // The claim as the window loaded it, and the day a return stored without one shows (today):
+    // left as shown, the return keeps no day.
+    db::ClaimStamp loadedStamp_;
+    std::optional<QDate> dayShownForNone_;
 };
 
 }  // namespace payments::followup

@@ -92,17 +92,25 @@ void frmPHICReceived::showEvent(QShowEvent* event) {
     dtReceived->setDate(today);
     dtRefiledReceived->setDate(today);
     bool refiled = false;
+    loadedStamp_ = {};
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         hospital::ClaimRecord& claim = shared::ClaimRecord();
         if (claim.Load(idNum_)) fraPatientInfo->fill(claim);
         if (const std::optional<store::ReceiptState> state = store::receiptState(idNum_)) {
             refiled = state->refiled;
             // A refiled claim shows its first receipt for reference; a first filing starts at today.
             if (refiled && state->firstReceived.isValid()) dtReceived->setDate(state->firstReceived);
+            // The refiling's receipt already on file shows, so that a save left untouched keeps it;
+            // one dated before the refiling is an earlier refiling's.
+            if (refiled && state->refiledReceived.isValid() &&
+                (!state->refiledOn.isValid() || state->refiledReceived >= state->refiledOn))
+                dtRefiledReceived->setDate(state->refiledReceived);
         }
     } catch (const db::DbError& e) {
         shared::showDbError(e);
     }
+    shownRefiled_ = refiled;
     for (QWidget* w : refiledPart_) w->setVisible(refiled);
     adjustSize();
 }
@@ -110,7 +118,8 @@ void frmPHICReceived::showEvent(QShowEvent* event) {
 void frmPHICReceived::cmdSave_Click() {
     if (!supervisorSignoff(QStringLiteral("Save PHIC Received"))) return;
     try {
-        store::saveReceivedDate(idNum_, dtReceived->date(), dtRefiledReceived->date());
+        store::saveReceivedDate(idNum_, shownRefiled_,
+                                shownRefiled_ ? dtRefiledReceived->date() : dtReceived->date(), loadedStamp_);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
     }

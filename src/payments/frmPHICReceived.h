@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/db/ClaimStamp.h"
+
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -43,6 +45,10 @@ class frmPHICReceived : public QDialog {
     void buildUi();
     QString idNum_;
     std::vector<QWidget*> refiledPart_;
+    // Whether the window showed the claim refiled, and the claim as it loaded it (or as its last
+    // save stored it).
+    bool shownRefiled_ = false;
+    db::ClaimStamp loadedStamp_;
 };
 
 }  // namespace payments::followup

@@ -205,6 +205,7 @@ void frmPayment::openPayment() {
     entryChanged_ = false;
     cmdAutoAllocate->setEnabled(false);
 
+    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     claimLoaded_ = claim.Load(idNum_);
     if (claimLoaded_) {
@@ -405,7 +406,13 @@ void frmPayment::cmdDoctorsPayment_Click() {
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
     ui::showModal(doctors);
-    // The doctors paid just now drew on the receipt, and a package claim's payment box holds them.
+    // The doctors paid just now drew on the receipt, and a package claim's payment box holds them:
+    // the window goes on from the claim with the payments made there.
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
     refreshReceipt();
 }
 
@@ -491,10 +498,12 @@ void frmPayment::cmdSave_Click() {
                     ui::Buttons::YesNo, QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes;
             store::Posting p{idNum_, orText,   stored, tax, split, dtPayment->date(), txtAPVNum->text(),
                              zek,    assignDay};
+            p.loaded = &loadedStamp_;
             paymentOrder_ = QString::number(store::postPayment(p, *signoff));
         } else {
             store::Correction e{idNum_, orNumber_,         paymentOrder_.toInt(), orText, stored, tax,
                                 split,  dtPayment->date(), txtAPVNum->text(),     zek};
+            e.loaded = &loadedStamp_;
             paymentOrder_ = QString::number(store::editPayment(e, *signoff));
         }
     } catch (const db::DbError& e) {

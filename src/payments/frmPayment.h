@@ -5,6 +5,7 @@
 #include <array>
 
 #include "PaymentRules.h"
+#include "platform/db/ClaimStamp.h"
 
 class QDateEdit;
 class QLabel;
@@ -95,6 +96,9 @@ class frmPayment : public QDialog {
     Money orBalance_;
     bool reuseConfirmed_ = false;
     bool claimLoaded_ = false;
+    // The claim as the window loaded it (or as its last post left it): a post refuses when another
+    // clerk changed or removed it since.
+    db::ClaimStamp loadedStamp_;
     bool hasPackage_ = false;
     Money doctorsPayments_;
     bool filling_ = false;

@@ -242,6 +242,7 @@ void frmPaymentList::openClaim() {
     skipRefundPanel_ = true;
     lblLate->hide();
     lblRefunded->hide();
+    takeRefundStamp();
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(idNum_)) {
         readHeldAmounts();
@@ -337,12 +338,15 @@ void frmPaymentList::openEntry(int mode) {
     ui::showModal(entry);
     if (lvPayment->isEnabled()) lvPayment->setFocus();
     try {
+        takeRefundStamp();
         readHeldAmounts();
         LoadList();
     } catch (const db::DbError& e) {
         tellDbError(e);
     }
 }
+
+void frmPaymentList::takeRefundStamp() { refundStamp_ = db::takeClaimStamp(shared::conn(), idNum_); }
 
 void frmPaymentList::cmdNew_Click() { openEntry(1); }
 void frmPaymentList::cmdEdit_Click() { openEntry(2); }
@@ -371,6 +375,7 @@ void frmPaymentList::cmdDelete_Click() {
     try {
         // Only the payment chosen, not every payment of the claim under its OR.
         store::deletePayments(idNum_, orNumber, order, who);
+        takeRefundStamp();
         logAction(QStringLiteral("Adm#: %1 - Click Delete Payment Entry").arg(idNum_.trimmed()));
         readHeldAmounts();
         LoadList();
@@ -393,6 +398,7 @@ void frmPaymentList::chkDenied_Click() {
     }
     try {
         store::setDenied(labelIdNum(), ticked, *signoff);
+        takeRefundStamp();
     } catch (const db::DbError& e) {
         restore();
         tellDbError(e);

@@ -95,6 +95,11 @@ class frmPaymentList : public QDialog {
     void setRefundTicked(bool ticked);
     QString labelIdNum() const;
     void openEntry(int mode);
+    // The claim as the refund block loaded it, taken again after the window's own changes (a
+    // payment posted, deleted, the denial tag): a refund save refuses when another clerk changed
+    // or removed the claim since.
+    void takeRefundStamp();
+    db::ClaimStamp refundStamp_;
 
     QString idNum_;
     Money billingMedicareAmount_, medicarePaymentAmount_, doctorMedicareAmount_, doctorPaymentAmount_;

@@ -186,10 +186,10 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     if (!signoff) return;
     const bool ticked = chkRefund->isChecked();
     try {
-        store::saveRefund(
-            labelIdNum(),
-            {ticked, dpRefund->date(), *amount, txtVoucherNum->text(), txtDebitMemo->text(), *doctors},
-            *signoff);
+        store::saveRefund(labelIdNum(),
+                          {ticked, dpRefund->date(), *amount, txtVoucherNum->text(), txtDebitMemo->text(),
+                           *doctors, &refundStamp_},
+                          *signoff);
     } catch (const db::DbError& e) {
         tellDbError(e);
         return;

@@ -187,10 +187,26 @@ std::optional<PackageRates> packageRates(int packageId) {
     return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};
 }
 
+namespace {
+
+// Before a post's first write: the claim is on file and, where the window loaded it, as loaded.
+void refuseAChangedClaim(db::Connection& c, const QString& idNum, const db::ClaimStamp* loaded) {
+    if (loaded) db::refuseIfClaimChanged(c, *loaded);
+    db::refuseIfClaimNotOnFile(c, idNum);
+}
+
+// After its last: the window goes on from the claim as it now stands.
+void retakeStamp(db::Connection& c, const QString& idNum, db::ClaimStamp* loaded) {
+    if (loaded) *loaded = db::takeClaimStamp(c, idNum);
+}
+
+}  // namespace
+
 int postPayment(const Posting& p, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const QString idNum = p.idNum.trimmed();
+    refuseAChangedClaim(c, idNum, p.loaded);
     const QString orNumber = p.orNumber.trimmed();
     const QDateTime paid(p.datePaid, QTime(0, 0));
     int order = 0;
@@ -226,6 +242,7 @@ int postPayment(const Posting& p, const Signoff& signoff) {
                             .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())});
     }
     storeSplit(c, idNum, orNumber, p.split, p.tax, p.datePaid, signoff.employee, order, p.apvNum);
+    retakeStamp(c, idNum, p.loaded);
     t.commit();
     return order;
 }
@@ -234,6 +251,7 @@ int editPayment(const Correction& e, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const QString idNum = e.idNum.trimmed();
+    refuseAChangedClaim(c, idNum, e.loaded);
     db::Params args{idNum,
                     e.amount.plain(),
                     QDateTime(e.datePaid, QTime(0, 0)),
@@ -250,6 +268,7 @@ int editPayment(const Correction& e, const Signoff& signoff) {
                 QStringLiteral("from OR %1, order %2; ").arg(e.oldOR.trimmed()).arg(e.paymentOrder) +
                     splitText(e.split, e.apvNum)});
     storeSplit(c, idNum, e.newOR, e.split, e.tax, e.datePaid, signoff.employee, order, e.apvNum);
+    retakeStamp(c, idNum, e.loaded);
     t.commit();
     return order;
 }
@@ -279,6 +298,7 @@ int deletePayments(const QString& idNum, const QString& orNumber, std::optional<
 void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
+    db::refuseIfClaimNotOnFile(c, idNum);
     c.call(
         QStringLiteral("Medic_UpdatePaymentDenied"),
         {idNum.trimmed(), denied ? QStringLiteral("1") : QStringLiteral("0"), QString(), signoff.employee});
@@ -353,6 +373,7 @@ DenialBatch denyClaims(const QStringList& idNums, const QString& kind, const QSt
 void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
+    refuseAChangedClaim(c, idNum.trimmed(), r.loaded);
     const std::optional<RefundFigures> before = refundFigures(idNum.trimmed());
     // The refund date is the one shown where the claim is refunded on another day; a claim not
     // refunded, or refunded on the day stored, keeps the date stored (with its time of day): the
@@ -388,6 +409,7 @@ void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
                 QStringLiteral("%1; voucher %2, debit memo %3, doctors %4")
                     .arg(r.refunded ? QStringLiteral("refunded") : QStringLiteral("not refunded"),
                          r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.format("0.00"))});
+    retakeStamp(c, idNum.trimmed(), r.loaded);
     t.commit();
 }
 
@@ -406,6 +428,7 @@ std::optional<DenialDetails> deniedInfo(const QString& idNum) {
 void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
+    db::refuseIfClaimNotOnFile(c, idNum);
     c.call(QStringLiteral("Medic_UpdateINFODenied"),
            {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
             d.reasonDeniedMain});

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PaymentRules.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 namespace payments::store {
@@ -100,6 +101,9 @@ struct Posting {
     QString apvNum;
     bool withTaxInsert = false;
     bool assignDayToOR = false;
+    // The claim as the posting window loaded it: the post refuses when another clerk changed it
+    // since, and takes it again once posted. Without one, the claim need only be on file.
+    db::ClaimStamp* loaded = nullptr;
 };
 int postPayment(const Posting& posting, const Signoff& signoff);
 
@@ -117,6 +121,8 @@ struct Correction {
     QDate datePaid;
     QString apvNum;
     bool sendTax = false;
+    // As a posting's.
+    db::ClaimStamp* loaded = nullptr;
 };
 int editPayment(const Correction& correction, const Signoff& signoff);
 
@@ -147,6 +153,8 @@ struct Refund {
     QString voucherNum;
     QString debitMemo;
     Money doctorRefunded;
+    // As a posting's.
+    db::ClaimStamp* loaded = nullptr;
 };
 void saveRefund(const QString& idNum, const Refund& refund, const Signoff& signoff);
 

@@ -26,4 +26,7 @@ AppContext& app() {
 ContextScope::ContextScope() : previous_(current) { current = &context_; }
 ContextScope::~ContextScope() { current = previous_; }
 
+UseContext::UseContext(AppContext& context) : previous_(current) { current = &context; }
+UseContext::~UseContext() { current = previous_; }
+
 }  // namespace shared

@@ -71,4 +71,17 @@ class ContextScope {
     AppContext* previous_;
 };
 
+// Makes an existing context current for the life of the scope, then restores the one before: a
+// test's second workstation on the same data folder, each clerk's steps run in his own program.
+class UseContext {
+  public:
+    explicit UseContext(AppContext& context);
+    ~UseContext();
+    UseContext(const UseContext&) = delete;
+    UseContext& operator=(const UseContext&) = delete;
+
+  private:
+    AppContext* previous_;
+};
+
 }  // namespace shared

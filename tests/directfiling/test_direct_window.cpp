@@ -16,6 +16,7 @@
 
 #include "DirectFixture.h"
 #include "directfiling/frmDirect.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/report/CRViewer.h"
@@ -773,4 +774,38 @@ TEST_F(DirectFixture, APrintStoresItsDaysAndCloseAsksAfterAnyLaterChange) {
         EXPECT_TRUE(responder_.allAnswered());
     }
     EXPECT_EQ(days(), "9");
+}
+
+// Two windows on one direct filer: the first clerk adds a diagnosis and saves; the window opened
+// before that save, untouched, is refused with words and puts nothing back. A filer another clerk
+// deleted from the posted list since is not filed again under its number.
+TEST_F(DirectFixture, AStaleWindowOrADeletedFilerIsNotSavedBack) {
+    auto first = open("9000001D");
+    auto stale = open("9000001D");
+    const int row = first->geDx->Rows() - 1;
+    first->geDx->setTextMatrix(row, 1, "HYPOKALEMIA AND FEVER");
+    first->cmdSave_Click();
+    ASSERT_TRUE(first->isSaved);
+    const QString stored =
+        one("SELECT group_concat(Diagnosis, '|') FROM Medicare.tbMedDiagnosis WHERE IDNum = '9000001D'");
+    responder_.expectMessage(db::claimChangedWords());
+    stale->cmdSave_Click();
+    EXPECT_FALSE(stale->isSaved);
+    EXPECT_EQ(
+        one("SELECT group_concat(Diagnosis, '|') FROM Medicare.tbMedDiagnosis WHERE IDNum = '9000001D'"),
+        stored);
+    EXPECT_TRUE(stored.contains("HYPOKALEMIA AND FEVER"));
+
+    auto open2 = open("9000001D");
+    // Another clerk deletes the filer from the posted list: its rows go.
+    for (const char* table : {"tbMedDoctors", "tbMedPayment", "tbMedDiagnosis", "tbMedActual", "tbMedClaim",
+                              "tbMedRelationship", "tbMedPatient"})
+        db().execute(
+            QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '9000001D'").arg(QLatin1String(table)));
+    responder_.expectMessage(db::claimRemovedWords());
+    open2->cmdSave_Click();
+    EXPECT_FALSE(open2->isSaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = '9000001D'"), "0");
+    EXPECT_TRUE(responder_.allAnswered());
 }

@@ -44,6 +44,8 @@ class EntryFixture : public ::testing::Test {
     // The first column of the first row of a query, "<none>" without a row.
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
+    // The data folder, for a second workstation on it.
+    QString folder() const { return signedIn_.folder(); }
     shared::AppContext& context() { return signedIn_.context(); }
     // Opens the entry window on an admission number, as the main window does (without showing).
     std::unique_ptr<entry::frmEntryACR> open(const QString& idNum);

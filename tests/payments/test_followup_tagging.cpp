@@ -16,6 +16,9 @@
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmPHICReceived.h"
 #include "payments/frmPettyCash.h"
+#include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimStamp.h"
+#include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView2.h"
@@ -66,6 +69,112 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     w.show();
     EXPECT_EQ(w.dtReceived->date(), QDate(2014, 3, 5));  // refiled without a first receipt: today
     w.close();
+}
+
+// Two clerks on one folder. The receipt window shows one picker: the first filing's, or the
+// refiling's. A claim refiled by another clerk since the window opened takes no date (the picked
+// day was for the first filing); the clerk reopens and sees the refiling's picker. A refiling's
+// receipt the lists would not count (dated before the refiling) is refused with words; one on
+// file shows again, and an untouched save keeps it.
+TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) {
+    const auto other = db::Connection::open(folder());
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("1001");
+    w.show();
+    ASSERT_FALSE(w.dtRefiledReceived->isVisible());
+    w.dtReceived->setDate(QDate(2024, 3, 21));
+    other->execute(
+        "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2024-06-10 00:00:00' WHERE IDNum = "
+        "'1001'");
+    {
+        ScriptedResponder r;
+        r.expectMessage(payments::followup::store::refiledSinceOpenedWords());
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_TRUE(db().query("SELECT PHICReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
+    EXPECT_TRUE(db().query("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
+    w.close();
+
+    w.show();
+    ASSERT_TRUE(w.dtRefiledReceived->isVisible());
+    w.dtRefiledReceived->setDate(QDate(2024, 6, 1));
+    {
+        ScriptedResponder r;
+        r.expectMessage(
+            "The Re-filed Date Received (06/01/2024) is before the claim was refiled (06/10/2024): "
+            "nothing was saved.");
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_TRUE(db().query("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
+    w.dtRefiledReceived->setDate(QDate(2024, 6, 12));
+    w.cmdSave->click();
+    w.cmdSave->click();  // the window stays open on what it stored: saved again, the same
+    EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-12 00:00:00");
+    w.close();
+
+    w.show();
+    EXPECT_EQ(w.dtRefiledReceived->date(), QDate(2024, 6, 12));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-12 00:00:00");
+    // Changed by another clerk meanwhile: refused with the words that say so.
+    other->execute("UPDATE Medicare.tbMedPatient SET RTHRemarks = 'CALLED' WHERE IDNum = '1001'");
+    w.dtRefiledReceived->setDate(QDate(2024, 6, 14));
+    {
+        ScriptedResponder r;
+        r.expectMessage(db::claimChangedWords());
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-12 00:00:00");
+    w.close();
+}
+
+// A return stored without a day: "&Update" pressed untouched keeps it without one (a day of
+// today would read the claim, refiled since, as returned again); a day picked is stored. A claim
+// removed by another clerk since the window opened takes no tag.
+TEST_F(FollowupTagging, AnUntouchedUpdateKeepsTheStoredDayAndARemovedClaimTakesNoTag) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = NULL, RTHRemarks = 'NO SIGNATURE', "
+        "TagRefiled = 1, RefiledDate = '2024-05-02 00:00:00'");
+    auto& w = frmDeferredClaims::instance();
+    w.setIdNum("1001");
+    ScriptedResponder r;
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        EXPECT_EQ(w.cmdSave->text(), "&Update");
+        w.cmdSave->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(db().query("SELECT RTHDate FROM Medicare.tbMedPatient").at(0, 0).isNull());
+    EXPECT_EQ(text("SELECT RTHRemarks FROM Medicare.tbMedPatient"), "NO SIGNATURE");
+    EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedPatient H WHERE %1")
+                             .arg(db::claimAwaitsRefilingSql(QStringLiteral("H"))))
+                  .at(0, 0)
+                  .toInt(),
+              0);
+
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        w.dtReturned->setDate(QDate(2024, 5, 20));
+        w.cmdSave->click();
+    });
+    ui::showModal(w);
+    EXPECT_EQ(text("SELECT RTHDate FROM Medicare.tbMedPatient"), "2024-05-20 00:00:00");
+
+    const auto other = db::Connection::open(folder());
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        for (const char* table : {"tbMedDoctors", "tbMedActual", "tbMedPatient"})
+            other->execute(
+                QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '1001'").arg(QLatin1String(table)));
+        w.txtRemarks->setText("SIGNED");
+        w.cmdSave->click();
+        EXPECT_TRUE(w.isVisible());
+        w.cmdClose->click();
+    });
+    r.expectMessage(db::claimRemovedWords());
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt(), 0);
 }
 
 // The returned claim's window shows the admission's discharge (GetDischargeDate's

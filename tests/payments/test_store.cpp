@@ -1,5 +1,7 @@
 #include "PaymentsFixture.h"
 #include "payments/payment_store.h"
+#include "platform/db/ClaimStamp.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
@@ -127,6 +129,49 @@ TEST_F(PaymentStore, APostingLooksItsPaymentsUpByTheClaimNotByWalkingTheOR) {
         }
         EXPECT_GE(lookups, 2);  // the next order, and the split stored on the payment
     }
+}
+
+// Two workstations on one folder: a payment is posted only onto the claim its window loaded. One
+// another clerk changed since is refused, and so is one removed (purged or deleted): nothing is
+// stored, no receipt is drawn on. A post nobody raced goes through and leaves the window on the
+// claim as now stored, for its next post.
+TEST_F(PaymentStore, APostRefusesAClaimChangedOrRemovedSinceItsWindowOpened) {
+    const auto other = db::Connection::open(folder());
+    const auto payments = [this] {
+        return db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt();
+    };
+    db::ClaimStamp loaded = db::takeClaimStamp(db(), "1001");
+    store::Posting p = posting("OR100", 400);
+    p.loaded = &loaded;
+    EXPECT_EQ(store::postPayment(p, clerk), 1);
+    EXPECT_EQ(store::postPayment(p, clerk), 2);  // the window goes on from its own post
+
+    other->execute("UPDATE Medicare.tbMedActual SET MedDrug = 450 WHERE IDNum = '1001'");
+    try {
+        store::postPayment(p, clerk);
+        ADD_FAILURE() << "posted onto a claim changed since";
+    } catch (const db::ClaimChangedError& e) {
+        EXPECT_FALSE(e.removed());
+        EXPECT_EQ(e.message(), db::claimChangedWords());
+    }
+    EXPECT_EQ(payments(), 2);
+
+    loaded = db::takeClaimStamp(db(), "1001");
+    for (const char* table : {"tbMedPayment", "tbMedDoctors", "tbMedActual", "tbMedPatient"})
+        other->execute(
+            QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '1001'").arg(QLatin1String(table)));
+    for (db::ClaimStamp* stamp : {&loaded, static_cast<db::ClaimStamp*>(nullptr)}) {
+        p.loaded = stamp;
+        try {
+            store::postPayment(p, clerk);
+            ADD_FAILURE() << "posted onto a removed claim";
+        } catch (const db::ClaimChangedError& e) {
+            EXPECT_TRUE(e.removed());
+            EXPECT_EQ(e.message(), db::claimRemovedWords());
+        }
+    }
+    EXPECT_EQ(payments(), 0);
+    EXPECT_EQ(auditRows("post"), 2);
 }
 
 TEST_F(PaymentStore, AtZekTheInsertCarriesTheTax) {

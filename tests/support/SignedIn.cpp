@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "platform/db/DbError.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
@@ -62,6 +63,24 @@ bool signInOver(shared::AppContext& context, std::unique_ptr<db::Connection> con
     if (!context.session->logIn(code, password)) return false;
     shared::connectHospitalComponents(context.db().connectionString());
     return true;
+}
+
+SecondWorkstation::SecondWorkstation(const shared::AppContext& first, const QString& folder,
+                                     const QString& employee,
+                                     const std::function<void(db::ProcedureRegistry&)>& registerProcedures) {
+    const QString password = employee.toLower();
+    SignedIn::addUser(first.db(), employee, password, QStringLiteral("8"));
+    const QString link = QDir(mount_.path()).filePath(QStringLiteral("hospital"));
+    if (!QFile::link(folder, link))
+        throw db::DbError(QStringLiteral("The second workstation could not mount the data folder"));
+    auto connection = db::Connection::open(link);
+    shared::registerProcedures(connection->procedures());
+    if (registerProcedures) registerProcedures(connection->procedures());
+    context_.settings = first.settings;
+    context_.programFolder = first.programFolder;
+    shared::UseContext use(context_);
+    if (!signInOver(context_, std::move(connection), employee, password))
+        throw db::DbError(QStringLiteral("The second workstation's clerk could not sign in"));
 }
 
 void copyReportTemplates(const QString& from, const QString& programFolder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,28 @@ class SignedIn {
   private:
     TestDatabase database_;
     shared::ContextScope scope_;
+};
+
+// A second workstation on the data folder of a signed-in program: a program of its own (context
+// and connection) with the first one's hospital settings, its billing clerk signed in, and the
+// procedures `registerProcedures` adds. Its clerk's steps run in it through at(). It opens the
+// folder through a link of its own: the hospital-system components of a program find its
+// connection by the folder's path, and two programs in one test process would otherwise share
+// the latest one.
+class SecondWorkstation {
+  public:
+    SecondWorkstation(const shared::AppContext& first, const QString& folder, const QString& employee,
+                      const std::function<void(db::ProcedureRegistry&)>& registerProcedures);
+    template <class Step>
+    decltype(auto) at(Step&& step) {
+        shared::UseContext use(context_);
+        return step();
+    }
+    shared::AppContext& context() { return context_; }
+
+  private:
+    QTemporaryDir mount_;
+    shared::AppContext context_;
 };
 
 // Types a code and password into the log-in dialog and presses OK.

@@ -10,6 +10,7 @@
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/PatientFrame.h"
 #include "platform/db/ClaimDoctors.h"
+#include "platform/db/ClaimStamp.h"
 
 class QCheckBox;
 class QComboBox;
@@ -374,6 +375,9 @@ class EntryWindow : public QDialog,
     std::array<bool, 2> packagePicked_{};
     // The doctors the last save kept on the claim, though taken off, for their recorded payment.
     std::vector<db::PaidDoctorKept> paidDoctorsKept_;
+    // The claim as the window loaded it (or as its own last save or print stored it): a save
+    // refuses when another clerk changed or removed it since.
+    db::ClaimStamp loadedStamp_;
 
   private:
     EntryProfile profile_;

@@ -80,6 +80,9 @@ void EntryWindow::Form_Load() {
     c.call(digit ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                  : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {id, computationUser});
+    // Taken before anything of the claim is read: a change made while the window loads is a
+    // change since it opened.
+    loadedStamp_ = db::takeClaimStamp(c, id);
 
     blnEmployerNumberFocus = blnEmployerEntered = false;
     isCodedDiagnosis = false;

@@ -384,6 +384,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     const QString id = IdNum();
     db::Connection& c = shared::app().db();
     db::Transaction t(c);
+    db::refuseIfClaimChanged(c, loadedStamp_);
     paidDoctorsKept_.clear();
     if (!LoadSaveInfo(error)) return false;
     hospital::ClaimRecord& claim = shared::ClaimRecord();
@@ -436,6 +437,8 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
             code = QStringLiteral("I");
         store::setTransmittalCategory(id, code);
     }
+    // The window stays open after a print: what it stored is what it now holds.
+    loadedStamp_ = db::takeClaimStamp(c, id);
     t.commit();
     return true;
 }
@@ -504,6 +507,8 @@ void EntryWindow::cmdSave_Click() {
     try {
         BusyScope busy(lblStatus, QStringLiteral("Saving Entries..."));
         saved = saveAll(false, &error);
+    } catch (const db::ClaimChangedError& e) {
+        error = e.message();
     } catch (const db::DbError& e) {
         error = QStringLiteral("The claim was not saved: %1").arg(e.message());
     }
@@ -534,6 +539,8 @@ void EntryWindow::cmdPrint_Click() {
         BusyScope busy(lblStatus, QStringLiteral("Saving Entries..."));
         saved = saveAll(true, &error);
         if (saved && takeOffUnprinted) store::setForm2Printed(id);
+    } catch (const db::ClaimChangedError& e) {
+        error = e.message() + QStringLiteral(" Form II was not printed.");
     } catch (const db::DbError& e) {
         error = QStringLiteral("The claim was not saved and Form II was not printed: %1").arg(e.message());
     }

@@ -1,0 +1,137 @@
+#include "ClaimStamp.h"
+
+#include <QCryptographicHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
+#include <array>
+
+#include "Connection.h"
+
+namespace db {
+
+namespace {
+
+const QString kWhere = QStringLiteral("ClaimStamp");
+
+// The tables that hold a claim's rows under its admission number and that some save writes from
+// what its window loaded. Work tables (slashing tags, print tables), logs and what a save works
+// out again from these (the insurer's statement lines) are left out: they are no clerk's entry.
+// clang-format off
+constexpr std::array<const char*, 22> kClaimTables = {
+    "tbMedPatient",        "tbMedRelationship",   "tbMedActual",          "tbMedActual_Package",
+    "tbMedActualDoctor",   "tbMedActualDoctor_Package", "tbMedClaim",     "tbMedClaimEntry",
+    "tbMedDiagnosis",      "tbMedDoctors",        "tbMedicOutDischarges", "tbMedCM",
+    "tbMedPayment",        "tbMedDoctorPFPayment", "tbMedConfinementInfo", "tbMedFooterRemarks",
+    "tbMedLateSubmission", "tbMedForm1",          "tbMedMaternity",       "tbMedPettyCash",
+    "tbMedDenied",         "tbMedSOADeduction"};
+// clang-format on
+
+// Columns that say who stored a row and when, print marks, and the flags a window stores the
+// moment the clerk ticks them: no save writes them back from what it loaded.
+bool leftOut(const QString& column) {
+    static const QSet<QString> columns = {
+        QStringLiteral("userid"),          QStringLiteral("datesaved"),
+        QStringLiteral("updateuserid"),    QStringLiteral("computeddate"),
+        QStringLiteral("countprinting"),   QStringLiteral("isfiled"),
+        QStringLiteral("trackingnumber"),  QStringLiteral("isform2printed"),
+        QStringLiteral("form2printed"),    QStringLiteral("forpurging"),
+        QStringLiteral("isletterprinted"), QStringLiteral("isletterprintedrth")};
+    return columns.contains(column.toLower());
+}
+
+QString rowText(const Recordset& rs, int row) {
+    QStringList parts;
+    for (int col = 0; col < rs.columnCount(); ++col) {
+        if (leftOut(rs.columns().at(col))) continue;
+        const Value& v = rs.at(row, col);
+        parts << rs.columns().at(col).toLower() + (v.isNull() ? QStringLiteral("~") : u'=' + v.toText());
+    }
+    return parts.join(QChar(0x1f));
+}
+
+// Adds the rows a statement reads, in an order of their own: a save that deletes rows and writes
+// the same ones again leaves the digest as it was. Answers how many rows it read.
+int addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs) {
+    QStringList rows;
+    for (int r = 0; r < rs.recordCount(); ++r) rows << rowText(rs, r);
+    std::sort(rows.begin(), rows.end());
+    hash.addData(label.toUtf8());
+    hash.addData(QByteArrayView("\x1d", 1));
+    for (const QString& row : rows) {
+        hash.addData(row.toUtf8());
+        hash.addData(QByteArrayView("\x1e", 1));
+    }
+    return rs.recordCount();
+}
+
+}  // namespace
+
+ClaimStamp takeClaimStamp(Connection& c, const QString& idNum) {
+    ClaimStamp stamp;
+    stamp.idNum = idNum.trimmed();
+    stamp.taken = true;
+    if (stamp.idNum.isEmpty()) return stamp;
+    QSet<QString> present;
+    const Recordset tables = c.query(
+        QStringLiteral("SELECT lower(name) FROM Medicare.sqlite_schema WHERE type = 'table'"), {}, kWhere);
+    for (int r = 0; r < tables.recordCount(); ++r) present.insert(tables.at(r, 0).toText());
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char* table : kClaimTables) {
+        const QString name = QLatin1String(table);
+        if (!present.contains(name.toLower())) continue;
+        // The table name comes from the list above, never from input.
+        const int rows =
+            addRows(hash, name,
+                    c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(name),
+                            {stamp.idNum}, kWhere));
+        // A claim is on file while its header or its computation is: a purge and a delete take both.
+        if (rows > 0 && (name == QLatin1String("tbMedPatient") || name == QLatin1String("tbMedActual")))
+            stamp.onFile = true;
+    }
+    // The member's file and his employer as the claim names them: the entry saves them with it.
+    addRows(
+        hash, QStringLiteral("member"),
+        c.query(QStringLiteral("SELECT M.* FROM Medicare.tbMedMember M WHERE M.MemberNumber IN "
+                               "(SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?1 "
+                               "UNION SELECT MemberNumber FROM Medicare.tbMedRelationship WHERE IDNum = ?1)"),
+                {stamp.idNum}, kWhere));
+    addRows(hash, QStringLiteral("employer"),
+            c.query(QStringLiteral(
+                        "SELECT E.* FROM Medicare.tbMedEmployer E WHERE E.EmployerNum IN "
+                        "(SELECT EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION "
+                        "SELECT M.EmployerNum FROM Medicare.tbMedMember M JOIN Medicare.tbMedPatient P "
+                        "ON P.MemberNumber = M.MemberNumber WHERE P.IDNum = ?1)"),
+                    {stamp.idNum}, kWhere));
+    stamp.digest = hash.result();
+    return stamp;
+}
+
+ClaimChangedError::ClaimChangedError(bool removed)
+    : DbError(removed ? claimRemovedWords() : claimChangedWords()), removed_(removed) {}
+
+QString claimChangedWords() {
+    return QStringLiteral(
+        "This claim was changed by another clerk since the window opened: nothing was saved. Close the "
+        "window and open the claim again to see the change.");
+}
+
+QString claimRemovedWords() {
+    return QStringLiteral("This claim was removed by another clerk: nothing was saved.");
+}
+
+void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
+    if (!loaded.taken || loaded.idNum.isEmpty()) return;
+    const ClaimStamp now = takeClaimStamp(c, loaded.idNum);
+    if (loaded.onFile && !now.onFile) throw ClaimChangedError(true);
+    if (now.digest != loaded.digest) throw ClaimChangedError(false);
+}
+
+void refuseIfClaimNotOnFile(Connection& c, const QString& idNum) {
+    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
+                kWhere)
+            .isEmpty())
+        throw ClaimChangedError(true);
+}
+
+}  // namespace db

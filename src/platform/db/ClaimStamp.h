@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "DbError.h"
+
+// Two clerks may have one claim open at once (two workstations on one data folder). A window
+// that saves a claim's rows from what it loaded takes the claim's stamp when it loads it, and its
+// save checks, inside the save's own transaction, that the claim is still stored as it was: a
+// save never puts back what another clerk stored since the window opened, nor brings back a
+// claim another clerk removed.
+//
+// The stamp is a digest of what the claim holds (its header, member, computation, bill figures,
+// diagnoses, doctors, payments and the entry's own records, with the member's file and
+// employer), not a counter every writer would have to raise: whatever changes the claim, a
+// window, a procedure or another program, changes its digest, and a save that stores the same
+// values again (an untouched save) changes nothing. Who saved last and when, print marks and the
+// flags a window stores the moment they are ticked (filed, tracking number, purge mark) are not
+// part of it: no save writes them from what it loaded.
+namespace db {
+
+class Connection;
+
+struct ClaimStamp {
+    QString idNum;
+    bool taken = false;   // false for a window that has loaded no claim (a new direct filer)
+    bool onFile = false;  // whether its header or its computation was stored when the stamp was taken
+    QByteArray digest;
+};
+
+// The claim's stamp as it is stored now.
+ClaimStamp takeClaimStamp(Connection& c, const QString& idNum);
+
+// Refused: the claim is not stored as a window loaded it. What the clerk is told.
+class ClaimChangedError : public DbError {
+  public:
+    explicit ClaimChangedError(bool removed);
+    bool removed() const { return removed_; }
+
+  private:
+    bool removed_;
+};
+
+// Throws ClaimChangedError when the claim is not stored as `loaded` says: removed ("this claim was
+// removed by another clerk") when it was on file and is no longer, else changed since the
+// window opened. A stamp not taken passes. Call it inside the save's transaction, before its first
+// write, so that nothing is stored when it refuses.
+void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded);
+
+// Throws ClaimChangedError (removed) when the claim has no header on file: a post or save that
+// adds to a claim (a payment) never stores rows with no claim behind them.
+void refuseIfClaimNotOnFile(Connection& c, const QString& idNum);
+
+// The words of the two refusals, without what the caller adds about what was not done.
+QString claimChangedWords();
+QString claimRemovedWords();
+
+}  // namespace db
