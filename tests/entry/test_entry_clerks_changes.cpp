@@ -157,8 +157,7 @@ TEST_F(ClerksChangesTest, ADiagnosisTypedAfterSevenStoredIsAdded) {
 
 // Where clerks may edit the days, a stay not over shows the days so far but is saved without
 // them: once the hospital records the discharge the claim shows the stay's own days. Days the
-// clerk typed are his, over or not; days counted follow a discharge the clerk sets. In the
-// generations that keep the days.
+// clerk typed are his, over or not. In the generations that keep the days.
 TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
     context().settings.IsAllowEditPatientDays = true;
     const auto days = [this] {

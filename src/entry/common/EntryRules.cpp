@@ -87,13 +87,10 @@ bool parseDays(const QString& text, int* days) {
     return true;
 }
 
-bool showsCountedDays(const QString& boxText, const QString& counted) {
-    return !counted.isEmpty() && boxText.trimmed() == counted;
-}
-
 std::optional<int> daysToStore(const QString& boxText, const QString& counted) {
     int days = 0;
-    if (showsCountedDays(boxText, counted) || !parseDays(boxText, &days)) return std::nullopt;
+    const bool countedShown = !counted.isEmpty() && boxText.trimmed() == counted;
+    if (countedShown || !parseDays(boxText, &days)) return std::nullopt;
     return days;
 }
 

@@ -56,8 +56,6 @@ bool parseDays(const QString& text, int* days);
 // its dates: stored, the days so far of a stay not over would stand for its days once it ends.
 // None too for a box that is not a number of days.
 std::optional<int> daysToStore(const QString& boxText, const QString& counted);
-// Whether the days box still shows the days the program counted (`counted`, empty for none).
-bool showsCountedDays(const QString& boxText, const QString& counted);
 
 // A date or date-time in any form the program writes: ISO, "MM/dd/yyyy[ HH:mm:ss]" or the general
 // date text ("3/5/2024 2:00:00 PM"). Invalid when it is none of them.

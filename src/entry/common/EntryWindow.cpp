@@ -92,11 +92,6 @@ void EntryWindow::connectHandlers() {
         connect(picker, &QDateTimeEdit::dateTimeChanged, this, [this] {
             if (!loading_) stayNotOver_ = false;
         });
-    // Days the program counted follow the stay's dates as the clerk sets them; days typed stay.
-    for (QDateEdit* picker : {dtpAdm, dtpDcr})
-        connect(picker, &QDateEdit::dateChanged, this, [this] {
-            if (!loading_ && showsCountedDays(txtDays->text(), countedDays_)) setDaysFromPickers();
-        });
     connect(stMed, &QTabWidget::currentChanged, this, &EntryWindow::stMed_Click);
     for (int i = 0; i < profile_.packages; ++i) {
         connect(cmbpackage[i], &QComboBox::currentIndexChanged, this, [this, i] { cmbpackage_Change(i); });

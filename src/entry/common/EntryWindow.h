@@ -309,8 +309,8 @@ class EntryWindow : public QDialog,
     // the clerk sets one.
     bool stayNotOver_ = false;
     // The days the program put in the days box, counted from the pickers (empty where it shows
-    // stored days): while the box still shows them they follow the stay's dates, and the save
-    // stores none. Days typed over them are the clerk's.
+    // stored days): while the box still shows them the save stores none, every reader counting
+    // the stay's days from its dates. Days typed over them are the clerk's.
     QString countedDays_;
 
     // Saving (EntryWindow_save.cpp).
