@@ -117,19 +117,35 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
         "WHERE B.IDNum = P.IDNum AND B.RevenueID = 'SS') ORDER BY P.IDNum LIMIT 1"));
     // Receipt dates: transmitted first filings received a week after their transmittal, refiled
     // claims with and without the first receipt on file.
-    run(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = datetime(TransDate, '+7 days') "
-                       "WHERE TransDate IS NOT NULL AND ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0"));
-    run(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = datetime(TransDate, '+5 days'), "
-                       "PHICRefiledReceived = datetime(RefiledDate, '+6 days') "
-                       "WHERE ifnull(TagRefiled, 0) = 1 AND rowid % 2 = 0"));
-    // Transmitted claims the insurer returned, not filed again.
+    // None is dated after today: a claim sent in the last days was received or returned today.
+    const QString today = options.today.toString(QStringLiteral("yyyy-MM-dd 08:00:00"));
+    const auto noLaterThanToday = [](const char* after) {
+        return QStringLiteral("min(datetime(%1), max(%2, ?1))")
+            .arg(QLatin1String(after), QString::fromLatin1(after).section(QLatin1Char(','), 0, 0));
+    };
+    run(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = %1 "
+                       "WHERE TransDate IS NOT NULL AND ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0")
+            .arg(noLaterThanToday("TransDate, '+7 days'")),
+        {today});
+    run(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = %1, PHICRefiledReceived = %2 "
+                       "WHERE ifnull(TagRefiled, 0) = 1 AND rowid % 2 = 0")
+            .arg(noLaterThanToday("TransDate, '+5 days'"), noLaterThanToday("RefiledDate, '+6 days'")),
+        {today});
+    // Transmitted claims the insurer returned, not filed again; the last of them stored without the
+    // day it came back.
     run(QStringLiteral(
-        "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = datetime(TransDate, '+20 days'), "
-        "RTHRemarks = 'Lacks the member''s data record; 100% of the charges unsigned' WHERE IDNum IN ("
-        "SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
-        "AND ifnull(isDenied, 0) = 0 ORDER BY TransDate DESC, IDNum LIMIT 3)"));
+            "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, "
+            "RTHRemarks = 'Lacks the member''s data record; 100% of the charges unsigned' WHERE IDNum IN ("
+            "SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
+            "AND ifnull(isDenied, 0) = 0 ORDER BY TransDate DESC, IDNum LIMIT 3)")
+            .arg(noLaterThanToday("TransDate, '+20 days'")),
+        {today});
+    run(QStringLiteral(
+        "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = NULL, RTHRemarks = 'Returned by courier' "
+        "WHERE IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND "
+        "RefiledDate IS NULL AND ifnull(isDenied, 0) = 0 AND ifnull(isTagRTH, 0) = 0 ORDER BY TransDate "
+        "DESC, "
+        "IDNum LIMIT 1)"));
     // The vouchers of the refunded claims.
     run(
         QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "

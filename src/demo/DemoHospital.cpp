@@ -343,7 +343,8 @@ void writeHospital(db::Connection& conn, const QDate& today) {
         {"FormsImplementationDate", forms},
         {"ACRFormsImplementationDate", caseRates},
         {"IsAllowSeparatePart45", 0},
-        {"IsAllowEditPatientDays", 0},
+        // Clerks may edit a claim's confinement days (a stay still open among the claims).
+        {"IsAllowEditPatientDays", 1},
         {"IsAllowPart23Signatory", 0},
         {"AccountNum", "PHIC"},
         {"BenefitsImplementationDate", benefits},

@@ -162,6 +162,7 @@ class frmDirect : public QDialog,
     void showComputedChoices();
     void showNewClaim();
     void showNewClaimDefaults();
+    void showCountedDays();
     void fillMemberFromRecord();
     void placeDoctors();
     void applyCategoryFrame(const QString& memberType);
@@ -195,6 +196,9 @@ class frmDirect : public QDialog,
     bool blnToEmployerName = false;
     // The claim was stored without a discharge, and the clerk has not set one since.
     bool notDischarged_ = false;
+    // The days the program put in the days box, counted from the pickers (empty where it shows
+    // stored days): while the box still shows them, the save stores none.
+    QString countedDays_;
 };
 
 }  // namespace directfiling

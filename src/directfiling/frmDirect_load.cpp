@@ -27,6 +27,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 
@@ -136,6 +137,9 @@ void frmDirect::Form_Load() {
     isSaved = false;
     storedEntries_.clear();
     notDischarged_ = false;
+    // No days of the claim shown before.
+    txtDays->clear();
+    countedDays_.clear();
     blnToEmployerNumber = false;
     blnToEmployerName = false;
     skipTabFocus_ = true;
@@ -145,6 +149,9 @@ void frmDirect::Form_Load() {
 
     optWaiver[0]->setChecked(true);
     optWaiver_Click(0);
+    // A claim stored without a transmittal category, or a new one, shows none, as the window first
+    // opens: never the category of the claim shown before, which its save would store.
+    clearGroup({optOptions[0], optOptions[1], optOptions[2]});
 
     cmbType->clear();
     const hospital::MemberTypeList& types = shared::MemberTypeTable().Types();
@@ -179,6 +186,7 @@ void frmDirect::Form_Load() {
     const bool zurb = shared::siteCode() == QLatin1String("ZURB");
     ZURB0->setVisible(zurb);
     ZURB1->setVisible(zurb);
+    markMemberShown(QString::number(cmbType->currentIndex() + 1));
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held
@@ -197,6 +205,13 @@ void frmDirect::showNewClaimDefaults() {
     dtpDcr->setDate(now.date());
     dpAdmTime->setTime(now.time());
     dpDcrTime->setTime(now.time());
+    showCountedDays();
+}
+
+// The days between the pickers' dates, as the program counts them: shown, not stored.
+void frmDirect::showCountedDays() {
+    countedDays_ = QString::number(daysBetween(dtpAdm->date(), dtpDcr->date()));
+    txtDays->setText(countedDays_);
 }
 
 void frmDirect::LoadInfo() {
@@ -242,7 +257,10 @@ void frmDirect::loadStoredClaim() {
 
     const int stored =
         entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
-    txtDays->setText(QString::number(stored > 0 ? stored : daysBetween(dtpAdm->date(), dtpDcr->date())));
+    if (stored > 0)
+        txtDays->setText(QString::number(stored));
+    else
+        showCountedDays();
 
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
     for (int i = 1; i <= std::min(5, claim.Diagnoses.Items.Count()); ++i) {
@@ -314,7 +332,7 @@ bool frmDirect::loadVisit(bool outPatient) {
     const QDateTime discharge = entry::readDateTime(shared::LoadDischargeDate(idNum_));
     if (outPatient) {
         // A visit ends when the hospital discharged it, else when it began: never before.
-        const QDateTime ended = entry::visitDischargeStart({}, discharge, visit->AdmissionDate);
+        const QDateTime ended = shared::visitDischarge({}, discharge, visit->AdmissionDate);
         dtpDcr->setDate(ended.date());
         dpDcrTime->setTime(ended.time());
     } else if (discharge.isValid()) {
@@ -328,6 +346,7 @@ bool frmDirect::loadVisit(bool outPatient) {
         notDischarged_ = true;
     }
     dtpDcr->setEnabled(false);
+    showCountedDays();
     const hospital::PatientInfo& p = visit->Patient;
     entry::showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
@@ -351,8 +370,10 @@ bool frmDirect::loadVisit(bool outPatient) {
     return true;
 }
 
+// What the members' file holds of him is what the window shows of him.
 void frmDirect::fillMemberFromRecord() {
     entry::fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes());
+    if (!loading_) markMemberShown(QString::number(cmbType->currentIndex() + 1));
 }
 
 void frmDirect::cmbType_Click() {

@@ -76,6 +76,7 @@ void frmDirect::LoadSaveInfo() {
     claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text();
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     entry::storeMemberBoxes(memberBoxes(), claim.Member);
+    claim.Member.Shown = memberShown;
 
     for (int k = 1; k <= 5; ++k) {
         if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, geDx->TextMatrix(k, 1), {});
@@ -236,10 +237,10 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         const QString id = claim.IdNum;
         entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});
         store::setTBDotsFlag(id, optTBDotsYes->isChecked());
-        int days = 0;
-        if (storeDays && entry::helpers::options().IsAllowEditPatientDays &&
-            entry::parseDays(txtDays->text().trimmed(), &days))
-            entry::store::setPatientDays(id, days);
+        if (storeDays && entry::helpers::options().IsAllowEditPatientDays) {
+            const std::optional<int> days = entry::daysToStore(txtDays->text(), countedDays_);
+            entry::store::setPatientDays(id, days ? db::Value(*days) : db::Value());
+        }
         if (storeCategory && shared::siteCode() == QLatin1String("QEL"))
             entry::store::setTransmittalCategory(id, categoryCode(chosenCategory(), cmbType->currentText()));
         // A print leaves the window open on what it stored.

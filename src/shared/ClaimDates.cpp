@@ -1,5 +1,7 @@
 #include "ClaimDates.h"
 
+#include <algorithm>
+
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
 
@@ -8,6 +10,18 @@ namespace shared {
 QString claimAdmissionSql(const QString& alias) { return db::claimAdmissionSql(alias); }
 
 QString claimDischargeSql(const QString& alias) { return db::claimDischargeSql(alias); }
+
+QDateTime visitDischarge(const QDateTime& claim, const QDateTime& hospital, const QDateTime& admitted) {
+    const auto real = [&](const QDateTime& d) {
+        return d.isValid() && d.date() > QDate(1900, 1, 1) && d >= admitted;
+    };
+    if (real(claim)) return claim;
+    if (hospital.isValid() && hospital.date() > QDate(1900, 1, 1)) {
+        const QDateTime recorded(std::max(hospital.date(), admitted.date()), hospital.time());
+        if (recorded >= admitted) return recorded;
+    }
+    return admitted;
+}
 
 QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged, bool dischargeTimeShown) {
     const auto isDate = [](const QDateTime& d) { return d.isValid() && d.date() > QDate(1900, 1, 1); };

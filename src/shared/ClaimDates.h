@@ -26,6 +26,14 @@ QString claimsDischargedSql(const QString& range, const QString& headerColumns =
 // statement that reads the header itself and so need not look it up again by its number.
 QString claimHeadersDischargedSql(const QString& range);
 
+// A visit's (an out-patient claim's) discharge, as every reader takes it: the claim's own discharge
+// where it has a real one, on or after the admission; else the hospital's recorded discharge (on
+// the admission's day unless it fell on a later one); else the admission's own date and time. claim
+// is the claim's stored discharge (invalid, or 01/01/1900, when it has none), hospital the visit's
+// recorded one (invalid when none). A visit never ends before it began, and always ends: the entry
+// shows and saves it, and the eClaims file sends it.
+QDateTime visitDischarge(const QDateTime& claim, const QDateTime& hospital, const QDateTime& admitted);
+
 // A claim's confinement as a window shows it, "MM/dd/yyyy-MM/dd/yyyy"; while the patient is not
 // yet discharged (no discharge, or the 01/01/1900 that stands for none) the discharge is said in
 // words, not printed as a date.

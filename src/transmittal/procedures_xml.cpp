@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "procedures.h"
 #include "shared/ClaimCaseRates.h"
+#include "shared/ClaimDates.h"
 #include "transmittal_store.h"
 
 namespace transmittal {
@@ -22,6 +23,47 @@ QString fileDateSql(const QString& date) {
     return QStringLiteral("(CASE WHEN date(%1) > '1900-01-01' THEN %1 END)").arg(date);
 }
 
+// A visit (an out-patient claim) ends as its entry shows and saves it: the file sends the discharge
+// shared::visitDischarge reads from the claim's own, the visit's recorded one and the admission,
+// so that a claim stored without one goes out as it will be once saved. The three columns it is
+// read from are dropped.
+db::Recordset withVisitDischarges(db::Recordset rs) {
+    const QStringList read = {QStringLiteral("StoredDischarge"), QStringLiteral("RecordedDischarge"),
+                              QStringLiteral("Admitted")};
+    const int id = rs.columnIndex(QStringLiteral("PxID"));
+    const int date = rs.columnIndex(QStringLiteral("DischargeDate"));
+    const int time = rs.columnIndex(QStringLiteral("DischargeTime"));
+    const int disposition = rs.columnIndex(QStringLiteral("Disposition"));
+    const int expiredDate = rs.columnIndex(QStringLiteral("ExpiredDate"));
+    const int expiredTime = rs.columnIndex(QStringLiteral("ExpiredTime"));
+    const int stored = rs.columnIndex(read[0]);
+    const int recorded = rs.columnIndex(read[1]);
+    const int admitted = rs.columnIndex(read[2]);
+    QStringList columns = rs.columns();
+    for (int k = 0; k < read.size(); ++k) columns.removeLast();
+    const QString statement = rs.statement();
+    std::vector<std::vector<db::Value>> rows = rs.takeRows();
+    for (std::vector<db::Value>& row : rows) {
+        const bool visit = row[static_cast<std::size_t>(id)].toText().trimmed().endsWith(QLatin1Char('B'));
+        const QDateTime admission = db::dateTimeOrInvalid(row[static_cast<std::size_t>(admitted)]);
+        if (visit && admission.isValid()) {
+            const QDateTime ended = shared::visitDischarge(
+                db::dateTimeOrInvalid(row[static_cast<std::size_t>(stored)]),
+                db::dateTimeOrInvalid(row[static_cast<std::size_t>(recorded)]), admission);
+            const db::Value day(ended.toString(QStringLiteral("MM-dd-yyyy")));
+            const db::Value hour(ended.toString(QStringLiteral("HH:mm")));
+            row[static_cast<std::size_t>(date)] = day;
+            row[static_cast<std::size_t>(time)] = hour;
+            if (row[static_cast<std::size_t>(disposition)].toText() == QLatin1String("E")) {
+                row[static_cast<std::size_t>(expiredDate)] = day;
+                row[static_cast<std::size_t>(expiredTime)] = hour;
+            }
+        }
+        row.resize(row.size() - static_cast<std::size_t>(read.size()));
+    }
+    return db::Recordset(columns, std::move(rows), statement);
+}
+
 // One row per claim of a transmittal (arguments: its number and the day it was sent; see
 // TransmittalPick), in the columns the
 // eClaims file carries. PxID is the admission number; a column the hospital keeps no source for is Null. A
@@ -30,7 +72,7 @@ QString fileDateSql(const QString& date) {
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
     const ClaimSelection sent =
         transmittalClaims(c, {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toDate()});
-    return c.query(
+    return withVisitDischarges(c.query(
         QStringLiteral(
             "SELECT A.IDNum AS PxID, A.TransmittalNum, 'N' AS EnoughBenefits, H.eClaimsUserName AS UserName, "
             "H.eClaimsPassword AS UserPassword, "
@@ -85,7 +127,8 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "AS PFDodaruzudeBenefit, NULL AS PFMemberPatient, NULL AS PFHMO, NULL AS PFOthers, 'N' AS "
             "DrugsMedicinesSupplies, NULL AS DMSTotalAmount, 'N' AS Examinations, NULL AS ExamTotalAmount, "
             "NULL AS "
-            "CataractPreAuth FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
+            "CataractPreAuth, %2 AS StoredDischarge, VO.DcrDate AS RecordedDischarge, %1 AS Admitted "
+            "FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbMedMember M ON "
             "M.MemberNumber "
@@ -106,7 +149,7 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
                                "ifnull(X.MedOR, 0))"),
                 fileDateSql(QStringLiteral("M.BirthDate")),
                 fileDateSql(QStringLiteral("ifnull(A.BirthDate, PM.BirthDate)"))),
-        sent.params, QStringLiteral("MedicRep_PatientXML"));
+        sent.params, QStringLiteral("MedicRep_PatientXML")));
 }
 
 // A sub-list of one claim: 1 diagnosis codes, 2 procedures, 3 professionals, 4 case rates (each

@@ -3,6 +3,7 @@
 // payment list's refund block) and saved untouched, stores nothing new: every stored row of the
 // claim stays as it was, but for the columns named below, each with why.
 
+#include <QDateEdit>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
@@ -29,19 +30,24 @@
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
+#include "platform/ui/EntryGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/ClaimSnapshot.h"
 #include "support/DemoSignedIn.h"
+#include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/procedures.h"
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
 
 namespace {
 
@@ -95,9 +101,8 @@ QString unquoted(const QString& exact) {
 }
 
 // What the claims held before the sweep that tells a change the save is asked to make from a loss:
-// each claim's own member type and the case its computation was worked out under.
+// the case each claim's computation was worked out under.
 struct ClaimFacts {
-    std::map<QString, QString> memberType;    // IDNum -> tbMedPatient.MemberType
     std::map<QString, QString> computedCase;  // IDNum -> tbMedActual.CaseType
     // IDNum -> the discharge a claim stored without one is saved with: the one the hospital
     // recorded for the stay, or, for a visit without one, its admission
@@ -120,13 +125,10 @@ struct ClaimFacts {
             const QDateTime recorded = stays.at(r, 2).toDateTime();
             if (stays.at(r, 3).toInt() == 1)
                 stayDischarge[stays.at(r, 0).toText()] =
-                    entry::visitDischargeStart({}, recorded, stays.at(r, 1).toDateTime());
+                    shared::visitDischarge({}, recorded, stays.at(r, 1).toDateTime());
             else if (recorded.isValid())
                 stayDischarge[stays.at(r, 0).toText()] = recorded;
         }
-        const db::Recordset types = c.query(QStringLiteral("SELECT IDNum, MemberType FROM Medicare.tbMedPatient"));
-        for (int r = 0; r < types.recordCount(); ++r)
-            memberType[types.at(r, 0).toText()] = types.at(r, 1).toText().trimmed();
         const db::Recordset cases = c.query(QStringLiteral(
             "SELECT IDNum, CaseType FROM Medicare.tbMedActual WHERE trim(ifnull(CaseType, '')) <> ''"));
         for (int r = 0; r < cases.recordCount(); ++r) computedCase[cases.at(r, 0).toText()] = cases.at(r, 1).toText();
@@ -148,18 +150,36 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
     // Columns the demo leaves none (NULL) where the window shows and its save stores empty text,
     // zero, no case, no package (1) or nothing ticked ("ABC"), which every reader takes as none.
-    const char* const emptyForNone[] = {
-        "tbMedPatient.AdmittingDiagnosis", "tbMedPatient.Age", "tbMedPatient.Street", "tbMedPatient.Barangay",
-        "tbMedPatient.ZipCode", "tbMedPatient.EmployerNum", "tbMedPatient.FirstICDRVS",
-        "tbMedPatient.SecondICDRVS", "tbMedPatient.HospNum", "tbMedPatient.IllnessCode",
-        "tbMedPatient.MemberNumber", "tbMedPatient.RVS", "tbMedPatient.isCashMeds", "tbMedPatient.isFiled",
-        "tbMedPatient.isTBDotsPatient", "tbMedMember.Street", "tbMedMember.Barangay", "tbMedMember.ZipCode",
-        "tbMedMember.EmployerNum", "tbMedMember.FirstName", "tbMedMember.MiddleName",
-        "tbMedDiagnosis.ICDCode", "tbMedDiagnosis.RVSCode", "tbMedDiagnosis.RelatedOperation",
-        "tbMedDiagnosis.DateOfOperation", "tbMedDoctors.ServicePerformed", "tbMedDoctors.IdentityText1",
-        "tbMedDoctors.IdentityText2", "tbMedDoctors.MedicarePF", "tbMedDoctors.PatientPF",
-        "tbMedActual.PackageID", "tbMedActual.PackageIDSecondary", "tbMedActual.PaidBy",
-        "tbMedActual.DocPaidBy", "tbMedActual.DrugsOutside", "tbMedActual.LabOutside"};
+    const char* const emptyForNone[] = {"tbMedPatient.AdmittingDiagnosis",
+                                        "tbMedPatient.Age",
+                                        "tbMedPatient.Street",
+                                        "tbMedPatient.Barangay",
+                                        "tbMedPatient.ZipCode",
+                                        "tbMedPatient.EmployerNum",
+                                        "tbMedPatient.FirstICDRVS",
+                                        "tbMedPatient.SecondICDRVS",
+                                        "tbMedPatient.HospNum",
+                                        "tbMedPatient.IllnessCode",
+                                        "tbMedPatient.MemberNumber",
+                                        "tbMedPatient.RVS",
+                                        "tbMedPatient.isCashMeds",
+                                        "tbMedPatient.isFiled",
+                                        "tbMedPatient.isTBDotsPatient",
+                                        "tbMedDiagnosis.ICDCode",
+                                        "tbMedDiagnosis.RVSCode",
+                                        "tbMedDiagnosis.RelatedOperation",
+                                        "tbMedDiagnosis.DateOfOperation",
+                                        "tbMedDoctors.ServicePerformed",
+                                        "tbMedDoctors.IdentityText1",
+                                        "tbMedDoctors.IdentityText2",
+                                        "tbMedDoctors.MedicarePF",
+                                        "tbMedDoctors.PatientPF",
+                                        "tbMedActual.PackageID",
+                                        "tbMedActual.PackageIDSecondary",
+                                        "tbMedActual.PaidBy",
+                                        "tbMedActual.DocPaidBy",
+                                        "tbMedActual.DrugsOutside",
+                                        "tbMedActual.LabOutside"};
     for (const char* column : emptyForNone)
         s.letNoneBeFilled(QLatin1String(column),
                           QStringLiteral("the window's empty value for none, which every reader takes as none"));
@@ -170,9 +190,8 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     // What the window shows for a value the claim does not hold, from the claim's own records.
     s.letNoneBeFilled("tbMedDoctors.DatePerformed",
                       "a doctor without a date is stored with the date every reader takes as none (01/01/1900)");
-    s.letNoneBeFilled("tbMedDoctors.DoctorName", "the doctor's name as the doctors' look-up gives it for his code");
-    s.letNoneBeFilled("tbMedMember.BirthDate", "the member's birth date as the patient's record gives it "
-                                               "when the patient is the member");
+    s.letNoneBeFilled("tbMedDoctors.DoctorName",
+                      "the doctor's name as the doctors' look-up gives it for his code");
     s.letNoneBeFilled("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it");
     s.letNoneBeFilled("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it");
     // Who files: a claim stored without it is saved as its computation says, or as the window's
@@ -239,15 +258,6 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       if (saved == entry::codes::caseOption(unquoted(was))) return true;
                       return computed != facts.computedCase.end() &&
                              saved == entry::codes::caseOption(computed->second);
-                  });
-    // The member's record is one, shared by his claims: a save stores in it the member type its
-    // claim was filed under (the claim's own type stays as stored).
-    s.allowChange(QStringLiteral("tbMedMember.MemberType"),
-                  QStringLiteral("the member's one record takes the member type of the claim saved, which "
-                                 "stays stored on the claim"),
-                  [&facts](const QString& id, const QString&, const QString& now) {
-                      const auto own = facts.memberType.find(id);
-                      return own != facts.memberType.end() && unquoted(now).trimmed() == own->second;
                   });
     // A relationship code the window does not know has no box to show it in.
     s.allowChange(QStringLiteral("tbMedRelationship.Relationship"),
@@ -473,9 +483,11 @@ SentStay sentStay(const QString& path, const QString& id) {
 
 }  // namespace
 
-// A visit of the demo whose claim and hospital record hold no discharge, opened after another claim
-// in its entry window and saved untouched, is sent in its transmittal's eClaims file with a
-// discharge not before its admission: at the demo's own site and at GWA, whose clerks set the times.
+// A visit of the demo whose claim and hospital record hold no discharge is sent in its
+// transmittal's eClaims file with the discharge its entry window shows and saves, not before its
+// admission: the file is the same before and after the claim is opened after another claim and
+// saved untouched, and sends what the claim then stores. At the demo's own site and at GWA, whose
+// clerks set the times.
 TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitted) {
     for (const QString& site : {QString(), QStringLiteral("GWA")}) {
         SCOPED_TRACE(site.isEmpty() ? "the demo's own site" : site.toStdString());
@@ -490,6 +502,9 @@ TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitte
         for (int v = 0; v < visits.recordCount(); ++v) {
             const QString id = visits.at(v, 0).toText();
             SCOPED_TRACE(id.toStdString());
+            QTemporaryDir before;
+            const SentStay unsaved =
+                sentStay(transmittal::writeEClaimsFile(before.path(), visits.at(v, 1).toText()).path, id);
             ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
 
             QTemporaryDir program;
@@ -497,6 +512,14 @@ TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitte
                 transmittal::writeEClaimsFile(program.path(), visits.at(v, 1).toText());
             const SentStay stay = sentStay(file.path, id);
             ASSERT_TRUE(stay.sent);
+            EXPECT_EQ(stay.discharged, unsaved.discharged);
+            EXPECT_EQ(
+                stay.discharged,
+                demo.db()
+                    .query(QStringLiteral("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                    .at(0, 0)
+                    .toDateTime()
+                    .toString(QStringLiteral("MM-dd-yyyy HH:mm")));
             const auto read = [](const QString& t) {
                 return QDateTime::fromString(t, QStringLiteral("MM-dd-yyyy HH:mm"));
             };
@@ -556,4 +579,450 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
             EXPECT_EQ(stay.discharged, QString());
         }
     }
+}
+
+// ---- One clerk's steps in generated orders over the entry windows of the three generations and
+// the direct filer's window: open a claim, open another, type into a member box, clear it, add and
+// remove a diagnosis or a doctor, change the discharge, save, close without saving; and a Form 1
+// saved for the member by a second clerk between the opening and the save. After every step no
+// row of another claim moves, the members' file moves only where the clerk changed the member in
+// the window saved (or Form 1 did), an untouched save stores nothing new, and a claim saved shows
+// what is stored when it is opened again.
+
+namespace {
+
+// Every row of the members' and employers' files, one line each, by member number.
+std::map<QString, QString> membersFile(db::Connection& c) {
+    std::map<QString, QString> rows;
+    const db::Recordset m = c.query(QStringLiteral(
+        "SELECT MemberNumber, ifnull(MemberType, '') || '|' || ifnull(LastName, '') || '|' || "
+        "ifnull(FirstName, "
+        "'') || '|' || ifnull(MiddleName, '') || '|' || ifnull(Street, '') || '|' || ifnull(Barangay, '') || "
+        "'|' || ifnull(ZipCode, '') || '|' || ifnull(BirthDate, '') || '|' || ifnull(EmployerNum, '') FROM "
+        "Medicare.tbMedMember"));
+    for (int r = 0; r < m.recordCount(); ++r) rows[m.at(r, 0).toText()] = m.at(r, 1).toText();
+    const db::Recordset e = c.query(QStringLiteral(
+        "SELECT 'employer ' || EmployerNum, ifnull(EmployerName, '') || '|' || ifnull(EmployerAddress, '') "
+        "FROM Medicare.tbMedEmployer"));
+    for (int r = 0; r < e.recordCount(); ++r) rows[e.at(r, 0).toText()] = e.at(r, 1).toText();
+    return rows;
+}
+
+// Every stored row of one claim, in every table keyed by the claim's number, as text: what no
+// other claim's window may move. The user's work rows of a claim's charges, gathered again at each
+// opening, and the payments' audit log are left out.
+class ClaimRows {
+  public:
+    explicit ClaimRows(db::Connection& c) : c_(c) {
+        for (const char* file : {"Medicare", "Billing", "Patient_Data"}) {
+            const db::Recordset tables =
+                c.query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table'")
+                            .arg(QLatin1String(file)));
+            for (int t = 0; t < tables.recordCount(); ++t) {
+                const QString table =
+                    QStringLiteral("%1.%2").arg(QLatin1String(file), tables.at(t, 0).toText());
+                const db::Recordset columns =
+                    c.query(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                            {tables.at(t, 0), QString::fromLatin1(file)});
+                for (int k = 0; k < columns.recordCount(); ++k)
+                    if (columns.at(k, 0).toText().compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0 &&
+                        !table.endsWith(QLatin1String("tbMedChargesWork")) &&
+                        !table.endsWith(QLatin1String("tbMedPaymentAudit")))
+                        tables_ << table;
+            }
+        }
+    }
+    QStringList take(const QString& id) const {
+        QStringList rows;
+        for (const QString& table : tables_) {
+            const db::Recordset rs =
+                c_.query(QStringLiteral("SELECT * FROM %1 WHERE IDNum = ?").arg(table), {id});
+            for (int r = 0; r < rs.recordCount(); ++r) {
+                QStringList values;
+                for (const db::Value& v : rs.row(r))
+                    values << (v.isNull() ? QStringLiteral("NULL") : v.toText());
+                rows << table + QLatin1Char(' ') + values.join(QLatin1Char('|'));
+            }
+        }
+        rows.sort();
+        return rows;
+    }
+
+  private:
+    db::Connection& c_;
+    QStringList tables_;
+};
+
+QStringList changedRows(const std::map<QString, QString>& before, const std::map<QString, QString>& after) {
+    QStringList changed;
+    for (const auto& [key, row] : after) {
+        const auto was = before.find(key);
+        if (was == before.end() || was->second != row) changed << key;
+    }
+    for (const auto& [key, row] : before)
+        if (!after.count(key)) changed << key;
+    return changed;
+}
+
+// The clerk's desk: the demo, one window of each kind as the program keeps them, the claims he
+// works on, and what was stored when each step began.
+struct Desk {
+    SweptDemo& demo;
+    testing_support::ClaimSnapshots& snapshots;  // the claim saved, with what a save may write
+    const ClaimRows& others;                     // every other claim's own rows
+    const std::vector<std::pair<QString, Window>>& pool;
+    QStringList doctors;
+
+    entry::frmOldEntry oldEntry;
+    entry::frmEntry entry;
+    entry::frmEntryACR caseRate;
+    directfiling::frmDirect direct;
+
+    int open = -1;               // the pool's claim in its window, -1 for none
+    bool touched = false;        // the clerk changed an entry since the opening
+    bool memberTouched = false;  // ... a member box among them
+    bool formOneSaved = false;   // a second clerk saved the member's Form 1 meanwhile
+    testing_support::ClaimSnapshot atOpening;
+    std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
+    std::map<QString, QString> members;
+
+    Desk(SweptDemo& d, testing_support::ClaimSnapshots& s, const ClaimRows& o,
+         const std::vector<std::pair<QString, Window>>& p)
+        : demo(d), snapshots(s), others(o), pool(p) {
+        const db::Recordset rs = demo.db().query(
+            QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 3"));
+        for (int r = 0; r < rs.recordCount(); ++r) doctors << rs.at(r, 0).toText();
+        for (const auto& [id, kind] : pool) stored[id] = others.take(id);
+        members = membersFile(demo.db());
+    }
+    Window kind() const { return pool[static_cast<std::size_t>(open)].second; }
+    QString id() const { return pool[static_cast<std::size_t>(open)].first; }
+    entry::EntryWindow* entryWindow(Window k) {
+        return k == Window::OldEntry        ? static_cast<entry::EntryWindow*>(&oldEntry)
+               : k == Window::Entry         ? static_cast<entry::EntryWindow*>(&entry)
+               : k == Window::CaseRateEntry ? static_cast<entry::EntryWindow*>(&caseRate)
+                                            : nullptr;
+    }
+    entry::MemberFrameControls& member() {
+        if (entry::EntryWindow* w = entryWindow(kind())) return *w;
+        return direct;
+    }
+    entry::PatientFrameControls& patient() {
+        if (entry::EntryWindow* w = entryWindow(kind())) return *w;
+        return direct;
+    }
+    ui::EntryGrid& diagnoses() {
+        if (entry::EntryWindow* w = entryWindow(kind())) return *w->geDx;
+        return *direct.geDx;
+    }
+    ui::EntryGrid& doctorGrid() {
+        if (entry::EntryWindow* w = entryWindow(kind())) return *w->geDoctors;
+        return *direct.geDoctors;
+    }
+    void load(Window k, const QString& claim) {
+        demo.clerk.messages.clear();
+        if (entry::EntryWindow* w = entryWindow(k)) {
+            w->setIdNum(claim);
+            w->Form_Load();
+        } else {
+            direct.setIdNum(claim);
+            direct.Form_Load();
+        }
+    }
+    void openClaim(int index) {
+        open = index;
+        touched = memberTouched = formOneSaved = false;
+        atOpening = snapshots.take(id());
+        load(kind(), id());
+    }
+    bool save() {
+        if (entry::EntryWindow* w = entryWindow(kind())) {
+            w->cmdSave_Click();
+            return w->blnEntrySaved;
+        }
+        direct.cmdSave_Click();
+        return direct.isSaved;
+    }
+    void close() {
+        if (entry::EntryWindow* w = entryWindow(kind()))
+            w->cmdCancel_Click();
+        else
+            direct.cmdCancel_Click();
+        open = -1;
+    }
+
+    // What holds after every step.
+    void check() {
+        for (const auto& [other, kind] : pool) {
+            if (open >= 0 && other == id()) continue;
+            RC_ASSERT(others.take(other).join('\n').toStdString() == stored[other].join('\n').toStdString());
+        }
+    }
+    // A save took place: the members' file moved only where the clerk changed the member (or a
+    // second clerk's Form 1 did), an untouched save stored nothing new, and the claim opened again
+    // shows what is stored.
+    void checkSaved(const QString& claim, Window k) {
+        const std::map<QString, QString> now = membersFile(demo.db());
+        const QStringList moved = changedRows(members, now);
+        if (!memberTouched) RC_ASSERT(moved.join(", ").toStdString() == std::string());
+        members = now;
+        if (!touched && !formOneSaved) {
+            const QStringList changed = snapshots.differences(atOpening, snapshots.take(claim));
+            RC_ASSERT(changed.join('\n').toStdString() == std::string());
+        }
+        stored[claim] = others.take(claim);
+        // Opened again: the diagnoses and the employer as stored.
+        load(k, claim);
+        open = -1;
+        const db::Recordset dx = demo.db().query(
+            QStringLiteral(
+                "SELECT CAST(DiagID AS INTEGER), ifnull(Diagnosis, '') FROM Medicare.tbMedDiagnosis "
+                "WHERE IDNum = ? AND trim(ifnull(Diagnosis, '') || ifnull(ICDCode, '')) <> ''"),
+            {claim});
+        ui::EntryGrid& grid = k == Window::Direct ? *direct.geDx : *entryWindow(k)->geDx;
+        for (int r = 0; r < dx.recordCount(); ++r) {
+            const int row = dx.at(r, 0).toInt();
+            if (k == Window::Direct && row > 5) continue;
+            RC_ASSERT(row < grid.Rows());
+            RC_ASSERT(grid.TextMatrix(row, 1).toStdString() == dx.at(r, 1).toText().toStdString());
+        }
+        const entry::MemberFrameControls& m =
+            k == Window::Direct ? static_cast<entry::MemberFrameControls&>(direct) : *entryWindow(k);
+        const QString employer =
+            demo.db()
+                .query(QStringLiteral(
+                           "SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {claim})
+                .at(0, 0)
+                .toText();
+        if (!employer.trimmed().isEmpty())
+            RC_ASSERT(m.txtEmplrNumber->text().trimmed() == employer.trimmed());
+    }
+};
+
+struct Model {
+    int claims = 0;
+    int open = -1;
+};
+
+using DeskCommand = rc::state::Command<Model, Desk>;
+
+struct OpenClaim : DeskCommand {
+    int index;
+    explicit OpenClaim(const Model& m) : index(*rc::gen::inRange(0, m.claims)) {}
+    void apply(Model& m) const override { m.open = index; }
+    void run(const Model&, Desk& d) const override {
+        d.openClaim(index);
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "open claim " << index; }
+};
+
+// Types into a member box (last, first, middle name, street, barangay), or empties it.
+struct TypeMember : DeskCommand {
+    int box;
+    std::string text;
+    explicit TypeMember(const Model&)
+        : box(*rc::gen::element(0, 1, 2, 7, 8)),
+          text(*rc::gen::element(std::string("7 BONIFACIO ST"), std::string("O'HARA"), std::string())) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        QLineEdit* edit = d.member().txtMember[static_cast<std::size_t>(box)];
+        if (!edit->isEnabled() || edit->isReadOnly()) return;
+        const QString typed = QString::fromStdString(text);
+        if (edit->text() == typed) return;
+        edit->setText(typed);
+        d.touched = d.memberTouched = true;
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "type '" << text << "' into member box " << box; }
+};
+
+struct AddDiagnosis : DeskCommand {
+    std::string text;
+    explicit AddDiagnosis(const Model&)
+        : text(*rc::gen::element(std::string("FEVER"), std::string("HYPOKALEMIA"))) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        ui::EntryGrid& g = d.diagnoses();
+        const int last = d.kind() == Window::Direct ? 5 : g.Rows() - 1;
+        for (int r = 1; r <= last; ++r)
+            if (g.TextMatrix(r, 1).trimmed().isEmpty() && g.TextMatrix(r, 2).trimmed().isEmpty()) {
+                g.setTextMatrix(r, 1, QString::fromStdString(text));
+                d.touched = true;
+                break;
+            }
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "add diagnosis " << text; }
+};
+
+struct RemoveDiagnosis : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        ui::EntryGrid& g = d.diagnoses();
+        const int last = d.kind() == Window::Direct ? 5 : g.Rows() - 1;
+        for (int r = last; r >= 1; --r)
+            if (!g.TextMatrix(r, 1).trimmed().isEmpty() || !g.TextMatrix(r, 2).trimmed().isEmpty()) {
+                g.setTextMatrix(r, 1, QString());
+                g.setTextMatrix(r, 2, QString());
+                d.touched = true;
+                break;
+            }
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "remove the last diagnosis"; }
+};
+
+// A doctor typed into the first physician row left empty, or the last doctor row's code cleared.
+struct AddOrRemoveDoctor : DeskCommand {
+    bool add;
+    int doctor;
+    explicit AddOrRemoveDoctor(const Model&)
+        : add(*rc::gen::arbitrary<bool>()), doctor(*rc::gen::inRange(0, 3)) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        ui::EntryGrid& g = d.doctorGrid();
+        if (add) {
+            if (doctor >= d.doctors.size()) return;
+            for (int r = 1; r < g.Rows(); ++r)
+                if (g.TextMatrix(r, 1).trimmed().isEmpty()) {
+                    g.setTextMatrix(r, 1, d.doctors.at(doctor));
+                    d.touched = true;
+                    break;
+                }
+        } else {
+            for (int r = g.Rows() - 1; r >= 1; --r)
+                if (!g.TextMatrix(r, 1).trimmed().isEmpty()) {
+                    g.setTextMatrix(r, 1, QString());
+                    d.touched = true;
+                    break;
+                }
+        }
+        d.check();
+    }
+    void show(std::ostream& os) const override {
+        os << (add ? "add doctor " : "remove the last doctor")
+           << (add ? std::to_string(doctor) : std::string());
+    }
+};
+
+struct ChangeDischarge : DeskCommand {
+    int days;
+    explicit ChangeDischarge(const Model&) : days(*rc::gen::element(-1, 1)) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        QDateEdit* picker = d.patient().dtpDcr;
+        if (!picker->isEnabled()) return;
+        picker->setDate(picker->date().addDays(days));
+        d.touched = true;
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "move the discharge by " << days << " day(s)"; }
+};
+
+struct Save : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void apply(Model& m) const override { m.open = -1; }
+    void run(const Model&, Desk& d) const override {
+        const QString claim = d.id();
+        const Window k = d.kind();
+        if (d.save()) {
+            d.checkSaved(claim, k);
+        } else {
+            // Refused with words: nothing stored, and the clerk closes the window.
+            RC_ASSERT(!d.demo.clerk.messages.isEmpty());
+            RC_ASSERT(d.snapshots.differences(d.atOpening, d.snapshots.take(claim)).isEmpty() ||
+                      d.formOneSaved);
+            d.close();
+        }
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "save"; }
+};
+
+struct CloseWithoutSaving : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void apply(Model& m) const override { m.open = -1; }
+    void run(const Model&, Desk& d) const override {
+        const QString claim = d.id();
+        d.close();
+        if (!d.formOneSaved)
+            RC_ASSERT(d.snapshots.differences(d.atOpening, d.snapshots.take(claim)).isEmpty());
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "close without saving"; }
+};
+
+// A second clerk saves the member's Form 1 (a new street) while the claim's window is open, through
+// the procedure Form 1's save stores the member with.
+struct SecondClerkSavesFormOne : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        db::Connection& c = d.demo.db();
+        const db::Recordset m = c.query(
+            QStringLiteral(
+                "SELECT M.MemberNumber, M.MemberType, M.LastName, M.FirstName, M.MiddleName, M.Barangay, "
+                "M.ZipCode, M.EmployerNum, M.BirthDate, E.EmployerName, E.EmployerAddress, M.HospNum "
+                "FROM Medicare.tbMedPatient P JOIN Medicare.tbMedMember M ON M.MemberNumber = "
+                "trim(P.MemberNumber) LEFT JOIN Medicare.tbMedEmployer E ON E.EmployerNum = "
+                "M.EmployerNum WHERE P.IDNum = ?"),
+            {d.id()});
+        if (m.isEmpty()) return;
+        c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
+               {m.at(0, 0), m.at(0, 1), m.at(0, 2), m.at(0, 3), m.at(0, 4), QStringLiteral("12 FORM ONE ST"),
+                m.at(0, 5), m.at(0, 6), m.at(0, 7), m.at(0, 8), m.at(0, 9), m.at(0, 10), m.at(0, 11)});
+        d.formOneSaved = true;
+        const std::map<QString, QString> now = membersFile(c);
+        d.members = now;
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk saves the member's Form 1"; }
+};
+
+// The claims the clerk works on: two of each window, and the shapes a sweep of the demo sees once:
+// a member who changed employer since his claim, a visit with seven diagnoses, a stay not over.
+std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
+    const auto all = claimsByWindow(demo);
+    QStringList wanted;
+    const db::Recordset shapes = demo.db().query(QStringLiteral(
+        "SELECT min(P.IDNum) FROM Medicare.tbMedPatient P JOIN Medicare.tbMedMember M ON M.MemberNumber = "
+        "trim(P.MemberNumber) WHERE trim(ifnull(P.EmployerNum, '')) <> '' AND trim(P.EmployerNum) <> "
+        "ifnull(M.EmployerNum, '') "
+        "UNION ALL SELECT min(IDNum) FROM (SELECT IDNum FROM Medicare.tbMedDiagnosis WHERE IDNum LIKE '%B' "
+        "GROUP BY IDNum HAVING count(*) >= 7) "
+        "UNION ALL SELECT min(P.IDNum) FROM Medicare.tbMedPatient P JOIN Patient_Data.tbPatient A ON A.IDNum "
+        "= "
+        "P.IDNum WHERE A.DcrDate IS NULL AND P.DcrDate IS NULL"));
+    for (int r = 0; r < shapes.recordCount(); ++r)
+        if (!shapes.at(r, 0).isNull()) wanted << shapes.at(r, 0).toText();
+    std::map<Window, int> taken;
+    std::vector<std::pair<QString, Window>> pool;
+    for (const auto& [id, kind] : all)
+        if (wanted.contains(id) || taken[kind]++ < 2) pool.emplace_back(id, kind);
+    return pool;
+}
+
+}  // namespace
+
+TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
+    SweptDemo demo{QString()};
+    ASSERT_TRUE(demo.signedIn());
+    testing_support::ClaimSnapshots snapshots(demo.db());
+    const ClaimFacts facts(demo.db());
+    nameWhatASaveMayWrite(snapshots, facts);
+    const ClaimRows others(demo.db());
+    const auto pool = deskClaims(demo);
+    ASSERT_GE(pool.size(), 8u);
+    testsupport::checkProperty(12, 16, [&] {
+        Desk desk(demo, snapshots, others, pool);
+        Model model;
+        model.claims = static_cast<int>(pool.size());
+        rc::state::check(
+            model, desk,
+            rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, AddDiagnosis, RemoveDiagnosis,
+                                              AddOrRemoveDoctor, ChangeDischarge, Save, CloseWithoutSaving,
+                                              SecondClerkSavesFormOne>());
+        if (desk.open >= 0) desk.close();
+    });
 }

@@ -5,6 +5,7 @@
 #include "entry/common/DiagnosisSplitter.h"
 #include "entry/common/DoctorPlacement.h"
 #include "entry/common/EntryRules.h"
+#include "shared/ClaimDates.h"
 #include <gtest/gtest.h>
 
 using namespace entry;
@@ -264,6 +265,7 @@ TEST(EntryRules, AVisitsDischargeStartsNeverBeforeItsAdmission) {
         {"", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), admitted},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(visitDischargeStart(QString::fromLatin1(c.claim), c.hospital, admitted), c.starts)
+        EXPECT_EQ(shared::visitDischarge(readDateTime(QString::fromLatin1(c.claim)), c.hospital, admitted),
+                  c.starts)
             << c.claim << " / " << c.hospital.toString(Qt::ISODate).toStdString();
 }

@@ -128,7 +128,7 @@ TEST_F(SecondEntryTest, AStoredConditionAndAnInactivePackageAreKept) {
     EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "1");
 }
 
-TEST_F(SecondEntryTest, AStoredOutPatientClaimShowsFiveDiagnosesAndItsVisitDate) {
+TEST_F(SecondEntryTest, AStoredOutPatientClaimShowsEveryDiagnosisAndItsVisitDate) {
     context().settings.SiteCode = "QOR";
     {
         auto w = openSecond("2001B");
@@ -150,7 +150,7 @@ TEST_F(SecondEntryTest, AStoredOutPatientClaimShowsFiveDiagnosesAndItsVisitDate)
     db().execute("UPDATE Patient_Data.tbOutPatient SET DcrDate = NULL WHERE IDNum = '2001B'");
     auto w = openSecond("2001B");
     EXPECT_EQ(w->geDx->TextMatrix(5, 1), "DIAGNOSIS 5");
-    EXPECT_EQ(w->geDx->TextMatrix(6, 1), "");
+    EXPECT_EQ(w->geDx->TextMatrix(6, 1), "DIAGNOSIS 6");  // every stored diagnosis shows
     EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 4, 2));
     EXPECT_TRUE(w->geCharges->LockRow(1));
     // The out-patient discharge time may be edited at the sites that keep it.

@@ -87,6 +87,13 @@ bool parseDays(const QString& text, int* days) {
     return true;
 }
 
+std::optional<int> daysToStore(const QString& boxText, const QString& counted) {
+    int days = 0;
+    const bool countedShown = !counted.isEmpty() && boxText.trimmed() == counted;
+    if (countedShown || !parseDays(boxText, &days)) return std::nullopt;
+    return days;
+}
+
 QDateTime readDateTime(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return {};
@@ -109,19 +116,6 @@ DischargeStart storedDischargeStart(const QString& hospital, const QString& clai
     // Still confined: the discharge the claim was saved with, as long as it is a real one; a
     // picker left at its blank start would count the stay from a date that means nothing.
     return c.isValid() && c.date() > QDate(1900, 1, 1) ? DischargeStart::Claim : DischargeStart::Today;
-}
-
-QDateTime visitDischargeStart(const QString& claim, const QDateTime& hospital, const QDateTime& admitted) {
-    const auto real = [&](const QDateTime& d) {
-        return d.isValid() && d.date() > QDate(1900, 1, 1) && d >= admitted;
-    };
-    const QDateTime stored = readDateTime(claim);
-    if (real(stored)) return stored;
-    if (hospital.isValid() && hospital.date() > QDate(1900, 1, 1)) {
-        const QDateTime recorded(std::max(hospital.date(), admitted.date()), hospital.time());
-        if (recorded >= admitted) return recorded;
-    }
-    return admitted;
 }
 
 QString claimAge(const QString& ageText) {

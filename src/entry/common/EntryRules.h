@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace entry {
 
@@ -49,6 +50,12 @@ bool isNumberText(const QString& text);
 
 // Confinement days as stored: a whole number from 0 to 32767, or nothing for any other text.
 bool parseDays(const QString& text, int* days);
+// The confinement days a save stores from the days box: the clerk's (typed, or stored before and
+// shown), or none where the box still shows the days the program counted from the stay's dates
+// (`counted`, empty for none). Counted days are the stay's, which every reader counts again from
+// its dates: stored, the days so far of a stay not over would stand for its days once it ends.
+// None too for a box that is not a number of days.
+std::optional<int> daysToStore(const QString& boxText, const QString& counted);
 
 // A date or date-time in any form the program writes: ISO, "MM/dd/yyyy[ HH:mm:ss]" or the general
 // date text ("3/5/2024 2:00:00 PM"). Invalid when it is none of them.
@@ -60,13 +67,6 @@ QDateTime readDateTime(const QString& text);
 enum class DischargeStart { Claim, Hospital, Today };
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
                                     bool keepsStored);
-
-// Where the discharge of a visit (an out-patient claim) starts: the claim's own discharge where it
-// has a real one, on or after the admission; else the hospital's recorded discharge (on the
-// admission's day unless it fell on a later one); else the admission's own date and time. claim is
-// the claim's discharge text ("01/01/1900" or empty when it has none), hospital the visit's
-// recorded discharge (invalid when none). A visit never starts out ending before it began.
-QDateTime visitDischargeStart(const QString& claim, const QDateTime& hospital, const QDateTime& admitted);
 
 // The first doctor's code that stands more than once among the codes (blanks and case ignored);
 // empty when each stands once.

@@ -155,9 +155,6 @@ class EntryWindow : public QDialog,
     // they are, for the clerk never saw them to take them off, and a grid row that names one of
     // them again is a doctor entered twice.
     QStringList doctorsNotShown;
-    // The stored diagnoses the grid does not show (a visit's past the fifth), by number, text and
-    // code: the save keeps them as stored unless the clerk fills their row.
-    std::map<int, std::pair<QString, QString>> diagnosesNotShown;
     // The doctor each grid row was given by the window's own placement (a new claim's or "Update
     // Order"'s), by row: a stored doctor the grid has no kind's place for (a reader, or a
     // cardiologist where the grid has none) stands on that row once, not again as stored apart,
@@ -312,6 +309,10 @@ class EntryWindow : public QDialog,
     // discharged. The window shows today, for the days so far; the save stores no discharge until
     // the clerk sets one.
     bool stayNotOver_ = false;
+    // The days the program put in the days box, counted from the pickers (empty where it shows
+    // stored days): while the box still shows them the save stores none, every reader counting
+    // the stay's days from its dates. Days typed over them are the clerk's.
+    QString countedDays_;
 
     // Saving (EntryWindow_save.cpp).
     bool LoadSaveInfo(QString* error);

@@ -33,6 +33,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
@@ -62,6 +63,7 @@ void EntryWindow::Form_Load() {
     shownOnce_ = true;
     loading_ = true;
     stayNotOver_ = false;
+    countedDays_.clear();
     const QString id = IdNum();
     const auto& o = options();
     if (o.ActivatePhase1_2 && profile_.eClaims) {
@@ -92,7 +94,6 @@ void EntryWindow::Form_Load() {
     storedEntries_.clear();
     unplacedDoctors.clear();
     doctorsNotShown.clear();
-    diagnosesNotShown.clear();
     placedByWindow.clear();
 
     layoutDiagnosisGrid();
@@ -122,6 +123,9 @@ void EntryWindow::Form_Load() {
     if (shared::siteCode() == QLatin1String("QEL")) {
         cmbType_Click();
         const QString code = store::transmittalCategory(id);
+        // Each claim starts from the window's own default (Employed), not from the category of
+        // the claim shown before, which a claim stored without one would otherwise be saved with.
+        optOptions[0]->setChecked(true);
         if (code == QLatin1String("E"))
             optOptions[0]->setChecked(true);
         else if (code == QLatin1String("P"))
@@ -135,6 +139,7 @@ void EntryWindow::Form_Load() {
         ZURB1->show();
     }
     CheckRequiredFields();
+    markMemberShown(QString::number(cmbType->currentIndex() + 1));
     loading_ = false;
 
     if (!store::admissionExists(id))
@@ -326,7 +331,8 @@ void EntryWindow::showDischargeToday() {
 }
 
 void EntryWindow::setDaysFromPickers() {
-    txtDays->setText(QString::number(dtpAdm->date().daysTo(dtpDcr->date())));
+    countedDays_ = QString::number(dtpAdm->date().daysTo(dtpDcr->date()));
+    txtDays->setText(countedDays_);
 }
 
 void EntryWindow::loadStoredClaim(bool outPatient) {
@@ -360,13 +366,15 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         }
         // A visit saved without a discharge ("01/01/1900" or none) starts from the hospital's, as a
         // new one does: never from the picker's blank midnight, before the admission.
-        showDischarge(visitDischargeStart(claim.DischargeDate, readDateTime(shared::LoadDischargeDate(id)),
-                                          QDateTime(dtpAdm->date(), dpAdmTime->time())));
+        showDischarge(shared::visitDischarge(readDateTime(claim.DischargeDate),
+                                             readDateTime(shared::LoadDischargeDate(id)),
+                                             QDateTime(dtpAdm->date(), dpAdmTime->time())));
     }
     const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
-    if (stored >= 1)
+    if (stored >= 1) {
         txtDays->setText(QString::number(stored));
-    else
+        countedDays_.clear();
+    } else
         setDaysFromPickers();
 
     showNameAndAddress(*this, claim.LastName, claim.FirstName, claim.MiddleName,
@@ -415,19 +423,15 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     if (!outPatient && shared::siteCode() == QLatin1String("DORQA")) GetPatientHistory();
     const int count = claim.Diagnoses.Items.Count();
     if (outPatient && count == 0) GetPatientHistory();
-    const int shown = outPatient ? std::min(count, 5) : count;
-    // A claim with more diagnoses than rows makes the grid grow.
-    if (shown + 1 > geDx->Rows()) diagnosisRows().setRowCount(shown + 1);
-    for (int i = 1; i <= shown; ++i) {
+    // Every stored diagnosis shows, a visit's past the fifth too: a row the clerk types into is
+    // then one no stored diagnosis holds, so one he adds is added and none he never saw is
+    // replaced. A claim with more diagnoses than rows makes the grid grow.
+    if (count + 1 > geDx->Rows()) diagnosisRows().setRowCount(count + 1);
+    for (int i = 1; i <= count; ++i) {
         const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
         geDx->setTextMatrix(i, 1, d.DiagnosisText);
         geDx->setTextMatrix(i, 2, d.IcdCode);
         loadDiagnosisDetails(txtPatInfo[0]->text(), QString::number(d.DiagId > 0 ? d.DiagId : i), i);
-    }
-    for (int i = shown + 1; i <= count; ++i) {
-        const hospital::ClaimDiagnosis& d = claim.Diagnoses.Items.Item(i);
-        if (!d.DiagnosisText.trimmed().isEmpty() || !d.IcdCode.trimmed().isEmpty())
-            diagnosesNotShown[i] = {d.DiagnosisText, d.IcdCode};
     }
     if (options().isAllowCashMeds) chkCashMeds->setChecked(shared::IsCashMedsClaim(id));
 
@@ -499,7 +503,7 @@ bool EntryWindow::loadNewClaim(bool outPatient) {
         // A visit ends on the day it began, at the time the hospital discharged it; one discharged
         // on a later day (past midnight) keeps its own date, or the stay would end before it began.
         // Without a recorded discharge it ends when it began.
-        showDischarge(visitDischargeStart({}, visit->DischargeDate, visit->AdmissionDate));
+        showDischarge(shared::visitDischarge({}, visit->DischargeDate, visit->AdmissionDate));
         dtpDcr->setEnabled(false);
     }
     const hospital::PatientInfo& p = visit->Patient;

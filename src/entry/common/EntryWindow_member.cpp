@@ -22,8 +22,12 @@ namespace entry {
 
 using namespace helpers;
 
-// The member and employer boxes from the claim record's member, in the order the clerk sees them.
-void EntryWindow::fillMemberFromRecord() { fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes()); }
+// The member and employer boxes from the claim record's member, in the order the clerk sees them:
+// what the members' file holds of him is what the window shows of him.
+void EntryWindow::fillMemberFromRecord() {
+    fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes());
+    if (!loading_) markMemberShown(QString::number(cmbType->currentIndex() + 1));
+}
 
 void EntryWindow::txtMemNumber_Enter() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());

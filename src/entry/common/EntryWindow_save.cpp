@@ -214,20 +214,15 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.Diagnoses.AdmittingDiagnosis = txtAdmDx->text().trimmed();
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     storeMemberBoxes(memberBoxes(), claim.Member);
+    claim.Member.Shown = memberShown;
 
-    // Diagnoses: one item per grid row, and none beyond the grid's last row, but for the stored
-    // ones the grid did not show: those stay as stored (the clerk never saw them to take them off)
-    // unless he filled their row.
-    const int lastRow = geDx->Rows() - 1;
+    // Diagnoses: one item per grid row, and none beyond the grid's last row (the grid shows every
+    // stored one).
+    const int last = geDx->Rows() - 1;
     auto& items = claim.Diagnoses.Items;
-    const int last =
-        diagnosesNotShown.empty() ? lastRow : std::max(lastRow, diagnosesNotShown.rbegin()->first);
     for (int r = 1; r <= last; ++r) {
-        QString text = r <= lastRow ? geDx->TextMatrix(r, 1) : QString();
-        QString code = r <= lastRow ? geDx->TextMatrix(r, 2) : QString();
-        const auto hidden = diagnosesNotShown.find(r);
-        if (hidden != diagnosesNotShown.end() && text.trimmed().isEmpty() && code.trimmed().isEmpty())
-            std::tie(text, code) = hidden->second;
+        const QString text = geDx->TextMatrix(r, 1);
+        const QString code = geDx->TextMatrix(r, 2);
         if (items.Count() < r)
             items.Add(r, text, QString()).IcdCode = code;
         else {
@@ -422,8 +417,8 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     if (profile_.packages > 1) packages.push_back({QStringLiteral("PackageIDSecondary"), packageToStore(1)});
     if (!packages.empty()) store::writeClaimChoices(id, packages);
     if (shared::app().settings.IsAllowEditPatientDays && profile_.storedDays) {
-        int days = 0;
-        store::setPatientDays(id, parseDays(txtDays->text(), &days) ? db::Value(days) : db::Value());
+        const std::optional<int> days = daysToStore(txtDays->text(), countedDays_);
+        store::setPatientDays(id, days ? db::Value(*days) : db::Value());
     }
     if (!printing && shared::siteCode() == QLatin1String("QEL")) {
         QString code;

@@ -96,20 +96,38 @@ void fillMemberBoxes(const hospital::ClaimMember& m, const MemberBoxes& boxes) {
         boxes.birthDate->setDate(boxes.birthDate->minimumDate());
 }
 
-void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
-    m.LastName = boxes.member[0]->text();
-    m.FirstName = boxes.member[7]->text();
-    m.MiddleName = boxes.member[8]->text();
-    m.Street = boxes.member[1]->text();
-    m.Barangay = boxes.member[2]->text();
-    m.ZipCode = boxes.member[3]->text();
-    m.Employer.EmployerNumber = boxes.employerNumber->text();
+hospital::MemberEntries memberEntries(const MemberBoxes& boxes, const QString& memberType) {
+    hospital::MemberEntries e;
+    e.MemberNumber = boxes.number->text();
+    e.MemberType = memberType;
+    e.LastName = boxes.member[0]->text();
+    e.FirstName = boxes.member[7]->text();
+    e.MiddleName = boxes.member[8]->text();
+    e.Street = boxes.member[1]->text();
+    e.Barangay = boxes.member[2]->text();
+    e.ZipCode = boxes.member[3]->text();
     const QDate born = boxes.birthDate->date();
-    m.BirthDate = showsNone(*boxes.birthDate) && born == boxes.birthDate->minimumDate()
+    e.BirthDate = showsNone(*boxes.birthDate) && born == boxes.birthDate->minimumDate()
                       ? QDateTime()
                       : QDateTime(born, QTime(0, 0));
-    m.Employer.EmployerName = boxes.member[5]->text();
-    m.Employer.EmployerAddress = boxes.member[6]->text();
+    e.EmployerNumber = boxes.employerNumber->text();
+    e.EmployerName = boxes.member[5]->text();
+    e.EmployerAddress = boxes.member[6]->text();
+    return e;
+}
+
+void storeMemberBoxes(const MemberBoxes& boxes, hospital::ClaimMember& m) {
+    const hospital::MemberEntries e = memberEntries(boxes, m.MemberType);
+    m.LastName = e.LastName;
+    m.FirstName = e.FirstName;
+    m.MiddleName = e.MiddleName;
+    m.Street = e.Street;
+    m.Barangay = e.Barangay;
+    m.ZipCode = e.ZipCode;
+    m.BirthDate = e.BirthDate;
+    m.Employer.EmployerNumber = e.EmployerNumber;
+    m.Employer.EmployerName = e.EmployerName;
+    m.Employer.EmployerAddress = e.EmployerAddress;
 }
 
 void clearMemberBoxes(const MemberBoxes& boxes) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/hospital/ClaimTree.h"
+
 class QDateEdit;
 class QGroupBox;
 class QRadioButton;
@@ -11,11 +13,6 @@ class QLabel;
 class QLineEdit;
 class QToolButton;
 class QWidget;
-
-namespace hospital {
-class ClaimEmployer;
-class ClaimMember;
-}  // namespace hospital
 
 namespace entry {
 
@@ -29,9 +26,14 @@ struct MemberBoxes {
     QDateEdit* birthDate = nullptr;
 };
 
+// Every member entry as the boxes hold them, with the member type the window shows: what the
+// window showed of the member, for the save to write only what the clerk changed since.
+hospital::MemberEntries memberEntries(const MemberBoxes& boxes, const QString& memberType);
+
 // Reads a stored claim's member from the members' file for its boxes, keeping the employer the
 // claim was filed with where it stores one (the member's file may name another, or none, since):
-// an untouched save stores the claim's employer back. False where the member is not on file.
+// the claim keeps it, and the members' file keeps its own unless the clerk changes the employer.
+// False where the member is not on file.
 bool findStoredClaimMember(hospital::ClaimMember& member);
 // Shows a stored claim's member in every box: the member's file's record where it is on file, else
 // the number and employer the claim was filed with (names and address empty), which a save keeps.
@@ -56,6 +58,14 @@ struct MemberFrameControls {
     std::array<QRadioButton*, 2> optDC{};
 
     MemberBoxes memberBoxes() const { return {txtMemNumber, txtMember, txtEmplrNumber, dtpBday}; }
+
+    // What the boxes showed of the member when the claim opened, or when a member was last shown
+    // from the members' file, with the member type `memberType` (the window's list): the save
+    // writes to the members' file only what differs from it.
+    hospital::MemberEntries memberShown;
+    void markMemberShown(const QString& memberType) {
+        memberShown = memberEntries(memberBoxes(), memberType);
+    }
 };
 
 // Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the

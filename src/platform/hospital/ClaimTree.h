@@ -128,13 +128,39 @@ class ClaimEmployer {
     ClaimRecord& owner_;
 };
 
+// A member's entries as a claim window shows them: what the members' and employers' files keep
+// of him.
+struct MemberEntries {
+    QString MemberNumber;
+    QString MemberType;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString Street;
+    QString Barangay;
+    QString ZipCode;
+    QDateTime BirthDate;
+    QString EmployerNumber;
+    QString EmployerName;
+    QString EmployerAddress;
+    bool operator==(const MemberEntries&) const = default;
+};
+
 // The insurer's member of the claim. Find fills every field (and the employer) from the members
 // on file; Town and Province come from the zip code.
 class ClaimMember {
   public:
     explicit ClaimMember(ClaimRecord& owner) : Employer(owner), owner_(owner) {}
-    // Empties every field and the employer.
+    // Empties every field, the employer and what was shown.
     void reset();
+    // The fields as entries.
+    MemberEntries Entries() const;
+    // What the window showed of the member when it opened the claim (or last showed a member from
+    // the members' file): Save writes to the members' and employers' files only the entries that
+    // differ from it. A claim shows the employer and member type it was filed with, which may no
+    // longer be the member's: left as shown, they stay the claim's alone. Empty when nothing was
+    // shown, so that an empty entry never goes over a stored one.
+    MemberEntries Shown;
     QString MemberNumber;
     QString MemberType;  // the membership type's position in the type list plus one, as text
     QString LastName;

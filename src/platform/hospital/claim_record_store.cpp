@@ -119,6 +119,89 @@ const QString memberSelect = QStringLiteral(
     "LEFT JOIN Medicare.tbMedEmployer E ON E.EmployerNum = M.EmployerNum "
     "WHERE M.MemberNumber = ?");
 
+// The type as the members' file keeps it: a number, or none.
+db::Value memberTypeValue(const QString& type) {
+    bool ok = false;
+    const int n = type.trimmed().toInt(&ok);
+    return ok ? db::Value(n) : db::Value();
+}
+
+// Writes the member and his employer into their files with only what the clerk changed from what
+// the window showed (`shown`): an entry left as shown is not written, so a claim that shows the
+// employer or member type it was filed with, or a box the window leaves unfilled, never goes over
+// the member's current record. A member or employer not on file is added whole once anything of
+// him was entered.
+void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
+                       const QString& where) {
+    const QString number = now.MemberNumber.trimmed();
+    if (number.isEmpty()) return;
+    const QString employer = now.EmployerNumber.trimmed();
+    const bool typeChanged = now.MemberType.trimmed() != shown.MemberType.trimmed();
+    const bool memberChanged = now != shown;
+    if (!memberChanged) return;
+    const bool onFile =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number}, where)
+             .isEmpty();
+    if (!onFile) {
+        c.execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
+                           "MiddleName, Street, Barangay, ZipCode, BirthDate, EmployerNum) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {number, memberTypeValue(now.MemberType), now.LastName, now.FirstName, now.MiddleName, now.Street,
+             now.Barangay, now.ZipCode, dateValue(now.BirthDate), employer},
+            where);
+    } else {
+        QStringList sets;
+        db::Params values;
+        const auto set = [&](const char* column, const db::Value& value, bool changed) {
+            if (!changed) return;
+            sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
+            values.push_back(value);
+        };
+        set("MemberType", memberTypeValue(now.MemberType), typeChanged);
+        set("LastName", now.LastName, now.LastName != shown.LastName);
+        set("FirstName", now.FirstName, now.FirstName != shown.FirstName);
+        set("MiddleName", now.MiddleName, now.MiddleName != shown.MiddleName);
+        set("Street", now.Street, now.Street != shown.Street);
+        set("Barangay", now.Barangay, now.Barangay != shown.Barangay);
+        set("ZipCode", now.ZipCode, now.ZipCode != shown.ZipCode);
+        set("BirthDate", dateValue(now.BirthDate), now.BirthDate != shown.BirthDate);
+        set("EmployerNum", employer, employer != shown.EmployerNumber.trimmed());
+        if (!sets.isEmpty()) {
+            values.push_back(number);
+            c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?")
+                          .arg(sets.join(QStringLiteral(", "))),
+                      values, where);
+        }
+    }
+    // The employer: his name and address as the clerk changed them; one not on file is added.
+    if (employer.isEmpty()) return;
+    const bool sameEmployer = employer == shown.EmployerNumber.trimmed();
+    const bool nameChanged = !sameEmployer || now.EmployerName != shown.EmployerName;
+    const bool addressChanged = !sameEmployer || now.EmployerAddress != shown.EmployerAddress;
+    if (!nameChanged && !addressChanged) return;
+    const bool employerOnFile =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {employer},
+                 where)
+             .isEmpty();
+    if (!employerOnFile) {
+        c.execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
+                           "VALUES (?, ?, ?)"),
+            {employer, now.EmployerName, now.EmployerAddress}, where);
+        return;
+    }
+    // Another employer picked or typed shows his own record, or what the clerk typed for him: an
+    // entry left empty is no name.
+    if (nameChanged && (sameEmployer || !now.EmployerName.trimmed().isEmpty()))
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = ? WHERE EmployerNum = ?"),
+                  {now.EmployerName, employer}, where);
+    if (addressChanged && (sameEmployer || !now.EmployerAddress.trimmed().isEmpty()))
+        c.execute(
+            QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerAddress = ? WHERE EmployerNum = ?"),
+            {now.EmployerAddress, employer}, where);
+}
+
 }  // namespace
 
 // ---- Member and employer look-ups
@@ -138,6 +221,22 @@ void ClaimMember::reset() {
     Employer.EmployerNumber.clear();
     Employer.EmployerName.clear();
     Employer.EmployerAddress.clear();
+    Shown = {};
+}
+
+MemberEntries ClaimMember::Entries() const {
+    return {MemberNumber,
+            MemberType,
+            LastName,
+            FirstName,
+            MiddleName,
+            Street,
+            Barangay,
+            ZipCode,
+            BirthDate,
+            Employer.EmployerNumber,
+            Employer.EmployerName,
+            Employer.EmployerAddress};
 }
 
 bool ClaimMember::Find(const QString& memberNumber) {
@@ -554,33 +653,7 @@ void ClaimRecord::Save() {
             "Relationship = excluded.Relationship"),
         {id, Member.MemberNumber.trimmed(), Relationship}, where);
 
-    if (!Member.MemberNumber.trimmed().isEmpty()) {
-        bool typeOk = false;
-        const int type = Member.MemberType.trimmed().toInt(&typeOk);
-        c.execute(
-            QStringLiteral(
-                "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
-                "MiddleName, "
-                "Street, Barangay, ZipCode, BirthDate, EmployerNum) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) "
-                "ON CONFLICT (MemberNumber) DO UPDATE SET MemberType = excluded.MemberType, "
-                "LastName = excluded.LastName, FirstName = excluded.FirstName, MiddleName = "
-                "excluded.MiddleName, "
-                "Street = excluded.Street, Barangay = excluded.Barangay, ZipCode = excluded.ZipCode, "
-                "BirthDate = excluded.BirthDate, EmployerNum = excluded.EmployerNum"),
-            {Member.MemberNumber.trimmed(), typeOk ? db::Value(type) : db::Value(), Member.LastName,
-             Member.FirstName, Member.MiddleName, Member.Street, Member.Barangay, Member.ZipCode,
-             dateValue(Member.BirthDate), Member.Employer.EmployerNumber.trimmed()},
-            where);
-    }
-    if (!Member.Employer.EmployerNumber.trimmed().isEmpty()) {
-        c.execute(QStringLiteral(
-                      "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
-                      "VALUES (?, ?, ?) ON CONFLICT (EmployerNum) DO UPDATE SET "
-                      "EmployerName = excluded.EmployerName, EmployerAddress = excluded.EmployerAddress"),
-                  {Member.Employer.EmployerNumber.trimmed(), Member.Employer.EmployerName,
-                   Member.Employer.EmployerAddress},
-                  where);
-    }
+    saveMemberChanges(c, Member.Entries(), Member.Shown, where);
 
     // Diagnoses: one row per filled item under its position; an emptied item loses its row, and
     // so does every stored number past the list.

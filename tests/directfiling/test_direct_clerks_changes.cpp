@@ -1,0 +1,128 @@
+// A save of the direct filer's window writes what its clerk changed, and nothing the window only
+// showed: the member's current record (and a Form 1 saved for him meanwhile), the days the program
+// counted for a stay not over, the transmittal category of the claim shown before.
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include "DirectFixture.h"
+#include "directfiling/frmDirect.h"
+#include "directfiling/frmForm1Entry.h"
+#include "platform/db/Connection.h"
+
+namespace {
+
+class DirectClerksChanges : public DirectFixture {
+  protected:
+    DirectClerksChanges() {
+        db().executeScript(
+            "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, MiddleName, Sex, HouseStreet, "
+            "Barangay, ZipCode, Province, BirthDate, SSSGSIS) VALUES ('H1', 'SANTOS', 'MARIA', 'LIM', 'F', "
+            "'12 RIZAL ST', 'SAN ROQUE', '4027', 'LAGUNA', '1980-06-15 00:00:00', '01-0512345678');"
+            "INSERT OR IGNORE INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+            "('1001', 'H1', '2024-03-01 08:30:00', '2024-03-05 14:00:00');"
+            "UPDATE Patient_Data.tbPatient SET HospNum = 'H1' WHERE IDNum = '1001';"
+            "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1User, Form1date) VALUES ('1001', "
+            "'01-0512345678', 'CLERK1', '2024-03-02 10:00:00');");
+    }
+    QString member() {
+        return one(
+            "SELECT MemberType || '/' || Street || '/' || ifnull(EmployerNum, 'none') FROM "
+            "Medicare.tbMedMember "
+            "WHERE MemberNumber = '01-0512345678'");
+    }
+    QString claimMember() {
+        return one(
+            "SELECT MemberType || '/' || ifnull(EmployerNum, 'none') FROM Medicare.tbMedPatient WHERE "
+            "IDNum = '9000001D'");
+    }
+};
+
+// The member moved to another employer after his claim, and a second clerk saves his Form 1 while
+// the claim's window is open: the claim's untouched save keeps the employer and type it was filed
+// with on the claim, and the member's record as Form 1 left it. A street the clerk changes is
+// written, and only it.
+TEST_F(DirectClerksChanges, TheMembersFileTakesOnlyWhatTheClerkChanged) {
+    db().executeScript(
+        "UPDATE Medicare.tbMedPatient SET EmployerNum = 'E-9' WHERE IDNum = '9000001D';"
+        "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+        "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA');"
+        "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10', MemberType = 1;");
+    auto w = open("9000001D");
+    EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
+
+    // The second clerk's Form 1: a new street.
+    context().state.Form1HospNum = QStringLiteral("1001");
+    context().state.Form1IdNum = QStringLiteral("1001");
+    {
+        directfiling::frmForm1Entry form1;
+        form1.setAttribute(Qt::WA_DeleteOnClose, false);
+        form1.Form_Load();
+        ASSERT_EQ(form1.txtMemNumber->text(), "01-0512345678");
+        form1.txtMember[11]->setText("3 LUNA ST");
+        form1.cmdCheckMDR_Click();
+    }
+    const QString form1 = member();
+    ASSERT_EQ(form1, "1/3 LUNA ST/E-10");
+
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(claimMember(), "2/E-9");
+    EXPECT_EQ(member(), form1);
+
+    w = open("9000001D");
+    w->txtMember[1]->setText("7 BONIFACIO ST");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(member(), "1/7 BONIFACIO ST/E-10");
+    EXPECT_EQ(claimMember(), "2/E-9");
+}
+
+// Where clerks may edit the days, a claim is saved without the days the window counted for it
+// from its dates; days the clerk types are his.
+TEST_F(DirectClerksChanges, DaysCountedForAStayNotOverAreNotStored) {
+    context().settings.IsAllowEditPatientDays = true;
+    const auto days = [this] {
+        return one("SELECT ifnull(PatientDays, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'");
+    };
+    auto w = open("9000002D");
+    ASSERT_EQ(w->txtDays->text(), "0");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(days(), "none");
+    w = open("9000002D");
+    w->txtDays->setText("4");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(days(), "4");
+    EXPECT_EQ(open("9000002D")->txtDays->text(), "4");
+}
+
+// At QEL the window shows each claim's own category at each opening: a claim stored without one,
+// opened in the window that showed a Pensioner's claim, is saved without one.
+TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
+    context().settings.SiteCode = QStringLiteral("QEL");
+    const auto category = [this](const char* id) {
+        return one("SELECT ifnull(TransMemberType, 'none') FROM Medicare.tbMedPatient WHERE IDNum = ?",
+                   {QString::fromLatin1(id)});
+    };
+    const QString fresh = [&] {
+        auto w = open("9000002D");
+        w->cmdSave_Click();
+        return category("9000002D");
+    }();
+    db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '9000002D'");
+    auto w = open("9000001D");
+    w->optOptions[1]->setChecked(true);
+    w->cmdSave_Click();
+    ASSERT_EQ(category("9000001D"), "P");
+    w->setIdNum("9000002D");
+    w->Form_Load();
+    EXPECT_FALSE(w->optOptions[1]->isChecked());
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(category("9000002D"), fresh);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// A save of the entry window writes what its clerk changed, and nothing the window showed only: the
+// member's current record, the diagnoses it could not show before, the days the program counted
+// for a stay not over, the transmittal category of the claim shown before.
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+
+#include "EntryFixture.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
+
+namespace {
+
+class ClerksChangesTest : public EntryFixture {
+  protected:
+    using Opener = std::function<std::unique_ptr<entry::EntryWindow>(const QString&)>;
+    // The entry window of each generation: case rate, second, first.
+    std::vector<Opener> everyGeneration() {
+        return {[this](const QString& id) { return std::unique_ptr<entry::EntryWindow>(open(id)); },
+                [this](const QString& id) { return std::unique_ptr<entry::EntryWindow>(openSecond(id)); },
+                [this](const QString& id) { return std::unique_ptr<entry::EntryWindow>(openFirst(id)); }};
+    }
+    // The member's record as the members' file holds it.
+    QString member() {
+        return one(
+            "SELECT MemberType || '/' || LastName || '/' || FirstName || '/' || Street || '/' || "
+            "ifnull(EmployerNum, "
+            "'none') || '/' || BirthDate FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'");
+    }
+    QString claimMember(const char* id) {
+        return one(
+            "SELECT MemberType || '/' || ifnull(EmployerNum, 'none') FROM Medicare.tbMedPatient WHERE IDNum "
+            "= ?",
+            {QString::fromLatin1(id)});
+    }
+    void reset() {
+        for (const char* table : {"tbMedPatient", "tbMedDiagnosis", "tbMedDoctors", "tbMedRelationship"})
+            db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+        db().executeScript(
+            "DELETE FROM Medicare.tbMedEmployer WHERE EmployerNum <> 'E-9';"
+            "UPDATE Medicare.tbMedMember SET MemberType = 1, Street = '12 RIZAL ST', EmployerNum = 'E-9';"
+            "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-05 14:00:00' WHERE IDNum = '1001';");
+    }
+};
+
+// A member whose employer and type changed after his claim: the claim opens with the employer and
+// type it was filed with, and its untouched save keeps them on the claim and the member's current
+// ones on the members' file. What the clerk changes (a street, the employer) goes to the members'
+// file, and only that. In every generation.
+TEST_F(ClerksChangesTest, TheMembersFileTakesOnlyWhatTheClerkChanged) {
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        const QString before = member();
+        open("1001")->cmdSave_Click();
+        ASSERT_EQ(claimMember("1001"), "1/E-9");
+        EXPECT_EQ(member(), before);
+
+        // The member moves to another employer and type (his Form 1, say).
+        db().executeScript(
+            "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+            "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA');"
+            "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10', MemberType = 2;");
+        const QString current = member();
+        auto w = open("1001");
+        EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(claimMember("1001"), "1/E-9");
+        EXPECT_EQ(member(), current);
+        EXPECT_EQ(one("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-10'"),
+                  "LAGUNA TEXTILE CORP.");
+
+        // The clerk changes the street: it alone is written.
+        w = open("1001");
+        w->txtMember[1]->setText("7 BONIFACIO ST");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(member(), QString(current).replace("12 RIZAL ST", "7 BONIFACIO ST"));
+        EXPECT_EQ(claimMember("1001"), "1/E-9");
+
+        // The clerk looks the member up again: the window shows his current record, and the claim
+        // is filed with it.
+        w = open("1001");
+        QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+        EXPECT_EQ(w->txtEmplrNumber->text(), "E-10");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(claimMember("1001"), "1/E-10");
+        EXPECT_EQ(member(), QString(current).replace("12 RIZAL ST", "7 BONIFACIO ST"));
+    }
+}
+
+// A new visit of a member on file leaves his employer's box unfilled: its save files the visit
+// without one and leaves the member's employer on the members' file. In every generation.
+TEST_F(ClerksChangesTest, ANewVisitOfAMemberOnFileLeavesHisEmployer) {
+    db().execute("UPDATE Patient_Data.tbMaster SET SSSGSIS = '01-0512345678' WHERE HospNum = 'H2'");
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        const QString before = member();
+        auto w = open("2001B");
+        w->txtMemNumber->setText("01-0512345678");  // the first generation takes no number
+        ASSERT_EQ(w->txtEmplrNumber->text(), "");
+        w->txtDays->setText("0");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '2001B'"), "");
+        EXPECT_EQ(member(), before);
+    }
+}
+
+// A visit stored with seven diagnoses shows them all: one the clerk types in the row after them is
+// added as the eighth, and none he never saw is replaced. In every generation.
+TEST_F(ClerksChangesTest, ADiagnosisTypedAfterSevenStoredIsAdded) {
+    const QString stored =
+        "SELECT group_concat(DiagID || ':' || Diagnosis, '|') FROM (SELECT * FROM Medicare.tbMedDiagnosis "
+        "WHERE IDNum = '2001B' ORDER BY CAST(DiagID AS INTEGER))";
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        {
+            auto w = open("2001B");
+            w->txtDays->setText("0");
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        db().execute("DELETE FROM Medicare.tbMedDiagnosis");
+        QStringList seven;
+        for (int k = 1; k <= 7; ++k) {
+            db().execute(
+                "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+                "('2001B', ?, ?, '')",
+                {QString::number(k), QStringLiteral("DIAGNOSIS %1").arg(k)});
+            seven << QStringLiteral("%1:DIAGNOSIS %1").arg(k);
+        }
+        auto w = open("2001B");
+        ASSERT_GE(w->geDx->Rows(), 9);
+        EXPECT_EQ(w->geDx->TextMatrix(6, 1), "DIAGNOSIS 6");
+        EXPECT_EQ(w->geDx->TextMatrix(7, 1), "DIAGNOSIS 7");
+        EXPECT_EQ(w->geDx->TextMatrix(8, 1), "");
+        w->geDx->setTextMatrix(8, 1, "FEVER");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one(stored), seven.join('|') + "|8:FEVER");
+    }
+}
+
+// Where clerks may edit the days, a stay not over shows the days so far but is saved without
+// them: once the hospital records the discharge the claim shows the stay's own days. Days the
+// clerk typed are his, over or not. In the generations that keep the days.
+TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
+    context().settings.IsAllowEditPatientDays = true;
+    const auto days = [this] {
+        return one("SELECT ifnull(PatientDays, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    };
+    const QString soFar = QString::number(QDate(2024, 3, 1).daysTo(QDate::currentDate()));
+    int generation = 0;
+    for (const Opener& open : {everyGeneration()[0], everyGeneration()[1]}) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+        auto w = open("1001");
+        EXPECT_EQ(w->txtDays->text(), soFar);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(days(), "none");
+
+        db().execute(
+            "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-09 10:00:00' WHERE IDNum = '1001'");
+        w = open("1001");
+        EXPECT_EQ(w->txtDays->text(), "8");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(days(), "none");
+        EXPECT_EQ(open("1001")->txtDays->text(), "8");
+
+        // Typed while the stay is not over: the clerk's, and kept after the discharge.
+        db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = NULL, PatientDays = NULL");
+        db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+        w = open("1001");
+        w->txtDays->setText("5");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(days(), "5");
+        db().execute(
+            "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-09 10:00:00' WHERE IDNum = '1001'");
+        EXPECT_EQ(open("1001")->txtDays->text(), "5");
+    }
+}
+
+// At QEL a claim stored without a transmittal category, opened after a Pensioner's claim, shows
+// and saves what a fresh window does (Employed), never the Pensioner of the claim before. In every
+// generation.
+TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
+    context().settings.SiteCode = QStringLiteral("QEL");
+    addAttendedAdmission();
+    const auto category = [this](const char* id) {
+        return one("SELECT ifnull(TransMemberType, 'none') FROM Medicare.tbMedPatient WHERE IDNum = ?",
+                   {QString::fromLatin1(id)});
+    };
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        open("1002")->cmdSave_Click();
+        db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
+        const QString fresh = [&] {
+            auto w = open("1002");
+            w->cmdSave_Click();
+            return category("1002");
+        }();
+        db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
+
+        auto w = open("1001");
+        w->optOptions[1]->setChecked(true);
+        w->cmdSave_Click();
+        ASSERT_EQ(category("1001"), "P");
+        w->setIdNum("1002");
+        w->Form_Load();
+        EXPECT_FALSE(w->optOptions[1]->isChecked());
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(category("1002"), fresh);
+        EXPECT_EQ(fresh, "E");
+    }
+}
+
+}  // namespace
