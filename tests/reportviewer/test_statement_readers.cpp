@@ -167,15 +167,9 @@ TEST_F(StatementReaders, EveryReportReadsThePaymentsThroughTheirOneReader) {
 
 // Every comparison of a typed name with a stored one folds both alike (db::nameLikeSql,
 // db::nameUpperSql), so that "MUÑOZ" finds "Muñoz": no statement of the program upper-cases a
-// stored name or matches one with LIKE on its own. The searches below still compare their own
-// way; they are mended apart, and each leaves this list when it is.
+// stored name or matches one with LIKE on its own. The statements below are let through, each
+// with its reason: no clerk types the name they compare.
 const std::map<QString, const char*> kNameSearchesNotYetFolded = {
-    {QStringLiteral("claimprint/procedures.cpp"), "the batch reprint's search (Medic_GetComputedClaims)"},
-    {QStringLiteral("platform/hospital/EmployerPicker.cpp"), "the employer picker's search"},
-    {QStringLiteral("platform/hospital/MemberPicker.cpp"), "the member picker's search"},
-    {QStringLiteral("platform/hospital/PhysicianRoster.cpp"), "the doctor list's search"},
-    {QStringLiteral("reference/procedures_maintenance.cpp"),
-     "Delete Member / Delete Employer (Medic_MembersList, Medic_EmployersList)"},
     {QStringLiteral("payments/procedures.cpp"),
      "the doctors' list of a claim (Medic_DoctorList_Patient), whose window sends no search text"},
 };

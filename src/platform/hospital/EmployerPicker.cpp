@@ -1,6 +1,7 @@
 #include "EmployerPicker.h"
 
 #include "PickListDialog.h"
+#include "platform/db/NameSearch.h"
 
 namespace hospital {
 
@@ -10,11 +11,13 @@ QString EmployerPicker::Pick() {
         QStringLiteral("EmployerPicker"), QStringLiteral("Employers"),
         {QStringLiteral("Employer #"), QStringLiteral("Employer"), QStringLiteral("Address")},
         [&c](const QString& text) {
+            // A name is found however it is stored or typed ("compañ" finds "COMPAÑIA").
             return c.query(QStringLiteral("SELECT EmployerNum, ifnull(EmployerName, ''), "
                                           "ifnull(EmployerAddress, '') FROM Medicare.tbMedEmployer "
-                                          "WHERE EmployerNum LIKE ? OR EmployerName LIKE ? "
-                                          "ORDER BY EmployerName LIMIT 500"),
-                           {text + QLatin1Char('%'), text + QLatin1Char('%')},
+                                          "WHERE EmployerNum LIKE ?1 ESCAPE '\\' OR %1 "
+                                          "ORDER BY EmployerName LIMIT 500")
+                               .arg(db::nameLikeSql(QStringLiteral("EmployerName"), QStringLiteral("?2"), text)),
+                           {db::likeStartPattern(text), db::nameStartPattern(text)},
                            QStringLiteral("EmployerPicker.Pick"));
         });
     return dialog.pick(QString());

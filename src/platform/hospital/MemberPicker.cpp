@@ -1,6 +1,7 @@
 #include "MemberPicker.h"
 
 #include "PickListDialog.h"
+#include "platform/db/NameSearch.h"
 
 namespace hospital {
 
@@ -15,10 +16,11 @@ QString MemberPicker::Pick(const QString& searchText, const QString& memberTypeC
                 QStringLiteral("SELECT MemberNumber, trim(ifnull(LastName, '') || ', ' || "
                                "ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')), "
                                "substr(ifnull(BirthDate, ''), 1, 10) FROM Medicare.tbMedMember "
-                               "WHERE (MemberNumber LIKE ? OR LastName LIKE ?) AND "
-                               "(? = '' OR CAST(MemberType AS TEXT) = ?) ORDER BY LastName, FirstName "
-                               "LIMIT 500"),
-                {text + QLatin1Char('%'), text + QLatin1Char('%'), type, type},
+                               "WHERE (MemberNumber LIKE ?1 ESCAPE '\\' OR %1) AND "
+                               "(?3 = '' OR CAST(MemberType AS TEXT) = ?3) ORDER BY LastName, FirstName "
+                               "LIMIT 500")
+                    .arg(db::nameLikeSql(QStringLiteral("LastName"), QStringLiteral("?2"), text)),
+                {db::likeStartPattern(text), db::nameStartPattern(text), type},
                 QStringLiteral("MemberPicker.Pick"));
         });
     return dialog.pick(searchText);

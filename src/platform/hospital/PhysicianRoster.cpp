@@ -1,6 +1,7 @@
 #include "PhysicianRoster.h"
 
 #include "PickListDialog.h"
+#include "platform/db/NameSearch.h"
 
 namespace hospital {
 
@@ -13,9 +14,10 @@ QString PhysicianRoster::Pick(const QString& searchText) {
                 QStringLiteral("SELECT DoctorID, trim(ifnull(LastName, '') || CASE WHEN "
                                "ifnull(FirstName, '') = '' THEN '' ELSE ', ' || FirstName END || "
                                "CASE WHEN ifnull(MiddleName, '') = '' THEN '' ELSE ' ' || MiddleName "
-                               "END) AS DoctorName FROM Build_File.tbcoDoctor WHERE DoctorID LIKE ? "
-                               "OR LastName LIKE ? ORDER BY LastName, FirstName LIMIT 500"),
-                {text + QLatin1Char('%'), text + QLatin1Char('%')}, QStringLiteral("PhysicianRoster.Pick"));
+                               "END) AS DoctorName FROM Build_File.tbcoDoctor WHERE DoctorID LIKE ?1 "
+                               "ESCAPE '\\' OR %1 ORDER BY LastName, FirstName LIMIT 500")
+                    .arg(db::nameLikeSql(QStringLiteral("LastName"), QStringLiteral("?2"), text)),
+                {db::likeStartPattern(text), db::nameStartPattern(text)}, QStringLiteral("PhysicianRoster.Pick"));
         });
     return dialog.pick(searchText);
 }
