@@ -103,6 +103,33 @@ TEST_F(LookupComponents, PickersAnswerThePickedCodeOrNothingWhenCancelled) {
     EXPECT_EQ(zip.Town, "");
 }
 
+// The pickers find a name however it is stored or typed, letters beyond A to Z included.
+TEST_F(LookupComponents, PickersFindANameAsStoredWhateverTheCaseTyped) {
+    s.db().executeScript(
+        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D3', 'Muñoz', 'José');"
+        "INSERT INTO Medicare.tbMedEmployer VALUES ('E-3', 'COMPAÑIA MINERA', 'CEBU');"
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES "
+        "('M-3', 1, 'PEÑA', 'LUZ');");
+    for (const QString typed : {QStringLiteral("MUÑOZ"), QStringLiteral("muñoz"), QStringLiteral("Muñ")}) {
+        responder.expectModal("PhysicianRoster", pickRow(typed, "D3"));
+        EXPECT_EQ(shared::PhysicianRoster().Pick(""), "D3") << qPrintable(typed);
+    }
+    for (const QString typed : {QStringLiteral("compañ"), QStringLiteral("COMPAÑIA")}) {
+        responder.expectModal("EmployerPicker", pickRow(typed, "E-3"));
+        EXPECT_EQ(shared::EmployerPicker().Pick(), "E-3") << qPrintable(typed);
+    }
+    for (const QString typed : {QStringLiteral("peña"), QStringLiteral("PEÑA")}) {
+        responder.expectModal("MemberPicker", pickRow(typed, "M-3"));
+        EXPECT_EQ(shared::MemberPicker().Pick("", ""), "M-3") << qPrintable(typed);
+    }
+    // A wildcard typed is a letter like any other: "%" finds no employer.
+    int rows = -1;
+    responder.expectModal("EmployerPicker", pickRow("%", "", &rows));
+    EXPECT_EQ(shared::EmployerPicker().Pick(), "");
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(responder.allAnswered());
+}
+
 TEST_F(LookupComponents, TheOnlineMemberCheckAnswersTheSameNumberForTheSameMember) {
     hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
     check.HospitalCode = "H0042";
