@@ -9,7 +9,7 @@
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "procedures_logbooks.h"
-#include "shared/CaseRateAmounts.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/ClaimLookups.h"
 
 namespace reportviewer {
@@ -276,32 +276,25 @@ WHERE s.IDNum = ?)")
     };
 
     const db::Recordset saved = c.query(QStringLiteral(R"(
-SELECT ifnull(a.FirstICDRVS, '') AS FirstCode, ifnull(a.SecondICDRVS, '') AS SecondCode,
-       %1 AS FirstAmount, %2 AS SecondAmount,
-       coalesce(i1.Description, r1.Description, k1.Package, '') AS FirstDescription,
-       coalesce(i2.Description, r2.Description, k2.Package, '') AS SecondDescription,
-       ifnull(a.HBRoomBoard, 0) AS HBRoomBoard, ifnull(a.HBDrug, 0) AS HBDrug,
+SELECT ifnull(a.HBRoomBoard, 0) AS HBRoomBoard, ifnull(a.HBDrug, 0) AS HBDrug,
        ifnull(a.HBOthers, 0) AS HBOthers, ifnull(a.HBOR, 0) AS HBOR,
        ifnull(a.MedRoomBoard, 0) AS MedRoomBoard, ifnull(a.MedDrug, 0) AS MedDrug,
        ifnull(a.MedOthers, 0) AS MedOthers, ifnull(a.MedOR, 0) AS MedOR
 FROM Medicare.tbMedActual a
-LEFT JOIN Medicare.tbMed_MedicalCaseRates i1 ON i1.ICDCode = a.FirstICDRVS
-LEFT JOIN Medicare.tbMed_Procedures r1 ON r1.RVSCode = a.FirstICDRVS
-LEFT JOIN Medicare.tbMedPackage k1 ON k1.PackageID = a.PackageID
-LEFT JOIN Medicare.tbMed_MedicalCaseRates i2 ON i2.ICDCode = a.SecondICDRVS
-LEFT JOIN Medicare.tbMed_Procedures r2 ON r2.RVSCode = a.SecondICDRVS
-LEFT JOIN Medicare.tbMedPackage k2 ON k2.PackageID = a.PackageIDSecondary
-WHERE a.IDNum = ?)")
-                                            .arg(shared::caseRateAmountSql(QStringLiteral("a"), 0),
-                                                 shared::caseRateAmountSql(QStringLiteral("a"), 1)),
+WHERE a.IDNum = ?)"),
                                         {idNum}, where);
-    if (!saved.isEmpty()) {
-        if (!saved["FirstCode"].toText().trimmed().isEmpty())
-            add(1, 1, saved["FirstCode"], saved["FirstDescription"], QStringLiteral("First case rate"), {},
-                {}, saved["FirstAmount"]);
-        if (!saved["SecondCode"].toText().trimmed().isEmpty())
-            add(1, 2, saved["SecondCode"], saved["SecondDescription"], QStringLiteral("Second case rate"), {},
-                {}, saved["SecondAmount"]);
+    // The case rates the claim asks for, with the codes and amounts the eClaims file and Form II
+    // carry: one reading of them everywhere.
+    const std::vector<shared::ClaimCaseRate> caseRates = shared::claimCaseRates(c, idNum);
+    for (std::size_t i = 0; i < caseRates.size(); ++i) {
+        const shared::ClaimCaseRate& rate = caseRates[i];
+        const db::Recordset named = c.query(QStringLiteral(R"(
+SELECT coalesce((SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?1 AND ?1 <> ''),
+                (SELECT Description FROM Medicare.tbMed_Procedures WHERE RVSCode = ?2 AND ?2 <> ''),
+                (SELECT Package FROM Medicare.tbMedPackage WHERE PackageID = ?3), '') AS Description)"),
+                                            {rate.icdCode, rate.rvsCode, rate.packageId}, where);
+        add(1, static_cast<int>(i) + 1, rate.code(), named["Description"],
+            i == 0 ? QStringLiteral("First case rate") : QStringLiteral("Second case rate"), {}, {}, rate.amount);
     }
     static const char* kCategories[4][3] = {{"Room and Board", "HBRoomBoard", "MedRoomBoard"},
                                             {"Drugs and Medicines", "HBDrug", "MedDrug"},

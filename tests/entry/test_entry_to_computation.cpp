@@ -356,8 +356,8 @@ TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWind
             .toDouble();
     };
     for (const auto& window : windows)
-        // A second case rate alone leaves the claim fee-for-service, as the lists judge it.
-        for (const auto& [caseRate, second] : {std::pair{"12", "1"}, {"1", "1"}, {"1", "12"}}) {
+        // (A second case rate without a first is refused by the computation's save itself.)
+        for (const auto& [caseRate, second] : {std::pair{"12", "1"}, {"1", "1"}}) {
             SCOPED_TRACE(QStringLiteral("%1, packages %2 and %3")
                              .arg(QLatin1String(window.name), QLatin1String(caseRate), QLatin1String(second))
                              .toStdString());

@@ -16,15 +16,18 @@ const QString kWhere = QStringLiteral("ClaimStamp");
 
 // The tables that hold a claim's rows under its admission number and that some save writes from
 // what its window loaded. Work tables (slashing tags, print tables), logs and what a save works
-// out again from these (the insurer's statement lines) are left out: they are no clerk's entry.
+// out again from these (the insurer's statement lines, the statement's deductions from the bill)
+// are left out: they are no clerk's entry. So is the members' file: a save writes there only what
+// its clerk changed, so another clerk's change to the member (a Form 1 of another claim) is kept
+// without refusing every open claim of that member.
 // clang-format off
-constexpr std::array<const char*, 22> kClaimTables = {
+constexpr std::array<const char*, 21> kClaimTables = {
     "tbMedPatient",        "tbMedRelationship",   "tbMedActual",          "tbMedActual_Package",
     "tbMedActualDoctor",   "tbMedActualDoctor_Package", "tbMedClaim",     "tbMedClaimEntry",
     "tbMedDiagnosis",      "tbMedDoctors",        "tbMedicOutDischarges", "tbMedCM",
     "tbMedPayment",        "tbMedDoctorPFPayment", "tbMedConfinementInfo", "tbMedFooterRemarks",
     "tbMedLateSubmission", "tbMedForm1",          "tbMedMaternity",       "tbMedPettyCash",
-    "tbMedDenied",         "tbMedSOADeduction"};
+    "tbMedDenied"};
 // clang-format on
 
 // Columns that say who stored a row and when, print marks, and the flags a window stores the
@@ -89,20 +92,6 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum) {
         if (rows > 0 && (name == QLatin1String("tbMedPatient") || name == QLatin1String("tbMedActual")))
             stamp.onFile = true;
     }
-    // The member's file and his employer as the claim names them: the entry saves them with it.
-    addRows(
-        hash, QStringLiteral("member"),
-        c.query(QStringLiteral("SELECT M.* FROM Medicare.tbMedMember M WHERE M.MemberNumber IN "
-                               "(SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = ?1 "
-                               "UNION SELECT MemberNumber FROM Medicare.tbMedRelationship WHERE IDNum = ?1)"),
-                {stamp.idNum}, kWhere));
-    addRows(hash, QStringLiteral("employer"),
-            c.query(QStringLiteral(
-                        "SELECT E.* FROM Medicare.tbMedEmployer E WHERE E.EmployerNum IN "
-                        "(SELECT EmployerNum FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION "
-                        "SELECT M.EmployerNum FROM Medicare.tbMedMember M JOIN Medicare.tbMedPatient P "
-                        "ON P.MemberNumber = M.MemberNumber WHERE P.IDNum = ?1)"),
-                    {stamp.idNum}, kWhere));
     stamp.digest = hash.result();
     return stamp;
 }
