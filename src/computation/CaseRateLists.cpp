@@ -143,8 +143,8 @@ bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QL
     return true;
 }
 
-void emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf) {
-    if (holdsCaseRate(lists[0].id->currentText()) || !holdsCaseRate(lists[1].id->currentText())) return;
+bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf) {
+    if (holdsCaseRate(lists[0].id->currentText()) || !holdsCaseRate(lists[1].id->currentText())) return false;
     const SlotLists& second = lists[1];
     const int none = second.id->findText(QStringLiteral("1"));
     for (QComboBox* box : {second.package, second.slashing, second.id, second.amount}) {
@@ -161,6 +161,7 @@ void emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
     nameFromStart(second.package);
     description->setText(QStringLiteral("NONE"));
     pf->setText(QStringLiteral("0"));
+    return true;
 }
 
 bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum) {

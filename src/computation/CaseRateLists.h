@@ -90,8 +90,9 @@ QString samePackageMessage(int slot);
 // list shows the slot's own case rate again, and the pick is refused (true).
 bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description);
 // The first case rate taken off takes the second with it (a claim holds no second case rate
-// without a first): the second slot shows its empty package, quietly, and asks nothing.
-void emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf);
+// without a first): the second slot shows its empty package, quietly, and asks nothing. Answers
+// whether it emptied the second slot, so that the window forgets its code and repetitions too.
+bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf);
 
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
 // benefits date: a case rate takes the case-type frame away and spreads the hospital share of the

@@ -142,7 +142,11 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]);
+    // The second case rate taken off with the first leaves neither its code nor its repetitions.
+    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1])) {
+        setSecondICDRVS(QString());
+        multiplier_[1] = 1;
+    }
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
@@ -175,7 +179,11 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]);
+    // The second case rate taken off with the first leaves neither its code nor its repetitions.
+    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1])) {
+        setSecondICDRVS(QString());
+        multiplier_[1] = 1;
+    }
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);

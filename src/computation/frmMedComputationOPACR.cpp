@@ -157,7 +157,11 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit());
+    // The second case rate taken off with the first leaves neither its code nor its repetitions.
+    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit())) {
+        setSecondICDRVS(QString());
+        multiplier_[1] = 1;
+    }
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
                                  shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
@@ -185,7 +189,11 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    if (index == 0) caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit());
+    // The second case rate taken off with the first leaves neither its code nor its repetitions.
+    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit())) {
+        setSecondICDRVS(QString());
+        multiplier_[1] = 1;
+    }
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);

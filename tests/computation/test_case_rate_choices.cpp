@@ -140,6 +140,13 @@ TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) {
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
     EXPECT_EQ(w.lblPackageAmount->text(), "0.00");
     EXPECT_DOUBLE_EQ(rowsTotal(w), withoutCaseRate);
+    // A second found by its code, then the first taken off: neither its code nor its repetitions stay.
+    pickShown(w, 0, "PNEUMONIA");
+    pickByLookUp(r, w, 1, {}, "CAESAREAN DELIVERY", "3");
+    ASSERT_FALSE(w.SecondICDRVS().isEmpty());
+    pickShown(w, 0, "NONE");
+    EXPECT_EQ(w.SecondICDRVS(), "");
+    EXPECT_EQ(w.SecondProcMultiplier(), 1);
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
