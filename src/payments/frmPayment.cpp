@@ -405,11 +405,18 @@ void frmPayment::cmdDoctorsPayment_Click() {
     doctors.setIDNumber(idNum_.trimmed());
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
-    ui::showModal(doctors);
-    // The doctors paid just now drew on the receipt, and a package claim's payment box holds them:
-    // the window goes on from the claim with the payments made there.
+    // The doctors paid there drew on the receipt, and a package claim's payment box holds them:
+    // the window goes on from the claim with the payments made there, unless another clerk had
+    // changed the claim before (its post is then refused).
+    bool held = false;
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        held = db::claimStampHolds(shared::conn(), loadedStamp_);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+    ui::showModal(doctors);
+    try {
+        if (held) loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     } catch (const db::DbError& e) {
         tellDbError(e);
     }

@@ -476,6 +476,43 @@ TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
     EXPECT_DOUBLE_EQ(row.at(0, 3).toDouble(), 0);
 }
 
+// Another clerk stores a refund while the refund panel is open; the clerk then opens and closes the
+// payment entry (the panel goes on from its own payments only): his refund save is refused with
+// words and the other clerk's refund stays. With nobody between, the same steps save.
+TEST_F(PaymentList, AnotherClerksRefundIsNotSavedOverAfterThePaymentEntryCloses) {
+    storedPayment("1001", "OR100", 1, 950, 0);
+    const auto voucher = [&] {
+        return db().query("SELECT ifnull(VoucherNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toText();
+    };
+    for (const bool raced : {true, false}) {
+        SCOPED_TRACE(raced ? "another clerk's refund between" : "nobody between");
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, RefundDate = NULL, "
+            "VoucherNum = NULL WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            // The other workstation's save of its refund, as its panel stores it.
+            if (raced)
+                db().execute(
+                    "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 50, RefundDate = "
+                    "'2024-04-05 00:00:00', VoucherNum = 'PCV-2' WHERE IDNum = '1001'");
+            w.cmdNew->click();
+            w.cmdActivate->click();
+            w.chkRefund->click();
+            QTest::keyClicks(w.txtVoucherNum, "PCV-1");
+            w.txtRefund->setText("50.00");
+            w.cmdSaveRefunded->click();
+        });
+        r.expectModal("frmPayment", [](QDialog& d) { d.reject(); });
+        if (raced) r.expectMessage("changed by another clerk");
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(voucher(), raced ? "PCV-2" : "PCV-1");
+    }
+}
+
 // Clearing "Refunded" before the save takes the refund back: nothing refunded is stored, so the
 // over-paid claim still owes its refund in the payment list, as the refunded-claims list (which
 // lists only claims tagged refunded) says. Figures stored beside a cleared tag by an earlier save

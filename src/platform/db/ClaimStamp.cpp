@@ -109,6 +109,12 @@ QString claimRemovedWords() {
     return QStringLiteral("This claim was removed by another clerk: nothing was saved.");
 }
 
+bool claimStampHolds(Connection& c, const ClaimStamp& loaded) {
+    if (!loaded.taken || loaded.idNum.isEmpty()) return true;
+    const ClaimStamp now = takeClaimStamp(c, loaded.idNum);
+    return now.digest == loaded.digest && (now.onFile || !loaded.onFile);
+}
+
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
     if (!loaded.taken || loaded.idNum.isEmpty()) return;
     const ClaimStamp now = takeClaimStamp(c, loaded.idNum);

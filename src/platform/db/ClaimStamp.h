@@ -11,9 +11,8 @@
 // save never puts back what another clerk stored since the window opened, nor brings back a
 // claim another clerk removed.
 //
-// The stamp is a digest of what the claim holds (its header, member, computation, bill figures,
-// diagnoses, doctors, payments and the entry's own records, with the member's file and
-// employer), not a counter every writer would have to raise: whatever changes the claim, a
+// The stamp is a digest of what the claim holds (its header, computation, bill figures,
+// diagnoses, doctors, payments and the entry's own records), not a counter every writer would have to raise: whatever changes the claim, a
 // window, a procedure or another program, changes its digest, and a save that stores the same
 // values again (an untouched save) changes nothing. Who saved last and when, print marks and the
 // flags a window stores the moment they are ticked (filed, tracking number, purge mark) are not
@@ -31,6 +30,12 @@ struct ClaimStamp {
 
 // The claim's stamp as it is stored now.
 ClaimStamp takeClaimStamp(Connection& c, const QString& idNum);
+
+// Whether the claim is still stored as the window loaded it. A window that writes part of the
+// claim itself and goes on (a payment posted from the refund panel) asks this before its own
+// write and takes the stamp again after it only if it held: a change another clerk stored
+// meanwhile is then still refused at the window's save, not taken in as the window's own.
+bool claimStampHolds(Connection& c, const ClaimStamp& loaded);
 
 // Refused: the claim is not stored as a window loaded it. What the clerk is told.
 class ClaimChangedError : public DbError {
