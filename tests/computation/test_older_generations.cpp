@@ -1450,9 +1450,9 @@ TEST(OlderGenerations, AtZURBTheOperationClassIsHeldToItsBillAndWhatIsEligible) 
 
 // A saved share shown again is held to what the slashing left eligible, as the slashing held it:
 // at ZQ a package's saved drugs share of 1,000.00 shows 800.00 once a slashing leaves 800.00 of
-// drugs eligible, also when a change of case type shows the saved shares again, the patient
-// carrying the rest of the bill; a slashing that leaves the whole bill eligible gives the saved
-// shares back.
+// drugs eligible, also when a change of case type shows the saved shares again or the claim is
+// reopened after that slashing, the patient carrying the rest of the bill; a slashing that leaves
+// the whole bill eligible gives the saved shares back.
 TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible) {
     const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
@@ -1489,6 +1489,12 @@ TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible)
         expectSharesAddUp(w, static_cast<int>(saved.size()));
         slashTo(f, w, o, whole);
         EXPECT_EQ(insurerShares(w), saved) << text(insurerShares(w));
+        slashTo(f, w, o, down);
         o.closeQuietly(w);
+        // Reopened after a slashing left unsaved: the saved shares, held to what it left eligible.
+        QDialog& again = o.open(f);
+        EXPECT_EQ(insurerShares(again), held) << text(insurerShares(again));
+        expectSharesAddUp(again, static_cast<int>(saved.size()));
+        o.closeQuietly(again);
     }
 }
