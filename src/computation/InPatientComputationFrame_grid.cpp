@@ -178,6 +178,11 @@ void InPatientComputationFrame::LoadTempActualAmount() {
     lblRVS->setText(saved.RVS);
     if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;
     markSaved({1, 2, 3, 4});
+    // Where a slashing holds every saved share to what it leaves eligible, a saved share shown
+    // again is held so too. The saved figure stays the one held, so a later slashing that leaves
+    // more gives it back.
+    if (profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing)
+        window::holdSharesToEligible(geCompute, 4);
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later

@@ -139,6 +139,11 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     markSaved({1, 2, 3});
+    // Where a slashing holds every saved share to what it leaves eligible, a saved share shown
+    // again is held so too. The saved figure stays the one held, so a later slashing that leaves
+    // more gives it back.
+    if (profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing)
+        window::holdSharesToEligible(geCompute, 3);
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later

@@ -352,6 +352,17 @@ void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
     }
 }
 
+void holdSharesToEligible(ui::EntryGrid* grid, int rows) {
+    for (int r = 1; r <= rows; ++r) {
+        const QString eligible = grid->TextMatrix(r, 4);
+        if (eligible.trimmed().isEmpty()) continue;
+        const double limit = std::max(cellAmount(eligible), 0.0);
+        if (cellAmount(grid->TextMatrix(r, 2)) <= limit) continue;
+        grid->setTextMatrix(r, 2, gridAmount(limit));
+        patientShareFollows(grid, {r});
+    }
+}
+
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
     for (int i = 0; i < rows; ++i)
         grid->setTextMatrix(firstRow + i, 4, eligibleAmount(idNum, QString::number(firstCategory + i)));

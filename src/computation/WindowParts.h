@@ -174,6 +174,11 @@ void fillPatientShares(ui::EntryGrid* grid, int rows);
 void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
                      const std::vector<double>& patient);
 
+// The insurer's share of each category row 1..rows held to the row's eligible amount, where the
+// row shows one below it; the patient carries the rest of the bill. A row without an eligible
+// amount keeps its share.
+void holdSharesToEligible(ui::EntryGrid* grid, int rows);
+
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
 // The eligible amount of a benefit category ("1" to "4") in the grid's form ("16800.00", like every

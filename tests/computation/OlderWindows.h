@@ -3,6 +3,7 @@
 // The four computation windows before the case rates, opened on the fixture's admission "1001"
 // or registration "7001B", and the steps a clerk takes in them, for the tests of those windows.
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -178,6 +179,14 @@ inline void choosePackage(QDialog& w, const Older& o, const char* name) {
         list->setCurrentIndex(list->findText(QLatin1String(name)));
         static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
     }
+}
+
+// The clerk picks a row of a list as it shows it: the list opened and the row clicked.
+inline void pickListRow(QComboBox* list, int row) {
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    const QRect at = view->visualRect(view->model()->index(row, list->modelColumn()));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at.center());
 }
 
 // The ordinary case type, where the window chose none for a claim never computed.

@@ -1447,3 +1447,54 @@ TEST(OlderGenerations, AtZURBTheOperationClassIsHeldToItsBillAndWhatIsEligible) 
         EXPECT_DOUBLE_EQ(stored(f, "1001", "MedOR"), shown);
     }
 }
+
+// A saved share shown again is held to what the slashing left eligible, as the slashing held it:
+// at ZQ a package's saved drugs share of 1,000.00 shows 800.00 once a slashing leaves 800.00 of
+// drugs eligible, also when a change of case type shows the saved shares again or the claim is
+// reopened after that slashing, the patient carrying the rest of the bill; a slashing that leaves
+// the whole bill eligible gives the saved shares back.
+TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.SiteCode = "ZQ";
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        std::vector<double> saved;
+        {
+            QDialog& w = o.open(f);
+            auto* list = w.findChild<QComboBox*>(inPatient ? QStringLiteral("cmbpackage0")
+                                                           : QStringLiteral("cmbPackage0"));
+            const int row = list->findText(QStringLiteral("CIRCUMCISION"));
+            ASSERT_GE(row, 0);
+            pickListRow(list, row);
+            if (!inPatient) slashTo(f, w, o, whole);  // the registration's Save waits for a slashing
+            saved = insurerShares(w);
+            saveOlder(w);
+        }
+        ASSERT_DOUBLE_EQ(stored(f, o.claim, "MedDrug"), 1000);
+        QDialog& w = o.open(f);
+        EXPECT_EQ(insurerShares(w), saved);
+        slashTo(f, w, o, down);
+        const std::vector<double> held = heldTo(saved, down);
+        EXPECT_EQ(insurerShares(w), held) << text(insurerShares(w));
+        // The clerk keeps the stored amounts where the window asks.
+        if (!inPatient) r.expectMessage("Do you want to compute under Intensive Case", ui::Answer::No, "REMARKS");
+        w.findChild<QRadioButton*>(QStringLiteral("optIntensive"))->click();
+        ASSERT_TRUE(r.allAnswered());
+        EXPECT_EQ(insurerShares(w), held) << text(insurerShares(w));
+        expectSharesAddUp(w, static_cast<int>(saved.size()));
+        slashTo(f, w, o, whole);
+        EXPECT_EQ(insurerShares(w), saved) << text(insurerShares(w));
+        slashTo(f, w, o, down);
+        o.closeQuietly(w);
+        // Reopened after a slashing left unsaved: the saved shares, held to what it left eligible.
+        QDialog& again = o.open(f);
+        EXPECT_EQ(insurerShares(again), held) << text(insurerShares(again));
+        expectSharesAddUp(again, static_cast<int>(saved.size()));
+        o.closeQuietly(again);
+    }
+}

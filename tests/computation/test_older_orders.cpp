@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "OlderWindows.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Property.h"
+#include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -50,11 +52,13 @@ struct Desk {
     QDialog* w = nullptr;  // the window, while it is open
     QString shown;         // the claim it shows
     std::array<QString, 2> claims;
-    std::array<double, 4> eligible{};     // what the last slashing left eligible
+    std::array<double, 4> eligible{};     // what the last slashing of this opening left eligible
     std::map<QString, QStringList> rows;  // each claim's stored rows, as its last save left them
 
     // A failed step ends the walk with the window open: it closes before its hospital goes.
-    ~Desk() { close(); }
+    ~Desk() {
+        if (w != nullptr && w->isVisible()) older().closeQuietly(*w);
+    }
 
     const Older& older() const { return olderWindows()[static_cast<std::size_t>(window)]; }
     bool inPatient() const { return window < 2; }
@@ -91,8 +95,18 @@ struct Desk {
         return out;
     }
 
+    // The clerk presses Close and answers Yes to whether to leave: the window closes unsaved.
     void close() {
-        if (w != nullptr && w->isVisible()) older().closeQuietly(*w);
+        if (w != nullptr && w->isVisible()) {
+            auto* button = control<QPushButton>(inPatient() ? "cmdClose" : "cmdCancel");
+            RC_ASSERT(button != nullptr);
+            testing_support::ScriptedResponder asked;
+            asked.expectMessage(QStringLiteral("Are you sure to exit this window?"), ui::Answer::Yes);
+            button->click();
+            QApplication::processEvents();
+            RC_ASSERT(asked.allAnswered());
+            RC_ASSERT(!w->isVisible());
+        }
         w = nullptr;
     }
 
@@ -100,6 +114,7 @@ struct Desk {
         close();
         w = &older().openOn(f(), claim);
         shown = claim;
+        eligible = {};  // no slashing yet in this opening
         if (!w->isVisible()) w = nullptr;
     }
 
@@ -135,7 +150,8 @@ struct Model {
 using Step = rc::state::Command<Model, Desk>;
 
 // Opens one of the two claims of the window's kind; the window open before closes unsaved. The
-// window shows what is stored.
+// window shows what is stored, held, where the hospital slashes, to what the last slashing left
+// eligible (a slashing stays when the window closes unsaved).
 struct Open : Step {
     int which = *rc::gen::inRange(0, 2);
     void apply(Model& m) const override { m.open = true; }
@@ -146,10 +162,14 @@ struct Open : Step {
             const db::Recordset rs = d.f().db().query(
                 "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?",
                 {claim});
-            const QStringList shares = column(*d.w, 2);
+            const QStringList shares = column(*d.w, 2), eligible = column(*d.w, 4);
+            const bool slashes = d.f().context().settings.isAllowSlashing;
             const int first = 4 - static_cast<int>(shares.size());
-            for (int r = 0; r < shares.size(); ++r)
-                RC_ASSERT(std::abs(cellAmount(shares[r]) - rs.at(0, first + r).toDouble()) < 0.005);
+            for (int r = 0; r < shares.size(); ++r) {
+                double shown = rs.at(0, first + r).toDouble();
+                if (slashes && !eligible[r].trimmed().isEmpty()) shown = std::min(shown, cellAmount(eligible[r]));
+                RC_ASSERT(std::abs(cellAmount(shares[r]) - shown) < 0.005);
+            }
         }
         d.check();
     }
@@ -182,10 +202,7 @@ struct Package : Step {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
     void run(const Model&, Desk& d) const override {
         auto* list = d.control<QComboBox>(d.inPatient() ? "cmbpackage0" : "cmbPackage0");
-        if (list != nullptr && list->count() > 0) {
-            const QByteArray name = list->itemText(index % list->count()).toLatin1();
-            choosePackage(*d.w, d.older(), name.constData());
-        }
+        if (list != nullptr && list->count() > 0) pickListRow(list, index % list->count());
         d.check();
     }
     void show(std::ostream& os) const override { os << "Package item " << index; }
