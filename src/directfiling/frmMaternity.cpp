@@ -486,6 +486,12 @@ void frmMaternity::loadPatientHeader() {
 
 void frmMaternity::Form_Load() {
     loadPatientHeader();
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        loadedStamp_ = {};
+        error(e.message());
+    }
     if (LoadMaternityInfo()) return;
     const QDateTime now = QDateTime::currentDateTime();
     for (QDateEdit* d : {dtpPrenatalDate, dtpLMPDate, dtpExpectedDeliveryDate, dtpDeliveryDate,
@@ -532,7 +538,13 @@ bool frmMaternity::SaveMaternityInfo() {
     db::Params args{idNum_};
     for (const QString& value : packMaternity(m)) args.push_back(value);
     try {
+        // Refused, with nothing stored, where another clerk changed or removed the claim since
+        // the window opened.
+        db::Transaction t(shared::conn());
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
         shared::conn().call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
+        t.commit();
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     } catch (const db::DbError& e) {
         error(e.message());
         return false;

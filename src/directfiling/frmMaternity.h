@@ -4,6 +4,7 @@
 #include <array>
 
 #include "directfiling/maternity_record.h"
+#include "platform/db/ClaimStamp.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -88,6 +89,8 @@ class frmMaternity : public QDialog {
     bool checklistStorable();
 
     QString idNum_;
+    // The claim as this window loaded it: a save does not write back over another clerk's.
+    db::ClaimStamp loadedStamp_;
 };
 
 }  // namespace directfiling

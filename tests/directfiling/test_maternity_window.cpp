@@ -167,3 +167,34 @@ TEST_F(MaternityWindow, ARefusedValidationSavesNothing) {
     w->cmdSave_Click();
     EXPECT_TRUE(stored("1003").isEmpty());
 }
+
+// Another clerk saves the checklist, or removes the claim, while this window is open: its save is
+// refused with words and stores nothing; reopened, the window saves.
+TEST_F(MaternityWindow, AStaleWindowOrARemovedClaimIsNotSavedBack) {
+    installReports();
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1003', 'H3')");
+    store("1003", sampleRecord());
+    auto w = openWindow("1003");
+    QStringList others = sampleRecord();
+    others[4] = "14";
+    store("1003", others);  // the other workstation's save of its window
+    w->txtAdmDiagnosis->setPlainText(QStringLiteral("MINE"));
+    responder_.expectMessage("changed by another clerk");
+    w->cmdSave_Click();
+    EXPECT_EQ(stored("1003"), others);
+
+    w = openWindow("1003");
+    db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1003'");
+    db().execute("DELETE FROM Medicare.tbMedMaternity WHERE IDNum = '1003'");
+    responder_.expectMessage("removed by another clerk");
+    w->cmdSave_Click();
+    EXPECT_TRUE(stored("1003").isEmpty());
+
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1003', 'H3')");
+    w = openWindow("1003");
+    responder_.expectMessage("Saved successfully!");
+    responder_.expectModal("frmView2", [](QDialog& d) { d.reject(); });
+    w->cmdSave_Click();
+    EXPECT_FALSE(stored("1003").isEmpty());
+    EXPECT_TRUE(responder_.allAnswered());
+}
