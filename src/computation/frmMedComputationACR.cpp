@@ -217,6 +217,12 @@ void frmMedComputationACR::LoadMedAmount() {
 }
 
 void frmMedComputationACR::refreshAfterSlashing() {
+    // A credit memo ticked in this opening took the insurer's shares: a slashing after it asks
+    // nothing of the case rates again.
+    if (caserates::creditMemoTookShares(this)) {
+        window::creditShares(geCompute, 4);
+        return;
+    }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},
                                           [this](int basis) { distributeShareOver(basis); }))
         LoadTypeFixedAmount();

@@ -223,6 +223,13 @@ void frmMedComputationOPACR::CapComputationToRates() {
 }
 
 void frmMedComputationOPACR::refreshAfterSlashing() {
+    // A credit memo ticked in this opening took the insurer's shares: a slashing after it asks
+    // nothing of the case rates again.
+    if (caserates::creditMemoTookShares(this)) {
+        window::creditShares(geCompute, 3);
+        for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+        return;
+    }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
                                           [this](int basis) { distributeShareOver(basis); }))
         LoadTypeFixedAmount();

@@ -342,6 +342,15 @@ TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMemo) {
     pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
     EXPECT_DOUBLE_EQ(rowsTotal(w), 0);
     for (int row = 1; row < w.geDoctor->Rows(); ++row) EXPECT_EQ(w.geDoctor->TextMatrix(row, 3), "") << row;
+    // Nor does a slashing run after the memo.
+    computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        return true;
+    };
+    ASSERT_TRUE(w.cmdSlashing->isEnabled());
+    w.cmdSlashing->click();
+    computation::openings().slashing = nullptr;
+    EXPECT_DOUBLE_EQ(rowsTotal(w), 0);
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
