@@ -158,9 +158,14 @@ std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool se
 }
 
 std::optional<int> savedMultiplier(const QString& idNum, bool second) {
+    // A package that may not repeat is claimed once, whatever an earlier save stored beside it.
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(%1, 1) AS Multiplier FROM Medicare.tbMedActual WHERE IDNum = ?")
-            .arg(second ? QStringLiteral("SecondMultiplier") : QStringLiteral("FirstMultiplier")),
+        QStringLiteral("SELECT CASE WHEN ifnull(trim(K.canMultiple), '') NOT IN ('', '0') AND "
+                       "upper(trim(K.canMultiple)) <> 'FALSE' THEN ifnull(A.%1, 1) ELSE 1 END AS Multiplier "
+                       "FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedPackage K ON K.PackageID = A.%2 "
+                       "WHERE A.IDNum = ?")
+            .arg(second ? QStringLiteral("SecondMultiplier") : QStringLiteral("FirstMultiplier"),
+                 second ? QStringLiteral("PackageIDSecondary") : QStringLiteral("PackageID")),
         {idNum}, "LoadMultiplier");
     if (rs.isEmpty()) return std::nullopt;
     const int m = static_cast<int>(rs[QStringLiteral("Multiplier")].toDouble());

@@ -229,6 +229,29 @@ TEST(CaseRateChoices, ARepetitionBelongsToTheCaseRateThatMayRepeat) {
 
 // A claim computed under a package the catalogue has since retired shows and keeps it: an
 // untouched save stores what it stored; the lists and the look-up no longer offer it.
+// A repetition stored beside a package that may not repeat (an earlier release's save) is not
+// claimed again: the window shows the package once and its untouched save stores it once.
+TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimedOnce) {
+    Choices f;
+    ScriptedResponder r;
+    {
+        auto& w = f.open();
+        pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+    }
+    ASSERT_EQ(f.stored("ifnull(PackageID, '')"), "2");
+    f.db().execute("UPDATE Medicare.tbMedPackage SET canMultiple = 0 WHERE PackageID = 2");
+    f.db().execute("UPDATE Medicare.tbMedActual SET FirstMultiplier = 3 WHERE IDNum = '1001'");
+    auto& w = f.open();
+    EXPECT_EQ(w.FirstProcMultiplier(), 1);
+    EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_EQ(f.stored("FirstMultiplier"), "1");
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
     Choices f;
     ScriptedResponder r;
