@@ -326,7 +326,10 @@ void InPatientComputationFrame::buildUi() {
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 4);
-        window::typedInsurerShare(geCompute, 4);
+        // Where a slashing holds every share to what it leaves eligible, a typed share is held so
+        // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
+        window::typedInsurerShare(geCompute, 4,
+                                  profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing);
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.

@@ -318,7 +318,10 @@ void OutPatientComputationFrame::connectHandlers() {
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 3);
-        window::typedInsurerShare(geCompute, 3);
+        // Where a slashing holds every share to what it leaves eligible, a typed share is held so
+        // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
+        window::typedInsurerShare(geCompute, 3,
+                                  profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing);
         geCompute_ValueChanged();
     });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });

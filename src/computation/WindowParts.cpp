@@ -393,12 +393,14 @@ void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow) {
     grid->setTextMatrix(row, col, gridAmount(cellAmount(grid->TextMatrix(row, col))));
 }
 
-void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow) {
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible) {
     const int row = grid->Row();
     if (row < 1 || row > lastCategoryRow || grid->Col() != 2) return;
-    const double bill = cellAmount(grid->TextMatrix(row, 1));
+    double limit = cellAmount(grid->TextMatrix(row, 1));
+    const QString eligible = grid->TextMatrix(row, 4);
+    if (heldToEligible && !eligible.trimmed().isEmpty()) limit = std::min(limit, cellAmount(eligible));
     const double typed = cellAmount(grid->TextMatrix(row, 2));
-    const double held = std::clamp(typed, 0.0, std::max(bill, 0.0));
+    const double held = std::clamp(typed, 0.0, std::max(limit, 0.0));
     if (held != typed) grid->setTextMatrix(row, 2, gridAmount(held));
 }
 

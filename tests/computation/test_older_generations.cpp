@@ -1264,9 +1264,12 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
                     auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
                     typeInto(grid, inPatient ? 1 : 3, 2, QStringLiteral("2500"));
                     typeInto(grid, static_cast<int>(drugs) + 1, 2, QStringLiteral("700"));
-                    chosen = insurerShares(w);
-                    ASSERT_EQ(chosen[inPatient ? 0 : 2], 2500);
-                    ASSERT_EQ(chosen[drugs], 700);
+                    chosen[inPatient ? 0 : 2] = 2500;
+                    chosen[drugs] = 700;
+                    // Shown held to what the last slashing left eligible: typed over a cut, the
+                    // 2,500.00 shows as what is eligible, and a slashing that leaves more gives it.
+                    EXPECT_EQ(insurerShares(w), heldTo(chosen, c.savedCut ? down : whole))
+                        << text(insurerShares(w));
                 }
                 // Slashed back: a held share is what was saved or chosen, drugs and others without a
                 // package that spread are the rates' (the first opening's).
@@ -1496,5 +1499,33 @@ TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible)
         EXPECT_EQ(insurerShares(again), held) << text(insurerShares(again));
         expectSharesAddUp(again, static_cast<int>(saved.size()));
         o.closeQuietly(again);
+    }
+}
+
+// A share typed after a slashing is held to what the slashing left eligible, not only to its bill
+// (the generated walk at ZURB: open, slash down, type 99,999 into the first row): the patient
+// carries the rest. The figure typed is the one held, so a slashing that leaves the whole bill
+// eligible gives the bill, and one that leaves less again gives what it leaves.
+TEST(OlderGenerations, AShareTypedAfterASlashingIsHeldToWhatIsEligible) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.context().settings.SiteCode = "ZURB";
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        const std::size_t first = inPatient ? 0 : 1;  // the first row's category
+        QDialog& w = o.open(f);
+        slashTo(f, w, o, down);
+        typeInto(w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute")), 1, 2, QStringLiteral("99999"));
+        EXPECT_DOUBLE_EQ(insurerShares(w)[0], down[first]);
+        expectSharesAddUp(w, static_cast<int>(insurerShares(w).size()));
+        slashTo(f, w, o, whole);
+        EXPECT_DOUBLE_EQ(insurerShares(w)[0], whole[first]);
+        slashTo(f, w, o, down);
+        EXPECT_DOUBLE_EQ(insurerShares(w)[0], down[first]);
+        o.closeQuietly(w);
     }
 }
