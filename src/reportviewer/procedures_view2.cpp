@@ -221,14 +221,15 @@ db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params
 
 // The insurer's payments with their claims; `where` picks them (p is the payment, c the claim).
 // A purged claim's payments stay postings of their receipts: they are listed with the name and
-// member type kept at the purge and "PURGED" for their package, as the payment register shows them.
+// member type kept at the purge and "PURGED" for their package, as the payment register shows them,
+// and with the discharge kept at the purge, so that the aging of what was paid still counts them.
 db::Recordset view2Payments(db::Connection& c, const QString& where, const db::Params& binds,
                             const QString& procedure) {
     return c.query(QStringLiteral(R"(
 SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName END AS PatientName,
        %6 AS MemberType, CASE WHEN p.Purged THEN ifnull(pt.Name, '') ELSE c.MemberTypeName END AS MemberTypeName,
        ifnull(p.ORNumber, '') AS ORNumber, ifnull(p.APVNum, '') AS APVNum, p.DatePaid AS DatePaid,
-       c.DcrDate AS DcrDate, c.TransDate AS TransDate,
+       ifnull(c.DcrDate, p.KeptDischarge) AS DcrDate, c.TransDate AS TransDate,
        CASE WHEN p.Purged THEN 'PURGED' ELSE c.Package END AS Package,
        ifnull(p.RoomBoardAmt, 0) AS RoomBoard, ifnull(p.DrugAmt, 0) AS Drugs, ifnull(p.OthersAmt, 0) AS Others,
        ifnull(p.ORAmt, 0) AS OperatingRoom,
@@ -238,8 +239,11 @@ SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName
         - CAST(round(ifnull(p.RoomBoardAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.DrugAmt, 0) * 100) AS INTEGER)
         - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
            / 100.0 AS Unallocated,
-       CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(c.DcrDate, 1, 10)) AS INTEGER) AS DaysToPay
-FROM (%5) p
+       CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(ifnull(c.DcrDate, p.KeptDischarge), 1, 10))
+            AS INTEGER) AS DaysToPay
+FROM (SELECT q.*, CASE WHEN q.Purged THEN (SELECT K.Discharged FROM Medicare.tbMedPurgedClaim K
+                                           WHERE K.IDNum = q.IDNum ORDER BY K.PurgedOn DESC LIMIT 1) END AS KeptDischarge
+        FROM (%5) q) p
 LEFT JOIN (%1) c ON c.IDNum = p.IDNum AND NOT p.Purged
 LEFT JOIN Medicare.tbmedtype pt ON p.Purged AND pt.code = %6
 WHERE %2

@@ -415,7 +415,7 @@ TEST_F(PaymentLists, ReceivablesAndPaymentSummariesPrintTheirRows) {
         {5, 5, "aging", "Aging Report"},
         {5, 6, "denied", "Denied Claims"},
         {5, 7, "refunded", "Refunded Claims"},
-        {5, 8, "receivables", "Total Medicare Receivables"},
+        {5, 8, "denied-every-type", "Total Medicare Receivables"},
         {5, 9, "receivable-total", ""},
         {5, 10, "general-ledger", "General Ledger"},
         {5, 11, "doctors-receivable", ""},

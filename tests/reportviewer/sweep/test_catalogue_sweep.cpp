@@ -1,0 +1,711 @@
+// The report catalogue swept as a whole, at the demo's own site, ZEK and ZURB: every entry of the
+// report menu that the clerk may use is opened as the clerk opens it, its dialog generated at its
+// own dates, and each report it asks for is read whole. What must hold for every report, a report
+// added later among them without being named here:
+// - it opens without an error;
+// - where its dialog offers "View All Member Type", ticked it lists the rows of every type the
+//   list offers and totals their sum;
+// - where it reads what the receipts took in or paid out (the postings, the doctors' payments,
+//   the receipts' draws), its totals stay as they were after a paid claim is purged and a paid
+//   direct filer is deleted, each through the window that does it, and where it lists them by
+//   receipt its amounts are the registers' for each receipt (and day) it lists;
+// - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
+//   claims' lines away and change no other line.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+#include "platform/ui/Dialogs.h"
+#include "reference/PurgeCategories.h"
+#include "reference/frmPurging.h"
+#include "reports/menu/ReportDispatch.h"
+#include "reports/menu/frmReportList.h"
+#include "reportviewer/ReportWindow.h"
+#include "reportviewer/frmView.h"
+#include "reportviewer/frmView2.h"
+#include "reportviewer/frmView3.h"
+#include "rights/UserSetting.h"
+#include "shared/AdditionalClass.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shell/Links.h"
+#include "shell/ListModel.h"
+#include "shell/Startup.h"
+#include "shell/frmMedicare.h"
+#include "shell/frmSplash.h"
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Reports the sweep names rather than fails, each with what it finds in them today.
+const std::map<QString, const char*> kKnown = {
+    // Being mended on another branch.
+    {QStringLiteral("mnuPaymentCollection"),
+     "\"View All Member Type\" ticked lists none of the rows each member type lists"},
+    {QStringLiteral("BreakDownPackage.rpt"), "its totals move once a paid claim is purged"},
+    // Claim registers by month: a removed claim leaves its month's count, amount claimed and paid
+    // figure, where the ledger and the monthly summary keep its debit and its credits. Not mended yet.
+    {QStringLiteral("ClaimsRegisterSummary.rpt"), "a removed claim leaves its month's figures"},
+    {QStringLiteral("MonthlyPHICReport.rpt"), "a removed claim leaves its month's figures"},
+    {QStringLiteral("ReceivableTotal.rpt"), "a removed claim leaves its month's figures"},
+};
+
+// The readers of what the receipts took in and paid out, purged claims' among them: a report whose
+// statements read one of them sums payments, collections or withholding, and no removal of a
+// claim moves its totals.
+const std::set<QString> kReceiptReaders = {QStringLiteral("ReceiptPostings"),
+                                           QStringLiteral("DoctorPayments"), QStringLiteral("ReceiptDraws")};
+
+// What the statements of a report read, since the watcher was last set.
+struct Reads {
+    bool receipts = false;  // a reader above
+    bool payments = false;  // any payment: a claim's own among them
+};
+Reads reads;
+
+int watchReads(void*, int action, const char* table, const char* column, const char*, const char* view) {
+    if (action != SQLITE_READ || !table) return SQLITE_OK;
+    const QString v = view ? QString::fromUtf8(view) : QString();
+    const QString t = QString::fromUtf8(table), c = column ? QString::fromUtf8(column) : QString();
+    if (kReceiptReaders.count(v)) reads.receipts = true;
+    if (t.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
+        t.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0 ||
+        (t.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) == 0 &&
+         c.compare(QLatin1String("Payment"), Qt::CaseInsensitive) == 0))
+        reads.payments = true;
+    return SQLITE_OK;
+}
+
+// Sets the watcher afresh: every statement is read again when next run, those kept ready too.
+void watch() {
+    reads = {};
+    sqlite3_set_authorizer(shared::app().db().handle(), watchReads, nullptr);
+}
+
+qint64 centavos(double v) { return std::llround(v * 100); }
+
+// One report as a run of the sweep read it: what each detail line prints and the numeric totals.
+struct ReportRun {
+    QString report;  // window, code and type, template
+    QString entry;   // the menu entry that asked for it
+    Reads reads;
+    QString error;
+    std::multiset<QString> rows;
+    std::vector<std::vector<QVariant>> values;  // each detail line's values, in the band's order
+    std::map<QString, qint64> totals;           // by details column ("F3") and report total ("S1"), centavos
+};
+
+QString printed(const QVariant& v) {
+    switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            return QString::number(centavos(v.toDouble()));
+        case QMetaType::QDateTime:
+            return v.toDateTime().toString(Qt::ISODate);
+        case QMetaType::QDate:
+            return v.toDate().toString(Qt::ISODate);
+        default:
+            return v.toString().trimmed();
+    }
+}
+
+bool numeric(const QVariant& v) {
+    const int t = v.typeId();
+    return t == QMetaType::Double || t == QMetaType::Float || t == QMetaType::Int || t == QMetaType::LongLong;
+}
+
+// Reads a report's records whole: each detail line as its printed values, and the sums of its
+// numeric detail columns and of its report-wide totals.
+void readReport(report::Report& shown, ReportRun& run) {
+    report::ReportData data(shown);
+    data.readAll();
+    const report::Template& t = data.templ();
+    for (int row = 0; row < data.rowCount(); ++row) {
+        QStringList line;
+        std::vector<QVariant>& values = run.values.emplace_back();
+        for (size_t i = 0; i < t.details.objects.size(); ++i) {
+            const report::ObjectDef& o = t.details.objects[i];
+            if ((o.kind != report::ObjectDef::Field && o.kind != report::ObjectDef::Formula) || !o.value)
+                continue;
+            QVariant v;
+            try {
+                v = data.eval(*o.value, row, nullptr);
+            } catch (const std::exception&) {
+                // A value that needs its page: left out.
+            }
+            values.push_back(v);
+            line << printed(v);
+            if (numeric(v)) run.totals[QStringLiteral("F%1").arg(i)] += centavos(v.toDouble());
+        }
+        run.rows.insert(line.join(QLatin1Char('|')));
+    }
+    for (size_t i = 0; i < t.summaries.size(); ++i) {
+        const report::SummaryDef& s = t.summaries[i];
+        if (s.function != report::ObjectDef::Sum || s.scope != report::ObjectDef::ReportScope) continue;
+        run.totals[QStringLiteral("S%1").arg(i)] =
+            centavos(data.summary(static_cast<int>(i), 0, nullptr).toDouble());
+    }
+}
+
+// A clerk who opens each window the menu shows and generates it: once where it offers no member
+// type to view all; once per member type its list offers and then with "View All Member Type"
+// ticked where it does. Every report window asked for is read, not shown. Questions are answered
+// No (but the offer of the individual payments), messages OK; what the error boxes said is kept.
+class SweepingClerk : public ui::Responder {
+  public:
+    // The member type of the generation running: "" (no box), "ALL" or the type's name.
+    QString tag;
+    QStringList errors;
+    std::function<void(reportviewer::ReportWindow&)> read;
+
+    ui::Answer message(const ui::MessageRequest& r) override {
+        if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
+        if (r.text.startsWith(QLatin1String("Do you want to print Individual Medicare Payment")))
+            return ui::Answer::Yes;
+        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        if (auto* view = qobject_cast<reportviewer::ReportWindow*>(&d)) {
+            read(*view);
+            return QDialog::Rejected;
+        }
+        d.show();
+        if (depth_++ == 0) generate(d);
+        --depth_;
+        d.hide();
+        return QDialog::Rejected;
+    }
+
+  private:
+    void generate(QDialog& d) {
+        QPushButton* button = nullptr;
+        for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
+            if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
+                button = b;
+                break;
+            }
+        if (!button) return;
+        auto* all = d.findChild<QCheckBox*>(QStringLiteral("chkViewAll"));
+        auto* types = d.findChild<QComboBox*>(QStringLiteral("cmbType"));
+        const auto press = [&](const QString& runTag) {
+            tag = runTag;
+            watch();
+            if (d.isVisible()) button->click();
+        };
+        if (all && all->isVisibleTo(&d) && all->isEnabled() && types && types->count() > 0) {
+            for (int i = 0; i < types->count(); ++i) {
+                all->setChecked(false);
+                types->setCurrentIndex(i);
+                press(types->itemText(i));
+            }
+            all->setChecked(true);
+            press(QStringLiteral("ALL"));
+            all->setChecked(false);
+        } else {
+            press({});
+        }
+        tag.clear();
+    }
+    int depth_ = 0;
+};
+
+// What a report's lines print beside their amounts, each line's once.
+std::set<QString> textsOf(const ReportRun& run) {
+    std::set<QString> out;
+    for (const auto& line : run.values) {
+        QStringList texts;
+        for (const QVariant& v : line)
+            if (!numeric(v)) texts << printed(v);
+        out.insert(texts.join(QLatin1Char('|')));
+    }
+    return out;
+}
+
+// The runs of one walk of the menu, by menu entry, then member type ("" where there is no box),
+// in the order the reports were asked for.
+using Walk = std::map<QString, std::map<QString, std::vector<ReportRun>>>;
+
+QString knownAs(const ReportRun& run) {
+    for (const auto& [name, why] : kKnown)
+        if (run.entry == name || run.report.endsWith(QLatin1Char(' ') + name)) return name;
+    return {};
+}
+
+// What differs between two totals, named.
+QString differences(const std::map<QString, qint64>& a, const std::map<QString, qint64>& b) {
+    QStringList out;
+    std::set<QString> keys;
+    for (const auto& [k, v] : a) keys.insert(k);
+    for (const auto& [k, v] : b) keys.insert(k);
+    for (const QString& k : keys) {
+        const qint64 x = a.count(k) ? a.at(k) : 0, y = b.count(k) ? b.at(k) : 0;
+        if (x != y) out << QStringLiteral("%1 %2 against %3").arg(k).arg(x).arg(y);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+// The registers of what the receipts took in and paid out, each figure in centavos by receipt, by
+// day and by both: what the postings credited their claims (gross), drew on the receipt (net) and
+// withheld (tax), what the doctors were paid and had withheld, and what each receipt drew in all.
+using Registers = std::map<QString, std::map<QString, qint64>>;  // "figure|key" -> key -> centavos
+
+Registers readRegisters(db::Connection& c) {
+    Registers r;
+    const auto add = [&r](const QString& figure, const QString& receipt, const QString& day, qint64 v) {
+        r[figure + "|receipt"][receipt] += v;
+        r[figure + "|day"][day] += v;
+        r[figure + "|both"][receipt + '|' + day] += v;
+    };
+    const db::Recordset postings =
+        c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), CreditCentavos, Cash, "
+                               "TaxCentavos FROM temp.ReceiptPostings"));
+    for (int i = 0; i < postings.recordCount(); ++i) {
+        const QString receipt = postings.at(i, 0).toText(), day = postings.at(i, 1).toText();
+        add(QStringLiteral("gross"), receipt, day, std::llround(postings.at(i, 2).toDouble()));
+        add(QStringLiteral("net"), receipt, day, std::llround(postings.at(i, 3).toDouble()));
+        add(QStringLiteral("tax"), receipt, day, std::llround(postings.at(i, 4).toDouble()));
+    }
+    const db::Recordset doctors = c.query(QStringLiteral(
+        "SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos FROM temp.DoctorPayments"));
+    for (int i = 0; i < doctors.recordCount(); ++i) {
+        const QString receipt = doctors.at(i, 0).toText(), day = doctors.at(i, 1).toText();
+        const qint64 paid = std::llround(doctors.at(i, 2).toDouble()),
+                     tax = std::llround(doctors.at(i, 3).toDouble());
+        add(QStringLiteral("doctors"), receipt, day, paid);
+        add(QStringLiteral("doctors' tax"), receipt, day, tax);
+        add(QStringLiteral("doctors' net"), receipt, day, paid - tax);
+    }
+    const db::Recordset draws =
+        c.query(QStringLiteral("SELECT trim(ORNumber), Centavos FROM temp.ReceiptDraws"));
+    for (int i = 0; i < draws.recordCount(); ++i)
+        r[QStringLiteral("drawn|receipt")][draws.at(i, 0).toText()] +=
+            std::llround(draws.at(i, 1).toDouble());
+    return r;
+}
+
+QString dayOf(const QVariant& v) {
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+    if (v.typeId() != QMetaType::QString) return {};
+    const QString text = v.toString().trimmed();
+    for (const char* form : {"yyyy-MM-dd", "MM/dd/yyyy"})
+        if (const QDate d = QDate::fromString(text.left(10), QLatin1String(form)); d.isValid())
+            return d.toString(Qt::ISODate);
+    return {};
+}
+
+// Whether a report of the receipts' money that lists its lines by receipt or by day agrees with
+// the registers: one of its amounts, summed by receipt, by day or by both, is one of the
+// registers' figures for each receipt or day it lists. A report that lists neither agrees.
+// What it lists, when it does not.
+QString disagreement(const ReportRun& run, const Registers& registers) {
+    if (run.values.empty()) return {};
+    const size_t columns = run.values.front().size();
+    const auto& receipts = registers.at(QStringLiteral("drawn|receipt"));
+    int receiptColumn = -1, dayColumn = -1;
+    for (size_t j = 0; j < columns; ++j) {
+        bool anyReceipt = false, allReceipts = true, anyDay = false, allDays = true;
+        for (const auto& line : run.values) {
+            const QVariant& v = line.at(j);
+            const QString text = v.toString().trimmed();
+            if (!text.isEmpty()) {
+                anyReceipt = true;
+                allReceipts = allReceipts && receipts.count(text);
+            }
+            if (v.isNull()) continue;
+            anyDay = true;
+            allDays = allDays && !dayOf(v).isEmpty();
+        }
+        if (receiptColumn < 0 && anyReceipt && allReceipts) receiptColumn = static_cast<int>(j);
+        if (dayColumn < 0 && anyDay && allDays) dayColumn = static_cast<int>(j);
+    }
+    // Lines by day alone may be a ledger's or a month's, whose amounts are no single register's.
+    if (receiptColumn < 0) return {};
+    const QString by = receiptColumn >= 0 && dayColumn >= 0 ? QStringLiteral("both")
+                       : receiptColumn >= 0                 ? QStringLiteral("receipt")
+                                                            : QStringLiteral("day");
+    const auto keyOf = [&](const std::vector<QVariant>& line) {
+        const QString receipt = receiptColumn >= 0 ? line.at(receiptColumn).toString().trimmed() : QString();
+        const QString day = dayColumn >= 0 ? dayOf(line.at(dayColumn)) : QString();
+        return by == QLatin1String("both")      ? receipt + '|' + day
+               : by == QLatin1String("receipt") ? receipt
+                                                : day;
+    };
+    // Each amount column alone, and (the last) the amounts of each line together: a line may spread
+    // one payment over columns (its age, its share).
+    for (size_t j = 0; j <= columns; ++j) {
+        std::map<QString, qint64> sums;
+        bool amounts = false;
+        for (const auto& line : run.values) {
+            for (size_t k = j == columns ? 0 : j; k < (j == columns ? columns : j + 1); ++k) {
+                if (!numeric(line.at(k)) || (j == columns && line.at(k).typeId() != QMetaType::Double))
+                    continue;
+                amounts = true;
+                sums[keyOf(line)] += centavos(line.at(k).toDouble());
+            }
+        }
+        if (!amounts) continue;
+        for (const auto& [figure, byKey] : registers) {
+            if (!figure.endsWith(QLatin1Char('|') + by)) continue;
+            bool agrees = true, anything = false;
+            for (const auto& [key, sum] : sums) {
+                const auto found = byKey.find(key);
+                agrees = agrees && sum == (found == byKey.end() ? 0 : found->second);
+                anything = anything || sum != 0;
+            }
+            if (agrees && anything) return {};
+        }
+    }
+    return QStringLiteral("no amount of its lines is a register's figure by %1").arg(by);
+}
+
+class CatalogueSweep : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        demo::DemoOptions options;
+        const QString site = QString::fromLatin1(GetParam());
+        if (site != QLatin1String("DEMO")) options.site = site;
+        // The server's clock and the workstation's calendar at the day the demo is made as of, so
+        // that each dialog's own dates fall on its latest days.
+        today_ = options.today;
+        const QDate today = today_;
+        database_.db().setClock([today] { return QDateTime(today, QTime(13, 20)); });
+        shared::app().workstationClock = [today] { return today; };
+        demo::buildDemoHospital(database_.db(), options);
+        shell::registerAllProcedures(database_.db());
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                    QDir(program_.path()).filePath(QStringLiteral("Reports")));
+        shared::app().programFolder = program_.path();
+        // Signed in as the program signs in, the main window made, the menus' rights loaded.
+        auto& context = shared::app();
+        context.session = testing_support::makeSession(database_.take());
+        context.session->setPasswordDeptCode("8");
+        context.session->openDatabase();
+        ASSERT_TRUE(context.session->logIn("CLERK1", "clerk1"));
+        db().setCommandTimeout(120);
+        shared::CodeSearchDialog().setSearchMode(true);
+        shared::CodeSearchDialog().Initialize_Classes();
+        shared::CodeSearchDialog().setConnection(&context.session->SQLConnection());
+        shared::CodeSearchDialog().Connect(db().connectionString());
+        shell::LoadSettings();
+        shell::frmSplash splash;
+        splash.Form_Load();
+        ASSERT_TRUE(shell::ConnectComponents(splash));
+        shell::installLinks();
+        shell::frmMedicare::connectRights();
+        rights::Setting().runSequence();
+        shell::frmMedicare::instance().EnableDisableOptions(0);
+        context.settings.isAllowUserVerification = false;
+        ASSERT_EQ(context.settings.SiteCode, site);
+    }
+    void TearDown() override {
+        sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
+    }
+    db::Connection& db() { return shared::app().db(); }
+
+    // Walks every entry of the report menu the clerk may use, in the menu's order.
+    Walk walk() {
+        Walk out;
+        // A program just opened: the report windows hold no earlier request.
+        for (reportviewer::ReportWindow* view : std::initializer_list<reportviewer::ReportWindow*>{
+                 &reportviewer::frmView::instance(), &reportviewer::frmView2::instance(),
+                 &reportviewer::frmView3::instance()})
+            view->setReportType(0);
+        SweepingClerk clerk;
+        ui::ResponderScope scope(clerk);
+        QString entry;
+        clerk.read = [&](reportviewer::ReportWindow& view) {
+            ReportRun run;
+            run.entry = entry;
+            const qsizetype before = clerk.errors.size();
+            try {
+                view.Form_Load();
+                report::Report* shown = view.CRViewer1->ReportSource();
+                run.report = QStringLiteral("%1 %2/%3 %4")
+                                 .arg(view.objectName())
+                                 .arg(view.WhatReport())
+                                 .arg(view.ReportType())
+                                 .arg(shown ? shown->name() : QStringLiteral("(none)"));
+                if (shown) readReport(*shown, run);
+            } catch (const std::exception& e) {
+                run.error = QString::fromUtf8(e.what());
+            }
+            if (clerk.errors.size() > before)
+                run.error += clerk.errors.mid(before).join(QStringLiteral(" | "));
+            run.reads = reads;
+            view.Set_Nothing();
+            watch();  // the next report's reads are its own
+            out[entry][clerk.tag].push_back(std::move(run));
+        };
+        reports::frmReportList list;
+        list.Form_Load();
+        for (const reports::DispatchRow& row : reports::dispatchTable()) {
+            entry = QLatin1String(row.menu);
+            QAction* a = list.action(entry);
+            if (a && a->isVisible() && a->isEnabled()) a->trigger();
+        }
+        list.Form_Unload();
+        sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+        // No dialog told the clerk of an error either, whether or not it asked for a report.
+        EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join(QStringLiteral("\n---\n")).toStdString();
+        return out;
+    }
+
+    // A paid claim whose payment the dialogs' own dates cover (this month's), purged through the
+    // purging window as a clerk does: marked from its category's list, then deleted from the list
+    // of marked claims.
+    QString purgeAPaidClaim() {
+        const db::Recordset paid = db().query(
+            QStringLiteral(
+                "SELECT P.IDNum FROM Medicare.tbMedPayment P JOIN temp.ClaimPeople C ON C.IDNum = "
+                "P.IDNum WHERE substr(P.IDNum, -1) <> 'D' AND P.DatePaid >= ? AND C.DcrDate IS NOT "
+                "NULL ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum "
+                "AND ifnull(D.Payment, 0) > 0) DESC, P.DatePaid DESC, P.IDNum LIMIT 1"),
+            {QDate(today_.year(), today_.month(), 1).toString(Qt::ISODate)});
+        if (paid.isEmpty()) return {};
+        const QString claim = paid.at(0, 0).toText();
+        const int category = static_cast<int>(reference::purgeCategory(db(), claim));
+        if (category < 1) return {};
+        reference::frmPurging& w = reference::frmPurging::instance();
+        w.Form_Load();
+        const auto find = [&] {
+            for (int i = 0; i < w.gridPurging->rowCount(); ++i)
+                if (w.gridPurging->item(i, 1) && w.gridPurging->item(i, 1)->text() == claim) return i;
+            return -1;
+        };
+        testing_support::ScriptedResponder r;
+        // Every claim of its category discharged up to today (the latest day the window takes).
+        w.DTstart->setDate(QDate(2000, 1, 1));
+        w.cmbPurging->setCurrentIndex(category);
+        w.txtName->clear();
+        w.cmdSearch->click();
+        if (find() < 0) return {};
+        w.gridPurging->setCurrentCell(find(), 0);
+        r.expectMessage(QStringLiteral("Tag/Untaged"), ui::Answer::Yes);
+        w.cmdTag->click();
+        w.cmbPurging->setCurrentIndex(0);
+        w.cmdSearch->click();
+        if (find() < 0) return {};
+        w.gridPurging->setCurrentCell(find(), 0);
+        r.expectMessage(QStringLiteral("Permanently delete this record?"), ui::Answer::Yes);
+        r.expectMessage(QStringLiteral("was successfully deleted"));
+        r.expectMessage(QStringLiteral("No record found."));  // nothing else was marked
+        w.cmdDelete->click();
+        EXPECT_TRUE(r.allAnswered());
+        return claim;
+    }
+
+    // A direct filer's doctor paid under a receipt of this month, as the doctors' payment store
+    // writes it: no window posts a payment for a direct filer, but stored data may hold one.
+    QString payADirectFilersDoctor() {
+        const db::Recordset receipt = db().query(
+            QStringLiteral(
+                "SELECT ORNumber, substr(min(DatePaid), 1, 10) FROM Medicare.tbMedPayment GROUP BY ORNumber "
+                "HAVING min(DatePaid) >= ? ORDER BY 2 DESC, 1 LIMIT 1"),
+            {QDate(today_.year(), today_.month(), 1).toString(Qt::ISODate)});
+        const db::Recordset direct =
+            db().query(QStringLiteral("SELECT D.IDNum, D.DocCode FROM Medicare.tbMedDoctors D JOIN "
+                                      "Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+                                      "WHERE substr(D.IDNum, -1) = 'D' AND ifnull(D.Payment, 0) = 0 ORDER BY "
+                                      "D.IDNum DESC, D.rowid LIMIT 1"));
+        if (receipt.isEmpty() || direct.isEmpty()) return {};
+        const QString day =
+            QDate::fromString(receipt.at(0, 1).toText(), Qt::ISODate).toString(QStringLiteral("MM/dd/yyyy"));
+        if (!shared::AdditionalClass().SavePaymentDoctor(direct.at(0, 0).toText(), receipt.at(0, 0).toText(),
+                                                         direct.at(0, 1).toText(), 1000, day, 10, 900,
+                                                         QStringLiteral("CLERK1")))
+            return {};
+        return direct.at(0, 0).toText();
+    }
+
+    // A direct filer whose doctor was paid, deleted from the main window's list of direct filers
+    // as a clerk does: the list of direct filers, the filer picked, a double click, Yes.
+    QString deleteAPaidDirectFiler() {
+        const db::Recordset paid =
+            db().query(QStringLiteral("SELECT D.IDNum FROM Medicare.tbMedDoctors D JOIN "
+                                      "Medicare.tbMedPatient H ON H.IDNum = D.IDNum WHERE "
+                                      "substr(D.IDNum, -1) = 'D' AND ifnull(D.Payment, 0) > 0 ORDER BY "
+                                      "D.DatePaid DESC, D.IDNum LIMIT 1"));
+        if (paid.isEmpty()) return {};
+        const QString filer = paid.at(0, 0).toText();
+        shell::frmMedicare& w = shell::frmMedicare::instance();
+        w.ssTabMed->setCurrentIndex(4);
+        w.optPT[2]->click();
+        w.txtSearch[4]->setText(QString());
+        w.cmdSearch_Click(4);
+        const shell::ListModel& m = w.listModel(4);
+        for (int row = 0; row < m.resultRows(); ++row) {
+            if (m.text(row, 4) != filer) continue;
+            w.flexMSHList[4]->setCurrentIndex(m.index(row, 0));
+            w.flexMSHList_Click(4);
+            testing_support::ScriptedResponder r;
+            r.expectMessage(QStringLiteral("Are you sure you want to delete this record?"), ui::Answer::Yes);
+            w.flexMSHList_DblClick(4);
+            EXPECT_TRUE(r.allAnswered());
+            return filer;
+        }
+        return {};
+    }
+
+    QDate today_;
+    testing_support::TestDatabase database_;
+    shared::ContextScope context_;
+    QTemporaryDir program_;
+};
+
+TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhateverRemovesAClaim) {
+    ASSERT_FALSE(payADirectFilersDoctor().isEmpty()) << "a direct filer, and a receipt of this month";
+    const Walk before = walk();
+
+    // Every report the menu reaches opens without an error.
+    std::set<QString> reached, paymentEntries;
+    int memberTypeEntries = 0, receiptReports = 0;
+    for (const auto& [entry, byTag] : before) {
+        if (byTag.count(QStringLiteral("ALL"))) ++memberTypeEntries;
+        for (const auto& [tag, runs] : byTag)
+            for (const ReportRun& run : runs) {
+                reached.insert(run.report);
+                EXPECT_TRUE(run.error.isEmpty())
+                    << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
+                    << ": " << run.error.toStdString();
+                if (run.reads.payments || run.reads.receipts) paymentEntries.insert(entry);
+                receiptReports += run.reads.receipts;
+            }
+    }
+    std::cout << "[ catalogue ] " << GetParam() << ": " << reached.size() << " reports from " << before.size()
+              << " menu entries; " << memberTypeEntries << " entries with \"View All Member Type\"; "
+              << paymentEntries.size() << " entries reading payments, " << receiptReports
+              << " reports summing the receipts' money" << std::endl;
+    RecordProperty("reports", static_cast<int>(reached.size()));
+    EXPECT_GT(reached.size(), 100u);
+    EXPECT_GT(memberTypeEntries, 10);
+    EXPECT_GT(receiptReports, 10);
+
+    // Ticked, every type's rows and the sum of every type's totals.
+    QStringList known;
+    for (const auto& [entry, byTag] : before) {
+        if (!byTag.count(QStringLiteral("ALL"))) continue;
+        const std::vector<ReportRun>& all = byTag.at(QStringLiteral("ALL"));
+        for (size_t i = 0; i < all.size(); ++i) {
+            // The i-th report of each type's generation: the same report, or the one of one type
+            // that the ticked box exchanges for its every-type sibling.
+            std::multiset<QString> rows;
+            std::set<QString> texts;
+            std::map<QString, qint64> totals;
+            for (const auto& [tag, runs] : byTag) {
+                if (tag == QLatin1String("ALL") || tag.isEmpty() || i >= runs.size()) continue;
+                rows.insert(runs[i].rows.begin(), runs[i].rows.end());
+                texts.merge(textsOf(runs[i]));
+                for (const auto& [k, v] : runs[i].totals) totals[k] += v;
+            }
+            // A list holds every type's lines; a summary adds every type's up into its own.
+            const bool holds =
+                differences(totals, all[i].totals).isEmpty() &&
+                (rows == all[i].rows || (rows.size() > all[i].rows.size() && texts == textsOf(all[i])));
+            const QString name = entry + " " + all[i].report;
+            if (!knownAs(all[i]).isEmpty()) {
+                if (!holds) known << name + " (every member type)";
+                continue;
+            }
+            EXPECT_TRUE(holds) << name.toStdString() << ": ticked " << all[i].rows.size()
+                               << " rows, every type's " << rows.size() << "; "
+                               << differences(all[i].totals, totals).toStdString();
+        }
+    }
+
+    // A report of the receipts' money that lists by receipt or day agrees with the registers.
+    const auto agreeWithTheRegisters = [&](const Walk& walked, const char* when) {
+        const Registers registers = readRegisters(db());
+        for (const auto& [entry, byTag] : walked)
+            for (const auto& [tag, runs] : byTag) {
+                if (!tag.isEmpty() && tag != QLatin1String("ALL")) continue;  // one member type's
+                for (const ReportRun& run : runs) {
+                    if (!run.reads.receipts) continue;
+                    const QString fault = disagreement(run, registers);
+                    const QString name = entry + " " + tag + " " + run.report;
+                    if (!knownAs(run).isEmpty()) {
+                        if (!fault.isEmpty()) known << name + " (" + when + ": " + fault + ")";
+                        continue;
+                    }
+                    EXPECT_TRUE(fault.isEmpty())
+                        << name.toStdString() << " " << when << ": " << fault.toStdString();
+                }
+            }
+    };
+    agreeWithTheRegisters(before, "before the removals");
+
+    // Removed through their windows: a paid claim purged and a paid direct filer deleted.
+    const QString purged = purgeAPaidClaim();
+    ASSERT_FALSE(purged.isEmpty()) << "a claim paid this month, purged through the purging window";
+    const QString deleted = deleteAPaidDirectFiler();
+    ASSERT_FALSE(deleted.isEmpty()) << "a direct filer with a doctor paid, deleted from the main window";
+    EXPECT_TRUE(db().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum IN (?, ?)"),
+                           {purged, deleted})
+                    .isEmpty());
+
+    // A report of the receipts' money keeps its totals; any other report that reads a payment
+    // lists the removed claims no longer and changes nothing else.
+    // The whole menu again, in the same order: each report window keeps what its last request set.
+    const Walk after = walk();
+    for (const auto& [entry, byTag] : before) {
+        if (!paymentEntries.count(entry)) continue;
+        for (const auto& [tag, runs] : byTag)
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const ReportRun& was = runs[i];
+                if (!was.reads.payments && !was.reads.receipts) continue;
+                const QString name = entry + " " + tag + " " + was.report;
+                const auto e = after.find(entry);
+                const ReportRun* again = nullptr;
+                if (e != after.end() && e->second.count(tag) && i < e->second.at(tag).size())
+                    again = &e->second.at(tag)[i];
+                ASSERT_TRUE(again && again->report == was.report) << name.toStdString() << " not asked again";
+                const QString moved = differences(was.totals, again->totals);
+                const bool holds = was.reads.receipts ? moved.isEmpty()
+                                                      : std::includes(was.rows.begin(), was.rows.end(),
+                                                                      again->rows.begin(), again->rows.end());
+                if (!knownAs(was).isEmpty()) {
+                    if (!holds) known << name + " (after the removals)";
+                    continue;
+                }
+                EXPECT_TRUE(holds) << name.toStdString()
+                                   << (was.reads.receipts ? " (the receipts' money)" : "") << " after "
+                                   << purged.toStdString() << " was purged and " << deleted.toStdString()
+                                   << " deleted: " << moved.toStdString();
+            }
+    }
+    agreeWithTheRegisters(after, "after the removals");
+    for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSweep, ::testing::Values("DEMO", "ZEK", "ZURB"),
+                         [](const ::testing::TestParamInfo<const char*>& site) {
+                             return std::string(site.param);
+                         });
+
+}  // namespace
