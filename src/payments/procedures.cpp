@@ -10,6 +10,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -396,7 +397,7 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
                            AccountKind account, bool allTypes, const QString& where) {
     const db::Value start = paymentDateArg(args, 0, where);
     const db::Value end = paymentDateArg(args, 1, where);
-    const QString memberType = allTypes ? QString() : paymentText(args, 2);
+    const QString memberType = allTypes ? QString() : db::askedMemberType(paymentText(args, 2));
     const QString employee = paymentText(args, 3);
     const QString patientType = paymentText(args, allTypes ? 2 : 4);
     if (start.isNull() || end.isNull())

@@ -6,6 +6,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
@@ -29,15 +30,15 @@ struct ReceivableReport {
 const char* const kDoctorsReceivable = R"(
 SELECT D.DocCode AS DoctorID, trim(ifnull(C.LastName, '') || ', ' || ifnull(C.FirstName, '')) AS Doctor,
        H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
-       round(ifnull(D.MedicarePF, 0), 2) AS Claimed, round(ifnull(D.Payment, 0), 2) AS Paid,
-       round(ifnull(D.MedicarePF, 0) - ifnull(D.Payment, 0), 2) AS Balance
-  FROM {claims} JOIN Medicare.tbMedDoctors D ON D.IDNum = H.IDNum
+       round(ifnull(D.Claimed, 0), 2) AS Claimed, D.Centavos / 100.0 AS Paid,
+       (CAST(round(ifnull(D.Claimed, 0) * 100) AS INTEGER) - D.Centavos) / 100.0 AS Balance
+  FROM {claims} JOIN temp.DoctorFeesPaid D ON D.IDNum = H.IDNum
   LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode
  WHERE (?4 = '' OR D.DocCode = ?4)
    AND (?5 IN ('', '1', 'BOTH')
         OR (?5 IN ('2', 'INPATIENT') AND substr(H.IDNum, -1) GLOB '[0-9]')
         OR (?5 IN ('3', 'OUTPATIENT') AND NOT substr(H.IDNum, -1) GLOB '[0-9]'))
-   AND ifnull(D.MedicarePF, 0) > ifnull(D.Payment, 0) AND {doctorsOwed}
+   AND CAST(round(ifnull(D.Claimed, 0) * 100) AS INTEGER) > D.Centavos AND {doctorsOwed}
  ORDER BY )";
 
 const ReceivableReport kReceivableReports[] = {
@@ -115,10 +116,9 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // credited, as the receipts and the payment summaries keep them: the money was received. They
     // are credited only beside the debit kept at the purge (db::removedClaimKeptSql): a claim
     // purged before its debit was kept is neither debited nor credited, as the period read then.
-    // The claims of the member type; every type's when none is given (or "0"), as "View All Member
-    // Type" asks.
+    // The claims of the member type; every type's when every type is asked for (db::askedMemberType).
     const auto ofTypeOf = [](const QString& column) {
-        return QStringLiteral("(?3 IN ('', '0') OR %1 = ?3)").arg(column);
+        return QStringLiteral("(?3 = '' OR %1 = ?3)").arg(column);
     };
     const QString ofType = ofTypeOf(QStringLiteral("trim(ifnull(H.MemberType, '1'))"));
     const QString payments =
@@ -154,7 +154,7 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));
-    db::Params values{start, end, db::trimmedTextArg(args, 2)};
+    db::Params values{start, end, db::askedMemberType(db::textArg(args, 2))};
     if (sql.contains(QLatin1String("?4"))) values.emplace_back(db::trimmedTextArg(args, 3));
     if (sql.contains(QLatin1String("?5"))) values.emplace_back(db::trimmedTextArg(args, 4).toUpper());
     return c.query(sql, values, procedure);

@@ -31,7 +31,7 @@ QString refundClaimsSql(const QString& keyKind) {
                "HospNum, coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, {discharged} "
                "AS Discharged, %1 AS ClaimC, ifnull(%2, 0) AS PaidC, (SELECT "
                "max(DatePaid) "
-               "FROM Medicare.tbMedPayment Q WHERE Q.IDNum = H.IDNum) AS LastPaid, "
+               "FROM temp.PaymentFigures Q WHERE Q.IDNum = H.IDNum) AS LastPaid, "
                "%4 / 100.0 AS Refunded, H.RefundDate, ifnull(H.VoucherNum, '') AS VoucherNum, "
                "ifnull(H.isRefunded, 0) "
                "AS isRefunded, ifnull(H.isDenied, 0) AS isDenied "

@@ -12,6 +12,7 @@
 #include "ReportGlobals.h"
 #include "SharedLookups.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Formatting.h"
 #include "platform/report/Report.h"
@@ -294,11 +295,8 @@ void ReportWindow::OfferReportExport(bool& offer, const QString& stem) {
 }
 
 QString ReportWindow::askedMemberType() const {
-    const QString code = MedicType().trimmed();
-    if (Agency().trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0 ||
-        code == QLatin1String("0"))
-        return {};
-    return code;
+    if (Agency().trimmed().compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0) return {};
+    return db::askedMemberType(MedicType());
 }
 
 }  // namespace reportviewer

@@ -7,6 +7,7 @@
 #include "aging_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
 
@@ -32,8 +33,7 @@ db::Statement MedicRep_AgingClaims(db::Connection& c, const db::Params& args) {
     if (start.isEmpty() || end.isEmpty())
         throw db::DbError(QStringLiteral("The aging report needs the first and last day of its period."), {},
                           QStringLiteral("MedicRep_AgingClaims"));
-    QString memberType = db::trimmedTextArg(args, 2);
-    if (memberType == QLatin1String("0")) memberType.clear();
+    const QString memberType = db::askedMemberType(db::textArg(args, 2));
     const bool byTransmittal =
         db::trimmedTextArg(args, 3).compare(QLatin1String("T"), Qt::CaseInsensitive) == 0;
     return aging_store::unpaidClaims(start, end, memberType, byTransmittal, c.now().date());

@@ -6,6 +6,7 @@
 
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
@@ -46,20 +47,17 @@ db::Value view2Month(const QString& text, int addMonths) {
 // The member type a report is limited to; empty text, "0" (what the dialogs send when every type
 // is asked for) or "ALL" keeps every type. A claim without a member type counts as type 1.
 db::Value view2MemberType(const db::Params& args, std::size_t i) {
-    const QString type = db::trimmedTextArg(args, i);
-    if (type.isEmpty() || type == QLatin1String("0") ||
-        type.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0)
-        return db::Value();
-    return type;
+    const QString type = db::askedMemberType(db::textArg(args, i));
+    return type.isEmpty() ? db::Value() : db::Value(type);
 }
 
-const char* const kView2MemberTypeOf =
-    "CAST(CASE WHEN ifnull(m.MemberType, '') = '' THEN '1' ELSE m.MemberType END AS INTEGER)";
-
-// The member type of a posting of temp.ReceiptPostings (p), a purged claim's as kept at the purge,
-// read as kView2MemberTypeOf reads a claim's.
-const char* const kView2PaymentMemberType =
-    "CAST(CASE WHEN ifnull(p.MemberType, '') = '' THEN '1' ELSE p.MemberType END AS INTEGER)";
+// The member type of a row aliased `alias` with a MemberType column (a claim header, a posting of
+// temp.ReceiptPostings or a removed claim, as kept at the purge), as a number.
+QString view2MemberTypeOf(const QString& alias) {
+    return QStringLiteral(
+               "CAST(CASE WHEN ifnull(%1.MemberType, '') = '' THEN '1' ELSE %1.MemberType END AS INTEGER)")
+        .arg(alias);
+}
 
 // Every claim with its stay, its patient, its computation and package, what it claims of the
 // insurer and what the insurer has paid of it, in centavos, by the one definition of a claim's
@@ -85,8 +83,8 @@ SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
        ifnull(k.Package, '') AS Package, CAST(round(ifnull(k.Amount, 0) * 100) AS INTEGER) AS PackageCentavos,
        %2 AS ClaimCentavos,
        %3 AS PaidCentavos,
-       (SELECT max(q.DatePaid) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS LastPaid,
-       (SELECT count(*) FROM Medicare.tbMedPayment q WHERE q.IDNum = m.IDNum) AS PaymentCount,
+       (SELECT max(q.DatePaid) FROM temp.PaymentFigures q WHERE q.IDNum = m.IDNum) AS LastPaid,
+       (SELECT count(*) FROM temp.PaymentFigures q WHERE q.IDNum = m.IDNum) AS PaymentCount,
        (SELECT ifnull(sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)), 0)
           FROM Medicare.tbMedDoctors d WHERE d.IDNum = m.IDNum) AS DoctorsPFCentavos
 FROM Medicare.tbMedPatient m
@@ -95,7 +93,7 @@ LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = m.IDNum AND p.IDNum IS NULL
 LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
 LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
 LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
-        .arg(QLatin1String(kView2MemberTypeOf), shared::claimAmountCentavosSql(QStringLiteral("m")),
+        .arg(view2MemberTypeOf(QStringLiteral("m")), shared::claimAmountCentavosSql(QStringLiteral("m")),
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
              shared::claimDischargeSql(QStringLiteral("m")),
@@ -112,7 +110,8 @@ QString view2Status() {
 // amounts in pesos and their status: N unpaid, U underpaid, F fully paid, O overpaid, none for a
 // claim that owes and was paid nothing.
 db::Recordset view2Claims(db::Connection& c, const QString& where, const db::Params& binds,
-                          const QString& orderBy, const QString& procedure) {
+                          const QString& orderBy, const QString& procedure,
+                          const QString& core = view2ClaimCore()) {
     return c.query(QStringLiteral(R"(
 SELECT c.*, c.ClaimCentavos / 100.0 AS HospitalClaim, c.PaidCentavos / 100.0 AS Payments,
        (c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
@@ -120,7 +119,7 @@ SELECT c.*, c.ClaimCentavos / 100.0 AS HospitalClaim, c.PaidCentavos / 100.0 AS 
        c.DoctorsPFCentavos / 100.0 AS DoctorsPF,
        %4 AS Status
 FROM (%1) c WHERE %2 ORDER BY %3)")
-                       .arg(view2ClaimCore(), where, orderBy, view2Status()),
+                       .arg(core, where, orderBy, view2Status()),
                    binds, procedure);
 }
 
@@ -128,7 +127,7 @@ FROM (%1) c WHERE %2 ORDER BY %3)")
 // ?1 and ?2 are the period's bounds, ?3 the member type (null for all), further binds from ?4.
 db::Recordset view2DischargedClaims(db::Connection& c, const db::Params& args, std::size_t first,
                                     std::size_t memberTypeArg, const QString& where, db::Params more,
-                                    const QString& procedure) {
+                                    const QString& procedure, const QString& core = view2ClaimCore()) {
     const View2Period period = view2Period(args, first);
     db::Params binds{period.from, period.before,
                      memberTypeArg == std::size_t(-1) ? db::Value() : view2MemberType(args, memberTypeArg)};
@@ -139,7 +138,7 @@ db::Recordset view2DischargedClaims(db::Connection& c, const db::Params& args, s
             "c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER)) "
             "AND (%1)")
             .arg(where),
-        binds, QStringLiteral("c.DcrDate, c.IDNum"), procedure);
+        binds, QStringLiteral("c.DcrDate, c.IDNum"), procedure, core);
 }
 
 constexpr std::size_t kNoMemberType = std::size_t(-1);
@@ -192,14 +191,35 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
                                  QStringLiteral("MedicRep_NoCF2"));
 }
 
-// (member type, start, end, kind): the case-rate package claims of the period: kind "O" those
-// paid above the package, "D" those paid below it, anything else every package claim.
+// The claims of the core and the removed claims whose debit was kept (Medicare.tbMedPurgedClaim),
+// each with its case rate as kept, its name marked as purged and what it was paid read from its
+// kept postings (db::removedClaimPaidCentavosSql): a summary of what the insurer paid does not
+// move when a paid claim is purged. The removed claims' columns follow the core's, in its order;
+// what a removed claim no longer keeps (its stay, its filing) reads as nothing.
+QString view2ClaimCoreWithRemoved() {
+    return QStringLiteral(R"(%1
+UNION ALL
+SELECT PK.IDNum, NULL, ifnull(PK.PatientName, '') || ' (PURGED)', NULL, %2, ifnull(PT.Name, ''), '',
+       NULL, PK.Discharged, '', '', NULL, NULL, 0, 1, NULL, '', 0, 0, 0, 0, 0, 0,
+       CASE WHEN %3 THEN 1 ELSE PK.PackageID END, ifnull(KP.Package, ''),
+       CAST(round(ifnull(KP.Amount, 0) * 100) AS INTEGER), ifnull(PK.ClaimCentavos, 0), %4, NULL, 0, 0
+FROM Medicare.tbMedPurgedClaim PK
+LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %3
+LEFT JOIN Medicare.tbmedtype PT ON PT.code = %2)")
+        .arg(view2ClaimCore(), view2MemberTypeOf(QStringLiteral("PK")),
+             db::noPackageSql(QStringLiteral("PK.PackageID")),
+             db::removedClaimPaidCentavosSql(QStringLiteral("PK")));
+}
+
+// (member type, start, end, kind): the case-rate package claims of the period, purged ones among
+// them: kind "O" those paid above the package, "D" those paid below it, anything else every
+// package claim.
 db::Recordset MedicRep_PackageClaims(db::Connection& c, const db::Params& args) {
     return view2DischargedClaims(
         c, args, 1, 0,
         QStringLiteral("c.PackageID <> 1 AND CASE upper(?4) WHEN 'O' THEN c.PaidCentavos > c.PackageCentavos "
                        "WHEN 'D' THEN c.PaidCentavos < c.PackageCentavos ELSE 1 END"),
-        {db::trimmedTextArg(args, 3)}, QStringLiteral("MedicRep_PackageClaims"));
+        {db::trimmedTextArg(args, 3)}, QStringLiteral("MedicRep_PackageClaims"), view2ClaimCoreWithRemoved());
 }
 
 // (start, end): the hemodialysis visits of the period with the machine fee (the hospital's
@@ -250,7 +270,7 @@ WHERE %2
 ORDER BY p.DatePaid, p.ORNumber, p.IDNum, p.PaymentOrder)")
                        .arg(view2ClaimCore(), where, db::paymentCreditCentavosSql(QStringLiteral("p")),
                             db::paymentCashCentavosSql(QStringLiteral("p")),
-                            db::receiptPostingsSql(QString()), QLatin1String(kView2PaymentMemberType)),
+                            db::receiptPostingsSql(QString()), view2MemberTypeOf(QStringLiteral("p"))),
                    binds, procedure);
 }
 
@@ -266,7 +286,7 @@ db::Recordset MedicRep_PaymentsOfPeriod(db::Connection& c, const db::Params& arg
             "CASE upper(?4) WHEN 'T' THEN ifnull(p.Tax, 0) <> 0 "
             "WHEN 'U' THEN abs(%1 - CAST(round((ifnull(p.RoomBoardAmt, 0) + ifnull(p.DrugAmt, 0) + "
             "ifnull(p.OthersAmt, 0) + ifnull(p.ORAmt, 0)) * 100) AS INTEGER)) >= 1 ELSE 1 END")
-            .arg(db::paymentCreditCentavosSql(QStringLiteral("p")), QLatin1String(kView2PaymentMemberType)),
+            .arg(db::paymentCreditCentavosSql(QStringLiteral("p")), view2MemberTypeOf(QStringLiteral("p"))),
         {period.from, period.before, view2MemberType(args, 2), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_PaymentsOfPeriod"));
 }

@@ -42,8 +42,7 @@ double GetBilledCFAmount(const QString& idNum) {
 // Totals are summed in whole centavos, so that many payments add up to the centavo.
 double GetDoctorsPaymentTotal(const QString& idNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(%1, 0) AS Amount FROM Medicare.tbMedDoctors WHERE IDNum = ?")
-            .arg(centavoSumSql(QStringLiteral("ifnull(Payment, 0)"))),
+        QStringLiteral("SELECT ifnull(sum(Centavos), 0) AS Amount FROM temp.DoctorFeesPaid WHERE IDNum = ?"),
         {idNum.trimmed()}, QStringLiteral("GetDoctorsPaymentTotal"));
     return centavoTotal(rs, "Amount");
 }
@@ -105,25 +104,15 @@ bool FindORAmount(QString& orNumber) {
 }
 
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut) {
-    // A posting takes what its cheque brought of the receipt (the split less the tax, by the one
-    // reading of a payment), whether it is new or edited; the doctors' fees paid under the receipt
-    // count too, and what the postings of purged claims drew (a purge takes a claim away, not the
-    // money its receipt paid out). Leaving a claim out (an edit) leaves out its live payments and its
-    // doctors' payments; a purged claim is never being edited, so what it drew always counts.
-    const QString number = orNumber.trimmed();
-    const QString idNum = idNumToLeaveOut.trimmed();
-    const QString leaveOut = idNum.isEmpty() ? QString() : QStringLiteral(" AND NOT IDNum = ?2");
-    db::Params params{number};
-    if (!idNum.isEmpty()) params.push_back(idNum);
-    const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT (SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment P WHERE ORNumber = ?1%2) "
-            "+ (SELECT ifnull(%3, 0) FROM Medicare.tbMedDoctors WHERE ORNumber = ?1%2) "
-            "+ (SELECT ifnull(sum(%4), 0) FROM Medicare.tbMedPurgedPayment X WHERE ORNumber = ?1) "
-            "AS Amount")
-            .arg(db::paymentCashCentavosSql(QStringLiteral("P")), leaveOut,
-                 centavoSumSql(QStringLiteral("Payment")), db::paymentCashCentavosSql(QStringLiteral("X"))),
-        params, QStringLiteral("GetORAmountUsed"));
+    // What the receipt's postings drew, read as every summary of a receipt reads it
+    // (db::receiptDrawsSql): the insurer payments' draws, the doctors' fees paid under it, and what
+    // purged claims' postings drew (a purge takes a claim away, not the money its receipt paid
+    // out). Leaving a claim out (an edit) leaves out its live postings; a purged claim is never
+    // being edited, so what it drew always counts.
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(sum(D.Centavos), 0) AS Amount FROM temp.ReceiptDraws D "
+                                    "WHERE D.ORNumber = ?1 AND (D.Purged OR ?2 = '' OR NOT D.IDNum = ?2)"),
+                     {orNumber.trimmed(), idNumToLeaveOut.trimmed()}, QStringLiteral("GetORAmountUsed"));
     return centavoTotal(rs, "Amount");
 }
 

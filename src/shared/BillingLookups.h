@@ -31,10 +31,11 @@ double GetTotalPayments(const QString& idNum);
 // ORAmountText is "0".
 bool FindORAmount(QString& orNumber);
 
-// How much of an OR the program's postings have already taken: the insurer payments' draws on it
-// (each payment's split less its tax, paymentCashCentavosSql) plus the doctors' payments under
-// it, and what purged claims' postings drew on it (Medicare.tbMedPurgedPayment), summed to the
-// centavo. With an admission number, that claim is left out (an edit of its posting).
+// How much of an OR the program's postings have already taken: what the receipt drew
+// (platform/db/ClaimPeople.h, receiptDrawsSql: the insurer payments' draws, the doctors' payments
+// under it, purged claims' postings among them), summed to the centavo, as the receipt's summaries
+// read it. With an admission number, that claim's live postings are left out (an edit of its
+// posting).
 double GetORAmountUsed(const QString& orNumber, const QString& idNumToLeaveOut);
 
 // Whether a billing account is a company's (charged to a company, HMO or office).

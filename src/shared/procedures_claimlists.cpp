@@ -59,9 +59,9 @@ db::Recordset MedicRep_PaymentRegister(db::Connection& c, const db::Params& args
             "round(ifnull(P.ORAmt, 0), 2) AS OperatingRoom, round(ifnull(P.Tax, 0), 2) AS Tax, "
             "round(ifnull(P.Amount, 0), 2) AS Amount, ifnull(P.APVNum, '') AS APVNum "
             "FROM (%2) P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum AND NOT P.Purged "
-            "WHERE P.ORNumber = ?2 "
+            "WHERE P.ORNumber = ?2 AND (askedMemberType(?1) IS NULL OR P.MemberType = askedMemberType(?1)) "
             "ORDER BY Patient, P.IDNum, ifnull(P.PaymentOrder, 0)")
-            .arg(claimPatientNameSql(), db::receiptPostingsSql(QStringLiteral("?1"))),
+            .arg(claimPatientNameSql(), db::receiptPostingsSql(QString())),
         claimListArgs(args, 2), QStringLiteral("MedicRep_PaymentRegister"));
 }
 
@@ -72,7 +72,8 @@ db::Recordset MedicRep_UnderPaymentPerOR(db::Connection& c, const db::Params& ar
             "SELECT X.IDNum, X.Patient, X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid, "
             "(X.ClaimC - X.PaidC) / 100.0 AS Balance FROM ("
             "SELECT H.IDNum AS IDNum, %1 AS Patient, %2 AS ClaimC, ifnull(%3, 0) AS PaidC "
-            "FROM Medicare.tbMedPatient H WHERE trim(ifnull(H.MemberType, '1')) = ?2 AND H.IDNum IN "
+            "FROM Medicare.tbMedPatient H WHERE (askedMemberType(?2) IS NULL OR trim(ifnull(H.MemberType, "
+            "'1')) = askedMemberType(?2)) AND H.IDNum IN "
             "(SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE P.ORNumber = ?1)) X "
             "WHERE X.ClaimC > X.PaidC ORDER BY X.Patient, X.IDNum")
             .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql()),
@@ -107,12 +108,12 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "round((F.PaidC - F.ClaimC) / 100.0, 2) AS Refundable, F.Refunded, F.Voucher FROM ("
             "SELECT H.IDNum AS IDNum, %1 AS Patient, coalesce(H.DcrDate, VI.DcrDate, VO.DcrDate) AS "
             "Discharged, "
-            "(SELECT max(P.DatePaid) FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) AS LastPaid, "
+            "(SELECT max(P.DatePaid) FROM temp.PaymentFigures P WHERE P.IDNum = H.IDNum) AS LastPaid, "
             "coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, %2 AS ClaimC, ifnull(%3, 0) AS PaidC, "
             "round(%6 / 100.0, 2) AS Refunded, ifnull(H.VoucherNum, '') AS Voucher "
             "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum "
-            "WHERE H.IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment)) F WHERE F.PaidC > F.ClaimC) X "
+            "WHERE H.IDNum IN (SELECT IDNum FROM temp.PaymentFigures)) F WHERE F.PaidC > F.ClaimC) X "
             "WHERE %4 >= ?1 AND %4 < date(?2, '+1 day') AND %5 "
             "AND CASE upper(trim(?3)) WHEN 'P' THEN X.Refunded >= X.Refundable WHEN 'U' THEN X.Refunded < "
             "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "

@@ -344,11 +344,13 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             .arg(patient, db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
         {idNum, user}, where);
     // The ledger and the monthly summary go on crediting those postings, so the claim's debit
-    // stays beside them; a claim that drew nothing on a receipt leaves nothing behind.
+    // stays beside them, with the case rate the package summaries list it under; a claim that drew
+    // nothing on a receipt leaves nothing behind.
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, "
-                  "ClaimCentavos, PurgedBy, PurgedOn) "
-                  "SELECT H.IDNum, %2, trim(ifnull(H.MemberType, '1')), %1, %3, ?2, getdate() "
+                  "ClaimCentavos, PurgedBy, PurgedOn, PackageID) "
+                  "SELECT H.IDNum, %2, trim(ifnull(H.MemberType, '1')), %1, %3, ?2, getdate(), "
+                  "(SELECT A.PackageID FROM Medicare.tbMedActual A WHERE A.IDNum = H.IDNum LIMIT 1) "
                   "FROM Medicare.tbMedPatient H WHERE H.IDNum = ?1 AND (EXISTS (SELECT 1 FROM "
                   "Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM "
                   "Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum AND CAST(round(ifnull(D.Payment, 0) * "

@@ -287,8 +287,9 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
     if (kind == 5)
         sql += QStringLiteral(
-            ", ifnull(strftime('%m/%d/%Y', %1), '') AS [PHIC Received], CASE WHEN ifnull(%1, '') = '' THEN "
-            "'0' ELSE '1' END AS Received")
+                   ", ifnull(strftime('%m/%d/%Y', %1), '') AS [PHIC Received], CASE WHEN ifnull(%1, '') = '' "
+                   "THEN "
+                   "'0' ELSE '1' END AS Received")
                    .arg(db::claimFilingReceiptSql(QStringLiteral("A")));
     sql += QStringLiteral(
         " FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = A.HospNum LEFT "
@@ -326,7 +327,7 @@ db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
         QStringLiteral(
             "SELECT A.IDNum AS [Adm. Number], ifnull(strftime('%m/%d/%Y', A.TransDate), '') AS [Transmital "
             "Date], "
-            "ifnull((SELECT strftime('%m/%d/%Y', min(P.DatePaid)) FROM Medicare.tbMedPayment P WHERE P.IDNum "
+            "ifnull((SELECT strftime('%m/%d/%Y', min(P.DatePaid)) FROM temp.PaymentFigures P WHERE P.IDNum "
             "= "
             "A.IDNum), '') AS [Processed Date], ifnull(strftime('%m/%d/%Y', A.PHICReceived), '') AS "
             "[PHIC Received Date], CASE WHEN A.isTagRTH = 1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "

@@ -145,6 +145,38 @@ TEST_F(PurgedPostings, ThePaymentSummariesAddUpTheSameAfterAPurge) {
     EXPECT_EQ(read(), expected);
 }
 
+// The package summaries (package payment, overpayment, difference on package) list a purged
+// package claim with its case rate and what it was paid, its doctor's fee among it: their rows
+// and totals read the same after the purge as before.
+TEST_F(PurgedPostings, ThePackageSummariesAddUpTheSameAfterAPurge) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount) VALUES (7, 'PNEUMONIA', 1500);
+        UPDATE Medicare.tbMedActual SET PackageID = '7' WHERE IDNum = '1001';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1200, Net = 1200, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+    )");
+    const QMap<QString, QString> february{
+        {"@STRMEMBERTYPE", "1"}, {"@STRSTARTDATE", "02/01/2014"}, {"@STRENDDATE", "02/28/2014"}};
+    const auto read = [&] {
+        QMap<QString, qint64> f;
+        for (const char* file :
+             {"BreakDownPackage.rpt", "BreakDownOverPayment.rpt", "BreakDownDifferenceOnPackage.rpt"})
+            for (const char* column : {"PackageAmount", "Payments"})
+                f[QString(file) + " " + column] = rows(file, february, "IDNum", column).value("1001", -1);
+        return f;
+    };
+    const QMap<QString, qint64> before = read();
+    // 900.00 paid to the hospital and 1,200.00 to its doctor against a package of 1,500.00.
+    EXPECT_EQ(before.value("BreakDownPackage.rpt Payments"), 210000);
+    EXPECT_EQ(before.value("BreakDownOverPayment.rpt PackageAmount"), 150000);
+    EXPECT_EQ(before.value("BreakDownDifferenceOnPackage.rpt Payments"), -1);  // paid above it
+    purge();
+    EXPECT_EQ(read(), before);
+    const QString shown = dump("BreakDownPackage.rpt", february);
+    EXPECT_TRUE(shown.contains("(PURGED)")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("PNEUMONIA")) << shown.toStdString();
+}
+
 // "Medicare Refundable" per receipt takes back what was refunded on the side that counted the
 // payment: the hospital's refund, the doctors' refund of a case-rate claim whose doctors were paid
 // through the hospital, or both.
@@ -162,7 +194,8 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
     for (const Case& c : {Case{0, 0, 0}, Case{100, 0, 10000}, Case{0, 200, 20000}, Case{100, 200, 30000}}) {
         SCOPED_TRACE(testing::Message() << c.hospital << " / " << c.doctors);
         db().execute(
-            "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = ?, DoctorRefunded = ? WHERE IDNum = '1001'",
+            "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = ?, DoctorRefunded = ? WHERE "
+            "IDNum = '1001'",
             {c.hospital, c.doctors});
         const QMap<QString, QString> receipt{{"@ORNUMBER", "OR100"}, {"@MEMBERTYPE", "1"}};
         EXPECT_EQ(rows("RefundablePerOR.rpt", receipt, "IDNum", "Refundable").value("1001"), 20000);

@@ -1,13 +1,17 @@
 // A test over the statements themselves: every report template, with the procedure it names, is
-// run while SQLite reports each column its statements read, and every read of the doctors' fee
-// payments (tbMedDoctors Payment, WTax, Net, DatePaid) and of the receipts' postings
-// (tbMedPayment, tbMedPurgedPayment) must come through the one reader of that figure: the views
-// every connection holds (platform/db/ClaimPeople.h). A statement that reads them its own way
-// fails here, whichever report it belongs to, a report added later among them.
+// run while SQLite reports each column its statements read and the values they bind. Every read of
+// the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid) and of the receipts'
+// postings (tbMedPayment, tbMedPurgedPayment) must come through the one reader of that figure: the
+// views every connection holds (platform/db/ClaimPeople.h). Every member type a template is given
+// must be read by the one reader of the member type asked for (db::askedMemberType, in SQL the
+// function askedMemberType()): "every type"
+// never reaches a statement as a type of its own. A statement that reads them its own way fails
+// here, whichever report it belongs to, a report added later among them.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -36,6 +40,7 @@ const std::set<QString> kReaderViews = {
     QStringLiteral("ReceiptDraws"),     // what a receipt paid out
     QStringLiteral("PaymentFigures"),   // one payment's credit, cash and tax
     QStringLiteral("ClaimFigures"),     // a claim's amount, paid figure and refunds
+    QStringLiteral("DoctorFeesPaid"),   // a claim's doctors' payments, as its paid figure counts them
 };
 
 // Whether a column of a table is one these readers own.
@@ -49,10 +54,33 @@ bool guarded(const QString& table, const QString& column) {
     return false;
 }
 
-// What a report's statements read of a payment outside its readers, each as "table.column".
+// What a report's statements read of a payment outside its readers, each as "table.column", and
+// the statements that were handed the member type's "every type" word as a value of their own.
 struct OwnReads {
     std::set<QString> columns;
+    QString everyType;  // the word this run sends for every member type, as SQL quotes it
+    std::set<QString> everyTypeBound;
 };
+
+// A statement binds the word when its text with the values filled in holds it more often than
+// its text as written, other than as what it hands the one reader.
+int watchBinds(unsigned type, void* target, void* statement, void*) {
+    auto* own = static_cast<OwnReads*>(target);
+    if (type != SQLITE_TRACE_STMT || own->everyType.isEmpty()) return 0;
+    auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    char* expanded = sqlite3_expanded_sql(stmt);
+    if (!expanded) return 0;
+    const QString filled = QString::fromUtf8(expanded);
+    sqlite3_free(expanded);
+    const QString written = QString::fromUtf8(sqlite3_sql(stmt));
+    // Handed to the one reader of the SQL (the askedMemberType() function), the word is read by it.
+    const qsizetype read = filled.count(
+        QStringLiteral("askedMemberType(") + own->everyType + QLatin1Char(')'), Qt::CaseInsensitive);
+    if (filled.count(own->everyType, Qt::CaseInsensitive) - read >
+        written.count(own->everyType, Qt::CaseInsensitive))
+        own->everyTypeBound.insert(written.simplified().left(120));
+    return 0;
+}
 
 int watchReads(void* target, int action, const char* table, const char* column, const char*,
                const char* view) {
@@ -63,15 +91,6 @@ int watchReads(void* target, int action, const char* table, const char* column, 
     static_cast<OwnReads*>(target)->columns.insert(t + QLatin1Char('.') + c);
     return SQLITE_OK;
 }
-
-// What a claim's one amount, paid figure and status read of its own payments, inlined in every
-// list of claims (db::claimPaidCentavosSql: its payments with their tax and, for a case-rate
-// claim, its doctors' payments; the day of its last payment): a statement may read these columns
-// by that rule. Nothing else of a payment, and never the withholding of a doctor's payment.
-const std::set<QString> kClaimRuleColumns = {
-    QStringLiteral("tbMedPayment.IDNum"), QStringLiteral("tbMedPayment.Amount"),
-    QStringLiteral("tbMedPayment.Tax"), QStringLiteral("tbMedPayment.DatePaid"),
-    QStringLiteral("tbMedDoctors.Payment")};
 
 // Reports that read a claim's payment rows themselves, each with why.
 const std::map<QString, const char*> kOwnPaymentReaders = {
@@ -102,6 +121,18 @@ QVariant parameterValue(const report::ParameterField& p) {
     return QStringLiteral("1");
 }
 
+// Whether a template's parameter carries the member type its requester asks for.
+bool memberTypeParameter(const report::ParameterField& p) {
+    QString name = p.ParameterFieldName().trimmed().toUpper();
+    if (name.startsWith(QLatin1Char('@'))) name.remove(0, 1);
+    if (name.startsWith(QLatin1String("STR"))) name.remove(0, 3);
+    return name == QLatin1String("MEDTYPE") || name == QLatin1String("MEMBERTYPE") ||
+           name == QLatin1String("MEDICTYPE");
+}
+
+// The words a requester sends for every member type: the dialogs' code "0" and the agency "ALL".
+const char* const kEveryMemberType[] = {"0", "ALL"};
+
 class StatementReaders : public ReportFixture {
   protected:
     StatementReaders() {
@@ -115,35 +146,93 @@ class StatementReaders : public ReportFixture {
         reports::registerSummaryProcedures(db().procedures());
     }
 
+    // Runs one template and its sub-reports as a report window runs them, each parameter given by
+    // `valueOf`, and keeps in `own` what its statements read and bind on their own; a template that
+    // cannot run goes to `notRun`, with why.
+    void runTemplate(const QString& path, const QString& name,
+                     const std::function<QVariant(const report::ParameterField&)>& valueOf, OwnReads& own,
+                     QStringList& notRun) {
+        report::ReportEngine engine(db());
+        // Setting the watcher expires every statement prepared before, so that one a procedure
+        // keeps ready is read again here.
+        sqlite3_set_authorizer(db().handle(), watchReads, &own);
+        sqlite3_trace_v2(db().handle(), SQLITE_TRACE_STMT, watchBinds, &own);
+        try {
+            std::unique_ptr<report::Report> r = engine.OpenReport(path);
+            for (report::ParameterField& p : r->ParameterFields()) p.AddCurrentValue(valueOf(p));
+            for (const QString& sub : r->subreportNames()) {
+                report::Report& s = r->OpenSubreport(sub);
+                for (report::ParameterField& p : s.ParameterFields())
+                    if (!p.hasCurrentValue()) p.AddCurrentValue(valueOf(p));
+            }
+            r->pageCount();
+        } catch (const report::ReportError& e) {
+            notRun << name + QStringLiteral(": ") + e.message();
+        } catch (const db::DbError& e) {
+            notRun << name + QStringLiteral(": ") + e.message();
+        }
+        sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+        sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+    }
+
+    QString reportsFolder() const { return QDir(programFolder()).filePath(QStringLiteral("Reports")); }
+
+    // Every installed template, by its path under the Reports folder.
+    std::map<QString, QString> everyTemplate() const {
+        std::map<QString, QString> found;
+        QDirIterator it(reportsFolder(), {QStringLiteral("*.rpt")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            found[QDir(reportsFolder()).relativeFilePath(path)] = path;
+        }
+        return found;
+    }
+
     // What each template's statements read of a payment on their own, by template; the
     // templates that could not be run, with why.
     void runEveryTemplate(std::map<QString, OwnReads>& reads, QStringList& notRun) {
+        for (const auto& [name, path] : everyTemplate())
+            runTemplate(path, name, parameterValue, reads[name], notRun);
+    }
+
+    // The payment columns a template reads its own way (outside the readers), by the rules below.
+    static QStringList ownWay(const QString& path, const OwnReads& own) {
+        QStringList found;
+        if (kOwnPaymentReaders.count(QFileInfo(path).fileName()))
+            return found;  // a site's copy reads as its template
+        for (const QString& c : own.columns) found << c;
+        return found;
+    }
+
+    // Whether a template takes the member type asked for.
+    bool takesMemberType(const QString& path) {
         report::ReportEngine engine(db());
-        const QString folder = QDir(programFolder()).filePath(QStringLiteral("Reports"));
-        QDirIterator it(folder, {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QString name = QDir(folder).relativeFilePath(path);
-            OwnReads& own = reads[name];
-            // Setting the watcher expires every statement prepared before, so that one a
-            // procedure keeps ready is read again here.
-            sqlite3_set_authorizer(db().handle(), watchReads, &own);
-            try {
-                std::unique_ptr<report::Report> r = engine.OpenReport(path);
-                for (report::ParameterField& p : r->ParameterFields()) p.AddCurrentValue(parameterValue(p));
-                for (const QString& sub : r->subreportNames()) {
-                    report::Report& s = r->OpenSubreport(sub);
-                    for (report::ParameterField& p : s.ParameterFields())
-                        if (!p.hasCurrentValue()) p.AddCurrentValue(parameterValue(p));
-                }
-                r->pageCount();
-            } catch (const report::ReportError& e) {
-                notRun << name + QStringLiteral(": ") + e.message();
-            } catch (const db::DbError& e) {
-                notRun << name + QStringLiteral(": ") + e.message();
-            }
-            sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+        try {
+            const std::unique_ptr<report::Report> r = engine.OpenReport(path);
+            for (const report::ParameterField& p : r->ParameterFields())
+                if (memberTypeParameter(p)) return true;
+        } catch (const report::ReportError&) {
         }
+        return false;
+    }
+
+    // The statements of a template that were handed "every member type" as a type of its own, for
+    // each word a requester sends for it; empty for a template that takes no member type.
+    QStringList everyTypeTakenAsAType(const QString& path, const QString& name, QStringList& notRun) {
+        QStringList found;
+        if (!takesMemberType(path)) return found;
+        for (const char* word : kEveryMemberType) {
+            OwnReads own;
+            own.everyType = QLatin1Char('\'') + QLatin1String(word) + QLatin1Char('\'');
+            const auto valueOf = [word](const report::ParameterField& p) {
+                return memberTypeParameter(p) ? QVariant(QString::fromLatin1(word)) : parameterValue(p);
+            };
+            runTemplate(path, name, valueOf, own, notRun);
+            for (const QString& statement : own.everyTypeBound)
+                found << QStringLiteral("given \"%1\": %2").arg(QLatin1String(word), statement);
+        }
+        return found;
     }
 };
 
@@ -155,14 +244,59 @@ TEST_F(StatementReaders, EveryReportReadsThePaymentsThroughTheirOneReader) {
     EXPECT_TRUE(notRun.isEmpty()) << "not run, so not checked:\n"
                                   << qPrintable(notRun.join(QLatin1Char('\n')));
     for (const auto& [path, own] : reads) {
-        const QString name = QFileInfo(path).fileName();  // a site's copy reads as its template
-        if (kOwnPaymentReaders.count(name)) continue;
-        QStringList ownWay;
-        for (const QString& c : own.columns)
-            if (!kClaimRuleColumns.count(c)) ownWay << c;
-        EXPECT_TRUE(ownWay.isEmpty()) << qPrintable(path) << " reads "
-                                      << qPrintable(ownWay.join(QStringLiteral(", "))) << " its own way";
+        const QStringList found = ownWay(path, own);
+        EXPECT_TRUE(found.isEmpty()) << qPrintable(path) << " reads "
+                                     << qPrintable(found.join(QStringLiteral(", "))) << " its own way";
     }
+}
+
+// A template whose query sums the doctors' withholding itself, and one whose procedure takes the
+// member type as it was sent, are caught: the test tells a statement that reads them its own way.
+TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
+    db().procedures().add(
+        QStringLiteral("Medicare.Test_OwnMemberType"), [](db::Connection& c, const db::Params& args) {
+            return c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE MemberType = ?"),
+                           {db::textArg(args, 0)});
+        });
+    const QByteArray body =
+        "  <reportHeader height=\"20\"><text x=\"0\" y=\"0\" width=\"300\">own way</text></reportHeader>\n"
+        "  <details height=\"13\"><field x=\"0\" y=\"0\" width=\"72\" height=\"12\" "
+        "name=\"IDNum\"/></details>\n"
+        "</report>\n";
+    writeFile(QStringLiteral("OwnTax.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT IDNum, sum(WTax) AS Tax FROM "
+              "Medicare.tbMedDoctors GROUP BY IDNum</query>\n  </data>\n" +
+                  body);
+    writeFile(QStringLiteral("OwnType.rpt"),
+              "<report title=\"own\">\n  <parameters>\n    <parameter name=\"@STRMEDTYPE\" type=\"text\"/>\n"
+              "  </parameters>\n  <data>\n    <procedure name=\"Medicare..Test_OwnMemberType\">\n"
+              "      <arg>{?@STRMEDTYPE}</arg>\n    </procedure>\n  </data>\n" +
+                  body);
+    QStringList notRun;
+    OwnReads tax;
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTax.rpt")), QStringLiteral("OwnTax.rpt"),
+                parameterValue, tax, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("OwnTax.rpt"), tax), QStringList{QStringLiteral("tbMedDoctors.WTax")});
+    const QStringList taken = everyTypeTakenAsAType(
+        QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
+    EXPECT_EQ(taken.size(), 2) << qPrintable(taken.join(QLatin1Char('\n')));
+    EXPECT_TRUE(notRun.isEmpty()) << qPrintable(notRun.join(QLatin1Char('\n')));
+}
+
+// Every template that takes a member type, given "every type" as the dialogs send it ("0") or as
+// its agency reads ("ALL"), hands no statement that word as a member type: every procedure reads
+// it by the one reader, so that every type's rows are listed, not none.
+TEST_F(StatementReaders, EveryReportReadsTheMemberTypeAskedForThroughItsOneReader) {
+    QStringList notRun;
+    int takingType = 0;
+    for (const auto& [name, path] : everyTemplate()) {
+        const QStringList taken = everyTypeTakenAsAType(path, name, notRun);
+        EXPECT_TRUE(taken.isEmpty()) << qPrintable(name) << " reads the member type its own way:\n"
+                                     << qPrintable(taken.join(QLatin1Char('\n')));
+        takingType += takesMemberType(path) ? 1 : 0;
+    }
+    EXPECT_GT(takingType, 30);
+    EXPECT_TRUE(notRun.isEmpty()) << qPrintable(notRun.join(QLatin1Char('\n')));
 }
 
 // Every comparison of a typed name with a stored one folds both alike (db::nameLikeSql,

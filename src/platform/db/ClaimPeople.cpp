@@ -214,6 +214,16 @@ QString removedClaimKeptSql(const QString& row) {
         .arg(row);
 }
 
+QString removedClaimPaidCentavosSql(const QString& row) {
+    return QStringLiteral(
+               "((SELECT ifnull(sum(RCP.CreditCentavos), 0) FROM temp.ReceiptPostings RCP WHERE RCP.Purged = "
+               "1 "
+               "AND RCP.IDNum = %1.IDNum) + (SELECT ifnull(sum(RCD.Centavos), 0) FROM temp.DoctorPayments "
+               "RCD "
+               "WHERE RCD.Purged = 1 AND RCD.HoldsFees AND RCD.IDNum = %1.IDNum))")
+        .arg(row);
+}
+
 namespace {
 
 // The doctors' fee payments read from their tables; every other statement reads them through the
@@ -262,9 +272,16 @@ QString doctorPaymentsViewSql() {
 
 QString paidCentavosSql(const QString& h) {
     return QStringLiteral(
-               "(SELECT ifnull(sum(%1), 0) FROM Medicare.tbMedPayment ClaimPay WHERE ClaimPay.IDNum = "
-               "%2.IDNum)")
-        .arg(paymentCreditCentavosSql(QStringLiteral("ClaimPay")), h);
+               "(SELECT ifnull(sum(ClaimPay.CreditCentavos), 0) FROM temp.PaymentFigures ClaimPay WHERE "
+               "ClaimPay.IDNum = %1.IDNum)")
+        .arg(h);
+}
+
+QString doctorFeesPaidViewSql() {
+    return QStringLiteral(
+        "CREATE TEMP VIEW IF NOT EXISTS DoctorFeesPaid AS SELECT DFP.IDNum AS IDNum, DFP.DocCode AS DocCode, "
+        "DFP.MedicarePF AS Claimed, DFP.DatePaid AS DatePaid, "
+        "CAST(round(ifnull(DFP.Payment, 0) * 100) AS INTEGER) AS Centavos FROM Medicare.tbMedDoctors DFP");
 }
 
 QString noPackageSql(const QString& packageId) {
@@ -337,10 +354,9 @@ QString claimAmountCentavosSql(const QString& h, const QString& caseRate) {
 QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QString& payments,
                              const QString& doctorsTest) {
     return QStringLiteral(
-               "(ifnull(%1, 0) + CASE WHEN %2 AND %5 THEN ifnull((SELECT %3 FROM Medicare.tbMedDoctors "
+               "(ifnull(%1, 0) + CASE WHEN %2 AND %5 THEN ifnull((SELECT %3 FROM temp.DoctorFeesPaid "
                "ClaimDQ WHERE ClaimDQ.IDNum = %4.IDNum%6), 0) ELSE 0 END)")
-        .arg(payments, caseRate, centavoSum(QStringLiteral("ifnull(ClaimDQ.Payment, 0)")), h,
-             hospitalOwedDoctorsFeesSql(h),
+        .arg(payments, caseRate, QStringLiteral("sum(ClaimDQ.Centavos)"), h, hospitalOwedDoctorsFeesSql(h),
              doctorsTest.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(doctorsTest));
 }
 

@@ -168,6 +168,10 @@ QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net)
 // removed before debits were kept left its postings on the receipts alone; the ledger, the
 // monthly summary and the doctors' summaries leave them out, as they did then.
 QString removedClaimKeptSql(const QString& row);
+// What a removed claim (a row aliased `row` of Medicare.tbMedPurgedClaim) was paid, in whole
+// centavos, read from the postings kept at its removal as its one paid figure read them: its
+// insurer payments' credits, and its doctors' fee payments where its amount held its doctors' fees.
+QString removedClaimPaidCentavosSql(const QString& row);
 // The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
 // a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,
 // DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, Purged, PurgedName,
@@ -190,6 +194,11 @@ QString doctorPaymentsViewSql();
 // one row per payment, IDNum, ORNumber, PaymentOrder, DatePaid, CreditCentavos, CashCentavos and
 // TaxCentavos, by the rule above.
 QString paymentFiguresViewSql();
+// The temporary view temp.DoctorFeesPaid of every connection: each live doctors' row of a claim
+// with its fee claimed and what it was paid (IDNum, DocCode, Claimed, DatePaid as stored,
+// Centavos), as a claim's one paid figure reads its doctors' payments (claimPaidCentavosSql) and
+// the doctors' receivables read what is left of each fee.
+QString doctorFeesPaidViewSql();
 
 // The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos) of
 // every connection: each claim's amount, payments and refunds (claimRefundedCentavosSql) by the

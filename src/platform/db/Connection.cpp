@@ -1008,8 +1008,10 @@ void Connection::ensureClaimPeople() {
         "type = 'table' AND name IN ('tbBillDailyBill', 'tbBillOPDailyOut')) + (SELECT count(*) FROM "
         "Patient_Data.sqlite_master WHERE type = 'table' AND name = 'tbHospitalInfo')"));
     if (!figures.isEmpty() && figures.at(0, 0).toInt() == 7) {
-        execute(claimFiguresViewSql());
+        // The claims' figures read the payments' and the doctors' fees' views.
         execute(paymentFiguresViewSql());
+        execute(doctorFeesPaidViewSql());
+        execute(claimFiguresViewSql());
         const Recordset purged =
             query(QStringLiteral("SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name "
                                  "IN ('tbMedPurgedPayment', 'tbMedPurgedClaim')"));

@@ -9,4 +9,10 @@ QString memberTypeNameSql(const QString& code) {
         .arg(code);
 }
 
+QString askedMemberType(const QString& sent) {
+    const QString type = sent.trimmed();
+    if (type == QLatin1String("0") || type.compare(QLatin1String("ALL"), Qt::CaseInsensitive) == 0) return {};
+    return type;
+}
+
 }  // namespace db

@@ -10,4 +10,10 @@ namespace db {
 // The name of the member type whose code is the SQL `code` (a text or number; blanks ignored).
 QString memberTypeNameSql(const QString& code);
 
+// The member type a report is asked for, from what its requester sent: empty (every type) for
+// empty text, "0" (what the dialogs send when "View All Member Type" is ticked) or "ALL" in any
+// case; else the code without its blanks. Every report window and procedure that takes a member
+// type reads it here, so that "every type" means every type wherever it is sent.
+QString askedMemberType(const QString& sent);
+
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "SqlFunctions.h"
 
 #include "Connection.h"
+#include "MemberTypeName.h"
 #include <sqlite3.h>
 
 namespace db {
@@ -13,6 +14,17 @@ void getdateFunction(sqlite3_context* ctx, int, sqlite3_value**) {
     sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// askedMemberType(sent): the member type a report is asked for (db::askedMemberType), NULL for
+// every type, so that a template's query reads "every type" as its procedures do.
+void askedMemberTypeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray type = askedMemberType(text ? QString::fromUtf8(text) : QString()).toUtf8();
+    if (type.isEmpty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, type.constData(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -20,6 +32,8 @@ void registerSqlFunctions(Connection& connection) {
     // getdate() is not deterministic: each statement reads the clock afresh.
     sqlite3_create_function_v2(db, "getdate", 0, SQLITE_UTF8, &connection, getdateFunction, nullptr, nullptr,
                                nullptr);
+    sqlite3_create_function_v2(db, "askedMemberType", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               askedMemberTypeFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db

@@ -5,6 +5,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
@@ -135,7 +136,7 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
     const QString where = QLatin1String(f.procedure);
     const QString start = workDay(args, 0, where);
     const QString end = workDay(args, 1, where);
-    const QString memberType = db::trimmedTextArg(args, 2);
+    const QString memberType = db::askedMemberType(db::textArg(args, 2));
     const QString user = workUser(args, 3, where);
     return {
         QStringLiteral(
@@ -143,7 +144,7 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
             " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
             " %6 AS Paid "
-            " FROM %3 WHERE (?6 OR ?4 IN ('', '0') OR ifnull(m.MemberType, '1') = ?4)), "
+            " FROM %3 WHERE (?6 OR ?4 = '' OR ifnull(m.MemberType, '1') = ?4)), "
             "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "
