@@ -122,12 +122,22 @@ void SlashingDialog::connectCommon() {
 }
 
 void SlashingDialog::startOpening() {
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        loadedStamp_ = {};
+        reportFailure(e);
+    }
     lblTOTAL->setText(QStringLiteral("0.00"));
     lblTotal1->setText(QStringLiteral("0.00"));
     postingUser_.clear();
     panel(2)->setText(shared::app().userSession().Initial());
     viewingOnly_ = false;
     panel(3)->setText(QStringLiteral("Saving Mode..."));
+}
+
+void SlashingDialog::writeUnchanged(const std::function<void()>& write) {
+    db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, write);
 }
 
 void SlashingDialog::enterViewingMode() {

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/db/ClaimStamp.h"
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -103,6 +105,11 @@ class SlashingDialog : public QDialog {
     void setProgressRange();
     // Moves the progress bar as rows are stored.
     std::function<void(int)> progressStep();
+    // Runs one writing step in a transaction that first refuses a claim another clerk changed or
+    // removed since the window opened: the step stores nothing then, and the refusal is thrown
+    // (db::ClaimChangedError) to the step's handler like any failure.
+    void writeUnchanged(const std::function<void()>& write);
+
     // Says no to a tag while only looking at another user's items; true when refused.
     bool refuseTagWhileViewing() const;
     // Says no to a tag of a row that can only be looked at; true when refused.
@@ -113,6 +120,9 @@ class SlashingDialog : public QDialog {
     ComputationOpener* opener_ = nullptr;
     QString postingUser_;
     bool viewingOnly_ = false;
+    // The claim as the window opened on it. Its item rows are the clerk's own work rows, outside
+    // the stamp: a step that writes them leaves the stamp (and the computation window's) holding.
+    db::ClaimStamp loadedStamp_;
 };
 
 // The search list, Update Charges and Close of a window that has them, to its handlers of the

@@ -272,9 +272,11 @@ void frmNewSlashing::cmdActivate_Click() {
     fraLateCharges->setEnabled(true);
     try {
         BusyCursor busy;
-        store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
-                        itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
-                        store::Rebuild::None, employeeCode(), progressStep());
+        writeUnchanged([&] {
+            store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
+                            itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
+                            store::Rebuild::None, employeeCode(), progressStep());
+        });
     } catch (const db::DbError& e) {
         reportFailure(e);
         setWorking(false);
@@ -319,7 +321,8 @@ bool frmNewSlashing::cmdSave_Click() {
     if (!supervisorAllows(QStringLiteral("Save Slashed Items"))) return false;
     try {
         BusyCursor busy;
-        store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()));
+        writeUnchanged(
+            [&] { store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode())); });
     } catch (const db::DbError& e) {
         reportFailure(e);
         return false;
@@ -337,7 +340,7 @@ void frmNewSlashing::cmdRecompute_Click() {
             ui::Buttons::YesNo, QStringLiteral("WARNING"), ui::Icon::Critical) != ui::Answer::Yes)
         return;
     try {
-        store::deleteCopy(idNum_, employeeCode());
+        writeUnchanged([&] { store::deleteCopy(idNum_, employeeCode()); });
     } catch (const db::DbError& e) {
         reportFailure(e);
         return;

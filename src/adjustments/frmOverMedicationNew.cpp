@@ -124,6 +124,12 @@ int frmOverMedicationNew::Show() {
 }
 
 void frmOverMedicationNew::Form_Load() {
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        loadedStamp_ = {};
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
     txtEntry->setVisible(false);
     if (optSearch[0]) optSearch[0]->setChecked(true);
     resetGrid();
@@ -337,10 +343,12 @@ bool frmOverMedicationNew::saveRows(bool every) {
         written.push_back(r);
     }
     try {
-        if (design_.byDepartment)
-            overmedication::saveClaimAllowances(idNum_, rows);
-        else
-            overmedication::saveUserAllowances(idNum_, userId_, rows);
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            if (design_.byDepartment)
+                overmedication::saveClaimAllowances(idNum_, rows);
+            else
+                overmedication::saveUserAllowances(idNum_, userId_, rows);
+        });
     } catch (const db::DbError& e) {
         ui::msgBox(
             QStringLiteral("The allowances were not saved; nothing of them was stored.\n\n") + e.message(),

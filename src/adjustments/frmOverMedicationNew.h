@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PatientHeader.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 class QFrame;
@@ -93,6 +94,9 @@ class frmOverMedicationNew : public QDialog, public PatientLabels {
 
     int columnCount() const;
     int keyColumn() const;
+    // The claim as this window opened on it: a save does not go over another clerk's change. Its
+    // rows are the clerk's own work rows, outside the stamp, so the stamp holds after them.
+    db::ClaimStamp loadedStamp_;
     QString idNum_;
     QString userId_;
     std::vector<bool> ColLocked;

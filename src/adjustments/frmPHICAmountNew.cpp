@@ -176,6 +176,12 @@ int frmPHICAmountNew::Show() {
 }
 
 void frmPHICAmountNew::Form_Load() {
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        loadedStamp_ = {};
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
     // Nothing of an earlier opening stays: another claim's rows must never be saved under this one.
     grdPHICAmount->clear();
     grdPHICAmount->setRowCount(0);
@@ -438,7 +444,9 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
         amounts.push_back({text(r, DistCol::Code).trimmed(), text(r, DistCol::Revenue).trimmed(),
                            text(r, DistCol::Line).trimmed(), cellNumber(text(r, DistCol::Phic))});
     try {
-        phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
+        });
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The insurer's amounts were not saved; nothing of them was stored.\n\n") +
                        e.message(),

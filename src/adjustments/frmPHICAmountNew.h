@@ -7,6 +7,7 @@
 
 #include "PatientHeader.h"
 #include "frmPHICAmountRules.h"
+#include "platform/db/ClaimStamp.h"
 
 class QComboBox;
 class QFrame;
@@ -102,6 +103,9 @@ class frmPHICAmountNew : public QDialog, public PatientLabels {
     bool allEnabled() const;
 
     const bool earlier_;
+    // The claim as this window opened on it: a save does not go over another clerk's change. Its
+    // rows are the clerk's own work rows, outside the stamp, so the stamp holds after them.
+    db::ClaimStamp loadedStamp_;
     QString idNum_;
     distribution::Pools pools_{};
     std::array<QString, 3> categoryTexts_;

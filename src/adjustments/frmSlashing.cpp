@@ -153,9 +153,11 @@ void frmSlashing::cmdActivate_Click() {
     }
     try {
         BusyCursor busy;
-        store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
-                        itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
-                        store::Rebuild::PerUser, employeeCode(), progressStep());
+        writeUnchanged([&] {
+            store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
+                            itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
+                            store::Rebuild::PerUser, employeeCode(), progressStep());
+        });
     } catch (const db::DbError& e) {
         reportFailure(e);
         return;
@@ -180,7 +182,7 @@ void frmSlashing::grdCompensable_Tag() {
     item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
     try {
         BusyCursor busy;
-        store::tagLineOfUser(idNum_, employeeCode(), item);
+        writeUnchanged([&] { store::tagLineOfUser(idNum_, employeeCode(), item); });
     } catch (const db::DbError& e) {
         reportFailure(e);
         return;
@@ -204,7 +206,7 @@ void frmSlashing::cmdUpdate_Click() {
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
     showReloadedItems();
     try {
-        store::rebuildForUser(idNum_, employeeCode());
+        writeUnchanged([&] { store::rebuildForUser(idNum_, employeeCode()); });
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

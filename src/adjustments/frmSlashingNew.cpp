@@ -206,8 +206,10 @@ void frmSlashingNew::cmdActivate_Click() {
     try {
         BusyCursor busy;
         // The inserts and the rebuild that follows them are stored together or not at all.
-        store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType_,
-                        medType_, store::Rebuild::Claim, employeeCode(), progressStep());
+        writeUnchanged([&] {
+            store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType_,
+                            medType_, store::Rebuild::Claim, employeeCode(), progressStep());
+        });
     } catch (const db::DbError& e) {
         reportFailure(e);
         fraActivate->setVisible(true);
@@ -236,7 +238,7 @@ void frmSlashingNew::grdCompensable_Tag() {
     item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
     try {
         BusyCursor busy;
-        store::tagLineOfClaim(idNum_, item);
+        writeUnchanged([&] { store::tagLineOfClaim(idNum_, item); });
     } catch (const db::DbError& e) {
         reportFailure(e);
         return;
@@ -271,7 +273,7 @@ void frmSlashingNew::cmdUpdate_Click() {
     if (!openOverMedication(department_, idNum_)) return;
     showReloadedItems();
     try {
-        store::rebuildClaim(idNum_);
+        writeUnchanged([&] { store::rebuildClaim(idNum_); });
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

@@ -262,6 +262,12 @@ int frmManualComputation::Show() {
 }
 
 void frmManualComputation::Form_Load() {
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        loadedStamp_ = {};
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    }
     loading_ = true;
     tmrSave->stop();
     tmrSave->setInterval(100);
@@ -497,8 +503,10 @@ bool frmManualComputation::SaveCurrentItem() {
         }
         const double amount = amountOf(text(row, Phic));
         if (amount < 0) return false;
-        storeItems(idNum_, {{key, fixed2(amount) == QLatin1String("0.00") ? 0.0 : roundEven2(amount)}},
-                   shared::app().userSession().EmployeeCode());
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            storeItems(idNum_, {{key, fixed2(amount) == QLatin1String("0.00") ? 0.0 : roundEven2(amount)}},
+                       shared::app().userSession().EmployeeCode());
+        });
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("The allocation of item %1 was not stored.").arg(key.code), e.message());
         return false;
@@ -553,7 +561,9 @@ void frmManualComputation::cmdSave_Click() {
             // An item set to 0.00 gives up what was stored for it, as Enter does.
             rows.push_back({keyOf(r), fixed2(amount) == QLatin1String("0.00") ? 0.0 : roundEven2(amount)});
         }
-        storeItems(idNum_, rows, shared::app().userSession().EmployeeCode());
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            storeItems(idNum_, rows, shared::app().userSession().EmployeeCode());
+        });
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("The allocations were not saved; nothing of them was stored."),
                       e.message());
@@ -572,7 +582,7 @@ void frmManualComputation::cmdSave_Click() {
 void frmManualComputation::cmdRecompute_Click() {
     if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
     try {
-        removeAll(idNum_);
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] { removeAll(idNum_); });
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("The allocations were not deleted."), e.message());
         return;

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "allocation_store.h"
+#include "platform/db/ClaimStamp.h"
 
 class QLabel;
 class QLineEdit;
@@ -98,6 +99,9 @@ class frmManualComputation : public QDialog {
     allocation::ItemKey keyOf(int row) const;
     void reportFailure(const QString& what, const QString& message);
 
+    // The claim as this window opened on it: a save does not go over another clerk's change. Its
+    // rows are the clerk's own work rows, outside the stamp, so the stamp holds after them.
+    db::ClaimStamp loadedStamp_;
     QString idNum_;
     QString patientType_;
     QString packageId_;

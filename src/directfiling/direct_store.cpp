@@ -1,5 +1,6 @@
 #include "directfiling/direct_store.h"
 
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
@@ -19,13 +20,12 @@ void setTBDotsFlag(const QString& idNum, bool yes) {
         {yes ? 1 : 0, idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDotsFlag"));
 }
 
-bool claimOnFile(const QString& idNum) {
-    return !shared::conn()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL "
-                                      "SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1 UNION ALL "
-                                      "SELECT 1 FROM Medicare.tbMedClaim WHERE IDNum = ?1 UNION ALL "
+bool numberInUse(const QString& idNum) {
+    return db::claimOnFile(shared::conn(), idNum) ||
+           !shared::conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedClaim WHERE IDNum = ?1 UNION ALL "
                                       "SELECT 1 FROM Medicare.tbMedDoctors WHERE IDNum = ?1 LIMIT 1"),
-                       {idNum.trimmed()}, QStringLiteral("frmDirect.claimOnFile"))
+                       {idNum.trimmed()}, QStringLiteral("frmDirect.numberInUse"))
                 .isEmpty();
 }
 

@@ -12,9 +12,9 @@ namespace directfiling::store {
 std::optional<bool> tbDotsFlag(const QString& idNum);
 void setTBDotsFlag(const QString& idNum, bool yes);
 
-// Whether anything of a claim is on file under the number: its header, its computation, its
-// amounts or its doctors (a claim computed but never entered has no header).
-bool claimOnFile(const QString& idNum);
+// Whether anything is stored under the number: a claim on file (db::claimOnFile) or rows left of
+// one, its amounts or its doctors.
+bool numberInUse(const QString& idNum);
 
 // Whether the medical records hold a diagnosis for the admission.
 bool hasMedicalRecordsDiagnosis(const QString& idNum);

@@ -148,7 +148,7 @@ bool frmDirect::entriesValid(QString* why) const {
     // the one the window opened on may name a claim of its own (a claim, a computation, its
     // doctors) that the window never showed, which the save would overwrite: it is refused.
     const QString typed = txtPatInfo[0]->text().trimmed();
-    if (typed != idNum_.trimmed() && typed != QLatin1String("NEW") && store::claimOnFile(typed)) {
+    if (typed != idNum_.trimmed() && typed != QLatin1String("NEW") && store::numberInUse(typed)) {
         *why = QStringLiteral("Another claim is on file under the admission number %1.").arg(typed);
         return false;
     }

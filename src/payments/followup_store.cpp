@@ -204,11 +204,13 @@ std::optional<QString> savedLetter(const QString& idNum) {
     return rs[QStringLiteral("Document")].toText();
 }
 
-void saveLetter(const QString& idNum, const QString& document, const QString& employee) {
+void saveLetter(const QString& idNum, const QString& document, const QString& employee,
+                db::ClaimStamp& loaded) {
     db::Transaction t(conn());
-    db::refuseIfClaimNotOnFile(conn(), idNum);
+    db::refuseIfClaimChangedOrNotOnFile(conn(), idNum, &loaded);
     conn().call(QStringLiteral("Medicare..Medic_SaveLetterUnderPayment"),
                 {idNum.trimmed(), document, employee});
+    loaded = db::takeClaimStamp(conn(), idNum);
     t.commit();
 }
 

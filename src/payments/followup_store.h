@@ -106,7 +106,10 @@ std::optional<QString> formatDocument(const QString& code);
 bool saveFormatDocument(const QString& code, const QString& document);
 // The letter saved for a claim; none when none was.
 std::optional<QString> savedLetter(const QString& idNum);
-void saveLetter(const QString& idNum, const QString& document, const QString& employee);
+// Stores the claim's letter; refuses a claim changed or removed since the window loaded it
+// (`loaded`, db::ClaimChangedError), and takes `loaded` again once stored.
+void saveLetter(const QString& idNum, const QString& document, const QString& employee,
+                db::ClaimStamp& loaded);
 
 // The out-patient service dates of a claim. The patient type of the claim's first stored date (1
 // hemodialysis, 2 chemotherapy, 3 others; 1 when none is stored).

@@ -125,8 +125,10 @@ void frmDenied::showEvent(QShowEvent* event) {
     optLetter[0]->setChecked(true);
     ClearAll();
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), admissionNumber());
         LoadInfo();
     } catch (const db::DbError& e) {
+        loadedStamp_ = {};
         tellDbError(e);
     }
 }
@@ -187,7 +189,7 @@ bool frmDenied::save() {
             admissionNumber(),
             {deniedDateText(dtDenied), txtReasonForDenial->text(), deniedDateText(dtAppeal),
              deniedDateText(dtApproved), deniedDateText(dtDeniedMan), txtReasonDenied->text()},
-            *signoff);
+            *signoff, loadedStamp_);
     } catch (const db::DbError& e) {
         tellDbError(e);
         return false;

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/db/ClaimStamp.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -54,6 +56,8 @@ class frmDenied : public QDialog {
     QString admissionNumber() const;
 
     QString idNum_, patientName_;
+    // The claim as this window loaded it: a save does not write back over another clerk's.
+    db::ClaimStamp loadedStamp_;
 };
 
 }  // namespace payments

@@ -111,6 +111,7 @@ void frmDoctorListPatient::showEvent(QShowEvent* event) {
     txtORNumber->setText(orNumber_);
     setViewing(true);
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNumber_);
         loadDoctors();
         lblHospPayment->setText(QStringLiteral("Hospital Payment: ") +
                                 store::hospitalPayment(idNumber_).plain());
@@ -203,9 +204,12 @@ void frmDoctorListPatient::cmdSave_Click() {
         return;
     }
     try {
-        store::saveDoctorPayments(idNumber_, txtORNumber->text(), dtdate->date(), payments, *signoff);
+        store::saveDoctorPayments(idNumber_, txtORNumber->text(), dtdate->date(), payments, *signoff,
+                                  loadedStamp_);
         changedRows_.clear();
         setViewing(true);
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("Payment Not Saved.. check your entries!\n%1").arg(e.message()));
     }

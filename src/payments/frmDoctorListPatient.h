@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <set>
 
+#include "platform/db/ClaimStamp.h"
+
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -58,6 +60,8 @@ class frmDoctorListPatient : public QDialog {
     QString idNumber_, orNumber_;
     QDate datePaid_;
     std::set<int> changedRows_;
+    // The claim as this window loaded it: a save does not write over another clerk's.
+    db::ClaimStamp loadedStamp_;
     bool filling_ = false;
     // The row whose Payment cell takes the cursor once the open editor has closed.
     int nextRow_ = -1;

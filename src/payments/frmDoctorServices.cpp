@@ -193,6 +193,7 @@ void frmDoctorServices::showEvent(QShowEvent* event) {
     SSTab->setCurrentIndex(0);
     for (int k = 0; k < kTabs; ++k) GridInit(k);
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         CheckGrdDoctor();
         LoadPatientType();
         LoadDataGrid();
@@ -285,7 +286,9 @@ void frmDoctorServices::cmdDelete_Click(int tab) {
     QTableWidget* g = grdDoctor[tab];
     const int row = g->currentRow() < 0 ? 0 : g->currentRow();
     try {
-        if (!tabDoctor(tab).isEmpty()) store::deleteServiceDate(idNum_, tabDoctor(tab), row + 1);
+        if (!tabDoctor(tab).isEmpty())
+            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_,
+                                      [&] { store::deleteServiceDate(idNum_, tabDoctor(tab), row + 1); });
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;
@@ -321,7 +324,9 @@ void frmDoctorServices::cmdSave_Click() {
     }
     if (!supervisorSignoff(QStringLiteral("Save List of Daily Discharge"))) return;
     try {
-        store::saveServiceDates(idNum_, cmbPatientType->currentIndex() + 1, doctors);
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            store::saveServiceDates(idNum_, cmbPatientType->currentIndex() + 1, doctors);
+        });
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/db/ClaimStamp.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -69,6 +71,8 @@ class frmDoctorServices : public QDialog {
     bool removeRow(int tab, int row);
 
     QString idNum_;
+    // The claim as this window loaded it: a save does not write over another clerk's change.
+    db::ClaimStamp loadedStamp_;
     ui::EntryGrid* grdDoctors_ = nullptr;
     QStringList tabCodes_;
 };

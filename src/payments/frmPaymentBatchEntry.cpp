@@ -244,6 +244,7 @@ void frmPaymentBatchEntry::showEvent(QShowEvent* event) {
     chkRefunded->setChecked(false);
     clearClaimFields();
     idNum_.clear();
+    loadedStamp_ = {};
     paymentOrder_.clear();
     taken_.reset();
     cmdSave->setText(QStringLiteral("&Save"));
@@ -412,6 +413,7 @@ void frmPaymentBatchEntry::txtSearch_Enter() {
 bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
     dtPayment->setMaximumDate(QDate::currentDate());
     cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty());
+    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!claim.Load(idNum)) return false;
     const QString day = QStringLiteral("MM/dd/yyyy");
@@ -465,6 +467,7 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString& idNum) {
             u' ' + shared::formatDate(visit->AdmissionDate, day) +
             (inPatient ? u'-' + shared::formatDate(visit->DischargeDate, day) : QString()));
         idNum_ = visit->IDNumber.trimmed();
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         txtSearch->setText(idNum_);
     }
     txtEntry->clear();
@@ -477,7 +480,22 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     doctors.setIDNumber(txtSearch->text().trimmed());
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
+    // The doctors paid there are the clerk's own write: the window goes on from them, unless
+    // another clerk had changed the claim before (its post is then refused).
+    const QString idNum = txtSearch->text().trimmed();
+    bool held = false;
+    try {
+        held = QString::compare(idNum, loadedStamp_.idNum, Qt::CaseInsensitive) == 0 &&
+               db::claimStampHolds(shared::conn(), loadedStamp_);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
     ui::showModal(doctors);
+    try {
+        if (held) loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click() {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "PaymentRules.h"
+#include "platform/db/ClaimStamp.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -104,6 +105,9 @@ class frmPaymentBatchEntry : public QDialog {
     };
 
     QString idNum_;
+    // The claim as the window loaded it (idNum_'s): a post or correction does not go over
+    // another clerk's change, nor onto a claim another clerk removed meanwhile.
+    db::ClaimStamp loadedStamp_;
     QString paymentOrder_;
     std::optional<TakenBack> taken_;
     bool entryChanged_ = false;

@@ -43,8 +43,13 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     const QString orNumber = txtPayment->text().trimmed();
     try {
         if (idNum_.trimmed().isEmpty() || !shared::ClaimRecord().Load(idNum_)) {
+            // A claim the window showed is one another clerk removed since.
+            const bool shown = loadedStamp_.onFile && QString::compare(loadedStamp_.idNum, idNum_.trimmed(),
+                                                                       Qt::CaseInsensitive) == 0;
             ui::msgBox(
-                QStringLiteral("Claim %1 is not on file; no payment was posted.").arg(idNum_.trimmed()),
+                shown
+                    ? db::claimRemovedWords()
+                    : QStringLiteral("Claim %1 is not on file; no payment was posted.").arg(idNum_.trimmed()),
                 ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
             return;
         }
@@ -68,15 +73,19 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
         // At site ZEK the stored amount holds its tax, as every reader of a payment expects.
         const Money stored = storedPaymentAmount(amount, tax, shared::app().settings.SiteCode);
+        // The claim as the window showed it; a claim the window has not loaded need only be on file.
+        db::ClaimStamp* loaded =
+            QString::compare(loadedStamp_.idNum, idNum_.trimmed(), Qt::CaseInsensitive) == 0 ? &loadedStamp_
+                                                                                             : nullptr;
         if (updateMode()) {
             store::Correction e{taken_->idNum, taken_->orNumber,  taken_->order,     orNumber, stored, tax,
-                                split,         dtPayment->date(), txtAPVNum->text(), false};
+                                split,         dtPayment->date(), txtAPVNum->text(), false,    loaded};
             paymentOrder_ = QString::number(store::editPayment(e, *signoff));
             taken_.reset();
             cmdSave->setText(QStringLiteral("Save"));
         } else {
             store::Posting p{idNum_, orNumber, stored, tax, split, dtPayment->date(), txtAPVNum->text(),
-                             false,  false};
+                             false,  false,    loaded};
             paymentOrder_ = QString::number(store::postPayment(p, *signoff));
         }
         logAction(QStringLiteral("Adm#: %1 - Click Save Payment By Batch").arg(idNum_.trimmed()));

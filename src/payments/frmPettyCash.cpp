@@ -154,6 +154,7 @@ void frmPettyCash::searchClaim() {
 
 void frmPettyCash::LoadList() {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
+    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     if (idNum_.isEmpty() || !claim.Load(idNum_)) return;
     const QString day = QStringLiteral("MM/dd/yyyy");
     txtSearch->setText(claim.IdNum);
@@ -202,7 +203,9 @@ bool frmPettyCash::cmdSave_Click() {
     }
     fillProperties();
     try {
-        store::savePettyCashVoucher(idNum_, txtOR->text(), paid, payFor_, entry_);
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            store::savePettyCashVoucher(idNum_, txtOR->text(), paid, payFor_, entry_);
+        });
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <vector>
 
+#include "platform/db/ClaimStamp.h"
+
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -59,6 +61,8 @@ class frmPettyCash : public QDialog {
     void fillProperties();
 
     QString idNum_, patient_, payFor_, dateNow_, entry_, orAndDate_, datePrint_;
+    // The claim as this window loaded it: a save does not write over another clerk's change.
+    db::ClaimStamp loadedStamp_;
     double amount_ = 0;
 };
 

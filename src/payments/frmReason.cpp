@@ -113,6 +113,7 @@ void frmReason::showEvent(QShowEvent* event) {
     txtLetter->setText(QString());
     cmbFormat->clear();
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         hospital::ClaimRecord& claim = shared::ClaimRecord();
         if (claim.Load(idNum_)) fraPatientInfo->fill(claim);
         LoadList();
@@ -175,7 +176,7 @@ void frmReason::cmdSaveFormat_Click() {
 
 void frmReason::cmdPrintSave_Click() {
     try {
-        store::saveLetter(idNum_, txtLetter->Text(), clerkCode());
+        store::saveLetter(idNum_, txtLetter->Text(), clerkCode(), loadedStamp_);
     } catch (const db::DbError& e) {
         // Nothing is printed of a letter that was not saved.
         shared::showDbError(e);

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/db/ClaimStamp.h"
+
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -57,6 +59,8 @@ class frmReason : public QDialog {
     QString formatCode() const;
 
     QString idNum_;
+    // The claim as this window loaded it: a save does not write over another clerk's letter.
+    db::ClaimStamp loadedStamp_;
     bool opening_ = false;
 };
 

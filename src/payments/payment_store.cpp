@@ -189,12 +189,6 @@ std::optional<PackageRates> packageRates(int packageId) {
 
 namespace {
 
-// Before a post's first write: the claim is on file and, where the window loaded it, as loaded.
-void refuseAChangedClaim(db::Connection& c, const QString& idNum, const db::ClaimStamp* loaded) {
-    if (loaded) db::refuseIfClaimChanged(c, *loaded);
-    db::refuseIfClaimNotOnFile(c, idNum);
-}
-
 // After its last: the window goes on from the claim as it now stands.
 void retakeStamp(db::Connection& c, const QString& idNum, db::ClaimStamp* loaded) {
     if (loaded) *loaded = db::takeClaimStamp(c, idNum);
@@ -206,7 +200,7 @@ int postPayment(const Posting& p, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const QString idNum = p.idNum.trimmed();
-    refuseAChangedClaim(c, idNum, p.loaded);
+    db::refuseIfClaimChangedOrNotOnFile(c, idNum, p.loaded);
     const QString orNumber = p.orNumber.trimmed();
     const QDateTime paid(p.datePaid, QTime(0, 0));
     int order = 0;
@@ -251,7 +245,7 @@ int editPayment(const Correction& e, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const QString idNum = e.idNum.trimmed();
-    refuseAChangedClaim(c, idNum, e.loaded);
+    db::refuseIfClaimChangedOrNotOnFile(c, idNum, e.loaded);
     db::Params args{idNum,
                     e.amount.plain(),
                     QDateTime(e.datePaid, QTime(0, 0)),
@@ -373,7 +367,7 @@ DenialBatch denyClaims(const QStringList& idNums, const QString& kind, const QSt
 void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
-    refuseAChangedClaim(c, idNum.trimmed(), r.loaded);
+    db::refuseIfClaimChangedOrNotOnFile(c, idNum.trimmed(), r.loaded);
     const std::optional<RefundFigures> before = refundFigures(idNum.trimmed());
     // The refund date is the one shown where the claim is refunded on another day; a claim not
     // refunded, or refunded on the day stored, keeps the date stored (with its time of day): the
@@ -425,10 +419,11 @@ std::optional<DenialDetails> deniedInfo(const QString& idNum) {
                          date("DateDeniedMain"), rs[QStringLiteral("ReasonDeniedMain")].toText()};
 }
 
-void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signoff& signoff) {
+void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signoff& signoff,
+                       const db::ClaimStamp& loaded) {
     db::Connection& c = conn();
     db::Transaction t(c);
-    db::refuseIfClaimNotOnFile(c, idNum);
+    db::refuseIfClaimChangedOrNotOnFile(c, idNum, &loaded);
     c.call(QStringLiteral("Medic_UpdateINFODenied"),
            {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
             d.reasonDeniedMain});
@@ -465,9 +460,11 @@ double taxWithheld(const QString& doctorId) {
 Money hospitalPayment(const QString& idNum) { return Money::fromPesos(shared::GetTotalPayments(idNum)); }
 
 void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
-                        const std::vector<DoctorPayment>& payments, const Signoff& signoff) {
+                        const std::vector<DoctorPayment>& payments, const Signoff& signoff,
+                        db::ClaimStamp& loaded) {
     db::Connection& c = conn();
     db::Transaction t(c);
+    db::refuseIfClaimChangedOrNotOnFile(c, idNum.trimmed(), &loaded);
     const QString date = shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"));
     shared::AdditionalClass& additional = shared::AdditionalClass::instance();
     for (const DoctorPayment& p : payments) {
@@ -493,6 +490,7 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
                                  ? QString()
                                  : QStringLiteral(", was under OR %1").arg(before.at(0, 2).toText()))});
     }
+    retakeStamp(c, idNum.trimmed(), &loaded);
     t.commit();
 }
 

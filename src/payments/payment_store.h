@@ -168,7 +168,9 @@ struct DenialDetails {
     QString reasonDeniedMain;
 };
 std::optional<DenialDetails> deniedInfo(const QString& idNum);
-void saveDenialDetails(const QString& idNum, const DenialDetails& details, const Signoff& signoff);
+// Refuses, storing nothing, a claim changed or removed since the window loaded it (`loaded`).
+void saveDenialDetails(const QString& idNum, const DenialDetails& details, const Signoff& signoff,
+                       const db::ClaimStamp& loaded);
 // Records that the denial letter (or the return-to-hospital letter) of a claim was printed.
 void markLetterPrinted(const QString& idNum, bool returnToHospital);
 
@@ -194,9 +196,11 @@ struct DoctorPayment {
     Money net;
 };
 // Stores the doctors' payments of a claim under an OR and date, all of them or none; a doctor
-// who is not on the claim is an error naming him.
+// who is not on the claim is an error naming him. Refuses a claim changed or removed since the
+// window loaded it (`loaded`), and takes `loaded` again once stored: the window goes on from it.
 void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
-                        const std::vector<DoctorPayment>& payments, const Signoff& signoff);
+                        const std::vector<DoctorPayment>& payments, const Signoff& signoff,
+                        db::ClaimStamp& loaded);
 
 }  // namespace payments::store
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/MemberTypeName.h"
@@ -177,12 +178,12 @@ db::Recordset Medic_DeletePayments(db::Connection& c, const db::Params& args) {
     return gone;
 }
 
-// Fails unless the claim header is on file: a tag on a claim that is not there would be lost
-// while the clerk is told it was stored.
-void requireClaimHeader(db::Connection& c, const QString& idNum, const QString& where) {
-    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum}, where)
-            .isEmpty())
-        throw db::DbError(QStringLiteral("Claim %1 is not on file.").arg(idNum), {}, where);
+// A tag is written to the claim's header: one that found no header (a claim computed but never
+// entered) would be lost while the clerk is told it was stored.
+void requireTagStored(long long changed, const QString& idNum, const QString& where) {
+    if (changed == 0)
+        throw db::DbError(QStringLiteral("Claim %1 has not been entered: nothing was tagged.").arg(idNum), {},
+                          where);
 }
 
 // Tags a claim as denied or not (admission number, flag 0 or 1, reason, employee code). The
@@ -192,12 +193,14 @@ db::Recordset Medic_UpdatePaymentDenied(db::Connection& c, const db::Params& arg
     const QString idNum = paymentText(args, 0);
     const int flag = paymentText(args, 1).toInt() != 0 ? 1 : 0;
     db::Transaction t(c);
-    requireClaimHeader(c, idNum, where);
-    c.execute(QStringLiteral(
-                  "UPDATE Medicare.tbMedPatient SET isDenied = ?1, "
-                  "DeniedReason = CASE WHEN ?1 = 0 THEN NULL WHEN ?2 = '' THEN DeniedReason ELSE ?2 END, "
-                  "DeniedBy = ?3, DeniedDate = getdate() WHERE IDNum = ?4"),
-              {flag, db::argument(args, 2).toText(), paymentText(args, 3), idNum}, where);
+    db::refuseIfClaimNotOnFile(c, idNum);
+    requireTagStored(
+        c.execute(QStringLiteral(
+                      "UPDATE Medicare.tbMedPatient SET isDenied = ?1, "
+                      "DeniedReason = CASE WHEN ?1 = 0 THEN NULL WHEN ?2 = '' THEN DeniedReason ELSE ?2 END, "
+                      "DeniedBy = ?3, DeniedDate = getdate() WHERE IDNum = ?4"),
+                  {flag, db::argument(args, 2).toText(), paymentText(args, 3), idNum}, where),
+        idNum, where);
     t.commit();
     return {};
 }
@@ -214,15 +217,18 @@ db::Recordset Medic_UpdatePaymentRefund(db::Connection& c, const db::Params& arg
     const double amount = paymentAmountArg(args, 3, where);
     const double doctors = paymentAmountArg(args, 6, where);
     db::Transaction t(c);
-    requireClaimHeader(c, idNum, where);
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
-                       "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
-        {refunded ? 1 : 0, refunded ? date : db::Value(), refunded ? db::Value(amount) : db::Value(),
-         refunded ? db::Value(db::argument(args, 4).toText().trimmed()) : db::Value(),
-         refunded ? db::Value(db::argument(args, 5).toText().trimmed()) : db::Value(),
-         refunded ? db::Value(doctors) : db::Value(), idNum},
-        where);
+    db::refuseIfClaimNotOnFile(c, idNum);
+    requireTagStored(
+        c.execute(
+            QStringLiteral(
+                "UPDATE Medicare.tbMedPatient SET isRefunded = ?, RefundDate = ?, TotalRefunded = ?, "
+                "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = ? WHERE IDNum = ?"),
+            {refunded ? 1 : 0, refunded ? date : db::Value(), refunded ? db::Value(amount) : db::Value(),
+             refunded ? db::Value(db::argument(args, 4).toText().trimmed()) : db::Value(),
+             refunded ? db::Value(db::argument(args, 5).toText().trimmed()) : db::Value(),
+             refunded ? db::Value(doctors) : db::Value(), idNum},
+            where),
+        idNum, where);
     t.commit();
     return {};
 }
@@ -242,7 +248,7 @@ db::Recordset Medic_UpdateINFODenied(db::Connection& c, const db::Params& args) 
     const QString where = QStringLiteral("Medic_UpdateINFODenied");
     const QString idNum = paymentText(args, 0);
     db::Transaction t(c);
-    requireClaimHeader(c, idNum, where);
+    db::refuseIfClaimNotOnFile(c, idNum);
     c.execute(
         QStringLiteral("INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, "
                        "DateApproved, DateDeniedMain, ReasonDeniedMain, DateSaved) "

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "ComputationFixture.h"
+#include "OtherClerk.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmLookUp.h"
@@ -903,4 +904,43 @@ TEST(OutPatientWindow, AStoredComputationIsSavedAgainUntouched) {
         EXPECT_EQ(stored(), computed);
     }
     EXPECT_TRUE(r.allAnswered());
+}
+
+// As the in-patient window's: a save over another clerk's change of the visit, or of a visit
+// another clerk removed, is refused with words and stores nothing; an unraced one is stored.
+TEST(OutPatientWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
+    using namespace computation_test;
+    for (const RaceCase& race : raceCases()) {
+        SCOPED_TRACE(race.words.toStdString());
+        OutPatientFixture f;
+        f.db().execute(
+            "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+            "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2)");
+        ScriptedResponder r;
+        auto& w = f.open();
+        expectCaseRatePicked(r, "PNEU");
+        w.cmdLookPackage[0]->click();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        otherClerk(f.db(), "5001B", race.step);
+        const db::ClaimStamp before = db::takeClaimStamp(f.db(), "5001B");
+        if (!race.words.isEmpty()) r.expectMessage(race.words);
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+        const QString stored = f.db()
+                                   .query(
+                                       "SELECT ifnull(max(PackageID), '') FROM Medicare.tbMedActual "
+                                       "WHERE IDNum = '5001B'")
+                                   .at(0, 0)
+                                   .toText();
+        if (race.words.isEmpty()) {
+            EXPECT_TRUE(w.SavedEntry());
+            EXPECT_EQ(stored, "2");
+            continue;
+        }
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(stored, "");
+        EXPECT_EQ(db::takeClaimStamp(f.db(), "5001B").digest, before.digest);
+        closeQuietly(w);
+    }
 }

@@ -19,6 +19,7 @@
 
 #include "CaseRateWindowFixture.h"
 #include "ComputationFixture.h"
+#include "OtherClerk.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmLookUp.h"
@@ -482,7 +483,7 @@ TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheS
     f.useReportsIn(program);
     ScriptedResponder r;
     auto& w = f.open();
-    w.ComputePackage(0, "1");  // the package with id 2: more than the bills, so each category its bill
+    w.ComputePackage(0, "1");   // the package with id 2: more than the bills, so each category its bill
     w.setFirstICDRVS("J18.9");  // the code the look-up found it by
     r.expectModal("frmView", [](QDialog& d) {
         auto& v = static_cast<reportviewer::frmView&>(d);
@@ -970,8 +971,9 @@ TEST(ComputationWindow, TheSplitFeeRowsCarryTheTotalOfTheInsurersFeesSaved) {
     s.isAllowSlashing = true;
     s.SlashingForm = "1";
     s.isallowSplitCaserate = true;
-    f.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-                   "('1001', 'DR1', 'P', 5000, 1234.56), ('1001', 'DR2', 'S', 3000, 765.44)");
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', 'DR1', 'P', 5000, 1234.56), ('1001', 'DR2', 'S', 3000, 765.44)");
     ScriptedResponder r;
     const auto splitRows = [&] {
         const db::Recordset rs = f.db().query(
@@ -996,4 +998,40 @@ TEST(ComputationWindow, TheSplitFeeRowsCarryTheTotalOfTheInsurersFeesSaved) {
     ASSERT_TRUE(again.SavedEntry());
     EXPECT_EQ(splitRows(), saved);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// Another clerk changes the claim (its receipt day) or removes it (a purge) after the window
+// opened: the save of a case rate picked is refused with words, stores nothing and leaves the
+// window open; nobody racing it, the same save goes through.
+TEST(ComputationWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
+    using namespace computation_test;
+    for (const RaceCase& race : raceCases()) {
+        SCOPED_TRACE(race.words.toStdString());
+        WindowFixture f;
+        ScriptedResponder r;
+        auto& w = f.open();
+        expectCaseRatePicked(r, "PNEU");
+        w.cmdLookPackage[0]->click();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        otherClerk(f.db(), "1001", race.step);
+        const db::ClaimStamp before = db::takeClaimStamp(f.db(), "1001");
+        if (!race.words.isEmpty()) r.expectMessage(race.words);
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+        const QString stored =
+            f.db()
+                .query("SELECT ifnull(max(PackageID), '') FROM Medicare.tbMedActual WHERE IDNum = '1001'")
+                .at(0, 0)
+                .toText();
+        if (race.words.isEmpty()) {
+            EXPECT_TRUE(w.SavedEntry());
+            EXPECT_EQ(stored, "2");
+            continue;
+        }
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(stored, "");
+        EXPECT_EQ(db::takeClaimStamp(f.db(), "1001").digest, before.digest);
+        closeQuietly(w);
+    }
 }

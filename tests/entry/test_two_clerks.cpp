@@ -2,21 +2,35 @@
 // back what the other stored since its window opened, nor brings back a claim the other removed;
 // it refuses with words and stores nothing. A save nobody raced goes through.
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <array>
 #include <memory>
 #include <optional>
 
+#include <QtTest/QTest>
+
 #include "EntryFixture.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmDenied.h"
+#include "payments/frmDoctorListPatient.h"
 #include "payments/frmPHICReceived.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmReason.h"
+#include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/EntryGrid.h"
+#include "platform/ui/LetterTextEditor.h"
+#include "reference/frmPurging.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
 #include "reportviewer/procedures.h"
@@ -42,11 +56,25 @@ class SaidResponder : public ui::Responder {
 class TwoClerks : public EntryFixture {
   public:
     TwoClerks()
-        : second_(context(), folder(), QStringLiteral("CLERK2"), [](db::ProcedureRegistry& r) {
-              reportviewer::registerProcedures(r);
-              entry::registerEntryProcedures(r);
-              reference::registerReferenceProcedures(r);
-          }) {}
+        : second_(context(), folder(), QStringLiteral("CLERK2"),
+                  [](db::ProcedureRegistry& r) { registerClerksProcedures(r); }) {
+        registerClerksProcedures(db().procedures(), false);
+        // The insurer's receipt the payment windows post under.
+        db().execute(QStringLiteral(
+            "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+            "('OR100', '2024-04-01 10:00:00', 'CP', 'PHIC', 1000000)"));
+    }
+    // What both workstations run besides the entry: the computation and the payment windows'
+    // procedures (the fixture registered the entry's own for the first).
+    static void registerClerksProcedures(db::ProcedureRegistry& r, bool entryToo = true) {
+        if (entryToo) {
+            reportviewer::registerProcedures(r);
+            entry::registerEntryProcedures(r);
+            reference::registerReferenceProcedures(r);
+        }
+        computation::registerProcedures(r);
+        payments::registerPaymentProcedures(r);
+    }
 
     // Runs a step at a clerk's workstation: 0 the fixture's, 1 the second one.
     template <class Step>
@@ -137,6 +165,35 @@ TEST_F(TwoClerks, AClaimPurgedWhileTheWindowIsOpenIsNotSavedBack) {
     EXPECT_TRUE(printed.empty());
 }
 
+// Found by the generated orders: the entry window open while the claim is computed (a case rate
+// picked there) and then saved untouched is refused, stores nothing, and says why.
+TEST_F(TwoClerks, AnEntryOpenedBeforeTheClaimWasComputedIsNotSavedOverTheComputation) {
+    entered();
+    auto w = open(kClaim);
+    auto& computing = computation::frmMedComputationACR::instance();
+    {
+        SaidResponder quiet;
+        ui::ResponderScope scope(quiet);
+        computing.setIdNum(kClaim);
+        ASSERT_TRUE(computing.Open());
+        computing.show();
+        QComboBox* list = computing.cmbpackage[0];
+        const int at = list->findText(QStringLiteral("PNEUMONIA I"));
+        ASSERT_GE(at, 0);
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+        ASSERT_TRUE(computing.cmdSave->isEnabled());
+        computing.cmdSave->click();
+    }
+    const db::ClaimStamp computed = stored();
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_TRUE(same(stored(), computed));
+    EXPECT_EQ(r.said, QStringList{db::claimChangedWords()});
+}
+
 // ---- Generated orders of two clerks' steps
 
 // The property's access to the fixture (the commands run outside the test's body).
@@ -154,11 +211,126 @@ class TwoClerksOrders : public TwoClerks {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
     }
+    QString payments() { return one("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = '1001'"); }
     QString admittingStored() {
         return one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     }
     void TestBody() override {}
 };
+
+// Runs a script inside the first modal window shown, rejects any window it opens (a report),
+// answers every box Yes and keeps what was said.
+class InsideResponder : public SaidResponder {
+  public:
+    std::function<void(QDialog&)> inside;
+    int showModal(QDialog& d) override {
+        if (!inside) return QDialog::Rejected;
+        const auto script = std::move(inside);
+        inside = nullptr;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        script(d);
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+    bool saidAny(const QString& words) const {
+        return std::any_of(said.begin(), said.end(), [&](const QString& s) { return s.contains(words); });
+    }
+};
+
+// Types into a box and presses Enter, as the clerk does.
+void typeEnter(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// A window that saves rows of a claim from what it loaded, as a clerk works it: opens it, types,
+// lets `meanwhile` happen and presses what saves; and what of its own it stores.
+struct ClaimWindowCase {
+    const char* name;
+    std::function<void(InsideResponder&, const std::function<void()>& meanwhile)> work;
+    const char* storedSql;
+    const char* typed;  // what it stores when nobody raced it
+};
+
+// What the second clerk did meanwhile.
+enum class Race { None, Changed, Removed };
+
+const std::vector<ClaimWindowCase>& claimWindowCases() {
+    static const std::vector<ClaimWindowCase> cases = {
+        {"denial details",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::frmDenied::instance();
+             w.setIdNum(kClaim);
+             w.setPatientName(QStringLiteral("SANTOS"));
+             r.inside = [&](QDialog&) {
+                 w.dtDenied->setText(QStringLiteral("02/01/2024"));
+                 w.txtReasonForDenial->setText(QStringLiteral("LATE FILING"));
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT ReasonDenied FROM Medicare.tbMedDenied WHERE IDNum = '1001'", "LATE FILING"},
+        {"doctors' payments",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::frmDoctorListPatient::instance();
+             w.setIDNumber(kClaim);
+             w.setORNumber(QStringLiteral("OR100"));
+             w.setDatePaid(QDate(2024, 4, 1));
+             r.inside = [&](QDialog&) {
+                 w.cmdAddPayment->click();
+                 ASSERT_GT(w.gridDoctors->rowCount(), 0);
+                 using L = payments::frmDoctorListPatient;
+                 for (auto [column, text] :
+                      {std::pair{L::cPayment, "250.00"}, {L::cWTax, "0.00"}, {L::cNet, "250.00"}})
+                     w.gridDoctors->item(0, column)->setText(QLatin1String(text));
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT CAST(round(Payment * 100) AS INTEGER) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' "
+         "AND Payment <> 0",
+         "25000"},
+        {"letter of underpayment",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::followup::frmReason::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 w.txtLetter->setText(QStringLiteral("PAID SHORT OF THE CLAIM"));
+                 meanwhile();
+                 w.cmdPrintSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = '1001'",
+         "PAID SHORT OF THE CLAIM"},
+        {"batch payment entry",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::frmPaymentBatchEntry::instance();
+             r.inside = [&](QDialog&) {
+                 typeEnter(w.txtPayment, QStringLiteral("OR100"));
+                 typeEnter(w.txtSearch, kClaim);
+                 w.txtRoomBoard->setText(QStringLiteral("100.00"));
+                 typeEnter(w.txtTax, QString());
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT printf('%.2f', Amount) FROM Medicare.tbMedPayment WHERE IDNum = '1001'", "100.00"},
+    };
+    return cases;
+}
+
+// How many of the steps took effect over all the sequences of a run (the figures of a run).
+struct Figures {
+    int sequences = 0, computed = 0, paid = 0, purged = 0, refused = 0, saved = 0;
+};
+Figures figures;
 
 struct Model {
     std::array<bool, 2> open{};
@@ -230,12 +402,14 @@ struct Save : Cmd {
             RC_ASSERT(r.said[0] ==
                       (opened.onFile && !before.onFile ? db::claimRemovedWords() : db::claimChangedWords()));
             RC_ASSERT(same(after, before));
+            ++figures.refused;
         } else {
             // Nobody raced it: stored as the window holds it.
             RC_ASSERT(r.said.isEmpty());
             RC_ASSERT(w.blnEntrySaved);
             RC_ASSERT(d.fixture->footerStored() == footer);
             RC_ASSERT(d.fixture->admittingStored() == admitting);
+            ++figures.saved;
         }
         d.window[clerk].reset();
     }
@@ -278,28 +452,181 @@ struct TagReceipt : Cmd {
     }
 };
 
-// A clerk marks the claim for purging and purges it (what the purging window does).
+// A clerk computes the claim in its computation window: picks the case rate its list shows and
+// saves. A claim not on file gets no header back.
+struct Compute : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(kClaim);
+            if (!w.Open()) return;
+            w.show();
+            QComboBox* list = w.cmbpackage[0];
+            const int at = list->findText(QStringLiteral("PNEUMONIA I"));
+            if (at >= 0 && list->isEnabled() && list->currentIndex() != at) {
+                list->setCurrentIndex(at);
+                emit list->activated(at);
+            }
+            if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            if (w.isVisible()) {
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+            }
+        });
+        if (!before.onFile)
+            RC_ASSERT(d.fixture->one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'") ==
+                      "0");
+        if (!same(d.fixture->stampNow(), before)) ++figures.computed;
+    }
+    void show(std::ostream& os) const override { os << "Compute(clerk " << clerk << ")"; }
+};
+
+// A clerk posts a payment of the claim in the payment entry, as the payment list opens it: types
+// the receipt and a room and board share and saves. A claim not on file takes no payment.
+struct Pay : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        const QString postedBefore = d.fixture->payments();
+        InsideResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::frmPayment::instance();
+            w.setEntryMode(1);
+            w.setIdNum(kClaim);
+            w.setPayment(0);
+            w.setORNumber(QString());
+            w.setDatePaid(QDate(2024, 4, 1));
+            w.setPaymentOrder(QString());
+            r.inside = [&](QDialog&) {
+                typeEnter(w.txtPayment, QStringLiteral("OR100"));
+                typeEnter(w.txtRoomBoard, QStringLiteral("100.00"));
+                if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            };
+            ui::showModal(w);
+        });
+        if (before.onFile) {
+            RC_ASSERT(d.fixture->payments().toInt() == postedBefore.toInt() + 1);
+            ++figures.paid;
+        } else {
+            RC_ASSERT(d.fixture->payments() == postedBefore);
+        }
+    }
+    void show(std::ostream& os) const override { os << "Pay(clerk " << clerk << ")"; }
+};
+
+// A clerk purges the claim from the purging window: finds it in a list of claims that may be
+// purged (those of its discharge month), tags it, lists what is tagged and deletes it. A claim no
+// list shows is left as it is.
 struct Purge : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
-        d.fixture->atClerk(clerk, [] {
-            reference::markForPurging(kClaim, QStringLiteral("1"), shared::employeeCode());
-            reference::purgeClaims({kClaim});
+        bool deleted = false;
+        d.fixture->atClerk(clerk, [&] {
+            InsideResponder r;
+            ui::ResponderScope scope(r);
+            auto& w = reference::frmPurging::instance();
+            const auto pick = [&w] {
+                for (int row = 0; row < w.gridPurging->rowCount(); ++row)
+                    if (w.gridPurging->item(row, 1) &&
+                        w.gridPurging->item(row, 1)->text().trimmed() == kClaim) {
+                        w.gridPurging->setCurrentCell(row, 0);
+                        return true;
+                    }
+                return false;
+            };
+            r.inside = [&](QDialog&) {
+                w.DTstart->setDate(QDate(2024, 3, 1));
+                w.DTend->setDate(QDate(2024, 3, 31));
+                bool tagged = false;
+                for (int list = 1; list < w.cmbPurging->count() && !tagged; ++list) {
+                    w.cmbPurging->setCurrentIndex(list);
+                    w.cmdSearch->click();
+                    if (!pick()) continue;
+                    if (w.gridPurging->item(w.gridPurging->currentRow(), 0)->text().trimmed().isEmpty())
+                        w.cmdTag->click();
+                    tagged = true;
+                }
+                w.cmbPurging->setCurrentIndex(0);
+                w.cmdSearch->click();
+                if (!pick()) return;
+                w.cmdDelete->click();
+                deleted = r.saidAny(QStringLiteral("was successfully deleted"));
+            };
+            w.Show();
         });
-        RC_ASSERT(!d.fixture->stampNow().onFile);
+        if (deleted) {
+            RC_ASSERT(!d.fixture->stampNow().onFile);
+            ++figures.purged;
+        }
     }
     void show(std::ostream& os) const override { os << "Purge(clerk " << clerk << ")"; }
 };
 
 }  // namespace
 
+// Every window that saves a claim's rows from what it loaded: with the claim changed or removed by
+// the second clerk after it opened, its save is refused with words and stores nothing; nobody
+// racing it, it stores what was typed.
+TEST(TwoClerksWindows, EveryWindowRefusesAChangedOrRemovedClaimAndSavesAnUnracedOne) {
+    for (const ClaimWindowCase& c : claimWindowCases()) {
+        for (const Race race : {Race::Changed, Race::Removed, Race::None}) {
+            SCOPED_TRACE(std::string(c.name) + (race == Race::Changed   ? ", changed"
+                                                : race == Race::Removed ? ", removed"
+                                                                        : ", unraced"));
+            TwoClerksOrders f;
+            f.entered();
+            db::ClaimStamp beforeSave;
+            QString storedBefore;
+            InsideResponder r;
+            {
+                ui::ResponderScope scope(r);
+                c.work(r, [&] {
+                    if (race == Race::Changed) {
+                        auto other = f.openAt(1);
+                        other->txtFooter->setText(QStringLiteral("THE OTHER CLERK'S"));
+                        f.atClerk(1, [&] { other->cmdSave_Click(); });
+                        ASSERT_TRUE(other->blnEntrySaved);
+                    } else if (race == Race::Removed) {
+                        f.atClerk(1, [] {
+                            reference::markForPurging(kClaim, QStringLiteral("1"), QStringLiteral("CLERK2"));
+                            reference::purgeClaims({kClaim});
+                        });
+                    }
+                    beforeSave = f.stampNow();
+                    storedBefore = f.one(c.storedSql);
+                });
+            }
+            if (race == Race::None) {
+                EXPECT_EQ(f.one(c.storedSql), QLatin1String(c.typed)) << r.said.join(" | ").toStdString();
+                continue;
+            }
+            EXPECT_TRUE(r.saidAny(race == Race::Changed ? db::claimChangedWords() : db::claimRemovedWords()))
+                << r.said.join(" | ").toStdString();
+            EXPECT_TRUE(same(f.stampNow(), beforeSave));
+            EXPECT_EQ(f.one(c.storedSql), storedBefore);
+        }
+    }
+}
+
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(25, 20, [] {
+        ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
         Desk desk{&fixture, {}, {}};
-        rc::state::check(Model{}, desk,
-                         rc::state::gen::execOneOfWithArgs<Open, Type, Save, Close, TagReceipt, Purge>());
+        rc::state::check(
+            Model{}, desk,
+            rc::state::gen::execOneOfWithArgs<Open, Type, Save, Close, TagReceipt, Compute, Pay, Purge>());
     });
+    std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
+              << " through and " << figures.refused << " refused, computations " << figures.computed
+              << ", payments " << figures.paid << ", purges " << figures.purged << std::endl;
 }

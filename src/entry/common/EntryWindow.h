@@ -324,6 +324,9 @@ class EntryWindow : public QDialog,
     bool hasClaimToSave(QString* error) const;
     // `outcome` closes a refusal's message: what did not happen.
     static inline const QString kNothingSaved = QStringLiteral("Nothing was saved.");
+    // Whether the claim is still stored as the window loaded it; tells the clerk otherwise, with
+    // `outcome` after the refusal's words.
+    bool claimStillAsLoaded(const QString& outcome);
     bool entriesStorable(const QString& outcome = kNothingSaved);
     bool requiredEntriesPass();
     // The discharge the save stores, from the pickers the window's kind of claim uses.

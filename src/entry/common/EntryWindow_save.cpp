@@ -184,7 +184,8 @@ QString EntryWindow::computedInputsRefusal() const {
     for (int r = 1; r <= 4; ++r) hospitalClaim[r - 1] = currency(amountOf(geCharges->TextMatrix(r, 2)));
     in.hospitalClaim = hospitalClaim;
     in.doctorFees = helpers::insurerFeesOf(*geDoctors);
-    for (const QString& code : doctorsNotShown + storedDoctorsOutsideGrid()) in.doctorsKeptAsStored << code.trimmed();
+    for (const QString& code : doctorsNotShown + storedDoctorsOutsideGrid())
+        in.doctorsKeptAsStored << code.trimmed();
     return hospital::computedInputsRefusal(shared::app().db(), IdNum(), in);
 }
 
@@ -493,8 +494,24 @@ QString EntryWindow::packageToStore(int index) const {
     return cmbPackageID[index]->currentText().trimmed();
 }
 
+// A claim another clerk changed or removed since the window opened is refused before the window's
+// own checks, which would judge what is no longer stored (a computation saved meanwhile would read
+// as the clerk's change of its case rate); the save checks again inside its transaction.
+bool EntryWindow::claimStillAsLoaded(const QString& outcome) {
+    try {
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message() + outcome, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return false;
+    } catch (const db::DbError&) {
+        // Not read now: the save's own check answers.
+    }
+    return true;
+}
+
 void EntryWindow::cmdSave_Click() {
     if (!readyToSave()) return;
+    if (!claimStillAsLoaded(QString())) return;
     if (!entriesStorable() || !requiredEntriesPass()) return;
     if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Save CF2"))) return;
     QString error;
@@ -521,6 +538,7 @@ void EntryWindow::cmdPrint_Click() {
     if (profile_.eClaims) shared::app().state.TransDates.clear();
     // The print stores the claim first: it stores only what Save would, and a refused check
     // stores and prints nothing.
+    if (!claimStillAsLoaded(QStringLiteral(" Form II was not printed."))) return;
     if (!entriesStorable() || !requiredEntriesPass()) return;
     if (profile_.eClaims && !links::supervisorAllows(QStringLiteral("Print CF2"))) return;
     QString error;

@@ -21,13 +21,13 @@ const QString kWhere = QStringLiteral("ClaimStamp");
 // its clerk changed, so another clerk's change to the member (a Form 1 of another claim) is kept
 // without refusing every open claim of that member.
 // clang-format off
-constexpr std::array<const char*, 21> kClaimTables = {
+constexpr std::array<const char*, 22> kClaimTables = {
     "tbMedPatient",        "tbMedRelationship",   "tbMedActual",          "tbMedActual_Package",
     "tbMedActualDoctor",   "tbMedActualDoctor_Package", "tbMedClaim",     "tbMedClaimEntry",
     "tbMedDiagnosis",      "tbMedDoctors",        "tbMedicOutDischarges", "tbMedCM",
     "tbMedPayment",        "tbMedDoctorPFPayment", "tbMedConfinementInfo", "tbMedFooterRemarks",
     "tbMedLateSubmission", "tbMedForm1",          "tbMedMaternity",       "tbMedPettyCash",
-    "tbMedDenied"};
+    "tbMedDenied",         "tbMedLetterOfUnderpaid"};
 // clang-format on
 
 // Columns that say who stored a row and when, print marks, and the flags a window stores the
@@ -54,8 +54,8 @@ QString rowText(const Recordset& rs, int row) {
 }
 
 // Adds the rows a statement reads, in an order of their own: a save that deletes rows and writes
-// the same ones again leaves the digest as it was. Answers how many rows it read.
-int addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs) {
+// the same ones again leaves the digest as it was.
+void addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs) {
     QStringList rows;
     for (int r = 0; r < rs.recordCount(); ++r) rows << rowText(rs, r);
     std::sort(rows.begin(), rows.end());
@@ -65,7 +65,6 @@ int addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs)
         hash.addData(row.toUtf8());
         hash.addData(QByteArrayView("\x1e", 1));
     }
-    return rs.recordCount();
 }
 
 }  // namespace
@@ -84,15 +83,12 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum) {
         const QString name = QLatin1String(table);
         if (!present.contains(name.toLower())) continue;
         // The table name comes from the list above, never from input.
-        const int rows =
-            addRows(hash, name,
-                    c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(name),
-                            {stamp.idNum}, kWhere));
-        // A claim is on file while its header or its computation is: a purge and a delete take both.
-        if (rows > 0 && (name == QLatin1String("tbMedPatient") || name == QLatin1String("tbMedActual")))
-            stamp.onFile = true;
+        addRows(hash, name,
+                c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(name), {stamp.idNum},
+                        kWhere));
     }
     stamp.digest = hash.result();
+    stamp.onFile = claimOnFile(c, stamp.idNum);
     return stamp;
 }
 
@@ -122,11 +118,29 @@ void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
     if (now.digest != loaded.digest) throw ClaimChangedError(false);
 }
 
+bool claimOnFile(Connection& c, const QString& idNum) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL "
+                                   "SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1 LIMIT 1"),
+                    {idNum.trimmed()}, kWhere)
+                .isEmpty();
+}
+
 void refuseIfClaimNotOnFile(Connection& c, const QString& idNum) {
-    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
-                kWhere)
-            .isEmpty())
-        throw ClaimChangedError(true);
+    if (!claimOnFile(c, idNum)) throw ClaimChangedError(true);
+}
+
+void writeIfClaimUnchanged(Connection& c, ClaimStamp& loaded, const std::function<void()>& write) {
+    Transaction t(c);
+    refuseIfClaimChanged(c, loaded);
+    write();
+    ClaimStamp stored = loaded.taken ? takeClaimStamp(c, loaded.idNum) : ClaimStamp{};
+    t.commit();
+    loaded = std::move(stored);
+}
+
+void refuseIfClaimChangedOrNotOnFile(Connection& c, const QString& idNum, const ClaimStamp* loaded) {
+    if (loaded) refuseIfClaimChanged(c, *loaded);
+    refuseIfClaimNotOnFile(c, idNum);
 }
 
 }  // namespace db

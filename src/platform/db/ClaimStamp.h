@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 #include "DbError.h"
 
@@ -12,11 +13,11 @@
 // claim another clerk removed.
 //
 // The stamp is a digest of what the claim holds (its header, computation, bill figures,
-// diagnoses, doctors, payments and the entry's own records), not a counter every writer would have to raise: whatever changes the claim, a
-// window, a procedure or another program, changes its digest, and a save that stores the same
-// values again (an untouched save) changes nothing. Who saved last and when, print marks and the
-// flags a window stores the moment they are ticked (filed, tracking number, purge mark) are not
-// part of it: no save writes them from what it loaded.
+// diagnoses, doctors, payments, denial and letters and the entry's own records), not a counter every writer
+// would have to raise: whatever changes the claim, a window, a procedure or another program, changes its
+// digest, and a save that stores the same values again (an untouched save) changes nothing. Who saved last
+// and when, print marks and the flags a window stores the moment they are ticked (filed, tracking number,
+// purge mark) are not part of it: no save writes them from what it loaded.
 namespace db {
 
 class Connection;
@@ -53,9 +54,23 @@ class ClaimChangedError : public DbError {
 // write, so that nothing is stored when it refuses.
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded);
 
-// Throws ClaimChangedError (removed) when the claim has no header on file: a post or save that
-// adds to a claim (a payment) never stores rows with no claim behind them.
+// Whether the claim is on file: its header or its computation is stored (a purge and a delete
+// take both). The one answer every save's removed-meanwhile check goes by.
+bool claimOnFile(Connection& c, const QString& idNum);
+
+// Throws ClaimChangedError (removed) when the claim is not on file: a post or save that adds to a
+// claim (a payment, a tag, a letter) never stores rows with no claim behind them.
 void refuseIfClaimNotOnFile(Connection& c, const QString& idNum);
+
+// Both, for a save that adds to a claim from a window that loaded it (`loaded`, or none where the
+// window loaded no claim of its own): the claim is still stored as loaded, and on file.
+void refuseIfClaimChangedOrNotOnFile(Connection& c, const QString& idNum, const ClaimStamp* loaded);
+
+// Runs a window's write in one transaction that first refuses (ClaimChangedError) a claim
+// changed or removed since the window loaded it: all of the write is stored, or nothing. The
+// stamp is taken again with the write, so the window goes on from what it stored itself; a write
+// that stays outside the stamp (a computation's side window and its work rows) leaves it as it was.
+void writeIfClaimUnchanged(Connection& c, ClaimStamp& loaded, const std::function<void()>& write);
 
 // The words of the two refusals, without what the caller adds about what was not done.
 QString claimChangedWords();
