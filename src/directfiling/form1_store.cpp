@@ -51,11 +51,14 @@ bool phicDescription(const QString& code, QString* description) {
     return true;
 }
 
-void saveForm1(const Form1& f, bool qualityObjective) {
+void saveForm1(const Form1& f, bool qualityObjective, db::ClaimStamp& loaded) {
     db::Connection& c = shared::conn();
     const QString employee = shared::employeeCode();
     const QString member = f.memberNumber.trimmed();
     db::Transaction t(c);
+    // The Form 1 and the relationship are rows of the admission's claim, which another clerk may
+    // have saved or removed since this window loaded them.
+    db::refuseIfClaimChanged(c, loaded);
     if (qualityObjective)
         c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                {f.idNum, shared::GetUserName(employee), QStringLiteral("1"), member, employee});
@@ -78,6 +81,8 @@ void saveForm1(const Form1& f, bool qualityObjective) {
     c.call(QStringLiteral("Medicare..Medic_SaveMemberRelationship"),
            {f.idNum.trimmed(), member, f.relationship});
     shared::WriteLog(employee, QStringLiteral("Adm#: %1 - Click Save Claim Form 1").arg(f.idNum.trimmed()));
+    // The window stays open after a save with the online check: what it stored is what it holds.
+    loaded = db::takeClaimStamp(c, f.idNum);
     t.commit();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 // The statements of the member's Form 1 window on the program's connection. Every value is bound.
@@ -36,7 +37,9 @@ struct Form1 {
     std::vector<OtherHospitalRow> otherHospitals;  // named rows, in grid order
 };
 // Stores the Form 1 with its member, other-hospital rows and relationship, the quality
-// objective at the sites that keep it; throws db::DbError and stores nothing when a step fails.
-void saveForm1(const Form1& form, bool qualityObjective);
+// objective at the sites that keep it; throws db::DbError and stores nothing when a step fails,
+// and db::ClaimChangedError when the admission's claim is not stored as `loaded` (taken when the
+// window loaded it) says. Stored, `loaded` becomes what the window now holds.
+void saveForm1(const Form1& form, bool qualityObjective, db::ClaimStamp& loaded);
 
 }  // namespace directfiling::form1store

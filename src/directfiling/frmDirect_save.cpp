@@ -238,8 +238,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});
         store::setTBDotsFlag(id, optTBDotsYes->isChecked());
         if (storeDays && entry::helpers::options().IsAllowEditPatientDays) {
-            const std::optional<int> days = entry::daysToStore(txtDays->text(), countedDays_);
-            entry::store::setPatientDays(id, days ? db::Value(*days) : db::Value());
+            entry::store::setPatientDays(id, entry::daysToStore(txtDays->text(), countedDays_));
         }
         if (storeCategory && shared::siteCode() == QLatin1String("QEL"))
             entry::store::setTransmittalCategory(id, categoryCode(chosenCategory(), cmbType->currentText()));

@@ -418,6 +418,16 @@ void frmForm1Entry::Form_Load() {
     } catch (const db::DbError&) {
         // The window still opens, with what was filled so far.
     }
+    takeStamp();
+}
+
+void frmForm1Entry::takeStamp() {
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), txtPatInfo[0]->text());
+    } catch (const db::DbError&) {
+        // Not taken, the save could not tell another clerk's change: it refuses as for one.
+        loadedStamp_ = db::ClaimStamp{txtPatInfo[0]->text().trimmed(), true, true, {}};
+    }
 }
 
 void frmForm1Entry::cmdSearch_Click() {
@@ -429,6 +439,7 @@ void frmForm1Entry::cmdSearch_Click() {
     LoadPatientInfo();
     loadMemberInformation();
     LoadRelationship();
+    takeStamp();
 }
 
 void frmForm1Entry::ClearMemberFields() {

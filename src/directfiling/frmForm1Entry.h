@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/db/ClaimStamp.h"
+
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -123,7 +125,12 @@ class frmForm1Entry : public QDialog {
     bool SaveForm1();
     void runOnlineCheck();
 
+    // What the admission's claim held when the window loaded its Form 1: the save refuses when
+    // another clerk changed or removed it since.
+    void takeStamp();
+
     bool loading_ = false;
+    db::ClaimStamp loadedStamp_;
 };
 
 }  // namespace directfiling

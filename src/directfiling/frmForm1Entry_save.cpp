@@ -13,6 +13,7 @@
 #include "directfiling/frmForm1Entry.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/OptionCodes.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -71,7 +72,10 @@ bool frmForm1Entry::SaveForm1() {
         f.otherHospitals.push_back(row);
     }
     try {
-        form1store::saveForm1(f, shared::atSite("QOR"));
+        form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_);
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return false;
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;

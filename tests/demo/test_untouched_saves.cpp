@@ -4,10 +4,17 @@
 // claim stays as it was, but for the columns named below, each with why.
 
 #include <QDateEdit>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -16,9 +23,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "demo/DemoHospital.h"
 #include "directfiling/frmDirect.h"
+#include "directfiling/frmForm1Entry.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/EntryRules.h"
@@ -28,22 +37,31 @@
 #include "entry/second/frmEntry.h"
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/PurgeCategories.h"
+#include "reference/frmPurging.h"
 #include "reference/procedures.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
+#include "shared/PickWidgets.h"
 #include "shared/procedures.h"
+#include "shell/ListModel.h"
+#include "shell/frmMedicare.h"
+#include "shell/procedures.h"
 #include "support/ClaimSnapshot.h"
 #include "support/DemoSignedIn.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/transmittal_store.h"
 #include "transmittal/procedures.h"
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
@@ -85,6 +103,7 @@ class SweptDemo : public testing_support::DemoSignedIn {
         payments::registerPaymentProcedures(c.procedures());
         // The supervisor's sign-off has tests of its own.
         context().settings.isAllowUserVerification = false;
+        context().settings.isUserVerified = true;  // as start-up leaves it with the sign-off off
         responder_.emplace(clerk);
     }
     Clerk clerk;
@@ -581,13 +600,19 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
     }
 }
 
-// ---- One clerk's steps in generated orders over the entry windows of the three generations and
-// the direct filer's window: open a claim, open another, type into a member box, clear it, add and
-// remove a diagnosis or a doctor, change the discharge, save, close without saving; and a Form 1
-// saved for the member by a second clerk between the opening and the save. After every step no
-// row of another claim moves, the members' file moves only where the clerk changed the member in
-// the window saved (or Form 1 did), an untouched save stores nothing new, and a claim saved shows
-// what is stored when it is opened again.
+// ---- A clerk's steps in generated orders over the entry windows of the three generations and the
+// direct filer's window: open a claim, open another, type into a member box or clear it, add and
+// remove a diagnosis or a doctor, change the discharge, save, close without saving; and, between
+// his opening and his save, a second clerk's work on the claim at another window of the program:
+// the member's Form 1 saved in the Form 1 window, the claim's refiling tagged in the transmittal
+// window, the claim purged in the purging window or, a direct filer, deleted from the main window's
+// posted list. After every step: a save is refused with words, storing nothing, whenever the
+// second clerk changed or removed the claim since the window opened, and says so only then;
+// otherwise it goes through (or the window's own checks refuse what was typed); a claim saved shows
+// what is stored when it is opened again; no row of another claim or of the members' file moves
+// unless the clerk changed it in the window saved, or the second clerk did; an untouched save stores
+// nothing new. Each order runs in a transaction of its own that is rolled back at its end, so that
+// every order starts from the demo as it was made.
 
 namespace {
 
@@ -664,12 +689,14 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
     return changed;
 }
 
+std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
+
 // The clerk's desk: the demo, one window of each kind as the program keeps them, the claims he
 // works on, and what was stored when each step began.
 struct Desk {
     SweptDemo& demo;
     testing_support::ClaimSnapshots& snapshots;  // the claim saved, with what a save may write
-    const ClaimRows& others;                     // every other claim's own rows
+    const ClaimRows& others;                     // every claim's own rows
     const std::vector<std::pair<QString, Window>>& pool;
     QStringList doctors;
 
@@ -681,10 +708,11 @@ struct Desk {
     int open = -1;               // the pool's claim in its window, -1 for none
     bool touched = false;        // the clerk changed an entry since the opening
     bool memberTouched = false;  // ... a member box among them
-    bool formOneSaved = false;   // a second clerk saved the member's Form 1 meanwhile
+    db::ClaimStamp openedAt;     // the claim as stored when the window opened it
     testing_support::ClaimSnapshot atOpening;
     std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
     std::map<QString, QString> members;
+    int secondClerksChanges = 0;  // the second clerk's steps that changed or removed the open claim
 
     Desk(SweptDemo& d, testing_support::ClaimSnapshots& s, const ClaimRows& o,
          const std::vector<std::pair<QString, Window>>& p)
@@ -731,11 +759,13 @@ struct Desk {
     }
     void openClaim(int index) {
         open = index;
-        touched = memberTouched = formOneSaved = false;
+        touched = memberTouched = false;
         atOpening = snapshots.take(id());
         load(kind(), id());
+        openedAt = db::takeClaimStamp(demo.db(), id());
     }
     bool save() {
+        demo.clerk.messages.clear();
         if (entry::EntryWindow* w = entryWindow(kind())) {
             w->cmdSave_Click();
             return w->blnEntrySaved;
@@ -750,26 +780,42 @@ struct Desk {
             direct.cmdCancel_Click();
         open = -1;
     }
+    bool said(const QString& words) const {
+        return std::any_of(demo.clerk.messages.begin(), demo.clerk.messages.end(),
+                           [&](const QString& m) { return m.contains(words); });
+    }
 
-    // What holds after every step.
+    // What holds after every step: no row of a claim not open moved.
     void check() {
         for (const auto& [other, kind] : pool) {
             if (open >= 0 && other == id()) continue;
-            RC_ASSERT(others.take(other).join('\n').toStdString() == stored[other].join('\n').toStdString());
+            RC_ASSERT(lines(others.take(other)) == lines(stored[other]));
         }
     }
-    // A save took place: the members' file moved only where the clerk changed the member (or a
-    // second clerk's Form 1 did), an untouched save stored nothing new, and the claim opened again
-    // shows what is stored.
+    // A second clerk's step at another window, the first clerk's window left as it is: what it
+    // stored is the hospital's from now on, and whether it changed or removed the open claim is
+    // what the first clerk's save is judged by.
+    template <class Step>
+    void secondClerk(Step&& step) {
+        const QStringList said = std::exchange(demo.clerk.messages, {});
+        step();
+        demo.clerk.messages = said;
+        for (const auto& [id, kind] : pool) stored[id] = others.take(id);
+        members = membersFile(demo.db());
+        if (open < 0) return;
+        const db::ClaimStamp now = db::takeClaimStamp(demo.db(), id());
+        if (now.digest == openedAt.digest && now.onFile == openedAt.onFile)
+            atOpening = snapshots.take(id());  // nothing of the claim that its window holds moved
+        else
+            ++secondClerksChanges;
+    }
+    // A save took place: the members' file moved only where the clerk changed the member, an
+    // untouched save stored nothing new, and the claim opened again shows what is stored.
     void checkSaved(const QString& claim, Window k) {
         const std::map<QString, QString> now = membersFile(demo.db());
-        const QStringList moved = changedRows(members, now);
-        if (!memberTouched) RC_ASSERT(moved.join(", ").toStdString() == std::string());
+        if (!memberTouched) RC_ASSERT(changedRows(members, now).join(", ").toStdString() == std::string());
         members = now;
-        if (!touched && !formOneSaved) {
-            const QStringList changed = snapshots.differences(atOpening, snapshots.take(claim));
-            RC_ASSERT(changed.join('\n').toStdString() == std::string());
-        }
+        if (!touched) RC_ASSERT(lines(snapshots.differences(atOpening, snapshots.take(claim))) == std::string());
         stored[claim] = others.take(claim);
         // Opened again: the diagnoses and the employer as stored.
         load(k, claim);
@@ -803,6 +849,7 @@ struct Desk {
 struct Model {
     int claims = 0;
     int open = -1;
+    std::set<int> removed;  // claims a second clerk set out to remove: no list shows them again
 };
 
 using DeskCommand = rc::state::Command<Model, Desk>;
@@ -810,6 +857,7 @@ using DeskCommand = rc::state::Command<Model, Desk>;
 struct OpenClaim : DeskCommand {
     int index;
     explicit OpenClaim(const Model& m) : index(*rc::gen::inRange(0, m.claims)) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.removed.count(index)); }
     void apply(Model& m) const override { m.open = index; }
     void run(const Model&, Desk& d) const override {
         d.openClaim(index);
@@ -927,13 +975,24 @@ struct Save : DeskCommand {
     void run(const Model&, Desk& d) const override {
         const QString claim = d.id();
         const Window k = d.kind();
-        if (d.save()) {
+        const db::ClaimStamp now = db::takeClaimStamp(d.demo.db(), claim);
+        const bool removed = d.openedAt.onFile && !now.onFile;
+        const bool raced = removed || now.digest != d.openedAt.digest;
+        const QStringList before = d.others.take(claim);
+        const std::map<QString, QString> members = membersFile(d.demo.db());
+        const bool saved = d.save();
+        const QString stale = removed ? db::claimRemovedWords() : db::claimChangedWords();
+        if (saved) {
+            RC_ASSERT(!raced);
             d.checkSaved(claim, k);
         } else {
-            // Refused with words: nothing stored, and the clerk closes the window.
+            // Refused with words: for another clerk's change only when there was one, else by the
+            // window's own checks of what was typed (which may also speak first for a raced claim: a
+            // doctor typed twice); nothing stored, and the clerk closes the window.
             RC_ASSERT(!d.demo.clerk.messages.isEmpty());
-            RC_ASSERT(d.snapshots.differences(d.atOpening, d.snapshots.take(claim)).isEmpty() ||
-                      d.formOneSaved);
+            if (d.said(db::claimRemovedWords()) || d.said(db::claimChangedWords())) RC_ASSERT(raced && d.said(stale));
+            RC_ASSERT(lines(d.others.take(claim)) == lines(before));
+            RC_ASSERT(changedRows(members, membersFile(d.demo.db())).isEmpty());
             d.close();
         }
         d.check();
@@ -946,42 +1005,127 @@ struct CloseWithoutSaving : DeskCommand {
     void apply(Model& m) const override { m.open = -1; }
     void run(const Model&, Desk& d) const override {
         const QString claim = d.id();
+        const QStringList before = d.others.take(claim);
         d.close();
-        if (!d.formOneSaved)
-            RC_ASSERT(d.snapshots.differences(d.atOpening, d.snapshots.take(claim)).isEmpty());
+        RC_ASSERT(lines(d.others.take(claim)) == lines(before));
         d.check();
     }
     void show(std::ostream& os) const override { os << "close without saving"; }
 };
 
-// A second clerk saves the member's Form 1 (a new street) while the claim's window is open, through
-// the procedure Form 1's save stores the member with.
+// A second clerk opens the Form 1 of the claim's admission in the Form 1 window, types a new street
+// for the member (and the member's number, for an admission without a Form 1) and saves it.
 struct SecondClerkSavesFormOne : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
-        db::Connection& c = d.demo.db();
-        const db::Recordset m = c.query(
-            QStringLiteral(
-                "SELECT M.MemberNumber, M.MemberType, M.LastName, M.FirstName, M.MiddleName, M.Barangay, "
-                "M.ZipCode, M.EmployerNum, M.BirthDate, E.EmployerName, E.EmployerAddress, M.HospNum "
-                "FROM Medicare.tbMedPatient P JOIN Medicare.tbMedMember M ON M.MemberNumber = "
-                "trim(P.MemberNumber) LEFT JOIN Medicare.tbMedEmployer E ON E.EmployerNum = "
-                "M.EmployerNum WHERE P.IDNum = ?"),
-            {d.id()});
-        if (m.isEmpty()) return;
-        c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
-               {m.at(0, 0), m.at(0, 1), m.at(0, 2), m.at(0, 3), m.at(0, 4), QStringLiteral("12 FORM ONE ST"),
-                m.at(0, 5), m.at(0, 6), m.at(0, 7), m.at(0, 8), m.at(0, 9), m.at(0, 10), m.at(0, 11)});
-        d.formOneSaved = true;
-        const std::map<QString, QString> now = membersFile(c);
-        d.members = now;
+        d.secondClerk([&] {
+            shared::ProgramState& state = d.demo.context().state;
+            state.Form1HospNum = state.Form1IdNum = d.id();
+            directfiling::frmForm1Entry form;
+            form.setAttribute(Qt::WA_DeleteOnClose, false);
+            form.Form_Load();
+            if (!form.fraMemberInfo->isEnabled()) return;  // no admission of the hospital's
+            // The member's number as his claim names it, typed where his admission has no Form 1.
+            const db::Recordset member = d.demo.db().query(
+                QStringLiteral("SELECT trim(ifnull(MemberNumber, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {d.id()});
+            if (form.txtMemNumber->text().trimmed().isEmpty() && !member.isEmpty())
+                form.txtMemNumber->setText(member.at(0, 0).toText());
+            if (form.txtMemNumber->text().trimmed().isEmpty()) return;
+            form.txtMember[11]->setText(QStringLiteral("12 FORM ONE ST"));
+            form.cmdCheckMDR_Click();
+        });
         d.check();
     }
     void show(std::ostream& os) const override { os << "a second clerk saves the member's Form 1"; }
 };
 
+// A second clerk tags the claim's refiling in the transmittal window: the refiled list, the claim's
+// member type, the claim's number typed and added, the transmittal generated.
+struct SecondClerkRefiles : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] {
+            transmittal::frmTransmittalReport& w = transmittal::frmTransmittalReport::instance();
+            w.Form_Load();
+            if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
+            const db::Recordset type = d.demo.db().query(
+                QStringLiteral("SELECT CAST(ifnull(MemberType, '1') AS INTEGER) FROM Medicare.tbMedPatient "
+                               "WHERE IDNum = ?"),
+                {d.id()});
+            if (!type.isEmpty() && type.at(0, 0).toInt() >= 1 && type.at(0, 0).toInt() <= w.cmbType->count()) {
+                // Picked from the list, as the clerk picks it.
+                w.cmbType->setCurrentIndex(type.at(0, 0).toInt() - 1);
+                emit w.cmbType->activated(type.at(0, 0).toInt() - 1);
+            }
+            w.txtAdmNum->setText(d.id());
+            w.cmdAdd->click();
+            if (transmittal::isWaiting(d.id())) w.cmdGenerate->click();
+            w.hide();
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk tags the claim's refiling"; }
+};
+
+// A second clerk purges the claim in the purging window: found in the list of a category, marked
+// where it is not, and deleted. A claim no category lists cannot be purged.
+struct SecondClerkPurges : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void apply(Model& m) const override { m.removed.insert(m.open); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] {
+            reference::frmPurging& w = reference::frmPurging::instance();
+            w.Form_Load();
+            w.DTstart->setDate(QDate(1990, 1, 1));
+            for (int category = 1; category < w.cmbPurging->count(); ++category) {
+                w.cmbPurging->setCurrentIndex(category);
+                w.txtName->clear();
+                w.cmdSearch->click();
+                for (int r = 0; r < w.gridPurging->rowCount(); ++r) {
+                    if (shared::cellText(*w.gridPurging, r, 1).trimmed() != d.id()) continue;
+                    w.gridPurging->setCurrentCell(r, 0);
+                    if (shared::cellText(*w.gridPurging, r, 0) != QLatin1String("*")) w.cmdTag->click();
+                    w.cmdDelete->click();
+                    return;
+                }
+            }
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk purges the claim"; }
+};
+
+// A second clerk deletes the direct filer from the main window's posted list ("Direct Filer",
+// the filer's row double-clicked, Yes).
+struct SecondClerkDeletesTheFiler : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void apply(Model& m) const override { m.removed.insert(m.open); }
+    void run(const Model&, Desk& d) const override {
+        if (d.kind() != Window::Direct) return;
+        d.secondClerk([&] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(4);
+            w.optPT[2]->click();
+            w.txtSearch[4]->clear();
+            w.cmdSearch_Click(4);
+            const shell::ListModel& list = w.listModel(4);
+            for (int r = 0; r < list.resultRows(); ++r) {
+                if (list.text(r, 4).trimmed() != d.id()) continue;
+                w.flexMSHList[4]->setCurrentIndex(list.index(r, 0));
+                w.flexMSHList_Click(4);
+                w.flexMSHList_DblClick(4);
+                return;
+            }
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk deletes the direct filer"; }
+};
+
 // The claims the clerk works on: two of each window, and the shapes a sweep of the demo sees once:
-// a member who changed employer since his claim, a visit with seven diagnoses, a stay not over.
+// a member who changed employer since his claim, a visit with seven diagnoses, a stay not over; and
+// of each window one claim the purging window lists (paid, or returned unpaid).
 std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
     const auto all = claimsByWindow(demo);
     QStringList wanted;
@@ -996,10 +1140,16 @@ std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
         "P.IDNum WHERE A.DcrDate IS NULL AND P.DcrDate IS NULL"));
     for (int r = 0; r < shapes.recordCount(); ++r)
         if (!shapes.at(r, 0).isNull()) wanted << shapes.at(r, 0).toText();
-    std::map<Window, int> taken;
+    QStringList purgeable;
+    const db::Recordset listed = demo.db().query(
+        QStringLiteral("SELECT IDNum FROM (%1) WHERE Category <> 0").arg(reference::purgeCategoriesSql()));
+    for (int r = 0; r < listed.recordCount(); ++r) purgeable << listed.at(r, 0).toText();
+    std::map<Window, int> taken, purgeableTaken;
     std::vector<std::pair<QString, Window>> pool;
     for (const auto& [id, kind] : all)
-        if (wanted.contains(id) || taken[kind]++ < 2) pool.emplace_back(id, kind);
+        if (wanted.contains(id) || taken[kind]++ < 2 ||
+            (purgeable.contains(id) && purgeableTaken[kind]++ < 1))
+            pool.emplace_back(id, kind);
     return pool;
 }
 
@@ -1008,13 +1158,18 @@ std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
 TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     SweptDemo demo{QString()};
     ASSERT_TRUE(demo.signedIn());
+    shell::registerProcedures(demo.db().procedures());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
     testing_support::ClaimSnapshots snapshots(demo.db());
     const ClaimFacts facts(demo.db());
     nameWhatASaveMayWrite(snapshots, facts);
     const ClaimRows others(demo.db());
     const auto pool = deskClaims(demo);
     ASSERT_GE(pool.size(), 8u);
-    testsupport::checkProperty(12, 16, [&] {
+    int orders = 0, secondClerksChanges = 0;
+    testsupport::checkProperty(30, 30, [&] {
+        // The order's work is undone at its end: the next starts from the demo as made.
+        db::Transaction order(demo.db());
         Desk desk(demo, snapshots, others, pool);
         Model model;
         model.claims = static_cast<int>(pool.size());
@@ -1022,7 +1177,14 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
             model, desk,
             rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, AddDiagnosis, RemoveDiagnosis,
                                               AddOrRemoveDoctor, ChangeDischarge, Save, CloseWithoutSaving,
-                                              SecondClerkSavesFormOne>());
+                                              SecondClerkSavesFormOne, SecondClerkRefiles, SecondClerkPurges,
+                                              SecondClerkDeletesTheFiler>());
         if (desk.open >= 0) desk.close();
+        ++orders;
+        secondClerksChanges += desk.secondClerksChanges;
     });
+    RecordProperty("orders", orders);
+    RecordProperty("secondClerksChanges", secondClerksChanges);
+    // The second clerk's steps reached the claims open under the first clerk's windows.
+    EXPECT_GT(secondClerksChanges, 0);
 }

@@ -99,6 +99,19 @@ TEST_F(DirectClerksChanges, DaysCountedForAStayNotOverAreNotStored) {
     EXPECT_EQ(open("9000002D")->txtDays->text(), "4");
 }
 
+// A filer an older release stored with days 0 opens on the counted days and keeps its 0 when saved
+// untouched: the window stores nothing new.
+TEST_F(DirectClerksChanges, DaysStoredAsZeroByAnOlderReleaseStayOnAnUntouchedSave) {
+    context().settings.IsAllowEditPatientDays = true;
+    db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 0 WHERE IDNum = '9000002D'");
+    auto w = open("9000002D");
+    ASSERT_EQ(w->txtDays->text(), "0");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(one("SELECT ifnull(PatientDays, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'"),
+              "0");
+}
+
 // At QEL the window shows each claim's own category at each opening: a claim stored without one,
 // opened in the window that showed a Pensioner's claim, is saved without one.
 TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {

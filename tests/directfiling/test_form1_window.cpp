@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "reference/purge_store.h"
 #include "support/Screenshot.h"
 
 using directfiling::frmForm1Entry;
@@ -144,6 +145,8 @@ TEST_F(Form1Window, SaveStoresEverythingAsTypedInOneTransaction) {
 
     // Saving again updates; who received it and when stay.
     db().execute("UPDATE Medicare.tbMedForm1 SET Form1date = '2024-04-02 00:00:00' WHERE IDNum = '1002'");
+    w = openForm1("1002");
+    w->show();
     w->cmdCheckMDR_Click();
     EXPECT_EQ(one("SELECT Form1date FROM Medicare.tbMedForm1 WHERE IDNum = '1002'"), "2024-04-02 00:00:00");
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = '02-0000000001'"),
@@ -290,4 +293,63 @@ TEST_F(Form1Window, ThePeriodIsTypedThroughItsMask) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(w->geList->TextMatrix(1, 1), "  /  /    -  /  /    ");
     EXPECT_EQ(w->geList->Col(), 1);
+}
+
+// Two clerks, each with the Form 1 of one admission open (two workstations on one folder): a save
+// refuses, with words and storing nothing, when another clerk saved the admission's Form 1 or
+// claim since the window opened, or removed the claim; the clerk opens it again and saves. A save
+// nobody raced goes through, again from the same window after its own save, and writes the member
+// as its boxes hold him, as every Form 1 save does.
+TEST_F(Form1Window, AFormOneAnotherClerkSavedOrRemovedSinceItOpenedIsNotSavedOver) {
+    context().settings.ActivatePhase1 = true;  // the window stays open after its save and check
+    const QString stored =
+        "SELECT (SELECT MemberNumber FROM Medicare.tbMedForm1 WHERE IDNum = '1001') || '/' || (SELECT "
+        "ifnull(Relationship, '') FROM Medicare.tbMedRelationship WHERE IDNum = '1001') || '/' || (SELECT "
+        "Street FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678')";
+    const auto save = [this](frmForm1Entry& w, const char* said) {
+        responder_.expectMessage(QString::fromLatin1(said));
+        w.cmdCheckMDR_Click();
+    };
+    constexpr const char* checked = "is on file";  // the online check after a save
+
+    // Another clerk's Form 1 of the admission, saved after this one opened.
+    auto first = openForm1("1001");
+    auto second = openForm1("1001");
+    first->optRelative[1]->setChecked(true);
+    save(*first, checked);
+    ASSERT_EQ(one(stored), "01-0512345678/S/12 RIZAL ST");
+    second->txtMember[11]->setText("9 LUNA ST");
+    save(*second, "changed by another clerk since the window opened: nothing was saved");
+    EXPECT_EQ(one(stored), "01-0512345678/S/12 RIZAL ST");
+
+    // Opened again, he sees the other's choice and saves his own; the first clerk saves again.
+    second = openForm1("1001");
+    EXPECT_TRUE(second->optRelative[1]->isChecked());
+    second->txtMember[11]->setText("9 LUNA ST");
+    save(*second, checked);
+    EXPECT_EQ(one(stored), "01-0512345678/S/9 LUNA ST");
+    save(*second, checked);  // his own save is no other clerk's
+    EXPECT_EQ(one(stored), "01-0512345678/S/9 LUNA ST");
+
+    // The member changed through another admission's Form 1 only: this Form 1 is not refused and
+    // writes the member as its boxes show him.
+    first = openForm1("1001");
+    auto other = openForm1("0990");
+    other->txtMemNumber->setText("01-0512345678");
+    other->txtMember[11]->setText("4 BURGOS ST");
+    save(*other, checked);
+    save(*first, checked);
+    EXPECT_EQ(one(stored), "01-0512345678/S/9 LUNA ST");
+
+    // The admission's claim removed by another clerk since the window opened.
+    db().execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, AdmDate) VALUES ('1001', 'H1', "
+        "'01-0512345678', '2024-03-01 08:30:00')");
+    first = openForm1("1001");
+    ASSERT_TRUE(reference::markForPurging("1001", "1", "CLERK2"));
+    ASSERT_EQ(reference::purgeClaims({"1001"}).deleted, QStringList{"1001"});
+    const QString purged = one(stored);
+    first->optRelative[2]->setChecked(true);
+    save(*first, "This claim was removed by another clerk: nothing was saved.");
+    EXPECT_EQ(one(stored), purged);
 }

@@ -198,6 +198,48 @@ TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
     }
 }
 
+// A claim an older release stored with days 0 reads, for every reader, as stored without days: it
+// opens on the stay's counted days, and saved untouched it keeps its 0 (nothing new is stored). The
+// count the window showed is not the clerk's either when it is 0 (a stay of one day). Days the
+// clerk types are stored; typed back to the count they give way to it again, and a claim that
+// held days is then stored without them. In the generations that keep the days.
+TEST_F(ClerksChangesTest, DaysStoredAsZeroByAnOlderReleaseStayOnAnUntouchedSave) {
+    context().settings.IsAllowEditPatientDays = true;
+    const auto days = [this] {
+        return one("SELECT ifnull(PatientDays, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    };
+    int generation = 0;
+    for (const Opener& open : {everyGeneration()[0], everyGeneration()[1]}) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        for (const char* discharged : {"2024-03-05 14:00:00", "2024-03-01 17:00:00"}) {
+            SCOPED_TRACE(discharged);
+            reset();
+            db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = '1001'",
+                         {QString::fromLatin1(discharged)});
+            open("1001")->cmdSave_Click();
+            db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 0 WHERE IDNum = '1001'");
+            const QString counted = QString::number(
+                QDate(2024, 3, 1).daysTo(QDateTime::fromString(discharged, Qt::ISODate).date()));
+
+            auto w = open("1001");
+            EXPECT_EQ(w->txtDays->text(), counted);
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(days(), "0");
+
+            w = open("1001");
+            w->txtDays->setText("7");
+            w->cmdPrint_Click();  // stored, and the window stays open
+            ASSERT_EQ(days(), "7");
+            w->txtDays->setText(counted);
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(days(), "none");
+            EXPECT_EQ(open("1001")->txtDays->text(), counted);
+        }
+    }
+}
+
 // At QEL a claim stored without a transmittal category, opened after a Pensioner's claim, shows
 // and saves what a fresh window does (Employed), never the Pensioner of the claim before. In every
 // generation.

@@ -418,8 +418,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     if (profile_.packages > 1) packages.push_back({QStringLiteral("PackageIDSecondary"), packageToStore(1)});
     if (!packages.empty()) store::writeClaimChoices(id, packages);
     if (shared::app().settings.IsAllowEditPatientDays && profile_.storedDays) {
-        const std::optional<int> days = daysToStore(txtDays->text(), countedDays_);
-        store::setPatientDays(id, days ? db::Value(*days) : db::Value());
+        store::setPatientDays(id, daysToStore(txtDays->text(), countedDays_));
     }
     if (!printing && shared::siteCode() == QLatin1String("QEL")) {
         QString code;

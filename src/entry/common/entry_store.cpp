@@ -177,9 +177,16 @@ void setCaseRateCodes(const QString& idNum, const QString& first, const QString&
         {first, second, idNum.trimmed()}, where);
 }
 
-void setPatientDays(const QString& idNum, const db::Value& days) {
-    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
-                   {days, idNum.trimmed()}, where);
+void setPatientDays(const QString& idNum, std::optional<int> days) {
+    if (days) {
+        conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = ? WHERE IDNum = ?"),
+                       {*days, idNum.trimmed()}, where);
+        return;
+    }
+    // What reads as less than a day is none to every reader.
+    conn().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PatientDays = NULL WHERE IDNum = ? AND "
+                                  "round(ifnull(PatientDays, 0)) >= 1"),
+                   {idNum.trimmed()}, where);
 }
 
 void setForm2Printed(const QString& idNum) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 #include "platform/db/Recordset.h"
@@ -57,7 +58,10 @@ bool phicCodeExists(const QString& code);
 void setCashMeds(const QString& idNum, bool cashMeds);
 void setCodes(const QString& idNum, const QString& illnessCode, const QString& rvs);
 void setCaseRateCodes(const QString& idNum, const QString& first, const QString& second);
-void setPatientDays(const QString& idNum, const db::Value& days);
+// Stores the claim's confinement days, or none: days it holds are taken off, and a value every
+// reader already takes as none (none, or the 0 an older release stored) stays as it is, so that a
+// window showing the stay's counted days stores nothing new when saved untouched.
+void setPatientDays(const QString& idNum, std::optional<int> days);
 void setForm2Printed(const QString& idNum);
 // False when the claim has no stored header to keep it on.
 bool setTrackingNumber(const QString& idNum, const QString& trackingNumber);
