@@ -110,15 +110,15 @@ TEST_F(LookupComponents, PickersFindANameAsStoredWhateverTheCaseTyped) {
         "INSERT INTO Medicare.tbMedEmployer VALUES ('E-3', 'COMPAÑIA MINERA', 'CEBU');"
         "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES "
         "('M-3', 1, 'PEÑA', 'LUZ');");
-    for (const QString typed : {QStringLiteral("MUÑOZ"), QStringLiteral("muñoz"), QStringLiteral("Muñ")}) {
+    for (const QString& typed : {QStringLiteral("MUÑOZ"), QStringLiteral("muñoz"), QStringLiteral("Muñ")}) {
         responder.expectModal("PhysicianRoster", pickRow(typed, "D3"));
         EXPECT_EQ(shared::PhysicianRoster().Pick(""), "D3") << qPrintable(typed);
     }
-    for (const QString typed : {QStringLiteral("compañ"), QStringLiteral("COMPAÑIA")}) {
+    for (const QString& typed : {QStringLiteral("compañ"), QStringLiteral("COMPAÑIA")}) {
         responder.expectModal("EmployerPicker", pickRow(typed, "E-3"));
         EXPECT_EQ(shared::EmployerPicker().Pick(), "E-3") << qPrintable(typed);
     }
-    for (const QString typed : {QStringLiteral("peña"), QStringLiteral("PEÑA")}) {
+    for (const QString& typed : {QStringLiteral("peña"), QStringLiteral("PEÑA")}) {
         responder.expectModal("MemberPicker", pickRow(typed, "M-3"));
         EXPECT_EQ(shared::MemberPicker().Pick("", ""), "M-3") << qPrintable(typed);
     }

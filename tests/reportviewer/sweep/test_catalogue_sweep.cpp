@@ -54,6 +54,7 @@
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
+#include "support/WalkingClerk.h"
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -171,24 +172,15 @@ void readReport(report::Report& shown, ReportRun& run) {
     }
 }
 
-// A clerk who opens each window the menu shows and generates it: once where it offers no member
-// type to view all; once per member type its list offers and then with "View All Member Type"
-// ticked where it does. Every report window asked for is read, not shown. Questions are answered
-// No (but the offer of the individual payments), messages OK; what the error boxes said is kept.
-class SweepingClerk : public ui::Responder {
+// The walking clerk (tests/support) who generates each window the menu shows: once where it offers
+// no member type to view all; once per member type its list offers and then with "View All Member
+// Type" ticked where it does. Every report window asked for is read, not shown.
+class SweepingClerk : public testing_support::WalkingClerk {
   public:
     // The member type of the generation running: "" (no box), "ALL" or the type's name.
     QString tag;
-    QStringList errors;
     std::function<void(reportviewer::ReportWindow&)> read;
 
-    ui::Answer message(const ui::MessageRequest& r) override {
-        if (r.title == QLatin1String("ERROR") || r.icon == ui::Icon::Critical) errors << r.text;
-        if (r.text.startsWith(QLatin1String("Do you want to print Individual Medicare Payment")))
-            return ui::Answer::Yes;
-        return r.buttons == ui::Buttons::YesNo ? ui::Answer::No : ui::Answer::Ok;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
         if (auto* view = qobject_cast<reportviewer::ReportWindow*>(&d)) {
             read(*view);
