@@ -210,6 +210,7 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
 // another claim drew). A receipt the picker lists but the cashier's tables lack (at YEV they hold
 // lump sums) is taken at its amount in the list, typed or picked, and a payment is saved under it.
 TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('2002')");  // another claim on file
     storedPayment("2002", "OR100", 1, 2000, 40);
     db().execute("UPDATE Billing.tbCashORMaster SET Amount = 6000 WHERE RefNum = 'OR100'");
     db().execute(
@@ -280,6 +281,7 @@ TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
 // writes it: the receipt box leaves that payment out (the correction replaces it) and counts the
 // other claim's 2,000.00.
 TEST_F(PaymentEntry, ACorrectionLeavesItsOwnPaymentOutWhateverTheCaseOfItsOR) {
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('2002')");  // another claim on file
     storedPayment("2002", "OR100", 1, 2000, 40);
     storedPayment("1001", "or100", 1, 500, 0);
     request(2, "or100", 500, "1");

@@ -16,8 +16,17 @@ void billLine(db::Connection& c, const char* table, const QString& idNum, const 
               {idNum, revenue, item, amount});
 }
 
+// A payment is posted on a claim on file.
+void claimOnFile(db::Connection& c, const QString& idNum) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedPatient (IDNum) SELECT ?1 WHERE NOT EXISTS (SELECT 1 FROM "
+        "Medicare.tbMedPatient WHERE IDNum = ?1)",
+        {idNum});
+}
+
 void payment(db::Connection& c, const QString& idNum, const QString& orNumber, double amount, double tax,
              int order = 1) {
+    claimOnFile(c, idNum);
     c.execute(
         "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax) VALUES (?, ?, ?, ?, "
         "?)",
@@ -26,6 +35,7 @@ void payment(db::Connection& c, const QString& idNum, const QString& orNumber, d
 
 void doctorPayment(db::Connection& c, const QString& idNum, const QString& doctor, const QString& orNumber,
                    double amount) {
+    claimOnFile(c, idNum);
     c.execute(
         "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ORNumber, Payment) VALUES (?, ?, 'P', "
         "?, ?)",

@@ -216,11 +216,10 @@ QString removedClaimKeptSql(const QString& row) {
 
 QString removedClaimPaidCentavosSql(const QString& row) {
     return QStringLiteral(
-               "((SELECT ifnull(sum(RCP.CreditCentavos), 0) FROM temp.ReceiptPostings RCP WHERE RCP.Purged = "
-               "1 "
-               "AND RCP.IDNum = %1.IDNum) + (SELECT ifnull(sum(RCD.Centavos), 0) FROM temp.DoctorPayments "
-               "RCD "
-               "WHERE RCD.Purged = 1 AND RCD.HoldsFees AND RCD.IDNum = %1.IDNum))")
+               "((SELECT ifnull(sum(RCP.CreditCentavos), 0) FROM temp.ReceiptPostings RCP "
+               "WHERE RCP.Purged = 1 AND RCP.IDNum = %1.IDNum) + (SELECT ifnull(sum(RCD.Centavos), 0) "
+               "FROM temp.DoctorPayments RCD WHERE RCD.Purged = 1 AND RCD.HoldsFees AND "
+               "RCD.IDNum = %1.IDNum))")
         .arg(row);
 }
 
