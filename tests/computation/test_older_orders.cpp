@@ -3,7 +3,7 @@
 // slashes and a slashing left an eligible amount, above what is eligible; a credit memo that stands
 // keeps every share at 0.00; a save stores what the window showed and posts it to the bill; the
 // reopened window shows what is stored; no other claim's rows move; a slashing down taken back
-// gives the shares of before.
+// gives the shares of before; no amount is both the insurer's share and its credit memo's.
 
 #include <QApplication>
 #include <QToolButton>
@@ -301,7 +301,7 @@ struct MemberType : Step {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
     void run(const Model&, Desk& d) const override {
         auto* types = d.control<QComboBox>("cmbType");
-        if (types != nullptr && types->count() > 0) types->setCurrentIndex(index % types->count());
+        if (types != nullptr && types->count() > 0) pickListRow(types, index % types->count());
         d.check();
     }
     void show(std::ostream& os) const override { os << "Member type item " << index; }
@@ -336,6 +336,14 @@ struct Save : Step {
                                    : QStringLiteral("Billing.tbBillOPDailyOut")),
             {claim});
         RC_ASSERT(std::abs(posted.at(0, 0).toDouble() - total) < 0.005);
+        // No amount is both the insurer's share and credited by the claim's memo.
+        const db::Recordset memo = d.f().db().query(
+            "SELECT M.RoomBoard, M.Drug, M.Others, M.OR_, A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR "
+            "FROM Medicare.tbMedCM M JOIN Medicare.tbMedActual A ON A.IDNum = M.IdNum WHERE M.IdNum = ?",
+            {claim});
+        for (int r = 0; r < memo.recordCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                if (memo.at(r, c).toDouble() > 0) RC_ASSERT(memo.at(r, c + 4).toDouble() == 0);
         d.rows[claim] = d.stored(claim);
         d.check();
     }
