@@ -326,7 +326,7 @@ void InPatientComputationFrame::buildUi() {
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 4);
-        window::typedInsurerShare(geCompute, 4);
+        window::typedInsurerShare(geCompute, 4, caseRateShareLimit());
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.

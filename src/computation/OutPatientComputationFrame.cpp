@@ -318,7 +318,7 @@ void OutPatientComputationFrame::connectHandlers() {
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 3);
-        window::typedInsurerShare(geCompute, 3);
+        window::typedInsurerShare(geCompute, 3, caseRateShareLimit());
         geCompute_ValueChanged();
     });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });
