@@ -267,12 +267,20 @@ QString paidCentavosSql(const QString& h) {
         .arg(paymentCreditCentavosSql(QStringLiteral("ClaimPay")), h);
 }
 
+bool holdsCaseRate(const QString& packageId) {
+    const QString id = packageId.trimmed();
+    return !id.isEmpty() && id != QLatin1String("1") && id != QLatin1String("0") &&
+           id.compare(QLatin1String("NONE"), Qt::CaseInsensitive) != 0;
+}
+
 QString noPackageSql(const QString& packageId) {
-    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) IN ('0', '1', '')").arg(packageId);
+    return QStringLiteral("upper(trim(CAST(ifnull(%1, 1) AS TEXT))) IN ('0', '1', '', 'NONE')")
+        .arg(packageId);
 }
 
 QString packageChosenSql(const QString& packageId) {
-    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) NOT IN ('0', '1', '')").arg(packageId);
+    return QStringLiteral("upper(trim(CAST(ifnull(%1, 1) AS TEXT))) NOT IN ('0', '1', '', 'NONE')")
+        .arg(packageId);
 }
 
 QString caseRateClaimSql(const QString& h) {
