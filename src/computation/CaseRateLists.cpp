@@ -113,12 +113,6 @@ bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>&
     return true;
 }
 
-bool holdsCaseRate(const QString& packageId) {
-    const QString id = packageId.trimmed();
-    return !id.isEmpty() && id != QLatin1String("1") && id != QLatin1String("0") &&
-           id.compare(QLatin1String("NONE"), Qt::CaseInsensitive) != 0;
-}
-
 QString samePackageMessage(int slot) {
     return slot == 1 ? QStringLiteral("Already pick as first Case Rate!")
                      : QStringLiteral("Already pick as second Case Rate!");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "computation_store.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Recordset.h"
 
 class QComboBox;
@@ -78,10 +79,8 @@ bool admittedAfterBenefits(const QString& idNum);
 // package that spread nothing holds nothing through a slashing.
 bool packageSpreadOver(const QString& idNum);
 
-// Whether a slot's package id names a case rate: "1" (the catalogue's empty package), "NONE",
-// "0" and nothing all mean the slot is empty. Every step that asks whether a claim has a case
-// rate asks this.
-bool holdsCaseRate(const QString& packageId);
+// Whether a slot's package id names a case rate: the claim's one rule, read here as the windows'.
+using db::holdsCaseRate;
 
 // What the clerk is told when a slot is given the package the other slot holds: one illness is
 // claimed once.

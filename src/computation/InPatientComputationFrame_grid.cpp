@@ -248,7 +248,7 @@ void InPatientComputationFrame::refreshAfterSlashing() {
     // out).
     // A package on a claim admitted on or before the benefits date changed no share (it spread
     // nothing, ZQ's aside): the shares follow the slashing as without one.
-    const bool chosen = cmbPackageID[0]->currentText() != QLatin1String("1");
+    const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
     const bool package =
         chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);

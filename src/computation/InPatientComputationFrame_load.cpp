@@ -300,7 +300,7 @@ void InPatientComputationFrame::loadHospitalClaimOptions() {
 }
 
 void InPatientComputationFrame::loadCommandStates() {
-    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
         cmdSlashing->setEnabled(false);

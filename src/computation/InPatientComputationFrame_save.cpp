@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
@@ -47,7 +48,7 @@ SaveInput InPatientComputationFrame::saveInput() const {
     in.creditMemoAmounts = dblCM;
     // No case rate is sent as "1", a repetition below one as one.
     for (int i = 0; i < 2; ++i) {
-        if (in.packageId[i].trimmed().isEmpty()) in.packageId[i] = QStringLiteral("1");
+        if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
         in.caseRatePF[i] = txtPF[i]->text();
         if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
@@ -231,7 +232,7 @@ void OutPatientComputationFrame::loadOptionsAndButtons() {
 }
 
 void OutPatientComputationFrame::loadCommandStates() {
-    const bool chosen = lblCaseRates[0]->text() != QLatin1String("NONE");
+    const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
     // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
@@ -48,7 +49,7 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
     // No case rate is sent as "1", as the in-patient save sends it.
     for (int i = 0; i < 2; ++i) {
         in.caseRatePF[i] = txtPF[i]->currentText();
-        if (in.packageId[i].trimmed().isEmpty()) in.packageId[i] = QStringLiteral("1");
+        if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
     }
     in.refreshedSlashedItems = RecomputeRequested;
     return in;

@@ -38,7 +38,7 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     colourKind(w->lblCaseRate, w->lblZBenefits, w->cmbzbenefit->currentText());
     if (caserates::admittedAfterBenefits(w->IdNum())) {
         const bool qel = !caserates::packageSpreadsShare();
-        if (w->cmbPackageID[0]->currentText() != QLatin1String("1")) {
+        if (caserates::holdsCaseRate(w->cmbPackageID[0]->currentText())) {
             w->fraCompute[0]->setEnabled(false);
             if (qel)
                 qelClear();

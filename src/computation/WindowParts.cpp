@@ -24,6 +24,7 @@
 #include "TwipsLayout.h"
 #include "computation_store.h"
 #include "frmLookUp.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
@@ -315,11 +316,11 @@ AllocationRequest allocationRequest(const QString& idNum, const std::array<QStri
                                     double totalBill) {
     AllocationRequest request;
     request.PackageID = packageIds[0];
-    if (descriptions[1] != QLatin1String("NONE")) request.PackageIDSecondary = packageIds[1];
+    const bool second = db::holdsCaseRate(packageIds[1]);
+    if (second) request.PackageIDSecondary = packageIds[1];
     request.PackageAmount = allocationAmount(shares[0], shares[1], roomAndBoardMedicare, totalBill);
     request.Package = descriptions[0];
-    if (descriptions[1].toUpper() != QLatin1String("NONE"))
-        request.Package += QStringLiteral(" and ") + descriptions[1];
+    if (second) request.Package += QStringLiteral(" and ") + descriptions[1];
     request.IdNum = idNum;
     return request;
 }

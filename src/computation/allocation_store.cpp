@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/CompensableRows.h"
@@ -29,7 +30,7 @@ db::Params itemParams(const QString& idNum, const ItemKey& k) {
 }  // namespace
 
 db::Recordset revenueCentres(const QString& idNum, const QString& packageId) {
-    if (packageId == QLatin1String("1"))
+    if (!db::holdsCaseRate(packageId))
         return conn().query(
             QStringLiteral("SELECT A.RevenueID, B.ItemName FROM Medicare.Medic_DumpCompensable A "
                            "LEFT JOIN Build_File.tbcoRevenueCode B ON A.RevenueID = B.RevenueID "

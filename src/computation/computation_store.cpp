@@ -62,10 +62,10 @@ std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum) {
                                     "WHERE IDNum = ?"),
                      {idNum.trimmed()}, "Entered packages");
     if (rs.isEmpty()) return std::nullopt;
-    // As a saved computation reads them: null, empty and 0 mean no package.
+    // As a saved computation reads them: a slot without a case rate is "1".
     auto id = [&](int column) {
         const db::Value& v = rs.at(0, column);
-        if (v.isNull() || v.toText().trimmed().isEmpty()) return QStringLiteral("1");
+        if (!db::holdsCaseRate(v.toText())) return QStringLiteral("1");
         const qint64 n = v.toInt64();
         return n == 0 ? QStringLiteral("1") : QString::number(n);
     };
@@ -106,8 +106,7 @@ std::optional<SelectedPackage> legacyPackage(const QString& packageId) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF, IsAllowSlashing, "
-                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE Status = 1 AND "
-                       "PackageID = ?"),
+                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE PackageID = ?"),
         {packageId.trimmed()}, "SelectPackage");
     if (rs.isEmpty()) return std::nullopt;
     return SelectedPackage{
@@ -183,7 +182,7 @@ std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
     bool any = false;
     for (int k = 0; k < 2; ++k) {
         const QString id = packageIds[k].trimmed();
-        const bool none = id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1");
+        const bool none = !db::holdsCaseRate(id);
         ids[k] = none ? QStringLiteral("1") : id;
         // A claim is a case-rate claim by its first case rate, as every list judges it.
         if (k == 0) any = !none;
@@ -196,10 +195,10 @@ std::optional<double> caseRateFeePart(const std::array<QString, 2>& packageIds,
 
 namespace {
 
-// A package id as a window's list holds it: none ("", "0", "1") is "1".
+// A package id as a window's list holds it: a slot without a case rate is "1".
 QString caseRateId(const QString& text) {
     const QString id = text.trimmed();
-    return id.isEmpty() || id == QLatin1String("0") || id == QLatin1String("1") ? QStringLiteral("1") : id;
+    return db::holdsCaseRate(id) ? id : QStringLiteral("1");
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ struct SelectedPackage {
     double Hospital = 0, PF = 0;
 };
 std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool second);
-// An active package of the generation before the case rates, whatever its kind.
+// A claim's own package of the generation before the case rates, whatever its kind: one the
+// catalogue has since retired too (only new picks are held to the active ones).
 std::optional<SelectedPackage> legacyPackage(const QString& packageId);
 // A package's amounts as its spread over the categories reads them, nulls as 0: the hospital
 // share (Amount less PF) and its fixed amounts per category (room and board, drugs, others, O.R.).

@@ -219,7 +219,7 @@ void frmLookUp::select() {
     caller->setCaseRateDescription(slot, description);
     caller->ComputePackage(slot, shared::plainNumber(shared::leadingNumber(cell(0)) - 1));
     icdRvsCode_ = cell(1);
-    if (first) caller->setSecondLookupEnabled(description != QLatin1String("NONE"));
+    if (first) caller->setSecondLookupEnabled(caserates::holdsCaseRate(packageId));
     caller->setCaseRatePF(slot, shared::plainNumber(shared::leadingNumber(cell(4)) * n));
     const double pf = shared::leadingNumber(caller->caseRatePF(0)) +
                       (first ? 0.0 : shared::leadingNumber(caller->caseRatePF(1)));

@@ -181,7 +181,7 @@ std::optional<PackageRates> packageRates(int packageId) {
         QStringLiteral("SELECT ifnull(Amount, 0) AS Amount, ifnull(PF, 0) AS PF, "
                        "CASE WHEN CAST(HCIPercentage AS REAL) = 100 THEN ifnull(MedRoomBoard, 0) "
                        "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS HCIClaim "
-                       "FROM Medicare.tbMedPackage WHERE Status = 1 AND PackageID = ?"),
+                       "FROM Medicare.tbMedPackage WHERE PackageID = ?"),
         {packageId}, QStringLiteral("packageRates"));
     if (rs.isEmpty()) return std::nullopt;
     return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};

@@ -75,8 +75,9 @@ Money paymentDraw(const QString& idNum, const QString& orNumber, int paymentOrde
 // The insurer's computed share of the claim by category; none when it was never computed.
 std::optional<Split> computedShare(const QString& idNum);
 
-// A case-rate package in force: its amount, professional fee and hospital claim (MedRoomBoard
-// when HCIPercentage is '100', else Amount times HCIPercentage / 100). None when not in force.
+// A claim's case-rate package: its amount, professional fee and hospital claim (MedRoomBoard
+// when HCIPercentage is '100', else Amount times HCIPercentage / 100), one the catalogue has since
+// retired too (the claim keeps it). None when the catalogue holds no such package.
 struct PackageRates {
     Money amount;
     Money pf;

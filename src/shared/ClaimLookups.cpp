@@ -142,7 +142,7 @@ bool HasPackage(const QString& IdNum) {
     const db::Recordset rs = byClaim(
         QStringLiteral("SELECT ifnull(PackageID, 1) AS PackageID FROM Medicare.tbMedActual WHERE IDNum = ?"),
         IdNum, QStringLiteral("HasPackage"));
-    return !rs.isEmpty() && rs[QStringLiteral("PackageID")].toDouble() > 1;
+    return !rs.isEmpty() && db::holdsCaseRate(rs[QStringLiteral("PackageID")].toText());
 }
 
 QString GetPackageName(const QString& IdNum) {

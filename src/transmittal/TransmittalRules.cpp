@@ -148,12 +148,10 @@ ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, 
                         bool allCaseRateSelected) {
     using O = ListChoice::Option;
     if (admittedBeforeCaseRates)
-        return packageId.trimmed() == QLatin1String("1") ? ListChoice{1, O::FeeForService}
-                                                         : ListChoice{2, O::CaseRate};
+        return !db::holdsCaseRate(packageId) ? ListChoice{1, O::FeeForService} : ListChoice{2, O::CaseRate};
     if (allCaseRateSelected) return {3, O::AllCaseRate};
     // A claim without a package is no medical case rate, whatever case type package 1 carries.
-    if (caseType.trimmed() == QLatin1String("1") && packageId.trimmed() != QLatin1String("1"))
-        return {0, O::Medical};
+    if (caseType.trimmed() == QLatin1String("1") && db::holdsCaseRate(packageId)) return {0, O::Medical};
     return {1, O::Procedural};
 }
 

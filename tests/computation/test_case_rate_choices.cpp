@@ -18,8 +18,10 @@
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/ComputationSave.h"
+#include "computation/computation_store.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/ui/EntryGrid.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -95,12 +97,38 @@ void closeQuietly(frmMedComputationACR& w) {
 
 }  // namespace
 
-// A slot is empty whether its id shows "1", "NONE" or nothing; anything else names a case rate.
+// A slot is empty whether its id shows "1", "NONE", "0" or nothing; anything else names a case
+// rate. The statements that judge a stored id judge it alike, and so do the readers of a slot's
+// case-rate amounts: a slot showing "NONE" asks no fee part (it capped the doctors at nothing) and
+// no hospital part.
 TEST(CaseRateChoices, OneRuleTellsAnEmptySlot) {
-    for (const char* empty : {"1", " 1 ", "NONE", "none", "", "  ", "0"})
-        EXPECT_FALSE(computation::caserates::holdsCaseRate(QString::fromLatin1(empty))) << empty;
-    for (const char* caseRate : {"2", " 10", "11"})
-        EXPECT_TRUE(computation::caserates::holdsCaseRate(QString::fromLatin1(caseRate))) << caseRate;
+    Choices f;
+    const struct {
+        db::Value stored;
+        bool caseRate;
+    } cases[] = {{"1", false},  {" 1 ", false}, {"NONE", false},     {"none", false}, {"", false},
+                 {"  ", false}, {"0", false},   {db::Null{}, false}, {1, false},      {0, false},
+                 {"2", true},   {" 10", true},  {11, true},          {2, true}};
+    for (const auto& c : cases) {
+        const QString shown = c.stored.toText();
+        SCOPED_TRACE("'" + shown.toStdString() + "'");
+        EXPECT_EQ(db::holdsCaseRate(shown), c.caseRate);
+        const db::Recordset sql = f.db().query(
+            QStringLiteral("SELECT %1, %2").arg(db::packageChosenSql("?1"), db::noPackageSql("?1")),
+            {c.stored});
+        EXPECT_EQ(sql.at(0, 0).toInt64() == 1, c.caseRate);
+        EXPECT_EQ(sql.at(0, 1).toInt64() == 1, !c.caseRate);
+    }
+    for (const char* none : {"NONE", "", "0", "1"}) {
+        SCOPED_TRACE(none);
+        EXPECT_FALSE(
+            computation::store::caseRateFeePart({QString::fromLatin1(none), "1"}, {1, 1}).has_value());
+        EXPECT_FALSE(
+            computation::store::caseRateHospitalPart({QString::fromLatin1(none), "1"}, {1, 1}).has_value());
+    }
+    EXPECT_GT(computation::store::caseRateFeePart({"2", "NONE"}, {1, 1}).value_or(0), 0);
+    EXPECT_DOUBLE_EQ(computation::store::caseRateHospitalPart({"2", "NONE"}, {1, 1}).value_or(0),
+                     computation::store::caseRateHospitalPart({"2", "1"}, {1, 1}).value_or(-1));
 }
 
 // Each slot offers "NONE" in its list and its look-up, though the catalogue's empty package is

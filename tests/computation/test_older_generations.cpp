@@ -225,6 +225,43 @@ TEST(OlderGenerations, ThePackageListHoldsNoPackageOfUnrecordedKind) {
     w.close();
 }
 
+// A claim computed under a package the catalogue has since retired keeps it in both windows that
+// offer a package: reopened, the window shows the package (the list no longer offers it) and an
+// untouched save stores every figure as it stood.
+TEST(OlderGenerations, AClaimComputedUnderAPackageLaterRetiredKeepsItsFigures) {
+    const char* figures =
+        "ifnull(PackageID, '') || ' ' || MedRoomBoard || '/' || MedDrug || '/' || MedOthers || '/' || "
+        "MedOR || ' ' || PatRoomBoard || '/' || PatDrug || '/' || PatOthers || '/' || PatOR";
+    for (const Older* o : {&olderWindows()[1], &olderWindows()[3]}) {
+        SCOPED_TRACE(o->name);
+        OlderFixture f;
+        ScriptedResponder r;
+        const QString row = QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = '%2'")
+                                .arg(QLatin1String(figures), QLatin1String(o->claim));
+        {
+            QDialog& w = o->open(f);
+            ordinaryCase(w);
+            choosePackage(w, *o, "CIRCUMCISION");
+            saveOlder(w);
+        }
+        const QString before = f.db().query(row).at(0, 0).toText();
+        ASSERT_TRUE(before.startsWith("20 ")) << before.toStdString();
+        f.db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 20");
+        {
+            QDialog& w = o->open(f);
+            auto* ids = w.findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
+            auto* names = w.findChild<QComboBox*>(QLatin1String(o->claim) == QLatin1String("1001")
+                                                      ? QStringLiteral("cmbpackage0")
+                                                      : QStringLiteral("cmbPackage0"));
+            EXPECT_EQ(ids->currentText(), "20");
+            EXPECT_LT(names->findText("CIRCUMCISION"), 0) << "a retired package is offered for a new pick";
+            saveOlder(w);
+        }
+        EXPECT_EQ(f.db().query(row).at(0, 0).toText(), before);
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
 // A package chosen in the out-patient window sets Slashing, Save and Part 3 and 4 by the cataract
 // choice even where that choice does not change (at ZURB the package itself sets none), and the
 // manual allocation is given the package chosen.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include <QMap>
 #include <QTemporaryDir>
 
 #include "demo/DemoHospital.h"
@@ -166,34 +167,56 @@ TEST_F(DemoInvariants, NoCaseRateClaimAsksMoreThanItsCaseRates) {
 }
 
 // A computed claim stores the bill its bill lines give, category by category, as the computation's
-// save stores it, and the patient's share of no category is below nothing.
+// save stores it, in each table the save writes it to (the computation, the case rates' split and
+// the claim's amounts), and the patient's share of no category is below nothing in any of them.
 TEST_F(DemoInvariants, StoredBillsAreTheBillLinesAndNoPatientShareIsBelowNothing) {
-    const db::Recordset rs = c().query(QStringLiteral(
-        "SELECT A.IDNum, P.IDNum IS NULL, ifnull(A.UserID, ''), ifnull(A.HBRoomBoard, 0), ifnull(A.HBDrug, 0), "
-        "ifnull(A.HBOthers, 0), ifnull(A.HBOR, 0) FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P "
-        "ON P.IDNum = A.IDNum WHERE substr(A.IDNum, -1) <> 'D' ORDER BY A.IDNum"));
+    const db::Recordset rs = c().query(QStringLiteral(R"(
+        SELECT X.Kept, X.IDNum, P.IDNum IS NULL, X.UserID, X.RoomBoard, X.Drug, X.Others, X.OperatingRoom FROM (
+          SELECT 'tbMedActual' AS Kept, IDNum, ifnull(UserID, '') AS UserID, ifnull(HBRoomBoard, 0) AS RoomBoard,
+                 ifnull(HBDrug, 0) AS Drug, ifnull(HBOthers, 0) AS Others, ifnull(HBOR, 0) AS OperatingRoom
+            FROM Medicare.tbMedActual
+          UNION ALL
+          SELECT 'tbMedActual_Package', K.IDNum, ifnull(A.UserID, ''), ifnull(K.HBRoomBoard, 0),
+                 ifnull(K.HBDrug, 0), ifnull(K.HBOthers, 0), ifnull(K.HBOR, 0)
+            FROM Medicare.tbMedActual_Package K JOIN Medicare.tbMedActual A ON A.IDNum = K.IDNum
+          UNION ALL
+          SELECT 'tbMedClaim', M.IDNum, ifnull(A.UserID, ''), ifnull(M.ActualRoomBoard, 0), ifnull(M.ActualDrug, 0),
+                 ifnull(M.ActualOthers, 0), ifnull(M.ActualOR, 0)
+            FROM Medicare.tbMedClaim M JOIN Medicare.tbMedActual A ON A.IDNum = M.IDNum) X
+        LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = X.IDNum
+        WHERE substr(X.IDNum, -1) <> 'D' ORDER BY X.IDNum, X.Kept)"));
     hospital::ClaimChargeSummary bill([this]() -> db::Connection& { return c(); });
     QStringList bad;
-    int walked = 0;
+    QMap<QString, int> walked;
     for (int r = 0; r < rs.recordCount(); ++r) {
         // A computation kept without its bill is judged by its case rates alone.
-        if (!bill.Load(rs.at(r, 0).toText(), rs.at(r, 2).toText(), rs.at(r, 1).toBool() ? 2 : 1)) continue;
-        ++walked;
+        if (!bill.Load(rs.at(r, 1).toText(), rs.at(r, 3).toText(), rs.at(r, 2).toBool() ? 2 : 1)) continue;
+        ++walked[rs.at(r, 0).toText()];
         const double lines[] = {bill.RoomAndBoard, bill.Drugs, bill.Others, bill.OperatingRoom};
         for (int k = 0; k < 4; ++k)
-            if (std::abs(lines[k] - rs.at(r, 3 + k).toDouble()) >= 0.005)
-                bad << QStringLiteral("%1 category %2: stored %3, lines %4")
-                           .arg(rs.at(r, 0).toText())
+            if (std::abs(lines[k] - rs.at(r, 4 + k).toDouble()) >= 0.005)
+                bad << QStringLiteral("%1 %2 category %3: stored %4, lines %5")
+                           .arg(rs.at(r, 1).toText(), rs.at(r, 0).toText())
                            .arg(k + 1)
-                           .arg(rs.at(r, 3 + k).toDouble(), 0, 'f', 2)
+                           .arg(rs.at(r, 4 + k).toDouble(), 0, 'f', 2)
                            .arg(lines[k], 0, 'f', 2);
     }
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
-    EXPECT_GT(walked, 200);
+    EXPECT_GT(walked.value("tbMedActual"), 200);
+    EXPECT_GT(walked.value("tbMedClaim"), 200);
+    EXPECT_GT(walked.value("tbMedActual_Package"), 0);
     const QStringList below = offenders(R"(
-        SELECT IDNum, PatRoomBoard, PatDrug, PatOthers, PatOR FROM Medicare.tbMedActual
+        SELECT 'tbMedActual', IDNum, PatRoomBoard, PatDrug, PatOthers, PatOR FROM Medicare.tbMedActual
          WHERE min(ifnull(PatRoomBoard, 0), ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) < -0.005
-         ORDER BY IDNum)");
+        UNION ALL
+        SELECT 'tbMedActual_Package', IDNum, PatRoomBoard, PatDrug, PatOthers, PatOR FROM Medicare.tbMedActual_Package
+         WHERE min(ifnull(PatRoomBoard, 0), ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) < -0.005
+        UNION ALL
+        SELECT 'tbMedClaim', IDNum, PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR
+          FROM Medicare.tbMedClaim
+         WHERE min(ifnull(PatientClaimRoomBoard, 0), ifnull(PatientClaimDrug, 0), ifnull(PatientClaimOthers, 0),
+                   ifnull(PatientClaimOR, 0)) < -0.005
+         ORDER BY 2, 1)");
     EXPECT_TRUE(below.isEmpty()) << below.join('\n').toStdString();
 }
 

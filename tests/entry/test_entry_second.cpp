@@ -114,7 +114,7 @@ TEST_F(SecondEntryTest, AStoredConditionAndAnInactivePackageAreKept) {
     EXPECT_FALSE(w->optCondition[0]->isChecked());
     EXPECT_FALSE(w->optCondition[1]->isChecked());
     for (QRadioButton* o : w->optRel) EXPECT_FALSE(o->isChecked());  // a code the window does not know
-    EXPECT_EQ(w->cmbPackageID[0]->currentText(), "");
+    EXPECT_EQ(w->cmbPackageID[0]->currentText(), "12");              // shown, though no longer offered
     w->cmdSave_Click();
     EXPECT_EQ(one("SELECT Condition FROM Medicare.tbMedPatient"), "");
     EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "12");

@@ -122,6 +122,33 @@ TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyp
     expectEveryTabShownWhole(*again, QStringLiteral("frmEntryACR"));
 }
 
+// At HOBEX the charges' last row names the benefit package of a claim holding a case rate, and
+// only of such a claim: a claim without one (its list offers no empty package, as the demo's
+// catalogue has it, so the slot shows nothing) totals; a case rate the catalogue has since retired
+// is still the claim's, shown by its id and kept by the save.
+TEST_F(EntryWindowTest, AtHobexTheLastRowNamesTheBenefitPackageOfAClaimWithACaseRate) {
+    context().settings.SiteCode = "HOBEX";
+    db().execute("UPDATE Medicare.tbMedPackage SET isACR = 0 WHERE PackageID = 1");
+    {
+        auto w = open("1001");
+        EXPECT_EQ(w->cmbPackageID[0]->currentText(), "");
+        EXPECT_EQ(w->geCharges->TextMatrix(6, 0), "TOTAL");
+        w->txtDays->setText("5");
+        w->cmbpackage[0]->setCurrentIndex(w->cmbpackage[0]->findText("PNEUMONIA I"));
+        w->cmbpackage_Click(0);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 12");
+    auto w = open("1001");
+    EXPECT_EQ(w->cmbPackageID[0]->currentText(), "12");
+    EXPECT_LT(w->cmbpackage[0]->findText("PNEUMONIA I"), 0);
+    EXPECT_EQ(w->geCharges->TextMatrix(6, 0), "Benefit Package");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMedClaimEntry"), "12");
+}
+
 TEST_F(EntryWindowTest, DaysMustBeAWholeNumberBeforeSaving) {
     // Blank days are always refused; other text only where the days are stored.
     const struct {

@@ -504,6 +504,24 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
 }
 
+// A claim computed under case rates the catalogue has since retired keeps them: ZEK's total reads
+// the claim's own packages, active or not.
+TEST_F(PaymentEntry, AtZekACaseRateTheCatalogueRetiredKeepsTheClaimsTotal) {
+    context().settings.SiteCode = "ZEK";
+    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
+          (2, 28000, 9800, 70, 0, 0), (3, 3000, 900, 100, 2100, 0);
+        UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, SecondMultiplier = 1;
+    )");
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        EXPECT_EQ(w.lblPayment[0]->text(), " 20300.00");
+        d.reject();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
 }  // namespace
 
 namespace {

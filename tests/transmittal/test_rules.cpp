@@ -175,21 +175,23 @@ TEST(TransmittalLists, EveryWorkListHasACondition) {
         int type;
         bool transTypeView;
         const char* head;
-    } cases[] = {{"ZURB", 0, 1, false, "ifnull(Casetype, '1') = '1'"},
-                 {"ZURB", 3, 1, false, "1 = 1"},
-                 {"", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
-                 {"ZURB", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
-                 {"", 3, 1, true, "1 = 1"},
-                 {"", 1, 1, true, "trim(CAST(ifnull(PackageID, 1) AS TEXT)) IN ('0', '1', '')"}};
+    } cases[] = {
+        {"ZURB", 0, 1, false, "ifnull(Casetype, '1') = '1'"},
+        {"ZURB", 3, 1, false, "1 = 1"},
+        {"", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
+        {"ZURB", 0, 1, true, "ifnull(Casetype, '1') = '1'"},
+        {"", 3, 1, true, "1 = 1"},
+        {"", 1, 1, true, "upper(trim(CAST(ifnull(PackageID, 1) AS TEXT))) IN ('0', '1', '', 'NONE')"}};
     for (const Case& c : cases)
         EXPECT_TRUE(workListCondition(c.site, c.mode, c.type, c.transTypeView).startsWith(c.head))
             << c.site << " " << c.mode << " " << c.transTypeView;
     EXPECT_TRUE(workListCondition("ZURB", 0, 3, false)
-                    .startsWith("trim(CAST(ifnull(PackageID, 1) AS TEXT)) IN ('0', '1', '')"));
+                    .startsWith("upper(trim(CAST(ifnull(PackageID, 1) AS TEXT))) IN ('0', '1', '', 'NONE')"));
     EXPECT_TRUE(workListCondition("ZURB", 0, 1, false).endsWith("AND ishemo = 0"));
     EXPECT_TRUE(workListCondition("", 0, 1, false).startsWith("ifnull(Casetype, '1') = '1'"));
-    EXPECT_TRUE(workListCondition("", 2, 1, true)
-                    .startsWith("trim(CAST(ifnull(PackageID, 1) AS TEXT)) NOT IN ('0', '1', '')"));
+    EXPECT_TRUE(
+        workListCondition("", 2, 1, true)
+            .startsWith("upper(trim(CAST(ifnull(PackageID, 1) AS TEXT))) NOT IN ('0', '1', '', 'NONE')"));
 }
 
 TEST(TransmittalQualityObjective, MonthsRunAcrossYears) {

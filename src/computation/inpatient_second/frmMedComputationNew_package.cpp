@@ -28,7 +28,8 @@ void frmMedComputationNew::LoadPackageLists() {
                          cmbzbenefit, store::PackageList::Legacy);
 }
 
-// The stored package shown in the lists; a package no longer active leaves them as they are.
+// The stored package shown in the lists, one the catalogue has since retired too: the claim keeps
+// it. A package the catalogue no longer holds leaves them as they are.
 void frmMedComputationNew::SelectPackage(const QString& packageId) {
     const auto p = store::legacyPackage(packageId);
     if (!p) return;
@@ -94,7 +95,7 @@ void frmMedComputationNew::DistributeHospitalShare() {
 
 // The commands as the package and the site leave them once the claim is loaded.
 void frmMedComputationNew::loadCommandStates() {
-    if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {
+    if (shared::atSite("ZQ") && caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
         ShowPackageMask();
         // A claim saved under its package shows its saved shares (a slashing may have held them
         // below the package's own amounts): the package's amounts are laid afresh only on a claim

@@ -27,7 +27,8 @@ void frmMedComputationOPNew::LoadPackageList() {
                          cmbzbenefit, store::PackageList::LegacyOutPatient);
 }
 
-// The stored package shown in the lists; a package no longer active leaves them as they are.
+// The stored package shown in the lists, one the catalogue has since retired too: the claim keeps
+// it. A package the catalogue no longer holds leaves them as they are.
 void frmMedComputationOPNew::SelectPackage(const QString& packageId) {
     const auto p = store::legacyPackage(packageId);
     if (!p) return;
@@ -101,7 +102,7 @@ void frmMedComputationOPNew::loadCommandStates() {
         cmdPrint34->setEnabled(true);
     }
     // Without a package ("1") there is no share to spread: the registration keeps its shares.
-    if (shared::atSite("ZQ") && cmbPackageID[0]->currentText() != QLatin1String("1")) {
+    if (shared::atSite("ZQ") && caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
         ShowPackageMask();
         // A claim saved under its package shows its saved shares (a slashing may have held them
         // below the package's own amounts): the package's amounts are laid afresh only on a claim

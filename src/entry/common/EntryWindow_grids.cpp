@@ -15,6 +15,7 @@
 #include "entry/common/EntryLinks.h"
 #include "entry/common/EntryRules.h"
 #include "entry/common/EntryWindow.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -172,6 +173,9 @@ void EntryWindow::geCharges_ValueChanged() {
 
 void EntryWindow::cmbpackage_Change(int index) {
     if (!loading_) packagePicked_[index] = true;
+    // A package of the claim the catalogue has since retired has no row in the list: its id stays
+    // shown until the clerk picks another.
+    if (cmbpackage[index]->currentIndex() < 0 && !packagePicked_[index]) return;
     cmbPackageID[index]->setCurrentIndex(cmbpackage[index]->currentIndex());
 }
 
@@ -180,7 +184,7 @@ void EntryWindow::cmbpackage_Click(int index) {
     const QDateTime admitted = readDateTime(shared::GetAdmissionDate(IdNum()));
     const QDateTime since = shared::app().settings.BenefitsImplementationDate;
     if (!admitted.isValid() || !since.isValid() || admitted <= since) return;
-    fraCase->setEnabled(cmbPackageID[index]->currentText() == QLatin1String("1"));
+    fraCase->setEnabled(!db::holdsCaseRate(cmbPackageID[index]->currentText()));
 }
 
 void EntryWindow::chkFiled_Click() {

@@ -26,6 +26,7 @@
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
@@ -272,8 +273,9 @@ void EntryWindow::loadPackageLists() {
         storedPackageId_[i] = store::packageId(IdNum(), i == 1);
         packagePicked_[i] = false;
         if (store::findCaseRatePackage(storedPackageId_[i], &chosen, profile_.caseRatePackagesOnly)) {
-            cmbPackageID[i]->setCurrentText(chosen.id);
             cmbPackageID[i]->setCurrentIndex(cmbPackageID[i]->findText(chosen.id));
+            // A package the catalogue has since retired is not offered, yet it is the claim's.
+            if (cmbPackageID[i]->currentIndex() < 0) cmbPackageID[i]->setEditText(chosen.id);
             cmbpackage[i]->setCurrentIndex(cmbPackageID[i]->currentIndex());
             cmbTotalPF[i]->setCurrentText(plain(chosen.pf));
             cmbTotalMedicare[i]->setCurrentText(plain(chosen.amount));
@@ -285,11 +287,10 @@ void EntryWindow::LoadInfo(const QString& idNum) {
     const QString id = idNum.trimmed();
     const bool hobex =
         shared::siteCode() == QLatin1String("HOBEX") || shared::siteCode() == QLatin1String("QEL");
-    geCharges->setTextMatrix(
-        6, 0,
-        hobex && profile_.packages > 0 && cmbPackageID[0]->currentText() != QLatin1String("1")
-            ? QStringLiteral("Benefit Package")
-            : QStringLiteral("TOTAL"));
+    geCharges->setTextMatrix(6, 0,
+                             hobex && profile_.packages > 0 && db::holdsCaseRate(packageToStore(0))
+                                 ? QStringLiteral("Benefit Package")
+                                 : QStringLiteral("TOTAL"));
     const bool outPatient = id.endsWith(QLatin1Char('B'));
     const QString s = shared::siteCode();
     const bool dcrSites = s == QLatin1String("GWA") || s == QLatin1String("KELV") ||

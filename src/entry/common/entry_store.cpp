@@ -1,5 +1,6 @@
 #include "entry/common/entry_store.h"
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
@@ -38,7 +39,7 @@ bool findCaseRatePackage(const QString& id, Package* out, bool caseRateOnly) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1'), PackageID, ifnull(Amount, 0), ifnull(PF, 0) "
                        "FROM Medicare.tbMedPackage "
-                       "WHERE Status = 1 AND PackageID = ? AND (isACR = 1 OR ? = 0)"),
+                       "WHERE PackageID = ? AND (isACR = 1 OR ? = 0)"),
         {id.trimmed(), caseRateOnly ? 1 : 0}, where);
     if (rs.isEmpty()) return false;
     *out = {rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toDouble(), rs.at(0, 3).toDouble()};
@@ -49,7 +50,7 @@ QString packageId(const QString& idNum, bool second) {
     const db::Value v = readClaimChoice(
         idNum.trimmed(), second ? QStringLiteral("PackageIDSecondary") : QStringLiteral("PackageID"));
     const QString text = v.toText().trimmed();
-    if (text.isEmpty() || text == QLatin1String("0")) return QStringLiteral("1");
+    if (!db::holdsCaseRate(text)) return QStringLiteral("1");
     return text;
 }
 

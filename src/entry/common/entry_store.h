@@ -23,7 +23,8 @@ struct Package {
 // The active case-rate packages, in catalogue order; with caseRateOnly false every active package
 // of the catalogue, those of the claims before the case-rate forms included.
 std::vector<Package> caseRatePackages(bool caseRateOnly = true);
-// The active package with this id, if any.
+// The package with this id, if any, a retired one too: a claim keeps the package it was entered
+// with; only the lists offer no more than the active ones.
 bool findCaseRatePackage(const QString& id, Package* out, bool caseRateOnly = true);
 
 // The first and second package of the claim: from its computed row, else from what the entry

@@ -283,12 +283,20 @@ QString doctorFeesPaidViewSql() {
         "CAST(round(ifnull(DFP.Payment, 0) * 100) AS INTEGER) AS Centavos FROM Medicare.tbMedDoctors DFP");
 }
 
+bool holdsCaseRate(const QString& packageId) {
+    const QString id = packageId.trimmed();
+    return !id.isEmpty() && id != QLatin1String("1") && id != QLatin1String("0") &&
+           id.compare(QLatin1String("NONE"), Qt::CaseInsensitive) != 0;
+}
+
 QString noPackageSql(const QString& packageId) {
-    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) IN ('0', '1', '')").arg(packageId);
+    return QStringLiteral("upper(trim(CAST(ifnull(%1, 1) AS TEXT))) IN ('0', '1', '', 'NONE')")
+        .arg(packageId);
 }
 
 QString packageChosenSql(const QString& packageId) {
-    return QStringLiteral("trim(CAST(ifnull(%1, 1) AS TEXT)) NOT IN ('0', '1', '')").arg(packageId);
+    return QStringLiteral("upper(trim(CAST(ifnull(%1, 1) AS TEXT))) NOT IN ('0', '1', '', 'NONE')")
+        .arg(packageId);
 }
 
 QString caseRateClaimSql(const QString& h) {

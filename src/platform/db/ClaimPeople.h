@@ -49,9 +49,12 @@ QString claimPeopleViewSql();
 QString hospitalClaimCentavosSql(const QString& header);
 QString paidCentavosSql(const QString& header);
 QString caseRateClaimSql(const QString& header);
-// Whether a package id names a case rate, as SQL over the id (a column or any expression): null,
-// empty, 0 and 1 name none, whether the id is kept as a number or as text, whatever the catalogue's
-// row of package 1 says of itself.
+// Whether a package id names a case rate: "1" (the catalogue's empty package), "NONE", "0" and
+// nothing name none, whatever the catalogue's row of package 1 says of itself. Every step that asks
+// whether a claim, or a case-rate slot of a window, has a case rate asks this.
+bool holdsCaseRate(const QString& packageId);
+// The same as SQL over the id (a column or any expression; null names none too), whether the id is
+// kept as a number or as text.
 QString packageChosenSql(const QString& packageId);
 QString noPackageSql(const QString& packageId);
 QString claimAmountCentavosSql(const QString& header);

@@ -16,9 +16,11 @@ namespace hospital {
 
 namespace {
 
-// A package id as one text: none ("", "0", "1") is empty, a number is its whole digits.
+// A package id as one text: none (holdsCaseRate, or 0 or 1 however written) is empty, a number is
+// its whole digits.
 QString packageKey(const QString& text) {
     const QString t = text.trimmed();
+    if (!db::holdsCaseRate(t)) return {};
     bool number = false;
     const double value = t.toDouble(&number);
     if (!number) return t;
