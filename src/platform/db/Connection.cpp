@@ -959,6 +959,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.PaymentFigures"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptPostings"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorPayments"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorFeesPaid"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.

@@ -223,7 +223,7 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     // (platform/db/ClaimPeople.h), which store nothing.
     EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name IN "
                        "('ClaimPeople', 'ClaimFigures', 'PaymentFigures', 'ReceiptPostings', "
-                       "'DoctorPayments', 'ReceiptDraws'))")
+                       "'DoctorPayments', 'ReceiptDraws', 'DoctorFeesPaid'))")
                   .at(0, 0)
                   .toInt(),
               0);
