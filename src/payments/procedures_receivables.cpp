@@ -21,7 +21,8 @@ namespace {
 // Each report's statement. Bound: ?1 and ?2 the period's first and last day, ?3 the member-type
 // code (empty or "0": every type), ?4 a doctor (empty: every doctor), ?5 the patient type.
 // {claims} are the period's claims of the member type as H, with their discharge S.Discharged; {claimC} and
-// {paidC} a claim's hospital claim and payments in whole centavos.
+// {paidC} a claim's hospital claim and payments in whole centavos; {purgedClaims} the removed claims of
+// the period whose debit was kept (db::removedClaimsSql), with their Day, Patient, ClaimC and PaidC.
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -71,7 +72,9 @@ SELECT X.*, (X.ClaimC - X.PaidC) / 100.0 AS Balance, X.ClaimC / 100.0 AS Hospita
     {"MedicRep_ReceivableTotals", R"(
 SELECT X.Month AS Month, count(*) AS Claims, sum(X.ClaimC) / 100.0 AS HospitalClaim, sum(X.PaidC) / 100.0 AS Paid,
        (sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance
-  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC FROM {claims}) X
+  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC FROM {claims}
+        UNION ALL
+        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC FROM ({purgedClaims}) K) X
  GROUP BY X.Month ORDER BY 1)"},
     {"MedicRep_GeneralLedger", R"(
 SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0 AS Debit, E.Credit / 100.0 AS Credit
@@ -141,11 +144,11 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // it was discharged (kept when it was removed), marked as removed.
     const QString purgedClaims =
         QStringLiteral(
-            "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, "
-            "ifnull(K.PatientName, '') || ' (PURGED)' AS Patient, K.ClaimCentavos AS ClaimC "
-            "FROM Medicare.tbMedPurgedClaim K "
+            "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, K.Patient AS Patient, "
+            "K.ClaimCentavos AS ClaimC, K.PaidCentavos AS PaidC "
+            "FROM (%2) K "
             "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND %1")
-            .arg(ofTypeOf(QStringLiteral("K.MemberType")));
+            .arg(ofTypeOf(QStringLiteral("K.MemberType")), db::removedClaimsSql());
     sql.replace(QLatin1String("{purgedClaims}"), purgedClaims)
         .replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{payments}"), payments)

@@ -191,24 +191,25 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
                                  QStringLiteral("MedicRep_NoCF2"));
 }
 
-// The claims of the core and the removed claims whose debit was kept (Medicare.tbMedPurgedClaim),
-// each with its case rate as kept, its name marked as purged and what it was paid read from its
-// kept postings (db::removedClaimPaidCentavosSql): a summary of what the insurer paid does not
-// move when a paid claim is purged. The removed claims' columns follow the core's, in its order;
-// what a removed claim no longer keeps (its stay, its filing) reads as nothing.
+// The claims of the core and the removed claims whose debit was kept, as the ledger counts them
+// (db::removedClaimsSql): each with its case rate, stay kind, filing and doctors' fees as kept, its
+// name marked as purged and what it was paid read from its kept postings, so that neither a
+// summary of what the insurer paid nor a month's count of claims moves when a paid claim is
+// purged. The removed claims' columns follow the core's, in its order; what a removed claim no
+// longer keeps (its admission, its filing's numbers) reads as nothing.
 QString view2ClaimCoreWithRemoved() {
     return QStringLiteral(R"(%1
 UNION ALL
-SELECT PK.IDNum, NULL, ifnull(PK.PatientName, '') || ' (PURGED)', NULL, %2, ifnull(PT.Name, ''), '',
-       NULL, PK.Discharged, '', '', NULL, NULL, 0, 1, NULL, '', 0, 0, 0, 0, 0, 0,
+SELECT PK.IDNum, NULL, PK.Patient, PK.PatientType, %2, ifnull(PT.Name, ''), '',
+       NULL, PK.Discharged, '', '', PK.TransDate, NULL, 0, PK.Received, NULL, '', 0, 0, 0, 0, 0, 0,
        CASE WHEN %3 THEN 1 ELSE PK.PackageID END, ifnull(KP.Package, ''),
-       CAST(round(ifnull(KP.Amount, 0) * 100) AS INTEGER), ifnull(PK.ClaimCentavos, 0), %4, NULL, 0, 0
-FROM Medicare.tbMedPurgedClaim PK
+       CAST(round(ifnull(KP.Amount, 0) * 100) AS INTEGER), PK.ClaimCentavos, PK.PaidCentavos, NULL, 0,
+       PK.DoctorsPFCentavos
+FROM (%4) PK
 LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %3
 LEFT JOIN Medicare.tbmedtype PT ON PT.code = %2)")
         .arg(view2ClaimCore(), view2MemberTypeOf(QStringLiteral("PK")),
-             db::noPackageSql(QStringLiteral("PK.PackageID")),
-             db::removedClaimPaidCentavosSql(QStringLiteral("PK")));
+             db::noPackageSql(QStringLiteral("PK.PackageID")), db::removedClaimsSql());
 }
 
 // (member type, start, end, kind): the case-rate package claims of the period, purged ones among
@@ -331,7 +332,7 @@ SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, count(*) AS Claims,
        sum(c.DoctorsPFCentavos) / 100.0 AS DoctorsPF
 FROM (%1) c WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2
 GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
-                       .arg(view2ClaimCore()),
+                       .arg(view2ClaimCoreWithRemoved()),
                    {period.from, period.before}, QStringLiteral("MedicRep_MonthlyPHICReport"));
 }
 
@@ -381,7 +382,7 @@ SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.
 FROM (%1) c
 WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER))
 GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
-            .arg(view2ClaimCore()),
+            .arg(view2ClaimCoreWithRemoved()),
         {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1), view2MemberType(args, 2)},
         QStringLiteral("MedicRep_ClaimsRegisterSummary"));
 }

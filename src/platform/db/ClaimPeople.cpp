@@ -223,6 +223,17 @@ QString removedClaimPaidCentavosSql(const QString& row) {
         .arg(row);
 }
 
+QString removedClaimsSql() {
+    return QStringLiteral(
+               "SELECT RCK.IDNum AS IDNum, RCK.Discharged AS Discharged, RCK.MemberType AS MemberType, "
+               "ifnull(RCK.PatientName, '') || ' (PURGED)' AS Patient, RCK.PackageID AS PackageID, "
+               "ifnull(RCK.ClaimCentavos, 0) AS ClaimCentavos, %1 AS PaidCentavos, "
+               "ifnull(RCK.PatientType, 'O') AS PatientType, RCK.TransDate AS TransDate, "
+               "ifnull(RCK.Received, 1) AS Received, ifnull(RCK.DoctorsPFCentavos, 0) AS DoctorsPFCentavos "
+               "FROM Medicare.tbMedPurgedClaim RCK")
+        .arg(removedClaimPaidCentavosSql(QStringLiteral("RCK")));
+}
+
 namespace {
 
 // The doctors' fee payments read from their tables; every other statement reads them through the

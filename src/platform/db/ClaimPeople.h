@@ -175,6 +175,15 @@ QString removedClaimKeptSql(const QString& row);
 // centavos, read from the postings kept at its removal as its one paid figure read them: its
 // insurer payments' credits, and its doctors' fee payments where its amount held its doctors' fees.
 QString removedClaimPaidCentavosSql(const QString& row);
+// The removed claims whose debit was kept (Medicare.tbMedPurgedClaim), as every ledger, summary
+// and register of a period counts them beside the live claims: each on the day it was discharged,
+// its name marked as purged, what it was paid read from its kept postings
+// (removedClaimPaidCentavosSql). Columns: IDNum, Discharged, MemberType (as kept; NULL when none),
+// Patient (the kept name and " (PURGED)"), PackageID, ClaimCentavos, PaidCentavos, PatientType
+// ('I' or 'O'), TransDate, Received (1 or 0) and DoctorsPFCentavos. A claim removed before its
+// registers' figures were kept reads as an out-patient's, not transmitted, received (it was
+// paid) and with no doctors' fees claimed.
+QString removedClaimsSql();
 // The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
 // a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,
 // DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, Purged, PurgedName,

@@ -61,17 +61,7 @@
 namespace {
 
 // Reports the sweep names rather than fails, each with what it finds in them today.
-const std::map<QString, const char*> kKnown = {
-    // Being mended on another branch.
-    {QStringLiteral("mnuPaymentCollection"),
-     "\"View All Member Type\" ticked lists none of the rows each member type lists"},
-    {QStringLiteral("BreakDownPackage.rpt"), "its totals move once a paid claim is purged"},
-    // Claim registers by month: a removed claim leaves its month's count, amount claimed and paid
-    // figure, where the ledger and the monthly summary keep its debit and its credits. Not mended yet.
-    {QStringLiteral("ClaimsRegisterSummary.rpt"), "a removed claim leaves its month's figures"},
-    {QStringLiteral("MonthlyPHICReport.rpt"), "a removed claim leaves its month's figures"},
-    {QStringLiteral("ReceivableTotal.rpt"), "a removed claim leaves its month's figures"},
-};
+const std::map<QString, const char*> kKnown = {};
 
 // The readers of what the receipts took in and paid out, purged claims' among them: a report whose
 // statements read one of them sums payments, collections or withholding, and no removal of a
@@ -164,10 +154,13 @@ void readReport(report::Report& shown, ReportRun& run) {
         }
         run.rows.insert(line.join(QLatin1Char('|')));
     }
+    // Report-wide totals by their order among themselves: an every-type sibling template may sum
+    // its groups first, so that the same total stands at another place among all its summaries.
+    int reportTotals = 0;
     for (size_t i = 0; i < t.summaries.size(); ++i) {
         const report::SummaryDef& s = t.summaries[i];
         if (s.function != report::ObjectDef::Sum || s.scope != report::ObjectDef::ReportScope) continue;
-        run.totals[QStringLiteral("S%1").arg(i)] =
+        run.totals[QStringLiteral("S%1").arg(reportTotals++)] =
             centavos(data.summary(static_cast<int>(i), 0, nullptr).toDouble());
     }
 }
