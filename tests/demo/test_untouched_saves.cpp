@@ -56,6 +56,7 @@
 #include "shell/frmMedicare.h"
 #include "shell/procedures.h"
 #include "support/ClaimSnapshot.h"
+#include "support/ClerkSteps.h"
 #include "support/DemoSignedIn.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
@@ -1045,24 +1046,7 @@ struct SecondClerkSavesFormOne : DeskCommand {
 struct SecondClerkRefiles : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
-        d.secondClerk([&] {
-            transmittal::frmTransmittalReport& w = transmittal::frmTransmittalReport::instance();
-            w.Form_Load();
-            if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
-            const db::Recordset type = d.demo.db().query(
-                QStringLiteral("SELECT CAST(ifnull(MemberType, '1') AS INTEGER) FROM Medicare.tbMedPatient "
-                               "WHERE IDNum = ?"),
-                {d.id()});
-            if (!type.isEmpty() && type.at(0, 0).toInt() >= 1 && type.at(0, 0).toInt() <= w.cmbType->count()) {
-                // Picked from the list, as the clerk picks it.
-                w.cmbType->setCurrentIndex(type.at(0, 0).toInt() - 1);
-                emit w.cmbType->activated(type.at(0, 0).toInt() - 1);
-            }
-            w.txtAdmNum->setText(d.id());
-            w.cmdAdd->click();
-            if (transmittal::isWaiting(d.id())) w.cmdGenerate->click();
-            w.hide();
-        });
+        d.secondClerk([&] { testing_support::refileInTransmittalWindow(d.id()); });
         d.check();
     }
     void show(std::ostream& os) const override { os << "a second clerk tags the claim's refiling"; }
@@ -1074,23 +1058,7 @@ struct SecondClerkPurges : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void apply(Model& m) const override { m.removed.insert(m.open); }
     void run(const Model&, Desk& d) const override {
-        d.secondClerk([&] {
-            reference::frmPurging& w = reference::frmPurging::instance();
-            w.Form_Load();
-            w.DTstart->setDate(QDate(1990, 1, 1));
-            for (int category = 1; category < w.cmbPurging->count(); ++category) {
-                w.cmbPurging->setCurrentIndex(category);
-                w.txtName->clear();
-                w.cmdSearch->click();
-                for (int r = 0; r < w.gridPurging->rowCount(); ++r) {
-                    if (shared::cellText(*w.gridPurging, r, 1).trimmed() != d.id()) continue;
-                    w.gridPurging->setCurrentCell(r, 0);
-                    if (shared::cellText(*w.gridPurging, r, 0) != QLatin1String("*")) w.cmdTag->click();
-                    w.cmdDelete->click();
-                    return;
-                }
-            }
-        });
+        d.secondClerk([&] { testing_support::purgeInPurgingWindow(d.id()); });
         d.check();
     }
     void show(std::ostream& os) const override { os << "a second clerk purges the claim"; }

@@ -30,10 +30,12 @@
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/LetterTextEditor.h"
-#include "reference/frmPurging.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
 #include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "support/ClerkSteps.h"
+#include "transmittal/procedures.h"
 #include "support/Property.h"
 #include <rapidcheck/state.h>
 
@@ -59,6 +61,14 @@ class TwoClerks : public EntryFixture {
         : second_(context(), folder(), QStringLiteral("CLERK2"),
                   [](db::ProcedureRegistry& r) { registerClerksProcedures(r); }) {
         registerClerksProcedures(db().procedures(), false);
+        // Both workstations as start-up leaves them with the supervisor's sign-off off (it has
+        // tests of its own): the purging window's tag and delete go through.
+        const auto signOffOff = [] {
+            shared::app().settings.isAllowUserVerification = false;
+            shared::app().settings.isUserVerified = true;
+        };
+        signOffOff();
+        second_.at(signOffOff);
         // The insurer's receipt the payment windows post under.
         db().execute(QStringLiteral(
             "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
@@ -74,6 +84,7 @@ class TwoClerks : public EntryFixture {
         }
         computation::registerProcedures(r);
         payments::registerPaymentProcedures(r);
+        transmittal::registerTransmittalProcedures(r);
     }
 
     // Runs a step at a clerk's workstation: 0 the fixture's, 1 the second one.
@@ -328,7 +339,7 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
 
 // How many of the steps took effect over all the sequences of a run (the figures of a run).
 struct Figures {
-    int sequences = 0, computed = 0, paid = 0, purged = 0, refused = 0, saved = 0;
+    int sequences = 0, computed = 0, paid = 0, purged = 0, refiled = 0, refused = 0, saved = 0;
 };
 Figures figures;
 
@@ -453,12 +464,13 @@ struct TagReceipt : Cmd {
 };
 
 // A clerk computes the claim in its computation window: picks the case rate its list shows and
-// saves. A claim not on file gets no header back.
+// saves. He opens it from the main window's lists, which show no claim that is not on file.
 struct Compute : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const db::ClaimStamp before = d.fixture->stampNow();
+        if (!before.onFile) return;
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
@@ -478,9 +490,6 @@ struct Compute : Cmd {
                 w.close();
             }
         });
-        if (!before.onFile)
-            RC_ASSERT(d.fixture->one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'") ==
-                      "0");
         if (!same(d.fixture->stampNow(), before)) ++figures.computed;
     }
     void show(std::ostream& os) const override { os << "Compute(clerk " << clerk << ")"; }
@@ -521,46 +530,17 @@ struct Pay : Cmd {
     void show(std::ostream& os) const override { os << "Pay(clerk " << clerk << ")"; }
 };
 
-// A clerk purges the claim from the purging window: finds it in a list of claims that may be
-// purged (those of its discharge month), tags it, lists what is tagged and deletes it. A claim no
-// list shows is left as it is.
+// A clerk purges the claim from the purging window: finds it in the list of a category (a claim
+// paid, or returned unpaid), marks it and deletes it. A claim no list shows is left as it is.
 struct Purge : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         bool deleted = false;
         d.fixture->atClerk(clerk, [&] {
-            InsideResponder r;
+            SaidResponder r;
             ui::ResponderScope scope(r);
-            auto& w = reference::frmPurging::instance();
-            const auto pick = [&w] {
-                for (int row = 0; row < w.gridPurging->rowCount(); ++row)
-                    if (w.gridPurging->item(row, 1) &&
-                        w.gridPurging->item(row, 1)->text().trimmed() == kClaim) {
-                        w.gridPurging->setCurrentCell(row, 0);
-                        return true;
-                    }
-                return false;
-            };
-            r.inside = [&](QDialog&) {
-                w.DTstart->setDate(QDate(2024, 3, 1));
-                w.DTend->setDate(QDate(2024, 3, 31));
-                bool tagged = false;
-                for (int list = 1; list < w.cmbPurging->count() && !tagged; ++list) {
-                    w.cmbPurging->setCurrentIndex(list);
-                    w.cmdSearch->click();
-                    if (!pick()) continue;
-                    if (w.gridPurging->item(w.gridPurging->currentRow(), 0)->text().trimmed().isEmpty())
-                        w.cmdTag->click();
-                    tagged = true;
-                }
-                w.cmbPurging->setCurrentIndex(0);
-                w.cmdSearch->click();
-                if (!pick()) return;
-                w.cmdDelete->click();
-                deleted = r.saidAny(QStringLiteral("was successfully deleted"));
-            };
-            w.Show();
+            deleted = testing_support::purgeInPurgingWindow(kClaim);
         });
         if (deleted) {
             RC_ASSERT(!d.fixture->stampNow().onFile);
@@ -568,6 +548,24 @@ struct Purge : Cmd {
         }
     }
     void show(std::ostream& os) const override { os << "Purge(clerk " << clerk << ")"; }
+};
+
+// A clerk tags the claim's refiling in the transmittal window. A claim not on file is not added.
+struct Refile : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        bool refiled = false;
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            refiled = testing_support::refileInTransmittalWindow(kClaim);
+        });
+        if (!before.onFile) RC_ASSERT(!refiled && !d.fixture->stampNow().onFile);
+        if (refiled && !same(d.fixture->stampNow(), before)) ++figures.refiled;
+    }
+    void show(std::ostream& os) const override { os << "Refile(clerk " << clerk << ")"; }
 };
 
 }  // namespace
@@ -622,11 +620,14 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         TwoClerksOrders fixture;
         fixture.entered();
         Desk desk{&fixture, {}, {}};
-        rc::state::check(
-            Model{}, desk,
-            rc::state::gen::execOneOfWithArgs<Open, Type, Save, Close, TagReceipt, Compute, Pay, Purge>());
+        // Half the claims start paid, as the purging window's lists show them.
+        if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
+        rc::state::check(Model{}, desk,
+                         rc::state::gen::execOneOfWithArgs<Open, Type, Save, Close, TagReceipt, Compute, Pay,
+                                                           Purge, Refile>());
     });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
-              << ", payments " << figures.paid << ", purges " << figures.purged << std::endl;
+              << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
+              << figures.refiled << std::endl;
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -55,6 +56,10 @@ void checkProperty(int ciCount, int maxSize, Testable&& testable) {
   metadata.id = std::string(info->test_suite_name()) + "/" + info->name();
   metadata.description = info->name();
 
+  // RapidCheck's own start-up line names a seed of its own choosing, which this run does not use
+  // unless RC_PARAMS gives it: the seed and count run are these.
+  std::cout << "[ property ] " << metadata.id << ": seed " << params.seed << ", " << params.maxSuccess
+            << " sequences of at most " << params.maxSize << " steps" << std::endl;
   const auto property = toProperty(std::forward<Testable>(testable));
   TestListener& listener = globalTestListener();
   const TestResult result = checkProperty(property, metadata, params, listener, config.reproduce);
