@@ -125,7 +125,7 @@ void frmDenied::showEvent(QShowEvent* event) {
     optLetter[0]->setChecked(true);
     ClearAll();
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), admissionNumber());
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), admissionNumber(), handedStamp_);
         LoadInfo();
     } catch (const db::DbError& e) {
         loadedStamp_ = {};

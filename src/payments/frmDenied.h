@@ -17,6 +17,8 @@ namespace payments {
 class frmDenied : public QDialog {
     Q_OBJECT
   public:
+    // Where the window that opens this one on a claim hands its stamp (db::ClaimStampHanded).
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
     explicit frmDenied(QWidget* parent = nullptr);
     static frmDenied& instance();
 
@@ -58,6 +60,7 @@ class frmDenied : public QDialog {
     QString idNum_, patientName_;
     // The claim as this window loaded it: a save does not write back over another clerk's.
     db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
 };
 
 }  // namespace payments

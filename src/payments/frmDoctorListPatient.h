@@ -22,6 +22,8 @@ namespace payments {
 class frmDoctorListPatient : public QDialog {
     Q_OBJECT
   public:
+    // Where the window that opens this one on a claim hands its stamp (db::ClaimStampHanded).
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
     explicit frmDoctorListPatient(QWidget* parent = nullptr);
     static frmDoctorListPatient& instance();
 
@@ -62,6 +64,7 @@ class frmDoctorListPatient : public QDialog {
     std::set<int> changedRows_;
     // The claim as this window loaded it: a save does not write over another clerk's.
     db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
     bool filling_ = false;
     // The row whose Payment cell takes the cursor once the open editor has closed.
     int nextRow_ = -1;

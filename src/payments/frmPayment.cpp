@@ -205,7 +205,7 @@ void frmPayment::openPayment() {
     entryChanged_ = false;
     cmdAutoAllocate->setEnabled(false);
 
-    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     claimLoaded_ = claim.Load(idNum_);
     if (claimLoaded_) {
@@ -408,17 +408,9 @@ void frmPayment::cmdDoctorsPayment_Click() {
     // The doctors paid there drew on the receipt, and a package claim's payment box holds them:
     // the window goes on from the claim with the payments made there, unless another clerk had
     // changed the claim before (its post is then refused).
-    bool held = false;
-    try {
-        held = db::claimStampHolds(shared::conn(), loadedStamp_);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-    }
-    ui::showModal(doctors);
-    try {
-        if (held) loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
+    {
+        const db::ClaimStampHanded handed(doctors.handedStamp(), loadedStamp_);
+        ui::showModal(doctors);
     }
     refreshReceipt();
 }

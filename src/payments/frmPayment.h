@@ -22,6 +22,8 @@ class PatientInfoFrame;
 class frmPayment : public QDialog {
     Q_OBJECT
   public:
+    // Where the window that opens this one on a claim hands its stamp (db::ClaimStampHanded).
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
     explicit frmPayment(QWidget* parent = nullptr);
     static frmPayment& instance();
 
@@ -99,6 +101,7 @@ class frmPayment : public QDialog {
     // The claim as the window loaded it (or as its last post left it): a post refuses when another
     // clerk changed or removed it since.
     db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
     bool hasPackage_ = false;
     Money doctorsPayments_;
     bool filling_ = false;

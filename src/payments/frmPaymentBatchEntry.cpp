@@ -480,22 +480,10 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     doctors.setIDNumber(txtSearch->text().trimmed());
     doctors.setDatePaid(dtPayment->date());
     doctors.setORNumber(txtPayment->text());
-    // The doctors paid there are the clerk's own write: the window goes on from them, unless
-    // another clerk had changed the claim before (its post is then refused).
-    const QString idNum = txtSearch->text().trimmed();
-    bool held = false;
-    try {
-        held = QString::compare(idNum, loadedStamp_.idNum, Qt::CaseInsensitive) == 0 &&
-               db::claimStampHolds(shared::conn(), loadedStamp_);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-    }
+    // The doctors paid there are the clerk's own write: the window goes on from them where it had
+    // loaded that claim and nobody else had changed it (its post is then refused).
+    const db::ClaimStampHanded handed(doctors.handedStamp(), loadedStamp_);
     ui::showModal(doctors);
-    try {
-        if (held) loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-    }
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click() {

@@ -164,7 +164,13 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         if (password.OKCharge()) {
             store::Signoff who = *signoff;
             if (who.supervisor.isEmpty()) who.supervisor = password.VerifyID();
-            store::deletePayments(idNum, orNumber, order, who);
+            // A payment of the claim loaded for posting: the next post goes on from the delete
+            // where nobody else had changed the claim.
+            const auto remove = [&] { store::deletePayments(idNum, orNumber, order, who); };
+            if (QString::compare(idNum, loadedStamp_.idNum, Qt::CaseInsensitive) == 0)
+                db::writeKeepingClaimStamp(shared::conn(), loadedStamp_, remove);
+            else
+                remove();
         } else {
             ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Buttons::Ok,
                        QStringLiteral("Message"), ui::Icon::Information);

@@ -335,19 +335,14 @@ void frmPaymentList::openEntry(int mode) {
         // The row's own order: of two payments of one amount, the one the clerk chose.
         entry.setPaymentOrder(QString::number(row->data(0, kOrderRole).toInt()));
     }
-    // The payment entry writes the claim's payments itself: the refund panel goes on from them,
-    // unless another clerk had changed the claim before (its refund save is then refused).
-    bool held = false;
-    try {
-        held = db::claimStampHolds(shared::conn(), refundStamp_);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-        return;
+    // The payment entry writes the claim's payments itself: the refund panel goes on from what it
+    // posted only where nobody else had changed the claim (its refund save is then refused).
+    {
+        const db::ClaimStampHanded handed(entry.handedStamp(), refundStamp_);
+        ui::showModal(entry);
     }
-    ui::showModal(entry);
     if (lvPayment->isEnabled()) lvPayment->setFocus();
     try {
-        if (held) takeRefundStamp();
         readHeldAmounts();
         LoadList();
     } catch (const db::DbError& e) {
@@ -383,9 +378,8 @@ void frmPaymentList::cmdDelete_Click() {
     if (who.supervisor.isEmpty()) who.supervisor = password.VerifyID();
     try {
         // Only the payment chosen, not every payment of the claim under its OR.
-        const bool held = db::claimStampHolds(shared::conn(), refundStamp_);
-        store::deletePayments(idNum_, orNumber, order, who);
-        if (held) takeRefundStamp();
+        db::writeKeepingClaimStamp(shared::conn(), refundStamp_,
+                                   [&] { store::deletePayments(idNum_, orNumber, order, who); });
         logAction(QStringLiteral("Adm#: %1 - Click Delete Payment Entry").arg(idNum_.trimmed()));
         readHeldAmounts();
         LoadList();
@@ -407,9 +401,8 @@ void frmPaymentList::chkDenied_Click() {
         return;
     }
     try {
-        const bool held = db::claimStampHolds(shared::conn(), refundStamp_);
-        store::setDenied(labelIdNum(), ticked, *signoff);
-        if (held) takeRefundStamp();
+        db::writeKeepingClaimStamp(shared::conn(), refundStamp_,
+                                   [&] { store::setDenied(labelIdNum(), ticked, *signoff); });
     } catch (const db::DbError& e) {
         restore();
         tellDbError(e);
@@ -426,19 +419,8 @@ void frmPaymentList::cmdDenialDetails_Click() {
     denied.setIdNum(labelIdNum());
     denied.setPatientName(fraPatientInfo->lblPatInfo[0]->text().trimmed());
     // The denial's details are the clerk's own write: the refund panel goes on from them.
-    bool held = false;
-    try {
-        held = db::claimStampHolds(shared::conn(), refundStamp_);
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-        return;
-    }
+    const db::ClaimStampHanded handed(denied.handedStamp(), refundStamp_);
     ui::showModal(denied);
-    try {
-        if (held) takeRefundStamp();
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-    }
 }
 
 }  // namespace payments

@@ -191,7 +191,12 @@ namespace {
 
 // After its last: the window goes on from the claim as it now stands.
 void retakeStamp(db::Connection& c, const QString& idNum, db::ClaimStamp* loaded) {
-    if (loaded) *loaded = db::takeClaimStamp(c, idNum);
+    if (!loaded) return;
+    if (loaded->taken) {
+        db::retakeClaimStamp(c, *loaded);
+    } else {
+        *loaded = db::takeClaimStamp(c, idNum);
+    }
 }
 
 }  // namespace
@@ -420,7 +425,7 @@ std::optional<DenialDetails> deniedInfo(const QString& idNum) {
 }
 
 void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signoff& signoff,
-                       const db::ClaimStamp& loaded) {
+                       db::ClaimStamp& loaded) {
     db::Connection& c = conn();
     db::Transaction t(c);
     db::refuseIfClaimChangedOrNotOnFile(c, idNum, &loaded);
@@ -430,6 +435,7 @@ void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signo
     writeAudit(
         c, signoff,
         {QStringLiteral("deny"), idNum, {}, {}, {}, {}, {}, {}, QStringLiteral("denial details stored")});
+    retakeStamp(c, idNum.trimmed(), &loaded);
     t.commit();
 }
 

@@ -169,9 +169,10 @@ struct DenialDetails {
     QString reasonDeniedMain;
 };
 std::optional<DenialDetails> deniedInfo(const QString& idNum);
-// Refuses, storing nothing, a claim changed or removed since the window loaded it (`loaded`).
+// Refuses, storing nothing, a claim changed or removed since the window loaded it (`loaded`), and
+// takes `loaded` again once stored.
 void saveDenialDetails(const QString& idNum, const DenialDetails& details, const Signoff& signoff,
-                       const db::ClaimStamp& loaded);
+                       db::ClaimStamp& loaded);
 // Records that the denial letter (or the return-to-hospital letter) of a claim was printed.
 void markLetterPrinted(const QString& idNum, bool returnToHospital);
 

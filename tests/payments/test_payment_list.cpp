@@ -205,7 +205,10 @@ TEST_F(PaymentList, ACaseRateClaimsDoctorsPaymentCountsOnceWhateverTheOrder) {
         });
         if (!doctorFirst)
             r.expectModal("frmDoctorListPatient", [&](QDialog& d) {
-                db().execute(payDoctor);
+                auto& doctors = frmDoctorListPatient::instance();
+                doctors.cmdAddPayment->click();
+                doctors.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("1000");
+                doctors.cmdSave->click();
                 d.reject();
             });
         r.expectMessage("Do you want to update all payments", ui::Answer::No);
@@ -510,6 +513,58 @@ TEST_F(PaymentList, AnotherClerksRefundIsNotSavedOverAfterThePaymentEntryCloses)
         ui::showModal(w);
         EXPECT_TRUE(r.allAnswered());
         EXPECT_EQ(voucher(), raced ? "PCV-2" : "PCV-1");
+    }
+}
+
+// Another clerk stores a refund while the payment entry opened from the list is still open; the
+// clerk closes the entry and saves a refund of his own: refused, the other clerk's refund stays.
+// A payment the clerk posts from that entry himself is his: his refund save then goes through.
+TEST_F(PaymentList, ARefundStoredWhileThePaymentEntryIsOpenIsNotSavedOver) {
+    storedPayment("1001", "OR100", 1, 950, 0);
+    const auto refund = [&] {
+        return db()
+            .query("SELECT printf('%.2f', ifnull(TotalRefunded, 0)) || '|' || ifnull(VoucherNum, '') FROM "
+                   "Medicare.tbMedPatient WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toText();
+    };
+    for (const bool raced : {true, false}) {
+        SCOPED_TRACE(raced ? "another clerk's refund while the entry is open" : "the clerk's own payment");
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, RefundDate = NULL, "
+            "VoucherNum = NULL WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            w.cmdNew->click();
+            w.cmdActivate->click();
+            w.chkRefund->click();
+            QTest::keyClicks(w.txtVoucherNum, "PCV-A");
+            w.txtRefund->setText("300.00");
+            w.cmdSaveRefunded->click();
+        });
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            if (raced) {
+                // The other workstation's refund panel stores its refund.
+                db().execute(
+                    "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 500, RefundDate = "
+                    "'2024-04-05 00:00:00', VoucherNum = 'PCV-B' WHERE IDNum = '1001'");
+                d.reject();
+                return;
+            }
+            auto& entry = frmPayment::instance();
+            enterWholeSplit(entry);
+            entry.cmdSave->click();
+        });
+        if (raced) {
+            r.expectMessage("changed by another clerk");
+        } else {
+            r.expectMessage("OR # already exists", ui::Answer::Yes);
+            r.expectMessage("Do you want to update all payments", ui::Answer::No);
+        }
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(refund(), raced ? "500.00|PCV-B" : "300.00|PCV-A");
+        db().execute("DELETE FROM Medicare.tbMedPayment WHERE ORNumber <> 'OR100' OR PaymentOrder <> 1");
     }
 }
 

@@ -264,7 +264,8 @@ TEST_F(PaymentStore, DenialRefundAndDetailsAreStoredWithApostrophesAndReadBack) 
     EXPECT_EQ(figures->voucherNum, "V-O'1");
     EXPECT_EQ(figures->doctorRefunded.plain(), "20.5");
     store::DenialDetails d{"02/01/2024", "Member's contribution lacking", "", "03/01/2024", "", ""};
-    store::saveDenialDetails("1001", d, clerk, db::takeClaimStamp(db(), "1001"));
+    db::ClaimStamp loaded = db::takeClaimStamp(db(), "1001");
+    store::saveDenialDetails("1001", d, clerk, loaded);
     const auto back = store::deniedInfo("1001");
     ASSERT_TRUE(back);
     EXPECT_EQ(back->dateDenied, "02/01/2024");

@@ -69,10 +69,11 @@ void addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs
 
 }  // namespace
 
-ClaimStamp takeClaimStamp(Connection& c, const QString& idNum) {
+ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* handedBy) {
     ClaimStamp stamp;
     stamp.idNum = idNum.trimmed();
     stamp.taken = true;
+    stamp.handedBy = handedBy;
     if (stamp.idNum.isEmpty()) return stamp;
     QSet<QString> present;
     const Recordset tables = c.query(
@@ -133,9 +134,35 @@ void writeIfClaimUnchanged(Connection& c, ClaimStamp& loaded, const std::functio
     Transaction t(c);
     refuseIfClaimChanged(c, loaded);
     write();
-    ClaimStamp stored = loaded.taken ? takeClaimStamp(c, loaded.idNum) : ClaimStamp{};
+    if (loaded.taken) {
+        retakeClaimStamp(c, loaded);
+    } else {
+        loaded = ClaimStamp{};
+    }
     t.commit();
-    loaded = std::move(stored);
+}
+
+void retakeClaimStamp(Connection& c, ClaimStamp& loaded) {
+    if (!loaded.taken) return;
+    const ClaimStamp stored = takeClaimStamp(c, loaded.idNum);
+    // Up the windows that opened one another on the claim, as long as each still held.
+    for (ClaimStamp* parent = loaded.handedBy; parent; parent = parent->handedBy) {
+        if (!parent->taken || QString::compare(parent->idNum, loaded.idNum, Qt::CaseInsensitive) != 0 ||
+            parent->digest != loaded.digest || parent->onFile != loaded.onFile)
+            break;
+        parent->digest = stored.digest;
+        parent->onFile = stored.onFile;
+    }
+    loaded.digest = stored.digest;
+    loaded.onFile = stored.onFile;
+}
+
+void writeKeepingClaimStamp(Connection& c, ClaimStamp& loaded, const std::function<void()>& write) {
+    Transaction t(c);
+    const bool held = claimStampHolds(c, loaded);
+    write();
+    if (held) retakeClaimStamp(c, loaded);
+    t.commit();
 }
 
 void refuseIfClaimChangedOrNotOnFile(Connection& c, const QString& idNum, const ClaimStamp* loaded) {

@@ -27,10 +27,27 @@ struct ClaimStamp {
     bool taken = false;   // false for a window that has loaded no claim (a new direct filer)
     bool onFile = false;  // whether its header or its computation was stored when the stamp was taken
     QByteArray digest;
+    // The stamp of the window that opened this one on the same claim and handed it its own (the
+    // payment list to the payment entry it opens): see retakeClaimStamp. Not owned.
+    ClaimStamp* handedBy = nullptr;
 };
 
-// The claim's stamp as it is stored now.
-ClaimStamp takeClaimStamp(Connection& c, const QString& idNum);
+// The claim's stamp as it is stored now; `handedBy`, the stamp of the window that opened this one
+// on the claim and handed it its own, if any.
+ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* handedBy = nullptr);
+
+// A window hands its stamp to a window it opens on the same claim for as long as that one is open:
+// `slot` is where the opened window keeps the stamp handed to it (and gives to takeClaimStamp).
+class ClaimStampHanded {
+  public:
+    ClaimStampHanded(ClaimStamp*& slot, ClaimStamp& stamp) : slot_(slot) { slot_ = &stamp; }
+    ~ClaimStampHanded() { slot_ = nullptr; }
+    ClaimStampHanded(const ClaimStampHanded&) = delete;
+    ClaimStampHanded& operator=(const ClaimStampHanded&) = delete;
+
+  private:
+    ClaimStamp*& slot_;
+};
 
 // Whether the claim is still stored as the window loaded it. A window that writes part of the
 // claim itself and goes on (a payment posted from the refund panel) asks this before its own
@@ -71,6 +88,18 @@ void refuseIfClaimChangedOrNotOnFile(Connection& c, const QString& idNum, const 
 // stamp is taken again with the write, so the window goes on from what it stored itself; a write
 // that stays outside the stamp (a computation's side window and its work rows) leaves it as it was.
 void writeIfClaimUnchanged(Connection& c, ClaimStamp& loaded, const std::function<void()>& write);
+
+// Takes the stamp again after a save's write, inside the transaction whose check passed with
+// `loaded`: the window goes on from what it stored itself. The window that handed `loaded` its
+// stamp (`loaded.handedBy`) is handed the new one too when its own stamp held in this same
+// transaction (it equals `loaded`, just checked): it goes on from this write, while a change
+// another clerk stored since it opened this window is still refused at its own save.
+void retakeClaimStamp(Connection& c, ClaimStamp& loaded);
+
+// Runs a window's own write that adds to a claim without refusing it (a payment deleted from the
+// list, the denied tag) in one transaction: the window goes on from the write only where its stamp
+// still held when the write began.
+void writeKeepingClaimStamp(Connection& c, ClaimStamp& loaded, const std::function<void()>& write);
 
 // The words of the two refusals, without what the caller adds about what was not done.
 QString claimChangedWords();
