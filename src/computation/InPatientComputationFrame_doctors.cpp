@@ -154,9 +154,7 @@ void InPatientComputationFrame::ApplyRUVFeeCaps() {
     const std::vector<FeeRow> before = rows;
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
                     profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons);
-    // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
-    if (const auto part = caseRateFeeLimit())
-        doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
+    if (const auto part = caseRateFeeLimit()) doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -138,7 +138,7 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
     if (!part.isEmpty()) spreadFees(conn, idNum, part.at(0, 0).toDouble());
 }
 
-void writeComputedShares(db::Connection& conn, bool creditedOnly) {
+void writeComputedShares(db::Connection& conn) {
     const QString where = QStringLiteral("demo computed shares");
     const ProgramProcedures procedures;
     const bool atZQ = demoAtZQ(conn, where);
@@ -203,9 +203,6 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         for (double& b : billed) b = shared::roundMoney(b);
         const std::array<double, 4> computed = {claims.at(r, 5).toDouble(), claims.at(r, 6).toDouble(),
                                                 claims.at(r, 7).toDouble(), claims.at(r, 8).toDouble()};
-        // A memo stored after the claim's shares were written: the claim not yet stored as
-        // credited still holds the shares the memo records.
-        if (creditedOnly && (!claims.at(r, 15).toBool() || computed == std::array<double, 4>{})) continue;
         std::array<double, 4> insurer = computed;
         if (claims.at(r, 1).toInt() > 1) {
             const int first = admission ? 0 : 1;

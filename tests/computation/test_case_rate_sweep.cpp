@@ -226,9 +226,7 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             "ifnull(CAST(A.PackageIDSecondary AS TEXT), '1'), ifnull(A.FirstMultiplier, 1), "
             "ifnull(A.SecondMultiplier, 1), ifnull(A.FirstICDRVS, ''), ifnull(A.SecondICDRVS, ''), "
             "A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR, "
-            "ifnull((SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), 0), "
-            "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum AND "
-            "trim(ifnull(M.CMNumber, '')) <> '') "
+            "ifnull((SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), 0) "
             "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID AND "
             "K.isACR = 1 AND K.Status = 1 "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
@@ -288,8 +286,7 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                 return billed ? record : record.left(record.indexOf(QLatin1String(" rows ")));
             };
             // The doctors' fees as a fresh pick gives them: the case rates' fee part spread over
-            // their actual fees, or none where a credit memo records them as credited.
-            const bool credited = claims.at(c, 11).toBool();
+            // their actual fees.
             const auto expectFreshFees = [&](const char* when) {
                 const db::Recordset d = demo.db().query(
                     "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
@@ -301,8 +298,7 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                     fees.push_back(d.at(r, 1).toDouble());
                 }
                 const std::vector<double> fresh =
-                    credited ? std::vector<double>(actual.size(), 0.0)
-                             : computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
+                    computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
                 for (std::size_t k = 0; k < fees.size(); ++k)
                     EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " " << when;
             };
