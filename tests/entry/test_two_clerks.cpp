@@ -817,10 +817,11 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         // Half the claims start paid, as the purging window's lists show them.
         if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
         rc::state::check(Model{}, desk,
-                         // The payment entry's steps twice, so that its post meets a race as often as a save.
-                         rc::state::gen::execOneOfWithArgs<Open, Type, Save, Close, TagReceipt, Compute, Pay,
-                                                           OpenPayment, OpenPayment, PostPayment, PostPayment,
-                                                           Purge, Refile>());
+                         // The two raced windows' steps twice: their saves and posts meet the other
+                         // clerk's steps, raced and not, as often as those come.
+                         rc::state::gen::execOneOfWithArgs<Open, Open, Type, Save, Save, Close, TagReceipt,
+                                                           Compute, Pay, OpenPayment, OpenPayment, PostPayment,
+                                                           PostPayment, Purge, Refile>());
         payments::frmPayment::instance().hide();
     });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
