@@ -69,25 +69,46 @@ const std::map<QString, const char*> kKnown = {};
 const std::set<QString> kReceiptReaders = {QStringLiteral("ReceiptPostings"),
                                            QStringLiteral("DoctorPayments"), QStringLiteral("ReceiptDraws")};
 
+// The readers of one claim's own figures: its amount, paid figure and refunds, and the live rows
+// of its payments that its paid figure adds up. A report that reads payments through these alone
+// lists claims; a purge takes a claim off it.
+const std::set<QString> kClaimReaders = {QStringLiteral("ClaimFigures"), QStringLiteral("PaymentFigures"),
+                                         QStringLiteral("DoctorFeesPaid")};
+
 // What the statements of a report read, since the watcher was last set.
 struct Reads {
     bool receipts = false;  // a reader above
     bool payments = false;  // any payment: a claim's own among them
+    bool own = false;       // a payment read outside every reader, a claim's or the receipts'
 };
 Reads reads;
+
+// Whether a column is a payment's: an insurer posting's, kept or live, or a doctor's fee paid.
+bool paymentColumn(const QString& table, const QString& column) {
+    if (table.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
+        table.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (table.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) != 0) return false;
+    for (const char* c : {"Payment", "WTax", "Net", "DatePaid"})
+        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 int watchReads(void*, int action, const char* table, const char* column, const char*, const char* view) {
     if (action != SQLITE_READ || !table) return SQLITE_OK;
     const QString v = view ? QString::fromUtf8(view) : QString();
     const QString t = QString::fromUtf8(table), c = column ? QString::fromUtf8(column) : QString();
     if (kReceiptReaders.count(v)) reads.receipts = true;
-    if (t.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0 ||
-        (t.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) == 0 &&
-         c.compare(QLatin1String("Payment"), Qt::CaseInsensitive) == 0))
-        reads.payments = true;
+    if (!paymentColumn(t, c)) return SQLITE_OK;
+    reads.payments = true;
+    if (!kReceiptReaders.count(v) && !kClaimReaders.count(v)) reads.own = true;
     return SQLITE_OK;
 }
+
+// Whether a report sums what the receipts took in or paid out (payments, collections,
+// withholding): it reads them through their readers, or reads a payment its own way. A report that
+// reads payments only through one claim's figures is a list of claims.
+bool sumsMoney(const Reads& r) { return r.receipts || r.own; }
 
 // Sets the watcher afresh: every statement is read again when next run, those kept ready too.
 void watch() {
@@ -102,6 +123,7 @@ struct ReportRun {
     QString report;  // window, code and type, template
     QString entry;   // the menu entry that asked for it
     Reads reads;
+    QDate from, until;  // the period the report was asked for; invalid where it names none
     QString error;
     std::multiset<QString> rows;
     std::vector<std::vector<QVariant>> values;  // each detail line's values, in the band's order
@@ -254,42 +276,70 @@ QString differences(const std::map<QString, qint64>& a, const std::map<QString, 
     return out.join(QStringLiteral(", "));
 }
 
-// The registers of what the receipts took in and paid out, each figure in centavos by receipt, by
-// day and by both: what the postings credited their claims (gross), drew on the receipt (net) and
-// withheld (tax), what the doctors were paid and had withheld, and what each receipt drew in all.
-using Registers = std::map<QString, std::map<QString, qint64>>;  // "figure|key" -> key -> centavos
+// The registers of what the receipts took in and paid out: each posting on a receipt and a day,
+// in centavos, under the figure it adds to. The postings credited their claims (gross), drew on the
+// receipt (net) and withheld (tax); the doctors were paid (doctors), had withheld (doctors' tax)
+// and were handed (doctors' net), those of a claim whose amount holds its doctors' fees apart
+// (doctors held); and what a receipt drew in all (drawn: its net and its doctors).
+struct Posting {
+    QString figure, receipt, day;
+    qint64 centavos;
+};
+using Postings = std::vector<Posting>;
 
-Registers readRegisters(db::Connection& c) {
-    Registers r;
-    const auto add = [&r](const QString& figure, const QString& receipt, const QString& day, qint64 v) {
-        r[figure + "|receipt"][receipt] += v;
-        r[figure + "|day"][day] += v;
-        r[figure + "|both"][receipt + '|' + day] += v;
+Postings readPostings(db::Connection& c) {
+    Postings out;
+    const auto add = [&out](const char* figure, const QString& receipt, const QString& day, qint64 v) {
+        out.push_back({QLatin1String(figure), receipt, day, v});
     };
     const db::Recordset postings =
         c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), CreditCentavos, Cash, "
                                "TaxCentavos FROM temp.ReceiptPostings"));
     for (int i = 0; i < postings.recordCount(); ++i) {
         const QString receipt = postings.at(i, 0).toText(), day = postings.at(i, 1).toText();
-        add(QStringLiteral("gross"), receipt, day, std::llround(postings.at(i, 2).toDouble()));
-        add(QStringLiteral("net"), receipt, day, std::llround(postings.at(i, 3).toDouble()));
-        add(QStringLiteral("tax"), receipt, day, std::llround(postings.at(i, 4).toDouble()));
+        const qint64 gross = std::llround(postings.at(i, 2).toDouble()),
+                     net = std::llround(postings.at(i, 3).toDouble());
+        add("gross", receipt, day, gross);
+        add("net", receipt, day, net);
+        add("tax", receipt, day, std::llround(postings.at(i, 4).toDouble()));
+        add("drawn", receipt, day, net);
+        add("gross and doctors", receipt, day, gross);
+        add("gross and doctors held", receipt, day, gross);
     }
-    const db::Recordset doctors = c.query(QStringLiteral(
-        "SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos FROM temp.DoctorPayments"));
+    const db::Recordset doctors =
+        c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos, "
+                               "HoldsFees FROM temp.DoctorPayments"));
     for (int i = 0; i < doctors.recordCount(); ++i) {
         const QString receipt = doctors.at(i, 0).toText(), day = doctors.at(i, 1).toText();
         const qint64 paid = std::llround(doctors.at(i, 2).toDouble()),
                      tax = std::llround(doctors.at(i, 3).toDouble());
-        add(QStringLiteral("doctors"), receipt, day, paid);
-        add(QStringLiteral("doctors' tax"), receipt, day, tax);
-        add(QStringLiteral("doctors' net"), receipt, day, paid - tax);
+        add("doctors", receipt, day, paid);
+        add("doctors' tax", receipt, day, tax);
+        add("doctors' net", receipt, day, paid - tax);
+        add("drawn", receipt, day, paid);
+        add("gross and doctors", receipt, day, paid);
+        if (doctors.at(i, 4).toInt() != 0) {
+            add("doctors held", receipt, day, paid);
+            add("gross and doctors held", receipt, day, paid);
+        }
     }
-    const db::Recordset draws =
-        c.query(QStringLiteral("SELECT trim(ORNumber), Centavos FROM temp.ReceiptDraws"));
-    for (int i = 0; i < draws.recordCount(); ++i)
-        r[QStringLiteral("drawn|receipt")][draws.at(i, 0).toText()] +=
-            std::llround(draws.at(i, 1).toDouble());
+    return out;
+}
+
+// The registers of the postings dated in a period (every posting where the period is no range),
+// each figure in centavos by receipt, by day and by both: "figure|receipt" -> receipt -> centavos.
+using Registers = std::map<QString, std::map<QString, qint64>>;
+
+Registers registersOf(const Postings& postings, const QDate& from, const QDate& until) {
+    Registers r;
+    const bool dated = from.isValid() && until.isValid() && from <= until;
+    const QString first = from.toString(Qt::ISODate), last = until.toString(Qt::ISODate);
+    for (const Posting& p : postings) {
+        if (dated && (p.day < first || p.day > last)) continue;
+        r[p.figure + QStringLiteral("|receipt")][p.receipt] += p.centavos;
+        r[p.figure + QStringLiteral("|day")][p.day] += p.centavos;
+        r[p.figure + QStringLiteral("|both")][p.receipt + '|' + p.day] += p.centavos;
+    }
     return r;
 }
 
@@ -304,16 +354,24 @@ QString dayOf(const QVariant& v) {
     return {};
 }
 
-// Whether a report of the receipts' money that lists its lines by receipt or by day agrees with
-// the registers: one of its amounts, summed by receipt, by day or by both, is one of the
-// registers' figures for each receipt or day it lists. A report that lists neither agrees.
-// What it lists, when it does not.
-QString disagreement(const ReportRun& run, const Registers& registers) {
-    if (run.values.empty()) return {};
-    const size_t columns = run.values.front().size();
-    const auto& receipts = registers.at(QStringLiteral("drawn|receipt"));
-    int receiptColumn = -1, dayColumn = -1;
-    for (size_t j = 0; j < columns; ++j) {
+// How a report of the receipts' money lists its lines: by receipt, by day, by both, or neither
+// (-1 for a column it lacks).
+struct ListedBy {
+    int receipt = -1, day = -1;
+    QString mode() const {
+        return receipt >= 0 && day >= 0 ? QStringLiteral("both")
+               : receipt >= 0           ? QStringLiteral("receipt")
+               : day >= 0               ? QStringLiteral("day")
+                                        : QString();
+    }
+};
+
+// The first column whose every text is a receipt's number, and the first whose every value is a
+// day.
+ListedBy listedBy(const ReportRun& run, const std::set<QString>& receipts) {
+    ListedBy by;
+    if (run.values.empty()) return by;
+    for (size_t j = 0; j < run.values.front().size(); ++j) {
         bool anyReceipt = false, allReceipts = true, anyDay = false, allDays = true;
         for (const auto& line : run.values) {
             const QVariant& v = line.at(j);
@@ -326,23 +384,44 @@ QString disagreement(const ReportRun& run, const Registers& registers) {
             anyDay = true;
             allDays = allDays && !dayOf(v).isEmpty();
         }
-        if (receiptColumn < 0 && anyReceipt && allReceipts) receiptColumn = static_cast<int>(j);
-        if (dayColumn < 0 && anyDay && allDays) dayColumn = static_cast<int>(j);
+        if (by.receipt < 0 && anyReceipt && allReceipts) by.receipt = static_cast<int>(j);
+        if (by.day < 0 && anyDay && allDays && by.receipt != static_cast<int>(j))
+            by.day = static_cast<int>(j);
     }
-    // Lines by day alone may be a ledger's or a month's, whose amounts are no single register's.
-    if (receiptColumn < 0) return {};
-    const QString by = receiptColumn >= 0 && dayColumn >= 0 ? QStringLiteral("both")
-                       : receiptColumn >= 0                 ? QStringLiteral("receipt")
-                                                            : QStringLiteral("day");
+    return by;
+}
+
+// Whether a report of the receipts' money that lists its lines by receipt, by day or by both
+// agrees with the registers: one of its amounts (a column, or each line's amounts together, a line
+// spreading one payment over its columns), summed by receipt, by day or by both, is a register's
+// figure for every receipt or day it lists, the registers read over the report's own period where
+// every day it lists falls in it. Lines by day alone are a payment register's when one of their
+// amounts is a register's figure on a day they list (else the days are discharges or months, whose
+// amounts are no register's). A report that lists neither agrees. What it lists, when it does
+// not.
+QString disagreement(const ReportRun& run, const Postings& postings, const std::set<QString>& receipts) {
+    const ListedBy by = listedBy(run, receipts);
+    const QString mode = by.mode();
+    if (mode.isEmpty()) return {};
     const auto keyOf = [&](const std::vector<QVariant>& line) {
-        const QString receipt = receiptColumn >= 0 ? line.at(receiptColumn).toString().trimmed() : QString();
-        const QString day = dayColumn >= 0 ? dayOf(line.at(dayColumn)) : QString();
-        return by == QLatin1String("both")      ? receipt + '|' + day
-               : by == QLatin1String("receipt") ? receipt
-                                                : day;
+        const QString receipt = by.receipt >= 0 ? line.at(by.receipt).toString().trimmed() : QString();
+        const QString day = by.day >= 0 ? dayOf(line.at(by.day)) : QString();
+        return mode == QLatin1String("both")      ? receipt + '|' + day
+               : mode == QLatin1String("receipt") ? receipt
+                                                  : day;
     };
-    // Each amount column alone, and (the last) the amounts of each line together: a line may spread
-    // one payment over columns (its age, its share).
+    bool inPeriod = run.from.isValid() && run.until.isValid();
+    if (by.day >= 0)
+        for (const auto& line : run.values) {
+            const QString day = dayOf(line.at(by.day));
+            if (!day.isEmpty() &&
+                (day < run.from.toString(Qt::ISODate) || day > run.until.toString(Qt::ISODate)))
+                inPeriod = false;
+        }
+    const Registers registers =
+        inPeriod ? registersOf(postings, run.from, run.until) : registersOf(postings, {}, {});
+    const size_t columns = run.values.front().size();
+    bool agrees = false, anyDayMatches = false;
     for (size_t j = 0; j <= columns; ++j) {
         std::map<QString, qint64> sums;
         bool amounts = false;
@@ -356,17 +435,82 @@ QString disagreement(const ReportRun& run, const Registers& registers) {
         }
         if (!amounts) continue;
         for (const auto& [figure, byKey] : registers) {
-            if (!figure.endsWith(QLatin1Char('|') + by)) continue;
-            bool agrees = true, anything = false;
+            if (!figure.endsWith(QLatin1Char('|') + mode)) continue;
+            bool differs = false, anything = false, somewhere = false;
             for (const auto& [key, sum] : sums) {
                 const auto found = byKey.find(key);
-                agrees = agrees && sum == (found == byKey.end() ? 0 : found->second);
+                const qint64 registered = found == byKey.end() ? 0 : found->second;
                 anything = anything || sum != 0;
+                if (sum != registered)
+                    differs = true;
+                else if (sum != 0)
+                    somewhere = true;
             }
-            if (agrees && anything) return {};
+            anyDayMatches = anyDayMatches || somewhere;
+            if (!differs && anything) agrees = true;
         }
     }
-    return QStringLiteral("no amount of its lines is a register's figure by %1").arg(by);
+    if (agrees || (mode == QLatin1String("day") && !anyDayMatches)) return {};
+    return QStringLiteral("no amount of its lines is a register's figure by %1").arg(mode);
+}
+
+// What removing claims moved in a report that reads payments, given each removed claim's number
+// and name: a report of the receipts' money keeps every total; a list of claims loses the removed
+// claims' lines and changes no other line. Empty when it holds.
+QString movedByTheRemovals(const ReportRun& was, const ReportRun& again, const QStringList& removed) {
+    if (sumsMoney(was.reads)) return differences(was.totals, again.totals);
+    // A line that prints no text of its own (a group's band) names nothing to hold it to.
+    const auto names = [&removed](const QString& line) {
+        if (line.split(QLatin1Char('|')).join(QString()).trimmed().isEmpty()) return true;
+        for (const QString& field : line.split(QLatin1Char('|')))
+            for (const QString& r : removed)
+                if (!r.isEmpty() && (field == r || field.contains(r))) return true;
+        return false;
+    };
+    QStringList out;
+    std::multiset<QString> left = again.rows;
+    for (const QString& line : was.rows) {
+        const auto found = left.find(line);
+        if (found != left.end()) {
+            left.erase(found);
+        } else if (!names(line)) {
+            out << QStringLiteral("lost %1").arg(line);
+        }
+    }
+    for (const QString& line : left) out << QStringLiteral("new %1").arg(line);
+    return out.join(QStringLiteral(", "));
+}
+
+// The reports in a walk (of no member type, or of every type) that read the receipts' money
+// through its readers and list it by receipt or by day, each checked against the registers of its
+// own period (a report reading a few payments its own way lists them apart from any register, as
+// the statement test lists why): each that disagrees,
+// by its name (menu entry, member type and report) and run, with what it lists; `listing` counts
+// those that list so.
+std::map<std::pair<QString, const ReportRun*>, QString> registerDisagreements(const Walk& walked,
+                                                                              db::Connection& c,
+                                                                              int& listing) {
+    const Postings postings = readPostings(c);
+    std::set<QString> receipts;
+    for (const Posting& p : postings) receipts.insert(p.receipt);
+    std::map<std::pair<QString, const ReportRun*>, QString> out;
+    for (const auto& [entry, byTag] : walked)
+        for (const auto& [tag, runs] : byTag) {
+            if (!tag.isEmpty() && tag != QLatin1String("ALL")) continue;  // one member type's
+            for (const ReportRun& run : runs) {
+                if (!run.reads.receipts) continue;
+                const QString fault = disagreement(run, postings, receipts);
+                if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
+                    std::cout << "[ money ] " << entry.toStdString() << " " << run.report.toStdString() << " "
+                              << listedBy(run, receipts).mode().toStdString() << " "
+                              << run.from.toString(Qt::ISODate).toStdString() << ".."
+                              << run.until.toString(Qt::ISODate).toStdString() << " "
+                              << (fault.isEmpty() ? "agrees" : fault.toStdString()) << std::endl;
+                if (!listedBy(run, receipts).mode().isEmpty() && fault.isEmpty()) ++listing;
+                if (!fault.isEmpty()) out[{entry + " " + tag + " " + run.report, &run}] = fault;
+            }
+        }
+    return out;
 }
 
 class CatalogueSweep : public ::testing::TestWithParam<const char*> {
@@ -438,6 +582,8 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                                  .arg(view.ReportType())
                                  .arg(shown ? shown->name() : QStringLiteral("(none)"));
                 if (shown) readReport(*shown, run);
+                run.from = QDate::fromString(view.StartDate().trimmed(), QStringLiteral("MM/dd/yyyy"));
+                run.until = QDate::fromString(view.EndDate().trimmed(), QStringLiteral("MM/dd/yyyy"));
             } catch (const std::exception& e) {
                 run.error = QString::fromUtf8(e.what());
             }
@@ -580,7 +726,7 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
                     << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
                     << ": " << run.error.toStdString();
                 if (run.reads.payments || run.reads.receipts) paymentEntries.insert(entry);
-                receiptReports += run.reads.receipts;
+                receiptReports += sumsMoney(run.reads);
             }
     }
     std::cout << "[ catalogue ] " << GetParam() << ": " << reached.size() << " reports from " << before.size()
@@ -626,26 +772,27 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
 
     // A report of the receipts' money that lists by receipt or day agrees with the registers.
     const auto agreeWithTheRegisters = [&](const Walk& walked, const char* when) {
-        const Registers registers = readRegisters(db());
-        for (const auto& [entry, byTag] : walked)
-            for (const auto& [tag, runs] : byTag) {
-                if (!tag.isEmpty() && tag != QLatin1String("ALL")) continue;  // one member type's
-                for (const ReportRun& run : runs) {
-                    if (!run.reads.receipts) continue;
-                    const QString fault = disagreement(run, registers);
-                    const QString name = entry + " " + tag + " " + run.report;
-                    if (!knownAs(run).isEmpty()) {
-                        if (!fault.isEmpty()) known << name + " (" + when + ": " + fault + ")";
-                        continue;
-                    }
-                    EXPECT_TRUE(fault.isEmpty())
-                        << name.toStdString() << " " << when << ": " << fault.toStdString();
-                }
+        int listing = 0;
+        for (const auto& [name, fault] : registerDisagreements(walked, db(), listing)) {
+            if (!knownAs(*name.second).isEmpty()) {
+                known << name.first + " (" + when + ": " + fault + ")";
+                continue;
             }
+            ADD_FAILURE() << name.first.toStdString() << " " << when << ": " << fault.toStdString();
+        }
+        return listing;
     };
-    agreeWithTheRegisters(before, "before the removals");
+    const int listing = agreeWithTheRegisters(before, "before the removals");
+    std::cout << "[ catalogue ] " << GetParam() << ": " << listing
+              << " reports of the receipts' money list by receipt or day and agree with the registers"
+              << std::endl;
+    EXPECT_GT(listing, 5);
 
     // Removed through their windows: a paid claim purged and a paid direct filer deleted.
+    std::map<QString, QString> names;
+    const db::Recordset people =
+        db().query(QStringLiteral("SELECT IDNum, PatientName FROM temp.ClaimPeople"));
+    for (int r = 0; r < people.recordCount(); ++r) names[people.at(r, 0).toText()] = people.at(r, 1).toText();
     const QString purged = purgeAPaidClaim();
     ASSERT_FALSE(purged.isEmpty()) << "a claim paid this month, purged through the purging window";
     const QString deleted = deleteAPaidDirectFiler();
@@ -658,32 +805,33 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     // lists the removed claims no longer and changes nothing else.
     // The whole menu again, in the same order: each report window keeps what its last request set.
     const Walk after = walk();
+    const QStringList removed{purged, deleted, names[purged], names[deleted]};
+    int moneyReports = 0;
     for (const auto& [entry, byTag] : before) {
         if (!paymentEntries.count(entry)) continue;
         for (const auto& [tag, runs] : byTag)
             for (size_t i = 0; i < runs.size(); ++i) {
                 const ReportRun& was = runs[i];
                 if (!was.reads.payments && !was.reads.receipts) continue;
+                moneyReports += sumsMoney(was.reads);
                 const QString name = entry + " " + tag + " " + was.report;
                 const auto e = after.find(entry);
                 const ReportRun* again = nullptr;
                 if (e != after.end() && e->second.count(tag) && i < e->second.at(tag).size())
                     again = &e->second.at(tag)[i];
                 ASSERT_TRUE(again && again->report == was.report) << name.toStdString() << " not asked again";
-                const QString moved = differences(was.totals, again->totals);
-                const bool holds = was.reads.receipts ? moved.isEmpty()
-                                                      : std::includes(was.rows.begin(), was.rows.end(),
-                                                                      again->rows.begin(), again->rows.end());
+                const QString moved = movedByTheRemovals(was, *again, removed);
                 if (!knownAs(was).isEmpty()) {
-                    if (!holds) known << name + " (after the removals)";
+                    if (!moved.isEmpty()) known << name + " (after the removals)";
                     continue;
                 }
-                EXPECT_TRUE(holds) << name.toStdString()
-                                   << (was.reads.receipts ? " (the receipts' money)" : "") << " after "
-                                   << purged.toStdString() << " was purged and " << deleted.toStdString()
-                                   << " deleted: " << moved.toStdString();
+                EXPECT_TRUE(moved.isEmpty())
+                    << name.toStdString() << (sumsMoney(was.reads) ? " (the receipts' money)" : "")
+                    << " after " << purged.toStdString() << " was purged and " << deleted.toStdString()
+                    << " deleted: " << moved.toStdString();
             }
     }
+    EXPECT_GT(moneyReports, 10);
     agreeWithTheRegisters(after, "after the removals");
     for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
 }
