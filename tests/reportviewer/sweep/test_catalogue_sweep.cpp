@@ -11,6 +11,9 @@
 //   receipt its amounts are the registers' for each receipt (and day) it lists;
 // - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
 //   claims' lines away and change no other line.
+// Each window is generated under every choice it offers, one at a time; every entry the clerk may
+// choose opens a report or is listed with why not. At GWA, QEL and QOR, the entries whose branch is
+// the site's own are swept the same way.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
