@@ -187,6 +187,7 @@ void frmDirect::Form_Load() {
     ZURB0->setVisible(zurb);
     ZURB1->setVisible(zurb);
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
+    relationshipShown = GetRelationship();
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held

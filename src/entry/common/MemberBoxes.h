@@ -66,6 +66,8 @@ struct MemberFrameControls {
     void markMemberShown(const QString& memberType) {
         memberShown = memberEntries(memberBoxes(), memberType);
     }
+    // The patient's relationship to the member as the claim opened with it.
+    QString relationshipShown;
 };
 
 // Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the

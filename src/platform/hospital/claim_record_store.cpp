@@ -364,6 +364,7 @@ void ClaimRecord::ClearClaim() {
     Barangay.clear();
     ZipCode.clear();
     Relationship.clear();
+    RelationshipShown.reset();
     Condition.clear();
     CaseType.clear();
     Sex.clear();
@@ -563,6 +564,27 @@ bool ClaimRecord::Load(const QString& idNum) {
     return true;
 }
 
+// The claim's relationship row: added whole when the claim has none; else only its member number
+// or relationship the clerk changed in this window is written over what is on file.
+void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where) {
+    const QString number = Member.MemberNumber.trimmed();
+    const bool onFile =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id}, where)
+             .isEmpty();
+    if (!onFile) {
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                 "VALUES (?, ?, ?)"),
+                  {id, number, Relationship}, where);
+        return;
+    }
+    if (number != Member.Shown.MemberNumber.trimmed())
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET MemberNumber = ? WHERE IDNum = ?"),
+                  {number, id}, where);
+    if (!RelationshipShown || Relationship != *RelationshipShown)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ? WHERE IDNum = ?"),
+                  {Relationship, id}, where);
+}
+
 void ClaimRecord::Save() {
     PaidDoctorsKept.clear();
     const std::vector<db::DoctorPlace> apart = std::exchange(DoctorPlacesSavedApart, {});
@@ -642,12 +664,7 @@ void ClaimRecord::Save() {
          IsPTB,
          Diagnoses.AdmittingDiagnosis},
         where);
-    c.execute(
-        QStringLiteral(
-            "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?) "
-            "ON CONFLICT (IDNum) DO UPDATE SET MemberNumber = excluded.MemberNumber, "
-            "Relationship = excluded.Relationship"),
-        {id, Member.MemberNumber.trimmed(), Relationship}, where);
+    saveRelationshipChanges(c, id, where);
 
     saveMemberChanges(c, Member.Entries(), Member.Shown, where);
 
