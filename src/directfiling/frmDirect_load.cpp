@@ -450,6 +450,7 @@ void frmDirect::zipEntered(bool member) {
 
 void frmDirect::txtEmplrNumber_Enter() {
     entry::enterEmployerNumber(connected(shared::ClaimRecord()).Member.Employer, memberBoxes());
+    markEmployerShown();
     blnToEmployerName = true;
 }
 
@@ -471,6 +472,7 @@ void frmDirect::cmdEmployerList_Click() {
     }
     // A pick on file fills the three boxes where the focus is; one not on file changes nothing.
     entry::showEmployer(connected(shared::ClaimRecord()).Member.Employer, picked, memberBoxes());
+    markEmployerShown();
 }
 
 void frmDirect::cmdFindZip_Click() {

@@ -171,12 +171,14 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& now, const Member
                       values, where);
         }
     }
-    // The employer: his name and address as the clerk changed them; one not on file is added.
+    // The employer: his name and address as the clerk changed them; one not on file is added. A
+    // number typed without its look-up links the member to that employer and renames nothing: the
+    // name and address boxes still hold what was shown for the one before.
     if (employer.isEmpty()) return;
     const bool sameEmployer = employer == shown.EmployerNumber.trimmed();
-    const bool nameChanged = !sameEmployer || now.EmployerName != shown.EmployerName;
-    const bool addressChanged = !sameEmployer || now.EmployerAddress != shown.EmployerAddress;
-    if (!nameChanged && !addressChanged) return;
+    const bool nameChanged = now.EmployerName != shown.EmployerName;
+    const bool addressChanged = now.EmployerAddress != shown.EmployerAddress;
+    if (sameEmployer && !nameChanged && !addressChanged) return;
     const bool employerOnFile =
         !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {employer},
                  where)
