@@ -49,6 +49,7 @@ void OutPatientComputationFrame::resetState() {
     shownOnce_ = false;
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
+    memoTaken_ = {};
 }
 
 bool OutPatientComputationFrame::Open() {
@@ -186,6 +187,7 @@ void OutPatientComputationFrame::loadSavedCaseType() {
             dblOthers = (*amounts)[2];
             dblOR = (*amounts)[3];
         }
+        memoTaken_.stands = true;
     } else {
         fraCM->setEnabled(false);
     }

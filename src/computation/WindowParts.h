@@ -223,9 +223,23 @@ void showOpenFailure(const QString& idNum, const db::DbError& error);
 // reset), nothing more; ticked by the clerk, the clerk confirms. True when the memo goes ahead.
 bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
                      const std::function<void()>& clearCredited);
+// What a credit memo that stands took from the window: whether one stands (confirmed in this
+// opening, or stored), and what its confirmation locked, given back when the clerk takes it back.
+struct CreditMemoTaken {
+    bool stands = false;
+    bool locked = false;
+    bool computeEditable = true;
+    bool doctorsEditable = true;
+    QStringList doctorsFees;  // the doctors' insurer fees, by row from 1
+    QStringList eligible;     // the computation grid's eligible column, by row from 1, where a window moved it
+};
 // The credited grids locked: the doctors' insurer fees emptied, neither grid editable, and the
-// memo's number open for typing.
-void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM);
+// memo's number open for typing. What it took is kept in `taken`.
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM,
+                       CreditMemoTaken& taken);
+// The memo taken back: the grids as its confirmation found them (editing, the doctors' insurer
+// fees, the eligible column) and nothing left standing in `taken`.
+void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMemoTaken& taken);
 // The insurer's shares of the category rows 1 to lastRow credited back: each 0.00, the patient
 // carrying the row's whole bill.
 void creditShares(ui::EntryGrid* compute, int lastRow);

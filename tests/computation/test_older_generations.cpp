@@ -412,8 +412,7 @@ TEST(OlderGenerations, ValidationAndLogRowsBelongToTheirGenerations) {
 // eligible amounts: room and board and the operating room too, not only drugs and others.
 TEST(OlderGenerations, AfterSlashingTheFirstGenerationFillsEveryCategory) {
     OlderFixture f;
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true);
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputation>(QStringLiteral("1001"));
     // Opening cleared the clerk's slashing: nothing is eligible yet.
@@ -610,8 +609,7 @@ TEST(OlderGenerations, AfterSlashingEveryShareIsWorkedOutAgainButATypedOneStays)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window.name) + (c.typed ? ", typed" : ""));
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         QDialog& w = c.window.open(f);
         auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
@@ -771,8 +769,7 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
     for (const Older& window : {olderWindows()[0], olderWindows()[1]}) {
         SCOPED_TRACE(window.name);
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         QDialog& w = window.open(f);
         auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
@@ -790,8 +787,7 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
 // rates: they stay as the package spread them, where the slashing leaves them eligible.
 TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
     OlderFixture f;
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true);
     ScriptedResponder r;
     const Older& o = olderWindows()[1];
     QDialog& w = o.open(f);
@@ -843,8 +839,7 @@ TEST(OlderGenerations, AfterSlashingTheOutPatientWindowsWorkTheORShareOut) {
     for (const Case& c : {Case{olderWindows()[3], 1500}, Case{olderWindows()[2], 1000}}) {
         SCOPED_TRACE(c.window.name);
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         QDialog& w = c.window.open(f);
         auto& frame = static_cast<OutPatientComputationFrame&>(w);
@@ -885,8 +880,7 @@ TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.name);
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         {
             QDialog& w = c.window.open(f);
@@ -924,9 +918,7 @@ TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
 // the slashing keeps (the class chosen last), and which the save stores and the next opening shows.
 TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
     OlderFixture f;
-    f.context().settings.SiteCode = "ZURB";
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true, QStringLiteral("ZURB"));
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
     ASSERT_TRUE(w.fraOperation->isVisibleTo(&w));
@@ -956,8 +948,7 @@ TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
 // own items holds it to what his items leave eligible and works out the rest.
 TEST(OlderGenerations, AnotherClerksSlashingHoldsASavedShareToHisEligibleItems) {
     OlderFixture f;
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true);
     testing_support::SignedIn::addUser(f.db(), "SUPER1", "super1", "8");
     ScriptedResponder r;
     {
@@ -1244,9 +1235,7 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
             if (c.secondOnly && !second) continue;
             SCOPED_TRACE(std::string(o.name) + ", " + c.name);
             OlderFixture f;
-            f.context().settings.SiteCode = QString::fromLatin1(c.site);
-            f.context().settings.isAllowSlashing = true;
-            f.context().settings.SlashingForm = "1";
+            f.hospital(true, QString::fromLatin1(c.site));
             const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
             if (c.beforeBenefits)
                 f.context().settings.BenefitsImplementationDate =
@@ -1366,9 +1355,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true, QStringLiteral("ZURB"));
         ScriptedResponder r;
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         std::vector<double> credited;
@@ -1382,7 +1369,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
             r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
             memo->click();
             ASSERT_TRUE(r.allAnswered());
-            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-85"));
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
             expectCredited(w);
             struct Step {
                 const char* name;
@@ -1403,7 +1390,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
                  }},
                 {"another member type",
                  [&] {
-                     if (types->count() > 1) types->setCurrentIndex((types->currentIndex() + 1) % types->count());
+                     if (types->count() > 1) pickListRow(types, (types->currentIndex() + 1) % types->count());
                  }},
                 {"another case type", [&] { w.findChild<QRadioButton*>(QStringLiteral("optIntensive"))->click(); }},
                 {"a day more",
@@ -1426,7 +1413,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
             "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
             {QString::fromLatin1(o.claim)});
         ASSERT_EQ(memo.recordCount(), 1);
-        EXPECT_EQ(memo.at(0, 0).toText(), "CM-85");
+        EXPECT_EQ(memo.at(0, 0).toText(), "CM-2010-0418");
         const std::size_t first = inPatient ? 0 : 1;
         for (std::size_t k = 0; k < credited.size(); ++k)
             EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
@@ -1463,9 +1450,7 @@ TEST(OlderGenerations, AtZURBTheOperationClassIsHeldToItsBillAndWhatIsEligible) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = c.slashes;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(c.slashes, QStringLiteral("ZURB"));
         f.db().execute("UPDATE Billing.tbBillDailyBill SET Amount = ? WHERE IDNum = '1001' AND RevenueID = 'OR'",
                        {c.bill});
         ScriptedResponder r;
@@ -1498,9 +1483,7 @@ TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible)
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZQ";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true, QStringLiteral("ZQ"));
         ScriptedResponder r;
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         std::vector<double> saved;
@@ -1548,9 +1531,7 @@ TEST(OlderGenerations, AShareTypedAfterASlashingIsHeldToWhatIsEligible) {
     for (const Older& o : olderWindows()) {
         SCOPED_TRACE(o.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true, QStringLiteral("ZURB"));
         ScriptedResponder r;
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         const std::size_t first = inPatient ? 0 : 1;  // the first row's category
