@@ -303,9 +303,10 @@ void OutPatientComputationFrame::chkRecompute_Click() {
 }
 
 // A credit memo credits the insurer's shares back: they move to the eligible column and the
-// patient is charged the whole bill until the memo is saved.
+// patient is charged the whole bill until the memo is saved. The memo box sits in the number's
+// frame: only the number box is locked, so the box stays open to the clerk.
 void OutPatientComputationFrame::chkCM_Click() {
-    if (!window::creditMemoAsked(chkCM, txtCM, fraCM, IsLoading, [this] { takeBackCreditMemo(); })) return;
+    if (!window::creditMemoAsked(chkCM, txtCM, txtCM, IsLoading, [this] { takeBackCreditMemo(); })) return;
     dblDrug = cellAmount(cell(1, 2));
     dblOthers = cellAmount(cell(2, 2));
     dblOR = cellAmount(cell(3, 2));
@@ -320,7 +321,7 @@ void OutPatientComputationFrame::chkCM_Click() {
     window::creditShares(geCompute, 4);
     // The eligible column changed too: its total follows it, so the TOTAL row adds up.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
-    window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM, memoTaken_);
+    window::lockForCreditMemo(geCompute, geDoctor, txtCM, txtCM, memoTaken_);
     memoTaken_.eligible = eligible;
 }
 

@@ -189,7 +189,8 @@ void OutPatientComputationFrame::loadSavedCaseType() {
         }
         memoTaken_.stands = true;
     } else {
-        fraCM->setEnabled(false);
+        // The number is locked; the memo box beside it stays open, so a memo can be issued.
+        txtCM->setEnabled(false);
     }
 }
 

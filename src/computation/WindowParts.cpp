@@ -487,12 +487,12 @@ void showOpenFailure(const QString& idNum, const db::DbError& error) {
                ui::Buttons::Ok, {}, ui::Icon::Critical);
 }
 
-bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
+bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QWidget* numberLock, bool& loading,
                      const std::function<void()>& clearCredited) {
     if (!chkCM->isChecked()) {
         clearCredited();
         txtCM->clear();
-        fraCM->setEnabled(false);
+        numberLock->setEnabled(false);
         return false;
     }
     if (loading) {
@@ -507,7 +507,7 @@ bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool&
     return true;
 }
 
-void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM,
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QWidget* numberLock, QLineEdit* txtCM,
                        CreditMemoTaken& taken) {
     taken.stands = true;
     taken.locked = true;
@@ -520,7 +520,7 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox
     }
     compute->setAllowEdit(false);
     doctors->setAllowEdit(false);
-    fraCM->setEnabled(true);
+    numberLock->setEnabled(true);
     txtCM->setFocus();
 }
 

@@ -1426,6 +1426,112 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
     }
 }
 
+// A credit memo taken back gives the insurer back the shares it credited and the patient the rest
+// of the bill, with the grids open for editing again; the memo box stays open to the clerk, and a
+// memo confirmed again credits the same shares, which the save records beside shares of nothing.
+// The same holds on the reopened claim whose memo was stored; a memo taken back and saved leaves
+// the insurer its shares and no memo, and the claim reopened can be given a memo again.
+TEST(OlderGenerations, ACreditMemoTakenBackGivesItsSharesBackAndConfirmedAgainCreditsThem) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000};
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true, QStringLiteral("ZURB"));
+        ScriptedResponder r;
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        std::vector<double> credited;
+        QStringList patient;
+        // Unticked, then ticked and confirmed again: what the memo credits comes back in between.
+        auto takeBackAndConfirmAgain = [&](QDialog& w) {
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            auto* number = w.findChild<QLineEdit*>(QStringLiteral("txtCM"));
+            auto* compute = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+            ASSERT_TRUE(memo->isChecked());
+            ASSERT_TRUE(memo->isEnabled());
+            memo->click();
+            EXPECT_FALSE(memo->isChecked());
+            EXPECT_EQ(insurerShares(w), credited);
+            EXPECT_EQ(column(w, 3), patient);
+            expectSharesAddUp(w, static_cast<int>(credited.size()));
+            EXPECT_TRUE(compute->AllowEdit());
+            EXPECT_TRUE(number->text().isEmpty());
+            ASSERT_TRUE(memo->isEnabled()) << "the clerk cannot tick the memo again";
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            EXPECT_TRUE(memo->isChecked());
+            expectCredited(w);
+            EXPECT_FALSE(compute->AllowEdit());
+            QTest::keyClicks(number, QStringLiteral("CM-2010-0419"));
+        };
+        auto expectStoredMemo = [&] {
+            for (const char* share : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+                EXPECT_EQ(stored(f, o.claim, share), 0) << share;
+            EXPECT_EQ(postedShare(f, o.claim), 0);
+            const db::Recordset memo = f.db().query(
+                "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
+                {QString::fromLatin1(o.claim)});
+            ASSERT_EQ(memo.recordCount(), 1);
+            EXPECT_EQ(memo.at(0, 0).toText(), "CM-2010-0419");
+            const std::size_t first = inPatient ? 0 : 1;
+            for (std::size_t k = 0; k < credited.size(); ++k)
+                EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
+        };
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            slashTo(f, w, o, whole);
+            credited = insurerShares(w);
+            patient = column(w, 3);
+            ASSERT_GT(credited[1], 0);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
+            expectCredited(w);
+            takeBackAndConfirmAgain(w);
+            saveOlder(w);
+        }
+        expectStoredMemo();
+        {
+            SCOPED_TRACE("the reopened claim");
+            QDialog& w = o.open(f);
+            expectCredited(w);
+            takeBackAndConfirmAgain(w);
+            o.closeQuietly(w);
+        }
+        {
+            SCOPED_TRACE("the memo taken back and saved");
+            QDialog& w = o.open(f);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            memo->click();
+            slashTo(f, w, o, whole);  // a reopened claim waits for its slashing
+            saveOlder(w);
+        }
+        EXPECT_TRUE(f.db()
+                        .query("SELECT 1 FROM Medicare.tbMedCM WHERE IdNum = ?", {QString::fromLatin1(o.claim)})
+                        .isEmpty());
+        std::vector<const char*> shares{"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+        if (!inPatient) shares.erase(shares.begin());
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            EXPECT_NEAR(stored(f, o.claim, shares[k]), credited[k], 0.005) << shares[k];
+        {
+            SCOPED_TRACE("the claim saved without a memo, reopened");
+            QDialog& w = o.open(f);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            EXPECT_FALSE(memo->isChecked());
+            EXPECT_FALSE(w.findChild<QLineEdit*>(QStringLiteral("txtCM"))->isEnabled());
+            ASSERT_TRUE(memo->isEnabled()) << "no memo can be issued on a saved claim";
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            expectCredited(w);
+            o.closeQuietly(w);
+        }
+    }
+}
+
 // At ZURB the operation class's amount is a ceiling like every other share: the lower of the class
 // amount and the O.R. bill and, where the hospital slashes, what is eligible, whichever the clerk
 // does first, the class or the slashing; a later slashing with more eligible gives back up to that
