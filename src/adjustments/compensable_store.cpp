@@ -186,15 +186,15 @@ QString caseType(const QString& idNum) {
 }
 
 void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
-                             const QString& refreshIdNum) {
-    db::Transaction t(conn());
-    conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
-    if (refreshPharmacy)
-        conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                      "ifnull(LocationID, '') = '20' AND ") +
-                           shared::slashingCopyRows(),
-                       {refreshIdNum}, "Refresh Slashed Item");
-    t.commit();
+                             const QString& refreshIdNum, db::ClaimStamp& loaded) {
+    db::writeIfClaimUnchanged(conn(), loaded, [&] {
+        conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
+        if (refreshPharmacy)
+            conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                          "ifnull(LocationID, '') = '20' AND ") +
+                               shared::slashingCopyRows(),
+                           {refreshIdNum}, "Refresh Slashed Item");
+    });
 }
 
 }  // namespace adjustments::store

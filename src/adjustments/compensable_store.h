@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 // The statements of the slashing windows. Every writing action runs in one transaction: all of
@@ -66,7 +67,9 @@ void deleteCopy(const QString& idNum, const QString& user);
 
 // The pharmacy entry: the claim's case type, and the refresh of the pharmacy's rows.
 QString caseType(const QString& idNum);
+// Refuses (db::ClaimChangedError) a claim another clerk changed or removed since the pharmacy's
+// window loaded it (`loaded`), storing nothing.
 void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
-                             const QString& refreshIdNum);
+                             const QString& refreshIdNum, db::ClaimStamp& loaded);
 
 }  // namespace adjustments::store

@@ -318,7 +318,7 @@ void frmOverMedicationNew::grdMedication_DblClick() {
             text(row, OverMedCol::Hmo) == QLatin1String("Y") ? QStringLiteral("N") : QStringLiteral("Y"));
 }
 
-bool frmOverMedicationNew::saveRows(bool every) {
+bool frmOverMedicationNew::saveRows() {
     if (!supervisorAllows(design_.remarks)) return false;
     std::vector<overmedication::AllowanceRow> rows;
     std::vector<int> written;
@@ -329,7 +329,7 @@ bool frmOverMedicationNew::saveRows(bool every) {
         const double amount = cellNumber(text(r, OverMedCol::MedAmount));
         const QString hmo = design_.byDepartment ? text(r, OverMedCol::Hmo) : QString();
         const Loaded& was = loaded_[r];
-        if (!every && quantity == was.quantity && amount == was.amount && hmo == was.hmo) continue;
+        if (quantity == was.quantity && amount == was.amount && hmo == was.hmo) continue;
         if (const QString refusal = outsideBill(r); !refusal.isEmpty()) {
             grdMedication->setCurrentCell(r, OverMedCol::MedAmount);
             ui::msgBox(QStringLiteral("Nothing was saved. ") + refusal, ui::Buttons::Ok,
@@ -362,10 +362,10 @@ bool frmOverMedicationNew::saveRows(bool every) {
     return true;
 }
 
-void frmOverMedicationNew::cmdSave_Click() { saveRows(false); }
+void frmOverMedicationNew::cmdSave_Click() { saveRows(); }
 
 void frmOverMedicationNew::cmdUpdate_Click() {
-    if (saveRows(!design_.byDepartment)) accept();
+    if (saveRows()) accept();
 }
 
 void frmOverMedicationNew::cmdCancel_Click() { reject(); }

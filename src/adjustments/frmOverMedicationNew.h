@@ -88,9 +88,9 @@ class frmOverMedicationNew : public QDialog, public PatientLabels {
     QString outsideBill(int row) const;
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& value);
-    // Writes the rows that differ from what was loaded (all rows when `every`); false when
-    // refused or failed.
-    bool saveRows(bool every);
+    // Writes the rows the clerk changed from what was loaded: an untouched save stores nothing,
+    // and a row another clerk changed meanwhile is not written back. False when refused or failed.
+    bool saveRows();
 
     int columnCount() const;
     int keyColumn() const;

@@ -185,6 +185,7 @@ void frmPHICAmountNew::Form_Load() {
     // Nothing of an earlier opening stays: another claim's rows must never be saved under this one.
     grdPHICAmount->clear();
     grdPHICAmount->setRowCount(0);
+    loadedPhic_.clear();
     grdPHICAmount->setColumnCount(DistCol::ColumnCount);
     pools_ = {};
     categoryTexts_ = {};
@@ -254,6 +255,8 @@ void frmPHICAmountNew::LoadGrid() {
             // Every cell of an amount column reads alike ("549.60", never "549.6" beside "40.00").
             setText(r, c, itemCellText(rs.at(r, c), c == DistCol::Amount || c == DistCol::Phic));
         }
+    loadedPhic_.assign(static_cast<size_t>(rs.recordCount()), QString());
+    for (int r = 0; r < rs.recordCount(); ++r) loadedPhic_[static_cast<size_t>(r)] = text(r, DistCol::Phic);
 }
 
 void frmPHICAmountNew::Grid_Init() {
@@ -439,13 +442,21 @@ bool frmPHICAmountNew::saveAllowed() {
 frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
     if (!supervisorAllows(QStringLiteral("Save PHIC Amount"))) return SaveResult::Stopped;
     if (!saveAllowed()) return SaveResult::Stopped;
+    // Only the rows the clerk changed: an untouched save stores nothing, and a row another clerk
+    // distributed meanwhile is not written back.
     std::vector<phic::ItemAmount> amounts;
-    for (int r = 0; r < grdPHICAmount->rowCount(); ++r)
+    std::vector<int> written;
+    loadedPhic_.resize(static_cast<size_t>(grdPHICAmount->rowCount()));
+    for (int r = 0; r < grdPHICAmount->rowCount(); ++r) {
+        if (!distribution::amountChanged(loadedPhic_[static_cast<size_t>(r)], text(r, DistCol::Phic)))
+            continue;
         amounts.push_back({text(r, DistCol::Code).trimmed(), text(r, DistCol::Revenue).trimmed(),
                            text(r, DistCol::Line).trimmed(), cellNumber(text(r, DistCol::Phic))});
+        written.push_back(r);
+    }
     try {
         db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
+            if (!amounts.empty()) phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
         });
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The insurer's amounts were not saved; nothing of them was stored.\n\n") +
@@ -453,6 +464,7 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
                    ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return SaveResult::Failed;
     }
+    for (int r : written) loadedPhic_[static_cast<size_t>(r)] = text(r, DistCol::Phic);
     unsaved_ = false;
     if (earlier_ || ui::msgBox(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Buttons::YesNo,
                                QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes)

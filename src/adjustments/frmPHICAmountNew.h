@@ -110,6 +110,9 @@ class frmPHICAmountNew : public QDialog, public PatientLabels {
     distribution::Pools pools_{};
     std::array<QString, 3> categoryTexts_;
     std::vector<bool> ColLocked;
+    // Each row's insurer amount as the grid loaded it from what is stored: a save writes only the
+    // rows whose amount the clerk changed.
+    std::vector<QString> loadedPhic_;
     bool unsaved_ = false;  // the grid holds amounts that Save has not stored
 };
 

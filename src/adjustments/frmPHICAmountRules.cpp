@@ -72,6 +72,12 @@ std::optional<double> typedAmount(const QString& text) {
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
+bool amountChanged(const QString& loaded, const QString& shown) {
+    const bool wasEmpty = loaded.trimmed().isEmpty();
+    if (wasEmpty != shown.trimmed().isEmpty()) return true;
+    return !wasEmpty && Money::fromPesos(cellNumber(loaded)) != Money::fromPesos(cellNumber(shown));
+}
+
 std::optional<int> firstRowOutsideItsBill(const std::vector<Row>& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const std::optional<double> phic = typedAmount(rows[r].phic);

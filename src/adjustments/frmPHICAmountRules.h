@@ -46,6 +46,12 @@ Labels categoryLabels(const std::vector<Row>& rows, int row, const std::array<QS
 // an empty text is 0. None for anything else ("12abc", "1,500.5.5").
 std::optional<double> typedAmount(const QString& text);
 
+// Whether the clerk changed a row's insurer amount from what the window loaded: an amount where
+// none was distributed (or the other way round), or another figure to the centavo. A save writes
+// only such rows: what nobody changed stays as stored, and another clerk's rows are not written
+// back.
+bool amountChanged(const QString& loaded, const QString& shown);
+
 // The first row whose insurer amount is no amount or lies outside its bill; none when all are
 // sound.
 std::optional<int> firstRowOutsideItsBill(const std::vector<Row>& rows);

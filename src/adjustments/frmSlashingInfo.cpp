@@ -137,6 +137,13 @@ void frmSlashingInfo::loadPatient() {
 
 void frmSlashingInfo::Form_Load() {
     ChkRecompute->setChecked(false);
+    // Taken before anything of the claim is read.
+    try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        loadedStamp_ = {};
+        reportFailure(e);
+    }
     loadPatient();
     cmbType->clear();
     const auto& types = shared::MemberTypeTable().Types();
@@ -167,7 +174,7 @@ void frmSlashingInfo::cmdSlashing_Click() {
     const QString letter = caseLetter();
     const QString number = lblPatInfo[3]->text().trimmed();
     try {
-        store::storeCaseTypeAndRefresh(idNum_, letter, ChkRecompute->isChecked(), number);
+        store::storeCaseTypeAndRefresh(idNum_, letter, ChkRecompute->isChecked(), number, loadedStamp_);
         auto& w = frmSlashingNew::instance();
         w.setIdNum(number);
         w.setCaseType(letter);
@@ -178,6 +185,8 @@ void frmSlashingInfo::cmdSlashing_Click() {
         w.setRefreshed(ChkRecompute->isChecked());
         w.setOpener(nullptr);  // the pharmacy writes back into no computation window
         w.Show();
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/db/ClaimStamp.h"
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -45,6 +47,9 @@ class frmSlashingInfo : public QDialog {
     QString caseLetter() const;
 
     QString idNum_;
+    // The claim as the window loaded it: the confirmed case type is not stored over another
+    // clerk's change made since.
+    db::ClaimStamp loadedStamp_;
 };
 
 }  // namespace adjustments

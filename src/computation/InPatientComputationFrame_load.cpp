@@ -68,6 +68,7 @@ bool InPatientComputationFrame::Open() {
     try {
         // Taken before anything of the claim is read.
         loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
+        if (window::refusedAsRemoved(loadedStamp_)) return false;
         loadSlashingTables();
         LoadMedicalFees();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));

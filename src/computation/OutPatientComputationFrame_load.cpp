@@ -60,6 +60,7 @@ bool OutPatientComputationFrame::Open() {
     try {
         // Taken before anything of the claim is read.
         loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
+        if (window::refusedAsRemoved(loadedStamp_)) return false;
         LoadMedicalFees();
         loadSlashingTables();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));

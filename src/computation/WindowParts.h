@@ -13,6 +13,7 @@
 
 #include "CaseRateCaller.h"
 #include "ComputationOpenings.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -216,6 +217,9 @@ int checkedIndex(std::initializer_list<const QRadioButton*> options);
 void showError(const db::DbError& error);
 // The claim's computation could not be loaded: the clerk is told why.
 void showOpenFailure(const QString& idNum, const db::DbError& error);
+// A claim another clerk removed since the clerk's list showed it is not opened as a new one: the
+// clerk is told, and true comes back. `loaded` is the stamp the opening took.
+bool refusedAsRemoved(const db::ClaimStamp& loaded);
 
 // The credit memo box was clicked: unticked, the credited amounts are dropped (clearCredited) and
 // the memo's number is emptied and locked (numberLock disabled: the number's frame, or the number
@@ -256,9 +260,10 @@ struct ManualAllocationOutcome {
 
 // The manual allocation of the claim's case rates (an endorsed claim is refused with a message).
 ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QString& idNum,
-                         const std::array<QComboBox*, 2>& packageIds,
-                         const std::array<QLabel*, 2>& descriptions, const std::array<QComboBox*, 2>& amounts,
-                         double roomAndBoardMedicare, double totalBill);
+                                            const std::array<QComboBox*, 2>& packageIds,
+                                            const std::array<QLabel*, 2>& descriptions,
+                                            const std::array<QComboBox*, 2>& amounts,
+                                            double roomAndBoardMedicare, double totalBill);
 
 // ---- Prints -------------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "directfiling/cancellation_store.h"
 
 #include "directfiling/procedures.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
@@ -12,7 +13,8 @@ db::Recordset form1List() {
     return shared::conn().call(QStringLiteral("Medicare..Medic_SearchListWithPHIC"), {QString()});
 }
 
-void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective) {
+void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective,
+                  const ShownCancellation& shown) {
     db::Connection& c = shared::conn();
     const QString where = QStringLiteral("frmCancellation");
     const QString employee = shared::employeeCode();
@@ -20,6 +22,15 @@ void setCancelled(const QString& idNum, bool cancelled, const QString& reason, b
     const QString flag = cancelled ? QStringLiteral("1") : QStringLiteral("0");
     const QString remarks = cancelled ? reason.trimmed() : QString();
     db::Transaction t(c);
+    // Read as the list reads it, inside the transaction that writes.
+    const db::Recordset now =
+        c.query(QStringLiteral("SELECT ifnull(Cancelled, '0'), ifnull(CancelledRemarks, '') FROM "
+                               "Medicare.tbMedForm1 WHERE IDNum = ?"),
+                {id}, where);
+    if (now.isEmpty()) throw db::ClaimChangedError(true);
+    if ((now.at(0, 0).toText().trimmed().toInt() != 0) != shown.cancelled ||
+        now.at(0, 1).toText().trimmed() != shown.remarks.trimmed())
+        throw db::ClaimChangedError(false);
     if (qualityObjective)
         c.execute(
             QStringLiteral(

@@ -14,9 +14,18 @@ db::Recordset form1List();
 // The same list as a statement, to be read a piece at a time.
 db::Statement form1ListQuery();
 
+// What the list showed of a Form 1 when the clerk acted on it.
+struct ShownCancellation {
+    bool cancelled = false;
+    QString remarks;
+};
+
 // Cancels (with a reason) or takes back the cancellation of an admission's Form 1, appends it to
 // the Form 1's history with the user and the server's time, and at the sites that keep it
-// mirrors it into the quality-objective record; all in one transaction.
-void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective);
+// mirrors it into the quality-objective record; all in one transaction. Refuses
+// (db::ClaimChangedError), storing nothing, a Form 1 no longer stored as the list showed it
+// (`shown`): another clerk cancelled it, took its cancellation back or removed it meanwhile.
+void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective,
+                  const ShownCancellation& shown);
 
 }  // namespace directfiling::cancelstore

@@ -54,7 +54,8 @@ bool phicDescription(const QString& code, QString* description) {
 void saveForm1(const Form1& f, bool qualityObjective, db::ClaimStamp& loaded) {
     db::Connection& c = shared::conn();
     const QString employee = shared::employeeCode();
-    const QString member = f.memberNumber.trimmed();
+    const QString member = f.member.MemberNumber.trimmed();
+    const QString where = QStringLiteral("frmForm1Entry.SaveForm1");
     db::Transaction t(c);
     // The Form 1 and the relationship are rows of the admission's claim, which another clerk may
     // have saved or removed since this window loaded them.
@@ -63,12 +64,15 @@ void saveForm1(const Form1& f, bool qualityObjective, db::ClaimStamp& loaded) {
         c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                {f.idNum, shared::GetUserName(employee), QStringLiteral("1"), member, employee});
     c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {f.idNum, member, employee});
-    c.call(QStringLiteral("Medicare..Medic_SaveMemberInfo"),
-           {member, f.memberType, f.lastName.trimmed(), f.firstName.trimmed(), f.middleName.trimmed(),
-            f.street.trimmed(), f.barangay.trimmed(), f.zipCode.trimmed(), f.employerNumber.trimmed(),
-            f.birthDate.isValid() ? db::Value(f.birthDate.toString(QStringLiteral("yyyy-MM-dd 00:00:00")))
-                                  : db::Value(),
-            f.employerName.trimmed(), f.employerAddress.trimmed(), f.hospNum.trimmed()});
+    // The member as the clerk changed him here: another clerk's change to the member since this
+    // window showed him stays, and so does whatever of him the window did not show.
+    const bool memberOnFile =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member}, where)
+             .isEmpty();
+    hospital::saveMemberChanges(c, f.member, f.shown, where);
+    if (!memberOnFile || member != f.shown.MemberNumber.trimmed())
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?"),
+                  {f.hospNum.trimmed(), member}, where);
     for (std::size_t r = 0; r < f.otherHospitals.size(); ++r) {
         const OtherHospitalRow& row = f.otherHospitals[r];
         const QString order =

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <vector>
 
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
+#include "platform/hospital/ClaimTree.h"
 
 // The statements of the member's Form 1 window on the program's connection. Every value is bound.
 namespace directfiling::form1store {
@@ -28,18 +28,19 @@ bool phicDescription(const QString& code, QString* description);
 // What the Form 1 save stores, in one transaction.
 struct Form1 {
     QString idNum, hospNum;
-    QString memberNumber;
-    int memberType = 0;  // list position from 1; 0 none
-    QString lastName, firstName, middleName, street, barangay, zipCode;
-    QString employerNumber, employerName, employerAddress;
-    QDate birthDate;
+    // The member as the boxes hold him (trimmed; the type is the list position from 1, "0" for
+    // none), and as the window showed him from the members' file: the save writes to the members'
+    // and employers' files only what the clerk changed from what was shown.
+    hospital::MemberEntries member, shown;
     QString relationship;                          // "", "S", "C", "P"
     std::vector<OtherHospitalRow> otherHospitals;  // named rows, in grid order
 };
 // Stores the Form 1 with its member, other-hospital rows and relationship, the quality
 // objective at the sites that keep it; throws db::DbError and stores nothing when a step fails,
 // and db::ClaimChangedError when the admission's claim is not stored as `loaded` (taken when the
-// window loaded it) says. Stored, `loaded` becomes what the window now holds.
+// window loaded it) says. Stored, `loaded` becomes what the window now holds. The member's
+// hospital number becomes the patient's where the save adds the member or the clerk named this
+// member in the window; an untouched save leaves every row of the members' file as it is.
 void saveForm1(const Form1& form, bool qualityObjective, db::ClaimStamp& loaded);
 
 }  // namespace directfiling::form1store

@@ -19,6 +19,7 @@
 #include "directfiling/RecordsetTableModel.h"
 #include "directfiling/cancellation_store.h"
 #include "entry/common/EntryWidgets.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -138,21 +139,27 @@ void frmCancellation::LoadGridInfo() {
 
 bool frmCancellation::isCancelled(int row) const { return list->text(row, Cancelled).toInt() != 0; }
 
-void frmCancellation::store(int row, bool cancelled) {
+bool frmCancellation::store(int row, bool cancelled, const cancelstore::ShownCancellation& shown) {
     try {
         cancelstore::setCancelled(list->text(row, AdmNum), cancelled, list->text(row, Remarks),
-                                  shared::atSite("QOR"));
+                                  shared::atSite("QOR"), shown);
+        return true;
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
-        LoadGridInfo();  // the list as stored
-        ChkHideShow_Click();
     }
+    LoadGridInfo();  // the list as stored
+    ChkHideShow_Click();
+    return false;
 }
 
 void frmCancellation::grdCancel_DblClick(int row) {
     if (row < 0 || row >= list->rowCount() || pc1->isVisible()) return;
-    if (!isCancelled(row)) {
+    const cancelstore::ShownCancellation shown{isCancelled(row), list->text(row, Remarks)};
+    if (!shown.cancelled) {
         markedRow_ = row;
+        markedShown_ = shown;
         list->setText(row, Cancelled, QStringLiteral("1"));
         txtRemarks->setText(list->text(row, Remarks));
         pc1->show();
@@ -161,7 +168,7 @@ void frmCancellation::grdCancel_DblClick(int row) {
     }
     list->setText(row, Cancelled, QStringLiteral("0"));
     list->setText(row, Remarks, QString());
-    store(row, false);
+    store(row, false, shown);
 }
 
 // The reason goes to the row that was double-clicked, whichever row is current now.
@@ -171,8 +178,7 @@ void frmCancellation::cmdOK_Click() {
     markedRow_ = -1;
     list->setText(row, Remarks, txtRemarks->text().trimmed());
     pc1->hide();
-    store(row, true);
-    grdCancel->setRowHidden(row, true);
+    if (store(row, true, markedShown_)) grdCancel->setRowHidden(row, true);
 }
 
 void frmCancellation::cancelMarking() {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "directfiling/cancellation_store.h"
+
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -66,10 +68,13 @@ class frmCancellation : public QDialog {
     bool isCancelled(int row) const;
     // Hides or shows the cancelled rows among these, as the box says.
     void hideCancelled(int first, int last);
-    void store(int row, bool cancelled);
+    // Stores the row's cancellation; false, the list read again, when it was not stored.
+    bool store(int row, bool cancelled, const cancelstore::ShownCancellation& shown);
 
     // The row marked by the double click, waiting for its reason; -1 for none.
     int markedRow_ = -1;
+    // What the marked row showed before the clerk double-clicked it.
+    cancelstore::ShownCancellation markedShown_;
     int highlightedRow_ = -1;
     bool highlight_ = false;
 };

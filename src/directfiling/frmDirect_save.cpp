@@ -221,6 +221,13 @@ bool frmDirect::entriesValid(QString* why) const {
 }
 
 bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
+    // A claim another clerk changed or removed since the window opened is refused before the
+    // clerk is asked to mend entries that could not be stored anyway; the save checks again
+    // inside its transaction.
+    if (const std::optional<QString> refusal = db::claimChangeRefusal(shared::conn(), loadedStamp_)) {
+        message(*refusal);
+        return false;
+    }
     QString why;
     if (!entriesValid(&why)) {
         message(why + QStringLiteral("\nNothing was saved."));

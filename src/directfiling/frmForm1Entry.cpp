@@ -419,6 +419,7 @@ void frmForm1Entry::Form_Load() {
         // The window still opens, with what was filled so far.
     }
     takeStamp();
+    memberShown_ = memberNow();
 }
 
 void frmForm1Entry::takeStamp() {
@@ -440,6 +441,7 @@ void frmForm1Entry::cmdSearch_Click() {
     loadMemberInformation();
     LoadRelationship();
     takeStamp();
+    memberShown_ = memberNow();
 }
 
 void frmForm1Entry::ClearMemberFields() {

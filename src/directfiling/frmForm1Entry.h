@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/db/ClaimStamp.h"
+#include "platform/hospital/ClaimTree.h"
 
 class QComboBox;
 class QDateEdit;
@@ -128,9 +129,15 @@ class frmForm1Entry : public QDialog {
     // What the admission's claim held when the window loaded its Form 1: the save refuses when
     // another clerk changed or removed it since.
     void takeStamp();
+    // The member as the boxes hold him, trimmed as the save writes him, with the type's list
+    // position from 1 ("0" for none).
+    hospital::MemberEntries memberNow() const;
 
     bool loading_ = false;
     db::ClaimStamp loadedStamp_;
+    // The member as the window last showed him from the members' file (or stored him): the save
+    // writes to the file only what the clerk changed since.
+    hospital::MemberEntries memberShown_;
 };
 
 }  // namespace directfiling

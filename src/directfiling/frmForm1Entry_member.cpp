@@ -97,14 +97,33 @@ void frmForm1Entry::CopyPatientToMember() {
     if (birth.isValid()) dtpBday->setDate(birth);
 }
 
+namespace {
+
 // The claim windows' member boxes, as this window numbers them.
+entry::MemberBoxes memberBoxes(const frmForm1Entry& w) {
+    const auto& m = w.txtMember;
+    return {w.txtMemNumber, {m[12], m[11], m[10], m[9], m[6], m[14], m[13], m[5], m[8]}, w.txtEmplrNumber,
+            w.dtpBday};
+}
+
+}  // namespace
+
+hospital::MemberEntries frmForm1Entry::memberNow() const {
+    hospital::MemberEntries e =
+        entry::memberEntries(memberBoxes(*this), QString::number(cmbType->currentIndex() + 1));
+    for (QString* text : {&e.MemberNumber, &e.LastName, &e.FirstName, &e.MiddleName, &e.Street, &e.Barangay,
+                          &e.ZipCode, &e.EmployerNumber, &e.EmployerName, &e.EmployerAddress})
+        *text = text->trimmed();
+    return e;
+}
+
+// The member shown from the members' file is what the save compares with from now on; the type
+// list keeps what it showed, since the file's type is not shown.
 void frmForm1Entry::fillMemberFromRecord() {
-    entry::MemberBoxes boxes{txtMemNumber,
-                             {txtMember[12], txtMember[11], txtMember[10], txtMember[9], txtMember[6],
-                              txtMember[14], txtMember[13], txtMember[5], txtMember[8]},
-                             txtEmplrNumber,
-                             dtpBday};
-    entry::fillMemberBoxes(shared::ClaimRecord().Member, boxes);
+    entry::fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes(*this));
+    const QString type = memberShown_.MemberType;
+    memberShown_ = memberNow();
+    memberShown_.MemberType = type;
 }
 
 void frmForm1Entry::fillTown(const QString& zip) {

@@ -44,18 +44,8 @@ bool frmForm1Entry::SaveForm1() {
     form1store::Form1 f;
     f.idNum = txtPatInfo[0]->text();
     f.hospNum = txtPatInfo[1]->text();
-    f.memberNumber = txtMemNumber->text();
-    f.memberType = cmbType->currentIndex() + 1;
-    f.lastName = txtMember[12]->text();
-    f.firstName = txtMember[5]->text();
-    f.middleName = txtMember[8]->text();
-    f.street = txtMember[11]->text();
-    f.barangay = txtMember[10]->text();
-    f.zipCode = txtMember[9]->text();
-    f.employerNumber = txtEmplrNumber->text();
-    f.birthDate = dtpBday->date();
-    f.employerName = txtMember[14]->text();
-    f.employerAddress = txtMember[13]->text();
+    f.member = memberNow();
+    f.shown = memberShown_;
     int relationship = -1;
     for (int i = 0; i < 4; ++i)
         if (optRelative[i]->isChecked()) relationship = i;
@@ -80,7 +70,9 @@ bool frmForm1Entry::SaveForm1() {
         shared::showDbError(e);
         return false;
     }
-    // The rows now stored keep their numbers for a deletion or a later save.
+    // The rows now stored keep their numbers for a deletion or a later save; the member as stored
+    // is what a later save of this window compares with.
+    memberShown_ = f.member;
     LoadOtherHospitalConfinements();
     return true;
 }

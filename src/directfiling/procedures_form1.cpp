@@ -95,34 +95,6 @@ db::Recordset Medic_InsertUpdateForm1(db::Connection& c, const db::Params& args)
     return {};
 }
 
-// Stores the member (and his employer): number, type, names, street, barangay, zip code, employer
-// number, birth date, employer name and address, hospital number.
-db::Recordset Medic_SaveMemberInfo(db::Connection& c, const db::Params& args) {
-    const QString where = QStringLiteral("Medic_SaveMemberInfo");
-    const QString member = arg(args, 0);
-    if (member.isEmpty()) return {};
-    const db::Value birth = db::argument(args, 9);
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
-                  "MiddleName, Street, Barangay, ZipCode, EmployerNum, BirthDate, HospNum) VALUES (?, ?, "
-                  "?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (MemberNumber) DO UPDATE SET MemberType = "
-                  "excluded.MemberType, LastName = excluded.LastName, FirstName = excluded.FirstName, "
-                  "MiddleName = excluded.MiddleName, Street = excluded.Street, Barangay = "
-                  "excluded.Barangay, ZipCode = excluded.ZipCode, EmployerNum = excluded.EmployerNum, "
-                  "BirthDate = excluded.BirthDate, HospNum = excluded.HospNum"),
-              {member, db::argument(args, 1).toInt(), db::textArg(args, 2), db::textArg(args, 3),
-               db::textArg(args, 4), db::textArg(args, 5), db::textArg(args, 6), db::textArg(args, 7),
-               arg(args, 8), birth, arg(args, 12)},
-              where);
-    if (!arg(args, 8).isEmpty())
-        c.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
-                           "VALUES (?, ?, ?) ON CONFLICT (EmployerNum) DO UPDATE SET EmployerName = "
-                           "excluded.EmployerName, EmployerAddress = excluded.EmployerAddress"),
-            {arg(args, 8), db::textArg(args, 10), db::textArg(args, 11)}, where);
-    return {};
-}
-
 db::Recordset Medic_SaveMemberRelationship(db::Connection& c, const db::Params& args) {
     c.execute(
         QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES "
@@ -187,7 +159,6 @@ void registerForm1Procedures(db::ProcedureRegistry& registry) {
     addOnce(registry, "Patient_Data.proc_Bar_Search_Patient", proc_Bar_Search_Patient);
     addOnce(registry, "Medicare.Medic_GetForm1", Medic_GetForm1);
     addOnce(registry, "Medicare.Medic_InsertUpdateForm1", Medic_InsertUpdateForm1);
-    addOnce(registry, "Medicare.Medic_SaveMemberInfo", Medic_SaveMemberInfo);
     addOnce(registry, "Medicare.Medic_SaveMemberRelationship", Medic_SaveMemberRelationship);
     addOnce(registry, "Medicare.Medic_DeleteForm1Entry", Medic_DeleteForm1Entry);
     addOnce(registry, "Medicare.sp_PHIC_OtherHospital", sp_PHIC_OtherHospital);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
@@ -153,12 +154,12 @@ void saveReturnTag(const QString& idNum, const std::optional<QDate>& date, const
 }
 
 std::optional<shared::Money> refundedTotal(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(TotalRefunded, 0) AS TotalRefunded FROM Medicare.tbMedPatient "
-                       "WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmPettyCash"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT %1 AS Centavos FROM Medicare.tbMedPatient H WHERE IDNum = ?")
+                         .arg(db::claimHospitalRefundedCentavosSql(QStringLiteral("H"))),
+                     {idNum.trimmed()}, QStringLiteral("frmPettyCash"));
     if (rs.isEmpty()) return std::nullopt;
-    return shared::Money::fromPesos(rs[QStringLiteral("TotalRefunded")].toDouble());
+    return shared::Money::fromCentavos(rs[QStringLiteral("Centavos")].toInt64());
 }
 
 db::Recordset pettyCashVoucher(const QString& idNum) {

@@ -25,6 +25,8 @@ namespace payments::followup {
 class frmDoctorServices : public QDialog {
     Q_OBJECT
   public:
+    // Where the window that opens this one on a claim hands its stamp (db::ClaimStampHanded).
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
     explicit frmDoctorServices(QWidget* parent = nullptr);
     static frmDoctorServices& instance();
 
@@ -73,6 +75,7 @@ class frmDoctorServices : public QDialog {
     QString idNum_;
     // The claim as this window loaded it: a save does not write over another clerk's change.
     db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
     ui::EntryGrid* grdDoctors_ = nullptr;
     QStringList tabCodes_;
 };

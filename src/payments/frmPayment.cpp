@@ -409,7 +409,7 @@ void frmPayment::cmdDoctorsPayment_Click() {
     // the window goes on from the claim with the payments made there, unless another clerk had
     // changed the claim before (its post is then refused).
     {
-        const db::ClaimStampHanded handed(doctors.handedStamp(), loadedStamp_);
+        const db::ClaimStampHanded handed(doctors.handedStamp(), &loadedStamp_);
         ui::showModal(doctors);
     }
     refreshReceipt();

@@ -482,7 +482,7 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     doctors.setORNumber(txtPayment->text());
     // The doctors paid there are the clerk's own write: the window goes on from them where it had
     // loaded that claim and nobody else had changed it (its post is then refused).
-    const db::ClaimStampHanded handed(doctors.handedStamp(), loadedStamp_);
+    const db::ClaimStampHanded handed(doctors.handedStamp(), &loadedStamp_);
     ui::showModal(doctors);
 }
 

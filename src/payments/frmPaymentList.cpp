@@ -338,7 +338,7 @@ void frmPaymentList::openEntry(int mode) {
     // The payment entry writes the claim's payments itself: the refund panel goes on from what it
     // posted only where nobody else had changed the claim (its refund save is then refused).
     {
-        const db::ClaimStampHanded handed(entry.handedStamp(), refundStamp_);
+        const db::ClaimStampHanded handed(entry.handedStamp(), &refundStamp_);
         ui::showModal(entry);
     }
     if (lvPayment->isEnabled()) lvPayment->setFocus();
@@ -419,7 +419,7 @@ void frmPaymentList::cmdDenialDetails_Click() {
     denied.setIdNum(labelIdNum());
     denied.setPatientName(fraPatientInfo->lblPatInfo[0]->text().trimmed());
     // The denial's details are the clerk's own write: the refund panel goes on from them.
-    const db::ClaimStampHanded handed(denied.handedStamp(), refundStamp_);
+    const db::ClaimStampHanded handed(denied.handedStamp(), &refundStamp_);
     ui::showModal(denied);
 }
 

@@ -61,14 +61,6 @@ SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged, D.Dat
   FROM {claims} LEFT JOIN Medicare.tbMedDenied D ON D.IDNum = H.IDNum
  WHERE ifnull(H.isDenied, 0) = 1
  ORDER BY S.Discharged, H.IDNum)"},
-    {"MedicRep_ReceivablesOfPeriod", R"(
-SELECT X.*, (X.ClaimC - X.PaidC) / 100.0 AS Balance, X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid,
-       CASE WHEN X.Denied = 1 THEN 'Denied' WHEN X.PaidC = 0 THEN 'Unpaid' ELSE 'Under Paid' END AS Status
-  FROM (SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
-               ifnull(H.isDenied, 0) AS Denied, {claimC} AS ClaimC, {paidC} AS PaidC
-          FROM {claims}) X
- WHERE X.ClaimC > X.PaidC
- ORDER BY CASE WHEN X.Denied = 1 THEN 3 WHEN X.PaidC = 0 THEN 1 ELSE 2 END, X.Discharged, X.IDNum)"},
     {"MedicRep_ReceivableTotals", R"(
 SELECT X.Month AS Month, count(*) AS Claims, sum(X.ClaimC) / 100.0 AS HospitalClaim, sum(X.PaidC) / 100.0 AS Paid,
        (sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance

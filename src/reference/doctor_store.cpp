@@ -16,13 +16,13 @@ QString doctorTypeOfOrder(const QString& order) {
     return {};
 }
 
-void saveDoctorOrders(const QString& idNum, const std::vector<DoctorOrder>& orders) {
+void saveDoctorOrders(const QString& idNum, const std::vector<DoctorOrder>& orders, db::ClaimStamp& loaded) {
     db::Connection& c = shared::app().db();
-    db::Transaction t(c);
-    for (const DoctorOrder& o : orders)
-        c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
-               {idNum, o.doctorCode.trimmed(), doctorTypeOfOrder(o.order), o.order.trimmed()});
-    t.commit();
+    db::writeIfClaimUnchanged(c, loaded, [&] {
+        for (const DoctorOrder& o : orders)
+            c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
+                   {idNum, o.doctorCode.trimmed(), doctorTypeOfOrder(o.order), o.order.trimmed()});
+    });
 }
 
 }  // namespace reference

@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 namespace reference {
@@ -20,7 +21,8 @@ struct DoctorOrder {
     QString order;
 };
 // Stores every doctor's order as its type, all or none. A doctor whose order names no slot
-// keeps the type it had.
-void saveDoctorOrders(const QString& idNum, const std::vector<DoctorOrder>& orders);
+// keeps the type it had. Refuses a claim changed or removed since the window loaded it (`loaded`),
+// and takes `loaded` again once stored.
+void saveDoctorOrders(const QString& idNum, const std::vector<DoctorOrder>& orders, db::ClaimStamp& loaded);
 
 }  // namespace reference

@@ -105,6 +105,7 @@ void frmDoctorType::Form_Load() {
     const QString discharged = shared::GetDischargeDate(idNum_);
     txtDcrDate->setText(discharged.isEmpty() ? QString() : QLatin1Char(' ') + discharged);
 
+    loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_, handedStamp_);
     const db::Recordset rows = claimDoctors(idNum_);
     fillGrid(*grdOrder, rows, false);
     grdOrder->setEnabled(!rows.isEmpty());
@@ -187,7 +188,7 @@ void frmDoctorType::cmdUpdate_Click() {
     for (int r = 0; r < grdOrder->rowCount(); ++r)
         orders.push_back({shared::cellText(*grdOrder, r, 1), shared::cellText(*grdOrder, r, kOrderColumn)});
     try {
-        saveDoctorOrders(idNum_, orders);
+        saveDoctorOrders(idNum_, orders, loadedStamp_);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "platform/db/ClaimStamp.h"
+
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -15,6 +17,8 @@ namespace reference {
 class frmDoctorType : public QDialog {
     Q_OBJECT
   public:
+    // Where the window that opens this one on a claim hands its stamp (db::ClaimStampHanded).
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
     explicit frmDoctorType(QWidget* parent = nullptr);
     static frmDoctorType& instance();
 
@@ -44,6 +48,8 @@ class frmDoctorType : public QDialog {
     void moveTo(int row, int column);
 
     QString idNum_;
+    db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
     std::array<bool, 11> blnColLocked{};
 };
 

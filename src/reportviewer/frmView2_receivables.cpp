@@ -55,14 +55,17 @@ void frmView2::loadReceivables(int code) {
             if (code != 9) Report->setPrintName(paymentStatusListName(ReportType()));
             break;
         }
-        case 8:
-            show(Agency() == QLatin1String("ALL") ? QStringLiteral("UnderPaidReportAll.rpt")
-                                                  : QStringLiteral("UnderPaidReport.rpt"),
+        case 8: {
+            // Every type's template exactly when every type is asked for, by the one reading of it.
+            const QString type = askedMemberType();
+            show(type.isEmpty() ? QStringLiteral("UnderPaidReportAll.rpt")
+                                : QStringLiteral("UnderPaidReport.rpt"),
                  {{QStringLiteral("AGENCY"), Agency()},
                   {QStringLiteral("@STRSTARTDATE"), start},
                   {QStringLiteral("@STRENDDATE"), end},
-                  {QStringLiteral("@STRMEDTYPE"), MedicType()}});
+                  {QStringLiteral("@STRMEDTYPE"), type}});
             break;
+        }
         case 10:
             setWindowTitle(Title());
             show(QStringLiteral("PaymentAging.rpt"), {{QStringLiteral("@STRSTARTDATE"), start},

@@ -95,8 +95,9 @@ void frmView::loadReceivables() {
         {"Aging Report", "AgingReportByRange.rpt", true, Start | End | StrMemberType},
         {"Denied Claims", "PaymentDenied.rpt", true, Start | End | AgencyParam | MedType | Hospital},
         {"Refunded Claims", "PaymentRefund.rpt", true, Start | End | AgencyParam | MedType},
-        {"Total Medicare Receivables", "PaymentDeniedAll.rpt", true,
-         Start | End | AgencyParam | MedType | Hospital},
+        // The denied claims of every member type: the denied dialog asks for it when "View All
+        // Member Type" is ticked, so it is captioned as the denied claims it lists.
+        {"Denied Claims", "PaymentDeniedAll.rpt", true, Start | End | AgencyParam | MedType | Hospital},
         {"", "ReceivableTotal.rpt", false, Start | End | MemberType | Title},
         {"General Ledger", "General_Ledger.rpt", false, Start | End | MemberType | Title},
         {"", "DoctorsReceivable.rpt", true, Start | End | MemberType | PatientType | DoctorId},

@@ -195,21 +195,63 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
 // (db::removedClaimsSql): each with its case rate, stay kind, filing and doctors' fees as kept, its
 // name marked as purged and what it was paid read from its kept postings, so that neither a
 // summary of what the insurer paid nor a month's count of claims moves when a paid claim is
-// purged. The removed claims' columns follow the core's, in its order; what a removed claim no
-// longer keeps (its admission, its filing's numbers) reads as nothing.
+// purged. Both sides of the union are selected by the core's column names, each removed claim's
+// value given beside its name: what a removed claim no longer keeps (its admission, its filing's
+// numbers) reads as nothing, and a column of the core that a removed claim does not give stops the
+// statement rather than taking its neighbour's value.
 QString view2ClaimCoreWithRemoved() {
-    return QStringLiteral(R"(%1
+    // Each column of the core, with what a removed claim PK (its package KP, its type's name PT)
+    // gives for it.
+    static const std::pair<const char*, const char*> columns[] = {
+        {"IDNum", "PK.IDNum"},
+        {"HospNum", "NULL"},
+        {"PatientName", "PK.Patient"},
+        {"PatientType", "PK.PatientType"},
+        {"MemberType", "%1"},
+        {"MemberTypeName", "ifnull(PT.Name, '')"},
+        {"MemberNumber", "''"},
+        {"AdmDate", "NULL"},
+        {"DcrDate", "PK.Discharged"},
+        {"TrackingNumber", "''"},
+        {"TransmittalNum", "''"},
+        {"TransDate", "PK.TransDate"},
+        {"PHICReceived", "NULL"},
+        {"Returned", "0"},
+        {"Received", "PK.Received"},
+        {"RTHDate", "NULL"},
+        {"RTHRemarks", "''"},
+        {"Form2Printed", "0"},
+        {"Denied", "0"},
+        {"TotalRefunded", "0"},
+        {"Hemo", "0"},
+        {"Radio", "0"},
+        {"Chemo", "0"},
+        {"PackageID", "CASE WHEN %2 THEN 1 ELSE PK.PackageID END"},
+        {"Package", "ifnull(KP.Package, '')"},
+        {"PackageCentavos", "CAST(round(ifnull(KP.Amount, 0) * 100) AS INTEGER)"},
+        {"ClaimCentavos", "PK.ClaimCentavos"},
+        {"PaidCentavos", "PK.PaidCentavos"},
+        {"LastPaid", "NULL"},
+        {"PaymentCount", "0"},
+        {"DoctorsPFCentavos", "PK.DoctorsPFCentavos"},
+    };
+    QStringList live, removed;
+    for (const auto& [name, value] : columns) {
+        live << QStringLiteral("LC.") + QLatin1String(name);
+        removed << QLatin1String(value) + QStringLiteral(" AS ") + QLatin1String(name);
+    }
+    return QStringLiteral(R"(SELECT %1 FROM (%2) LC
 UNION ALL
-SELECT PK.IDNum, NULL, PK.Patient, PK.PatientType, %2, ifnull(PT.Name, ''), '',
-       NULL, PK.Discharged, '', '', PK.TransDate, NULL, 0, PK.Received, NULL, '', 0, 0, 0, 0, 0, 0,
-       CASE WHEN %3 THEN 1 ELSE PK.PackageID END, ifnull(KP.Package, ''),
-       CAST(round(ifnull(KP.Amount, 0) * 100) AS INTEGER), PK.ClaimCentavos, PK.PaidCentavos, NULL, 0,
-       PK.DoctorsPFCentavos
+SELECT %3
 FROM (%4) PK
-LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %3
-LEFT JOIN Medicare.tbmedtype PT ON PT.code = %2)")
-        .arg(view2ClaimCore(), view2MemberTypeOf(QStringLiteral("PK")),
-             db::noPackageSql(QStringLiteral("PK.PackageID")), db::removedClaimsSql());
+LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %6
+LEFT JOIN Medicare.tbmedtype PT ON PT.code = %5)")
+        .arg(live.join(QStringLiteral(", ")), view2ClaimCore(),
+             removed.join(QStringLiteral(", "))
+                 .arg(view2MemberTypeOf(QStringLiteral("PK")),
+                      db::noPackageSql(QStringLiteral("PK.PackageID"))),
+             db::removedClaimsSql(), view2MemberTypeOf(QStringLiteral("PK")),
+             db::noPackageSql(QStringLiteral("PK.PackageID")));
 }
 
 // (member type, start, end, kind): the case-rate package claims of the period, purged ones among

@@ -100,15 +100,17 @@ void linkEntry() {
         view.setIdNum(idNum);
         opened([&] { view.Show(); });
     });
-    links::setDoctorTypes([](const QString& idNum) {
+    links::setDoctorTypes([](const QString& idNum, db::ClaimStamp* handed) {
         auto& editor = reference::frmDoctorType::instance();
         editor.setIdNum(idNum);
+        const db::ClaimStampHanded hand(editor.handedStamp(), handed);
         opened([&] { editor.Show(); });
     });
-    links::setDoctorServices([](const QString& idNum, ui::EntryGrid* doctors) {
+    links::setDoctorServices([](const QString& idNum, ui::EntryGrid* doctors, db::ClaimStamp* handed) {
         auto& w = payments::followup::frmDoctorServices::instance();
         w.setIdNum(idNum);
         w.setGrdDoctors(doctors);
+        const db::ClaimStampHanded hand(w.handedStamp(), handed);
         opened([&] { ui::showModal(w); });
     });
 }

@@ -332,6 +332,57 @@ TEST_F(DistributionFixture, SaveChecksEveryCategoryAndStoresNothingUnlessAllIsSo
     EXPECT_FALSE(w.isVisible());
 }
 
+// A save stores only the amounts its clerk changed. Another clerk (his own program, so his own
+// window) moves part of the drugs to the other lines after this window opened on the claim: this
+// window's save, untouched or with a figure retyped as it was, stores nothing over them.
+TEST_F(DistributionFixture, ASaveStoresOnlyTheAmountsItsClerkChanged) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+    w.cmdSave->click();
+    const int lab = rowOf(w.grdPHICAmount, QStringLiteral("LB-1"));
+    ASSERT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("1000/1"));
+    const auto statement = [&] {
+        return db()
+            .query(QStringLiteral("SELECT group_concat(PhicAmount, '|') FROM (SELECT PhicAmount FROM "
+                                  "Medicare.tbMedSOA WHERE IDNum = '1001' ORDER BY rowid)"))
+            .at(0, 0)
+            .toText();
+    };
+    for (const bool retyped : {false, true}) {
+        SCOPED_TRACE(retyped ? "a figure retyped as it was" : "untouched");
+        open(w);
+        frmPHICAmountNew other;
+        open(other);
+        typePhic(other, rowOf(other.grdPHICAmount, QStringLiteral("PH-1")), QStringLiteral("700"));
+        typePhic(other, rowOf(other.grdPHICAmount, QStringLiteral("PH-2")), QStringLiteral("250"));
+        typePhic(other, rowOf(other.grdPHICAmount, QStringLiteral("PH-3")), QStringLiteral("50"));
+        script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::Yes);
+        other.cmdSave->click();
+        ASSERT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("700/1"));
+        const QString otherStatement = statement();
+
+        if (retyped) typePhic(w, lab, QStringLiteral("600"));
+        script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+        w.cmdSave->click();
+        EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("700/1"));
+        EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("250/1"));
+        EXPECT_EQ(stored(QStringLiteral("PH-3")), QStringLiteral("50/1"));
+        EXPECT_EQ(statement(), otherStatement);
+        EXPECT_TRUE(script.allAnswered());
+        // Set back where it was for the next round.
+        script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+        open(w);
+        typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-1")), QStringLiteral("1000"));
+        typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-2")), QStringLiteral("0"));
+        typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-3")), QStringLiteral("0"));
+        w.cmdSave->click();
+        ASSERT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("1000/1"));
+    }
+    w.close();
+}
+
 // At KELV a category may keep part of its share, as the earlier design always may; neither may
 // give a category more than its share.
 TEST_F(DistributionFixture, WhereAShareMayStayPartlyUndistributedNoCategoryGetsMore) {

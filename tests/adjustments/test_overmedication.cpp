@@ -228,6 +228,36 @@ TEST_F(OverMedicationFixture, UpdateIsValidatedAndAllOrNothing) {
     EXPECT_EQ(allowed(QStringLiteral("LB-1")), std::make_pair(1.0, 800.0));
 }
 
+// Update stores only the lines its clerk changed: a line another clerk capped in the pharmacy's
+// window (which writes every user's copy of it) after this window opened keeps his figures.
+TEST_F(OverMedicationFixture, UpdateStoresOnlyTheLinesItsClerkChanged) {
+    ScriptedResponder script;
+    activate(QStringLiteral("SUPER1"));
+    auto& w = frmOverMedicationNew::instance();
+    w.setUserID(QStringLiteral("CLERK1"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    type(w, rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9), 7, QStringLiteral("2"));
+
+    auto& pharmacy = frmOverMedication::instance();
+    pharmacy.setDepartment(QStringLiteral("PHARMA"));
+    pharmacy.setIdNum(QStringLiteral("1001"));
+    pharmacy.Form_Load();
+    pharmacy.show();
+    type(pharmacy, rowOf(pharmacy.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11), 8,
+         QStringLiteral("200"));
+    pharmacy.cmdUpdate->click();
+    ASSERT_FALSE(pharmacy.isVisible());
+    ASSERT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
+
+    w.cmdUpdate->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(2.0, 1000.0));
+    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
+    EXPECT_TRUE(script.allAnswered());
+}
+
 TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     ScriptedResponder script;
     activate(QStringLiteral("SUPER1"));

@@ -13,6 +13,7 @@
 #include "computation/computation_store.h"
 #include "computation/outpatient_store.h"
 #include "computation/procedures.h"
+#include "platform/db/ClaimStamp.h"
 #include "shared/ClaimLookups.h"
 #include <gtest/gtest.h>
 
@@ -150,7 +151,11 @@ TEST_F(WorkTableKinds, EachKindsCleanUpLeavesTheOther) {
         {"the third design's Recompute",
          [&] { adjustments::store::deleteCopy(claim, QStringLiteral("CLERK1")); }, 0},
         {"the pharmacy's refresh",
-         [&] { adjustments::store::storeCaseTypeAndRefresh(claim, QStringLiteral("O"), true, claim); }, 3},
+         [&] {
+             db::ClaimStamp loaded = db::takeClaimStamp(db(), claim);
+             adjustments::store::storeCaseTypeAndRefresh(claim, QStringLiteral("O"), true, claim, loaded);
+         },
+         3},
         {"the computation's Refresh, the pharmacy kept",
          [&] { computation::store::deleteDumpCompensable(claim, true); }, 3},
         {"the computation's Refresh", [&] { computation::store::deleteDumpCompensable(claim, false); }, 0},

@@ -25,6 +25,7 @@ class DemoInvariants : public testing::Test {
         dir_ = new QTemporaryDir;
         demo::DemoOptions options;  // the default demo, as scripts/demo.sh makes it
         demo::makeDemoHospital(dir_->path(), options);
+        today_ = options.today;
         // Opened as the program opens it: with the claims' view of their patient and stay.
         connection_ = db::Connection::open(dir_->path()).release();
     }
@@ -48,6 +49,7 @@ class DemoInvariants : public testing::Test {
         return out;
     }
     qlonglong scalar(const char* sql) { return c().query(QString::fromLatin1(sql)).at(0, 0).toInt64(); }
+    static inline QDate today_;  // the demo's today
 
   private:
     static inline QTemporaryDir* dir_ = nullptr;
@@ -436,5 +438,39 @@ TEST_F(DemoInvariants, EveryMemberTypeHasOneName) {
          WHERE CAST(CASE WHEN trim(ifnull(MemberType, '')) = '' THEN '1' ELSE MemberType END AS INTEGER)
                NOT IN (SELECT code FROM Medicare.tbmedtype)
          ORDER BY IDNum)");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+// The demo holds the shapes a claim's save must leave as it finds them, each of which no sweep
+// would otherwise meet: a member whose employer changed after his claim was filed, an out-patient
+// claim with seven diagnoses (more than the direct window's rows), a stay still open at a hospital
+// whose clerks may edit the days, a return stored without its day; and no return or insurer's
+// receipt is dated after the demo's today (a list would count the days since as below nothing).
+TEST_F(DemoInvariants, TheDemoHoldsTheShapesASaveMustLeaveAsItFindsThem) {
+    EXPECT_GT(scalar(R"(
+        SELECT count(*) FROM Medicare.tbMedPatient P JOIN Medicare.tbMedMember M ON M.MemberNumber = trim(P.MemberNumber)
+         WHERE trim(ifnull(P.EmployerNum, '')) <> '' AND trim(P.EmployerNum) <> trim(ifnull(M.EmployerNum, '')))"),
+              0);
+    EXPECT_GT(scalar(R"(
+        SELECT count(*) FROM (SELECT IDNum FROM Medicare.tbMedDiagnosis
+         WHERE IDNum LIKE '%B' AND trim(ifnull(Diagnosis, '') || ifnull(ICDCode, '')) <> ''
+         GROUP BY IDNum HAVING count(*) >= 7))"),
+              0);
+    EXPECT_EQ(scalar("SELECT ifnull(max(IsAllowEditPatientDays), 0) FROM Medicare.tbMedHospital"), 1);
+    EXPECT_GT(scalar(R"(
+        SELECT count(*) FROM Medicare.tbMedPatient P JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum
+         WHERE A.DcrDate IS NULL AND P.DcrDate IS NULL)"),
+              0);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE isTagRTH = 1 AND RTHDate IS NULL"), 0);
+    const QString endOfToday = today_.toString(QStringLiteral("yyyy-MM-dd 23:59:59"));
+    const db::Recordset later = c().query(
+        QStringLiteral("SELECT IDNum, 'returned ' || RTHDate FROM Medicare.tbMedPatient WHERE RTHDate > ?1 "
+                       "UNION ALL SELECT IDNum, 'received ' || PHICReceived FROM Medicare.tbMedPatient "
+                       "WHERE PHICReceived > ?1 "
+                       "UNION ALL SELECT IDNum, 'refiling received ' || PHICRefiledReceived FROM "
+                       "Medicare.tbMedPatient WHERE PHICRefiledReceived > ?1"),
+        {endOfToday});
+    QStringList bad;
+    for (int r = 0; r < later.recordCount(); ++r) bad << later.at(r, 0).toText() + ' ' + later.at(r, 1).toText();
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }

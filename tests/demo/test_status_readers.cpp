@@ -300,21 +300,10 @@ void everyClaimUnderItsStatus(StatusDemo& d) {
         }
         EXPECT_EQ(ofEach, ofAll) << list;
     }
-    // The receivables of the period and their totals (total receivable, "View All Member Type"
+    // The totals of the receivables of the period (total receivable, "View All Member Type"
     // ticked: no member type; not ticked: each type's).
     int claimsOfAll = 0, claimsOfEach = 0;
     for (const QString& type : QStringList{QString()} + types) {
-        const db::Recordset rows =
-            c.call(QStringLiteral("Medicare..MedicRep_ReceivablesOfPeriod"), {kFrom, until(d), type});
-        QSet<QString> unpaid, under;
-        for (int k = 0; k < rows.recordCount(); ++k) {
-            const QString id = rows.at(k, "IDNum").toText();
-            const QString s = rows.at(k, "Status").toText();
-            if (s == QLatin1String("Unpaid")) unpaid << id;
-            if (s == QLatin1String("Under Paid")) under << id;
-        }
-        check("receivables of the period (type " + type + ")", unpaid, "N", type, false);
-        check("receivables of the period (type " + type + ")", under, "U", type, false);
         const db::Recordset totals =
             c.call(QStringLiteral("Medicare..MedicRep_ReceivableTotals"), {kFrom, until(d), type});
         int claims = 0;

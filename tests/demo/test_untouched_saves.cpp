@@ -15,7 +15,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QApplication>
+#include <QAction>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cmath>
@@ -51,10 +54,12 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/PickWidgets.h"
+#include "shared/frmSearch.h"
 #include "shared/procedures.h"
 #include "shell/ListModel.h"
 #include "shell/frmMedicare.h"
 #include "shell/procedures.h"
+#include "shared/pick_test_support.h"
 #include "support/ClaimSnapshot.h"
 #include "support/ClerkSteps.h"
 #include "support/DemoSignedIn.h"
@@ -692,6 +697,31 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
 
 std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
+// A box typed over as the clerk does it: its text selected, then typed, or deleted for no text.
+void typeOver(QLineEdit& box, const QString& text) {
+    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&box, text);
+}
+
+// A grid's cell clicked into and typed, then Enter; or emptied with Delete.
+void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text) {
+    grid.setRow(row);
+    grid.setCol(col);
+    if (text.isEmpty()) {
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        return;
+    }
+    const auto target = [&grid]() -> QWidget* {
+        if (grid.isEditing()) return grid.findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
+        return &grid;
+    };
+    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
+    QTest::keyClick(target(), Qt::Key_Return);
+}
+
 // The clerk's desk: the demo, one window of each kind as the program keeps them, the claims he
 // works on, and what was stored when each step began.
 struct Desk {
@@ -714,6 +744,7 @@ struct Desk {
     std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
     std::map<QString, QString> members;
     int secondClerksChanges = 0;  // the second clerk's steps that changed or removed the open claim
+    int formOneSaves = 0;         // the second clerk's Form 1 saves pressed
 
     Desk(SweptDemo& d, testing_support::ClaimSnapshots& s, const ClaimRows& o,
          const std::vector<std::pair<QString, Window>>& p)
@@ -765,20 +796,22 @@ struct Desk {
         load(kind(), id());
         openedAt = db::takeClaimStamp(demo.db(), id());
     }
-    bool save() {
+    // Save pressed: whether the claim was stored; none where the button is off.
+    std::optional<bool> save() {
         demo.clerk.messages.clear();
-        if (entry::EntryWindow* w = entryWindow(kind())) {
-            w->cmdSave_Click();
-            return w->blnEntrySaved;
-        }
-        direct.cmdSave_Click();
-        return direct.isSaved;
+        entry::EntryWindow* w = entryWindow(kind());
+        QPushButton* button = w ? w->cmdSave : direct.cmdSave;
+        if (!button->isEnabled()) return std::nullopt;
+        button->click();
+        return w ? w->blnEntrySaved : direct.isSaved;
     }
     void close() {
-        if (entry::EntryWindow* w = entryWindow(kind()))
-            w->cmdCancel_Click();
-        else
-            direct.cmdCancel_Click();
+        entry::EntryWindow* w = entryWindow(kind());
+        QPushButton* cancel = w ? w->cmdCancel : direct.cmdCancel;
+        if (cancel->isEnabled())
+            cancel->click();
+        else  // the window's own close box
+            (w ? static_cast<QDialog&>(*w) : static_cast<QDialog&>(direct)).reject();
         open = -1;
     }
     bool said(const QString& words) const {
@@ -878,9 +911,9 @@ struct TypeMember : DeskCommand {
     void run(const Model&, Desk& d) const override {
         QLineEdit* edit = d.member().txtMember[static_cast<std::size_t>(box)];
         if (!edit->isEnabled() || edit->isReadOnly()) return;
-        const QString typed = QString::fromStdString(text);
-        if (edit->text() == typed) return;
-        edit->setText(typed);
+        const QString before = edit->text();
+        typeOver(*edit, QString::fromStdString(text));
+        if (edit->text() == before) return;
         d.touched = d.memberTouched = true;
         d.check();
     }
@@ -897,8 +930,9 @@ struct AddDiagnosis : DeskCommand {
         const int last = d.kind() == Window::Direct ? 5 : g.Rows() - 1;
         for (int r = 1; r <= last; ++r)
             if (g.TextMatrix(r, 1).trimmed().isEmpty() && g.TextMatrix(r, 2).trimmed().isEmpty()) {
-                g.setTextMatrix(r, 1, QString::fromStdString(text));
-                d.touched = true;
+                if (!g.isEditable(r, 1)) break;
+                typeIntoCell(g, r, 1, QString::fromStdString(text));
+                d.touched = !g.TextMatrix(r, 1).trimmed().isEmpty();
                 break;
             }
         d.check();
@@ -913,9 +947,11 @@ struct RemoveDiagnosis : DeskCommand {
         const int last = d.kind() == Window::Direct ? 5 : g.Rows() - 1;
         for (int r = last; r >= 1; --r)
             if (!g.TextMatrix(r, 1).trimmed().isEmpty() || !g.TextMatrix(r, 2).trimmed().isEmpty()) {
-                g.setTextMatrix(r, 1, QString());
-                g.setTextMatrix(r, 2, QString());
-                d.touched = true;
+                for (const int col : {1, 2})
+                    if (g.isEditable(r, col) && !g.TextMatrix(r, col).isEmpty()) {
+                        typeIntoCell(g, r, col, QString());
+                        d.touched = true;
+                    }
                 break;
             }
         d.check();
@@ -936,14 +972,16 @@ struct AddOrRemoveDoctor : DeskCommand {
             if (doctor >= d.doctors.size()) return;
             for (int r = 1; r < g.Rows(); ++r)
                 if (g.TextMatrix(r, 1).trimmed().isEmpty()) {
-                    g.setTextMatrix(r, 1, d.doctors.at(doctor));
-                    d.touched = true;
+                    if (!g.isEditable(r, 1)) break;
+                    typeIntoCell(g, r, 1, d.doctors.at(doctor));
+                    d.touched = !g.TextMatrix(r, 1).trimmed().isEmpty();
                     break;
                 }
         } else {
             for (int r = g.Rows() - 1; r >= 1; --r)
                 if (!g.TextMatrix(r, 1).trimmed().isEmpty()) {
-                    g.setTextMatrix(r, 1, QString());
+                    if (!g.isEditable(r, 1)) break;
+                    typeIntoCell(g, r, 1, QString());
                     d.touched = true;
                     break;
                 }
@@ -962,12 +1000,16 @@ struct ChangeDischarge : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         QDateEdit* picker = d.patient().dtpDcr;
-        if (!picker->isEnabled()) return;
-        picker->setDate(picker->date().addDays(days));
+        if (!picker->isEnabled() || picker->isReadOnly()) return;
+        // The day clicked in the picker and stepped with the arrow keys.
+        const QDate before = picker->date();
+        picker->setCurrentSection(QDateTimeEdit::DaySection);
+        QTest::keyClick(picker, days > 0 ? Qt::Key_Up : Qt::Key_Down);
+        if (picker->date() == before) return;
         d.touched = true;
         d.check();
     }
-    void show(std::ostream& os) const override { os << "move the discharge by " << days << " day(s)"; }
+    void show(std::ostream& os) const override { os << "step the discharge's day by " << days; }
 };
 
 struct Save : DeskCommand {
@@ -981,7 +1023,14 @@ struct Save : DeskCommand {
         const bool raced = removed || now.digest != d.openedAt.digest;
         const QStringList before = d.others.take(claim);
         const std::map<QString, QString> members = membersFile(d.demo.db());
-        const bool saved = d.save();
+        const std::optional<bool> pressed = d.save();
+        if (!pressed) {  // Save is off: the clerk closes the window instead
+            d.close();
+            RC_ASSERT(lines(d.others.take(claim)) == lines(before));
+            d.check();
+            return;
+        }
+        const bool saved = *pressed;
         const QString stale = removed ? db::claimRemovedWords() : db::claimChangedWords();
         if (saved) {
             RC_ASSERT(!raced);
@@ -1014,27 +1063,66 @@ struct CloseWithoutSaving : DeskCommand {
     void show(std::ostream& os) const override { os << "close without saving"; }
 };
 
+// The Form 1 window as the second clerk reaches the Form 1 of an admission: "DodaRuzude Form 1
+// Entry" from the main window's menu (the window opens on the list's selected claim, or empty), then,
+// unless it shows that admission, its number typed in the window's search and the admission's row
+// double-clicked in the patient search. Null where the menu is off or no search lists the admission.
+directfiling::frmForm1Entry* openFormOne(Desk& d, const QString& idNum) {
+    QAction* item = shell::frmMedicare::instance().action(QStringLiteral("mnuForm1"));
+    if (!item || !item->isEnabled()) return nullptr;
+    item->trigger();
+    directfiling::frmForm1Entry* form = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<directfiling::frmForm1Entry*>(w); f && f->isVisible()) form = f;
+    if (!form) return nullptr;
+    if (form->txtPatInfo[0]->text().trimmed() == idNum) return form;
+    typeOver(*form->TextSearch, idNum);
+    d.demo.clerk.inModal = [&idNum](QDialog& dialog) {
+        auto& search = static_cast<shared::frmSearch&>(dialog);
+        search.cmbSearch->setCurrentIndex(search.cmbSearch->findText(QStringLiteral("IDNum")));
+        typeOver(*search.txtSearch, idNum);
+        search.cmdSearch->click();
+        for (int r = 0; r < search.grdList->rowCount(); ++r) {
+            if (shared::cellText(*search.grdList, r, 2).trimmed() != idNum) continue;
+            search.grdList->scrollToItem(search.grdList->item(r, 1));
+            pick_test::doubleClickCell(search.grdList, r, 1);
+            return;
+        }
+    };
+    form->cmdSearch->click();
+    d.demo.clerk.inModal = {};
+    return form->txtPatInfo[0]->text().trimmed() == idNum ? form : nullptr;
+}
+
 // A second clerk opens the Form 1 of the claim's admission in the Form 1 window, types a new street
-// for the member (and the member's number, for an admission without a Form 1) and saves it.
+// for the member (and, for an admission without a Form 1, the member's number as the claim names
+// him, with Enter) and presses "&Save/Check MDR"; then closes the window where it stays open.
 struct SecondClerkSavesFormOne : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         d.secondClerk([&] {
-            shared::ProgramState& state = d.demo.context().state;
-            state.Form1HospNum = state.Form1IdNum = d.id();
-            directfiling::frmForm1Entry form;
-            form.setAttribute(Qt::WA_DeleteOnClose, false);
-            form.Form_Load();
-            if (!form.fraMemberInfo->isEnabled()) return;  // no admission of the hospital's
-            // The member's number as his claim names it, typed where his admission has no Form 1.
-            const db::Recordset member = d.demo.db().query(
-                QStringLiteral("SELECT trim(ifnull(MemberNumber, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                {d.id()});
-            if (form.txtMemNumber->text().trimmed().isEmpty() && !member.isEmpty())
-                form.txtMemNumber->setText(member.at(0, 0).toText());
-            if (form.txtMemNumber->text().trimmed().isEmpty()) return;
-            form.txtMember[11]->setText(QStringLiteral("12 FORM ONE ST"));
-            form.cmdCheckMDR_Click();
+            directfiling::frmForm1Entry* form = openFormOne(d, d.id());
+            if (form && form->fraMemberInfo->isEnabled() && form->txtMemNumber->isEnabled()) {
+                const db::Recordset member = d.demo.db().query(
+                    QStringLiteral(
+                        "SELECT trim(ifnull(MemberNumber, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                    {d.id()});
+                if (form->txtMemNumber->text().trimmed().isEmpty() && !member.isEmpty()) {
+                    typeOver(*form->txtMemNumber, member.at(0, 0).toText());
+                    QTest::keyClick(form->txtMemNumber, Qt::Key_Return);
+                }
+                if (!form->txtMemNumber->text().trimmed().isEmpty() && form->txtMember[11]->isEnabled()) {
+                    typeOver(*form->txtMember[11], QStringLiteral("12 FORM ONE ST"));
+                    if (form->cmdCheckMDR->isEnabled()) {
+                        form->cmdCheckMDR->click();
+                        ++d.formOneSaves;
+                    }
+                }
+            }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<directfiling::frmForm1Entry*>(w); f && f->isVisible())
+                    f->cmdClose->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
         d.check();
     }
@@ -1134,7 +1222,7 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     const ClaimRows others(demo.db());
     const auto pool = deskClaims(demo);
     ASSERT_GE(pool.size(), 8u);
-    int orders = 0, secondClerksChanges = 0;
+    int orders = 0, secondClerksChanges = 0, formOneSaves = 0;
     testsupport::checkProperty(30, 30, [&] {
         // The order's work is undone at its end: the next starts from the demo as made.
         db::Transaction order(demo.db());
@@ -1150,9 +1238,13 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
         if (desk.open >= 0) desk.close();
         ++orders;
         secondClerksChanges += desk.secondClerksChanges;
+        formOneSaves += desk.formOneSaves;
     });
     RecordProperty("orders", orders);
     RecordProperty("secondClerksChanges", secondClerksChanges);
-    // The second clerk's steps reached the claims open under the first clerk's windows.
+    RecordProperty("formOneSaves", formOneSaves);
+    // The second clerk's steps reached the claims open under the first clerk's windows, his Form 1
+    // among them.
     EXPECT_GT(secondClerksChanges, 0);
+    EXPECT_GT(formOneSaves, 0);
 }

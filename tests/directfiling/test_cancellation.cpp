@@ -7,6 +7,7 @@
 #include "DirectFixture.h"
 #include "directfiling/RecordsetTableModel.h"
 #include "directfiling/frmCancellation.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "support/Screenshot.h"
 
@@ -109,6 +110,46 @@ TEST_F(Cancellation, OkCancelsTheMarkedRowWithItsReasonAndKeepsTheHistory) {
     EXPECT_EQ(one("SELECT group_concat(Cancelled || ':' || Remarks, ',') FROM (SELECT * FROM "
                   "Medicare.tbMedForm1Cancellation WHERE IDNum = '1001' ORDER BY rowid)"),
               "1:WRONG MEMBER'S NUMBER,0:");
+}
+
+// Two clerks with the list open: a Form 1 the other cancelled, or whose cancellation he took
+// back, since this list was read is not stored over; the clerk is told and the list read again.
+TEST_F(Cancellation, AForm1AnotherClerkCancelledOrTookBackSinceTheListOpenedIsNotStoredOver) {
+    struct Case {
+        const char* idNum;
+        const char* stored;  // after the other clerk's action
+    };
+    for (const Case& c : {Case{"1001", "1/DUPLICATE FORM"}, Case{"1003", "0/"}}) {
+        SCOPED_TRACE(c.idNum);
+        auto mine = openList();
+        auto other = openList();
+        const int row = rowOf(*other, c.idNum);
+        other->grdCancel_DblClick(row);
+        if (other->pc1->isVisibleTo(other.get())) {
+            other->txtRemarks->setText("DUPLICATE FORM");
+            other->cmdOK_Click();
+        }
+        const auto state = [&] {
+            return one(
+                QStringLiteral("SELECT ifnull(Cancelled, '0') || '/' || ifnull(CancelledRemarks, '') FROM "
+                               "Medicare.tbMedForm1 WHERE IDNum = '%1'")
+                    .arg(QLatin1String(c.idNum)));
+        };
+        ASSERT_EQ(state(), c.stored);
+        const QString history = one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation");
+
+        responder_.expectMessage(db::claimChangedWords());
+        mine->grdCancel_DblClick(rowOf(*mine, c.idNum));
+        if (mine->pc1->isVisibleTo(mine.get())) {
+            mine->txtRemarks->setText("WRONG MEMBER");
+            mine->cmdOK_Click();
+        }
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_EQ(state(), c.stored);
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation"), history);
+        EXPECT_EQ(mine->list->text(rowOf(*mine, c.idNum), frmCancellation::Cancelled).toInt() != 0,
+                  QString::fromLatin1(c.stored).startsWith('1'));
+    }
 }
 
 TEST_F(Cancellation, EscapeTakesBackTheMarking) {

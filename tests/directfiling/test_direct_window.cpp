@@ -121,7 +121,8 @@ TEST_F(DirectFixture, ClaimStoredWithoutDischargeStaysSoUntilOneIsSet) {
         }
         again->cmdSave_Click();
         ASSERT_TRUE(again->isSaved) << save;
-        EXPECT_EQ(one("SELECT ifnull(DcrDate, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '1006'"), "none")
+        EXPECT_EQ(one("SELECT ifnull(DcrDate, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '1006'"),
+                  "none")
             << save;
     }
 }
@@ -153,6 +154,7 @@ TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
         const char* what;
         std::function<void(frmDirect&)> enter;
         const char* message;
+        std::function<void()> storedBefore = {};  // what is on file when the window opens
     };
     const Case cases[] = {
         {"doctor twice", [](frmDirect& w) { w.geDoctors->setTextMatrix(5, 1, "D1"); },
@@ -165,25 +167,24 @@ TEST_F(DirectFixture, BadEntriesAreNamedAndNothingIsStored) {
          "The Actual fee of"},
         {"medicare fee below zero", [](frmDirect& w) { w.geDoctors->setTextMatrix(3, 4, "-0.01"); },
          "(\"-0.01\") is below zero"},
-        {"a paid doctor's place",
-         [this](frmDirect& w) {
+        {"a paid doctor's place", [](frmDirect& w) { w.geDoctors->setTextMatrix(2, 1, "D4"); },
+         "D4 cannot take the place of CRUZ, ANA (D2): 1,200.00 is recorded as paid him under OR OR-7",
+         [this] {
              db().execute(
                  "UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR-7', Payment = 1200 WHERE DocCode = 'D2'");
-             w.geDoctors->setTextMatrix(2, 1, "D4");
-         },
-         "D4 cannot take the place of CRUZ, ANA (D2): 1,200.00 is recorded as paid him under OR OR-7"},
+         }},
         // The window has no cardiologists' rows: a stored one stays on the claim as he is.
-        {"a stored cardiologist",
-         [this](frmDirect& w) {
+        {"a stored cardiologist", [](frmDirect& w) { w.geDoctors->setTextMatrix(4, 1, "D4"); },
+         "D4 is entered more than once",
+         [this] {
              db().execute(
                  "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES "
                  "('9000001D', 'D4', 'C')");
-             w.geDoctors->setTextMatrix(4, 1, "D4");
-         },
-         "D4 is entered more than once"},
+         }},
     };
     context().settings.IsAllowEditPatientDays = true;
     for (const Case& c : cases) {
+        if (c.storedBefore) c.storedBefore();
         auto w = open("9000001D");
         w->txtPatInfo[2]->setText("CHANGED");
         c.enter(*w);
@@ -774,6 +775,22 @@ TEST_F(DirectFixture, APrintStoresItsDaysAndCloseAsksAfterAnyLaterChange) {
         EXPECT_TRUE(responder_.allAnswered());
     }
     EXPECT_EQ(days(), "9");
+}
+
+// A stale window whose clerk typed an entry the save would refuse (a discharge before the
+// admission) is told at once that the claim changed, and not first asked to mend that entry.
+TEST_F(DirectFixture, AStaleWindowIsRefusedBeforeItsEntriesAreChecked) {
+    auto first = open("9000001D");
+    auto stale = open("9000001D");
+    const int row = first->geDx->Rows() - 1;
+    first->geDx->setTextMatrix(row, 1, "HYPOKALEMIA AND FEVER");
+    first->cmdSave_Click();
+    ASSERT_TRUE(first->isSaved);
+    stale->dtpDcr->setDate(stale->dtpAdm->date().addDays(-1));
+    responder_.expectMessage(db::claimChangedWords());
+    stale->cmdSave_Click();
+    EXPECT_FALSE(stale->isSaved);
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 // Two windows on one direct filer: the first clerk adds a diagnosis and saves; the window opened

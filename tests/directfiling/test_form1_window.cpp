@@ -298,8 +298,7 @@ TEST_F(Form1Window, ThePeriodIsTypedThroughItsMask) {
 // Two clerks, each with the Form 1 of one admission open (two workstations on one folder): a save
 // refuses, with words and storing nothing, when another clerk saved the admission's Form 1 or
 // claim since the window opened, or removed the claim; the clerk opens it again and saves. A save
-// nobody raced goes through, again from the same window after its own save, and writes the member
-// as its boxes hold him, as every Form 1 save does.
+// nobody raced goes through, again from the same window after its own save.
 TEST_F(Form1Window, AFormOneAnotherClerkSavedOrRemovedSinceItOpenedIsNotSavedOver) {
     context().settings.ActivatePhase1 = true;  // the window stays open after its save and check
     const QString stored =
@@ -331,16 +330,6 @@ TEST_F(Form1Window, AFormOneAnotherClerkSavedOrRemovedSinceItOpenedIsNotSavedOve
     save(*second, checked);  // his own save is no other clerk's
     EXPECT_EQ(one(stored), "01-0512345678/S/9 LUNA ST");
 
-    // The member changed through another admission's Form 1 only: this Form 1 is not refused and
-    // writes the member as its boxes show him.
-    first = openForm1("1001");
-    auto other = openForm1("0990");
-    other->txtMemNumber->setText("01-0512345678");
-    other->txtMember[11]->setText("4 BURGOS ST");
-    save(*other, checked);
-    save(*first, checked);
-    EXPECT_EQ(one(stored), "01-0512345678/S/9 LUNA ST");
-
     // The admission's claim removed by another clerk since the window opened.
     db().execute(
         "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, AdmDate) VALUES ('1001', 'H1', "
@@ -352,4 +341,35 @@ TEST_F(Form1Window, AFormOneAnotherClerkSavedOrRemovedSinceItOpenedIsNotSavedOve
     first->optRelative[2]->setChecked(true);
     save(*first, "This claim was removed by another clerk: nothing was saved.");
     EXPECT_EQ(one(stored), purged);
+}
+
+// A Form 1 writes to the members' file only what its clerk changed in it. The member changed since
+// through another admission's Form 1 (that claim's save does not refuse this one): an untouched
+// save keeps the other clerk's street and employer, a changed barangay is written alone; and the
+// other window, which showed none of the member's names, empties none of them.
+TEST_F(Form1Window, AFormOneWritesOfTheMemberOnlyWhatItsClerkChanged) {
+    context().settings.ActivatePhase1 = true;  // the window stays open after its save and check
+    const auto save = [this](frmForm1Entry& w) {
+        responder_.expectMessage(QStringLiteral("is on file"));  // the online check after a save
+        w.cmdCheckMDR_Click();
+    };
+    const QString member =
+        "SELECT Street || '/' || Barangay || '/' || LastName || ' ' || FirstName || '/' || EmployerNum || '/' "
+        "|| BirthDate || '/' || MemberType FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'";
+    auto first = openForm1("1001");
+    auto other = openForm1("0990");
+    ASSERT_TRUE(other->txtMember[11]->isEnabled());
+    other->txtMemNumber->setText("01-0512345678");
+    other->txtMember[11]->setText("4 BURGOS ST");
+    other->txtEmplrNumber->setText("E-10");
+    other->txtMember[14]->setText("ROSA'S CANTEEN");
+    save(*other);
+    EXPECT_EQ(one(member), "4 BURGOS ST/SAN ROQUE/SANTOS MARIA/E-10/1980-06-15 00:00:00/2");
+    save(*first);  // untouched
+    EXPECT_EQ(one(member), "4 BURGOS ST/SAN ROQUE/SANTOS MARIA/E-10/1980-06-15 00:00:00/2");
+    first->txtMember[10]->setText("BAGONG BAYAN");
+    save(*first);
+    EXPECT_EQ(one(member), "4 BURGOS ST/BAGONG BAYAN/SANTOS MARIA/E-10/1980-06-15 00:00:00/2");
+    EXPECT_EQ(one("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-9'"),
+              "DOCTOR'S SUPPLY INC.");
 }

@@ -14,6 +14,8 @@
 #include <QtTest/QTest>
 
 #include "EntryFixture.h"
+#include "adjustments/frmSlashingInfo.h"
+#include "adjustments/procedures.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
@@ -22,6 +24,7 @@
 #include "entry/second/frmEntry.h"
 #include "payments/frmDenied.h"
 #include "payments/frmDoctorListPatient.h"
+#include "payments/frmDoctorServices.h"
 #include "payments/frmPHICReceived.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
@@ -30,13 +33,15 @@
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/LetterTextEditor.h"
+#include "reference/frmDoctorType.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shell/Links.h"
 #include "support/ClerkSteps.h"
-#include "transmittal/procedures.h"
 #include "support/Property.h"
+#include "transmittal/procedures.h"
 #include <rapidcheck/state.h>
 
 namespace {
@@ -54,6 +59,46 @@ class SaidResponder : public ui::Responder {
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog&) override { return QDialog::Rejected; }
 };
+
+// Runs a script inside the first modal window shown, rejects any window it opens (a report),
+// answers every box Yes and keeps what was said.
+class InsideResponder : public SaidResponder {
+  public:
+    std::function<void(QDialog&)> inside;
+    int showModal(QDialog& d) override {
+        if (!inside) return QDialog::Rejected;
+        const auto script = std::move(inside);
+        inside = nullptr;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        script(d);
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+    bool saidAny(const QString& words) const {
+        return std::any_of(said.begin(), said.end(), [&](const QString& s) { return s.contains(words); });
+    }
+};
+
+// Types into a box and presses Enter, as the clerk does.
+void typeEnter(QLineEdit* box, const QString& text) {
+    box->clear();
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The payment entry asked for a new payment of the claim, as the payment list opens it.
+payments::frmPayment& paymentEntryOnTheClaim() {
+    auto& w = payments::frmPayment::instance();
+    w.setEntryMode(1);
+    w.setIdNum(kClaim);
+    w.setPayment(0);
+    w.setORNumber(QString());
+    w.setDatePaid(QDate(2024, 4, 1));
+    w.setPaymentOrder(QString());
+    return w;
+}
 
 class TwoClerks : public EntryFixture {
   public:
@@ -83,6 +128,7 @@ class TwoClerks : public EntryFixture {
             reference::registerReferenceProcedures(r);
         }
         computation::registerProcedures(r);
+        adjustments::registerAdjustmentProcedures(r);
         payments::registerPaymentProcedures(r);
         transmittal::registerTransmittalProcedures(r);
     }
@@ -94,6 +140,31 @@ class TwoClerks : public EntryFixture {
         return second_.at(std::forward<Step>(step));
     }
     db::ClaimStamp stored() { return db::takeClaimStamp(db(), kClaim); }
+    QString payments() { return one("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = '1001'"); }
+    // A clerk posts a payment of the claim in the payment entry, as the payment list opens it: types
+    // the receipt and a room and board share and saves.
+    void pay(int clerk) {
+        InsideResponder r;
+        at(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = paymentEntryOnTheClaim();
+            r.inside = [&](QDialog&) {
+                typeEnter(w.txtPayment, QStringLiteral("OR100"));
+                typeEnter(w.txtRoomBoard, QStringLiteral("100.00"));
+                if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            };
+            ui::showModal(w);
+        });
+    }
+    // The claim paid, then purged by the second clerk in the purging window.
+    void purgedByTheSecondClerk() {
+        if (payments() == QLatin1String("0")) pay(1);
+        second_.at([] {
+            SaidResponder quiet;
+            ui::ResponderScope scope(quiet);
+            ASSERT_TRUE(testing_support::purgeInPurgingWindow(kClaim));
+        });
+    }
     // Claim 1001 entered by the first clerk, as the window starts it.
     void entered() {
         auto w = open(kClaim);
@@ -160,10 +231,7 @@ TEST_F(TwoClerks, AStaleWindowOfEveryGenerationIsRefusedAndStoresNothing) {
 TEST_F(TwoClerks, AClaimPurgedWhileTheWindowIsOpenIsNotSavedBack) {
     entered();
     auto w = open(kClaim);
-    second_.at([] {
-        reference::markForPurging(kClaim, QStringLiteral("1"), QStringLiteral("CLERK2"));
-        reference::purgeClaims({kClaim});
-    });
+    purgedByTheSecondClerk();
     ASSERT_FALSE(stored().onFile);
     SaidResponder r;
     ui::ResponderScope scope(r);
@@ -222,40 +290,11 @@ class TwoClerksOrders : public TwoClerks {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
     }
-    QString payments() { return one("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = '1001'"); }
     QString admittingStored() {
         return one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     }
     void TestBody() override {}
 };
-
-// Runs a script inside the first modal window shown, rejects any window it opens (a report),
-// answers every box Yes and keeps what was said.
-class InsideResponder : public SaidResponder {
-  public:
-    std::function<void(QDialog&)> inside;
-    int showModal(QDialog& d) override {
-        if (!inside) return QDialog::Rejected;
-        const auto script = std::move(inside);
-        inside = nullptr;
-        d.setResult(QDialog::Rejected);
-        d.show();
-        QApplication::processEvents();
-        script(d);
-        if (d.isVisible()) d.hide();
-        return d.result();
-    }
-    bool saidAny(const QString& words) const {
-        return std::any_of(said.begin(), said.end(), [&](const QString& s) { return s.contains(words); });
-    }
-};
-
-// Types into a box and presses Enter, as the clerk does.
-void typeEnter(QLineEdit* box, const QString& text) {
-    box->clear();
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
 
 // A window that saves rows of a claim from what it loaded, as a clerk works it: opens it, types,
 // lets `meanwhile` happen and presses what saves; and what of its own it stores.
@@ -332,25 +371,118 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              };
              ui::showModal(w);
          },
-         "SELECT printf('%.2f', Amount) FROM Medicare.tbMedPayment WHERE IDNum = '1001'", "100.00"},
+         "SELECT printf('%.2f', Amount) FROM Medicare.tbMedPayment WHERE IDNum = '1001' ORDER BY rowid DESC "
+         "LIMIT 1",
+         "100.00"},
+        {"doctors' order",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = reference::frmDoctorType::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 ASSERT_GT(w.grdOrder->rowCount(), 0);
+                 w.grdOrder->setCurrentCell(0, 5);
+                 w.grdOrder_EnterCell();
+                 typeEnter(w.txtEntry, QStringLiteral("3"));
+                 meanwhile();
+                 w.cmdUpdate->click();
+             };
+             w.Show();
+         },
+         "SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY rowid LIMIT 1", "A"},
+        {"pharmacy's case type",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = adjustments::frmSlashingInfo::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 w.optIntensive->click();
+                 meanwhile();
+                 w.cmdSlashing->click();
+             };
+             w.Show();
+         },
+         "SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '1001'", "I"},
     };
     return cases;
+}
+
+// The entry window's Order and Services windows store the clerk's own work on the claim the
+// entry has open: the entry's next save goes through after either; a change another clerk stored
+// meanwhile is still refused, storing nothing.
+TEST_F(TwoClerks, TheEntrysOrderAndServicesSavesLeaveItsNextSaveToGoThrough) {
+    shell::installLinks();
+    entered();
+    enum class Sub { Order, Services };
+    for (const Sub sub : {Sub::Order, Sub::Services}) {
+        for (const bool raced : {false, true}) {
+            SCOPED_TRACE(std::string(sub == Sub::Order ? "order" : "services") + (raced ? ", raced" : ""));
+            auto w = open(kClaim);
+            InsideResponder r;
+            ui::ResponderScope scope(r);
+            const db::ClaimStamp before = stored();
+            if (sub == Sub::Order) {
+                r.inside = [&](QDialog& d) {
+                    auto& order = static_cast<reference::frmDoctorType&>(d);
+                    ASSERT_GT(order.grdOrder->rowCount(), 0);
+                    order.grdOrder->setCurrentCell(0, 5);
+                    order.grdOrder_EnterCell();
+                    typeEnter(order.txtEntry, raced ? QStringLiteral("2") : QStringLiteral("3"));
+                    order.cmdUpdate->click();
+                };
+                ASSERT_TRUE(w->cmdOrder->isEnabled());
+                w->cmdOrder->click();
+            } else {
+                r.inside = [&](QDialog& d) {
+                    auto& services = static_cast<payments::followup::frmDoctorServices&>(d);
+                    services.grdDoctor[0]->setCurrentCell(0, 1);
+                    ASSERT_TRUE(services.txtDate[0]->isVisible());
+                    services.txtDate[0]->selectAll();
+                    QTest::keyClicks(services.txtDate[0],
+                                     raced ? QStringLiteral("03/03/2024") : QStringLiteral("03/02/2024"));
+                    services.cmdSave->click();
+                };
+                ASSERT_TRUE(w->cmdServicesEntry->isEnabled());
+                w->cmdServicesEntry->click();
+            }
+            ASSERT_FALSE(same(stored(), before)) << "the window stored nothing of the claim";
+            if (raced) {
+                auto other = second_.at([this] { return open(kClaim); });
+                other->txtFooter->setText(QStringLiteral("THE OTHER CLERK'S"));
+                second_.at([&] { other->cmdSave_Click(); });
+                ASSERT_TRUE(other->blnEntrySaved);
+            }
+            const db::ClaimStamp beforeSave = stored();
+            r.said.clear();
+            w->txtFooter->setText(QStringLiteral("MINE"));
+            w->cmdSave_Click();
+            EXPECT_EQ(w->blnEntrySaved, !raced) << r.said.join(" | ").toStdString();
+            if (raced) {
+                EXPECT_TRUE(r.saidAny(db::claimChangedWords()));
+                EXPECT_TRUE(same(stored(), beforeSave));
+            } else {
+                EXPECT_EQ(one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'"),
+                          "MINE");
+            }
+        }
+    }
 }
 
 // How many of the steps took effect over all the sequences of a run (the figures of a run).
 struct Figures {
     int sequences = 0, computed = 0, paid = 0, purged = 0, refiled = 0, refused = 0, saved = 0;
+    int postsRefused = 0, postsThrough = 0;
 };
 Figures figures;
 
 struct Model {
     std::array<bool, 2> open{};
+    int paying = -1;  // the clerk with the payment entry open, if any (one window per program)
 };
 
 struct Desk {
     TwoClerksOrders* fixture;
     std::array<std::unique_ptr<entry::frmEntryACR>, 2> window;
     std::array<db::ClaimStamp, 2> openedAt;
+    db::ClaimStamp payOpenedAt;
 };
 
 using Cmd = rc::state::Command<Model, Desk>;
@@ -464,13 +596,13 @@ struct TagReceipt : Cmd {
 };
 
 // A clerk computes the claim in its computation window: picks the case rate its list shows and
-// saves. He opens it from the main window's lists, which show no claim that is not on file.
+// saves. A claim another clerk purged (his list, read before, still shows the admission) is not
+// opened and nothing is stored.
 struct Compute : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const db::ClaimStamp before = d.fixture->stampNow();
-        if (!before.onFile) return;
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
@@ -490,6 +622,7 @@ struct Compute : Cmd {
                 w.close();
             }
         });
+        if (!before.onFile) RC_ASSERT(same(d.fixture->stampNow(), before));
         if (!same(d.fixture->stampNow(), before)) ++figures.computed;
     }
     void show(std::ostream& os) const override { os << "Compute(clerk " << clerk << ")"; }
@@ -499,27 +632,12 @@ struct Compute : Cmd {
 // the receipt and a room and board share and saves. A claim not on file takes no payment.
 struct Pay : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const db::ClaimStamp before = d.fixture->stampNow();
         const QString postedBefore = d.fixture->payments();
-        InsideResponder r;
-        d.fixture->atClerk(clerk, [&] {
-            ui::ResponderScope scope(r);
-            auto& w = payments::frmPayment::instance();
-            w.setEntryMode(1);
-            w.setIdNum(kClaim);
-            w.setPayment(0);
-            w.setORNumber(QString());
-            w.setDatePaid(QDate(2024, 4, 1));
-            w.setPaymentOrder(QString());
-            r.inside = [&](QDialog&) {
-                typeEnter(w.txtPayment, QStringLiteral("OR100"));
-                typeEnter(w.txtRoomBoard, QStringLiteral("100.00"));
-                if (w.cmdSave->isEnabled()) w.cmdSave->click();
-            };
-            ui::showModal(w);
-        });
+        d.fixture->pay(clerk);
         if (before.onFile) {
             RC_ASSERT(d.fixture->payments().toInt() == postedBefore.toInt() + 1);
             ++figures.paid;
@@ -528,6 +646,64 @@ struct Pay : Cmd {
         }
     }
     void show(std::ostream& os) const override { os << "Pay(clerk " << clerk << ")"; }
+};
+
+// The payment entry as a raced window: a clerk opens it on the claim, as the payment list opens
+// it, and types the receipt; other steps may come before he types a share and posts.
+struct OpenPayment : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
+    void apply(Model& m) const override { m.paying = clerk; }
+    void run(const Model&, Desk& d) const override {
+        d.payOpenedAt = d.fixture->stampNow();
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            payments::frmPayment::instance().hide();
+            auto& w = paymentEntryOnTheClaim();
+            w.show();
+            typeEnter(w.txtPayment, QStringLiteral("OR100"));
+        });
+    }
+    void show(std::ostream& os) const override { os << "OpenPayment(clerk " << clerk << ")"; }
+};
+
+// The clerk with the payment entry open types a room and board share and posts: refused with
+// words, storing nothing, when the claim was changed or removed since the window opened; posted
+// otherwise.
+struct PostPayment : Cmd {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying >= 0); }
+    void apply(Model& m) const override { m.paying = -1; }
+    void run(const Model& m, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        const QString postedBefore = d.fixture->payments();
+        SaidResponder r;
+        d.fixture->atClerk(m.paying, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::frmPayment::instance();
+            typeEnter(w.txtRoomBoard, QStringLiteral("100.00"));
+            if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            w.hide();
+        });
+        const bool refusedWithWords = std::any_of(r.said.begin(), r.said.end(), [](const QString& said) {
+            return said.contains(QStringLiteral("changed by another clerk")) ||
+                   said.contains(QStringLiteral("removed by another clerk"));
+        });
+        if (!d.payOpenedAt.onFile) {
+            // Opened on a claim not on file: nothing to post onto.
+            RC_ASSERT(d.fixture->payments() == postedBefore);
+        } else if (!same(before, d.payOpenedAt)) {
+            RC_ASSERT(refusedWithWords);
+            RC_ASSERT(d.fixture->payments() == postedBefore);
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ++figures.postsRefused;
+        } else {
+            RC_ASSERT(!refusedWithWords);
+            RC_ASSERT(d.fixture->payments().toInt() == postedBefore.toInt() + 1);
+            ++figures.postsThrough;
+        }
+    }
+    void show(std::ostream& os) const override { os << "PostPayment"; }
 };
 
 // A clerk purges the claim from the purging window: finds it in the list of a category (a claim
@@ -593,10 +769,7 @@ TEST(TwoClerksWindows, EveryWindowRefusesAChangedOrRemovedClaimAndSavesAnUnraced
                         f.atClerk(1, [&] { other->cmdSave_Click(); });
                         ASSERT_TRUE(other->blnEntrySaved);
                     } else if (race == Race::Removed) {
-                        f.atClerk(1, [] {
-                            reference::markForPurging(kClaim, QStringLiteral("1"), QStringLiteral("CLERK2"));
-                            reference::purgeClaims({kClaim});
-                        });
+                        f.purgedByTheSecondClerk();
                     }
                     beforeSave = f.stampNow();
                     storedBefore = f.one(c.storedSql);
@@ -614,20 +787,46 @@ TEST(TwoClerksWindows, EveryWindowRefusesAChangedOrRemovedClaimAndSavesAnUnraced
     }
 }
 
+// A claim another clerk purged after the clerk's list showed it is not opened in the computation
+// as a new claim: he is told it was removed and nothing is stored. An admission never entered
+// still opens.
+TEST(TwoClerksWindows, TheComputationDoesNotOpenAClaimAnotherClerkRemoved) {
+    TwoClerksOrders f;
+    f.entered();
+    f.addAttendedAdmission();
+    f.purgedByTheSecondClerk();
+    auto& w = computation::frmMedComputationACR::instance();
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    w.setIdNum(kClaim);
+    EXPECT_FALSE(w.Open());
+    EXPECT_EQ(r.said, QStringList{db::claimRemovedWords(QStringLiteral("its computation was not opened."))});
+    EXPECT_FALSE(db::claimOnFile(f.db(), kClaim));
+
+    r.said.clear();
+    w.setIdNum(QStringLiteral("1002"));
+    EXPECT_TRUE(w.Open()) << r.said.join(" | ").toStdString();
+}
+
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(25, 20, [] {
         ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
-        Desk desk{&fixture, {}, {}};
+        Desk desk{&fixture, {}, {}, {}};
         // Half the claims start paid, as the purging window's lists show them.
         if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
         rc::state::check(Model{}, desk,
-                         rc::state::gen::execOneOfWithArgs<Open, Type, Save, Close, TagReceipt, Compute, Pay,
-                                                           Purge, Refile>());
+                         // The two raced windows' steps twice: their saves and posts meet the other
+                         // clerk's steps, raced and not, as often as those come.
+                         rc::state::gen::execOneOfWithArgs<Open, Open, Type, Save, Save, Close, TagReceipt,
+                                                           Compute, Pay, OpenPayment, OpenPayment, PostPayment,
+                                                           PostPayment, Purge, Refile>());
+        payments::frmPayment::instance().hide();
     });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
               << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
-              << figures.refiled << std::endl;
+              << figures.refiled << ", payment entry posts " << figures.postsThrough << " through and "
+              << figures.postsRefused << " refused" << std::endl;
 }

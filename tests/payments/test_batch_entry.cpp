@@ -51,6 +51,15 @@ class BatchEntry : public PaymentsFixture, public testing::Test {
         r.expectMessage("Pls make sure that the ORNumber and Date of payment are correct", ui::Answer::Yes);
         type(w.txtPayment, orNumber);
     }
+    // The supervisor types his password where the delete asks for it.
+    static void supervisorDeletes(ScriptedResponder& r) {
+        r.expectModal("frmDeletePassword", [](QDialog& d) {
+            auto& p = static_cast<rights::frmDeletePassword&>(d);
+            QTest::keyClicks(p.txtUserID, "SUPER1");
+            QTest::keyClicks(p.txtPassword, "super1");
+            p.cmdEnter->click();
+        });
+    }
     void enterClaim(const QString& idNum, const QString& roomBoard, const QString& tax = {}) {
         type(w.txtSearch, idNum);
         w.txtRoomBoard->setText(roomBoard);
@@ -155,12 +164,7 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
         ASSERT_EQ(w.flexMSHList->rowCount(), 3);
 
         w.flexMSHList->setCurrentCell(2, 1);
-        r.expectModal("frmDeletePassword", [](QDialog& d) {
-            auto& p = static_cast<rights::frmDeletePassword&>(d);
-            QTest::keyClicks(p.txtUserID, "SUPER1");
-            QTest::keyClicks(p.txtPassword, "super1");
-            p.cmdEnter->click();
-        });
+        supervisorDeletes(r);
         w.cmdDelete->click();
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.txtTotalAmount->text(), "750.00");
@@ -175,6 +179,46 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
     EXPECT_DOUBLE_EQ(rows.at(1, 2).toDouble(), 350);
     EXPECT_EQ(auditRows("edit"), 1);
     EXPECT_EQ(auditRows("delete"), 1);
+}
+
+// The clerk's own delete of a row is his: a post after it goes through, whether he had typed
+// the claim before the delete (a payment of another OR) or types it after.
+TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
+    for (const bool typedFirst : {true, false}) {
+        SCOPED_TRACE(typedFirst ? "claim typed before the delete" : "claim typed after the delete");
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+        storedPayment("1002", "OR100", 1, 100, 0, "2024-04-01 00:00:00");
+        ScriptedResponder r;
+        r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+            confirm(r, "OR100");
+            ASSERT_EQ(w.flexMSHList->rowCount(), 2);
+            if (typedFirst) type(w.txtSearch, "1001");
+            int row = 0;
+            while (row < w.flexMSHList->rowCount() &&
+                   w.flexMSHList->item(row, frmPaymentBatchEntry::cAdmNum)->text().trimmed() != "1001")
+                ++row;
+            ASSERT_LT(row, w.flexMSHList->rowCount());
+            w.flexMSHList->setCurrentCell(row, 1);
+            supervisorDeletes(r);
+            w.cmdDelete->click();
+            ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+            if (typedFirst) {
+                w.txtRoomBoard->setText("300");
+                type(w.txtTax, "");
+            } else {
+                enterClaim("1001", "300");
+            }
+            r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+            w.cmdSave->click();
+            EXPECT_EQ(w.flexMSHList->rowCount(), 2);
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        const auto rows = db().query("SELECT Amount FROM Medicare.tbMedPayment WHERE IDNum = '1001'");
+        ASSERT_EQ(rows.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(rows.at(0, 0).toDouble(), 300);
+    }
 }
 
 // What is left of the receipt is what the day's list leaves of it: the doctors' fees paid under

@@ -234,9 +234,9 @@ class PettyCash : public FollowupTagging {
                     QDir(program.path()).filePath(QStringLiteral("Reports")));
         context().programFolder = program.path();
         db().executeScript(R"(
-            UPDATE Medicare.tbMedPatient SET TotalRefunded = 5, MemberType = '3';
-            INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, AdmDate, DcrDate, MemberNumber, MemberType, TotalRefunded)
-              VALUES ('1002', 'SANTOS', 'LEA', '2024-03-02 08:00:00', '2024-03-04 10:00:00', '77-1', '5', 123.5);
+            UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 5, MemberType = '3';
+            INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, AdmDate, DcrDate, MemberNumber, MemberType, isRefunded, TotalRefunded)
+              VALUES ('1002', 'SANTOS', 'LEA', '2024-03-02 08:00:00', '2024-03-04 10:00:00', '77-1', '5', 1, 123.5);
             INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-04 10:00:00');
         )");
     }
@@ -293,6 +293,19 @@ TEST_F(PettyCash, AVoucherIsSavedUnderTheClaimChosenAndPrinted) {
     EXPECT_EQ(w.txtRefund->text(), "123.50");
     for (QLineEdit* b : {w.txtOR, w.txtPaymentFor, w.txtEntry}) EXPECT_EQ(b->text(), "");
     EXPECT_EQ(w.txtDateofPayment->text(), "//");
+    w.close();
+}
+
+// The voucher shows what the claim refunded by the one reading of a refund: an amount kept beside
+// a cleared "Refunded" tick (stored so before clearing the tick took the refund back) is no refund,
+// as no list counts it.
+TEST_F(PettyCash, AnAmountKeptBesideAClearedRefundTickIsNoRefund) {
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = 800 WHERE IDNum = '1002'");
+    w.show();
+    choose("1002");
+    EXPECT_EQ(w.txtRefund->text(), "00.00");
+    choose("1001");
+    EXPECT_EQ(w.txtRefund->text(), "05.00");
     w.close();
 }
 

@@ -278,8 +278,6 @@ TEST_F(PaymentLists, ListsFindAClaimByTheDischargeOfItsAdmissionOrVisit) {
          "1002 27 | 1005 21 | 1006B 19"},
         {"denied claims", [&] { return report("MedicRep_DeniedClaimsOfPeriod"); }, "IDNum", "Discharged",
          "1005 2024-03-10 09:00:00"},
-        {"receivables", [&] { return report("MedicRep_ReceivablesOfPeriod"); }, "IDNum", "Status",
-         "1002 Under Paid | 1006B Under Paid | 1005 Denied"},
         {"receivable totals", [&] { return report("MedicRep_ReceivableTotals"); }, "Month", "Claims",
          "2024-03 5"},
         {"doctors' receivable", [&] { return report("MedicRep_DoctorsReceivable"); }, "IDNum", "Balance",
@@ -334,9 +332,10 @@ TEST_F(PaymentLists, AMembersCaseRateClaimIsNotOwedItsDoctorsFees) {
                 QStringLiteral("Medicare..") + procedure,
                 {QDateTime(from, {}), QDateTime(to, {}), QStringLiteral("1"), QString(), QString()});
         };
-        const db::Recordset status = report("MedicRep_ReceivablesOfPeriod");
-        for (int r = 0; r < status.recordCount(); ++r)
-            out << status.at(r, "IDNum").toText() + ' ' + status.at(r, "Status").toText();
+        // What each claim is owed, as the aging of the period counts it.
+        const db::Recordset owing = report("MedicRep_AgingReportByRange");
+        for (int r = 0; r < owing.recordCount(); ++r)
+            out << owing.at(r, "IDNum").toText() + ' ' + owing.at(r, "Balance").toText();
         const db::Recordset doctors = report("MedicRep_DoctorsReceivable");
         for (int r = 0; r < doctors.recordCount(); ++r)
             out << doctors.at(r, "DoctorID").toText() + ' ' + doctors.at(r, "Balance").toText();
@@ -351,13 +350,13 @@ TEST_F(PaymentLists, AMembersCaseRateClaimIsNotOwedItsDoctorsFees) {
     // Filed by the hospital: the share on the bill (4,200.00) and the doctor's 1,500.00.
     db().executeScript(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1008', 'SS', 4200);");
-    EXPECT_EQ(owed(), "1008 Unpaid | 9008D Unpaid | D7 1500 | D8 700 | 1008=570000 | 9008D=220000");
+    EXPECT_EQ(owed(), "1008 5700 | 9008D 2200 | D7 1500 | D8 700 | 1008=570000 | 9008D=220000");
     // Filed by the member: the save takes the share off the bill; the doctors are the member's too.
     db().executeScript(R"(
         UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE IDNum = '1008';
         DELETE FROM Billing.tbBillDailyBill WHERE IDNum = '1008' AND RevenueID = 'SS';
     )");
-    EXPECT_EQ(owed(), "9008D Unpaid | D8 700 | 1008=0 | 9008D=220000");
+    EXPECT_EQ(owed(), "9008D 2200 | D8 700 | 1008=0 | 9008D=220000");
 }
 
 TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {
@@ -415,7 +414,7 @@ TEST_F(PaymentLists, ReceivablesAndPaymentSummariesPrintTheirRows) {
         {5, 5, "aging", "Aging Report"},
         {5, 6, "denied", "Denied Claims"},
         {5, 7, "refunded", "Refunded Claims"},
-        {5, 8, "denied-every-type", "Total Medicare Receivables"},
+        {5, 8, "denied-every-type", "Denied Claims"},
         {5, 9, "receivable-total", ""},
         {5, 10, "general-ledger", "General Ledger"},
         {5, 11, "doctors-receivable", ""},

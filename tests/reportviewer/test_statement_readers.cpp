@@ -2,11 +2,13 @@
 // run while SQLite reports each column its statements read and the values they bind. Every read of
 // the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid) and of the receipts'
 // postings (tbMedPayment, tbMedPurgedPayment) must come through the one reader of that figure: the
-// views every connection holds (platform/db/ClaimPeople.h). Every member type a template is given
-// must be read by the one reader of the member type asked for (db::askedMemberType, in SQL the
-// function askedMemberType()): "every type"
-// never reaches a statement as a type of its own. A statement that reads them its own way fails
-// here, whichever report it belongs to, a report added later among them.
+// views every connection holds (platform/db/ClaimPeople.h). The readers of what the receipts took
+// in and paid out keep a purged claim's postings; the live rows of one claim's payments
+// (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
+// summed over a period or a receipt. Every member type a template is given must be read by the one
+// reader of the member type asked for (db::askedMemberType, in SQL the function askedMemberType()):
+// "every type" never reaches a statement as a type of its own. A statement that reads them its own
+// way fails here, whichever report it belongs to, a report added later among them.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -38,10 +40,36 @@ const std::set<QString> kReaderViews = {
     QStringLiteral("DoctorPayments"),   // the doctors' fee payments, purged claims' among them
     QStringLiteral("ReceiptPostings"),  // the insurer payments on the receipts, purged ones among them
     QStringLiteral("ReceiptDraws"),     // what a receipt paid out
-    QStringLiteral("PaymentFigures"),   // one payment's credit, cash and tax
     QStringLiteral("ClaimFigures"),     // a claim's amount, paid figure and refunds
-    QStringLiteral("DoctorFeesPaid"),   // a claim's doctors' payments, as its paid figure counts them
+    // The live payment rows of a claim: readers only where a statement ties them to one claim
+    // (kOneClaimReaders below).
+    QStringLiteral("PaymentFigures"),  // one payment's credit, cash and tax
+    QStringLiteral("DoctorFeesPaid"),  // a claim's doctors' payments, as its paid figure counts them
 };
+
+// A read of a live-only reader that no statement ties to one claim's number: the period's or a
+// receipt's payments read without a purged claim's. Each occurrence of the view in a statement must
+// be joined or filtered on its IDNum.
+const QRegularExpression kOneClaimReaders(
+    QStringLiteral(
+        R"(\b(?:temp\.)?(PaymentFigures|DoctorFeesPaid)\b(?:\s+(?:AS\s+)?(?!(?:WHERE|ON|JOIN|LEFT|INNER|)"
+        R"(CROSS|GROUP|ORDER|UNION|LIMIT|USING|NATURAL|WINDOW|HAVING)\b)([A-Za-z_]\w*))?)"),
+    QRegularExpression::CaseInsensitiveOption);
+
+// The statement's occurrences of a live-only reader that are not tied to one claim.
+QStringList untiedLiveReads(const QString& statement) {
+    QStringList found;
+    QRegularExpressionMatchIterator it = kOneClaimReaders.globalMatch(statement);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString alias = m.captured(2).isEmpty() ? m.captured(1) : m.captured(2);
+        const QRegularExpression tie(
+            QStringLiteral(R"(\b%1\.IDNum\s*=|=\s*%1\.IDNum\b)").arg(QRegularExpression::escape(alias)),
+            QRegularExpression::CaseInsensitiveOption);
+        if (!tie.match(statement).hasMatch()) found << m.captured(0);
+    }
+    return found;
+}
 
 // Whether a column of a table is one these readers own.
 bool guarded(const QString& table, const QString& column) {
@@ -58,7 +86,8 @@ bool guarded(const QString& table, const QString& column) {
 // the statements that were handed the member type's "every type" word as a value of their own.
 struct OwnReads {
     std::set<QString> columns;
-    QString everyType;  // the word this run sends for every member type, as SQL quotes it
+    std::set<QString> untied;  // statements reading a claim's live payment rows for no one claim
+    QString everyType;         // the word this run sends for every member type, as SQL quotes it
     std::set<QString> everyTypeBound;
 };
 
@@ -66,8 +95,14 @@ struct OwnReads {
 // its text as written, other than as what it hands the one reader.
 int watchBinds(unsigned type, void* target, void* statement, void*) {
     auto* own = static_cast<OwnReads*>(target);
-    if (type != SQLITE_TRACE_STMT || own->everyType.isEmpty()) return 0;
+    if (type != SQLITE_TRACE_STMT) return 0;
     auto* stmt = static_cast<sqlite3_stmt*>(statement);
+    if (const char* sql = sqlite3_sql(stmt)) {
+        const QString text = QString::fromUtf8(sql);
+        for (const QString& read : untiedLiveReads(text))
+            own->untied.insert(read + QStringLiteral(" in: ") + text.simplified().left(160));
+    }
+    if (own->everyType.isEmpty()) return 0;
     char* expanded = sqlite3_expanded_sql(stmt);
     if (!expanded) return 0;
     const QString filled = QString::fromUtf8(expanded);
@@ -92,18 +127,26 @@ int watchReads(void* target, int action, const char* table, const char* column, 
     return SQLITE_OK;
 }
 
-// Reports that read a claim's payment rows themselves, each with why.
-const std::map<QString, const char*> kOwnPaymentReaders = {
-    {QStringLiteral("rptPaymentByIndividual.rpt"), "one claim's own payments, row by row, with their split"},
-    {QStringLiteral("RefundablePerOR.rpt"),
-     "picks the live claims a receipt paid, then reads their figures by the claim rule"},
-    {QStringLiteral("ScheduleOfUnderPaymentPerOR.rpt"),
-     "picks the live claims a receipt paid, then reads their figures by the claim rule"},
-    {QStringLiteral("ServicePatients.rpt"),
-     "the service patients' live payments of one day, not a receipt's total"},
-    {QStringLiteral("CoverLetterServicePatient.rpt"),
-     "the service patients' live payments of one day, not a receipt's total"},
-};
+// Reports that read a claim's payment rows themselves: each column it reads so, with why. Any
+// other column it read its own way would fail.
+const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] {
+    const char* oneClaim = "one claim's own payments, row by row, with their split";
+    const char* picks = "picks the live claims a receipt paid, then reads their figures by the claim rule";
+    const char* service =
+        "the service patients' live payments of one day, each beside its patient's stay, not a receipt's "
+        "total";
+    std::map<QString, std::map<QString, const char*>> m;
+    for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "Amount", "Tax", "RoomBoardAmt",
+                          "DrugAmt", "OthersAmt", "ORAmt", "APVNum"})
+        m[QStringLiteral("rptPaymentByIndividual.rpt")][QStringLiteral("tbMedPayment.") + c] = oneClaim;
+    for (const char* file : {"RefundablePerOR.rpt", "ScheduleOfUnderPaymentPerOR.rpt"})
+        for (const char* c : {"IDNum", "ORNumber"})
+            m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = picks;
+    for (const char* file : {"ServicePatients.rpt", "CoverLetterServicePatient.rpt"})
+        for (const char* c : {"IDNum", "ORNumber", "DatePaid", "Amount", "Tax"})
+            m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = service;
+    return m;
+}();
 
 // What a template's parameter is given here: a period that covers the fixture's claims, member
 // type 1, the fixture's in-patient claim, any other text "1".
@@ -197,11 +240,13 @@ class StatementReaders : public ReportFixture {
     }
 
     // The payment columns a template reads its own way (outside the readers), by the rules below.
+    // A site's copy of a listed template reads as its template.
     static QStringList ownWay(const QString& path, const OwnReads& own) {
         QStringList found;
-        if (kOwnPaymentReaders.count(QFileInfo(path).fileName()))
-            return found;  // a site's copy reads as its template
-        for (const QString& c : own.columns) found << c;
+        const auto listed = kOwnPaymentReaders.find(QFileInfo(path).fileName());
+        for (const QString& c : own.columns)
+            if (listed == kOwnPaymentReaders.end() || !listed->second.count(c)) found << c;
+        for (const QString& statement : own.untied) found << statement;
         return found;
     }
 
@@ -250,8 +295,9 @@ TEST_F(StatementReaders, EveryReportReadsThePaymentsThroughTheirOneReader) {
     }
 }
 
-// A template whose query sums the doctors' withholding itself, and one whose procedure takes the
-// member type as it was sent, are caught: the test tells a statement that reads them its own way.
+// A template whose query sums the doctors' withholding itself, one that sums a period's payments
+// from the live rows of the claims' payments, and one whose procedure takes the member type as it
+// was sent, are caught: the test tells a statement that reads them its own way.
 TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
     db().procedures().add(
         QStringLiteral("Medicare.Test_OwnMemberType"), [](db::Connection& c, const db::Params& args) {
@@ -272,11 +318,37 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
               "  </parameters>\n  <data>\n    <procedure name=\"Medicare..Test_OwnMemberType\">\n"
               "      <arg>{?@STRMEDTYPE}</arg>\n    </procedure>\n  </data>\n" +
                   body);
+    // A period's payments summed from a claim's live rows, and the same rows read for each claim.
+    writeFile(
+        QStringLiteral("OwnPeriod.rpt"),
+        "<report title=\"own\">\n  <data>\n    <query>SELECT 'all' AS IDNum, sum(CreditCentavos) AS Total "
+        "FROM temp.PaymentFigures WHERE DatePaid &gt;= '2014-01-01'</query>\n  </data>\n" +
+            body);
+    writeFile(
+        QStringLiteral("OneClaim.rpt"),
+        "<report title=\"own\">\n  <data>\n    <query>SELECT H.IDNum, (SELECT max(P.DatePaid) FROM "
+        "temp.PaymentFigures P WHERE P.IDNum = H.IDNum) AS LastPaid FROM Medicare.tbMedPatient H</query>\n"
+        "  </data>\n" +
+            body);
     QStringList notRun;
-    OwnReads tax;
+    OwnReads tax, period, oneClaim;
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTax.rpt")), QStringLiteral("OwnTax.rpt"),
                 parameterValue, tax, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OwnTax.rpt"), tax), QStringList{QStringLiteral("tbMedDoctors.WTax")});
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnPeriod.rpt")),
+                QStringLiteral("OwnPeriod.rpt"), parameterValue, period, notRun);
+    const QStringList untied = ownWay(QStringLiteral("OwnPeriod.rpt"), period);
+    ASSERT_EQ(untied.size(), 1) << qPrintable(untied.join(QLatin1Char('\n')));
+    EXPECT_TRUE(untied.front().startsWith(QStringLiteral("temp.PaymentFigures in: ")))
+        << qPrintable(untied.front());
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OneClaim.rpt")),
+                QStringLiteral("OneClaim.rpt"), parameterValue, oneClaim, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("OneClaim.rpt"), oneClaim), QStringList{});
+    // A template listed for the columns it reads its own way is let through for those alone.
+    OwnReads service;
+    service.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
+    EXPECT_EQ(ownWay(QStringLiteral("ServicePatients.rpt"), service),
+              QStringList{QStringLiteral("tbMedDoctors.WTax")});
     const QStringList taken = everyTypeTakenAsAType(
         QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
     EXPECT_EQ(taken.size(), 2) << qPrintable(taken.join(QLatin1Char('\n')));

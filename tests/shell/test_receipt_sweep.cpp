@@ -1,7 +1,7 @@
 // Over the whole demo hospital, at the demo's own site, ZEK and QEL: what the insurer's receipts
 // took in reads the same in every register, payment summary and ledger, by receipt and by day,
-// and stays the same (the ledger's and monthly summary's debits too) after a paid claim is purged
-// and a paid direct filer is deleted.
+// and stays the same (the ledger's and monthly summary's debits too, and what the claim registers
+// count of a month) after a paid claim is purged and a paid direct filer is deleted.
 
 #include <QDir>
 #include <QMap>
@@ -95,7 +95,26 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
                 f["monthlyclaimed|" + month] += centavos(monthly.at(r, "HospitalClaim"));
                 f["monthlyclaims|" + month] += monthly.at(r, "Claims").toInt();
             }
+            // The claim registers of a month: a closed month keeps its count, what it claimed and
+            // what was paid of it, a removed claim among them.
+            const db::Recordset receivable = call("MedicRep_ReceivableTotals", {from, until_, type});
+            for (int r = 0; r < receivable.recordCount(); ++r)
+                for (const char* column : {"Claims", "HospitalClaim", "Paid"})
+                    f["receivabletotal|" + receivable.at(r, "Month").toText() + "|" + type + "|" + column] +=
+                        centavos(receivable.at(r, column));
+            const db::Recordset registers = call("MedicRep_ClaimsRegisterSummary", {from, until_, type});
+            for (int r = 0; r < registers.recordCount(); ++r)
+                for (const char* column : {"Claims", "Transmitted", "Received", "HospitalClaim", "Payments"})
+                    f["claimsregister|" + registers.at(r, "Month").toText() + "|" +
+                      registers.at(r, "MemberType").toText() + "|" + column] +=
+                        centavos(registers.at(r, column));
         }
+        const db::Recordset phic = call("MedicRep_MonthlyPHICReport", {from, until_});
+        for (int r = 0; r < phic.recordCount(); ++r)
+            for (const char* column :
+                 {"Claims", "InPatients", "OutPatients", "HospitalClaim", "Payments", "DoctorsPF"})
+                f["monthlyphic|" + phic.at(r, "Month").toText() + "|" + column] =
+                    centavos(phic.at(r, column));
         // The register of the period (every member type), by receipt and day.
         const db::Recordset paid = call("MedicRep_PaymentsOfPeriod", {from, until_, QString(), QString()});
         for (int r = 0; r < paid.recordCount(); ++r) {

@@ -29,13 +29,13 @@ std::function<void(const QString&)>& proceduresView() {
     static std::function<void(const QString&)> f;
     return f;
 }
-std::function<void(const QString&)>& doctorTypesEditor() {
-    static std::function<void(const QString&)> f;
+std::function<void(const QString&, db::ClaimStamp*)>& doctorTypesEditor() {
+    static std::function<void(const QString&, db::ClaimStamp*)> f;
     return f;
 }
 
-std::function<void(const QString&, ui::EntryGrid*)>& doctorServicesWindow() {
-    static std::function<void(const QString&, ui::EntryGrid*)> f;
+std::function<void(const QString&, ui::EntryGrid*, db::ClaimStamp*)>& doctorServicesWindow() {
+    static std::function<void(const QString&, ui::EntryGrid*, db::ClaimStamp*)> f;
     return f;
 }
 
@@ -75,14 +75,14 @@ void showMedicalRecordsProcedures(const QString& idNum) {
     if (proceduresView()) proceduresView()(idNum);
 }
 
-void showDoctorTypes(const QString& idNum) {
-    if (doctorTypesEditor()) doctorTypesEditor()(idNum);
+void showDoctorTypes(const QString& idNum, db::ClaimStamp* handed) {
+    if (doctorTypesEditor()) doctorTypesEditor()(idNum, handed);
 }
 
 bool doctorServicesAvailable() { return static_cast<bool>(doctorServicesWindow()); }
 
-void showDoctorServices(const QString& idNum, ui::EntryGrid* doctors) {
-    if (doctorServicesWindow()) doctorServicesWindow()(idNum, doctors);
+void showDoctorServices(const QString& idNum, ui::EntryGrid* doctors, db::ClaimStamp* handed) {
+    if (doctorServicesWindow()) doctorServicesWindow()(idNum, doctors, handed);
 }
 
 void setSupervisorCheck(std::function<bool(const QString&)> check) { supervisorCheck() = std::move(check); }
@@ -96,8 +96,10 @@ void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QStr
 void setMedicalRecordsProcedures(std::function<void(const QString&)> view) {
     proceduresView() = std::move(view);
 }
-void setDoctorTypes(std::function<void(const QString&)> editor) { doctorTypesEditor() = std::move(editor); }
-void setDoctorServices(std::function<void(const QString&, ui::EntryGrid*)> window) {
+void setDoctorTypes(std::function<void(const QString&, db::ClaimStamp*)> editor) {
+    doctorTypesEditor() = std::move(editor);
+}
+void setDoctorServices(std::function<void(const QString&, ui::EntryGrid*, db::ClaimStamp*)> window) {
     doctorServicesWindow() = std::move(window);
 }
 

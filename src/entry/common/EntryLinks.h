@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+#include "platform/db/ClaimStamp.h"
+
 class QWidget;
 
 namespace ui {
@@ -37,12 +39,14 @@ struct MedicalRecordsDiagnosis {
 };
 MedicalRecordsDiagnosis showMedicalRecordsDiagnosis(const QString& idNum);
 void showMedicalRecordsProcedures(const QString& idNum);
-void showDoctorTypes(const QString& idNum);
+// `handed`: the stamp of the entry window that opens them, handed on (db::ClaimStampHanded) so
+// that the entry goes on from their saves, and from nobody else's.
+void showDoctorTypes(const QString& idNum, db::ClaimStamp* handed);
 
 // The out-patient service dates of the claim's doctors, kept per doctor of the window's doctors
 // grid. Until the services window is wired in, the button that opens it stays disabled.
 bool doctorServicesAvailable();
-void showDoctorServices(const QString& idNum, ui::EntryGrid* doctors);
+void showDoctorServices(const QString& idNum, ui::EntryGrid* doctors, db::ClaimStamp* handed);
 
 // Test seams: replace a link for the scope of a test (an empty function restores the default).
 void setSupervisorCheck(std::function<bool(const QString&)> check);
@@ -50,7 +54,7 @@ void setForm2Printer(std::function<void(const QString&, int, bool)> printer);
 void setMedTypePicker(std::function<MedType()> picker);
 void setMedicalRecordsDiagnosis(std::function<MedicalRecordsDiagnosis(const QString&)> view);
 void setMedicalRecordsProcedures(std::function<void(const QString&)> view);
-void setDoctorTypes(std::function<void(const QString&)> editor);
-void setDoctorServices(std::function<void(const QString&, ui::EntryGrid*)> window);
+void setDoctorTypes(std::function<void(const QString&, db::ClaimStamp*)> editor);
+void setDoctorServices(std::function<void(const QString&, ui::EntryGrid*, db::ClaimStamp*)> window);
 
 }  // namespace entry::links

@@ -77,7 +77,10 @@ void EntryWindow::cmdMedDiag_Click() {
 
 void EntryWindow::Command1_Click() { links::showMedicalRecordsProcedures(IdNum()); }
 
-void EntryWindow::cmdServicesEntry_Click() { links::showDoctorServices(txtPatInfo[0]->text(), geDoctors); }
+void EntryWindow::cmdServicesEntry_Click() {
+    // The services window's save is the clerk's own: the entry goes on from it (and from nobody else's).
+    links::showDoctorServices(txtPatInfo[0]->text(), geDoctors, &loadedStamp_);
+}
 
 // ---- Doctor grid
 
@@ -131,7 +134,7 @@ void EntryWindow::geDoctors_CellLeft() { doctors::codeLeft(*geDoctors); }
 void EntryWindow::geDoctors_LookupRequested() { doctors::lookupRequested(*geDoctors); }
 
 void EntryWindow::cmdOrder_Click() {
-    links::showDoctorTypes(IdNum());
+    links::showDoctorTypes(IdNum(), &loadedStamp_);
     geDoctors->Clear();
     DoctorsGrid_Init();
     unplacedDoctors.clear();

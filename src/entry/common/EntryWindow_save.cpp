@@ -497,15 +497,10 @@ QString EntryWindow::packageToStore(int index) const {
 // own checks, which would judge what is no longer stored (a computation saved meanwhile would read
 // as the clerk's change of its case rate); the save checks again inside its transaction.
 bool EntryWindow::claimStillAsLoaded(const QString& outcome) {
-    try {
-        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
-    } catch (const db::ClaimChangedError& e) {
-        ui::msgBox(e.message() + outcome, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-        return false;
-    } catch (const db::DbError&) {
-        // Not read now: the save's own check answers.
-    }
-    return true;
+    const std::optional<QString> refusal = db::claimChangeRefusal(shared::conn(), loadedStamp_);
+    if (!refusal) return true;
+    ui::msgBox(*refusal + outcome, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    return false;
 }
 
 void EntryWindow::cmdSave_Click() {

@@ -378,12 +378,18 @@ QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QS
              doctorsTest.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(doctorsTest));
 }
 
-QString claimRefundedCentavosSql(const QString& h) {
+QString claimHospitalRefundedCentavosSql(const QString& h) {
     return QStringLiteral(
                "(CASE WHEN ifnull(%1.isRefunded, 0) = 1 THEN "
-               "CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) + CASE WHEN %2 AND %3 THEN "
-               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END ELSE 0 END)")
-        .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h));
+               "CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h);
+}
+
+QString claimRefundedCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "(%4 + CASE WHEN ifnull(%1.isRefunded, 0) = 1 AND %2 AND %3 THEN "
+               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h), claimHospitalRefundedCentavosSql(h));
 }
 
 QString claimMemberNameSql(const QString& header) {

@@ -76,6 +76,9 @@ QString claimPaidCentavosSql(const QString& header, const QString& caseRate, con
 // refunded anything: figures kept beside a cleared tag (stored so before the save took them back)
 // count nowhere, as the refunded-claims list never listed them.
 QString claimRefundedCentavosSql(const QString& header);
+// The amount refunded of the hospital's own share, in whole centavos, by the same reading: nothing
+// unless the claim is tagged refunded.
+QString claimHospitalRefundedCentavosSql(const QString& header);
 // A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
 // centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that
 // owes nothing and was paid nothing (the member files it), which is on no status list.

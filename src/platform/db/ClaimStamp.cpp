@@ -21,13 +21,13 @@ const QString kWhere = QStringLiteral("ClaimStamp");
 // its clerk changed, so another clerk's change to the member (a Form 1 of another claim) is kept
 // without refusing every open claim of that member.
 // clang-format off
-constexpr std::array<const char*, 22> kClaimTables = {
+constexpr std::array<const char*, 23> kClaimTables = {
     "tbMedPatient",        "tbMedRelationship",   "tbMedActual",          "tbMedActual_Package",
     "tbMedActualDoctor",   "tbMedActualDoctor_Package", "tbMedClaim",     "tbMedClaimEntry",
     "tbMedDiagnosis",      "tbMedDoctors",        "tbMedicOutDischarges", "tbMedCM",
     "tbMedPayment",        "tbMedDoctorPFPayment", "tbMedConfinementInfo", "tbMedFooterRemarks",
     "tbMedLateSubmission", "tbMedForm1",          "tbMedMaternity",       "tbMedPettyCash",
-    "tbMedDenied",         "tbMedLetterOfUnderpaid"};
+    "tbMedDenied",         "tbMedLetterOfUnderpaid", "tbMedPatientCase"};
 // clang-format on
 
 // Columns that say who stored a row and when, print marks, and the flags a window stores the
@@ -39,7 +39,8 @@ bool leftOut(const QString& column) {
         QStringLiteral("countprinting"),   QStringLiteral("isfiled"),
         QStringLiteral("trackingnumber"),  QStringLiteral("isform2printed"),
         QStringLiteral("form2printed"),    QStringLiteral("forpurging"),
-        QStringLiteral("isletterprinted"), QStringLiteral("isletterprintedrth")};
+        QStringLiteral("isletterprinted"), QStringLiteral("isletterprintedrth"),
+        QStringLiteral("updatedate")};
     return columns.contains(column.toLower());
 }
 
@@ -102,8 +103,8 @@ QString claimChangedWords() {
         "window and open the claim again to see the change.");
 }
 
-QString claimRemovedWords() {
-    return QStringLiteral("This claim was removed by another clerk: nothing was saved.");
+QString claimRemovedWords(const QString& notDone) {
+    return QStringLiteral("This claim was removed by another clerk: ") + notDone;
 }
 
 bool claimStampHolds(Connection& c, const ClaimStamp& loaded) {
@@ -119,9 +120,29 @@ void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
     if (now.digest != loaded.digest) throw ClaimChangedError(false);
 }
 
+std::optional<QString> claimChangeRefusal(Connection& c, const ClaimStamp& loaded) {
+    try {
+        refuseIfClaimChanged(c, loaded);
+    } catch (const ClaimChangedError& e) {
+        return e.message();
+    } catch (const DbError&) {
+    }
+    return std::nullopt;
+}
+
 bool claimOnFile(Connection& c, const QString& idNum) {
     return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL "
                                    "SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1 LIMIT 1"),
+                    {idNum.trimmed()}, kWhere)
+                .isEmpty();
+}
+
+bool claimRemoved(Connection& c, const QString& idNum) {
+    if (claimOnFile(c, idNum)) return false;
+    // A purge logs the claim it took; a paid claim's removal keeps its debit.
+    return !c.query(QStringLiteral(
+                        "SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
+                        "SELECT 1 FROM Medicare.tbMedLogs WHERE Action = 'Purged claim ' || ?1 LIMIT 1"),
                     {idNum.trimmed()}, kWhere)
                 .isEmpty();
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "DbError.h"
 
@@ -40,7 +41,7 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
 // `slot` is where the opened window keeps the stamp handed to it (and gives to takeClaimStamp).
 class ClaimStampHanded {
   public:
-    ClaimStampHanded(ClaimStamp*& slot, ClaimStamp& stamp) : slot_(slot) { slot_ = &stamp; }
+    ClaimStampHanded(ClaimStamp*& slot, ClaimStamp* stamp) : slot_(slot) { slot_ = stamp; }
     ~ClaimStampHanded() { slot_ = nullptr; }
     ClaimStampHanded(const ClaimStampHanded&) = delete;
     ClaimStampHanded& operator=(const ClaimStampHanded&) = delete;
@@ -71,9 +72,19 @@ class ClaimChangedError : public DbError {
 // write, so that nothing is stored when it refuses.
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded);
 
+// The words a save of a window that loaded `loaded` would be refused with now, or none: the claim
+// is still as loaded, or cannot be read (the save's own check answers then). Asked before a
+// window's checks of the clerk's entries, so that a save certain to be refused does not first ask
+// him to mend them.
+std::optional<QString> claimChangeRefusal(Connection& c, const ClaimStamp& loaded);
+
 // Whether the claim is on file: its header or its computation is stored (a purge and a delete
 // take both). The one answer every save's removed-meanwhile check goes by.
 bool claimOnFile(Connection& c, const QString& idNum);
+
+// Whether a claim not on file was removed (purged, or deleted with its debit kept): what a
+// removal leaves behind. A claim never entered was not removed.
+bool claimRemoved(Connection& c, const QString& idNum);
 
 // Throws ClaimChangedError (removed) when the claim is not on file: a post or save that adds to a
 // claim (a payment, a tag, a letter) never stores rows with no claim behind them.
@@ -103,6 +114,6 @@ void writeKeepingClaimStamp(Connection& c, ClaimStamp& loaded, const std::functi
 
 // The words of the two refusals, without what the caller adds about what was not done.
 QString claimChangedWords();
-QString claimRemovedWords();
+QString claimRemovedWords(const QString& notDone = QStringLiteral("nothing was saved."));
 
 }  // namespace db

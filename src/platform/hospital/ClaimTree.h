@@ -6,6 +6,10 @@
 #include <array>
 #include <vector>
 
+namespace db {
+class Connection;
+}
+
 namespace hospital {
 
 class ClaimRecord;
@@ -145,6 +149,15 @@ struct MemberEntries {
     QString EmployerAddress;
     bool operator==(const MemberEntries&) const = default;
 };
+
+// Writes the member and his employer into their files with only what the clerk changed from what
+// his window showed (`shown`): an entry left as shown is not written, so a window that shows the
+// employer or member type a claim was filed with, a box it leaves unfilled, or a member another
+// clerk changed since it opened never goes over the member's current record. A member or employer
+// not on file is added whole once anything of him was entered. Every window that saves a member
+// writes him through this one function.
+void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
+                       const QString& where);
 
 // The insurer's member of the claim. Find fills every field (and the employer) from the members
 // on file; Town and Province come from the zip code.

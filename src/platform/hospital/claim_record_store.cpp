@@ -126,11 +126,8 @@ db::Value memberTypeValue(const QString& type) {
     return ok ? db::Value(n) : db::Value();
 }
 
-// Writes the member and his employer into their files with only what the clerk changed from what
-// the window showed (`shown`): an entry left as shown is not written, so a claim that shows the
-// employer or member type it was filed with, or a box the window leaves unfilled, never goes over
-// the member's current record. A member or employer not on file is added whole once anything of
-// him was entered.
+}  // namespace
+
 void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
                        const QString& where) {
     const QString number = now.MemberNumber.trimmed();
@@ -202,7 +199,6 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& now, const Member
             {now.EmployerAddress, employer}, where);
 }
 
-}  // namespace
 
 // ---- Member and employer look-ups
 

@@ -11,6 +11,10 @@
 //   receipt its amounts are the registers' for each receipt (and day) it lists;
 // - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
 //   claims' lines away and change no other line.
+// Each window is generated under every choice it offers, one at a time; every entry the clerk may
+// choose opens a report or is listed with why not. At GWA, QEL and QOR, the entries whose branch is
+// the site's own are swept the same way.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -18,13 +22,17 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -69,25 +77,46 @@ const std::map<QString, const char*> kKnown = {};
 const std::set<QString> kReceiptReaders = {QStringLiteral("ReceiptPostings"),
                                            QStringLiteral("DoctorPayments"), QStringLiteral("ReceiptDraws")};
 
+// The readers of one claim's own figures: its amount, paid figure and refunds, and the live rows
+// of its payments that its paid figure adds up. A report that reads payments through these alone
+// lists claims; a purge takes a claim off it.
+const std::set<QString> kClaimReaders = {QStringLiteral("ClaimFigures"), QStringLiteral("PaymentFigures"),
+                                         QStringLiteral("DoctorFeesPaid")};
+
 // What the statements of a report read, since the watcher was last set.
 struct Reads {
     bool receipts = false;  // a reader above
     bool payments = false;  // any payment: a claim's own among them
+    bool own = false;       // a payment read outside every reader, a claim's or the receipts'
 };
 Reads reads;
+
+// Whether a column is a payment's: an insurer posting's, kept or live, or a doctor's fee paid.
+bool paymentColumn(const QString& table, const QString& column) {
+    if (table.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
+        table.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (table.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) != 0) return false;
+    for (const char* c : {"Payment", "WTax", "Net", "DatePaid"})
+        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
 
 int watchReads(void*, int action, const char* table, const char* column, const char*, const char* view) {
     if (action != SQLITE_READ || !table) return SQLITE_OK;
     const QString v = view ? QString::fromUtf8(view) : QString();
     const QString t = QString::fromUtf8(table), c = column ? QString::fromUtf8(column) : QString();
     if (kReceiptReaders.count(v)) reads.receipts = true;
-    if (t.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
-        t.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0 ||
-        (t.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) == 0 &&
-         c.compare(QLatin1String("Payment"), Qt::CaseInsensitive) == 0))
-        reads.payments = true;
+    if (!paymentColumn(t, c)) return SQLITE_OK;
+    reads.payments = true;
+    if (!kReceiptReaders.count(v) && !kClaimReaders.count(v)) reads.own = true;
     return SQLITE_OK;
 }
+
+// Whether a report sums what the receipts took in or paid out (payments, collections,
+// withholding): it reads them through their readers, or reads a payment its own way. A report that
+// reads payments only through one claim's figures is a list of claims.
+bool sumsMoney(const Reads& r) { return r.receipts || r.own; }
 
 // Sets the watcher afresh: every statement is read again when next run, those kept ready too.
 void watch() {
@@ -102,7 +131,10 @@ struct ReportRun {
     QString report;  // window, code and type, template
     QString entry;   // the menu entry that asked for it
     Reads reads;
+    QDate from, until;  // the period the report was asked for; invalid where it names none
     QString error;
+    bool picked = false;  // of a row picked from a list: one claim's, not the list's
+    QString file;         // the template's path
     std::multiset<QString> rows;
     std::vector<std::vector<QVariant>> values;  // each detail line's values, in the band's order
     std::map<QString, qint64> totals;           // by details column ("F3") and report total ("S1"), centavos
@@ -165,14 +197,57 @@ void readReport(report::Report& shown, ReportRun& run) {
     }
 }
 
-// The walking clerk (tests/support) who generates each window the menu shows: once where it offers
-// no member type to view all; once per member type its list offers and then with "View All Member
-// Type" ticked where it does. Every report window asked for is read, not shown.
+// What the clerk sets before one press of a window's button, apart from the window's own defaults.
+struct Press {
+    Press(QString pressed, QString runTag = {}, int memberType = -1, bool all = false, QString choice = {},
+          int choiceValue = -1)
+        : button(std::move(pressed)),
+          tag(std::move(runTag)),
+          type(memberType),
+          viewAll(all),
+          control(std::move(choice)),
+          value(choiceValue) {}
+    QString button;  // the button pressed
+    QString tag;     // where its reports are kept: see tags below
+    int type;        // the member type picked from the list, where the window offers to view all
+    bool viewAll;
+    QString control;  // the one choice set apart from its default; empty for none
+    int value;        // the list's item; for an option or a box, 1
+};
+
+// A run's tag: "" where the window has no member-type box, "ALL" with the box ticked, a member
+// type's name with that type picked, "choice ..." with one of the window's other choices set (every
+// member type ticked where the window has the box) or another of its buttons pressed.
+const QLatin1String kChoice("choice ");
+bool isChoiceTag(const QString& tag) { return tag.startsWith(kChoice); }
+bool isTypeTag(const QString& tag) {
+    return !tag.isEmpty() && tag != QLatin1String("ALL") && !isChoiceTag(tag);
+}
+
+// The walking clerk (tests/support) who generates each window the menu shows, as often as the
+// window's choices ask: once per member type its list offers and then with "View All Member Type"
+// ticked where it offers the box, else once; then once per other choice it shows (each option,
+// each box toggled, each item of its own fixed lists), one at a time from the window's defaults;
+// then once per further generating button. A window that closes after its report is opened again
+// from the menu for the presses left. Where the window prints through "Print" (a list of claims,
+// a generated summary), the clerk picks the list's first row and prints; in a window a press
+// opens in turn, the clerk only does that. Every report window asked for is read, not shown.
 class SweepingClerk : public testing_support::WalkingClerk {
   public:
-    // The member type of the generation running: "" (no box), "ALL" or the type's name.
-    QString tag;
+    QString tag;          // the tag of the press running
+    bool picked = false;  // whether the report running is of a row the clerk picked from a list
+    QString receipt;      // typed where a window asks for a receipt before it generates
     std::function<void(reportviewer::ReportWindow&)> read;
+
+    // A menu entry begins: its window's presses are planned when it first opens.
+    void beginEntry() {
+        plan_.clear();
+        defaults_.clear();
+        next_ = 0;
+        planned_ = false;
+    }
+    // Whether the window closed with presses left, so that the entry is chosen again.
+    bool unfinished() const { return planned_ && next_ < plan_.size(); }
 
     int showModal(QDialog& d) override {
         if (auto* view = qobject_cast<reportviewer::ReportWindow*>(&d)) {
@@ -180,42 +255,148 @@ class SweepingClerk : public testing_support::WalkingClerk {
             return QDialog::Rejected;
         }
         d.show();
-        if (depth_++ == 0) generate(d);
+        if (depth_++ == 0)
+            pressAll(d);
+        else
+            printPicked(d);
         --depth_;
         d.hide();
         return QDialog::Rejected;
     }
 
   private:
-    void generate(QDialog& d) {
-        QPushButton* button = nullptr;
-        for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0"})
-            if (auto* b = d.findChild<QPushButton*>(name); b && b->isEnabled()) {
-                button = b;
-                break;
-            }
-        if (!button) return;
+    static QString firstButton(QDialog& d) {
+        for (const char* name : {"cmdGenerate", "cmdGenerate_0", "cmdOptions_0", "cmdSearch"})
+            if (auto* b = d.findChild<QPushButton*>(name); b && b->isVisibleTo(&d))
+                return QLatin1String(name);
+        return {};
+    }
+    QCheckBox* viewAll(QDialog& d) const {
+        return box_ ? d.findChild<QCheckBox*>(QStringLiteral("chkViewAll")) : nullptr;
+    }
+
+    std::vector<Press> planFor(QDialog& d) {
+        std::vector<Press> plan;
+        const QString button = firstButton(d);
+        if (button.isEmpty()) return plan;
         auto* all = d.findChild<QCheckBox*>(QStringLiteral("chkViewAll"));
         auto* types = d.findChild<QComboBox*>(QStringLiteral("cmbType"));
-        const auto press = [&](const QString& runTag) {
-            tag = runTag;
-            watch();
-            if (d.isVisible()) button->click();
-        };
-        if (all && all->isVisibleTo(&d) && all->isEnabled() && types && types->count() > 0) {
-            for (int i = 0; i < types->count(); ++i) {
-                all->setChecked(false);
-                types->setCurrentIndex(i);
-                press(types->itemText(i));
-            }
-            all->setChecked(true);
-            press(QStringLiteral("ALL"));
-            all->setChecked(false);
+        box_ = all && all->isVisibleTo(&d) && all->isEnabled() && types && types->count() > 0;
+        if (box_) {
+            for (int i = 0; i < types->count(); ++i) plan.push_back({button, types->itemText(i), i});
+            plan.push_back({button, QStringLiteral("ALL"), -1, true});
         } else {
-            press({});
+            plan.push_back({button});
         }
+        const auto choice = [&](const QString& control, const QString& text, int value) {
+            plan.push_back({button, kChoice + control + '=' + text, -1, box_, control, value});
+        };
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || !w->isVisibleTo(&d) || !w->isEnabled()) continue;
+            if (auto* option = qobject_cast<QRadioButton*>(w)) {
+                defaults_[name] = option->isChecked();
+                if (!option->isChecked()) choice(name, option->text(), 1);
+            } else if (auto* tick = qobject_cast<QCheckBox*>(w); tick && tick != all) {
+                defaults_[name] = tick->isChecked();
+                choice(name, tick->isChecked() ? QStringLiteral("cleared") : QStringLiteral("ticked"), 1);
+            } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+                // The window's own fixed lists ("cmb"); a look-up of the data ("cbo": a company, a
+                // signer) names what the statement reads, not how.
+                if (!name.startsWith(QLatin1String("cmb")) || (box_ && list == types)) continue;
+                defaults_[name] = list->currentIndex();
+                for (int i = 0; i < list->count(); ++i)
+                    if (i != list->currentIndex()) choice(name, list->itemText(i), i);
+            }
+        }
+        for (QPushButton* b : d.findChildren<QPushButton*>())
+            if (b->objectName().startsWith(QLatin1String("cmdGenerate_")) && b->objectName() != button &&
+                b->isVisibleTo(&d))
+                plan.push_back({b->objectName(), kChoice + b->objectName()});
+        return plan;
+    }
+
+    static void set(QDialog& d, const QString& control, int value) {
+        if (auto* list = d.findChild<QComboBox*>(control)) {
+            list->setCurrentIndex(value);
+            emit list->activated(value);
+        } else if (auto* b = d.findChild<QAbstractButton*>(control); b && b->isEnabled()) {
+            b->click();
+        }
+    }
+
+    void restoreDefaults(QDialog& d) {
+        for (const auto& [control, value] : defaults_) {
+            if (auto* list = d.findChild<QComboBox*>(control)) {
+                if (list->currentIndex() != value) set(d, control, value);
+            } else if (auto* b = d.findChild<QAbstractButton*>(control)) {
+                // An option is set back by picking the one that was picked; a box by clicking it.
+                if (b->isChecked() != static_cast<bool>(value) && (value || !qobject_cast<QRadioButton*>(b)))
+                    set(d, control, 1);
+            }
+        }
+        if (QCheckBox* all = viewAll(d)) all->setChecked(false);
+    }
+
+    void pressAll(QDialog& d) {
+        if (!planned_) {
+            plan_ = planFor(d);
+            planned_ = true;
+        }
+        while (next_ < plan_.size() && d.isVisible()) press(d, plan_[next_++]);
+        restoreDefaults(d);
         tag.clear();
     }
+
+    void press(QDialog& d, const Press& p) {
+        restoreDefaults(d);
+        if (QCheckBox* all = viewAll(d)) {
+            if (p.type >= 0) d.findChild<QComboBox*>(QStringLiteral("cmbType"))->setCurrentIndex(p.type);
+            all->setChecked(p.viewAll);
+        }
+        if (!p.control.isEmpty()) set(d, p.control, p.value);
+        auto* button = d.findChild<QPushButton*>(p.button);
+        if (button && !button->isEnabled()) typeReceipt(d, *button);
+        if (!button || !button->isEnabled()) return;
+        tag = p.tag;
+        watch();
+        button->click();
+        if (d.isVisible()) printPicked(d);
+    }
+
+    // A window that waits for a receipt number: one the demo holds, typed in its empty box.
+    void typeReceipt(QDialog& d, QPushButton& button) {
+        for (QLineEdit* box : d.findChildren<QLineEdit*>()) {
+            if (!box->isVisibleTo(&d) || !box->isEnabled() || box->isReadOnly() || !box->text().isEmpty())
+                continue;
+            QTest::keyClicks(box, receipt);
+            if (button.isEnabled()) return;
+            box->clear();
+        }
+    }
+
+    // A window that prints through "Print": the first row of each list it shows picked, then Print.
+    void printPicked(QDialog& d) {
+        auto* print = d.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
+        if (!print || !print->isVisibleTo(&d) || !print->isEnabled()) return;
+        for (QTableWidget* list : d.findChildren<QTableWidget*>()) {
+            if (!list->isVisibleTo(&d) || !list->isEnabled() || list->rowCount() == 0) continue;
+            int column = 0;
+            while (column < list->columnCount() && list->isColumnHidden(column)) ++column;
+            list->scrollToTop();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(0, column)).center());
+            picked = true;
+        }
+        print->click();
+        picked = false;
+    }
+
+    std::vector<Press> plan_;
+    std::map<QString, int> defaults_;
+    size_t next_ = 0;
+    bool planned_ = false;
+    bool box_ = false;
     int depth_ = 0;
 };
 
@@ -241,6 +422,77 @@ QString knownAs(const ReportRun& run) {
     return {};
 }
 
+// A run's reports of the window's own lists: those of a row the clerk picked are one claim's.
+std::vector<ReportRun> listed(const std::vector<ReportRun>& runs) {
+    std::vector<ReportRun> out;
+    for (const ReportRun& run : runs)
+        if (!run.picked) out.push_back(run);
+    return out;
+}
+
+// Entries the clerk may choose that open no report window, each with why.
+const std::map<QString, const char*> kOpensNoReportWindow = {
+    {QStringLiteral("mnuBFOF"), "prints the blank form straight to the printer"},
+    {QStringLiteral("mnuBlankForm4"), "prints the blank form straight to the printer"},
+    {QStringLiteral("mnuDocPatientWithPhicPerDoc"),
+     "generates only for a doctor picked from the physicians' roster, which the clerk of the sweep does not "
+     "pick"},
+};
+
+// Every entry the clerk chose opened at least one report window, or is listed with why not: the
+// entries that open none, one a line.
+QString entriesOpeningNoReport(const Walk& walked) {
+    QStringList out;
+    for (const auto& [entry, byTag] : walked) {
+        size_t reports = 0;
+        for (const auto& [tag, runs] : byTag) reports += runs.size();
+        if (reports == 0 && !kOpensNoReportWindow.count(entry)) out << entry;
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// Entries with "View All Member Type" whose demo shows no row for any type, each with why: the
+// comparison of the ticked run with every type's proves nothing for them.
+const std::map<QString, const char*> kNoRowsOfAnyType = {};
+
+// Where a window offers "View All Member Type", the ticked run opens as many reports as a type's
+// run, and each of them shows rows for at least one type on the demo, else the entry is listed
+// above with why: the entries where the comparison would hold with nothing compared.
+QString memberTypeComparisonsWithoutRows(const Walk& walked) {
+    QStringList out;
+    for (const auto& [entry, byTag] : walked) {
+        if (!byTag.count(QStringLiteral("ALL")) || kNoRowsOfAnyType.count(entry)) continue;
+        const std::vector<ReportRun> all = listed(byTag.at(QStringLiteral("ALL")));
+        size_t most = 0;
+        for (const auto& [tag, runs] : byTag)
+            if (isTypeTag(tag)) most = std::max(most, listed(runs).size());
+        if (all.empty() && most == 0) {
+            // A window that lists the claims of each type and prints the one picked: its prints
+            // show the rows of a claim of the list.
+            bool rows = false;
+            for (const auto& [tag, runs] : byTag)
+                for (const ReportRun& run : runs) rows = rows || !run.rows.empty();
+            if (!rows)
+                out << QStringLiteral("%1: prints no row of a claim picked from any type's list").arg(entry);
+            continue;
+        }
+        if (all.size() != most) {
+            out << QStringLiteral("%1: ticked opens %2 reports, a type's %3")
+                       .arg(entry)
+                       .arg(all.size())
+                       .arg(most);
+            continue;
+        }
+        for (size_t i = 0; i < all.size(); ++i) {
+            bool rows = !all[i].rows.empty();
+            for (const auto& [tag, runs] : byTag)
+                if (isTypeTag(tag) && i < listed(runs).size()) rows = rows || !listed(runs)[i].rows.empty();
+            if (!rows) out << QStringLiteral("%1: %2 shows no row for any type").arg(entry, all[i].report);
+        }
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
 // What differs between two totals, named.
 QString differences(const std::map<QString, qint64>& a, const std::map<QString, qint64>& b) {
     QStringList out;
@@ -254,42 +506,106 @@ QString differences(const std::map<QString, qint64>& a, const std::map<QString, 
     return out.join(QStringLiteral(", "));
 }
 
-// The registers of what the receipts took in and paid out, each figure in centavos by receipt, by
-// day and by both: what the postings credited their claims (gross), drew on the receipt (net) and
-// withheld (tax), what the doctors were paid and had withheld, and what each receipt drew in all.
-using Registers = std::map<QString, std::map<QString, qint64>>;  // "figure|key" -> key -> centavos
+// Ticked, "View All Member Type" lists every type's rows and totals the sum of every type's; a
+// report the sweep names notes what differs in known instead.
+void expectEveryTypeWhenTicked(const Walk& walked, QStringList& known) {
+    for (const auto& [entry, byTag] : walked) {
+        if (!byTag.count(QStringLiteral("ALL"))) continue;
+        const std::vector<ReportRun> all = listed(byTag.at(QStringLiteral("ALL")));
+        for (size_t i = 0; i < all.size(); ++i) {
+            // The i-th report of each type's generation: the same report, or the one of one type
+            // that the ticked box exchanges for its every-type sibling.
+            std::multiset<QString> rows;
+            std::set<QString> texts;
+            std::map<QString, qint64> totals;
+            for (const auto& [tag, typeRuns] : byTag) {
+                if (!isTypeTag(tag)) continue;
+                const std::vector<ReportRun> runs = listed(typeRuns);
+                if (i >= runs.size()) continue;
+                rows.insert(runs[i].rows.begin(), runs[i].rows.end());
+                texts.merge(textsOf(runs[i]));
+                for (const auto& [k, v] : runs[i].totals) totals[k] += v;
+            }
+            // A list holds every type's lines; a summary adds every type's up into its own.
+            const bool holds =
+                differences(totals, all[i].totals).isEmpty() &&
+                (rows == all[i].rows || (rows.size() > all[i].rows.size() && texts == textsOf(all[i])));
+            const QString name = entry + " " + all[i].report;
+            if (!knownAs(all[i]).isEmpty()) {
+                if (!holds) known << name + " (every member type)";
+                continue;
+            }
+            EXPECT_TRUE(holds) << name.toStdString() << ": ticked " << all[i].rows.size()
+                               << " rows, every type's " << rows.size() << "; "
+                               << differences(all[i].totals, totals).toStdString();
+        }
+    }
+}
 
-Registers readRegisters(db::Connection& c) {
-    Registers r;
-    const auto add = [&r](const QString& figure, const QString& receipt, const QString& day, qint64 v) {
-        r[figure + "|receipt"][receipt] += v;
-        r[figure + "|day"][day] += v;
-        r[figure + "|both"][receipt + '|' + day] += v;
+// The registers of what the receipts took in and paid out: each posting on a receipt and a day,
+// in centavos, under the figure it adds to. The postings credited their claims (gross), drew on the
+// receipt (net) and withheld (tax); the doctors were paid (doctors), had withheld (doctors' tax)
+// and were handed (doctors' net), those of a claim whose amount holds its doctors' fees apart
+// (doctors held); and what a receipt drew in all (drawn: its net and its doctors).
+struct Posting {
+    QString figure, receipt, day;
+    qint64 centavos;
+};
+using Postings = std::vector<Posting>;
+
+Postings readPostings(db::Connection& c) {
+    Postings out;
+    const auto add = [&out](const char* figure, const QString& receipt, const QString& day, qint64 v) {
+        out.push_back({QLatin1String(figure), receipt, day, v});
     };
     const db::Recordset postings =
         c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), CreditCentavos, Cash, "
                                "TaxCentavos FROM temp.ReceiptPostings"));
     for (int i = 0; i < postings.recordCount(); ++i) {
         const QString receipt = postings.at(i, 0).toText(), day = postings.at(i, 1).toText();
-        add(QStringLiteral("gross"), receipt, day, std::llround(postings.at(i, 2).toDouble()));
-        add(QStringLiteral("net"), receipt, day, std::llround(postings.at(i, 3).toDouble()));
-        add(QStringLiteral("tax"), receipt, day, std::llround(postings.at(i, 4).toDouble()));
+        const qint64 gross = std::llround(postings.at(i, 2).toDouble()),
+                     net = std::llround(postings.at(i, 3).toDouble());
+        add("gross", receipt, day, gross);
+        add("net", receipt, day, net);
+        add("tax", receipt, day, std::llround(postings.at(i, 4).toDouble()));
+        add("drawn", receipt, day, net);
+        add("gross and doctors", receipt, day, gross);
+        add("gross and doctors held", receipt, day, gross);
     }
-    const db::Recordset doctors = c.query(QStringLiteral(
-        "SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos FROM temp.DoctorPayments"));
+    const db::Recordset doctors =
+        c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos, "
+                               "HoldsFees FROM temp.DoctorPayments"));
     for (int i = 0; i < doctors.recordCount(); ++i) {
         const QString receipt = doctors.at(i, 0).toText(), day = doctors.at(i, 1).toText();
         const qint64 paid = std::llround(doctors.at(i, 2).toDouble()),
                      tax = std::llround(doctors.at(i, 3).toDouble());
-        add(QStringLiteral("doctors"), receipt, day, paid);
-        add(QStringLiteral("doctors' tax"), receipt, day, tax);
-        add(QStringLiteral("doctors' net"), receipt, day, paid - tax);
+        add("doctors", receipt, day, paid);
+        add("doctors' tax", receipt, day, tax);
+        add("doctors' net", receipt, day, paid - tax);
+        add("drawn", receipt, day, paid);
+        add("gross and doctors", receipt, day, paid);
+        if (doctors.at(i, 4).toInt() != 0) {
+            add("doctors held", receipt, day, paid);
+            add("gross and doctors held", receipt, day, paid);
+        }
     }
-    const db::Recordset draws =
-        c.query(QStringLiteral("SELECT trim(ORNumber), Centavos FROM temp.ReceiptDraws"));
-    for (int i = 0; i < draws.recordCount(); ++i)
-        r[QStringLiteral("drawn|receipt")][draws.at(i, 0).toText()] +=
-            std::llround(draws.at(i, 1).toDouble());
+    return out;
+}
+
+// The registers of the postings dated in a period (every posting where the period is no range),
+// each figure in centavos by receipt, by day and by both: "figure|receipt" -> receipt -> centavos.
+using Registers = std::map<QString, std::map<QString, qint64>>;
+
+Registers registersOf(const Postings& postings, const QDate& from, const QDate& until) {
+    Registers r;
+    const bool dated = from.isValid() && until.isValid() && from <= until;
+    const QString first = from.toString(Qt::ISODate), last = until.toString(Qt::ISODate);
+    for (const Posting& p : postings) {
+        if (dated && (p.day < first || p.day > last)) continue;
+        r[p.figure + QStringLiteral("|receipt")][p.receipt] += p.centavos;
+        r[p.figure + QStringLiteral("|day")][p.day] += p.centavos;
+        r[p.figure + QStringLiteral("|both")][p.receipt + '|' + p.day] += p.centavos;
+    }
     return r;
 }
 
@@ -304,16 +620,24 @@ QString dayOf(const QVariant& v) {
     return {};
 }
 
-// Whether a report of the receipts' money that lists its lines by receipt or by day agrees with
-// the registers: one of its amounts, summed by receipt, by day or by both, is one of the
-// registers' figures for each receipt or day it lists. A report that lists neither agrees.
-// What it lists, when it does not.
-QString disagreement(const ReportRun& run, const Registers& registers) {
-    if (run.values.empty()) return {};
-    const size_t columns = run.values.front().size();
-    const auto& receipts = registers.at(QStringLiteral("drawn|receipt"));
-    int receiptColumn = -1, dayColumn = -1;
-    for (size_t j = 0; j < columns; ++j) {
+// How a report of the receipts' money lists its lines: by receipt, by day, by both, or neither
+// (-1 for a column it lacks).
+struct ListedBy {
+    int receipt = -1, day = -1;
+    QString mode() const {
+        return receipt >= 0 && day >= 0 ? QStringLiteral("both")
+               : receipt >= 0           ? QStringLiteral("receipt")
+               : day >= 0               ? QStringLiteral("day")
+                                        : QString();
+    }
+};
+
+// The first column whose every text is a receipt's number, and the first whose every value is a
+// day.
+ListedBy listedBy(const ReportRun& run, const std::set<QString>& receipts) {
+    ListedBy by;
+    if (run.values.empty()) return by;
+    for (size_t j = 0; j < run.values.front().size(); ++j) {
         bool anyReceipt = false, allReceipts = true, anyDay = false, allDays = true;
         for (const auto& line : run.values) {
             const QVariant& v = line.at(j);
@@ -326,23 +650,44 @@ QString disagreement(const ReportRun& run, const Registers& registers) {
             anyDay = true;
             allDays = allDays && !dayOf(v).isEmpty();
         }
-        if (receiptColumn < 0 && anyReceipt && allReceipts) receiptColumn = static_cast<int>(j);
-        if (dayColumn < 0 && anyDay && allDays) dayColumn = static_cast<int>(j);
+        if (by.receipt < 0 && anyReceipt && allReceipts) by.receipt = static_cast<int>(j);
+        if (by.day < 0 && anyDay && allDays && by.receipt != static_cast<int>(j))
+            by.day = static_cast<int>(j);
     }
-    // Lines by day alone may be a ledger's or a month's, whose amounts are no single register's.
-    if (receiptColumn < 0) return {};
-    const QString by = receiptColumn >= 0 && dayColumn >= 0 ? QStringLiteral("both")
-                       : receiptColumn >= 0                 ? QStringLiteral("receipt")
-                                                            : QStringLiteral("day");
+    return by;
+}
+
+// Whether a report of the receipts' money that lists its lines by receipt, by day or by both
+// agrees with the registers: one of its amounts (a column, or each line's amounts together, a line
+// spreading one payment over its columns), summed by receipt, by day or by both, is a register's
+// figure for every receipt or day it lists, the registers read over the report's own period where
+// every day it lists falls in it. Lines by day alone are a payment register's when one of their
+// amounts is a register's figure on a day they list (else the days are discharges or months, whose
+// amounts are no register's). A report that lists neither agrees. What it lists, when it does
+// not.
+QString disagreement(const ReportRun& run, const Postings& postings, const std::set<QString>& receipts) {
+    const ListedBy by = listedBy(run, receipts);
+    const QString mode = by.mode();
+    if (mode.isEmpty()) return {};
     const auto keyOf = [&](const std::vector<QVariant>& line) {
-        const QString receipt = receiptColumn >= 0 ? line.at(receiptColumn).toString().trimmed() : QString();
-        const QString day = dayColumn >= 0 ? dayOf(line.at(dayColumn)) : QString();
-        return by == QLatin1String("both")      ? receipt + '|' + day
-               : by == QLatin1String("receipt") ? receipt
-                                                : day;
+        const QString receipt = by.receipt >= 0 ? line.at(by.receipt).toString().trimmed() : QString();
+        const QString day = by.day >= 0 ? dayOf(line.at(by.day)) : QString();
+        return mode == QLatin1String("both")      ? receipt + '|' + day
+               : mode == QLatin1String("receipt") ? receipt
+                                                  : day;
     };
-    // Each amount column alone, and (the last) the amounts of each line together: a line may spread
-    // one payment over columns (its age, its share).
+    bool inPeriod = run.from.isValid() && run.until.isValid();
+    if (by.day >= 0)
+        for (const auto& line : run.values) {
+            const QString day = dayOf(line.at(by.day));
+            if (!day.isEmpty() &&
+                (day < run.from.toString(Qt::ISODate) || day > run.until.toString(Qt::ISODate)))
+                inPeriod = false;
+        }
+    const Registers registers =
+        inPeriod ? registersOf(postings, run.from, run.until) : registersOf(postings, {}, {});
+    const size_t columns = run.values.front().size();
+    bool agrees = false, anyDayMatches = false;
     for (size_t j = 0; j <= columns; ++j) {
         std::map<QString, qint64> sums;
         bool amounts = false;
@@ -356,17 +701,82 @@ QString disagreement(const ReportRun& run, const Registers& registers) {
         }
         if (!amounts) continue;
         for (const auto& [figure, byKey] : registers) {
-            if (!figure.endsWith(QLatin1Char('|') + by)) continue;
-            bool agrees = true, anything = false;
+            if (!figure.endsWith(QLatin1Char('|') + mode)) continue;
+            bool differs = false, anything = false, somewhere = false;
             for (const auto& [key, sum] : sums) {
                 const auto found = byKey.find(key);
-                agrees = agrees && sum == (found == byKey.end() ? 0 : found->second);
+                const qint64 registered = found == byKey.end() ? 0 : found->second;
                 anything = anything || sum != 0;
+                if (sum != registered)
+                    differs = true;
+                else if (sum != 0)
+                    somewhere = true;
             }
-            if (agrees && anything) return {};
+            anyDayMatches = anyDayMatches || somewhere;
+            if (!differs && anything) agrees = true;
         }
     }
-    return QStringLiteral("no amount of its lines is a register's figure by %1").arg(by);
+    if (agrees || (mode == QLatin1String("day") && !anyDayMatches)) return {};
+    return QStringLiteral("no amount of its lines is a register's figure by %1").arg(mode);
+}
+
+// What removing claims moved in a report that reads payments, given each removed claim's number
+// and name: a report of the receipts' money keeps every total; a list of claims loses the removed
+// claims' lines and changes no other line. Empty when it holds.
+QString movedByTheRemovals(const ReportRun& was, const ReportRun& again, const QStringList& removed) {
+    if (sumsMoney(was.reads)) return differences(was.totals, again.totals);
+    // A line that prints no text of its own (a group's band) names nothing to hold it to.
+    const auto names = [&removed](const QString& line) {
+        if (line.split(QLatin1Char('|')).join(QString()).trimmed().isEmpty()) return true;
+        for (const QString& field : line.split(QLatin1Char('|')))
+            for (const QString& r : removed)
+                if (!r.isEmpty() && (field == r || field.contains(r))) return true;
+        return false;
+    };
+    QStringList out;
+    std::multiset<QString> left = again.rows;
+    for (const QString& line : was.rows) {
+        const auto found = left.find(line);
+        if (found != left.end()) {
+            left.erase(found);
+        } else if (!names(line)) {
+            out << QStringLiteral("lost %1").arg(line);
+        }
+    }
+    for (const QString& line : left) out << QStringLiteral("new %1").arg(line);
+    return out.join(QStringLiteral(", "));
+}
+
+// The reports in a walk (of no member type, or of every type) that read the receipts' money
+// through its readers and list it by receipt or by day, each checked against the registers of its
+// own period (a report reading a few payments its own way lists them apart from any register, as
+// the statement test lists why): each that disagrees,
+// by its name (menu entry, member type and report) and run, with what it lists; `listing` counts
+// those that list so.
+std::map<std::pair<QString, const ReportRun*>, QString> registerDisagreements(const Walk& walked,
+                                                                              db::Connection& c,
+                                                                              int& listing) {
+    const Postings postings = readPostings(c);
+    std::set<QString> receipts;
+    for (const Posting& p : postings) receipts.insert(p.receipt);
+    std::map<std::pair<QString, const ReportRun*>, QString> out;
+    for (const auto& [entry, byTag] : walked)
+        for (const auto& [tag, runs] : byTag) {
+            if (isTypeTag(tag)) continue;  // one member type's
+            for (const ReportRun& run : runs) {
+                if (!run.reads.receipts || run.picked) continue;
+                const QString fault = disagreement(run, postings, receipts);
+                if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
+                    std::cout << "[ money ] " << entry.toStdString() << " " << run.report.toStdString() << " "
+                              << listedBy(run, receipts).mode().toStdString() << " "
+                              << run.from.toString(Qt::ISODate).toStdString() << ".."
+                              << run.until.toString(Qt::ISODate).toStdString() << " "
+                              << (fault.isEmpty() ? "agrees" : fault.toStdString()) << std::endl;
+                if (!listedBy(run, receipts).mode().isEmpty() && fault.isEmpty()) ++listing;
+                if (!fault.isEmpty()) out[{entry + " " + tag + " " + run.report, &run}] = fault;
+            }
+        }
+    return out;
 }
 
 class CatalogueSweep : public ::testing::TestWithParam<const char*> {
@@ -414,8 +824,9 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     }
     db::Connection& db() { return shared::app().db(); }
 
-    // Walks every entry of the report menu the clerk may use, in the menu's order.
-    Walk walk() {
+    // Walks every entry of the report menu the clerk may use (of those chosen), in the menu's order.
+    // Every entry chosen has its place in the walk, whether or not a report opened.
+    Walk walk(const std::function<bool(const reports::DispatchRow&)>& chosen = {}) {
         Walk out;
         // A program just opened: the report windows hold no earlier request.
         for (reportviewer::ReportWindow* view : std::initializer_list<reportviewer::ReportWindow*>{
@@ -423,6 +834,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                  &reportviewer::frmView3::instance()})
             view->setReportType(0);
         SweepingClerk clerk;
+        clerk.receipt = aReceiptOfThisMonth();
         ui::ResponderScope scope(clerk);
         QString entry;
         clerk.read = [&](reportviewer::ReportWindow& view) {
@@ -437,13 +849,19 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                                  .arg(view.WhatReport())
                                  .arg(view.ReportType())
                                  .arg(shown ? shown->name() : QStringLiteral("(none)"));
-                if (shown) readReport(*shown, run);
+                if (shown) {
+                    run.file = shown->fileName();
+                    readReport(*shown, run);
+                }
+                run.from = QDate::fromString(view.StartDate().trimmed(), QStringLiteral("MM/dd/yyyy"));
+                run.until = QDate::fromString(view.EndDate().trimmed(), QStringLiteral("MM/dd/yyyy"));
             } catch (const std::exception& e) {
                 run.error = QString::fromUtf8(e.what());
             }
             if (clerk.errors.size() > before)
                 run.error += clerk.errors.mid(before).join(QStringLiteral(" | "));
             run.reads = reads;
+            run.picked = clerk.picked;
             view.Set_Nothing();
             watch();  // the next report's reads are its own
             out[entry][clerk.tag].push_back(std::move(run));
@@ -453,13 +871,25 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         for (const reports::DispatchRow& row : reports::dispatchTable()) {
             entry = QLatin1String(row.menu);
             QAction* a = list.action(entry);
-            if (a && a->isVisible() && a->isEnabled()) a->trigger();
+            if (!a || !a->isVisible() || !a->isEnabled() || (chosen && !chosen(row))) continue;
+            out[entry];
+            clerk.beginEntry();
+            do a->trigger();
+            while (clerk.unfinished());
         }
         list.Form_Unload();
         sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
         // No dialog told the clerk of an error either, whether or not it asked for a report.
         EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join(QStringLiteral("\n---\n")).toStdString();
         return out;
+    }
+
+    // The latest receipt the demo holds, as the cashier's register lists it.
+    QString aReceiptOfThisMonth() {
+        const db::Recordset r = db().query(QStringLiteral(
+            "SELECT trim(ORNumber) FROM Medicare.tbMedPayment WHERE trim(ifnull(ORNumber, '')) <> '' "
+            "ORDER BY DatePaid DESC, ORNumber LIMIT 1"));
+        return r.isEmpty() ? QString() : r.at(0, 0).toText();
     }
 
     // A paid claim whose payment the dialogs' own dates cover (this month's), purged through the
@@ -580,7 +1010,7 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
                     << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
                     << ": " << run.error.toStdString();
                 if (run.reads.payments || run.reads.receipts) paymentEntries.insert(entry);
-                receiptReports += run.reads.receipts;
+                receiptReports += sumsMoney(run.reads);
             }
     }
     std::cout << "[ catalogue ] " << GetParam() << ": " << reached.size() << " reports from " << before.size()
@@ -591,61 +1021,37 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     EXPECT_GT(reached.size(), 100u);
     EXPECT_GT(memberTypeEntries, 10);
     EXPECT_GT(receiptReports, 10);
+    EXPECT_TRUE(entriesOpeningNoReport(before).isEmpty()) << entriesOpeningNoReport(before).toStdString();
+    EXPECT_TRUE(memberTypeComparisonsWithoutRows(before).isEmpty())
+        << memberTypeComparisonsWithoutRows(before).toStdString();
 
     // Ticked, every type's rows and the sum of every type's totals.
     QStringList known;
-    for (const auto& [entry, byTag] : before) {
-        if (!byTag.count(QStringLiteral("ALL"))) continue;
-        const std::vector<ReportRun>& all = byTag.at(QStringLiteral("ALL"));
-        for (size_t i = 0; i < all.size(); ++i) {
-            // The i-th report of each type's generation: the same report, or the one of one type
-            // that the ticked box exchanges for its every-type sibling.
-            std::multiset<QString> rows;
-            std::set<QString> texts;
-            std::map<QString, qint64> totals;
-            for (const auto& [tag, runs] : byTag) {
-                if (tag == QLatin1String("ALL") || tag.isEmpty() || i >= runs.size()) continue;
-                rows.insert(runs[i].rows.begin(), runs[i].rows.end());
-                texts.merge(textsOf(runs[i]));
-                for (const auto& [k, v] : runs[i].totals) totals[k] += v;
-            }
-            // A list holds every type's lines; a summary adds every type's up into its own.
-            const bool holds =
-                differences(totals, all[i].totals).isEmpty() &&
-                (rows == all[i].rows || (rows.size() > all[i].rows.size() && texts == textsOf(all[i])));
-            const QString name = entry + " " + all[i].report;
-            if (!knownAs(all[i]).isEmpty()) {
-                if (!holds) known << name + " (every member type)";
-                continue;
-            }
-            EXPECT_TRUE(holds) << name.toStdString() << ": ticked " << all[i].rows.size()
-                               << " rows, every type's " << rows.size() << "; "
-                               << differences(all[i].totals, totals).toStdString();
-        }
-    }
+    expectEveryTypeWhenTicked(before, known);
 
     // A report of the receipts' money that lists by receipt or day agrees with the registers.
     const auto agreeWithTheRegisters = [&](const Walk& walked, const char* when) {
-        const Registers registers = readRegisters(db());
-        for (const auto& [entry, byTag] : walked)
-            for (const auto& [tag, runs] : byTag) {
-                if (!tag.isEmpty() && tag != QLatin1String("ALL")) continue;  // one member type's
-                for (const ReportRun& run : runs) {
-                    if (!run.reads.receipts) continue;
-                    const QString fault = disagreement(run, registers);
-                    const QString name = entry + " " + tag + " " + run.report;
-                    if (!knownAs(run).isEmpty()) {
-                        if (!fault.isEmpty()) known << name + " (" + when + ": " + fault + ")";
-                        continue;
-                    }
-                    EXPECT_TRUE(fault.isEmpty())
-                        << name.toStdString() << " " << when << ": " << fault.toStdString();
-                }
+        int listing = 0;
+        for (const auto& [name, fault] : registerDisagreements(walked, db(), listing)) {
+            if (!knownAs(*name.second).isEmpty()) {
+                known << name.first + " (" + when + ": " + fault + ")";
+                continue;
             }
+            ADD_FAILURE() << name.first.toStdString() << " " << when << ": " << fault.toStdString();
+        }
+        return listing;
     };
-    agreeWithTheRegisters(before, "before the removals");
+    const int listing = agreeWithTheRegisters(before, "before the removals");
+    std::cout << "[ catalogue ] " << GetParam() << ": " << listing
+              << " reports of the receipts' money list by receipt or day and agree with the registers"
+              << std::endl;
+    EXPECT_GT(listing, 5);
 
     // Removed through their windows: a paid claim purged and a paid direct filer deleted.
+    std::map<QString, QString> names;
+    const db::Recordset people =
+        db().query(QStringLiteral("SELECT IDNum, PatientName FROM temp.ClaimPeople"));
+    for (int r = 0; r < people.recordCount(); ++r) names[people.at(r, 0).toText()] = people.at(r, 1).toText();
     const QString purged = purgeAPaidClaim();
     ASSERT_FALSE(purged.isEmpty()) << "a claim paid this month, purged through the purging window";
     const QString deleted = deleteAPaidDirectFiler();
@@ -658,37 +1064,124 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     // lists the removed claims no longer and changes nothing else.
     // The whole menu again, in the same order: each report window keeps what its last request set.
     const Walk after = walk();
+    const QStringList removed{purged, deleted, names[purged], names[deleted]};
+    int moneyReports = 0;
     for (const auto& [entry, byTag] : before) {
         if (!paymentEntries.count(entry)) continue;
         for (const auto& [tag, runs] : byTag)
             for (size_t i = 0; i < runs.size(); ++i) {
                 const ReportRun& was = runs[i];
-                if (!was.reads.payments && !was.reads.receipts) continue;
+                // A row picked from a list may be a removed claim's: the list itself is compared.
+                if (was.picked || (!was.reads.payments && !was.reads.receipts)) continue;
+                moneyReports += sumsMoney(was.reads);
                 const QString name = entry + " " + tag + " " + was.report;
                 const auto e = after.find(entry);
                 const ReportRun* again = nullptr;
                 if (e != after.end() && e->second.count(tag) && i < e->second.at(tag).size())
                     again = &e->second.at(tag)[i];
                 ASSERT_TRUE(again && again->report == was.report) << name.toStdString() << " not asked again";
-                const QString moved = differences(was.totals, again->totals);
-                const bool holds = was.reads.receipts ? moved.isEmpty()
-                                                      : std::includes(was.rows.begin(), was.rows.end(),
-                                                                      again->rows.begin(), again->rows.end());
+                const QString moved = movedByTheRemovals(was, *again, removed);
                 if (!knownAs(was).isEmpty()) {
-                    if (!holds) known << name + " (after the removals)";
+                    if (!moved.isEmpty()) known << name + " (after the removals)";
                     continue;
                 }
-                EXPECT_TRUE(holds) << name.toStdString()
-                                   << (was.reads.receipts ? " (the receipts' money)" : "") << " after "
-                                   << purged.toStdString() << " was purged and " << deleted.toStdString()
-                                   << " deleted: " << moved.toStdString();
+                EXPECT_TRUE(moved.isEmpty())
+                    << name.toStdString() << (sumsMoney(was.reads) ? " (the receipts' money)" : "")
+                    << " after " << purged.toStdString() << " was purged and " << deleted.toStdString()
+                    << " deleted: " << moved.toStdString();
             }
     }
+    EXPECT_GT(moneyReports, 10);
     agreeWithTheRegisters(after, "after the removals");
     for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSweep, ::testing::Values("DEMO", "ZEK", "ZURB"),
+                         [](const ::testing::TestParamInfo<const char*>& site) {
+                             return std::string(site.param);
+                         });
+
+// The menu's reports that differ at a site of their own: the entries whose action the table gives
+// another target there, and the entries that reach a template the site keeps in its own folder
+// of the reports. Each is swept as the catalogue is (every type, every choice), the rest of the
+// menu is as at the sites above.
+class CatalogueSiteBranches : public CatalogueSweep {
+  protected:
+    // The templates the site keeps beyond those every site keeps, by file name.
+    static std::set<QString> ownTemplates() {
+        const QDir reports(QStringLiteral(MEDICARE_REPORTS_DIR));
+        const auto files = [&](const QString& site) {
+            const QStringList names =
+                QDir(reports.filePath(site)).entryList({QStringLiteral("*.rpt")}, QDir::Files);
+            return std::set<QString>(names.begin(), names.end());
+        };
+        std::set<QString> out;
+        const std::set<QString> everySite = files(QStringLiteral("DEMO"));
+        for (const QString& file : files(QLatin1String(GetParam())))
+            if (!everySite.count(file)) out.insert(file);
+        return out;
+    }
+    // The file name of a run's template where it is one of the site's own.
+    static QString ownTemplate(const ReportRun& run, const std::set<QString>& own) {
+        const QFileInfo file(run.file);
+        return file.dir().dirName() == QLatin1String(GetParam()) && own.count(file.fileName())
+                   ? file.fileName()
+                   : QString();
+    }
+};
+
+TEST_P(CatalogueSiteBranches, EveryReportOfTheSitesOwnBranchOpensAndViewsEveryMemberType) {
+    const QString site = QLatin1String(GetParam());
+    const auto branches = [&](const reports::DispatchRow& row) {
+        return row.condition == reports::DispatchCondition::Site && site == QLatin1String(row.site);
+    };
+    Walk walked = walk(branches);
+    // Then the menu in its order, entry by entry, until every template of the site's own is read.
+    const std::set<QString> own = ownTemplates();
+    std::set<QString> left = own;
+    const auto read = [&](const Walk& w) {
+        for (const auto& [entry, byTag] : w)
+            for (const auto& [tag, runs] : byTag)
+                for (const ReportRun& run : runs) left.erase(ownTemplate(run, own));
+    };
+    read(walked);
+    for (const reports::DispatchRow& row : reports::dispatchTable()) {
+        if (left.empty()) break;
+        if (walked.count(QLatin1String(row.menu))) continue;
+        const Walk one = walk([&](const reports::DispatchRow& r) { return &r == &row; });
+        read(one);
+        for (const auto& [entry, byTag] : one)
+            if (std::any_of(byTag.begin(), byTag.end(), [&](const auto& t) {
+                    return std::any_of(t.second.begin(), t.second.end(), [&](const ReportRun& run) {
+                        return !ownTemplate(run, own).isEmpty();
+                    });
+                }))
+                walked[entry] = byTag;
+    }
+    EXPECT_TRUE(left.empty())
+        << "the site's own templates no entry reads: "
+        << QStringList(left.begin(), left.end()).join(QStringLiteral(", ")).toStdString();
+    int reports = 0;
+    for (const auto& [entry, byTag] : walked)
+        for (const auto& [tag, runs] : byTag)
+            for (const ReportRun& run : runs) {
+                ++reports;
+                EXPECT_TRUE(run.error.isEmpty())
+                    << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
+                    << ": " << run.error.toStdString();
+            }
+    std::cout << "[ catalogue ] " << GetParam() << ": " << reports << " reports from " << walked.size()
+              << " menu entries of the site's own branch" << std::endl;
+    EXPECT_FALSE(walked.empty());
+    EXPECT_TRUE(entriesOpeningNoReport(walked).isEmpty()) << entriesOpeningNoReport(walked).toStdString();
+    EXPECT_TRUE(memberTypeComparisonsWithoutRows(walked).isEmpty())
+        << memberTypeComparisonsWithoutRows(walked).toStdString();
+    QStringList known;
+    expectEveryTypeWhenTicked(walked, known);
+    EXPECT_TRUE(known.isEmpty()) << known.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSiteBranches, ::testing::Values("GWA", "QEL", "QOR"),
                          [](const ::testing::TestParamInfo<const char*>& site) {
                              return std::string(site.param);
                          });
