@@ -442,12 +442,16 @@ bool frmPHICAmountNew::saveAllowed() {
 frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
     if (!supervisorAllows(QStringLiteral("Save PHIC Amount"))) return SaveResult::Stopped;
     if (!saveAllowed()) return SaveResult::Stopped;
-    // Only the rows the clerk changed: an untouched save stores nothing, and a row another clerk
-    // distributed meanwhile is not written back.
+    // Only the rows the clerk changed: an untouched save stores nothing. A save that writes is
+    // refused when any row the grid loaded was distributed by another clerk meanwhile: the grid
+    // fits each category's share only as a whole.
     std::vector<phic::ItemAmount> amounts;
+    std::vector<phic::LoadedAmount> loaded;
     std::vector<int> written;
     loadedPhic_.resize(static_cast<size_t>(grdPHICAmount->rowCount()));
     for (int r = 0; r < grdPHICAmount->rowCount(); ++r) {
+        loaded.push_back({text(r, DistCol::Code).trimmed(), text(r, DistCol::Revenue).trimmed(),
+                          text(r, DistCol::Line).trimmed(), loadedPhic_[static_cast<size_t>(r)]});
         if (!distribution::amountChanged(loadedPhic_[static_cast<size_t>(r)], text(r, DistCol::Phic)))
             continue;
         amounts.push_back({text(r, DistCol::Code).trimmed(), text(r, DistCol::Revenue).trimmed(),
@@ -456,7 +460,8 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
     }
     try {
         db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            if (!amounts.empty()) phic::save(idNum_, amounts, shared::app().userSession().EmployeeCode());
+            if (!amounts.empty())
+                phic::save(idNum_, amounts, loaded, shared::app().userSession().EmployeeCode());
         });
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The insurer's amounts were not saved; nothing of them was stored.\n\n") +

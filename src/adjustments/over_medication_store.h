@@ -22,10 +22,14 @@ struct AllowanceRow {
     double quantity = 0;
     double amount = 0;
     bool hmo = false;
+    // The allowances the window loaded for the line, which must still be stored when it writes.
+    double loadedQuantity = 0;
+    double loadedAmount = 0;
 };
 
 // Writes the allowances into the user's copy, each row into its own bill line's row; one
-// transaction, all rows or none.
+// transaction, all rows or none. Both saves refuse (db::ClaimChangedError), storing nothing, a line
+// whose allowances another clerk changed since the window loaded them.
 void saveUserAllowances(const QString& idNum, const QString& userId, const std::vector<AllowanceRow>& rows);
 // Writes the allowances and HMO marks into every user's copy of each bill line; one transaction.
 void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows);

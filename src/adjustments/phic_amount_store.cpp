@@ -1,5 +1,7 @@
 #include "phic_amount_store.h"
 
+#include "frmPHICAmountRules.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 
@@ -19,10 +21,22 @@ db::Recordset items(const QString& idNum, const QString& category, const QString
     return conn().call(QStringLiteral("Medic_GetCompensablePHIC"), {idNum, category, selector});
 }
 
-void save(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user) {
+void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::vector<LoadedAmount>& loaded,
+          const QString& user) {
     const QString where = QStringLiteral("Save PHIC Amount");
     db::Connection& c = conn();
     db::Transaction t(c);
+    for (const LoadedAmount& l : loaded) {
+        const db::Recordset stored = c.query(
+            QStringLiteral("SELECT CASE WHEN ifnull(isDistribute, 0) <> 0 THEN PHICAmount END FROM "
+                           "Medicare.Medic_Compensable WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND "
+                           "ifnull(RefNum, '') = ? AND ifnull(IsCompensable, 0) = 0"),
+            {idNum, l.code, l.revenueId, l.refNum}, where);
+        if (stored.isEmpty()) throw db::ClaimChangedError(false);
+        for (int r = 0; r < stored.recordCount(); ++r)
+            if (distribution::amountChanged(l.shown, stored.at(r, 0).isNull() ? QString() : stored.at(r, 0).toText()))
+                throw db::ClaimChangedError(false);
+    }
     for (const ItemAmount& r : rows)
         c.execute(
             QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "

@@ -23,9 +23,21 @@ struct ItemAmount {
     QString refNum;
     double amount = 0;
 };
+// One grid row as its window loaded it: the item and its insurer amount as shown ("" not yet
+// distributed).
+struct LoadedAmount {
+    QString code;
+    QString revenueId;
+    QString refNum;
+    QString shown;
+};
 // Stores the amounts, each into its own item, marks them distributed and rebuilds the insurer's
-// statement of account from them; one transaction, all of it or nothing.
-void save(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user);
+// statement of account from them; one transaction, all of it or nothing. Refused
+// (db::ClaimChangedError), storing nothing, when any item of `loaded` no longer holds the amount
+// its window loaded: the grid's amounts add up to each category's share only together, so a row
+// another clerk stored meanwhile beside the rows written here would put the category above it.
+void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::vector<LoadedAmount>& loaded,
+          const QString& user);
 
 // The claim's total insurer deduction and professional fees.
 struct Totals {

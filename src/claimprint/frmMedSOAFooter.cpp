@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/db/DbError.h"
+#include "shared/AppContext.h"
 #include "platform/ui/Dialogs.h"
 #include "print_store.h"
 
@@ -57,6 +58,7 @@ void frmMedSOAFooter::GetLastRemarks() {
 
 void frmMedSOAFooter::showEvent(QShowEvent* event) {
     try {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), IdNum_);
         GetLastRemarks();
     } catch (const db::DbError& e) {
         ui::msgBox(e.describe(), ui::Buttons::Ok, {}, ui::Icon::Critical);
@@ -67,8 +69,12 @@ void frmMedSOAFooter::showEvent(QShowEvent* event) {
 
 void frmMedSOAFooter::cmdOK_Click() {
     const QString typed = txtFootNotes->toPlainText();
+    if (typed == Footer_) {  // untouched: what another clerk stored meanwhile stays
+        accept();
+        return;
+    }
     try {
-        saveSOAFooter(IdNum_, typed);
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] { saveSOAFooter(IdNum_, typed); });
         Footer_ = typed;
         accept();
     } catch (const db::DbError& e) {

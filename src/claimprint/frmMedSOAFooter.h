@@ -2,13 +2,16 @@
 
 #include <QDialog>
 
+#include "platform/db/ClaimStamp.h"
+
 class QPlainTextEdit;
 class QPushButton;
 
 namespace claimprint {
 
 // "Foot Notes": the footnotes of a claim's statement of account, read and edited before the
-// statement prints. OK stores them with the claim; closing otherwise keeps what was loaded.
+// statement prints. OK stores them with the claim, unless another clerk changed the claim since
+// the dialog opened (refused with words, nothing stored); an untouched OK stores nothing.
 class frmMedSOAFooter : public QDialog {
     Q_OBJECT
   public:
@@ -36,6 +39,7 @@ class frmMedSOAFooter : public QDialog {
     void buildUi();
     QString IdNum_;
     QString Footer_;
+    db::ClaimStamp loadedStamp_;
 };
 
 }  // namespace claimprint

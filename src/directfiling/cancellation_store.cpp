@@ -7,6 +7,12 @@
 
 namespace directfiling::cancelstore {
 
+QString form1GoneWords() {
+    return QStringLiteral(
+        "The Form 1 of this admission is no longer on file: it was removed since the list was read. Nothing "
+        "was saved.");
+}
+
 db::Statement form1ListQuery() { return form1ListStatement(QString()); }
 
 db::Recordset form1List() {
@@ -27,7 +33,11 @@ void setCancelled(const QString& idNum, bool cancelled, const QString& reason, b
         c.query(QStringLiteral("SELECT ifnull(Cancelled, '0'), ifnull(CancelledRemarks, '') FROM "
                                "Medicare.tbMedForm1 WHERE IDNum = ?"),
                 {id}, where);
-    if (now.isEmpty()) throw db::ClaimChangedError(true);
+    if (now.isEmpty()) {
+        // The claim's removal takes its Form 1 along; a Form 1 gone on its own is said as such.
+        if (db::claimRemoved(c, id)) throw db::ClaimChangedError(true);
+        throw db::DbError(form1GoneWords());
+    }
     if ((now.at(0, 0).toText().trimmed().toInt() != 0) != shown.cancelled ||
         now.at(0, 1).toText().trimmed() != shown.remarks.trimmed())
         throw db::ClaimChangedError(false);

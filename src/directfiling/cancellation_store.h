@@ -20,11 +20,15 @@ struct ShownCancellation {
     QString remarks;
 };
 
+// What the clerk is told when the Form 1 he acted on was removed while its claim was not.
+QString form1GoneWords();
+
 // Cancels (with a reason) or takes back the cancellation of an admission's Form 1, appends it to
 // the Form 1's history with the user and the server's time, and at the sites that keep it
 // mirrors it into the quality-objective record; all in one transaction. Refuses
 // (db::ClaimChangedError), storing nothing, a Form 1 no longer stored as the list showed it
-// (`shown`): another clerk cancelled it, took its cancellation back or removed it meanwhile.
+// (`shown`): another clerk cancelled it, took its cancellation back or removed its claim
+// meanwhile; a Form 1 removed while its claim stays is refused with form1GoneWords().
 void setCancelled(const QString& idNum, bool cancelled, const QString& reason, bool qualityObjective,
                   const ShownCancellation& shown);
 

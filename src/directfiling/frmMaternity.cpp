@@ -540,11 +540,8 @@ bool frmMaternity::SaveMaternityInfo() {
     try {
         // Refused, with nothing stored, where another clerk changed or removed the claim since
         // the window opened.
-        db::Transaction t(shared::conn());
-        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
-        shared::conn().call(QStringLiteral("Medicare..Medic_SaveMaternity"), args);
-        t.commit();
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_,
+                                  [&] { shared::conn().call(QStringLiteral("Medicare..Medic_SaveMaternity"), args); });
     } catch (const db::DbError& e) {
         error(e.message());
         return false;

@@ -112,8 +112,11 @@ void saveReceivedDate(const QString& idNum, bool shownRefiled, const QDate& date
     // The window showed one picker: its date is for the filing it showed, or for none.
     if (state && state->refiled && !shownRefiled) throw db::DbError(refiledSinceOpenedWords());
     db::refuseIfClaimChanged(c, loaded);
-    // A claim not on file when the window opened has nowhere to keep a date.
-    if (!state) return;
+    // A claim not on file has nowhere to keep a date: the clerk is told, not shown a save.
+    if (!state) {
+        if (db::claimRemoved(c, idNum)) throw db::ClaimChangedError(true);
+        throw db::DbError(QStringLiteral("This claim is not on file: nothing was saved."));
+    }
     if (shownRefiled && state->refiledOn.isValid() && date < state->refiledOn)
         throw db::DbError(QStringLiteral("The Re-filed Date Received (%1) is before the claim was refiled "
                                          "(%2): nothing was saved. Pick the day the insurer received the "

@@ -383,6 +383,45 @@ TEST_F(DistributionFixture, ASaveStoresOnlyTheAmountsItsClerkChanged) {
     w.close();
 }
 
+// A stale grid that writes is refused whole: its rows fit the share only together with the rows
+// it loaded, so writing its changed rows beside another clerk's would store a category above it.
+TEST_F(DistributionFixture, AStaleGridIsRefusedRatherThanStoredAboveTheShare) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+    w.cmdSave->click();
+    open(w);  // loads 1000 / 0 / 0
+    frmPHICAmountNew other;
+    open(other);
+    typePhic(other, rowOf(other.grdPHICAmount, QStringLiteral("PH-1")), QStringLiteral("700"));
+    typePhic(other, rowOf(other.grdPHICAmount, QStringLiteral("PH-2")), QStringLiteral("250"));
+    typePhic(other, rowOf(other.grdPHICAmount, QStringLiteral("PH-3")), QStringLiteral("50"));
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::Yes);
+    other.cmdSave->click();
+
+    // Its grid adds up to the share (750 + 250 + 0); written beside the other's 50 it would store 1050.
+    typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-1")), QStringLiteral("750"));
+    typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-2")), QStringLiteral("250"));
+    script.expectMessage(QStringLiteral("This claim was changed by another clerk since the window opened"));
+    w.cmdSave->click();
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("700/1"));
+    EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("250/1"));
+    EXPECT_EQ(stored(QStringLiteral("PH-3")), QStringLiteral("50/1"));
+
+    // Reopened, the clerk sees the other's figures and his own change goes through.
+    open(w);
+    typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-1")), QStringLiteral("750"));
+    typePhic(w, rowOf(w.grdPHICAmount, QStringLiteral("PH-2")), QStringLiteral("200"));
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+    w.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("750/1"));
+    EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("200/1"));
+    EXPECT_TRUE(script.allAnswered());
+    w.close();
+}
+
 // At KELV a category may keep part of its share, as the earlier design always may; neither may
 // give a category more than its share.
 TEST_F(DistributionFixture, WhereAShareMayStayPartlyUndistributedNoCategoryGetsMore) {

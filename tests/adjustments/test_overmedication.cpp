@@ -258,6 +258,35 @@ TEST_F(OverMedicationFixture, UpdateStoresOnlyTheLinesItsClerkChanged) {
     EXPECT_TRUE(script.allAnswered());
 }
 
+// Two clerks changing one line: the later Update is refused with words, not stored over the other's.
+TEST_F(OverMedicationFixture, ALineAnotherClerkChangedIsRefusedNotOverwritten) {
+    ScriptedResponder script;
+    activate(QStringLiteral("SUPER1"));
+    auto& w = frmOverMedicationNew::instance();
+    w.setUserID(QStringLiteral("CLERK1"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    type(w, rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 9), 8, QStringLiteral("100"));
+
+    auto& pharmacy = frmOverMedication::instance();
+    pharmacy.setDepartment(QStringLiteral("PHARMA"));
+    pharmacy.setIdNum(QStringLiteral("1001"));
+    pharmacy.Form_Load();
+    pharmacy.show();
+    type(pharmacy, rowOf(pharmacy.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11), 8,
+         QStringLiteral("200"));
+    pharmacy.cmdUpdate->click();
+    ASSERT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
+
+    script.expectMessage(QStringLiteral("This claim was changed by another clerk since the window opened"));
+    w.cmdUpdate->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
+    EXPECT_TRUE(script.allAnswered());
+    w.close();
+}
+
 TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     ScriptedResponder script;
     activate(QStringLiteral("SUPER1"));

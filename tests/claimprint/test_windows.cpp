@@ -8,6 +8,7 @@
 #include "claimprint/ReprintWindow.h"
 #include "claimprint/frmClaimForm3.h"
 #include "claimprint/frmMedSOAFooter.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "reportviewer/frmView.h"
 #include "shared/AppContext.h"
@@ -40,6 +41,39 @@ TEST_F(ClaimPrintWindows, FootnotesAreStoredAsTyped) {
     });
     ui::showModal(w);
     EXPECT_EQ(w.Footer(), "");
+}
+
+// Two clerks' footnotes dialogs on one claim: an untouched OK stores nothing, and a changed one
+// opened before the other's OK is refused with words, leaving the other's footnotes stored.
+TEST_F(ClaimPrintWindows, FootnotesOfAnotherClerkAreNotOverwritten) {
+    const auto stored = [&] {
+        return db().query("SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '2001'").at(0, 0).toText();
+    };
+    frmMedSOAFooter mine;
+    mine.setIdNum("2001");
+    mine.show();  // opened before the other clerk's OK
+    frmMedSOAFooter other;
+    other.setIdNum("2001");
+    other.show();
+    other.txtFootNotes->setPlainText("B's NOTE");
+    other.cmdOK->click();
+    ASSERT_EQ(stored(), "B's NOTE");
+
+    mine.cmdOK->click();  // untouched
+    EXPECT_EQ(stored(), "B's NOTE");
+    mine.setIdNum("2001");
+    mine.show();
+    frmMedSOAFooter later;
+    later.setIdNum("2001");
+    later.show();
+    later.txtFootNotes->setPlainText("C's NOTE");
+    later.cmdOK->click();
+    mine.txtFootNotes->setPlainText("A's NOTE");
+    responder_.expectMessage(db::claimChangedWords());
+    mine.cmdOK->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_TRUE(mine.isVisible());
+    EXPECT_EQ(stored(), "C's NOTE");
 }
 
 TEST_F(ClaimPrintWindows, ClaimForm3PrintsFrontThenBack) {

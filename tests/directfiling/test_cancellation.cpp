@@ -6,6 +6,7 @@
 
 #include "DirectFixture.h"
 #include "directfiling/RecordsetTableModel.h"
+#include "directfiling/cancellation_store.h"
 #include "directfiling/frmCancellation.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
@@ -150,6 +151,21 @@ TEST_F(Cancellation, AForm1AnotherClerkCancelledOrTookBackSinceTheListOpenedIsNo
         EXPECT_EQ(mine->list->text(rowOf(*mine, c.idNum), frmCancellation::Cancelled).toInt() != 0,
                   QString::fromLatin1(c.stored).startsWith('1'));
     }
+}
+
+// A Form 1 removed under the list while its admission's claim is not: the clerk is told that the
+// Form 1 is gone, not that the claim was removed.
+TEST_F(Cancellation, AForm1RemovedUnderTheListIsSaidToBeGone) {
+    auto mine = openList();
+    db().execute("DELETE FROM Medicare.tbMedForm1 WHERE IDNum = '1001'");  // another clerk's removal
+    responder_.expectMessage(directfiling::cancelstore::form1GoneWords());
+    mine->grdCancel_DblClick(rowOf(*mine, "1001"));
+    if (mine->pc1->isVisibleTo(mine.get())) {
+        mine->txtRemarks->setText("WRONG MEMBER");
+        mine->cmdOK_Click();
+    }
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation"), "0");
 }
 
 TEST_F(Cancellation, EscapeTakesBackTheMarking) {

@@ -131,6 +131,22 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
     w.close();
 }
 
+// A receipt window on a claim not on file stores nothing and says why.
+TEST_F(FollowupTagging, TheReceiptWindowOnAClaimNotOnFileSaysSo) {
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("7777");  // never entered
+    w.show();
+    w.dtReceived->setDate(QDate(2024, 3, 21));
+    {
+        ScriptedResponder r;
+        r.expectMessage("This claim is not on file: nothing was saved.");
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    w.close();
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '7777'").at(0, 0).toInt(), 0);
+}
+
 // A return stored without a day: "&Update" pressed untouched keeps it without one (a day of
 // today would read the claim, refiled since, as returned again); a day picked is stored. A claim
 // removed by another clerk since the window opened takes no tag.
