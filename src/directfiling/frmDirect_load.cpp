@@ -187,6 +187,7 @@ void frmDirect::Form_Load() {
     ZURB0->setVisible(zurb);
     ZURB1->setVisible(zurb);
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
+    relationshipShown = GetRelationship();
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held
@@ -449,6 +450,7 @@ void frmDirect::zipEntered(bool member) {
 
 void frmDirect::txtEmplrNumber_Enter() {
     entry::enterEmployerNumber(connected(shared::ClaimRecord()).Member.Employer, memberBoxes());
+    markEmployerShown();
     blnToEmployerName = true;
 }
 
@@ -470,6 +472,7 @@ void frmDirect::cmdEmployerList_Click() {
     }
     // A pick on file fills the three boxes where the focus is; one not on file changes nothing.
     entry::showEmployer(connected(shared::ClaimRecord()).Member.Employer, picked, memberBoxes());
+    markEmployerShown();
 }
 
 void frmDirect::cmdFindZip_Click() {

@@ -77,6 +77,7 @@ void frmDirect::LoadSaveInfo() {
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     entry::storeMemberBoxes(memberBoxes(), claim.Member);
     claim.Member.Shown = memberShown;
+    claim.RelationshipShown = relationshipShown;
 
     for (int k = 1; k <= 5; ++k) {
         if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, geDx->TextMatrix(k, 1), {});

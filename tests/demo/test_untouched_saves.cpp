@@ -698,8 +698,11 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
 std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
 // A box typed over as the clerk does it: its text selected, then typed, or deleted for no text.
+// Home and Shift+End select it: Ctrl+A comes with the text "a", which a capitalising box would
+// take as a letter typed.
 void typeOver(QLineEdit& box, const QString& text) {
-    QTest::keyClick(&box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
     if (text.isEmpty())
         QTest::keyClick(&box, Qt::Key_Delete);
     else
@@ -1211,16 +1214,28 @@ std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
 
 }  // namespace
 
-TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
+// The demo with its desk's claims, and what a save of each may write.
+struct ClerksDesk {
     SweptDemo demo{QString()};
+    testing_support::ClaimSnapshots snapshots{demo.db()};
+    const ClaimFacts facts{demo.db()};
+    const ClaimRows others{demo.db()};
+    std::vector<std::pair<QString, Window>> pool;
+    ClerksDesk() {
+        shell::registerProcedures(demo.db().procedures());
+        transmittal::registerTransmittalProcedures(demo.db().procedures());
+        nameWhatASaveMayWrite(snapshots, facts);
+        pool = deskClaims(demo);
+    }
+};
+
+TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
+    ClerksDesk clerks;
+    SweptDemo& demo = clerks.demo;
     ASSERT_TRUE(demo.signedIn());
-    shell::registerProcedures(demo.db().procedures());
-    transmittal::registerTransmittalProcedures(demo.db().procedures());
-    testing_support::ClaimSnapshots snapshots(demo.db());
-    const ClaimFacts facts(demo.db());
-    nameWhatASaveMayWrite(snapshots, facts);
-    const ClaimRows others(demo.db());
-    const auto pool = deskClaims(demo);
+    auto& snapshots = clerks.snapshots;
+    const ClaimRows& others = clerks.others;
+    const auto& pool = clerks.pool;
     ASSERT_GE(pool.size(), 8u);
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0;
     testsupport::checkProperty(30, 30, [&] {
@@ -1247,4 +1262,44 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     // among them.
     EXPECT_GT(secondClerksChanges, 0);
     EXPECT_GT(formOneSaves, 0);
+}
+
+// A second clerk names another member on the claim's Form 1 while the first has the claim open;
+// the first opens it again and saves it untouched: the Form 1's member stays on the claim's
+// relationship row.
+TEST(ClerkOrders, AnUntouchedSaveKeepsTheMemberASecondClerksFormOneNamed) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    ASSERT_FALSE(clerks.pool.empty());
+    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    db::Connection& c = clerks.demo.db();
+    const QString id = clerks.pool[0].first;
+    const QString other =
+        c.query(QStringLiteral("SELECT M.MemberNumber FROM Medicare.tbMedMember M WHERE M.MemberNumber <> "
+                               "(SELECT trim(ifnull(MemberNumber, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?) "
+                               "ORDER BY M.MemberNumber LIMIT 1"),
+                {id})
+            .at(0, 0)
+            .toText();
+    desk.openClaim(0);
+    desk.secondClerk([&] {
+        directfiling::frmForm1Entry* form = openFormOne(desk, id);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->txtMemNumber->isEnabled());
+        typeOver(*form->txtMemNumber, other);
+        QTest::keyClick(form->txtMemNumber, Qt::Key_Return);
+        ASSERT_TRUE(form->cmdCheckMDR->isEnabled());
+        form->cmdCheckMDR->click();
+        form->cmdClose->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
+    const auto relationshipMember = [&] {
+        return c.query(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id})
+            .at(0, 0)
+            .toText();
+    };
+    ASSERT_EQ(relationshipMember(), other);
+    desk.openClaim(0);
+    ASSERT_EQ(desk.save(), std::optional<bool>(true));
+    EXPECT_EQ(relationshipMember(), other);
 }

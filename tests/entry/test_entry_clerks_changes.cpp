@@ -98,6 +98,36 @@ TEST_F(ClerksChangesTest, TheMembersFileTakesOnlyWhatTheClerkChanged) {
     }
 }
 
+// The clerk types another employer's number and saves without Enter: the member is linked to that
+// employer, whose name and address stay as on file (the boxes still hold the old employer's). In
+// every generation.
+TEST_F(ClerksChangesTest, AnEmployerNumberTypedWithoutItsLookUpRenamesNoEmployer) {
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        db().execute(
+            "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+            "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA')");
+        const QString e9 = one("SELECT EmployerName || '/' || EmployerAddress FROM Medicare.tbMedEmployer "
+                               "WHERE EmployerNum = 'E-9'");
+        auto w = open("1001");
+        ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+        w->txtEmplrNumber->selectAll();
+        QTest::keyClicks(w->txtEmplrNumber, "E-10");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT EmployerName || '/' || EmployerAddress FROM Medicare.tbMedEmployer "
+                      "WHERE EmployerNum = 'E-10'"),
+                  "LAGUNA TEXTILE CORP./STA. ROSA, LAGUNA");
+        EXPECT_EQ(one("SELECT EmployerName || '/' || EmployerAddress FROM Medicare.tbMedEmployer "
+                      "WHERE EmployerNum = 'E-9'"),
+                  e9);
+        EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
+                  "E-10");
+    }
+}
+
 // A new visit of a member on file leaves his employer's box unfilled: its save files the visit
 // without one and leaves the member's employer on the members' file. In every generation.
 TEST_F(ClerksChangesTest, ANewVisitOfAMemberOnFileLeavesHisEmployer) {

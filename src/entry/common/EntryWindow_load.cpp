@@ -141,6 +141,7 @@ void EntryWindow::Form_Load() {
     }
     CheckRequiredFields();
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
+    relationshipShown = GetRelationship();
     loading_ = false;
 
     if (!store::admissionExists(id))

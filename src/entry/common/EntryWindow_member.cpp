@@ -54,6 +54,7 @@ void EntryWindow::cmdMemberList_Click() {
 
 void EntryWindow::txtEmplrNumber_Enter() {
     enterEmployerNumber(connected(shared::ClaimRecord()).Member.Employer, memberBoxes());
+    markEmployerShown();
     blnEmployerEntered = true;
 }
 
@@ -65,6 +66,7 @@ void EntryWindow::cmdEmployerList_Click() {
     }
     hospital::ClaimEmployer& employer = connected(shared::ClaimRecord()).Member.Employer;
     showEmployer(employer, picked, memberBoxes());
+    markEmployerShown();
 }
 
 void EntryWindow::txtMember_Change(int index) {

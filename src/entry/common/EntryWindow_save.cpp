@@ -216,6 +216,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     storeMemberBoxes(memberBoxes(), claim.Member);
     claim.Member.Shown = memberShown;
+    claim.RelationshipShown = relationshipShown;
 
     // Diagnoses: one item per grid row, and none beyond the grid's last row (the grid shows every
     // stored one).

@@ -66,6 +66,14 @@ struct MemberFrameControls {
     void markMemberShown(const QString& memberType) {
         memberShown = memberEntries(memberBoxes(), memberType);
     }
+    // An employer looked up shows his own name and address: what the clerk changes is judged
+    // against them.
+    void markEmployerShown() {
+        memberShown.EmployerName = txtMember[5]->text();
+        memberShown.EmployerAddress = txtMember[6]->text();
+    }
+    // The patient's relationship to the member as the claim opened with it.
+    QString relationshipShown;
 };
 
 // Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the

@@ -81,6 +81,10 @@ class ClaimRecord : public Component {
     QString Barangay;
     QString ZipCode;
     QString Relationship;  // "" self, "S" spouse, "C" child, "P" parent
+    // The relationship the saving window showed when the claim opened: the save writes the
+    // claim's relationship row only where the clerk changed it (or the member number), so that
+    // a Form 1 another clerk saved meanwhile is kept. None writes the row whole.
+    std::optional<QString> RelationshipShown;
     QString Condition;     // "D" discharged, "E" expired
     QString CaseType;      // "O", "I", "C", "D"
     QString Sex;           // "M", "F"
@@ -161,6 +165,7 @@ class ClaimRecord : public Component {
     // Takes the next direct filer's claim number inside the caller's transaction
     // (ClaimRecord_Direct.cpp).
     static QString nextDirectFilerNumber(db::Connection& c);
+    void saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where);
 
     std::optional<ClaimHospital> hospital_;
     std::optional<ClaimSignatory> signatory_;

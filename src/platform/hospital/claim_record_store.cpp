@@ -171,12 +171,14 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& now, const Member
                       values, where);
         }
     }
-    // The employer: his name and address as the clerk changed them; one not on file is added.
+    // The employer: his name and address as the clerk changed them; one not on file is added. A
+    // number typed without its look-up links the member to that employer and renames nothing: the
+    // name and address boxes still hold what was shown for the one before.
     if (employer.isEmpty()) return;
     const bool sameEmployer = employer == shown.EmployerNumber.trimmed();
-    const bool nameChanged = !sameEmployer || now.EmployerName != shown.EmployerName;
-    const bool addressChanged = !sameEmployer || now.EmployerAddress != shown.EmployerAddress;
-    if (!nameChanged && !addressChanged) return;
+    const bool nameChanged = now.EmployerName != shown.EmployerName;
+    const bool addressChanged = now.EmployerAddress != shown.EmployerAddress;
+    if (sameEmployer && !nameChanged && !addressChanged) return;
     const bool employerOnFile =
         !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {employer},
                  where)
@@ -364,6 +366,7 @@ void ClaimRecord::ClearClaim() {
     Barangay.clear();
     ZipCode.clear();
     Relationship.clear();
+    RelationshipShown.reset();
     Condition.clear();
     CaseType.clear();
     Sex.clear();
@@ -563,6 +566,27 @@ bool ClaimRecord::Load(const QString& idNum) {
     return true;
 }
 
+// The claim's relationship row: added whole when the claim has none; else only its member number
+// or relationship the clerk changed in this window is written over what is on file.
+void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where) {
+    const QString number = Member.MemberNumber.trimmed();
+    const bool onFile =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id}, where)
+             .isEmpty();
+    if (!onFile) {
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
+                                 "VALUES (?, ?, ?)"),
+                  {id, number, Relationship}, where);
+        return;
+    }
+    if (number != Member.Shown.MemberNumber.trimmed())
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET MemberNumber = ? WHERE IDNum = ?"),
+                  {number, id}, where);
+    if (!RelationshipShown || Relationship != *RelationshipShown)
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ? WHERE IDNum = ?"),
+                  {Relationship, id}, where);
+}
+
 void ClaimRecord::Save() {
     PaidDoctorsKept.clear();
     const std::vector<db::DoctorPlace> apart = std::exchange(DoctorPlacesSavedApart, {});
@@ -642,12 +666,7 @@ void ClaimRecord::Save() {
          IsPTB,
          Diagnoses.AdmittingDiagnosis},
         where);
-    c.execute(
-        QStringLiteral(
-            "INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) VALUES (?, ?, ?) "
-            "ON CONFLICT (IDNum) DO UPDATE SET MemberNumber = excluded.MemberNumber, "
-            "Relationship = excluded.Relationship"),
-        {id, Member.MemberNumber.trimmed(), Relationship}, where);
+    saveRelationshipChanges(c, id, where);
 
     saveMemberChanges(c, Member.Entries(), Member.Shown, where);
 
