@@ -173,6 +173,10 @@ bool packageSpreadOver(const QString& idNum) {
                                   shared::app().settings.BenefitsImplementationDate, isSite("ZQ"));
 }
 
+bool packageSpreadStands(const QString& packageId, const QString& idNum) {
+    return holdsCaseRate(packageId) && packageSpreadsShare() && packageSpreadOver(idNum);
+}
+
 double hospitalShareOf(const db::Recordset& rs) {
     if (rs.isEmpty()) return 0;
     double share = 0;

@@ -78,6 +78,9 @@ bool admittedAfterBenefits(const QString& idNum);
 // Whether a package chosen for the claim lies spread over its grid (packageSpreadOverClaim): a
 // package that spread nothing holds nothing through a slashing.
 bool packageSpreadOver(const QString& idNum);
+// The package `packageId` is chosen for the claim and lies spread over its grid: its spread fixes
+// the shares, which the rates then work out no more (a change of days or member type, a slashing).
+bool packageSpreadStands(const QString& packageId, const QString& idNum);
 
 // Whether a slot's package id names a case rate: the claim's one rule, read here as the windows'.
 using db::holdsCaseRate;

@@ -12,6 +12,7 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "GenerationProfile.h"
+#include "WindowParts.h"
 #include "adjustments/ComputationOpener.h"
 #include "computation_store.h"
 #include "platform/hospital/PatientRecords.h"
@@ -207,6 +208,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
+    // The shares are not the rates' (case rates, or a package whose spread stands): a change of days
+    // or member type works none out again.
+    bool sharesOutsideTheRates() const;
+    // The clerk took the credit memo back (unticked it).
+    void takeBackCreditMemo();
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
@@ -349,6 +355,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 4> heldShares_{};
+    // What the credit memo that stands took from the window.
+    window::CreditMemoTaken memoTaken_;
     bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.

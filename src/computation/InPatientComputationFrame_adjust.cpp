@@ -24,7 +24,7 @@
 namespace computation {
 
 void InPatientComputationFrame::chkCM_Click() {
-    if (!window::creditMemoAsked(chkCM, txtCM, fraCM, blnLoadingCM, [this] { dblCM.fill(0); })) return;
+    if (!window::creditMemoAsked(chkCM, txtCM, fraCM, blnLoadingCM, [this] { takeBackCreditMemo(); })) return;
     for (int r = 1; r <= 4; ++r) {
         dblCM[r - 1] = cellAmount(cell(r, 2));
         // A share held through a slashing is held at nothing once the credit memo took it.
@@ -32,7 +32,26 @@ void InPatientComputationFrame::chkCM_Click() {
     }
     window::creditShares(geCompute, 4);
     for (int c = 2; c <= 4; ++c) geCompute->TotalColumn(c, 5, c);
-    window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
+    window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM, memoTaken_);
+}
+
+// A credit memo taken back gives the insurer back the shares it credited, held to what is now
+// eligible where the hospital slashes, the patient carrying the rest: the amounts are never lost
+// between the memo and the shares, and a memo confirmed again credits them again.
+void InPatientComputationFrame::takeBackCreditMemo() {
+    if (memoTaken_.stands) {
+        for (int r = 1; r <= 4; ++r) {
+            const auto i = static_cast<std::size_t>(r - 1);
+            setCell(r, 2, shared::formatNumber(dblCM[i], window::kGridAmountMask));
+            heldShares_[i] = {dblCM[i], cellAmount(cell(r, 4))};
+        }
+        window::patientShareFollows(geCompute, {1, 2, 3, 4});
+        if (shared::app().settings.isAllowSlashing) window::holdSharesToEligible(geCompute, 4);
+        window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
+        geCompute_ValueChanged();
+    }
+    memoTaken_ = {};
+    dblCM.fill(0);
 }
 
 void InPatientComputationFrame::cmdSlashing_Click() {

@@ -260,7 +260,7 @@ void InPatientComputationFrame::refreshAfterSlashing() {
     // Room and board and the O.R. keep what the clerk chose, the package spread or the saved
     // computation holds, held to what is now eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();
-    const bool spread = package && caserates::packageSpreadsShare();
+    const bool spread = caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
     // A package that cleared the shares instead of spreading them leaves room and board and the
     // O.R. as they stand.
     const std::vector<int> rows = package && !spread ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
@@ -356,8 +356,14 @@ void InPatientComputationFrame::optCataract_Click() {
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
+// Under case rates, or a package whose spread stands, the days and the member type change no share:
+// the rates do not give them.
+bool InPatientComputationFrame::sharesOutsideTheRates() const {
+    return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+}
+
 void InPatientComputationFrame::txtDays_Change() {
-    if (!opening_ && caseRatesDriveGrid()) return;
+    if (!opening_ && sharesOutsideTheRates()) return;
     ApplyCaseType(true);
 }
 
@@ -371,7 +377,7 @@ void InPatientComputationFrame::UpDown_DownClick() {
 }
 
 void InPatientComputationFrame::cmbType_Click() {
-    if (!opening_ && caseRatesDriveGrid()) return;
+    if (!opening_ && sharesOutsideTheRates()) return;
     ApplyCaseType(false);
 }
 

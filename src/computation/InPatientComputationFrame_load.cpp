@@ -49,6 +49,7 @@ void InPatientComputationFrame::resetState() {
     dblLoadedActualPF.clear();
     dblCopiedActualPF.clear();
     dblCM.fill(0);
+    memoTaken_ = {};
     admission_.reset();
     outPatient_.reset();
     erMode_ = false;
@@ -255,6 +256,7 @@ void InPatientComputationFrame::loadCaseTypeAndCreditMemo() {
         txtCM->setText(saved->CMNumber);
         // A stored credit memo keeps its amounts, so that saving again does not zero them.
         if (const auto amounts = store::creditMemoAmounts(idNum_)) dblCM = *amounts;
+        memoTaken_.stands = true;
     } else {
         fraCM->setEnabled(false);
     }

@@ -10,6 +10,7 @@
 
 #include "ComputationRules.h"
 #include "GenerationProfile.h"
+#include "WindowParts.h"
 #include "adjustments/ComputationOpener.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/hospital/PatientRecords.h"
@@ -224,6 +225,8 @@ class OutPatientComputationFrame : public QDialog,
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
+    // The clerk took the credit memo back (unticked it).
+    void takeBackCreditMemo();
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
@@ -380,6 +383,8 @@ class OutPatientComputationFrame : public QDialog,
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 3> heldShares_{};
+    // What the credit memo that stands took from the window.
+    window::CreditMemoTaken memoTaken_;
 };
 
 }  // namespace computation

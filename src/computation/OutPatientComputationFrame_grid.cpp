@@ -185,7 +185,7 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     // The O.R. keeps what the clerk chose, the package spread or the saved computation holds,
     // held to what is now eligible. The patient carries the rest.
     const auto fixed = fixedBenefits();
-    const bool spread = package && caserates::packageSpreadsShare();
+    const bool spread = caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
     // A package that cleared the shares instead of spreading them leaves the O.R. as it stands.
     const std::vector<int> rows = package && !spread ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {
@@ -270,8 +270,12 @@ void OutPatientComputationFrame::optCaseType_Click() {
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
+// Under case rates, or a package whose spread stands, the member type changes no share: the rates
+// do not give them.
 void OutPatientComputationFrame::cmbType_Click() {
-    if (!opening_ && caseRatesDriveGrid()) return;
+    if (!opening_ && (caseRatesDriveGrid() ||
+                      caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_)))
+        return;
     ApplyCaseType(false);
 }
 
@@ -299,22 +303,46 @@ void OutPatientComputationFrame::chkRecompute_Click() {
 }
 
 // A credit memo credits the insurer's shares back: they move to the eligible column and the
-// patient is charged the whole bill until the memo is saved.
+// patient is charged the whole bill until the memo is saved. The memo box sits in the number's
+// frame: only the number box is locked, so the box stays open to the clerk.
 void OutPatientComputationFrame::chkCM_Click() {
-    if (!window::creditMemoAsked(chkCM, txtCM, fraCM, IsLoading,
-                                 [this] { dblRoomBoard = dblDrug = dblOthers = dblOR = 0; }))
-        return;
+    if (!window::creditMemoAsked(chkCM, txtCM, txtCM, IsLoading, [this] { takeBackCreditMemo(); })) return;
     dblDrug = cellAmount(cell(1, 2));
     dblOthers = cellAmount(cell(2, 2));
     dblOR = cellAmount(cell(3, 2));
     const double credited[] = {dblDrug, dblOthers, dblOR};
-    for (int r = 1; r <= 3; ++r) setCell(r, 4, shared::plainNumber(credited[r - 1]));
+    QStringList eligible;
+    for (int r = 1; r <= 3; ++r) {
+        eligible << cell(r, 4);
+        setCell(r, 4, shared::plainNumber(credited[r - 1]));
+    }
     // A share held through a slashing is held at nothing once the credit memo took it.
     for (auto& held : heldShares_) held.first = 0;
     window::creditShares(geCompute, 4);
     // The eligible column changed too: its total follows it, so the TOTAL row adds up.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
-    window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM);
+    window::lockForCreditMemo(geCompute, geDoctor, txtCM, txtCM, memoTaken_);
+    memoTaken_.eligible = eligible;
+}
+
+// A credit memo taken back gives the insurer back the shares it credited, held to what is now
+// eligible where the hospital slashes, the patient carrying the rest: the amounts are never lost
+// between the memo and the shares, and a memo confirmed again credits them again.
+void OutPatientComputationFrame::takeBackCreditMemo() {
+    if (memoTaken_.stands) {
+        window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
+        const double credited[] = {dblDrug, dblOthers, dblOR};
+        for (int r = 1; r <= 3; ++r) {
+            const auto i = static_cast<std::size_t>(r - 1);
+            setCell(r, 2, gridAmount(credited[i]));
+            heldShares_[i] = {credited[i], cellAmount(cell(r, 4))};
+        }
+        window::patientShareFollows(geCompute, {1, 2, 3});
+        if (shared::app().settings.isAllowSlashing) window::holdSharesToEligible(geCompute, 3);
+        geCompute_ValueChanged();
+    }
+    memoTaken_ = {};
+    dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
 }
 
 // ---- Checks -----------------------------------------------------------------------------------

@@ -49,6 +49,7 @@ void OutPatientComputationFrame::resetState() {
     shownOnce_ = false;
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
+    memoTaken_ = {};
 }
 
 bool OutPatientComputationFrame::Open() {
@@ -187,8 +188,10 @@ void OutPatientComputationFrame::loadSavedCaseType() {
             dblOthers = (*amounts)[2];
             dblOR = (*amounts)[3];
         }
+        memoTaken_.stands = true;
     } else {
-        fraCM->setEnabled(false);
+        // The number is locked; the memo box beside it stays open, so a memo can be issued.
+        txtCM->setEnabled(false);
     }
 }
 

@@ -494,12 +494,12 @@ bool refusedAsRemoved(const db::ClaimStamp& loaded) {
     return true;
 }
 
-bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
+bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QWidget* numberLock, bool& loading,
                      const std::function<void()>& clearCredited) {
     if (!chkCM->isChecked()) {
         clearCredited();
         txtCM->clear();
-        fraCM->setEnabled(false);
+        numberLock->setEnabled(false);
         return false;
     }
     if (loading) {
@@ -514,12 +514,33 @@ bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool&
     return true;
 }
 
-void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM) {
-    for (int r = 1; r < doctors->Rows(); ++r) doctors->setTextMatrix(r, 3, QString());
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QWidget* numberLock, QLineEdit* txtCM,
+                       CreditMemoTaken& taken) {
+    taken.stands = true;
+    taken.locked = true;
+    taken.computeEditable = compute->AllowEdit();
+    taken.doctorsEditable = doctors->AllowEdit();
+    taken.doctorsFees.clear();
+    for (int r = 1; r < doctors->Rows(); ++r) {
+        taken.doctorsFees << doctors->TextMatrix(r, 3);
+        doctors->setTextMatrix(r, 3, QString());
+    }
     compute->setAllowEdit(false);
     doctors->setAllowEdit(false);
-    fraCM->setEnabled(true);
+    numberLock->setEnabled(true);
     txtCM->setFocus();
+}
+
+void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMemoTaken& taken) {
+    for (int r = 1; r <= taken.eligible.size() && r < compute->Rows(); ++r)
+        compute->setTextMatrix(r, 4, taken.eligible[r - 1]);
+    if (taken.locked) {
+        for (int r = 1; r <= taken.doctorsFees.size() && r < doctors->Rows(); ++r)
+            if (doctors->TextMatrix(r, 3).isEmpty()) doctors->setTextMatrix(r, 3, taken.doctorsFees[r - 1]);
+        compute->setAllowEdit(taken.computeEditable);
+        doctors->setAllowEdit(taken.doctorsEditable);
+    }
+    taken = {};
 }
 
 void creditShares(ui::EntryGrid* compute, int lastRow) {

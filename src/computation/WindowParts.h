@@ -22,7 +22,6 @@ class QCheckBox;
 class QCloseEvent;
 class QComboBox;
 class QDialog;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -223,13 +222,29 @@ void showOpenFailure(const QString& idNum, const db::DbError& error);
 bool refusedAsRemoved(const db::ClaimStamp& loaded);
 
 // The credit memo box was clicked: unticked, the credited amounts are dropped (clearCredited) and
-// the memo's number is emptied and locked; ticked while the saved computation loads (loading, then
-// reset), nothing more; ticked by the clerk, the clerk confirms. True when the memo goes ahead.
-bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QGroupBox* fraCM, bool& loading,
+// the memo's number is emptied and locked (numberLock disabled: the number's frame, or the number
+// box itself where that frame holds the memo box too, so that the clerk can tick it again); ticked
+// while the saved computation loads (loading, then reset), nothing more; ticked by the clerk, the
+// clerk confirms. True when the memo goes ahead.
+bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QWidget* numberLock, bool& loading,
                      const std::function<void()>& clearCredited);
+// What a credit memo that stands took from the window: whether one stands (confirmed in this
+// opening, or stored), and what its confirmation locked, given back when the clerk takes it back.
+struct CreditMemoTaken {
+    bool stands = false;
+    bool locked = false;
+    bool computeEditable = true;
+    bool doctorsEditable = true;
+    QStringList doctorsFees;  // the doctors' insurer fees, by row from 1
+    QStringList eligible;     // the computation grid's eligible column, by row from 1, where a window moved it
+};
 // The credited grids locked: the doctors' insurer fees emptied, neither grid editable, and the
-// memo's number open for typing.
-void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QGroupBox* fraCM, QLineEdit* txtCM);
+// memo's number open for typing (numberLock enabled). What it took is kept in `taken`.
+void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QWidget* numberLock, QLineEdit* txtCM,
+                       CreditMemoTaken& taken);
+// The memo taken back: the grids as its confirmation found them (editing, the doctors' insurer
+// fees, the eligible column) and nothing left standing in `taken`.
+void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMemoTaken& taken);
 // The insurer's shares of the category rows 1 to lastRow credited back: each 0.00, the patient
 // carrying the row's whole bill.
 void creditShares(ui::EntryGrid* compute, int lastRow);

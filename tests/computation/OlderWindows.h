@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ComputationFixture.h"
+#include "adjustments/procedures.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/InPatientComputationFrame.h"
@@ -65,11 +66,19 @@ class OlderFixture : public ComputationFixture {
               (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
               (23, 'NO KIND', 5000, 0, 0, 0, 0, 0, 1, NULL, 0, 0);
         )");
+        adjustments::registerAdjustmentProcedures(db().procedures());
         for (hospital::Component* c : std::initializer_list<hospital::Component*>{&shared::MemberTypeTable(),
                                                                                   &shared::RvsCodeFinder()})
             c->Connect(db().connectionString());
     }
     int count(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+    // Whether the hospital slashes, in the default slashing design, and its site (none: the
+    // fixture's own).
+    void hospital(bool slashes, const QString& site = {}) {
+        if (!site.isEmpty()) context().settings.SiteCode = site;
+        context().settings.isAllowSlashing = slashes;
+        context().settings.SlashingForm = "1";
+    }
 };
 
 // One of the four older windows, opened on its claim.
@@ -168,25 +177,23 @@ inline void expectSharesAddUp(QDialog& w, int categories) {
     EXPECT_NEAR(cellAmount(grid->TextMatrix(categories + 1, 2)), insurer, 0.005);
 }
 
-// The clerk picks a package in a second-generation window's list.
-inline void choosePackage(QDialog& w, const Older& o, const char* name) {
-    if (QLatin1String(o.claim) == QLatin1String("1001")) {
-        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbpackage0"));
-        list->setCurrentIndex(list->findText(QLatin1String(name)));
-        static_cast<InPatientComputationFrame&>(w).cmbpackage_Click(0);
-    } else {
-        auto* list = w.findChild<QComboBox*>(QStringLiteral("cmbPackage0"));
-        list->setCurrentIndex(list->findText(QLatin1String(name)));
-        static_cast<OutPatientComputationFrame&>(w).cmbPackage_Click(0);
-    }
-}
-
 // The clerk picks a row of a list as it shows it: the list opened and the row clicked.
 inline void pickListRow(QComboBox* list, int row) {
     list->showPopup();
     QAbstractItemView* view = list->view();
     const QRect at = view->visualRect(view->model()->index(row, list->modelColumn()));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at.center());
+}
+
+// The clerk picks a package in a second-generation window's list, as the list shows it.
+inline void choosePackage(QDialog& w, const Older& o, const char* name) {
+    auto* list = w.findChild<QComboBox*>(QLatin1String(o.claim) == QLatin1String("1001")
+                                             ? QStringLiteral("cmbpackage0")
+                                             : QStringLiteral("cmbPackage0"));
+    const int row = list->findText(QLatin1String(name));
+    ASSERT_GE(row, 0) << name;
+    ASSERT_TRUE(list->isEnabled()) << name;
+    pickListRow(list, row);
 }
 
 // The ordinary case type, where the window chose none for a claim never computed.

@@ -412,8 +412,7 @@ TEST(OlderGenerations, ValidationAndLogRowsBelongToTheirGenerations) {
 // eligible amounts: room and board and the operating room too, not only drugs and others.
 TEST(OlderGenerations, AfterSlashingTheFirstGenerationFillsEveryCategory) {
     OlderFixture f;
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true);
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputation>(QStringLiteral("1001"));
     // Opening cleared the clerk's slashing: nothing is eligible yet.
@@ -610,8 +609,7 @@ TEST(OlderGenerations, AfterSlashingEveryShareIsWorkedOutAgainButATypedOneStays)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.window.name) + (c.typed ? ", typed" : ""));
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         QDialog& w = c.window.open(f);
         auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
@@ -771,8 +769,7 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
     for (const Older& window : {olderWindows()[0], olderWindows()[1]}) {
         SCOPED_TRACE(window.name);
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         QDialog& w = window.open(f);
         auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
@@ -790,8 +787,7 @@ TEST(OlderGenerations, AShareTypedBeforeAChangeOfDaysSurvivesTheSlashing) {
 // rates: they stay as the package spread them, where the slashing leaves them eligible.
 TEST(OlderGenerations, AfterSlashingAPackagesRoomAndORStay) {
     OlderFixture f;
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true);
     ScriptedResponder r;
     const Older& o = olderWindows()[1];
     QDialog& w = o.open(f);
@@ -843,8 +839,7 @@ TEST(OlderGenerations, AfterSlashingTheOutPatientWindowsWorkTheORShareOut) {
     for (const Case& c : {Case{olderWindows()[3], 1500}, Case{olderWindows()[2], 1000}}) {
         SCOPED_TRACE(c.window.name);
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         QDialog& w = c.window.open(f);
         auto& frame = static_cast<OutPatientComputationFrame&>(w);
@@ -885,8 +880,7 @@ TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window.name);
         OlderFixture f;
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true);
         ScriptedResponder r;
         {
             QDialog& w = c.window.open(f);
@@ -924,9 +918,7 @@ TEST(OlderGenerations, ATypedAndSavedShareSurvivesALaterSlashing) {
 // the slashing keeps (the class chosen last), and which the save stores and the next opening shows.
 TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
     OlderFixture f;
-    f.context().settings.SiteCode = "ZURB";
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true, QStringLiteral("ZURB"));
     ScriptedResponder r;
     auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
     ASSERT_TRUE(w.fraOperation->isVisibleTo(&w));
@@ -956,8 +948,7 @@ TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
 // own items holds it to what his items leave eligible and works out the rest.
 TEST(OlderGenerations, AnotherClerksSlashingHoldsASavedShareToHisEligibleItems) {
     OlderFixture f;
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "1";
+    f.hospital(true);
     testing_support::SignedIn::addUser(f.db(), "SUPER1", "super1", "8");
     ScriptedResponder r;
     {
@@ -1244,9 +1235,7 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
             if (c.secondOnly && !second) continue;
             SCOPED_TRACE(std::string(o.name) + ", " + c.name);
             OlderFixture f;
-            f.context().settings.SiteCode = QString::fromLatin1(c.site);
-            f.context().settings.isAllowSlashing = true;
-            f.context().settings.SlashingForm = "1";
+            f.hospital(true, QString::fromLatin1(c.site));
             const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
             if (c.beforeBenefits)
                 f.context().settings.BenefitsImplementationDate =
@@ -1366,9 +1355,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true, QStringLiteral("ZURB"));
         ScriptedResponder r;
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         std::vector<double> credited;
@@ -1382,7 +1369,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
             r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
             memo->click();
             ASSERT_TRUE(r.allAnswered());
-            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-85"));
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
             expectCredited(w);
             struct Step {
                 const char* name;
@@ -1403,7 +1390,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
                  }},
                 {"another member type",
                  [&] {
-                     if (types->count() > 1) types->setCurrentIndex((types->currentIndex() + 1) % types->count());
+                     if (types->count() > 1) pickListRow(types, (types->currentIndex() + 1) % types->count());
                  }},
                 {"another case type", [&] { w.findChild<QRadioButton*>(QStringLiteral("optIntensive"))->click(); }},
                 {"a day more",
@@ -1426,7 +1413,7 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
             "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
             {QString::fromLatin1(o.claim)});
         ASSERT_EQ(memo.recordCount(), 1);
-        EXPECT_EQ(memo.at(0, 0).toText(), "CM-85");
+        EXPECT_EQ(memo.at(0, 0).toText(), "CM-2010-0418");
         const std::size_t first = inPatient ? 0 : 1;
         for (std::size_t k = 0; k < credited.size(); ++k)
             EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
@@ -1436,6 +1423,112 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
         slashTo(f, again, o, whole);
         expectCredited(again);
         o.closeQuietly(again);
+    }
+}
+
+// A credit memo taken back gives the insurer back the shares it credited and the patient the rest
+// of the bill, with the grids open for editing again; the memo box stays open to the clerk, and a
+// memo confirmed again credits the same shares, which the save records beside shares of nothing.
+// The same holds on the reopened claim whose memo was stored; a memo taken back and saved leaves
+// the insurer its shares and no memo, and the claim reopened can be given a memo again.
+TEST(OlderGenerations, ACreditMemoTakenBackGivesItsSharesBackAndConfirmedAgainCreditsThem) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000};
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true, QStringLiteral("ZURB"));
+        ScriptedResponder r;
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        std::vector<double> credited;
+        QStringList patient;
+        // Unticked, then ticked and confirmed again: what the memo credits comes back in between.
+        auto takeBackAndConfirmAgain = [&](QDialog& w) {
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            auto* number = w.findChild<QLineEdit*>(QStringLiteral("txtCM"));
+            auto* compute = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+            ASSERT_TRUE(memo->isChecked());
+            ASSERT_TRUE(memo->isEnabled());
+            memo->click();
+            EXPECT_FALSE(memo->isChecked());
+            EXPECT_EQ(insurerShares(w), credited);
+            EXPECT_EQ(column(w, 3), patient);
+            expectSharesAddUp(w, static_cast<int>(credited.size()));
+            EXPECT_TRUE(compute->AllowEdit());
+            EXPECT_TRUE(number->text().isEmpty());
+            ASSERT_TRUE(memo->isEnabled()) << "the clerk cannot tick the memo again";
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            EXPECT_TRUE(memo->isChecked());
+            expectCredited(w);
+            EXPECT_FALSE(compute->AllowEdit());
+            QTest::keyClicks(number, QStringLiteral("CM-2010-0419"));
+        };
+        auto expectStoredMemo = [&] {
+            for (const char* share : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+                EXPECT_EQ(stored(f, o.claim, share), 0) << share;
+            EXPECT_EQ(postedShare(f, o.claim), 0);
+            const db::Recordset memo = f.db().query(
+                "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
+                {QString::fromLatin1(o.claim)});
+            ASSERT_EQ(memo.recordCount(), 1);
+            EXPECT_EQ(memo.at(0, 0).toText(), "CM-2010-0419");
+            const std::size_t first = inPatient ? 0 : 1;
+            for (std::size_t k = 0; k < credited.size(); ++k)
+                EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
+        };
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            slashTo(f, w, o, whole);
+            credited = insurerShares(w);
+            patient = column(w, 3);
+            ASSERT_GT(credited[1], 0);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
+            expectCredited(w);
+            takeBackAndConfirmAgain(w);
+            saveOlder(w);
+        }
+        expectStoredMemo();
+        {
+            SCOPED_TRACE("the reopened claim");
+            QDialog& w = o.open(f);
+            expectCredited(w);
+            takeBackAndConfirmAgain(w);
+            o.closeQuietly(w);
+        }
+        {
+            SCOPED_TRACE("the memo taken back and saved");
+            QDialog& w = o.open(f);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            memo->click();
+            slashTo(f, w, o, whole);  // a reopened claim waits for its slashing
+            saveOlder(w);
+        }
+        EXPECT_TRUE(f.db()
+                        .query("SELECT 1 FROM Medicare.tbMedCM WHERE IdNum = ?", {QString::fromLatin1(o.claim)})
+                        .isEmpty());
+        std::vector<const char*> shares{"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+        if (!inPatient) shares.erase(shares.begin());
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            EXPECT_NEAR(stored(f, o.claim, shares[k]), credited[k], 0.005) << shares[k];
+        {
+            SCOPED_TRACE("the claim saved without a memo, reopened");
+            QDialog& w = o.open(f);
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            EXPECT_FALSE(memo->isChecked());
+            EXPECT_FALSE(w.findChild<QLineEdit*>(QStringLiteral("txtCM"))->isEnabled());
+            ASSERT_TRUE(memo->isEnabled()) << "no memo can be issued on a saved claim";
+            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+            memo->click();
+            ASSERT_TRUE(r.allAnswered());
+            expectCredited(w);
+            o.closeQuietly(w);
+        }
     }
 }
 
@@ -1463,9 +1556,7 @@ TEST(OlderGenerations, AtZURBTheOperationClassIsHeldToItsBillAndWhatIsEligible) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = c.slashes;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(c.slashes, QStringLiteral("ZURB"));
         f.db().execute("UPDATE Billing.tbBillDailyBill SET Amount = ? WHERE IDNum = '1001' AND RevenueID = 'OR'",
                        {c.bill});
         ScriptedResponder r;
@@ -1498,9 +1589,7 @@ TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible)
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZQ";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true, QStringLiteral("ZQ"));
         ScriptedResponder r;
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         std::vector<double> saved;
@@ -1548,9 +1637,7 @@ TEST(OlderGenerations, AShareTypedAfterASlashingIsHeldToWhatIsEligible) {
     for (const Older& o : olderWindows()) {
         SCOPED_TRACE(o.name);
         OlderFixture f;
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "1";
+        f.hospital(true, QStringLiteral("ZURB"));
         ScriptedResponder r;
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         const std::size_t first = inPatient ? 0 : 1;  // the first row's category

@@ -1,9 +1,12 @@
 // The four computation windows before the case rates, driven through generated orders of a
-// clerk's steps at four sites. After every step: no share is above its bill or, where the hospital
-// slashes and a slashing left an eligible amount, above what is eligible; a credit memo that stands
-// keeps every share at 0.00; a save stores what the window showed and posts it to the bill; the
-// reopened window shows what is stored; no other claim's rows move; a slashing down taken back
-// gives the shares of before; no amount is both the insurer's share and its credit memo's.
+// clerk's steps at four sites, the slashing worked in the slashing window itself. After every
+// step: no share is above its bill or, where the hospital slashes and a slashing left an eligible
+// amount, above what is eligible; a credit memo that stands keeps every share at 0.00; a change
+// made and taken back (a slashing, the credit memo, a package, the days, the member type, the
+// operation class) leaves the figures of before; no other claim's row moves, and a window closed
+// unsaved stores nothing of its claim. A save stores what the window showed and posts it to the
+// bill, no amount both as the insurer's share and as its credit memo's; the reopened window shows
+// what is stored.
 
 #include <QApplication>
 #include <QToolButton>
@@ -13,6 +16,7 @@
 #include <optional>
 
 #include "OlderWindows.h"
+#include "SlashingClerk.h"
 #include "platform/ui/Dialogs.h"
 #include "support/Property.h"
 #include "support/ScriptedResponder.h"
@@ -25,7 +29,8 @@ namespace {
 using namespace older_test;
 
 // A clerk who goes on: Yes to every question (the credit memo's too), Ok to every notice, but who
-// keeps the stored amounts where the window offers to compute a saved claim again.
+// keeps the stored amounts where the window offers to compute a saved claim again; the slashing
+// window he works as the step that opened it says.
 class GoingOn : public ui::Responder {
   public:
     ui::Answer message(const ui::MessageRequest& r) override {
@@ -34,26 +39,45 @@ class GoingOn : public ui::Responder {
         return ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
+    int showModal(QDialog& d) override { return hands.showModal(d).value_or(QDialog::Rejected); }
+    slashing_clerk::SlashingHands hands;
 };
 
-const std::array<std::array<double, 4>, 4> kEligible{{
-    {3000, 2000, 1000, 4000},  // the whole bill
-    {1000, 800, 400, 500},     // a slashing that cut every category
-    {3000, 300, 0, 4000},      // drugs cut, nothing of the others
-    {200, 2000, 1000, 0},      // nothing of the O.R.
-}};
+// A credit memo number as the hospital's accounting issues them.
+const QString kMemoNumber = QStringLiteral("CM-2010-0412");
 
-// The site, the window and its two claims, and what a step left stored.
+// The texts of the computation grid's figures: the bill, the insurer's and the patient's shares of
+// every row, the TOTAL row too.
+QStringList figures(QDialog& w) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    QStringList out;
+    for (int row = 1; row < grid->Rows(); ++row)
+        for (int col = 1; col <= 3; ++col) out << QString::number(cellAmount(grid->TextMatrix(row, col)), 'f', 2);
+    return out;
+}
+
+// Fails, naming the rows that came and went, where a claim's rows are not as they were.
+void sameRows(const QStringList& now, const QStringList& before, const QString& claim) {
+    if (now == before) return;
+    QStringList moved;
+    for (const QString& row : before)
+        if (!now.contains(row)) moved << QStringLiteral("was ") + row;
+    for (const QString& row : now)
+        if (!before.contains(row)) moved << QStringLiteral("now ") + row;
+    RC_FAIL(QStringLiteral("the rows of %1 moved: %2").arg(claim, moved.join(QStringLiteral("; "))).toStdString());
+}
+
+// The site, the window and its two claims, and what the opening found stored.
 struct Desk {
-    QString site;
     int window = 0;  // index into olderWindows()
     std::unique_ptr<OlderFixture> fixture;
     QDialog* w = nullptr;  // the window, while it is open
     QString shown;         // the claim it shows
     std::array<QString, 2> claims;
-    std::array<double, 4> eligible{};     // what the last slashing of this opening left eligible
-    std::map<QString, QStringList> rows;  // each claim's stored rows, as its last save left them
+    GoingOn clerk;
+    std::vector<std::pair<QString, QString>> claimTables;  // (database, table) of every table keyed by claim
+    std::map<QString, QStringList> atOpening;               // every claim's rows as the opening found them
+    bool typed = false;  // the clerk typed a share in this opening
 
     // A failed step ends the walk with the window open: it closes before its hospital goes.
     ~Desk() {
@@ -65,6 +89,7 @@ struct Desk {
     bool second() const { return window == 1 || window == 3; }
     OlderFixture& f() { return *fixture; }
 
+    // A control the clerk can use now: shown and enabled.
     template <class T>
     T* control(const char* name) {
         if (w == nullptr || !w->isVisible()) return nullptr;
@@ -72,30 +97,38 @@ struct Desk {
         return c != nullptr && c->isVisibleTo(w) && c->isEnabled() ? c : nullptr;
     }
 
-    // The claim's stored rows: its computation, credit memo and the share posted to its bill.
-    QStringList stored(const QString& claim) {
+    void findClaimTables() {
+        for (const char* base : {"Medicare", "Patient_Data", "Billing", "Build_File", "Station", "Inventory"}) {
+            const db::Recordset rs = f().db().query(
+                QStringLiteral("SELECT m.name FROM %1.sqlite_schema m WHERE m.type = 'table' AND EXISTS (SELECT 1 "
+                               "FROM pragma_table_info(m.name, ?) WHERE lower(name) = 'idnum') ORDER BY m.name")
+                    .arg(QLatin1String(base)),
+                {QString::fromLatin1(base)});
+            for (int r = 0; r < rs.recordCount(); ++r) claimTables.emplace_back(base, rs.at(r, 0).toText());
+        }
+        RC_ASSERT(claimTables.size() > 20u);
+    }
+
+    // Every row of every table that holds the claim's rows, all columns; the slashing's work tables
+    // (the clerk's copy and what it leaves eligible) apart with `slashing` false: a slashing stays
+    // when the window closes unsaved.
+    QStringList stored(const QString& claim, bool slashing = true) {
         QStringList out;
-        const auto dump = [&](const QString& sql) {
-            const db::Recordset rs = f().db().query(sql, {claim});
+        for (const auto& [base, table] : claimTables) {
+            if (!slashing && table.contains(QLatin1String("Compensable"), Qt::CaseInsensitive)) continue;
+            const db::Recordset rs = f().db().query(
+                QStringLiteral("SELECT * FROM %1.\"%2\" WHERE IDNum = ? ORDER BY rowid").arg(base, table), {claim});
             for (int r = 0; r < rs.recordCount(); ++r) {
-                QStringList values;
+                QStringList values{table};
                 for (int c = 0; c < rs.columnCount(); ++c) values << rs.at(r, c).toText();
                 out << values.join(u'|');
             }
-        };
-        dump(QStringLiteral(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
-            "PatOR, PackageID, OperationType, CaseType FROM Medicare.tbMedActual WHERE IDNum = ?"));
-        dump(QStringLiteral(
-            "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?"));
-        dump(QStringLiteral(
-            "SELECT Amount FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RevenueID = 'SS'"));
-        dump(QStringLiteral(
-            "SELECT Amount FROM Billing.tbBillOPDailyOut WHERE IDNum = ? AND RevenueID = 'SS'"));
+        }
         return out;
     }
 
-    // The clerk presses Close and answers Yes to whether to leave: the window closes unsaved.
+    // The clerk presses Close and answers Yes to whether to leave: the window closes unsaved and
+    // nothing of its claim is stored but the slashing.
     void close() {
         if (w != nullptr && w->isVisible()) {
             auto* button = control<QPushButton>(inPatient() ? "cmdClose" : "cmdCancel");
@@ -106,27 +139,35 @@ struct Desk {
             QApplication::processEvents();
             RC_ASSERT(asked.allAnswered());
             RC_ASSERT(!w->isVisible());
+            sameRows(stored(shown, false), atOpening[shown], shown);
         }
         w = nullptr;
     }
 
     void open(const QString& claim) {
         close();
+        for (const QString& c : claims) atOpening[c] = stored(c, c != claim);
         w = &older().openOn(f(), claim);
         shown = claim;
-        eligible = {};  // no slashing yet in this opening
+        typed = false;
         if (!w->isVisible()) w = nullptr;
     }
 
-    void slash(const std::array<double, 4>& amounts) {
-        eligible = amounts;
-        runSlashing(*w, [&] { writeEligible(f(), shown, amounts); });
+    // The slashing window: the item at `at` of what it lists tagged (negative: none), Refresh
+    // ticked first with `refresh`. False where Slashing is off: nothing done.
+    bool slash(int at, bool refresh = false) {
+        auto* button = control<QPushButton>("cmdSlashing");
+        if (button == nullptr) return false;
+        if (refresh)
+            if (auto* box = control<QCheckBox>(inPatient() ? "ChkRecompute" : "chkRecompute"))
+                if (!box->isChecked()) box->click();
+        return clerk.hands.tag(button, at);
     }
 
     // What holds after every step.
     void check() {
         for (const QString& claim : claims)
-            if (claim != shown || w == nullptr) RC_ASSERT(stored(claim) == rows[claim]);
+            if (claim != shown || w == nullptr) sameRows(stored(claim, claim != shown), atOpening[claim], claim);
         if (w == nullptr || !w->isVisible()) return;
         const QStringList bills = column(*w, 1), shares = column(*w, 2), eligibleNow = column(*w, 4);
         const bool slashes = f().context().settings.isAllowSlashing;
@@ -141,45 +182,89 @@ struct Desk {
             if (credited) RC_ASSERT(shares[r] == QStringLiteral("0.00"));
         }
     }
+
+    // A change made and taken back: the figures of before, and what holds after every step. A
+    // change that works the shares out again from the rates (`fromRates`) gives back the figures of
+    // before only where no share the clerk typed stood in them: the rates do not know it.
+    void takenBack(const std::function<bool()>& change, const std::function<bool()>& back, bool fromRates) {
+        if (w == nullptr) return;
+        const QStringList before = figures(*w);
+        if (!change()) return check();
+        check();
+        if (!back()) return check();
+        if ((!fromRates || !typed) && figures(*w) != before)
+            RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                        .arg(figures(*w).join(u' '), before.join(u' '))
+                        .toStdString());
+        check();
+    }
+
+    // The reopened window shows what is stored: each category's bill and shares (the insurer's
+    // held, where the hospital slashes, to what is now eligible, the patient carrying the rest),
+    // the case type, the operation class, the member type, the package and the credit memo.
+    void checkShowsStored() {
+        const db::Recordset rs = f().db().query(
+            "SELECT HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, "
+            "PatDrug, PatOthers, PatOR, ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, 1), "
+            "(SELECT ifnull(max(CMNumber), '') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType FROM "
+            "Medicare.tbMedPatient WHERE IDNum = ?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
+            {shown});
+        if (rs.recordCount() == 0) return;
+        const QStringList bills = column(*w, 1), shares = column(*w, 2), patient = column(*w, 3),
+                          eligible = column(*w, 4);
+        const bool slashes = f().context().settings.isAllowSlashing;
+        const int first = 4 - static_cast<int>(shares.size());
+        for (int r = 0; r < shares.size(); ++r) {
+            const double bill = rs.at(0, first + r).toDouble();
+            double share = rs.at(0, 4 + first + r).toDouble();
+            double rest = rs.at(0, 8 + first + r).toDouble();
+            if (slashes && !eligible[r].trimmed().isEmpty() && cellAmount(eligible[r]) < share) {
+                share = cellAmount(eligible[r]);
+                rest = bill - share;
+            }
+            RC_ASSERT(std::abs(cellAmount(bills[r]) - bill) < 0.005);
+            RC_ASSERT(std::abs(cellAmount(shares[r]) - share) < 0.005);
+            RC_ASSERT(std::abs(cellAmount(patient[r]) - rest) < 0.005);
+        }
+        static const char* letters = "OICD";
+        static const char* cases[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+        for (int k = 0; k < 4; ++k)
+            if (rs.at(0, 12).toText() == QChar::fromLatin1(letters[k]))
+                RC_ASSERT(w->findChild<QRadioButton*>(QString::fromLatin1(cases[k]))->isChecked());
+        if (second() && inPatient()) {
+            static const char* classes[] = {"optMinor", "optMedium", "optMajor"};
+            for (int k = 0; k < 3; ++k)
+                RC_ASSERT(w->findChild<QRadioButton*>(QString::fromLatin1(classes[k]))->isChecked() ==
+                          (rs.at(0, 13).toText() == QString::number(k + 1)));
+        }
+        auto* types = w->findChild<QComboBox*>(QStringLiteral("cmbType"));
+        RC_ASSERT(QString::number(types->currentIndex() + 1) == rs.at(0, 16).toText().trimmed());
+        if (second()) {
+            auto* ids = w->findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
+            RC_ASSERT(ids->currentText().trimmed() == rs.at(0, 14).toText().trimmed());
+            const QString memo = rs.at(0, 15).toText().trimmed();
+            RC_ASSERT(w->findChild<QCheckBox*>(QStringLiteral("chkCM"))->isChecked() == !memo.isEmpty());
+            RC_ASSERT(w->findChild<QLineEdit*>(QStringLiteral("txtCM"))->text().trimmed() == memo);
+        }
+    }
 };
 
-struct Model {
-    bool open = false;
-};
-
-using Step = rc::state::Command<Model, Desk>;
+using Step = rc::state::Command<bool, Desk>;
 
 // Opens one of the two claims of the window's kind; the window open before closes unsaved. The
-// window shows what is stored, held, where the hospital slashes, to what the last slashing left
-// eligible (a slashing stays when the window closes unsaved).
+// window shows what is stored.
 struct Open : Step {
     int which = *rc::gen::inRange(0, 2);
-    void apply(Model& m) const override { m.open = true; }
-    void run(const Model&, Desk& d) const override {
-        const QString claim = d.claims[static_cast<std::size_t>(which)];
-        d.open(claim);
-        if (d.w != nullptr && !d.rows[claim].isEmpty()) {
-            const db::Recordset rs = d.f().db().query(
-                "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?",
-                {claim});
-            const QStringList shares = column(*d.w, 2), eligible = column(*d.w, 4);
-            const bool slashes = d.f().context().settings.isAllowSlashing;
-            const int first = 4 - static_cast<int>(shares.size());
-            for (int r = 0; r < shares.size(); ++r) {
-                double shown = rs.at(0, first + r).toDouble();
-                if (slashes && !eligible[r].trimmed().isEmpty()) shown = std::min(shown, cellAmount(eligible[r]));
-                RC_ASSERT(std::abs(cellAmount(shares[r]) - shown) < 0.005);
-            }
-        }
+    void run(const bool&, Desk& d) const override {
+        d.open(d.claims[static_cast<std::size_t>(which)]);
+        if (d.w != nullptr) d.checkShowsStored();
         d.check();
     }
     void show(std::ostream& os) const override { os << "Open claim " << which; }
 };
 
 struct CloseUnsaved : Step {
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void apply(Model& m) const override { m.open = false; }
-    void run(const Model&, Desk& d) const override {
+    void run(const bool&, Desk& d) const override {
         d.close();
         d.check();
     }
@@ -188,8 +273,7 @@ struct CloseUnsaved : Step {
 
 struct CaseType : Step {
     int option = *rc::gen::inRange(0, 4);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
+    void run(const bool&, Desk& d) const override {
         static const char* names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
         if (auto* o = d.control<QRadioButton>(names[option])) o->click();
         d.check();
@@ -197,109 +281,180 @@ struct CaseType : Step {
     void show(std::ostream& os) const override { os << "Case type " << option; }
 };
 
+// The package list of a second-generation window, where the clerk can use it.
+QComboBox* packageList(Desk& d) {
+    auto* list = d.control<QComboBox>(d.inPatient() ? "cmbpackage0" : "cmbPackage0");
+    return list != nullptr && list->count() > 0 ? list : nullptr;
+}
+
 struct Package : Step {
     int index = *rc::gen::inRange(0, 8);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
-        auto* list = d.control<QComboBox>(d.inPatient() ? "cmbpackage0" : "cmbPackage0");
-        if (list != nullptr && list->count() > 0) pickListRow(list, index % list->count());
+    void run(const bool&, Desk& d) const override {
+        if (auto* list = packageList(d)) pickListRow(list, index % list->count());
         d.check();
     }
     void show(std::ostream& os) const override { os << "Package item " << index; }
 };
 
+// Another package picked, then the one the list showed before picked again.
+struct PackageTakenBack : Step {
+    int index = *rc::gen::inRange(0, 8);
+    void run(const bool&, Desk& d) const override {
+        auto* list = packageList(d);
+        if (list == nullptr || list->currentIndex() < 0) return d.check();
+        const int before = list->currentIndex(), other = index % list->count();
+        if (other == before) return d.check();
+        d.takenBack(
+            [&] {
+                pickListRow(list, other);
+                return true;
+            },
+            [&] {
+                if (packageList(d) == nullptr) return false;
+                pickListRow(list, before);
+                return true;
+            },
+            true);
+    }
+    void show(std::ostream& os) const override { os << "Package item " << index << ", then back"; }
+};
+
 struct TypeShare : Step {
     int row = *rc::gen::inRange(1, 5);
     QString amount = QString::fromLatin1(*rc::gen::element("0", "450", "1500", "2600", "99999"));
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
+    void run(const bool&, Desk& d) const override {
         auto* grid = d.control<ui::EntryGrid>("geCompute");
         const int rows = d.inPatient() ? 4 : 3;
-        if (grid != nullptr && grid->AllowEdit() && row <= rows && grid->isEditable(row, 2))
+        if (grid != nullptr && grid->AllowEdit() && row <= rows && grid->isEditable(row, 2)) {
             typeInto(grid, row, 2, amount);
+            d.typed = true;
+        }
         d.check();
     }
     void show(std::ostream& os) const override { os << "Type " << amount.toStdString() << " in row " << row; }
 };
 
+const char* const kClasses[] = {"optMinor", "optMedium", "optMajor"};
+
 struct OperationClass : Step {
     int option = *rc::gen::inRange(0, 3);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
-        static const char* names[] = {"optMinor", "optMedium", "optMajor"};
-        if (auto* o = d.control<QRadioButton>(names[option])) o->click();
+    void run(const bool&, Desk& d) const override {
+        if (auto* o = d.control<QRadioButton>(kClasses[option])) o->click();
         d.check();
     }
     void show(std::ostream& os) const override { os << "Operation class " << option; }
 };
 
+// Another operation class chosen, then the one chosen before.
+struct OperationClassTakenBack : Step {
+    int option = *rc::gen::inRange(0, 3);
+    void run(const bool&, Desk& d) const override {
+        QRadioButton* before = nullptr;
+        for (const char* name : kClasses)
+            if (auto* o = d.control<QRadioButton>(name); o != nullptr && o->isChecked()) before = o;
+        auto* other = d.control<QRadioButton>(kClasses[option]);
+        if (before == nullptr || other == nullptr || other == before) return d.check();
+        d.takenBack(
+            [&] {
+                other->click();
+                return true;
+            },
+            [&] {
+                if (!before->isEnabled()) return false;
+                before->click();
+                return true;
+            },
+            true);
+    }
+    void show(std::ostream& os) const override { os << "Operation class " << option << ", then back"; }
+};
+
+// Ticks the credit memo (the clerk confirms it and types its number) or unticks it.
+bool tickCreditMemo(Desk& d, bool tick) {
+    auto* memo = d.control<QCheckBox>("chkCM");
+    if (memo == nullptr || memo->isChecked() == tick) return false;
+    memo->click();
+    if (tick && memo->isChecked())
+        QTest::keyClicks(d.w->findChild<QLineEdit*>(QStringLiteral("txtCM")), kMemoNumber);
+    return true;
+}
+
 struct CreditMemo : Step {
     bool tick = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
-        auto* memo = d.control<QCheckBox>("chkCM");
-        if (memo != nullptr && memo->isChecked() != tick) {
-            memo->click();
-            if (tick && memo->isChecked())
-                QTest::keyClicks(d.w->findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-1"));
-        }
+    void run(const bool&, Desk& d) const override {
+        tickCreditMemo(d, tick);
         d.check();
     }
     void show(std::ostream& os) const override { os << (tick ? "Tick" : "Untick") << " the credit memo"; }
 };
 
+// The credit memo ticked and unticked, or unticked and ticked again.
+struct CreditMemoTakenBack : Step {
+    void run(const bool&, Desk& d) const override {
+        auto* memo = d.control<QCheckBox>("chkCM");
+        if (memo == nullptr) return d.check();
+        const bool ticked = memo->isChecked();
+        d.takenBack([&] { return tickCreditMemo(d, !ticked); }, [&] { return tickCreditMemo(d, ticked); }, false);
+    }
+    void show(std::ostream& os) const override { os << "The credit memo changed, then back"; }
+};
+
+// In the slashing window the clerk tags an item: one not cut is cut (less eligible), one cut
+// before is given back (more eligible).
 struct Slash : Step {
-    int which = *rc::gen::inRange(0, static_cast<int>(kEligible.size()));
-    bool refresh = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
-        if (d.control<QPushButton>("cmdSlashing") == nullptr) return d.check();
-        if (refresh)
-            if (auto* box = d.control<QCheckBox>(d.inPatient() ? "ChkRecompute" : "chkRecompute"))
-                if (!box->isChecked()) box->click();
-        d.slash(kEligible[static_cast<std::size_t>(which)]);
+    int item = *rc::gen::inRange(0, 6);
+    bool refresh = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
+    void run(const bool&, Desk& d) const override {
+        d.slash(item, refresh);
         d.check();
     }
     void show(std::ostream& os) const override {
-        os << (refresh ? "Refresh and slash" : "Slash") << " leaving eligible set " << which;
+        os << (refresh ? "Refresh and slash" : "Slash") << ", item " << item << " tagged";
     }
 };
 
-// A slashing with less eligible, taken back by a slashing with what was eligible before: the
-// shares of before.
+// A slashing run as it stands, then an item tagged and tagged back in the slashing window.
 struct SlashTakenBack : Step {
-    int which = *rc::gen::inRange(0, static_cast<int>(kEligible.size()));
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
-        if (d.control<QPushButton>("cmdSlashing") == nullptr) return d.check();
-        const std::array<double, 4> before = d.eligible;
-        if (before == std::array<double, 4>{}) return d.check();  // never slashed in this opening
-        const QStringList shares = column(*d.w, 2);
-        d.slash(kEligible[static_cast<std::size_t>(which)]);
-        d.check();
-        d.slash(before);
-        RC_ASSERT(column(*d.w, 2) == shares);
-        d.check();
+    int item = *rc::gen::inRange(0, 6);
+    void run(const bool&, Desk& d) const override {
+        if (!d.slash(-1)) return d.check();
+        d.takenBack([&] { return d.slash(item); }, [&] { return d.slash(item); }, false);
     }
-    void show(std::ostream& os) const override {
-        os << "Slash leaving eligible set " << which << ", then back";
-    }
+    void show(std::ostream& os) const override { os << "Slash item " << item << ", then back"; }
 };
+
+const char* dayButton(bool up) { return up ? "UpDownUp" : "UpDownDown"; }
 
 struct Days : Step {
     bool up = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
-        if (auto* b = d.control<QToolButton>(up ? "UpDownUp" : "UpDownDown")) b->click();
+    void run(const bool&, Desk& d) const override {
+        if (auto* b = d.control<QToolButton>(dayButton(up))) b->click();
         d.check();
     }
     void show(std::ostream& os) const override { os << "A day " << (up ? "more" : "less"); }
 };
 
+// A day more, then a day less (or the other way round).
+struct DaysTakenBack : Step {
+    bool up = *rc::gen::arbitrary<bool>();
+    void run(const bool&, Desk& d) const override {
+        auto* days = d.control<QLineEdit>("txtDays");
+        const auto press = [&](bool more) {
+            auto* b = d.control<QToolButton>(dayButton(more));
+            if (b == nullptr) return false;
+            const QString was = days->text();
+            b->click();
+            return days->text() != was;
+        };
+        if (days == nullptr) return d.check();
+        d.takenBack([&] { return press(up); }, [&] { return press(!up); }, true);
+    }
+    void show(std::ostream& os) const override { os << "A day " << (up ? "more" : "less") << ", then back"; }
+};
+
 struct MemberType : Step {
     int index = *rc::gen::inRange(0, 6);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void run(const Model&, Desk& d) const override {
+    void run(const bool&, Desk& d) const override {
         auto* types = d.control<QComboBox>("cmbType");
         if (types != nullptr && types->count() > 0) pickListRow(types, index % types->count());
         d.check();
@@ -307,22 +462,43 @@ struct MemberType : Step {
     void show(std::ostream& os) const override { os << "Member type item " << index; }
 };
 
-// Save: what the window showed is stored, and its sum posted to the bill.
+// Another member type picked, then the one the list showed before.
+struct MemberTypeTakenBack : Step {
+    int index = *rc::gen::inRange(0, 6);
+    void run(const bool&, Desk& d) const override {
+        auto* types = d.control<QComboBox>("cmbType");
+        if (types == nullptr || types->count() < 2 || types->currentIndex() < 0) return d.check();
+        const int before = types->currentIndex(), other = index % types->count();
+        if (other == before) return d.check();
+        d.takenBack(
+            [&] {
+                pickListRow(types, other);
+                return true;
+            },
+            [&] {
+                if (d.control<QComboBox>("cmbType") == nullptr) return false;
+                pickListRow(types, before);
+                return true;
+            },
+            true);
+    }
+    void show(std::ostream& os) const override { os << "Member type item " << index << ", then back"; }
+};
+
+// Save, where it is on: what the window showed is stored and its sum posted to the bill. A save
+// refused leaves the window open and nothing stored.
 struct Save : Step {
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open); }
-    void apply(Model& m) const override { m.open = false; }
-    void run(const Model&, Desk& d) const override {
+    void run(const bool&, Desk& d) const override {
         auto* save = d.control<QPushButton>("cmdSave");
         if (save == nullptr) return d.check();
         const QStringList shares = column(*d.w, 2);
         save->click();
         QApplication::processEvents();
-        if (d.w->isVisible()) return d.check();  // refused: nothing stored
+        if (d.w->isVisible()) return d.check();
         d.w = nullptr;
         const QString claim = d.shown;
         const db::Recordset rs = d.f().db().query(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?",
-            {claim});
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim});
         RC_ASSERT(rs.recordCount() == 1);
         const int first = 4 - static_cast<int>(shares.size());
         double total = 0;
@@ -344,7 +520,7 @@ struct Save : Step {
         for (int r = 0; r < memo.recordCount(); ++r)
             for (int c = 0; c < 4; ++c)
                 if (memo.at(r, c).toDouble() > 0) RC_ASSERT(memo.at(r, c + 4).toDouble() == 0);
-        d.rows[claim] = d.stored(claim);
+        d.atOpening[claim] = d.stored(claim, false);
         d.check();
     }
     void show(std::ostream& os) const override { os << "Save"; }
@@ -354,14 +530,15 @@ struct Save : Step {
 // kind billed as the first, and the steps.
 void walk(const QString& site, int window, bool slashes) {
     Desk d;
-    d.site = site;
     d.window = window;
     d.fixture = std::make_unique<OlderFixture>();
     OlderFixture& f = d.f();
     f.context().settings.SiteCode = site;
     f.context().settings.isAllowSlashing = slashes;
     f.context().settings.SlashingForm = "1";
+    // The registration's drugs in two items, so that a slashing can cut part of them.
     f.db().executeScript(R"(
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES ('7001B', 'PH', 'D2', 700);
         INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum)
           SELECT '1002', HospNum, AdmDate, DcrDate, RoomID, AccountNum FROM Patient_Data.tbPatient WHERE IDNum = '1001';
         INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount)
@@ -374,13 +551,19 @@ void walk(const QString& site, int window, bool slashes) {
     )");
     d.claims = d.inPatient() ? std::array<QString, 2>{QStringLiteral("1001"), QStringLiteral("1002")}
                              : std::array<QString, 2>{QStringLiteral("7001B"), QStringLiteral("7002B")};
-    for (const QString& claim : d.claims) d.rows[claim] = d.stored(claim);
-    GoingOn clerk;
-    ui::ResponderScope answers(clerk);
+    d.findClaimTables();
+    for (const QString& claim : d.claims) d.atOpening[claim] = d.stored(claim);
+    const slashing_clerk::SlashingWindowOpens slashingWindow;
+    ui::ResponderScope answers(d.clerk);
+    // The walk starts in the window, opened on the first claim.
+    d.open(d.claims[0]);
+    // Open is listed twice: a clerk opens claims as often as he does anything else in them.
     rc::state::check(
-        Model{}, d,
-        rc::state::gen::execOneOfWithArgs<Open, CloseUnsaved, CaseType, Package, TypeShare, OperationClass,
-                                          CreditMemo, Slash, SlashTakenBack, Days, MemberType, Save>());
+        false, d,
+        rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare,
+                                          OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack,
+                                          Slash, SlashTakenBack, Days, DaysTakenBack, MemberType,
+                                          MemberTypeTakenBack, Save>());
     d.close();
 }
 
@@ -389,7 +572,7 @@ void walk(const QString& site, int window, bool slashes) {
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
-    testsupport::checkProperty(60, 25, [] {
+    testsupport::checkProperty(60, 40, [] {
         const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB"));
         const int window = *rc::gen::inRange(0, 4);
         const bool slashes = *rc::gen::arbitrary<bool>();

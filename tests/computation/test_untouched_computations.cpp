@@ -58,7 +58,7 @@ class Clerk : public ui::Responder {
 // read loaded.
 class SweptDemo : public testing_support::DemoSignedIn {
   public:
-    explicit SweptDemo(const QString& site) : DemoSignedIn(site) {
+    explicit SweptDemo(const QString& site, const QDate& day = {}) : DemoSignedIn(site, day) {
         db::Connection& c = db();
         computation::registerProcedures(c.procedures());
         adjustments::registerAdjustmentProcedures(c.procedures());
@@ -384,4 +384,44 @@ TEST(UntouchedComputations, AComputationInBillingShowsItsOwnLateMarkAfterAnother
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// An out-patient registration of the older windows stored with the code 2 (its late mark set, or a
+// claim the hospital does not file) keeps that code and its late mark through an untouched save,
+// opened after another registration of its window. The demo is made as of a day whose three years
+// hold second-generation registrations.
+TEST(UntouchedComputations, TheLateRegistrationSavedUntouchedKeepsItsLateSubmissionCode) {
+    for (const char* site : {"", "ZEK", "GWA"}) {
+        SCOPED_TRACE(*site ? site : "the demo's own site");
+        SweptDemo demo(QString::fromLatin1(site), QDate(2026, 12, 14));
+        ASSERT_TRUE(demo.signedIn());
+        const shared::LateSubmission late;
+        const auto claims = computedClaims(demo);
+        auto stored = [&](const QString& id) {
+            return demo.db()
+                .query(QStringLiteral("SELECT LateSubmission, upper(trim(ifnull(isPTB, 'Y'))) = 'N' FROM "
+                                      "Medicare.tbMedActual WHERE IDNum = ?"),
+                       {id});
+        };
+        QStringList saved;
+        for (const auto& [id, kind] : claims) {
+            if (kind != Window::FirstOP && kind != Window::SecondOP) continue;
+            const bool lateMark = late.IsLateSubmission(id);
+            if (!lateMark && !stored(id).at(0, 1).toBool()) continue;
+            SCOPED_TRACE(id.toStdString());
+            EXPECT_EQ(stored(id).at(0, 0).toText(), "2");
+            // Another registration of the same window is shown first.
+            QString before;
+            for (const auto& [other, otherKind] : claims)
+                if (otherKind == kind && other != id && !late.IsLateSubmission(other)) before = other;
+            EXPECT_EQ(signInForSlashing(demo, id, true), QString());
+            const auto refused = openAfterAndSave(kind, before, id);
+            EXPECT_FALSE(refused.has_value()) << refused.value_or(QString()).toStdString();
+            EXPECT_EQ(stored(id).at(0, 0).toText(), "2");
+            EXPECT_EQ(late.IsLateSubmission(id), lateMark);
+            saved << id;
+        }
+        EXPECT_FALSE(saved.isEmpty()) << "no older out-patient registration of the demo is stored with the code 2";
+        std::printf("%s: %s\n", *site ? site : "DEMO", qPrintable(saved.join(' ')));
+    }
 }

@@ -591,9 +591,11 @@ TEST(ComputationWindow, ConfirmedCreditMemoTakesTheInsurerColumnAndLocksTheGrids
     EXPECT_EQ(grid(w, 1, 3), "3000.00");
     EXPECT_FALSE(w.geCompute->AllowEdit());
     EXPECT_FALSE(w.geDoctor->AllowEdit());
-    w.chkCM->setChecked(false);  // unticked: amounts 0, number gone, the grid as it was left
+    w.chkCM->setChecked(false);  // unticked: amounts 0, number gone, the credited share given back
     EXPECT_DOUBLE_EQ(w.dblCM[0], 0);
-    EXPECT_EQ(grid(w, 1, 2), "0.00");
+    EXPECT_EQ(cellAmount(grid(w, 1, 2)), 2500);
+    EXPECT_EQ(cellAmount(grid(w, 1, 3)), 500);
+    EXPECT_TRUE(w.geCompute->AllowEdit());
     EXPECT_TRUE(r.allAnswered());
     w.blnCloseWithoutPrompt = true;
     w.close();

@@ -9,9 +9,10 @@
 
 namespace testing_support {
 
-DemoSignedIn::DemoSignedIn(const QString& site) {
+DemoSignedIn::DemoSignedIn(const QString& site, const QDate& day) {
     demo::DemoOptions options;
     options.site = site;
+    if (day.isValid()) options.today = day;
     demo::makeDemoHospital(dir_.path(), options);
     today = options.today;
     ok_ = signInOver(scope_.context(), db::Connection::open(dir_.path()), QStringLiteral("CLERK1"),

@@ -14,7 +14,9 @@ namespace testing_support {
 // and details loaded. A test registers the procedures of the windows it opens on top.
 class DemoSignedIn {
   public:
-    explicit DemoSignedIn(const QString& site);
+    // today: the day the demo is made as of (its claims spread over the three years before it);
+    // by default the day the test runs.
+    explicit DemoSignedIn(const QString& site, const QDate& today = {});
     bool signedIn() const { return ok_; }
     db::Connection& db() { return scope_.context().db(); }
     shared::AppContext& context() { return scope_.context(); }
