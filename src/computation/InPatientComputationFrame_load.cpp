@@ -25,6 +25,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ClaimOpening.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/LateSubmission.h"
@@ -68,7 +69,8 @@ bool InPatientComputationFrame::Open() {
     try {
         // Taken before anything of the claim is read.
         loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
-        if (window::refusedAsRemoved(loadedStamp_)) return false;
+        if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its computation was not opened.")))
+            return false;
         loadSlashingTables();
         LoadMedicalFees();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));

@@ -26,6 +26,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ClaimOpening.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/LateSubmission.h"
@@ -60,7 +61,8 @@ bool OutPatientComputationFrame::Open() {
     try {
         // Taken before anything of the claim is read.
         loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
-        if (window::refusedAsRemoved(loadedStamp_)) return false;
+        if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its computation was not opened.")))
+            return false;
         LoadMedicalFees();
         loadSlashingTables();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));

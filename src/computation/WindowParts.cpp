@@ -487,13 +487,6 @@ void showOpenFailure(const QString& idNum, const db::DbError& error) {
                ui::Buttons::Ok, {}, ui::Icon::Critical);
 }
 
-bool refusedAsRemoved(const db::ClaimStamp& loaded) {
-    if (loaded.onFile || !db::claimRemoved(shared::app().db(), loaded.idNum)) return false;
-    ui::msgBox(db::claimRemovedWords(QStringLiteral("its computation was not opened.")), ui::Buttons::Ok, {},
-               ui::Icon::Critical);
-    return true;
-}
-
 bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QWidget* numberLock, bool& loading,
                      const std::function<void()>& clearCredited) {
     if (!chkCM->isChecked()) {

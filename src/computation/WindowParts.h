@@ -217,10 +217,6 @@ int checkedIndex(std::initializer_list<const QRadioButton*> options);
 void showError(const db::DbError& error);
 // The claim's computation could not be loaded: the clerk is told why.
 void showOpenFailure(const QString& idNum, const db::DbError& error);
-// A claim another clerk removed since the clerk's list showed it is not opened as a new one: the
-// clerk is told, and true comes back. `loaded` is the stamp the opening took.
-bool refusedAsRemoved(const db::ClaimStamp& loaded);
-
 // The credit memo box was clicked: unticked, the credited amounts are dropped (clearCredited) and
 // the memo's number is emptied and locked (numberLock disabled: the number's frame, or the number
 // box itself where that frame holds the memo box too, so that the clerk can tick it again); ticked

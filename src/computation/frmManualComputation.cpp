@@ -22,6 +22,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ClaimOpening.h"
 #include "shared/Format.h"
 
 namespace computation {
@@ -257,13 +258,15 @@ void frmManualComputation::buildUi() {
 }
 
 int frmManualComputation::Show() {
-    Form_Load();
+    if (!Form_Load()) return QDialog::Rejected;
     return ui::showModal(*this);
 }
 
-void frmManualComputation::Form_Load() {
+bool frmManualComputation::Form_Load() {
     try {
         loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its allocation was not opened.")))
+            return false;
     } catch (const db::DbError& e) {
         loadedStamp_ = {};
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
@@ -289,6 +292,7 @@ void frmManualComputation::Form_Load() {
     grdRevenueCenters_Click();
     hideEditor();
     lblSenior->setVisible(shared::GetBilledCFAmount(idNum_) > 0);
+    return true;
 }
 
 void frmManualComputation::InitGrids() {

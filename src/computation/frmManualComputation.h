@@ -64,7 +64,8 @@ class frmManualComputation : public QDialog {
     QTimer* tmrSave = nullptr;
 
   public slots:
-    void Form_Load();
+    // Loads the claim; false, saying why, for a claim another clerk removed: the window is not shown.
+    bool Form_Load();
     void grdRevenueCenters_Click();
     void grdManualAllocation_EnterCell();
     void grdManualAllocation_DblClick();

@@ -28,6 +28,7 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimOpening.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 
@@ -165,6 +166,13 @@ void frmDirect::Form_Load() {
     if (idNum_ != QLatin1String("NEW")) {
         // Taken before anything of the claim is read.
         loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        if (shared::refusedAsRemoved(loadedStamp_)) {
+            // Closed once on the screen, asking nothing: it holds nothing of the clerk's.
+            if (isVisible())
+                QMetaObject::invokeMethod(
+                    this, [this] { QDialog::reject(); }, Qt::QueuedConnection);
+            return;
+        }
         LoadInfo();
         const store::AdmMedicareType type = store::admMedicareType(idNum_);
         txtMedCode->setText(type.code);

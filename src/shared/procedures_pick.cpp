@@ -3,13 +3,14 @@
 // membership type.
 
 #include <QStringList>
-#include <array>
 
 #include "BillingLookups.h"
 #include "ClaimDates.h"
 #include "ClaimLookups.h"
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimStamp.h"
+#include "platform/db/ClaimTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -237,35 +238,10 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
         answer.addRow({0, header.isEmpty() ? QStringLiteral("not on file") : QStringLiteral("not marked")});
         return answer;
     }
-    // The tables that hold a claim's rows under its admission number. A table that this data
-    // folder does not have yet holds nothing to delete.
-    // The charge-item tags and the entry's own records go too, or a claim entered again under
-    // the number would inherit them.
-    // clang-format off
-    static const std::array<const char*, 29> claimTables = {
-        "tbMedActual",    "tbMedActualDoctor", "tbMedActual_Package",  "tbMedClaim",
-        "tbMedDiagnosis", "tbMed_Procedures",  "tbMedDoctors",         "tbMedicOutDischarges",
-        "tbMedSOA",       "tbMedCM",           "tbMedRelationship",    "tbMedForm1",
-        "tbMedPayment",   "tbMedPettyCash",    "tbMedDoctorPFPayment", "tbMedLateSubmission",
-        "Medic_DumpCompensable", "Medic_Compensable",
-        "tbMedActualDoctor_Package", "tbMedClaimEntry", "tbMedConfinementInfo", "tbMedFooterRemarks",
-        "tbMedQualityObjective",     "tbMedMaternity",  "tbMedPatientCase",     "tbMedSOADeduction",
-        "tbMedLetterOfUnderpaid",    "tbMedDenied",
-        "tbMedPatient"};
-    // clang-format on
-    keepReceiptUse(c, idNum, db::argument(args, 1).toText().trimmed(), where);
-    for (const char* table : claimTables) {
-        const db::Recordset hasKey =
-            c.query(QStringLiteral(
-                        "SELECT 1 FROM pragma_table_info(?, 'Medicare') WHERE name = 'IDNum' COLLATE NOCASE"),
-                    {QString::fromLatin1(table)}, where);
-        if (hasKey.isEmpty()) continue;
-        // The table name comes from the list above, never from input.
-        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
-                  {idNum}, where);
-    }
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedLogs VALUES (?, ?, getdate())"),
-              {db::argument(args, 1).toText().trimmed(), QStringLiteral("Purged claim ") + idNum}, where);
+    const QString user = db::argument(args, 1).toText().trimmed();
+    keepReceiptUse(c, idNum, user, where);
+    db::deleteClaimRows(c, idNum, where);
+    db::logClaimRemoved(c, user, idNum, db::ClaimRemoval::Purged, where);
     transaction.commit();
     answer.addRow({1, QString()});
     return answer;

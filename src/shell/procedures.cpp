@@ -3,6 +3,8 @@
 #include <QDate>
 
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimStamp.h"
+#include "platform/db/ClaimTables.h"
 #include "platform/db/Connection.h"
 #include "platform/db/NameSearch.h"
 #include "shared/ClaimDates.h"
@@ -369,12 +371,13 @@ db::Recordset Medic_DeleteDirectFiling(db::Connection& c, const db::Params& args
     const QString idNum = textArg(args, 0).trimmed();
     if (!idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)) return {};
     db::Transaction t(c);
-    shared::keepReceiptUse(c, idNum, textArg(args, 1).trimmed(), where);
-    for (const char* table : {"tbMedDoctors", "tbMedPayment", "tbMedDoctorPFPayment", "tbMedDiagnosis",
-                              "tbMedActual", "tbMedClaim", "tbMedSOA", "tbMedRelationship", "tbMedForm1",
-                              "tbMedLateSubmission", "tbMedMaternity", "tbMedPatient"})
-        c.execute(QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = ?").arg(QLatin1String(table)),
-                  {idNum}, where);
+    const QString user = textArg(args, 1).trimmed();
+    shared::keepReceiptUse(c, idNum, user, where);
+    // Only a filer on file leaves the trace of its removal, which a window still open on it reads.
+    if (db::claimOnFile(c, idNum)) {
+        db::deleteClaimRows(c, idNum, where);
+        db::logClaimRemoved(c, user, idNum, db::ClaimRemoval::Deleted, where);
+    }
     t.commit();
     return {};
 }

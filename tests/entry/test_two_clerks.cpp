@@ -16,6 +16,7 @@
 #include "EntryFixture.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/procedures.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
@@ -39,12 +40,16 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shell/Links.h"
+#include "support/ClerkKeys.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
 #include "transmittal/procedures.h"
 #include <rapidcheck/state.h>
 
 namespace {
+
+using testing_support::typeIntoCell;
+using testing_support::typeOver;
 
 const QString kClaim = QStringLiteral("1001");
 
@@ -196,9 +201,9 @@ TEST_F(TwoClerks, AStaleWindowOfEveryGenerationIsRefusedAndStoresNothing) {
         SCOPED_TRACE(name);
         auto first = opener();
         auto stale = second_.at(opener);
-        first->txtFooter->setText(QStringLiteral("CLAIM FILED LATE: %1").arg(QLatin1String(name)));
-        first->txtAdmDx->setText(QStringLiteral("DENGUE"));
-        first->geDx->setTextMatrix(3, 1, QStringLiteral("ANEMIA"));
+        typeOver(*first->txtFooter, QStringLiteral("CLAIM FILED LATE: %1").arg(QLatin1String(name)));
+        typeOver(*first->txtAdmDx, QStringLiteral("DENGUE"));
+        typeIntoCell(*first->geDx, 3, 1, QStringLiteral("ANEMIA"));
         first->cmdSave_Click();
         ASSERT_TRUE(first->blnEntrySaved);
         const db::ClaimStamp before = stored();
@@ -219,7 +224,7 @@ TEST_F(TwoClerks, AStaleWindowOfEveryGenerationIsRefusedAndStoresNothing) {
         // Reopened, the second clerk sees the change and saves his own.
         auto fresh = second_.at(opener);
         EXPECT_EQ(fresh->txtAdmDx->text(), "DENGUE");
-        fresh->txtAdmDx->setText(QStringLiteral("FEVER"));
+        typeOver(*fresh->txtAdmDx, QStringLiteral("FEVER"));
         second_.at([&] { fresh->cmdSave_Click(); });
         EXPECT_TRUE(fresh->blnEntrySaved);
         EXPECT_EQ(one("SELECT AdmittingDiagnosis FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "FEVER");
@@ -242,6 +247,56 @@ TEST_F(TwoClerks, AClaimPurgedWhileTheWindowIsOpenIsNotSavedBack) {
     EXPECT_EQ(r.said[1], db::claimRemovedWords() + QStringLiteral(" Form II was not printed."));
     EXPECT_FALSE(stored().onFile);
     EXPECT_TRUE(printed.empty());
+}
+
+// A claim another clerk paid and purged, then opened from a list read before the purge: every
+// window that opens a claim says it was removed and stores nothing, so the claim is not filed
+// again beside its kept debit. As the program opens it (shown: it closes at once) and as a window
+// left on the screen would save it.
+TEST_F(TwoClerks, AClaimPaidAndPurgedIsNotOpenedAndNotFiledAgain) {
+    shell::installLinks();
+    entered();
+    purgedByTheSecondClerk();
+    const db::ClaimStamp purged = stored();
+    ASSERT_FALSE(purged.onFile);
+    const QString kept =
+        QStringLiteral("SELECT count(*) FROM Medicare.tbMedPurgedClaim WHERE IDNum = '1001'");
+    ASSERT_EQ(one(kept), "1");
+    const QString notOpened = db::claimRemovedWords(QStringLiteral("it was not opened."));
+    using Opener = std::function<std::unique_ptr<entry::EntryWindow>()>;
+    using Shower = std::function<int()>;
+    const std::vector<std::tuple<const char*, Opener, Shower>> generations = {
+        {"case rate", [this] { return std::unique_ptr<entry::EntryWindow>(open(kClaim)); },
+         [] { return entry::frmEntryACR::showFor(kClaim); }},
+        {"second", [this] { return std::unique_ptr<entry::EntryWindow>(openSecond(kClaim)); },
+         [] { return entry::frmEntry::showFor(kClaim); }},
+        {"first", [this] { return std::unique_ptr<entry::EntryWindow>(openFirst(kClaim)); },
+         [] { return entry::frmOldEntry::showFor(kClaim); }}};
+    for (const auto& [name, opener, shower] : generations) {
+        SCOPED_TRACE(name);
+        InsideResponder r;
+        ui::ResponderScope scope(r);
+        bool closed = false;
+        r.inside = [&](QDialog& d) { closed = !d.isVisible(); };
+        EXPECT_EQ(shower(), QDialog::Rejected);
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(r.said, QStringList{notOpened});
+
+        r.said.clear();
+        auto w = opener();
+        w->cmdSave->click();
+        EXPECT_EQ(r.said, (QStringList{notOpened, db::claimRemovedWords()}));
+        EXPECT_FALSE(w->blnEntrySaved);
+        EXPECT_TRUE(same(stored(), purged));
+        EXPECT_EQ(one(kept), "1");
+    }
+    // The computation's manual allocation, opened from a computation window left open.
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    computation::openings().manualAllocation(
+        {QStringLiteral("PNEUMONIA I"), {}, 32000, QStringLiteral("PNEUMONIA I"), kClaim});
+    EXPECT_EQ(r.said, QStringList{db::claimRemovedWords(QStringLiteral("its allocation was not opened."))});
+    EXPECT_TRUE(same(stored(), purged));
 }
 
 // Found by the generated orders: the entry window open while the claim is computed (a case rate
@@ -279,8 +334,14 @@ TEST_F(TwoClerks, AnEntryOpenedBeforeTheClaimWasComputedIsNotSavedOverTheComputa
 class TwoClerksOrders : public TwoClerks {
   public:
     db::ClaimStamp stampNow() { return stored(); }
-    std::unique_ptr<entry::frmEntryACR> openAt(int clerk) {
-        return at(clerk, [this] { return open(kClaim); });
+    // The entry window of a generation (0 the case-rate one, 1 the second, 2 the first) opened at a
+    // clerk's workstation.
+    std::unique_ptr<entry::EntryWindow> openAt(int clerk, int generation = 0) {
+        return at(clerk, [&]() -> std::unique_ptr<entry::EntryWindow> {
+            if (generation == 1) return openSecond(kClaim);
+            if (generation == 2) return openFirst(kClaim);
+            return open(kClaim);
+        });
     }
     template <class Step>
     void atClerk(int clerk, Step&& step) {
@@ -316,8 +377,8 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              w.setIdNum(kClaim);
              w.setPatientName(QStringLiteral("SANTOS"));
              r.inside = [&](QDialog&) {
-                 w.dtDenied->setText(QStringLiteral("02/01/2024"));
-                 w.txtReasonForDenial->setText(QStringLiteral("LATE FILING"));
+                 typeOver(*w.dtDenied, QStringLiteral("02/01/2024"));
+                 typeOver(*w.txtReasonForDenial, QStringLiteral("LATE FILING"));
                  meanwhile();
                  w.cmdSave->click();
              };
@@ -350,7 +411,7 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              auto& w = payments::followup::frmReason::instance();
              w.setIdNum(kClaim);
              r.inside = [&](QDialog&) {
-                 w.txtLetter->setText(QStringLiteral("PAID SHORT OF THE CLAIM"));
+                 QTest::keyClicks(w.txtLetter, QStringLiteral("PAID SHORT OF THE CLAIM"));
                  meanwhile();
                  w.cmdPrintSave->click();
              };
@@ -364,7 +425,7 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              r.inside = [&](QDialog&) {
                  typeEnter(w.txtPayment, QStringLiteral("OR100"));
                  typeEnter(w.txtSearch, kClaim);
-                 w.txtRoomBoard->setText(QStringLiteral("100.00"));
+                 typeOver(*w.txtRoomBoard, QStringLiteral("100.00"));
                  typeEnter(w.txtTax, QString());
                  meanwhile();
                  w.cmdSave->click();
@@ -446,13 +507,13 @@ TEST_F(TwoClerks, TheEntrysOrderAndServicesSavesLeaveItsNextSaveToGoThrough) {
             ASSERT_FALSE(same(stored(), before)) << "the window stored nothing of the claim";
             if (raced) {
                 auto other = second_.at([this] { return open(kClaim); });
-                other->txtFooter->setText(QStringLiteral("THE OTHER CLERK'S"));
+                typeOver(*other->txtFooter, QStringLiteral("THE OTHER CLERK'S"));
                 second_.at([&] { other->cmdSave_Click(); });
                 ASSERT_TRUE(other->blnEntrySaved);
             }
             const db::ClaimStamp beforeSave = stored();
             r.said.clear();
-            w->txtFooter->setText(QStringLiteral("MINE"));
+            typeOver(*w->txtFooter, QStringLiteral("MINE"));
             w->cmdSave_Click();
             EXPECT_EQ(w->blnEntrySaved, !raced) << r.said.join(" | ").toStdString();
             if (raced) {
@@ -469,33 +530,52 @@ TEST_F(TwoClerks, TheEntrysOrderAndServicesSavesLeaveItsNextSaveToGoThrough) {
 // How many of the steps took effect over all the sequences of a run (the figures of a run).
 struct Figures {
     int sequences = 0, computed = 0, paid = 0, purged = 0, refiled = 0, refused = 0, saved = 0;
-    int postsRefused = 0, postsThrough = 0;
+    int postsRefused = 0, postsThrough = 0, openingsRefused = 0, computationsHeldRefused = 0,
+        computationsHeldThrough = 0;
 };
 Figures figures;
 
 struct Model {
     std::array<bool, 2> open{};
+    std::array<bool, 2> computing{};  // the clerk holds the computation window open on the claim
     int paying = -1;  // the clerk with the payment entry open, if any (one window per program)
 };
 
 struct Desk {
     TwoClerksOrders* fixture;
-    std::array<std::unique_ptr<entry::frmEntryACR>, 2> window;
+    std::array<std::unique_ptr<entry::EntryWindow>, 2> window;
     std::array<db::ClaimStamp, 2> openedAt;
+    std::array<bool, 2> openedRemoved{};  // opened on a claim another clerk had removed
     db::ClaimStamp payOpenedAt;
+    std::array<db::ClaimStamp, 2> computationOpenedAt;
+    std::array<bool, 2> computationOpened{};
 };
 
 using Cmd = rc::state::Command<Model, Desk>;
 
 struct Open : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    int generation = *rc::gen::inRange(0, 3);
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         d.openedAt[clerk] = d.fixture->stampNow();
-        d.window[clerk] = d.fixture->openAt(clerk);
+        d.openedRemoved[clerk] = db::claimRemoved(d.fixture->db(), kClaim);
+        SaidResponder r;
+        {
+            ui::ResponderScope scope(r);
+            d.window[clerk] = d.fixture->openAt(clerk, generation);
+        }
+        // A claim removed before the window opened is said to be removed, not taken as new.
+        if (d.openedRemoved[clerk]) {
+            RC_ASSERT(r.said == QStringList{db::claimRemovedWords(QStringLiteral("it was not opened."))});
+            ++figures.openingsRefused;
+        } else
+            RC_ASSERT(r.said.isEmpty());
     }
-    void show(std::ostream& os) const override { os << "Open(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "Open(clerk " << clerk << ", generation " << generation << ")";
+    }
 };
 
 // Typing into a box the window shows: the footer, the admitting diagnosis or a diagnosis row.
@@ -508,13 +588,13 @@ struct Type : Cmd {
     void run(const Model&, Desk& d) const override {
         static const std::array<const char*, 4> words = {"", "DENGUE", "O'NEIL'S NOTE", "ANEMIA"};
         const QString text = QLatin1String(words[static_cast<size_t>(word)]);
-        entry::frmEntryACR& w = *d.window[clerk];
+        entry::EntryWindow& w = *d.window[clerk];
         if (box == 0)
-            w.txtFooter->setText(text);
+            typeOver(*w.txtFooter, text);
         else if (box == 1)
-            w.txtAdmDx->setText(text);
+            typeOver(*w.txtAdmDx, text);
         else
-            w.geDx->setTextMatrix(3, 1, text);
+            typeIntoCell(*w.geDx, 3, 1, text);
     }
     void show(std::ostream& os) const override {
         os << "Type(clerk " << clerk << ", box " << box << ", word " << word << ")";
@@ -528,8 +608,9 @@ struct Save : Cmd {
     void run(const Model&, Desk& d) const override {
         const db::ClaimStamp before = d.fixture->stampNow();
         const db::ClaimStamp& opened = d.openedAt[clerk];
-        const bool raced = !same(before, opened);
-        entry::frmEntryACR& w = *d.window[clerk];
+        const bool removedAtOpening = d.openedRemoved[clerk];
+        const bool raced = !same(before, opened) || removedAtOpening;
+        entry::EntryWindow& w = *d.window[clerk];
         const QString footer = w.txtFooter->text().trimmed();
         const QString admitting = w.txtAdmDx->text().trimmed();
         SaidResponder r;
@@ -542,8 +623,9 @@ struct Save : Cmd {
             // Refused with words, nothing stored; the clerk closes the window.
             RC_ASSERT(!w.blnEntrySaved);
             RC_ASSERT(r.said.size() == 1);
-            RC_ASSERT(r.said[0] ==
-                      (opened.onFile && !before.onFile ? db::claimRemovedWords() : db::claimChangedWords()));
+            RC_ASSERT(r.said[0] == ((opened.onFile || removedAtOpening) && !before.onFile
+                                        ? db::claimRemovedWords()
+                                        : db::claimChangedWords()));
             RC_ASSERT(same(after, before));
             ++figures.refused;
         } else {
@@ -595,11 +677,30 @@ struct TagReceipt : Cmd {
     }
 };
 
+// Picks the case rate the computation's list shows, where it is not picked and the list is enabled.
+void pickTheCaseRate(computation::frmMedComputationACR& w) {
+    QComboBox* list = w.cmbpackage[0];
+    const int at = list->findText(QStringLiteral("PNEUMONIA I"));
+    if (at >= 0 && list->isEnabled() && list->currentIndex() != at) {
+        list->setCurrentIndex(at);
+        emit list->activated(at);
+    }
+}
+
+// Whether a window said its claim was changed or removed by another clerk.
+bool saidChangedOrRemoved(const QStringList& said) {
+    return std::any_of(said.begin(), said.end(), [](const QString& s) {
+        return s.contains(QStringLiteral("changed by another clerk")) ||
+               s.contains(QStringLiteral("removed by another clerk"));
+    });
+}
+
 // A clerk computes the claim in its computation window: picks the case rate its list shows and
 // saves. A claim another clerk purged (his list, read before, still shows the admission) is not
 // opened and nothing is stored.
 struct Compute : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const db::ClaimStamp before = d.fixture->stampNow();
@@ -610,12 +711,7 @@ struct Compute : Cmd {
             w.setIdNum(kClaim);
             if (!w.Open()) return;
             w.show();
-            QComboBox* list = w.cmbpackage[0];
-            const int at = list->findText(QStringLiteral("PNEUMONIA I"));
-            if (at >= 0 && list->isEnabled() && list->currentIndex() != at) {
-                list->setCurrentIndex(at);
-                emit list->activated(at);
-            }
+            pickTheCaseRate(w);
             if (w.cmdSave->isEnabled()) w.cmdSave->click();
             if (w.isVisible()) {
                 w.blnCloseWithoutPrompt = true;
@@ -626,6 +722,71 @@ struct Compute : Cmd {
         if (!same(d.fixture->stampNow(), before)) ++figures.computed;
     }
     void show(std::ostream& os) const override { os << "Compute(clerk " << clerk << ")"; }
+};
+
+// The computation window as a raced window: a clerk opens it on the claim and picks the case rate
+// its list shows; other steps may come before he saves. A claim another clerk removed is not
+// opened.
+struct OpenComputation : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
+    void apply(Model& m) const override { m.computing[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        d.computationOpenedAt[clerk] = d.fixture->stampNow();
+        const bool removed = db::claimRemoved(d.fixture->db(), kClaim);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(kClaim);
+            d.computationOpened[clerk] = w.Open();
+            if (!d.computationOpened[clerk]) return;
+            w.show();
+            pickTheCaseRate(w);
+        });
+        // Opening stores nothing; a removed claim is said to be removed and not opened.
+        RC_ASSERT(same(d.fixture->stampNow(), d.computationOpenedAt[clerk]));
+        RC_ASSERT(d.computationOpened[clerk] == !removed);
+    }
+    void show(std::ostream& os) const override { os << "OpenComputation(clerk " << clerk << ")"; }
+};
+
+// The clerk with the computation open saves it, where Save is enabled, and closes it: refused with
+// words, storing nothing, when the claim was changed or removed since the window opened; nothing
+// said otherwise.
+struct SaveComputation : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.computing[clerk]); }
+    void apply(Model& m) const override { m.computing[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        const bool raced = !same(before, d.computationOpenedAt[clerk]);
+        SaidResponder r;
+        bool pressed = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            if (!d.computationOpened[clerk]) return;
+            pressed = w.cmdSave->isEnabled();
+            if (pressed) w.cmdSave->click();
+            if (w.isVisible()) {
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+            }
+        });
+        const bool refusedWithWords = saidChangedOrRemoved(r.said);
+        if (!pressed) {
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+        } else if (raced) {
+            RC_ASSERT(refusedWithWords);
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ++figures.computationsHeldRefused;
+        } else {
+            RC_ASSERT(!refusedWithWords);
+            ++figures.computationsHeldThrough;
+        }
+    }
+    void show(std::ostream& os) const override { os << "SaveComputation(clerk " << clerk << ")"; }
 };
 
 // A clerk posts a payment of the claim in the payment entry, as the payment list opens it: types
@@ -685,10 +846,7 @@ struct PostPayment : Cmd {
             if (w.cmdSave->isEnabled()) w.cmdSave->click();
             w.hide();
         });
-        const bool refusedWithWords = std::any_of(r.said.begin(), r.said.end(), [](const QString& said) {
-            return said.contains(QStringLiteral("changed by another clerk")) ||
-                   said.contains(QStringLiteral("removed by another clerk"));
-        });
+        const bool refusedWithWords = saidChangedOrRemoved(r.said);
         if (!d.payOpenedAt.onFile) {
             // Opened on a claim not on file: nothing to post onto.
             RC_ASSERT(d.fixture->payments() == postedBefore);
@@ -765,7 +923,7 @@ TEST(TwoClerksWindows, EveryWindowRefusesAChangedOrRemovedClaimAndSavesAnUnraced
                 c.work(r, [&] {
                     if (race == Race::Changed) {
                         auto other = f.openAt(1);
-                        other->txtFooter->setText(QStringLiteral("THE OTHER CLERK'S"));
+                        typeOver(*other->txtFooter, QStringLiteral("THE OTHER CLERK'S"));
                         f.atClerk(1, [&] { other->cmdSave_Click(); });
                         ASSERT_TRUE(other->blnEntrySaved);
                     } else if (race == Race::Removed) {
@@ -813,20 +971,29 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
-        Desk desk{&fixture, {}, {}, {}};
+        Desk desk{&fixture, {}, {}, {}, {}, {}, {}};
         // Half the claims start paid, as the purging window's lists show them.
         if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
-        rc::state::check(Model{}, desk,
-                         // The two raced windows' steps twice: their saves and posts meet the other
-                         // clerk's steps, raced and not, as often as those come.
-                         rc::state::gen::execOneOfWithArgs<Open, Open, Type, Save, Save, Close, TagReceipt,
-                                                           Compute, Pay, OpenPayment, OpenPayment, PostPayment,
-                                                           PostPayment, Purge, Refile>());
+        rc::state::check(
+            Model{}, desk,
+            // The two raced windows' steps twice: their saves and posts meet the other
+            // clerk's steps, raced and not, as often as those come.
+            rc::state::gen::execOneOfWithArgs<Open, Open, Type, Save, Save, Close, TagReceipt, Compute, Pay,
+                                              OpenPayment, OpenPayment, PostPayment, PostPayment, Purge,
+                                              Refile, OpenComputation, SaveComputation>());
         payments::frmPayment::instance().hide();
+        for (int clerk : {0, 1})
+            fixture.atClerk(clerk, [] {
+                auto& w = computation::frmMedComputationACR::instance();
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+            });
     });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
               << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
               << figures.refiled << ", payment entry posts " << figures.postsThrough << " through and "
-              << figures.postsRefused << " refused" << std::endl;
+              << figures.postsRefused << " refused, openings of a removed claim refused "
+              << figures.openingsRefused << ", held computations " << figures.computationsHeldThrough
+              << " through and " << figures.computationsHeldRefused << " refused" << std::endl;
 }

@@ -11,8 +11,11 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "directfiling/frmDirect.h"
+#include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/second/frmEntry.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
@@ -22,6 +25,7 @@
 #include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shell/DispatchRules.h"
+#include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
 
 using testing_support::ScriptedResponder;
@@ -62,6 +66,78 @@ int rowOfGeneration(shell::frmMedicare& w, rules::Generation generation) {
 // Lets the event loop run until the condition holds, for two seconds at most.
 void waitFor(const std::function<bool()>& condition) {
     for (int i = 0; i < 400 && !condition(); ++i) QTest::qWait(5);
+}
+
+// Answers every box Yes or OK and keeps what was said; a modal window is shown, the events run
+// and it is closed, keeping whether it was still open.
+class YesResponder : public ui::Responder {
+  public:
+    QStringList said;
+    bool stayedOpen = false;
+    ui::Answer message(const ui::MessageRequest& request) override {
+        said << request.text;
+        return request.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        stayedOpen = d.isVisible();
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+};
+
+// The tables of the claims module keyed by admission number.
+QStringList tablesKeyedByClaim(db::Connection& c) {
+    QStringList tables;
+    const db::Recordset rs = c.query(
+        "SELECT t.name FROM Medicare.sqlite_schema t WHERE t.type = 'table' AND EXISTS (SELECT 1 FROM "
+        "pragma_table_info(t.name, 'Medicare') WHERE name = 'IDNum' COLLATE NOCASE) ORDER BY t.name");
+    for (int r = 0; r < rs.recordCount(); ++r) tables << rs.at(r, 0).toText();
+    return tables;
+}
+
+// Puts a row of the claim in every table keyed by admission number that holds none of it, with
+// the least its columns ask for: whatever a removal leaves behind then shows.
+void plantInEveryClaimTable(db::Connection& c, const QString& idNum) {
+    for (const QString& table : tablesKeyedByClaim(c)) {
+        if (c.query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum})
+                .recordCount())
+            continue;
+        QStringList columns{"IDNum"}, values{"?"};
+        const db::Recordset info =
+            c.query("SELECT name, upper(type), \"notnull\", dflt_value FROM pragma_table_info(?, 'Medicare')",
+                    {table});
+        for (int r = 0; r < info.recordCount(); ++r) {
+            const QString column = info.at(r, 0).toText();
+            if (column.compare("IDNum", Qt::CaseInsensitive) == 0 || !info.at(r, 2).toBool() ||
+                !info.at(r, 3).isNull())
+                continue;
+            const QString type = info.at(r, 1).toText();
+            columns << column;
+            values << (type.contains("INT") || type.contains("REAL") || type.contains("NUM") ? "0" : "'X'");
+        }
+        c.execute(QStringLiteral("INSERT INTO Medicare.%1 (%2) VALUES (%3)")
+                      .arg(table, columns.join(", "), values.join(", ")),
+                  {idNum});
+    }
+}
+
+// The tables keyed by admission number that hold a row of the claim, but those that keep one on
+// purpose: the logs of its payments, computations and Form 1, and what the receipts and the
+// ledger keep of a removed claim.
+QStringList tablesStillHolding(db::Connection& c, const QString& idNum) {
+    static const QStringList kept = {"tbMedPaymentAudit", "tbMedComputedLog", "tbMedForm1Cancellation",
+                                     "tbMedPurgedPayment", "tbMedPurgedClaim"};
+    QStringList holding;
+    for (const QString& table : tablesKeyedByClaim(c))
+        if (!kept.contains(table, Qt::CaseInsensitive) &&
+            c.query(QStringLiteral("SELECT 1 FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum})
+                .recordCount())
+            holding << table;
+    return holding;
 }
 
 }  // namespace
@@ -566,4 +642,63 @@ TEST_F(MainWindowTest, LedgersCoverTheClaimsConfinementToToday) {
     // On the discharged tab the ledgers have no claim.
     search(2, "");
     w().mnuRadioLedger_Click();
+}
+
+// A claim removed, a direct filer deleted from the posted list or a claim purged in the purging
+// window, leaves behind only what is kept on purpose, whatever table held a row of it; a direct
+// window left open on the filer saves nothing back, and one opened on it afterwards, its number
+// typed in lower case, says it was removed and files nothing.
+TEST_F(MainWindowTest, ARemovedClaimLeavesOnlyWhatIsKeptOnPurposeAndIsNotFiledAgain) {
+    YesResponder yes;
+    ui::ResponderScope answering(yes);
+    showTab(4);
+    w().optPT[2]->click();
+    search(4, "");
+    ASSERT_GT(w().listModel(4).resultRows(), 0);
+    pick(4, 0);
+    const QString filer = text(4, 0, 4);
+    ASSERT_TRUE(filer.endsWith('D'));
+    plantInEveryClaimTable(db(), filer);
+    // The direct window left open on the filer, its procedures registered as the program does when
+    // it opens that window.
+    directfiling::registerAllDirectFilingProcedures(db().procedures());
+    directfiling::frmDirect stale;
+    stale.setIdNum(filer);
+    stale.show();
+    QApplication::processEvents();
+    yes.said.clear();
+    emit w().flexMSHList[4]->doubleClicked(w().listModel(4).index(0, 0));
+    EXPECT_EQ(yes.said, QStringList{"Are you sure you want to delete this record?"});
+    EXPECT_FALSE(db::claimOnFile(db(), filer));
+    EXPECT_EQ(tablesStillHolding(db(), filer), QStringList{});
+    for (const QString& typed : {filer, filer.toLower(), " " + filer.toLower() + " "}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_TRUE(db::claimRemoved(db(), typed));
+    }
+
+    yes.said.clear();
+    stale.cmdSave->click();
+    EXPECT_TRUE(yes.said.contains(db::claimRemovedWords())) << yes.said.join(" | ").toStdString();
+    stale.hide();
+    yes.said.clear();
+    EXPECT_EQ(directfiling::frmDirect::showFor(filer.toLower()), QDialog::Rejected);
+    EXPECT_FALSE(yes.stayedOpen);
+    EXPECT_EQ(yes.said, QStringList{db::claimRemovedWords("it was not opened.")});
+    EXPECT_FALSE(db::claimOnFile(db(), filer));
+    EXPECT_FALSE(db::claimOnFile(db(), filer.toLower()));
+
+    // A paid claim purged in the purging window, with the supervisor's sign-off off (it has tests
+    // of its own).
+    shared::app().settings.isAllowUserVerification = false;
+    shared::app().settings.isUserVerified = true;
+    const QString claim = db().query(
+                                  "SELECT P.IDNum FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H "
+                                  "ON H.IDNum = P.IDNum WHERE P.IDNum NOT LIKE '%D' ORDER BY P.IDNum LIMIT 1")
+                              .at(0, 0)
+                              .toText();
+    ASSERT_FALSE(claim.isEmpty());
+    plantInEveryClaimTable(db(), claim);
+    ASSERT_TRUE(testing_support::purgeInPurgingWindow(claim)) << yes.said.join(" | ").toStdString();
+    EXPECT_EQ(tablesStillHolding(db(), claim), QStringList{});
+    EXPECT_TRUE(db::claimRemoved(db(), claim));
 }

@@ -374,6 +374,9 @@ class EntryWindow : public QDialog,
     // Form_Load runs from the show: its opening words wait until the window is on the screen.
     bool showing_ = false;
     void sayOnOpening(const QString& text);
+    // A window refused at its opening (the claim was removed) closes once it is on the screen,
+    // asking nothing: it holds nothing of the clerk's.
+    void closeRefused();
     // The package ids the claim was stored with, and whether the clerk picked another since.
     std::array<QString, 2> storedPackageId_;
     std::array<bool, 2> packagePicked_{};

@@ -36,6 +36,7 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
+#include "shared/ClaimOpening.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
@@ -76,16 +77,21 @@ void EntryWindow::Form_Load() {
         BarCode->show();
         BarCode->setValue(shared::GetTrackingNumber(id));
     }
-    const QString computationUser = shared::GetComputationUserID(id);
     db::Connection& c = shared::app().db();
+    // Taken before anything of the claim is read: a change made while the window loads is a
+    // change since it opened.
+    loadedStamp_ = db::takeClaimStamp(c, id);
+    if (shared::refusedAsRemoved(loadedStamp_)) {
+        loading_ = false;
+        closeRefused();
+        return;
+    }
+    const QString computationUser = shared::GetComputationUserID(id);
     c.call(QStringLiteral("Medicare..Medic_CreateTempTable"), {id, computationUser});
     const bool digit = hospital::isAdmissionNumber(id);
     c.call(digit ? QStringLiteral("Medicare..Medic_AutoComputeCharges")
                  : QStringLiteral("Medicare..Medic_AutoComputeChargesOP"),
            {id, computationUser});
-    // Taken before anything of the claim is read: a change made while the window loads is a
-    // change since it opened.
-    loadedStamp_ = db::takeClaimStamp(c, id);
 
     blnEmployerNumberFocus = blnEmployerEntered = false;
     isCodedDiagnosis = false;
@@ -152,6 +158,17 @@ void EntryWindow::Form_Load() {
             QStringLiteral("These doctors have no free row of their kind in the doctor grid and were "
                            "left out of it; they stay on the claim as they are:\n%1")
                 .arg(unplacedDoctors.join(QLatin1Char('\n'))));
+}
+
+void EntryWindow::closeRefused() {
+    if (!showing_) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            shownOnce_ = false;
+            QDialog::reject();
+        },
+        Qt::QueuedConnection);
 }
 
 // A window being shown says it once it is on the screen and laid out, above it; one loaded

@@ -4,8 +4,8 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
-#include <array>
 
+#include "ClaimTables.h"
 #include "Connection.h"
 
 namespace db {
@@ -13,22 +13,6 @@ namespace db {
 namespace {
 
 const QString kWhere = QStringLiteral("ClaimStamp");
-
-// The tables that hold a claim's rows under its admission number and that some save writes from
-// what its window loaded. Work tables (slashing tags, print tables), logs and what a save works
-// out again from these (the insurer's statement lines, the statement's deductions from the bill)
-// are left out: they are no clerk's entry. So is the members' file: a save writes there only what
-// its clerk changed, so another clerk's change to the member (a Form 1 of another claim) is kept
-// without refusing every open claim of that member.
-// clang-format off
-constexpr std::array<const char*, 23> kClaimTables = {
-    "tbMedPatient",        "tbMedRelationship",   "tbMedActual",          "tbMedActual_Package",
-    "tbMedActualDoctor",   "tbMedActualDoctor_Package", "tbMedClaim",     "tbMedClaimEntry",
-    "tbMedDiagnosis",      "tbMedDoctors",        "tbMedicOutDischarges", "tbMedCM",
-    "tbMedPayment",        "tbMedDoctorPFPayment", "tbMedConfinementInfo", "tbMedFooterRemarks",
-    "tbMedLateSubmission", "tbMedForm1",          "tbMedMaternity",       "tbMedPettyCash",
-    "tbMedDenied",         "tbMedLetterOfUnderpaid", "tbMedPatientCase"};
-// clang-format on
 
 // Columns that say who stored a row and when, print marks, and the flags a window stores the
 // moment the clerk ticks them: no save writes them back from what it loaded.
@@ -81,9 +65,13 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
         QStringLiteral("SELECT lower(name) FROM Medicare.sqlite_schema WHERE type = 'table'"), {}, kWhere);
     for (int r = 0; r < tables.recordCount(); ++r) present.insert(tables.at(r, 0).toText());
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const char* table : kClaimTables) {
-        const QString name = QLatin1String(table);
-        if (!present.contains(name.toLower())) continue;
+    // The tables some save writes from what its window loaded. Logs and what a save works out
+    // again from these are left out: they are no clerk's entry. So is the members' file: a save
+    // writes there only what its clerk changed, so another clerk's change to the member (a Form 1
+    // of another claim) is kept without refusing every open claim of that member.
+    for (const ClaimTable& table : claimTables()) {
+        const QString name = QLatin1String(table.name);
+        if (!table.entered || !present.contains(name.toLower())) continue;
         // The table name comes from the list above, never from input.
         addRows(hash, name,
                 c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(name), {stamp.idNum},
@@ -116,7 +104,9 @@ bool claimStampHolds(Connection& c, const ClaimStamp& loaded) {
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
     if (!loaded.taken || loaded.idNum.isEmpty()) return;
     const ClaimStamp now = takeClaimStamp(c, loaded.idNum);
-    if (loaded.onFile && !now.onFile) throw ClaimChangedError(true);
+    // Removed meanwhile, or before the window opened (it loaded no claim, and saving would file it
+    // again beside what its removal kept).
+    if (!now.onFile && (loaded.onFile || claimRemoved(c, loaded.idNum))) throw ClaimChangedError(true);
     if (now.digest != loaded.digest) throw ClaimChangedError(false);
 }
 
@@ -137,13 +127,32 @@ bool claimOnFile(Connection& c, const QString& idNum) {
                 .isEmpty();
 }
 
+namespace {
+
+// The action a removal logs, as claimRemoved reads it back.
+QString removalAction(ClaimRemoval how) {
+    return how == ClaimRemoval::Purged ? QStringLiteral("Purged claim ") : QStringLiteral("Deleted claim ");
+}
+
+}  // namespace
+
+void logClaimRemoved(Connection& c, const QString& user, const QString& idNum, ClaimRemoval how,
+                     const QString& where) {
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES (?, ?, getdate())"),
+              {user.trimmed(), removalAction(how) + idNum.trimmed()}, where);
+}
+
 bool claimRemoved(Connection& c, const QString& idNum) {
     if (claimOnFile(c, idNum)) return false;
-    // A purge logs the claim it took; a paid claim's removal keeps its debit.
-    return !c.query(QStringLiteral(
-                        "SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
-                        "SELECT 1 FROM Medicare.tbMedLogs WHERE Action = 'Purged claim ' || ?1 LIMIT 1"),
-                    {idNum.trimmed()}, kWhere)
+    // A removal logs the claim it took; a paid claim's removal keeps its debit. The number is
+    // read as a clerk may type it: a filer's "D" in either case is the same filer.
+    return !c.query(
+                 QStringLiteral("SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
+                                "SELECT 1 FROM Medicare.tbMedLogs WHERE rtrim(Action) COLLATE NOCASE IN "
+                                "(?2 || ?1, ?3 || ?1) LIMIT 1"),
+                 {idNum.trimmed(), removalAction(ClaimRemoval::Purged), removalAction(ClaimRemoval::Deleted)},
+                 kWhere)
                 .isEmpty();
 }
 

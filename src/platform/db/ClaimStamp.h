@@ -67,9 +67,9 @@ class ClaimChangedError : public DbError {
 };
 
 // Throws ClaimChangedError when the claim is not stored as `loaded` says: removed ("this claim was
-// removed by another clerk") when it was on file and is no longer, else changed since the
-// window opened. A stamp not taken passes. Call it inside the save's transaction, before its first
-// write, so that nothing is stored when it refuses.
+// removed by another clerk") when it was on file and is no longer, or was already removed when the
+// window loaded it, else changed since the window opened. A stamp not taken passes. Call it inside
+// the save's transaction, before its first write, so that nothing is stored when it refuses.
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded);
 
 // The words a save of a window that loaded `loaded` would be refused with now, or none: the claim
@@ -82,9 +82,17 @@ std::optional<QString> claimChangeRefusal(Connection& c, const ClaimStamp& loade
 // take both). The one answer every save's removed-meanwhile check goes by.
 bool claimOnFile(Connection& c, const QString& idNum);
 
-// Whether a claim not on file was removed (purged, or deleted with its debit kept): what a
-// removal leaves behind. A claim never entered was not removed.
+// Whether a claim not on file was removed (purged, or a direct filer deleted): what a removal
+// leaves behind, its log row or its kept debit. A claim never entered was not removed.
 bool claimRemoved(Connection& c, const QString& idNum);
+
+// How a claim left the file.
+enum class ClaimRemoval { Purged, Deleted };
+
+// Logs a claim's removal by `user` in the action log, in the removal's transaction: the trace
+// claimRemoved reads.
+void logClaimRemoved(Connection& c, const QString& user, const QString& idNum, ClaimRemoval how,
+                     const QString& where);
 
 // Throws ClaimChangedError (removed) when the claim is not on file: a post or save that adds to a
 // claim (a payment, a tag, a letter) never stores rows with no claim behind them.
