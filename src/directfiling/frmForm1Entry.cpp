@@ -409,6 +409,9 @@ void frmForm1Entry::Form_Load() {
     dtpReceived->setDate(QDate::currentDate());
     LoadMemberInfo();
     const shared::ProgramState& state = shared::app().state;
+    // Taken before anything of the claim is read: a change another clerk stores while the window
+    // reads it is a change since it opened.
+    takeStamp(state.Form1HospNum.isEmpty() ? txtPatInfo[0]->text() : state.Form1IdNum);
     try {
         if (!state.Form1HospNum.isEmpty()) {
             LoadPatientInfo();
@@ -418,16 +421,15 @@ void frmForm1Entry::Form_Load() {
     } catch (const db::DbError&) {
         // The window still opens, with what was filled so far.
     }
-    takeStamp();
     memberShown_ = memberNow();
 }
 
-void frmForm1Entry::takeStamp() {
+void frmForm1Entry::takeStamp(const QString& idNum) {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), txtPatInfo[0]->text());
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
     } catch (const db::DbError&) {
         // Not taken, the save could not tell another clerk's change: it refuses as for one.
-        loadedStamp_ = db::ClaimStamp{txtPatInfo[0]->text().trimmed(), true, true, {}};
+        loadedStamp_ = db::ClaimStamp{idNum.trimmed(), true, true, {}};
     }
 }
 
@@ -437,10 +439,10 @@ void frmForm1Entry::cmdSearch_Click() {
     search.Show();
     ClearMemberFields();
     if (shared::app().state.Form1HospNum.isEmpty()) return;
+    takeStamp(shared::app().state.Form1IdNum);
     LoadPatientInfo();
     loadMemberInformation();
     LoadRelationship();
-    takeStamp();
     memberShown_ = memberNow();
 }
 

@@ -128,7 +128,7 @@ class frmForm1Entry : public QDialog {
 
     // What the admission's claim held when the window loaded its Form 1: the save refuses when
     // another clerk changed or removed it since.
-    void takeStamp();
+    void takeStamp(const QString& idNum);
     // The member as the boxes hold him, trimmed as the save writes him, with the type's list
     // position from 1 ("0" for none).
     hospital::MemberEntries memberNow() const;

@@ -119,9 +119,16 @@ void frmForm1Entry::btnRefresh_Click() {
     if (ui::msgBox(QStringLiteral("Are you sure?"), ui::Buttons::YesNo, QStringLiteral("WARNING"),
                    ui::Icon::None) != ui::Answer::Yes)
         return;
+    // A Form 1 another clerk saved since the window opened is not the one the clerk chose to
+    // remove: refused, and nothing deleted.
     try {
-        shared::conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"),
-                            {txtPatInfo[0]->text().trimmed()});
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [this] {
+            shared::conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"),
+                                {txtPatInfo[0]->text().trimmed()});
+        });
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -11,10 +12,12 @@
 #include "DirectFixture.h"
 #include "directfiling/RecordsetTableModel.h"
 #include "directfiling/frmForm1Entry.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/purge_store.h"
+#include "support/ClerkKeys.h"
 #include "support/Screenshot.h"
 
 using directfiling::frmForm1Entry;
@@ -259,11 +262,31 @@ TEST_F(Form1Window, AnAmountIsReadAlikeWithAndWithoutEnter) {
 TEST_F(Form1Window, RefreshRemovesTheForm1AfterAsking) {
     auto w = openForm1("1001");
     responder_.expectMessage("Are you sure?", ui::Answer::No, "WARNING");
-    w->btnRefresh_Click();
+    w->btnRefresh->click();
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1001'"), "1");
     responder_.expectMessage("Are you sure?", ui::Answer::Yes, "WARNING");
-    w->btnRefresh_Click();
+    w->btnRefresh->click();
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1 WHERE IDNum = '1001'"), "0");
+}
+
+// A Form 1 another clerk saved since the window opened is not removed by "&Refresh": the clerk
+// is told the claim changed, and the other clerk's Form 1 stays.
+TEST_F(Form1Window, RefreshKeepsAForm1AnotherClerkSavedSinceTheWindowOpened) {
+    context().settings.ActivatePhase1 = true;
+    auto stale = openForm1("1001");
+    auto other = openForm1("1001");
+    testing_support::typeOver(*other->txtMemNumber, "02-0000000009");
+    responder_.expectMessage("is on file");
+    other->cmdCheckMDR->click();
+    const QString stored =
+        "SELECT MemberNumber || '/' || Form1User FROM Medicare.tbMedForm1 WHERE IDNum = '1001'";
+    const QString before = one(stored);
+    ASSERT_NE(before, "<none>");
+    responder_.expectMessage("Are you sure?", ui::Answer::Yes, "WARNING");
+    responder_.expectMessage(db::claimChangedWords());
+    stale->btnRefresh->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one(stored), before);
 }
 
 // The period is typed through its mask, so the cell always holds the slashes and the dash; a
