@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 #include "DirectFixture.h"
@@ -10,6 +11,7 @@
 #include "directfiling/frmCancellation.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
+#include "support/ClerkKeys.h"
 #include "support/Screenshot.h"
 
 using directfiling::frmCancellation;
@@ -38,6 +40,10 @@ class Cancellation : public DirectFixture {
         w->Form_Load();
         return w;
     }
+    // A row double-clicked, as the clerk marks or takes back a Form 1.
+    static void doubleClick(frmCancellation& w, int row) {
+        emit w.grdCancel->doubleClicked(w.grdCancel->model()->index(row, 0));
+    }
     int rowOf(frmCancellation& w, const QString& idNum) {
         for (int r = 0; r < w.list->rowCount(); ++r)
             if (w.list->text(r, frmCancellation::AdmNum) == idNum) return r;
@@ -52,8 +58,7 @@ TEST_F(Cancellation, ListsEveryForm1AndHidesTheCancelledUntilAsked) {
     ASSERT_EQ(w->list->rowCount(), 3);
     EXPECT_EQ(w->list->text(rowOf(*w, "1003"), frmCancellation::PatientName), "O'BRIEN, ANNE");
     EXPECT_TRUE(w->grdCancel->isRowHidden(rowOf(*w, "1003")));
-    w->ChkHideShow->setChecked(true);
-    w->ChkHideShow_Click();
+    w->ChkHideShow->click();
     EXPECT_FALSE(w->grdCancel->isRowHidden(rowOf(*w, "1003")));
     w->resize(1100, 400);
     testing_support::saveScreenshot(*w, "frmCancellation");
@@ -86,12 +91,12 @@ TEST_F(Cancellation, OkCancelsTheMarkedRowWithItsReasonAndKeepsTheHistory) {
     context().settings.SiteCode = "QOR";
     auto w = openList();
     const int marked = rowOf(*w, "1001");
-    w->grdCancel_DblClick(marked);
+    doubleClick(*w, marked);
     EXPECT_TRUE(w->pc1->isVisibleTo(w.get()));
     // The clerk clicks another row before OK: the double-clicked one is cancelled.
     w->grdCancel->selectRow(rowOf(*w, "1002"));
-    w->txtRemarks->setText(" WRONG MEMBER'S NUMBER ");
-    w->cmdOK_Click();
+    testing_support::typeOver(*w->txtRemarks, " WRONG MEMBER'S NUMBER ");
+    w->cmdOK->click();
     EXPECT_EQ(one("SELECT Cancelled || '/' || CancelledRemarks || '/' || CancelledBy FROM "
                   "Medicare.tbMedForm1 WHERE "
                   "IDNum = '1001'"),
@@ -103,7 +108,7 @@ TEST_F(Cancellation, OkCancelsTheMarkedRowWithItsReasonAndKeepsTheHistory) {
     EXPECT_TRUE(w->grdCancel->isRowHidden(marked));
 
     // Taking it back empties the reason; the history keeps both.
-    w->grdCancel_DblClick(marked);
+    doubleClick(*w, marked);
     EXPECT_EQ(
         one("SELECT Cancelled || '/' || CancelledRemarks || '/' || UncancelledBy || '/' || CancelledBy FROM "
             "Medicare.tbMedForm1 WHERE IDNum = '1001'"),
@@ -125,10 +130,10 @@ TEST_F(Cancellation, AForm1AnotherClerkCancelledOrTookBackSinceTheListOpenedIsNo
         auto mine = openList();
         auto other = openList();
         const int row = rowOf(*other, c.idNum);
-        other->grdCancel_DblClick(row);
+        doubleClick(*other, row);
         if (other->pc1->isVisibleTo(other.get())) {
-            other->txtRemarks->setText("DUPLICATE FORM");
-            other->cmdOK_Click();
+            testing_support::typeOver(*other->txtRemarks, "DUPLICATE FORM");
+            other->cmdOK->click();
         }
         const auto state = [&] {
             return one(
@@ -140,10 +145,10 @@ TEST_F(Cancellation, AForm1AnotherClerkCancelledOrTookBackSinceTheListOpenedIsNo
         const QString history = one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation");
 
         responder_.expectMessage(db::claimChangedWords());
-        mine->grdCancel_DblClick(rowOf(*mine, c.idNum));
+        doubleClick(*mine, rowOf(*mine, c.idNum));
         if (mine->pc1->isVisibleTo(mine.get())) {
-            mine->txtRemarks->setText("WRONG MEMBER");
-            mine->cmdOK_Click();
+            testing_support::typeOver(*mine->txtRemarks, "WRONG MEMBER");
+            mine->cmdOK->click();
         }
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_EQ(state(), c.stored);
@@ -159,10 +164,10 @@ TEST_F(Cancellation, AForm1RemovedUnderTheListIsSaidToBeGone) {
     auto mine = openList();
     db().execute("DELETE FROM Medicare.tbMedForm1 WHERE IDNum = '1001'");  // another clerk's removal
     responder_.expectMessage(directfiling::cancelstore::form1GoneWords());
-    mine->grdCancel_DblClick(rowOf(*mine, "1001"));
+    doubleClick(*mine, rowOf(*mine, "1001"));
     if (mine->pc1->isVisibleTo(mine.get())) {
-        mine->txtRemarks->setText("WRONG MEMBER");
-        mine->cmdOK_Click();
+        testing_support::typeOver(*mine->txtRemarks, "WRONG MEMBER");
+        mine->cmdOK->click();
     }
     EXPECT_TRUE(responder_.allAnswered());
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation"), "0");
@@ -171,7 +176,7 @@ TEST_F(Cancellation, AForm1RemovedUnderTheListIsSaidToBeGone) {
 TEST_F(Cancellation, EscapeTakesBackTheMarking) {
     auto w = openList();
     const int row = rowOf(*w, "1002");
-    w->grdCancel_DblClick(row);
+    doubleClick(*w, row);
     w->cancelMarking();
     EXPECT_EQ(w->list->text(row, frmCancellation::Cancelled), "0");
     EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedForm1Cancellation"), "0");
@@ -180,10 +185,10 @@ TEST_F(Cancellation, EscapeTakesBackTheMarking) {
 
 TEST_F(Cancellation, SearchFindsTheFirstRowByTheChosenColumn) {
     auto w = openList();
-    w->txtSearch->setText("REY");
+    testing_support::typeOver(*w->txtSearch, "REY");
     EXPECT_EQ(w->grdCancel->currentIndex().row(), rowOf(*w, "1002"));
     w->cmbSearch->setCurrentIndex(2);
-    w->txtSearch->setText("M3");
+    testing_support::typeOver(*w->txtSearch, "M3");
     EXPECT_EQ(w->grdCancel->currentIndex().row(), rowOf(*w, "1003"));
 }
 
@@ -215,8 +220,7 @@ TEST_F(Cancellation, ALongListShowsItsFirstRowsAtOnceAndReadsTheRestLater) {
     auto again = openList();
     ASSERT_TRUE(again->list->reading());
     again->cmbSearch->setCurrentIndex(1);
-    again->txtSearch->setText("7" + QString::number(more - 2).rightJustified(5, '0'));
-    again->txtSearch_Change();
+    testing_support::typeOver(*again->txtSearch, "7" + QString::number(more - 2).rightJustified(5, '0'));
     EXPECT_FALSE(again->list->reading());
     EXPECT_EQ(again->grdCancel->currentIndex().row(), more + 1);
 }

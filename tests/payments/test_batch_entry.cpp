@@ -20,6 +20,7 @@
 #include "reportviewer/frmView.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/BillingLookups.h"
+#include "support/ClerkKeys.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -46,6 +47,8 @@ class BatchEntry : public PaymentsFixture, public testing::Test {
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Return);
     }
+    // A box typed over by the clerk, without Enter: nothing goes in where it is disabled.
+    static void typeOver(QLineEdit* box, const QString& text) { testing_support::typeOver(*box, text); }
     // Confirms an OR as the clerk does.
     void confirm(ScriptedResponder& r, const QString& orNumber) {
         r.expectMessage("Pls make sure that the ORNumber and Date of payment are correct", ui::Answer::Yes);
@@ -62,7 +65,7 @@ class BatchEntry : public PaymentsFixture, public testing::Test {
     }
     void enterClaim(const QString& idNum, const QString& roomBoard, const QString& tax = {}) {
         type(w.txtSearch, idNum);
-        w.txtRoomBoard->setText(roomBoard);
+        typeOver(w.txtRoomBoard, roomBoard);
         type(w.txtTax, tax);
     }
 };
@@ -122,7 +125,7 @@ TEST_F(BatchEntry, AtZekAPaymentHoldsItsTaxAndATakenBackOneStaysAsItWas) {
         EXPECT_EQ(w.txtORAmount->text(), "9118.00");
         w.flexMSHList->setCurrentCell(0, 1);
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
-        w.flexMSHList_DblClick();
+        emit w.flexMSHList->cellDoubleClicked(0, 1);
         EXPECT_EQ(w.txtEntry->text(), "882.00");
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
         w.cmdSave->click();
@@ -151,12 +154,12 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
         EXPECT_EQ(w.txtORAmount->text(), "9100.00");
         w.flexMSHList->setCurrentCell(1, 1);
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
-        w.flexMSHList_DblClick();
+        emit w.flexMSHList->cellDoubleClicked(1, 1);
         EXPECT_EQ(w.cmdSave->text(), "Update");
         EXPECT_EQ(w.txtEntry->text(), "400.00");  // the row's amount, not the claim's total
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.txtORAmount->text(), "9500.00");
-        w.txtRoomBoard->setText("350");
+        typeOver(w.txtRoomBoard, "350");
         type(w.txtTax, "");
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
         w.cmdSave->click();
@@ -204,7 +207,7 @@ TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
             w.cmdDelete->click();
             ASSERT_EQ(w.flexMSHList->rowCount(), 1);
             if (typedFirst) {
-                w.txtRoomBoard->setText("300");
+                typeOver(w.txtRoomBoard, "300");
                 type(w.txtTax, "");
             } else {
                 enterClaim("1001", "300");
@@ -252,10 +255,10 @@ TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
         confirm(r, "OR200");
         r.expectModal("frmListPatients", nullptr);
         type(w.txtSearch, "NOSUCH");
-        w.txtEntry->setText("100");
+        typeOver(w.txtEntry, "100");
         r.expectMessage("is not on file");
         w.cmdSave->click();
-        w.txtEntry->setText("0");
+        typeOver(w.txtEntry, "0");
         r.expectMessage("Please insert payment amount!");
         w.cmdSave->click();
         // Deleting with no payment chosen is refused before anyone signs in.
