@@ -4,16 +4,17 @@
 // added later among them without being named here:
 // - it opens without an error;
 // - where its dialog offers "View All Member Type", ticked it lists the rows of every type the
-//   list offers and totals their sum;
+//   list offers and totals their sum, and so does a list the window shows of its own;
 // - where it reads what the receipts took in or paid out (the postings, the doctors' payments,
-//   the receipts' draws), its totals stay as they were after a paid claim is purged and a paid
-//   direct filer is deleted, each through the window that does it, and where it lists them by
-//   receipt its amounts are the registers' for each receipt (and day) it lists;
+//   the receipts' draws), its totals stay as they were after paid claims of each kind are purged
+//   and a paid direct filer is deleted, each through the window that does it, and where it lists
+//   them by receipt its amounts are the registers' for each receipt (and day) it lists, a column
+//   of the doctors' payments on every line;
 // - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
 //   claims' lines away and change no other line.
 // Each window is generated under every choice it offers, one at a time; every entry the clerk may
-// choose opens a report or is listed with why not. At GWA, QEL and QOR, the entries whose branch is
-// the site's own are swept the same way.
+// choose opens a report or is listed with why not. At the sites whose dispatch rows, templates or
+// report windows branch by site code, the entries reaching those branches are swept the same way.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
