@@ -151,9 +151,10 @@ void frmMedPaymentByPatient::showEvent(QShowEvent* event) {
     } else {
         cmbType->setCurrentIndex(0);
         cmbPatientType->setCurrentIndex(0);
+        // The day the report dialogs open on.
         for (QDateEdit* d : {dpStart, dpEnd}) {
-            d->setMaximumDate(QDate::currentDate());
-            d->setDate(QDate::currentDate());
+            d->setMaximumDate(shared::workstationDate());
+            d->setDate(shared::workstationDate());
         }
         chkViewAll->setChecked(false);
     }

@@ -355,7 +355,7 @@ SELECT d.IDNum AS IDNum, CASE WHEN d.Purged THEN d.PurgedName ELSE c.PatientName
 FROM (%2) d
 LEFT JOIN (%1) c ON c.IDNum = d.IDNum AND NOT d.Purged
 LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
-WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2 AND d.ClaimKept
+WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2
   AND CASE WHEN d.Purged THEN d.HoldsFees ELSE c.PackageID <> 1 END
 ORDER BY DoctorName, d.DatePaid, d.IDNum)")
                        .arg(view2ClaimCore(), db::doctorPaymentsSql()),

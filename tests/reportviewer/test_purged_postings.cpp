@@ -10,6 +10,8 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "shared/BillingLookups.h"
+#include "support/TestDatabase.h"
+#include "reportviewer/procedures.h"
 
 namespace {
 
@@ -275,6 +277,34 @@ TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBefore
     EXPECT_EQ(collected(), 150000);
 }
 
+// A receipt that paid the doctors of a package claim and of a visit without one: the doctors'
+// payment summary lists both, what it paid each beside the fee claimed of him (a claim's figure,
+// not the receipt's), and the fee collection of the package claims lists the package claim's
+// doctor alone. Their payments add up to what the receipt paid those claims' doctors.
+TEST_F(PurgedPostings, TheDoctorsSummariesPrintTheFeeClaimedBesideWhatTheReceiptPaidThem) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1120, WTax = 10, Net = 1020, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Payment, WTax, Net,
+                                           OrNumber, DatePaid)
+            VALUES ('2001B', 'D002', 'P', 1500, 1000, 980, 0, 980, 'OR100', '2014-03-10 00:00:00');
+    )");
+    const qint64 paid = std::llround(
+        db().query("SELECT sum(Centavos) FROM temp.DoctorPayments WHERE ORNumber = 'OR100'").at(0, 0).toDouble());
+    EXPECT_EQ(paid, 112000 + 98000);
+    const QMap<QString, QString> march{{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}};
+    EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").value("OR100"), paid);
+    EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Claimed").value("OR100"),
+              120000 + 100000);
+    const db::Recordset collected =
+        db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
+    ASSERT_EQ(collected.recordCount(), 1);
+    EXPECT_EQ(collected.at(0, "IDNum").toText(), "1001");
+    EXPECT_EQ(std::llround(collected.at(0, "Payment").toDouble() * 100), 112000);
+    EXPECT_EQ(std::llround(collected.at(0, "MedicarePF").toDouble() * 100), 120000);
+}
+
 // The payment summary of a period counts a receipt's doctors' payments on their own day: a
 // receipt that paid the doctors on one day and another claim later shows the doctors once, and a
 // day when the receipt paid only doctors has a row of its own.
@@ -333,8 +363,8 @@ TEST_F(PurgedPostings, TheReceiptSummaryLeavesWhatThePaymentEntryFindsLeft) {
 // A claim purged by the release before this one kept its postings on the receipts and nothing
 // else: no debit, and its doctor's payment without the fee claimed, the tax or whether the
 // claim's amount held its doctors' fees. After the upgrade the period reads as it did: the
-// ledger and the monthly summary neither debit nor credit it, the doctors' summaries do not list
-// it, and the receipt's use still counts what it drew.
+// ledger and the monthly summary neither debit nor credit it, while the doctors' summaries and
+// the receipt's use still count what the receipt paid.
 TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgrade) {
     payments::registerPaymentProcedures(db().procedures());
     db().executeScript(R"(
@@ -382,9 +412,118 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
     EXPECT_EQ(debitBefore - debitAfter, claimedBefore - claimedAfter);
     EXPECT_EQ(creditBefore - creditAfter, 90000 + 65587);  // its payment with its tax, and its doctor's
     EXPECT_EQ(paidBefore - paidAfter, creditBefore - creditAfter);
-    EXPECT_TRUE(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").isEmpty());
-    EXPECT_TRUE(rows("PaymentSummaryReportForDoctorsAll.rpt", march, "Doctor", "Payment").isEmpty());
+    // The doctors' summaries list what the receipt paid its doctor, the fee claimed not kept then
+    // left blank.
+    EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").value("OR100"), 65587);
+    EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Claimed").value("OR100"), 0);
+    const QString text = dump("PaymentSummaryReportForDoctors.rpt", march);
+    EXPECT_TRUE(text.contains("655.87")) << text.toStdString();
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
+}
+
+// The schema the release before this one left a data folder at: every step before a removed
+// claim's doctors' figures and its debit were kept beside its postings.
+db::SchemaSet previousReleaseSchema() {
+    db::SchemaSet s;
+    for (const QString& database : db::SchemaSet::databases())
+        for (const db::SchemaStep& step : db::SchemaSet::program().steps(database))
+            if (step.version < 781) s.add(database, step);
+    return s;
+}
+
+// A data folder made by the previous release's schema, holding a closed period (February's stays,
+// paid under OR100 in March) and a claim that release purged: its payment and its doctor's
+// payment kept on the receipt as that release kept them, nothing else. Opened by this program it
+// is upgraded by the program's own migrations, and the period reads as it did: the ledger and the
+// monthly summary debit and credit the live claim alone, while the doctors' summaries and the
+// receipt's use still count what the receipt paid for the purged claim.
+TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptItsUse) {
+    shared::ContextScope scope;
+    const db::SchemaSet previous = previousReleaseSchema();
+    ASSERT_LT(previous.latest("Medicare"), db::SchemaSet::program().latest("Medicare"));
+    testing_support::TestDatabase made(previous);
+    made.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES
+            ('H0001', 'DELA CRUZ', 'MARIA'), ('H0002', 'SANTOS', 'PEDRO');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+            ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00'),
+            ('1002', 'H0002', '2014-02-16 08:30:00', '2014-02-20 10:00:00');
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'REYES', 'JOSE');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName,
+                                           isCashMeds)
+            VALUES ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '1', 'DELA CRUZ', 'MARIA', 1);
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOutside) VALUES ('1001', 12.5);
+        INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount)
+            VALUES ('1001', '2014-02-13 10:00:00', 'SS-001', 'SS', 'PHIC', 1, 5500);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, PackageID)
+            VALUES ('1001', 1200, 2500, 800, 1000, 'CLERK1', '1');
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Payment, WTax, Net,
+                                           OrNumber, DatePaid)
+            VALUES ('1001', 'D001', 'P', 3000, 1200, 1120, 10, 1020, 'OR100', '2014-03-10 00:00:00');
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt)
+            VALUES ('1001', 'OR100', 1, 882, 18, '2014-03-10', 900);
+        INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                                 RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn) VALUES
+            ('1002', 'OR100', 1, NULL, 2400, '2014-03-10', 0, 2400, 'SANTOS, PEDRO', '1', 'SUPER1',
+             '2014-06-01 09:00:00'),
+            ('1002', 'OR100', NULL, 'D001', 655.87, '2014-03-10 00:00:00', 0, NULL, 'SANTOS, PEDRO', '1',
+             'SUPER1', '2014-06-01 09:00:00');
+    )");
+    made.take().reset();
+
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    db::Connection& c = *upgraded;
+    ASSERT_TRUE(c.olderThan().isEmpty());
+    payments::registerPaymentProcedures(c.procedures());
+    reportviewer::registerProcedures(c.procedures());
+    const auto centavos = [&](const QString& sql) { return std::llround(c.query(sql).at(0, 0).toDouble() * 100); };
+    // What the live claim owes and was paid, by the one rule; the period read as the previous
+    // release read it, with the purged claim's postings nowhere.
+    const qint64 owed = centavos("SELECT ClaimCentavos / 100.0 FROM temp.ClaimFigures WHERE IDNum = '1001'");
+    const qint64 paid = centavos("SELECT PaidCentavos / 100.0 FROM temp.ClaimFigures WHERE IDNum = '1001'");
+    ASSERT_GT(owed, 0);
+    ASSERT_GT(paid, 0);
+    qint64 debit = 0, credit = 0;
+    const db::Recordset ledger = c.call("Medicare..MedicRep_GeneralLedger", {"01/01/2014", "12/31/2014", "0"});
+    for (int r = 0; r < ledger.recordCount(); ++r) {
+        debit += std::llround(ledger.at(r, "Debit").toDouble() * 100);
+        credit += std::llround(ledger.at(r, "Credit").toDouble() * 100);
+        EXPECT_FALSE(ledger.at(r, "Entry").toText().contains("1002")) << ledger.at(r, "Entry").toText().toStdString();
+    }
+    EXPECT_EQ(debit, owed);
+    EXPECT_EQ(credit, paid);
+    qint64 claimed = 0, monthPaid = 0;
+    const db::Recordset monthly =
+        c.call("Medicare..MedicRep_MonthlySummaryOfPeriod", {"01/01/2014", "12/31/2014", "0"});
+    for (int r = 0; r < monthly.recordCount(); ++r) {
+        claimed += std::llround(monthly.at(r, "HospitalClaim").toDouble() * 100);
+        monthPaid += std::llround(monthly.at(r, "Paid").toDouble() * 100);
+    }
+    EXPECT_EQ(claimed, owed);
+    EXPECT_EQ(monthPaid, paid);
+    // The doctors' summaries of March list what the receipt paid the doctors, the purged claim's
+    // doctor among them, whose fee claimed that release did not keep: it is left blank, not 0.00.
+    const QDir reports(QStringLiteral(MEDICARE_REPORTS_DIR));
+    for (const char* file : {"PaymentSummaryReportForDoctors.rpt", "PaymentSummaryReportForDoctorsAll.rpt"}) {
+        SCOPED_TRACE(file);
+        report::ReportEngine engine(c);
+        auto r = engine.OpenReport(reports.filePath(QLatin1String(file)));
+        r->setParameterValue("@STARTDATE", "03/01/2014");
+        r->setParameterValue("@ENDDATE", "03/31/2014");
+        report::ReportData data(*r);
+        qint64 payment = 0, tax = 0, claimed = 0;
+        for (int i = 0; i < data.rowCount(); ++i) {
+            payment += std::llround(data.field(i, "Payment").toDouble() * 100);
+            tax += std::llround(data.field(i, "Tax").toDouble() * 100);
+            claimed += std::llround(data.field(i, "Claimed").toDouble() * 100);
+        }
+        EXPECT_EQ(payment, 112000 + 65587);
+        EXPECT_EQ(tax, 10000);
+        EXPECT_EQ(claimed, 120000);
+    }
+    // The receipt's use: both claims' payments and doctors' payments, the purged one's among them.
+    EXPECT_EQ(centavos("SELECT sum(Centavos) / 100.0 FROM temp.ReceiptDraws WHERE ORNumber = 'OR100'"),
+              88200 + 112000 + 240000 + 65587);
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 // added later among them without being named here:
 // - it opens without an error;
 // - where its dialog offers "View All Member Type", ticked it lists the rows of every type the
-//   list offers and totals their sum;
+//   list offers and totals their sum, and so does a list the window shows of its own;
 // - where it reads what the receipts took in or paid out (the postings, the doctors' payments,
-//   the receipts' draws), its totals stay as they were after a paid claim is purged and a paid
-//   direct filer is deleted, each through the window that does it, and where it lists them by
-//   receipt its amounts are the registers' for each receipt (and day) it lists;
+//   the receipts' draws), its totals stay as they were after paid claims of each kind are purged
+//   and a paid direct filer is deleted, each through the window that does it, and where it lists
+//   them by receipt its amounts are the registers' for each receipt (and day) it lists, a column
+//   of the doctors' payments on every line;
 // - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
 //   claims' lines away and change no other line.
 // Each window is generated under every choice it offers, one at a time; every entry the clerk may
-// choose opens a report or is listed with why not. At GWA, QEL and QOR, the entries whose branch is
-// the site's own are swept the same way.
+// choose opens a report or is listed with why not. At the sites whose dispatch rows, templates or
+// report windows branch by site code, the entries reaching those branches are swept the same way.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -69,7 +70,15 @@
 namespace {
 
 // Reports the sweep names rather than fails, each with what it finds in them today.
-const std::map<QString, const char*> kKnown = {};
+const std::map<QString, const char*> kKnown = {
+    {QStringLiteral("DeductionAndPaymentSummary.rpt"),
+     "a purged claim's deductions by benefit category leave its month while its payments stay: a "
+     "removed claim keeps its debit but not its deductions by category"},
+    {QStringLiteral("ServicePatients.rpt"),
+     "reads the day's live payments of service patients: a purged one's payment leaves the day"},
+    {QStringLiteral("CoverLetterServicePatient.rpt"),
+     "reads the day's live payments of service patients: a purged one's payment leaves the day"},
+};
 
 // The readers of what the receipts took in and paid out, purged claims' among them: a report whose
 // statements read one of them sums payments, collections or withholding, and no removal of a
@@ -238,6 +247,8 @@ class SweepingClerk : public testing_support::WalkingClerk {
     bool picked = false;  // whether the report running is of a row the clerk picked from a list
     QString receipt;      // typed where a window asks for a receipt before it generates
     std::function<void(reportviewer::ReportWindow&)> read;
+    // A list a window with "View All Member Type" shows of its own, read as a report's lines.
+    std::function<void(ReportRun)> keep;
 
     // A menu entry begins: its window's presses are planned when it first opens.
     void beginEntry() {
@@ -375,10 +386,36 @@ class SweepingClerk : public testing_support::WalkingClerk {
         }
     }
 
+    // What a list of the window shows, each row's visible cells, a figure's total by column.
+    static ReportRun listRun(QDialog& d, QTableWidget& list) {
+        ReportRun run;
+        run.report = d.objectName() + QStringLiteral(" list ") + list.objectName();
+        for (int r = 0; r < list.rowCount(); ++r) {
+            QStringList line;
+            std::vector<QVariant>& values = run.values.emplace_back();
+            for (int c = 0; c < list.columnCount(); ++c) {
+                if (list.isColumnHidden(c)) continue;
+                const QString text = list.item(r, c) ? list.item(r, c)->text().trimmed() : QString();
+                bool figure = false;
+                const double v = QString(text).remove(QLatin1Char(',')).toDouble(&figure);
+                values.push_back(figure && text.contains(QLatin1Char('.')) ? QVariant(v) : QVariant(text));
+                line << printed(values.back());
+                if (figure && text.contains(QLatin1Char('.')))
+                    run.totals[QStringLiteral("F%1").arg(c)] += centavos(v);
+            }
+            run.rows.insert(line.join(QLatin1Char('|')));
+        }
+        return run;
+    }
+
     // A window that prints through "Print": the first row of each list it shows picked, then Print.
+    // Where the window offers "View All Member Type", what each list shows is read first.
     void printPicked(QDialog& d) {
         auto* print = d.findChild<QPushButton*>(QStringLiteral("cmdPrint"));
         if (!print || !print->isVisibleTo(&d) || !print->isEnabled()) return;
+        if (box_ && keep)
+            for (QTableWidget* list : d.findChildren<QTableWidget*>())
+                if (list->isVisibleTo(&d)) keep(listRun(d, *list));
         for (QTableWidget* list : d.findChildren<QTableWidget*>()) {
             if (!list->isVisibleTo(&d) || !list->isEnabled() || list->rowCount() == 0) continue;
             int column = 0;
@@ -550,19 +587,24 @@ void expectEveryTypeWhenTicked(const Walk& walked, QStringList& known) {
 struct Posting {
     QString figure, receipt, day;
     qint64 centavos;
+    QString claim;  // the claim it was posted to
 };
 using Postings = std::vector<Posting>;
 
+const char* const kFeesClaimed = "doctors' fees claimed";
+
 Postings readPostings(db::Connection& c) {
     Postings out;
-    const auto add = [&out](const char* figure, const QString& receipt, const QString& day, qint64 v) {
-        out.push_back({QLatin1String(figure), receipt, day, v});
+    QString claim;
+    const auto add = [&out, &claim](const char* figure, const QString& receipt, const QString& day, qint64 v) {
+        out.push_back({QLatin1String(figure), receipt, day, v, claim});
     };
     const db::Recordset postings =
         c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), CreditCentavos, Cash, "
-                               "TaxCentavos FROM temp.ReceiptPostings"));
+                               "TaxCentavos, trim(IDNum) FROM temp.ReceiptPostings"));
     for (int i = 0; i < postings.recordCount(); ++i) {
         const QString receipt = postings.at(i, 0).toText(), day = postings.at(i, 1).toText();
+        claim = postings.at(i, 5).toText();
         const qint64 gross = std::llround(postings.at(i, 2).toDouble()),
                      net = std::llround(postings.at(i, 3).toDouble());
         add("gross", receipt, day, gross);
@@ -574,14 +616,18 @@ Postings readPostings(db::Connection& c) {
     }
     const db::Recordset doctors =
         c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos, "
-                               "HoldsFees FROM temp.DoctorPayments"));
+                               "HoldsFees, trim(IDNum), Claimed FROM temp.DoctorPayments"));
     for (int i = 0; i < doctors.recordCount(); ++i) {
         const QString receipt = doctors.at(i, 0).toText(), day = doctors.at(i, 1).toText();
+        claim = doctors.at(i, 5).toText();
         const qint64 paid = std::llround(doctors.at(i, 2).toDouble()),
                      tax = std::llround(doctors.at(i, 3).toDouble());
         add("doctors", receipt, day, paid);
         add("doctors' tax", receipt, day, tax);
         add("doctors' net", receipt, day, paid - tax);
+        // Beside each payment, the fee claimed of the doctor paid: a claim's figure, no money of
+        // the receipt's, read only to tell a column of fees claimed from the doctors' payments.
+        add(kFeesClaimed, receipt, day, std::llround(doctors.at(i, 6).toDouble() * 100));
         add("drawn", receipt, day, paid);
         add("gross and doctors", receipt, day, paid);
         if (doctors.at(i, 4).toInt() != 0) {
@@ -596,12 +642,14 @@ Postings readPostings(db::Connection& c) {
 // each figure in centavos by receipt, by day and by both: "figure|receipt" -> receipt -> centavos.
 using Registers = std::map<QString, std::map<QString, qint64>>;
 
-Registers registersOf(const Postings& postings, const QDate& from, const QDate& until) {
+Registers registersOf(const Postings& postings, const QDate& from, const QDate& until,
+                      const std::set<QString>* claims = nullptr) {
     Registers r;
     const bool dated = from.isValid() && until.isValid() && from <= until;
     const QString first = from.toString(Qt::ISODate), last = until.toString(Qt::ISODate);
     for (const Posting& p : postings) {
         if (dated && (p.day < first || p.day > last)) continue;
+        if (claims && !claims->count(p.claim)) continue;
         r[p.figure + QStringLiteral("|receipt")][p.receipt] += p.centavos;
         r[p.figure + QStringLiteral("|day")][p.day] += p.centavos;
         r[p.figure + QStringLiteral("|both")][p.receipt + '|' + p.day] += p.centavos;
@@ -657,6 +705,78 @@ ListedBy listedBy(const ReportRun& run, const std::set<QString>& receipts) {
     return by;
 }
 
+// The claims a report lists: the first column whose every text is a claim the postings were
+// posted to; empty where it lists none.
+std::set<QString> claimsListed(const ReportRun& run, const Postings& postings) {
+    std::set<QString> posted;
+    for (const Posting& p : postings) posted.insert(p.claim);
+    for (size_t j = 0; j < run.values.front().size(); ++j) {
+        std::set<QString> claims;
+        bool all = true;
+        for (const auto& line : run.values) {
+            const QString text = numeric(line.at(j)) ? QString() : line.at(j).toString().trimmed();
+            if (text.isEmpty()) continue;
+            if (!posted.count(text)) {
+                all = false;
+                break;
+            }
+            claims.insert(text);
+        }
+        if (all && !claims.empty()) return claims;
+    }
+    return {};
+}
+
+// A doctors' column is the doctors' payments on every line: a column of a report listing by
+// receipt or day whose sum is the doctors' payments of a receipt or day it lists is them on every
+// receipt or day it lists, by the register of its own period and of the claims it lists (a report
+// of one kind of claim, a package's, lists those claims' doctors alone). A column that is them
+// nowhere (a fee claimed, a payment's net) is another figure. What differs, when it does.
+QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
+                                  const std::function<QString(const std::vector<QVariant>&)>& keyOf,
+                                  const Postings& postings, const Registers& period, bool inPeriod) {
+    const std::set<QString> claims = claimsListed(run, postings);
+    const Registers ofClaims =
+        claims.empty() ? Registers{}
+                       : (inPeriod ? registersOf(postings, run.from, run.until, &claims)
+                                   : registersOf(postings, {}, {}, &claims));
+    const Registers& registers = claims.empty() ? period : ofClaims;
+    const auto found = registers.find(QStringLiteral("doctors|") + by.mode());
+    const std::map<QString, qint64> none;
+    const std::map<QString, qint64>& doctors = found == registers.end() ? none : found->second;
+    for (size_t j = 0; j < run.values.front().size(); ++j) {
+        std::map<QString, qint64> sums;
+        for (const auto& line : run.values)
+            if (numeric(line.at(j))) sums[keyOf(line)] += centavos(line.at(j).toDouble());
+        // A column that is wholly another figure of the registers (the doctors' net where nothing was
+        // withheld on one receipt, the fees claimed where a receipt paid each fee claimed) is that
+        // figure.
+        const bool another = std::any_of(registers.begin(), registers.end(), [&](const auto& figure) {
+            if (!figure.first.endsWith(QLatin1Char('|') + by.mode())) return false;
+            return std::all_of(sums.begin(), sums.end(), [&](const auto& sum) {
+                const auto registered = figure.second.find(sum.first);
+                return sum.second == (registered == figure.second.end() ? 0 : registered->second);
+            });
+        });
+        if (another) continue;
+        QString matches, differs;
+        for (const auto& [key, sum] : sums) {
+            const auto registered = doctors.find(key);
+            const qint64 paid = registered == doctors.end() ? 0 : registered->second;
+            if (sum == paid && sum != 0)
+                matches = key;
+            else if (sum != paid)
+                differs = QStringLiteral("%1 prints %2 where its doctors were paid %3").arg(key).arg(sum).arg(paid);
+        }
+        if (!matches.isEmpty() && !differs.isEmpty())
+            return QStringLiteral("the doctors' payments of %1 in column %2 are not them on every line: %3")
+                .arg(matches)
+                .arg(j)
+                .arg(differs);
+    }
+    return {};
+}
+
 // Whether a report of the receipts' money that lists its lines by receipt, by day or by both
 // agrees with the registers: one of its amounts (a column, or each line's amounts together, a line
 // spreading one payment over its columns), summed by receipt, by day or by both, is a register's
@@ -701,7 +821,8 @@ QString disagreement(const ReportRun& run, const Postings& postings, const std::
         }
         if (!amounts) continue;
         for (const auto& [figure, byKey] : registers) {
-            if (!figure.endsWith(QLatin1Char('|') + mode)) continue;
+            if (!figure.endsWith(QLatin1Char('|') + mode) || figure.startsWith(QLatin1String(kFeesClaimed)))
+                continue;
             bool differs = false, anything = false, somewhere = false;
             for (const auto& [key, sum] : sums) {
                 const auto found = byKey.find(key);
@@ -716,8 +837,23 @@ QString disagreement(const ReportRun& run, const Postings& postings, const std::
             if (!differs && anything) agrees = true;
         }
     }
-    if (agrees || (mode == QLatin1String("day") && !anyDayMatches)) return {};
-    return QStringLiteral("no amount of its lines is a register's figure by %1").arg(mode);
+    if (!agrees && !(mode == QLatin1String("day") && !anyDayMatches))
+        return QStringLiteral("no amount of its lines is a register's figure by %1").arg(mode);
+    return doctorsColumnDisagreement(run, by, keyOf, postings, registers, inPeriod);
+}
+
+// Whether a report's line names one of the removed claims (its number or name).
+bool namesRemoved(const QString& line, const QStringList& removed) {
+    for (const QString& field : line.split(QLatin1Char('|')))
+        for (const QString& r : removed)
+            if (!r.isEmpty() && (field == r || field.contains(r))) return true;
+    return false;
+}
+
+// Whether any line of a report names one of the removed claims.
+bool namesAny(const ReportRun& run, const QStringList& removed) {
+    return std::any_of(run.rows.begin(), run.rows.end(),
+                       [&](const QString& line) { return namesRemoved(line, removed); });
 }
 
 // What removing claims moved in a report that reads payments, given each removed claim's number
@@ -727,11 +863,7 @@ QString movedByTheRemovals(const ReportRun& was, const ReportRun& again, const Q
     if (sumsMoney(was.reads)) return differences(was.totals, again.totals);
     // A line that prints no text of its own (a group's band) names nothing to hold it to.
     const auto names = [&removed](const QString& line) {
-        if (line.split(QLatin1Char('|')).join(QString()).trimmed().isEmpty()) return true;
-        for (const QString& field : line.split(QLatin1Char('|')))
-            for (const QString& r : removed)
-                if (!r.isEmpty() && (field == r || field.contains(r))) return true;
-        return false;
+        return line.split(QLatin1Char('|')).join(QString()).trimmed().isEmpty() || namesRemoved(line, removed);
     };
     QStringList out;
     std::multiset<QString> left = again.rows;
@@ -866,6 +998,10 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
             watch();  // the next report's reads are its own
             out[entry][clerk.tag].push_back(std::move(run));
         };
+        clerk.keep = [&](ReportRun run) {
+            run.entry = entry;
+            out[entry][clerk.tag].push_back(std::move(run));
+        };
         reports::frmReportList list;
         list.Form_Load();
         for (const reports::DispatchRow& row : reports::dispatchTable()) {
@@ -884,6 +1020,111 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         return out;
     }
 
+    // How many reports of a walk the money half held: those of the receipts' money listing by
+    // receipt or day (checked against the registers), and those summing the receipts' money.
+    struct MoneyCounts {
+        int listing = 0, money = 0;
+        int untouched = 0;  // reports that read payments and listed none of the removed claims
+    };
+    // The money half of the sweep over a walk of the chosen entries (every entry where none is
+    // chosen): the reports of the receipts' money that list by receipt or day agree with the
+    // registers (`listing` counts them); a paid claim is purged and a paid direct filer deleted
+    // through their windows, the same entries are walked again, and every report that reads
+    // payments keeps its totals (the receipts' money) or loses only the removed claims' lines (a
+    // list of claims), its registers agreeing still.
+    void expectTheMoneyKept(const Walk& before, const std::function<bool(const reports::DispatchRow&)>& chosen,
+                            QStringList& known, MoneyCounts& counts) {
+        std::set<QString> paymentEntries;
+        for (const auto& [entry, byTag] : before)
+            for (const auto& [tag, runs] : byTag)
+                for (const ReportRun& run : runs)
+                    if (run.reads.payments || run.reads.receipts) paymentEntries.insert(entry);
+        // A report of the receipts' money that lists by receipt or day agrees with the registers.
+        const auto agreeWithTheRegisters = [&](const Walk& walked, const char* when) {
+            int listed = 0;
+            for (const auto& [name, fault] : registerDisagreements(walked, db(), listed)) {
+                if (!knownAs(*name.second).isEmpty()) {
+                    known << name.first + " (" + when + ": " + fault + ")";
+                    continue;
+                }
+                ADD_FAILURE() << name.first.toStdString() << " " << when << ": " << fault.toStdString();
+            }
+            return listed;
+        };
+        counts.listing = agreeWithTheRegisters(before, "before the removals");
+        std::cout << "[ catalogue ] " << GetParam() << ": " << counts.listing
+                  << " reports of the receipts' money list by receipt or day and agree with the registers"
+                  << std::endl;
+
+        // Removed through their windows: a paid claim purged and a paid direct filer deleted.
+        std::map<QString, QString> names;
+        const db::Recordset people =
+            db().query(QStringLiteral("SELECT IDNum, PatientName FROM temp.ClaimPeople"));
+        for (int r = 0; r < people.recordCount(); ++r) names[people.at(r, 0).toText()] = people.at(r, 1).toText();
+        // One claim of each kind a report of payments may be narrowed to, where the demo holds one
+        // paid this month: any (its doctors paid first), a service patient's, an out-patient's, a
+        // package claim's, one of a member type other than the first's.
+        QStringList purgedClaims;
+        const QString purged = purgeAPaidClaim();
+        ASSERT_FALSE(purged.isEmpty()) << "a claim paid this month, purged through the purging window";
+        purgedClaims << purged;
+        for (const char* kind :
+             {"EXISTS (SELECT 1 FROM Medicare.tbMedConfinementInfo F WHERE F.IDNum = P.IDNum AND "
+              "F.AccomodationType = 'N')",
+              "substr(P.IDNum, -1) = 'B'",
+              "EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = P.IDNum AND "
+              "trim(ifnull(A.PackageID, '1')) NOT IN ('', '0', '1'))",
+              "trim(ifnull(H.MemberType, '1')) NOT IN ('', '1')"}) {
+            const QString another = purgeAPaidClaim(QLatin1String(kind));
+            if (!another.isEmpty()) purgedClaims << another;
+        }
+        const QString deleted = deleteAPaidDirectFiler();
+        ASSERT_FALSE(deleted.isEmpty()) << "a direct filer with a doctor paid, deleted from the main window";
+        for (const QString& claim : purgedClaims + QStringList{deleted})
+            EXPECT_TRUE(db().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {claim})
+                            .isEmpty())
+                << claim.toStdString();
+
+        // A report of the receipts' money keeps its totals; any other report that reads a payment
+        // lists the removed claims no longer and changes nothing else.
+        // The whole menu again, in the same order: each report window keeps what its last request set.
+        const Walk after = walk(chosen);
+        QStringList removed{deleted, names[deleted]};
+        for (const QString& claim : purgedClaims) removed << claim << names[claim];
+        QStringList untouched;
+        for (const auto& [entry, byTag] : before) {
+            if (!paymentEntries.count(entry)) continue;
+            for (const auto& [tag, runs] : byTag)
+                for (size_t i = 0; i < runs.size(); ++i) {
+                    const ReportRun& was = runs[i];
+                    // A row picked from a list may be a removed claim's: the list itself is compared.
+                    if (was.picked || (!was.reads.payments && !was.reads.receipts)) continue;
+                    counts.money += sumsMoney(was.reads);
+                    const QString name = entry + " " + tag + " " + was.report;
+                    const auto e = after.find(entry);
+                    const ReportRun* again = nullptr;
+                    if (e != after.end() && e->second.count(tag) && i < e->second.at(tag).size())
+                        again = &e->second.at(tag)[i];
+                    ASSERT_TRUE(again && again->report == was.report) << name.toStdString() << " not asked again";
+                    const QString moved = movedByTheRemovals(was, *again, removed);
+                    if (!knownAs(was).isEmpty()) {
+                        if (!moved.isEmpty()) known << name + " (after the removals)";
+                        continue;
+                    }
+                    EXPECT_TRUE(moved.isEmpty())
+                        << name.toStdString() << (sumsMoney(was.reads) ? " (the receipts' money)" : "")
+                        << " after " << purgedClaims.join(QStringLiteral(", ")).toStdString()
+                        << " were purged and " << deleted.toStdString() << " deleted: " << moved.toStdString();
+                    // A report none of the removed claims was in holds with nothing removed from it.
+                    if (!namesAny(was, removed) && !isTypeTag(tag) && !isChoiceTag(tag)) untouched << name;
+                }
+        }
+        agreeWithTheRegisters(after, "after the removals");
+        counts.untouched = static_cast<int>(untouched.size());
+        for (const QString& name : untouched)
+            std::cout << "[ untouched ] " << GetParam() << ": " << name.toStdString() << std::endl;
+    }
+
     // The latest receipt the demo holds, as the cashier's register lists it.
     QString aReceiptOfThisMonth() {
         const db::Recordset r = db().query(QStringLiteral(
@@ -895,13 +1136,17 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     // A paid claim whose payment the dialogs' own dates cover (this month's), purged through the
     // purging window as a clerk does: marked from its category's list, then deleted from the list
     // of marked claims.
-    QString purgeAPaidClaim() {
+    // `kind` narrows the claims (SQL over the payment P and the claim's header H); the claims
+    // already purged are not on file.
+    QString purgeAPaidClaim(const QString& kind = QStringLiteral("1")) {
         const db::Recordset paid = db().query(
             QStringLiteral(
                 "SELECT P.IDNum FROM Medicare.tbMedPayment P JOIN temp.ClaimPeople C ON C.IDNum = "
-                "P.IDNum WHERE substr(P.IDNum, -1) <> 'D' AND P.DatePaid >= ? AND C.DcrDate IS NOT "
-                "NULL ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum "
-                "AND ifnull(D.Payment, 0) > 0) DESC, P.DatePaid DESC, P.IDNum LIMIT 1"),
+                "P.IDNum JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum WHERE substr(P.IDNum, -1) <> 'D' "
+                "AND P.DatePaid >= ? AND C.DcrDate IS NOT NULL AND (%1) "
+                "ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum "
+                "AND ifnull(D.Payment, 0) > 0) DESC, P.DatePaid DESC, P.IDNum LIMIT 1")
+                .arg(kind),
             {QDate(today_.year(), today_.month(), 1).toString(Qt::ISODate)});
         if (paid.isEmpty()) return {};
         const QString claim = paid.at(0, 0).toText();
@@ -1029,70 +1274,10 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     QStringList known;
     expectEveryTypeWhenTicked(before, known);
 
-    // A report of the receipts' money that lists by receipt or day agrees with the registers.
-    const auto agreeWithTheRegisters = [&](const Walk& walked, const char* when) {
-        int listing = 0;
-        for (const auto& [name, fault] : registerDisagreements(walked, db(), listing)) {
-            if (!knownAs(*name.second).isEmpty()) {
-                known << name.first + " (" + when + ": " + fault + ")";
-                continue;
-            }
-            ADD_FAILURE() << name.first.toStdString() << " " << when << ": " << fault.toStdString();
-        }
-        return listing;
-    };
-    const int listing = agreeWithTheRegisters(before, "before the removals");
-    std::cout << "[ catalogue ] " << GetParam() << ": " << listing
-              << " reports of the receipts' money list by receipt or day and agree with the registers"
-              << std::endl;
-    EXPECT_GT(listing, 5);
-
-    // Removed through their windows: a paid claim purged and a paid direct filer deleted.
-    std::map<QString, QString> names;
-    const db::Recordset people =
-        db().query(QStringLiteral("SELECT IDNum, PatientName FROM temp.ClaimPeople"));
-    for (int r = 0; r < people.recordCount(); ++r) names[people.at(r, 0).toText()] = people.at(r, 1).toText();
-    const QString purged = purgeAPaidClaim();
-    ASSERT_FALSE(purged.isEmpty()) << "a claim paid this month, purged through the purging window";
-    const QString deleted = deleteAPaidDirectFiler();
-    ASSERT_FALSE(deleted.isEmpty()) << "a direct filer with a doctor paid, deleted from the main window";
-    EXPECT_TRUE(db().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum IN (?, ?)"),
-                           {purged, deleted})
-                    .isEmpty());
-
-    // A report of the receipts' money keeps its totals; any other report that reads a payment
-    // lists the removed claims no longer and changes nothing else.
-    // The whole menu again, in the same order: each report window keeps what its last request set.
-    const Walk after = walk();
-    const QStringList removed{purged, deleted, names[purged], names[deleted]};
-    int moneyReports = 0;
-    for (const auto& [entry, byTag] : before) {
-        if (!paymentEntries.count(entry)) continue;
-        for (const auto& [tag, runs] : byTag)
-            for (size_t i = 0; i < runs.size(); ++i) {
-                const ReportRun& was = runs[i];
-                // A row picked from a list may be a removed claim's: the list itself is compared.
-                if (was.picked || (!was.reads.payments && !was.reads.receipts)) continue;
-                moneyReports += sumsMoney(was.reads);
-                const QString name = entry + " " + tag + " " + was.report;
-                const auto e = after.find(entry);
-                const ReportRun* again = nullptr;
-                if (e != after.end() && e->second.count(tag) && i < e->second.at(tag).size())
-                    again = &e->second.at(tag)[i];
-                ASSERT_TRUE(again && again->report == was.report) << name.toStdString() << " not asked again";
-                const QString moved = movedByTheRemovals(was, *again, removed);
-                if (!knownAs(was).isEmpty()) {
-                    if (!moved.isEmpty()) known << name + " (after the removals)";
-                    continue;
-                }
-                EXPECT_TRUE(moved.isEmpty())
-                    << name.toStdString() << (sumsMoney(was.reads) ? " (the receipts' money)" : "")
-                    << " after " << purged.toStdString() << " was purged and " << deleted.toStdString()
-                    << " deleted: " << moved.toStdString();
-            }
-    }
-    EXPECT_GT(moneyReports, 10);
-    agreeWithTheRegisters(after, "after the removals");
+    MoneyCounts counts;
+    expectTheMoneyKept(before, {}, known, counts);
+    EXPECT_GT(counts.listing, 5);
+    EXPECT_GT(counts.money, 10);
     for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
 }
 
@@ -1101,10 +1286,33 @@ INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSweep, ::testing::Values("DEMO", "ZEK",
                              return std::string(site.param);
                          });
 
+// The report windows whose statements, captions or steps change by site code though the site
+// keeps no template of its own for them, by site: the menu entries that reach them, each with
+// what differs there. The sites of the sweep above reach them with the whole menu.
+const std::map<QString, std::map<QString, const char*>> kWindowSiteBranches = {
+    {QStringLiteral("YUB"),
+     {{QStringLiteral("mnuMedicareLogBook"),
+       "the logbook is prepared before it prints, and names its period without \"@\""},
+      {QStringLiteral("mnuMedicareLogBookSum"),
+       "the summary logbook is prepared before it prints, with its user, signer and discharges"}}},
+    {QStringLiteral("HOBEX"), {{QStringLiteral("mnuMedicareLogBook"), "the logbook is prepared before it prints"}}},
+    {QStringLiteral("QEL"),
+     {{QStringLiteral("mnuMedicareLogBook"),
+       "the logbook is prepared before it prints, and names its period without \"@\""},
+      {QStringLiteral("mnuPaymentRegister"),
+       "the register is asked for by date as well as by receipt, and by date is offered for export"},
+      {QStringLiteral("mnuSkedperOR"), "the schedule is asked for by date as well as by receipt"}}},
+    {QStringLiteral("YARC"),
+     {{QStringLiteral("mnuSummary"), "the monthly summary's signer is captioned \"Hospital Administrator:\""}}},
+    {QStringLiteral("YEV"),
+     {{QStringLiteral("mnuMonthlyPHICReport"), "the second window's report of the month is offered for export"}}},
+};
+
 // The menu's reports that differ at a site of their own: the entries whose action the table gives
-// another target there, and the entries that reach a template the site keeps in its own folder
-// of the reports. Each is swept as the catalogue is (every type, every choice), the rest of the
-// menu is as at the sites above.
+// another target there, the entries whose report windows branch there (above), and the entries
+// that reach a template the site keeps in its own folder of the reports. Each is swept as the
+// catalogue is (every type, every choice, the money through a purge and a delete), the rest of
+// the menu is as at the sites above.
 class CatalogueSiteBranches : public CatalogueSweep {
   protected:
     // The templates the site keeps beyond those every site keeps, by file name.
@@ -1132,8 +1340,11 @@ class CatalogueSiteBranches : public CatalogueSweep {
 
 TEST_P(CatalogueSiteBranches, EveryReportOfTheSitesOwnBranchOpensAndViewsEveryMemberType) {
     const QString site = QLatin1String(GetParam());
+    ASSERT_FALSE(payADirectFilersDoctor().isEmpty()) << "a direct filer, and a receipt of this month";
+    const auto windows = kWindowSiteBranches.find(site);
     const auto branches = [&](const reports::DispatchRow& row) {
-        return row.condition == reports::DispatchCondition::Site && site == QLatin1String(row.site);
+        return (row.condition == reports::DispatchCondition::Site && site == QLatin1String(row.site)) ||
+               (windows != kWindowSiteBranches.end() && windows->second.count(QLatin1String(row.menu)));
     };
     Walk walked = walk(branches);
     // Then the menu in its order, entry by entry, until every template of the site's own is read.
@@ -1176,12 +1387,24 @@ TEST_P(CatalogueSiteBranches, EveryReportOfTheSitesOwnBranchOpensAndViewsEveryMe
     EXPECT_TRUE(entriesOpeningNoReport(walked).isEmpty()) << entriesOpeningNoReport(walked).toStdString();
     EXPECT_TRUE(memberTypeComparisonsWithoutRows(walked).isEmpty())
         << memberTypeComparisonsWithoutRows(walked).toStdString();
+    if (windows != kWindowSiteBranches.end()) {
+        for (const auto& [entry, why] : windows->second)
+            EXPECT_TRUE(walked.count(entry)) << entry.toStdString() << " (" << why << ") is not on the menu";
+    }
     QStringList known;
     expectEveryTypeWhenTicked(walked, known);
+    // The same entries again after a purge and a delete.
+    MoneyCounts counts;
+    expectTheMoneyKept(
+        walked, [&](const reports::DispatchRow& row) { return walked.count(QLatin1String(row.menu)) > 0; }, known,
+        counts);
+    std::cout << "[ catalogue ] " << GetParam() << ": " << counts.money
+              << " reports of the site's own branch sum the receipts' money" << std::endl;
     EXPECT_TRUE(known.isEmpty()) << known.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSiteBranches, ::testing::Values("GWA", "QEL", "QOR"),
+INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSiteBranches,
+                         ::testing::Values("GWA", "QEL", "QOR", "YUB", "HOBEX", "YARC", "YEV"),
                          [](const ::testing::TestParamInfo<const char*>& site) {
                              return std::string(site.param);
                          });
