@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QGroupBox>
@@ -28,6 +29,8 @@
 #include <optional>
 #include <set>
 
+#include "claimprint/Form2Print.h"
+#include "claimprint/procedures.h"
 #include "demo/DemoHospital.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
@@ -48,6 +51,8 @@
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/procedures.h"
+#include "platform/report/Report.h"
+#include "reportviewer/ReportGlobals.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
@@ -553,6 +558,68 @@ TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitte
             EXPECT_GE(read(stay.discharged), read(stay.admitted));
         }
     }
+}
+
+// The demo's transmitted visit 5000017B, stored with no discharge, ends alike wherever it is read:
+// its Form II and its eClaims file print the discharge its entry window shows and saves, before
+// and after an untouched save. At YARC, whose transmittal rows read the discharge the same way.
+TEST(UntouchedSaves, AVisitsDischargeReadsTheSameOnFormTwoAndInTheFile) {
+    SweptDemo demo(QStringLiteral("YARC"));
+    ASSERT_TRUE(demo.signedIn());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
+    shell::registerProcedures(demo.db().procedures());
+    claimprint::registerClaimPrintProcedures(demo.db().procedures());
+    QTemporaryDir program;
+    demo.context().programFolder = program.path();
+    QDir(program.path()).mkpath(QStringLiteral("Reports"));
+    for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({QStringLiteral("*.rpt")}))
+        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
+                    QDir(program.path()).filePath(QStringLiteral("Reports/") + f));
+    const QString id = QStringLiteral("5000017B");
+    const db::Recordset claim = demo.db().query(
+        QStringLiteral("SELECT TransmittalNum, DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id});
+    ASSERT_EQ(claim.recordCount(), 1);
+    ASSERT_FALSE(claim.at(0, 0).toText().isEmpty());
+    ASSERT_TRUE(claim.at(0, 1).isNull() || claim.at(0, 1).toText() < QStringLiteral("1901"));
+
+    // The discharge as each reader prints it, "MM/dd/yyyy hh:mm AP".
+    struct Readings {
+        QString formTwo, file;
+    };
+    const auto read = [&] {
+        Readings r;
+        demo.clerk.messages.clear();
+        demo.clerk.inModal = [&](QDialog& d) {
+            ASSERT_EQ(d.objectName(), QStringLiteral("frmViewForm2"));
+            ASSERT_TRUE(reportviewer::Form2Report());
+            const auto& fields = reportviewer::Form2Report()->ParameterFields();
+            r.formTwo =
+                (fields.at(24).value().toString() + u' ' + fields.at(26).value().toString()).trimmed();
+        };
+        claimprint::PrintClaimForm2(id, 3, 0);
+        EXPECT_FALSE(r.formTwo.isEmpty()) << demo.clerk.messages.join('\n').toStdString();
+
+        QTemporaryDir folder;
+        const SentStay sent =
+            sentStay(transmittal::writeEClaimsFile(folder.path(), claim.at(0, 0).toText()).path, id);
+        EXPECT_TRUE(sent.sent);
+        r.file = QDateTime::fromString(sent.discharged, QStringLiteral("MM-dd-yyyy HH:mm"))
+                     .toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        return r;
+    };
+    const Readings before = read();
+    EXPECT_EQ(before.formTwo, before.file);
+
+    ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
+    const Readings after = read();
+    EXPECT_EQ(after.formTwo, before.formTwo);
+    EXPECT_EQ(after.file, before.file);
+    EXPECT_EQ(demo.db()
+                  .query(QStringLiteral("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                  .at(0, 0)
+                  .toDateTime()
+                  .toString(QStringLiteral("MM/dd/yyyy hh:mm AP")),
+              before.file);
 }
 
 // An admission of the demo neither its claim nor the hospital records as discharged, opened after

@@ -35,6 +35,7 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimDischarge.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
@@ -368,9 +369,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         }
         // A visit saved without a discharge ("01/01/1900" or none) starts from the hospital's, as a
         // new one does: never from the picker's blank midnight, before the admission.
-        showDischarge(shared::visitDischarge(readDateTime(claim.DischargeDate),
-                                             readDateTime(shared::LoadDischargeDate(id)),
-                                             QDateTime(dtpAdm->date(), dpAdmTime->time())));
+        showDischarge(
+            shared::claimDischarge(id, claim.DischargeDate, QDateTime(dtpAdm->date(), dpAdmTime->time())));
     }
     const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
     if (stored >= 1) {
