@@ -764,33 +764,8 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
 
 std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
-// A box typed over as the clerk does it: its text selected, then typed, or deleted for no text.
-// Home and Shift+End select it: Ctrl+A comes with the text "a", which a capitalising box would
-// take as a letter typed.
-void typeOver(QLineEdit& box, const QString& text) {
-    QTest::keyClick(&box, Qt::Key_Home);
-    QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
-    if (text.isEmpty())
-        QTest::keyClick(&box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(&box, text);
-}
-
-// A grid's cell clicked into and typed, then Enter; or emptied with Delete.
-void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text) {
-    grid.setRow(row);
-    grid.setCol(col);
-    if (text.isEmpty()) {
-        QTest::keyClick(&grid, Qt::Key_Delete);
-        return;
-    }
-    const auto target = [&grid]() -> QWidget* {
-        if (grid.isEditing()) return grid.findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
-        return &grid;
-    };
-    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
-    QTest::keyClick(target(), Qt::Key_Return);
-}
+using testing_support::typeIntoCell;
+using testing_support::typeOver;
 
 // The clerk's desk: the demo, one window of each kind as the program keeps them, the claims he
 // works on, and what was stored when each step began.

@@ -35,6 +35,7 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimDays.h"
 #include "shared/ClaimDischarge.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
@@ -372,7 +373,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         showDischarge(
             shared::claimDischarge(id, claim.DischargeDate, QDateTime(dtpAdm->date(), dpAdmTime->time())));
     }
-    const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
+    const int stored =
+        options().IsAllowEditPatientDays && profile_.storedDays ? shared::claimPatientDays(id) : 0;
     if (stored >= 1) {
         txtDays->setText(QString::number(stored));
         countedDays_.clear();
