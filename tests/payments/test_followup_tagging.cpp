@@ -132,6 +132,22 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
     w.close();
 }
 
+// A first filing received already shows its receipt on file: Save left untouched keeps it, time
+// of day and all (the day is what the window picks); another day picked is stored.
+TEST_F(FollowupTagging, AnUntouchedSaveKeepsTheFirstFilingsReceiptOnFile) {
+    db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = '2024-03-21 14:30:15' WHERE IDNum = '1001'");
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("1001");
+    w.show();
+    EXPECT_EQ(w.dtReceived->date(), QDate(2024, 3, 21));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-21 14:30:15");
+    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 22));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-22 00:00:00");
+    w.close();
+}
+
 // A receipt window on a claim not on file stores nothing and says why.
 TEST_F(FollowupTagging, TheReceiptWindowOnAClaimNotOnFileSaysSo) {
     auto& w = frmPHICReceived::instance();
