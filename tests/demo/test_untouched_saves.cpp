@@ -1430,6 +1430,25 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     EXPECT_GT(formOneSaves, 0);
 }
 
+// Found by the generated orders (seeds 7, 1001, 31337): the case-rate window opened on a claim
+// after a claim with a package, saved and opened again, showed the other claim's package amounts.
+TEST(ClerkOrders, AClaimOpenedAfterAPackageClaimShowsNoneOfItsAmounts) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    ASSERT_GT(clerks.pool.size(), 8u);
+    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.openClaim(8);
+    desk.openClaim(7);
+    const QString claim = desk.id();
+    const Window k = desk.kind();
+    ASSERT_EQ(desk.save(), std::optional<bool>(true));
+    desk.load(k, claim);
+    const QStringList reopened =
+        shownValues(k == Window::Direct ? static_cast<QDialog&>(desk.direct)
+                                        : static_cast<QDialog&>(*desk.entryWindow(k)));
+    EXPECT_EQ(lines(valueDifferences(reopened, desk.freshlyShown(k, claim))), std::string());
+}
+
 // A second clerk names another member on the claim's Form 1 while the first has the claim open;
 // the first opens it again and saves it untouched: the Form 1's member stays on the claim's
 // relationship row.

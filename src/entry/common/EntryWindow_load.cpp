@@ -272,6 +272,11 @@ void EntryWindow::loadPackageLists() {
         }
         cmbpackage[i]->setCurrentIndex(-1);
         cmbPackageID[i]->setCurrentIndex(-1);
+        // A claim without a package shows no package amounts, whatever the claim shown before had.
+        for (QComboBox* amount : {cmbTotalPF[i], cmbTotalMedicare[i]}) {
+            amount->setCurrentIndex(-1);
+            amount->setEditText(QString());
+        }
         store::Package chosen;
         storedPackageId_[i] = store::packageId(IdNum(), i == 1);
         packagePicked_[i] = false;
