@@ -4,6 +4,7 @@
 #include "Form2Claim.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDischarge.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 
@@ -28,9 +29,11 @@ class DatabaseClaimSource : public ClaimSource {
         c.Sex = rec.Sex;
         c.Age = rec.Age;
         c.AdmissionDate = rec.AdmissionDate;
-        // The record writes "01/01/1900" for a patient not yet discharged.
+        // A visit ends as its entry shows it and the eClaims file sends it; a stay not yet over
+        // has no discharge (the record writes "01/01/1900" for none).
+        const QDateTime discharge = shared::claimDischarge(rec.IdNum, rec.DischargeDate, rec.AdmissionDate);
         c.DischargeDate =
-            rec.DischargeDate.startsWith(QLatin1String("01/01/1900")) ? QString() : rec.DischargeDate;
+            discharge.isValid() ? discharge.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")) : QString();
         c.Condition = rec.Condition;
         c.CaseType = rec.CaseType;
         const auto& m = rec.Member;

@@ -7,6 +7,7 @@
 #include "platform/hospital/AdmissionNumber.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimCaseRates.h"
+#include "shared/ClaimDays.h"
 #include "shared/Format.h"
 
 using shared::conn;
@@ -70,11 +71,7 @@ QString GetRoomClass(const QString& IdNum) {
 }
 
 short GetClaimPatientDays(const QString& IdNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT ifnull(PatientDays, 0) AS PatientDays FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {IdNum.trimmed()}, QStringLiteral("GetClaimPatientDays"));
-    return rs.isEmpty() ? 0 : static_cast<short>(rs[QStringLiteral("PatientDays")].toInt());
+    return static_cast<short>(shared::claimPatientDays(IdNum));
 }
 
 QString GetSessionsText(const QString& IdNum) {

@@ -5,9 +5,28 @@
 // since his claim.
 
 #include "DemoHospital.h"
+#include "DemoMembers.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/hospital/ClaimTree.h"
 
 namespace demo {
+
+void changeDemoMember(db::Connection& conn, const QString& memberNumber, const QString& column,
+                      const QString& value, const QString& where) {
+    // What the window showed of the member is beside the point: the save writes the one entry the
+    // clerk changed, and keeps the rest of the member as on file.
+    hospital::MemberEntries shown;
+    shown.MemberNumber = memberNumber;
+    hospital::MemberEntries now = shown;
+    if (column == QLatin1String("EmployerNum"))
+        now.EmployerNumber = value;
+    else if (column == QLatin1String("Street"))
+        now.Street = value;
+    else
+        throw db::DbError(QStringLiteral("The demo changes no member's %1.").arg(column));
+    hospital::saveMemberChanges(conn, now, shown, where);
+}
 
 void writeDemoClaimMembers(db::Connection& conn) {
     const QString where = QStringLiteral("demo claim members");
@@ -35,16 +54,18 @@ void writeDemoClaimMembers(db::Connection& conn) {
 
     // A member who has changed employer since his claim (as his Form 1 would record): the claim
     // keeps the employer it was filed with, his record names the new one.
-    conn.execute(
-        QStringLiteral(
-            "UPDATE Medicare.tbMedMember SET EmployerNum = (SELECT E.EmployerNum FROM Medicare.tbMedEmployer "
-            "E "
-            "WHERE E.EmployerNum <> tbMedMember.EmployerNum ORDER BY E.EmployerNum LIMIT 1) WHERE "
-            "MemberNumber = "
-            "(SELECT M.MemberNumber FROM Medicare.tbMedPatient A JOIN Medicare.tbMedMember M ON "
-            "M.MemberNumber "
-            "= trim(A.MemberNumber) AND M.EmployerNum = trim(A.EmployerNum) ORDER BY A.IDNum LIMIT 1)"),
-        {}, where);
+    const db::Recordset moved =
+        conn.query(QStringLiteral("SELECT M.MemberNumber, (SELECT E.EmployerNum FROM Medicare.tbMedEmployer "
+                                  "E WHERE E.EmployerNum <> "
+                                  "M.EmployerNum ORDER BY E.EmployerNum LIMIT 1) FROM Medicare.tbMedPatient "
+                                  "A JOIN Medicare.tbMedMember "
+                                  "M ON M.MemberNumber = trim(A.MemberNumber) AND M.EmployerNum = "
+                                  "trim(A.EmployerNum) ORDER BY A.IDNum "
+                                  "LIMIT 1"),
+                   {}, where);
+    if (!moved.isEmpty() && !moved.at(0, 1).isNull())
+        changeDemoMember(conn, moved.at(0, 0).toText(), QStringLiteral("EmployerNum"),
+                         moved.at(0, 1).toText(), where);
 }
 
 }  // namespace demo

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "DemoHospital.h"
+#include "DemoMembers.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -176,9 +177,8 @@ void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options) {
                   "SELECT DISTINCT F.MemberNumber FROM Medicare.tbMedForm1 F JOIN Medicare.tbMedMember M ON "
                   "M.MemberNumber = F.MemberNumber ORDER BY F.IDNum LIMIT 2"));
     if (!members.isEmpty()) {
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedMember SET Street = 'ST. JOHN''S' WHERE MemberNumber = ?"),
-            {members.at(0)}, kDirectWhere);
+        changeDemoMember(conn, members.at(0), QStringLiteral("Street"), QStringLiteral("ST. JOHN'S"),
+                         kDirectWhere);
         const char* hospitals[4] = {"ST. LUKE'S MEDICAL CENTER", "ASIAN HOSPITAL", "CAPITOL MEDICAL CENTER",
                                     "O'CONNOR GENERAL HOSPITAL"};
         const QString member = members.size() > 1 ? members.at(1) : members.at(0);

@@ -3,6 +3,7 @@
 // claim with a full doctor grid.
 
 #include "DemoHospital.h"
+#include "DemoMembers.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
 
@@ -68,8 +69,7 @@ void writeDemoEntry(db::Connection& conn, const DemoOptions& options) {
     for (int r = 0; r < members.recordCount(); ++r) {
         if (!rng.chance(0.7)) continue;
         const QString employer = QStringLiteral("E-%1").arg(1001 + rng.below(employers));
-        conn.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET EmployerNum = ? WHERE MemberNumber = ?"),
-                     {employer, members.at(r, 0)}, where);
+        changeDemoMember(conn, members.at(r, 0).toText(), QStringLiteral("EmployerNum"), employer, where);
         conn.execute(
             QStringLiteral("UPDATE Medicare.tbMedPatient SET EmployerNum = ? WHERE MemberNumber = ?"),
             {employer, members.at(r, 0)}, where);

@@ -29,6 +29,7 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimOpening.h"
+#include "shared/ClaimDays.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 
@@ -265,7 +266,7 @@ void frmDirect::loadStoredClaim() {
     entry::showStoredClaimMember(claim.Member, memberBoxes());
 
     const int stored =
-        entry::helpers::options().IsAllowEditPatientDays ? entry::store::patientDays(idNum_) : 0;
+        entry::helpers::options().IsAllowEditPatientDays ? shared::claimPatientDays(idNum_) : 0;
     if (stored > 0)
         txtDays->setText(QString::number(stored));
     else

@@ -109,12 +109,8 @@ entry::MemberBoxes memberBoxes(const frmForm1Entry& w) {
 }  // namespace
 
 hospital::MemberEntries frmForm1Entry::memberNow() const {
-    hospital::MemberEntries e =
-        entry::memberEntries(memberBoxes(*this), QString::number(cmbType->currentIndex() + 1));
-    for (QString* text : {&e.MemberNumber, &e.LastName, &e.FirstName, &e.MiddleName, &e.Street, &e.Barangay,
-                          &e.ZipCode, &e.EmployerNumber, &e.EmployerName, &e.EmployerAddress})
-        *text = text->trimmed();
-    return e;
+    // As the entry reads its boxes: the members' file save reads every entry trimmed.
+    return entry::memberEntries(memberBoxes(*this), QString::number(cmbType->currentIndex() + 1));
 }
 
 // The member shown from the members' file is what the save compares with from now on; the type

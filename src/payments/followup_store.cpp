@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Value.h"
@@ -87,46 +88,15 @@ bool followupClaimChanged(db::Connection& c) {
 
 }  // namespace
 
-std::optional<ReceiptState> receiptState(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived "
-                                    "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                     {idNum.trimmed()}, QStringLiteral("frmPHICReceived"));
-    if (rs.isEmpty()) return std::nullopt;
-    return ReceiptState{rs[QStringLiteral("TagRefiled")].toInt() == 1,
-                        storedFollowupDate(rs[QStringLiteral("PHICReceived")]),
-                        storedFollowupDate(rs[QStringLiteral("RefiledDate")]),
-                        storedFollowupDate(rs[QStringLiteral("PHICRefiledReceived")])};
-}
+std::optional<ReceiptState> receiptState(const QString& idNum) { return db::receiptState(conn(), idNum); }
 
-QString refiledSinceOpenedWords() {
-    return QStringLiteral(
-        "This claim was refiled since the window opened: nothing was saved. Close the window and open "
-        "the claim again to enter the receipt of its refiling.");
-}
+QString refiledSinceOpenedWords() { return db::refiledSinceShownWords(); }
 
 void saveReceivedDate(const QString& idNum, bool shownRefiled, const QDate& date, db::ClaimStamp& loaded) {
     db::Connection& c = conn();
     db::Transaction t(c);
-    const std::optional<ReceiptState> state = receiptState(idNum);
-    // The window showed one picker: its date is for the filing it showed, or for none.
-    if (state && state->refiled && !shownRefiled) throw db::DbError(refiledSinceOpenedWords());
-    db::refuseIfClaimChanged(c, loaded);
-    // A claim not on file has nowhere to keep a date: the clerk is told, not shown a save.
-    if (!state) {
-        if (db::claimRemoved(c, idNum)) throw db::ClaimChangedError(true);
-        throw db::DbError(QStringLiteral("This claim is not on file: nothing was saved."));
-    }
-    if (shownRefiled && state->refiledOn.isValid() && date < state->refiledOn)
-        throw db::DbError(QStringLiteral("The Re-filed Date Received (%1) is before the claim was refiled "
-                                         "(%2): nothing was saved. Pick the day the insurer received the "
-                                         "refiled claim.")
-                              .arg(date.toString(QStringLiteral("MM/dd/yyyy")),
-                                   state->refiledOn.toString(QStringLiteral("MM/dd/yyyy"))));
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
-                  .arg(shownRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
-              {date.isValid() ? db::Value(date.startOfDay()) : db::Value(), idNum.trimmed()},
-              QStringLiteral("frmPHICReceived"));
+    db::storeReceivedDate(c, idNum, shownRefiled, date.isValid() ? date.startOfDay() : QDateTime(), &loaded,
+                          true, QStringLiteral("frmPHICReceived"));
     db::ClaimStamp stored = db::takeClaimStamp(c, idNum);
     t.commit();
     loaded = std::move(stored);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FollowupRules.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Cursor.h"
 #include "platform/db/Recordset.h"
@@ -61,21 +62,13 @@ class DeniedListing {
     DeniedTotals totals_;
 };
 
-// The insurer's receipt of a claim: whether it is a refiled claim, the first filing's receipt
-// date, and the refiling's day and receipt (each invalid when none). None when the claim is not
-// on file.
-struct ReceiptState {
-    bool refiled = false;
-    QDate firstReceived;
-    QDate refiledOn;
-    QDate refiledReceived;
-};
+using ReceiptState = db::ReceiptState;
 std::optional<ReceiptState> receiptState(const QString& idNum);
 // Stores the receipt date the window showed: of the refiled claim when it showed the claim
 // refiled, else of the first filing; then takes `loaded` again, the window staying open on what
 // it stored. Refuses (db::DbError, nothing stored) a claim refiled since the window opened, a
 // claim changed or removed since (db::ClaimChangedError), and a refiled receipt dated before the
-// refiling, which no list would count.
+// refiling, which no list would count (db::storeReceivedDate).
 void saveReceivedDate(const QString& idNum, bool shownRefiled, const QDate& date, db::ClaimStamp& loaded);
 QString refiledSinceOpenedWords();
 

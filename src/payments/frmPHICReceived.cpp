@@ -99,8 +99,9 @@ void frmPHICReceived::showEvent(QShowEvent* event) {
         if (claim.Load(idNum_)) fraPatientInfo->fill(claim);
         if (const std::optional<store::ReceiptState> state = store::receiptState(idNum_)) {
             refiled = state->refiled;
-            // A refiled claim shows its first receipt for reference; a first filing starts at today.
-            if (refiled && state->firstReceived.isValid()) dtReceived->setDate(state->firstReceived);
+            // The first receipt on file shows (a refiled claim's for reference), so that a save left
+            // untouched keeps it; a first filing not yet received starts at today.
+            if (state->firstReceived.isValid()) dtReceived->setDate(state->firstReceived);
             // The refiling's receipt already on file shows, so that a save left untouched keeps it;
             // one dated before the refiling is an earlier refiling's.
             if (refiled && state->refiledReceived.isValid() &&

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include "AdmissionLookups.h"
+#include "ClaimDischarge.h"
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/Value.h"
+#include "platform/hospital/AdmissionNumber.h"
 
 namespace shared {
 
@@ -21,6 +25,15 @@ QDateTime visitDischarge(const QDateTime& claim, const QDateTime& hospital, cons
         if (recorded >= admitted) return recorded;
     }
     return admitted;
+}
+
+QDateTime claimDischarge(const QString& idNum, const QString& stored, const QDateTime& admitted) {
+    const QDateTime own = stored.trimmed().isEmpty() ? QDateTime() : db::parseDateTime(stored);
+    if (!hospital::isAdmissionNumber(idNum.trimmed()) && admitted.isValid()) {
+        const QString recorded = LoadDischargeDate(idNum.trimmed());
+        return visitDischarge(own, recorded.isEmpty() ? QDateTime() : db::parseDateTime(recorded), admitted);
+    }
+    return own.isValid() && own.date() > QDate(1900, 1, 1) ? own : QDateTime();
 }
 
 QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged, bool dischargeTimeShown) {

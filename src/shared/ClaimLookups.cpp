@@ -1,9 +1,11 @@
 #include "ClaimLookups.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "AppContext.h"
+#include "ClaimDays.h"
 #include "CompensableRows.h"
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
@@ -11,6 +13,13 @@
 #include "platform/ui/Dialogs.h"
 
 namespace shared {
+
+int claimPatientDays(const QString& IdNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {IdNum.trimmed()}, QStringLiteral("claimPatientDays"));
+    return rs.isEmpty() ? 0 : static_cast<int>(std::nearbyint(rs.at(0, 0).toDouble()));
+}
 
 namespace {
 

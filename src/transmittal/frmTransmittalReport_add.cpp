@@ -15,6 +15,7 @@
 #include "rights/SupervisorValidation.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimDischarge.h"
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shared/PickWidgets.h"
@@ -233,7 +234,7 @@ void frmTransmittalReport::AddForTransmittal() {
             claim.Member.LastName + QStringLiteral(", ") + claim.Member.FirstName + QLatin1Char(' ') +
                 claim.Member.MiddleName);
         const QDateTime discharged =
-            QDateTime::fromString(claim.DischargeDate, QStringLiteral("MM/dd/yyyy hh:mm:ss"));
+            shared::claimDischarge(claim.IdNum, claim.DischargeDate, claim.AdmissionDate);
         put(row, 5,
             claim.AdmissionDate.toString(QStringLiteral("MM/dd/yyyy")) + QStringLiteral(" - ") +
                 discharged.toString(QStringLiteral("MM/dd/yyyy")));

@@ -207,6 +207,7 @@ void frmViewTransmittal::Form_Load() {
 
 void frmViewTransmittal::fillReceived(const QString& memberTypeCode) {
     const db::Recordset rows = claimsTransmitted(5, dtpDate3->date(), dtpDate3->date(), memberTypeCode);
+    shownRefiled_.clear();
     grdPHICReceived->setColumnCount(10);
     if (rows.isEmpty()) {
         grdPHICReceived->setRowCount(1);
@@ -216,6 +217,10 @@ void frmViewTransmittal::fillReceived(const QString& memberTypeCode) {
     grdPHICReceived->setEnabled(true);
     grdPHICReceived->setRowCount(rows.recordCount());
     shared::bindGrid(*grdPHICReceived, rows);
+    for (int r = 0; r < grdPHICReceived->rowCount(); ++r) {
+        const QString id = shared::cellText(*grdPHICReceived, r, 1);
+        if (!id.isEmpty()) shownRefiled_.insert(id, isTagRefiled(id));
+    }
 }
 
 void frmViewTransmittal::Grid_Init() {
@@ -305,11 +310,14 @@ void frmViewTransmittal::chkSelectAll_Click() {
 void frmViewTransmittal::chkShow_Click() { showRows(); }
 
 void frmViewTransmittal::cmdSave_Click() {
-    QStringList ids;
+    QList<ShownReceipt> claims;
     for (int r = 0; r < grdPHICReceived->rowCount(); ++r)
-        if (isSelected(r)) ids << shared::cellText(*grdPHICReceived, r, 1);
+        if (isSelected(r)) {
+            const QString id = shared::cellText(*grdPHICReceived, r, 1);
+            claims << ShownReceipt{id, shownRefiled_.value(id)};
+        }
     try {
-        tagReceived(ids, dtpReceived->dateTime());
+        tagReceived(claims, dtpReceived->dateTime());
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("No received date was saved:\n") + e.describe(), ui::Buttons::Ok,
                    QStringLiteral("MESSAGE"), ui::Icon::Critical);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 class QCheckBox;
 class QComboBox;
@@ -70,6 +71,9 @@ class frmViewTransmittal : public QDialog {
     void fillReceived(const QString& memberTypeCode);
 
     QString viewType_;
+    // Whether each listed claim was refiled when the list was read: the received date picked is
+    // for that filing, and is refused rather than stored for another one.
+    QHash<QString, bool> shownRefiled_;
 };
 
 }  // namespace transmittal

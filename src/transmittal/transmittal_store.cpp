@@ -2,6 +2,7 @@
 
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
@@ -529,24 +530,22 @@ db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
                                {start, end, QString::number(kind), memberTypeCode});
 }
 
-void tagReceived(const QStringList& idNums, const QDateTime& received) {
+bool isTagRefiled(const QString& idNum) {
+    const std::optional<db::ReceiptState> state = db::receiptState(shared::conn(), idNum);
+    return state && state->refiled;
+}
+
+void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
-    for (const QString& id : idNums) {
-        const db::Recordset rs =
-            c.query(QStringLiteral("SELECT TagRefiled FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id},
-                    QStringLiteral("IsTagRefiled"));
-        const bool refiled = !rs.isEmpty() && rs.at(0, 0).toInt() == 1;
-        if (refiled)
-            c.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = ? WHERE IDNum = ?"),
-                {received.date(), id}, QStringLiteral("frmViewTransmittal.cmdSave"));
-        else
-            c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = ? WHERE IDNum = ?"),
-                      {QDateTime(received.date(), QTime(received.time().hour(), received.time().minute(),
-                                                        received.time().second())),
-                       id},
-                      QStringLiteral("frmViewTransmittal.cmdSave"));
+    for (const ShownReceipt& claim : claims) {
+        try {
+            db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, false,
+                                  QStringLiteral("frmViewTransmittal.cmdSave"));
+        } catch (const db::DbError& e) {
+            throw db::DbError(QStringLiteral("Claim %1: %2").arg(claim.idNum.trimmed(), e.message()),
+                              e.statement(), e.where());
+        }
     }
     t.commit();
 }

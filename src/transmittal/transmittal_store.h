@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -174,9 +175,18 @@ QStringList memberTypeNames();
 // A list of the view by kind (1-5) for a period and member-type code (0 or empty: all).
 db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
                                 const QString& memberTypeCode);
-// Records the date the insurer received each claim: a refiled claim's date alone, a first
-// filing's date and time. All or none.
-void tagReceived(const QStringList& idNums, const QDateTime& received);
+// A claim as the tagging list showed it: its number and whether it was refiled then.
+struct ShownReceipt {
+    QString idNum;
+    bool refiled = false;
+};
+// Whether a claim is refiled now (false for a claim not on file).
+bool isTagRefiled(const QString& idNum);
+// Records the date the insurer received each claim, for the filing the list showed: a refiled
+// claim's date alone, a first filing's date and time. All or none: a claim refiled (or its
+// refiling taken back) since the list was shown, a claim no longer on file, or a refiled receipt
+// dated before its refiling is refused (db::DbError naming the claim) and nothing is stored.
+void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received);
 
 // Empties the quality-objective work table and fills it month by month, all or nothing; progress
 // is told after each month.

@@ -3,20 +3,23 @@
 // payment list's refund block) and saved untouched, stores nothing new: every stored row of the
 // claim stays as it was, but for the columns named below, each with why.
 
-#include <QDateEdit>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
-#include <QLineEdit>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QApplication>
-#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -28,6 +31,8 @@
 #include <optional>
 #include <set>
 
+#include "claimprint/Form2Print.h"
+#include "claimprint/procedures.h"
 #include "demo/DemoHospital.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
@@ -43,11 +48,13 @@
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
-#include "platform/ui/EntryGrid.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/procedures.h"
+#include "reportviewer/ReportGlobals.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
@@ -55,11 +62,11 @@
 #include "shared/HospitalSettings.h"
 #include "shared/PickWidgets.h"
 #include "shared/frmSearch.h"
+#include "shared/pick_test_support.h"
 #include "shared/procedures.h"
 #include "shell/ListModel.h"
 #include "shell/frmMedicare.h"
 #include "shell/procedures.h"
-#include "shared/pick_test_support.h"
 #include "support/ClaimSnapshot.h"
 #include "support/ClerkSteps.h"
 #include "support/DemoSignedIn.h"
@@ -67,8 +74,8 @@
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/frmTransmittalReport.h"
-#include "transmittal/transmittal_store.h"
 #include "transmittal/procedures.h"
+#include "transmittal/transmittal_store.h"
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -555,6 +562,68 @@ TEST(UntouchedSaves, AVisitWithoutADischargeIsSentDischargedNoEarlierThanAdmitte
     }
 }
 
+// The demo's transmitted visit 5000017B, stored with no discharge, ends alike wherever it is read:
+// its Form II and its eClaims file print the discharge its entry window shows and saves, before
+// and after an untouched save. At YARC, whose transmittal rows read the discharge the same way.
+TEST(UntouchedSaves, AVisitsDischargeReadsTheSameOnFormTwoAndInTheFile) {
+    SweptDemo demo(QStringLiteral("YARC"));
+    ASSERT_TRUE(demo.signedIn());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
+    shell::registerProcedures(demo.db().procedures());
+    claimprint::registerClaimPrintProcedures(demo.db().procedures());
+    QTemporaryDir program;
+    demo.context().programFolder = program.path();
+    QDir(program.path()).mkpath(QStringLiteral("Reports"));
+    for (const QString& f : QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).entryList({QStringLiteral("*.rpt")}))
+        QFile::copy(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(f),
+                    QDir(program.path()).filePath(QStringLiteral("Reports/") + f));
+    const QString id = QStringLiteral("5000017B");
+    const db::Recordset claim = demo.db().query(
+        QStringLiteral("SELECT TransmittalNum, DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id});
+    ASSERT_EQ(claim.recordCount(), 1);
+    ASSERT_FALSE(claim.at(0, 0).toText().isEmpty());
+    ASSERT_TRUE(claim.at(0, 1).isNull() || claim.at(0, 1).toText() < QStringLiteral("1901"));
+
+    // The discharge as each reader prints it, "MM/dd/yyyy hh:mm AP".
+    struct Readings {
+        QString formTwo, file;
+    };
+    const auto read = [&] {
+        Readings r;
+        demo.clerk.messages.clear();
+        demo.clerk.inModal = [&](QDialog& d) {
+            ASSERT_EQ(d.objectName(), QStringLiteral("frmViewForm2"));
+            ASSERT_TRUE(reportviewer::Form2Report());
+            const auto& fields = reportviewer::Form2Report()->ParameterFields();
+            r.formTwo =
+                (fields.at(24).value().toString() + u' ' + fields.at(26).value().toString()).trimmed();
+        };
+        claimprint::PrintClaimForm2(id, 3, 0);
+        EXPECT_FALSE(r.formTwo.isEmpty()) << demo.clerk.messages.join('\n').toStdString();
+
+        QTemporaryDir folder;
+        const SentStay sent =
+            sentStay(transmittal::writeEClaimsFile(folder.path(), claim.at(0, 0).toText()).path, id);
+        EXPECT_TRUE(sent.sent);
+        r.file = QDateTime::fromString(sent.discharged, QStringLiteral("MM-dd-yyyy HH:mm"))
+                     .toString(QStringLiteral("MM/dd/yyyy hh:mm AP"));
+        return r;
+    };
+    const Readings before = read();
+    EXPECT_EQ(before.formTwo, before.file);
+
+    ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
+    const Readings after = read();
+    EXPECT_EQ(after.formTwo, before.formTwo);
+    EXPECT_EQ(after.file, before.file);
+    EXPECT_EQ(demo.db()
+                  .query(QStringLiteral("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                  .at(0, 0)
+                  .toDateTime()
+                  .toString(QStringLiteral("MM/dd/yyyy hh:mm AP")),
+              before.file);
+}
+
 // An admission of the demo neither its claim nor the hospital records as discharged, opened after
 // another claim in its entry window and saved untouched, keeps no discharge, and its eClaims file
 // sends its admission and no discharge: a stay not over has none to send. At the demo's own site
@@ -697,32 +766,70 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
 
 std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
-// A box typed over as the clerk does it: its text selected, then typed, or deleted for no text.
-// Home and Shift+End select it: Ctrl+A comes with the text "a", which a capitalising box would
-// take as a letter typed.
-void typeOver(QLineEdit& box, const QString& text) {
-    QTest::keyClick(&box, Qt::Key_Home);
-    QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
-    if (text.isEmpty())
-        QTest::keyClick(&box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(&box, text);
+using testing_support::typeIntoCell;
+using testing_support::typeOver;
+
+// The member boxes the clerk types into (last, first, middle name, street, barangay), and the
+// column of membersFile's row each is kept in.
+constexpr int kTypedMemberBoxes[] = {0, 1, 2, 7, 8};
+int memberFileField(int box) {
+    switch (box) {
+        case 0:
+            return 1;  // LastName
+        case 7:
+            return 2;  // FirstName
+        case 8:
+            return 3;  // MiddleName
+        case 1:
+            return 4;  // Street
+        default:
+            return 5;  // Barangay
+    }
 }
 
-// A grid's cell clicked into and typed, then Enter; or emptied with Delete.
-void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text) {
-    grid.setRow(row);
-    grid.setCol(col);
-    if (text.isEmpty()) {
-        QTest::keyClick(&grid, Qt::Key_Delete);
-        return;
+// Everything a window shows of its claim, one line per control (its objectName, numbered where
+// several share it): the text of each box, the day and time of each picker, each option and tick,
+// each list's choice and every cell of each grid. Labels and the editors of cells being edited
+// are left out.
+QStringList shownValues(const QWidget& window) {
+    QStringList values;
+    std::map<QString, int> seen;
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) ||
+            name == QLatin1String("entryGridEditor"))
+            continue;
+        const QString key = QStringLiteral("%1#%2").arg(name).arg(seen[name]++);
+        if (const auto* grid = qobject_cast<const ui::EntryGrid*>(w)) {
+            for (int r = 0; r < grid->Rows(); ++r)
+                for (int c = 0; c < grid->Cols(); ++c)
+                    values
+                        << QStringLiteral("%1[%2,%3] %4").arg(key).arg(r).arg(c).arg(grid->TextMatrix(r, c));
+        } else if (const auto* picker = qobject_cast<const QDateTimeEdit*>(w)) {
+            values << key + QLatin1Char(' ') + picker->dateTime().toString(Qt::ISODate);
+        } else if (const auto* box = qobject_cast<const QLineEdit*>(w)) {
+            values << key + QLatin1Char(' ') + box->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w);
+                   button && button->isCheckable()) {
+            values << key + (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            values << key + QLatin1Char(' ') + list->currentText();
+        } else if (const auto* spin = qobject_cast<const QSpinBox*>(w)) {
+            values << key + QLatin1Char(' ') + QString::number(spin->value());
+        }
     }
-    const auto target = [&grid]() -> QWidget* {
-        if (grid.isEditing()) return grid.findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
-        return &grid;
-    };
-    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
-    QTest::keyClick(target(), Qt::Key_Return);
+    return values;
+}
+
+// The lines of `shown` that `fresh` shows otherwise, each with what the fresh window shows.
+QStringList valueDifferences(const QStringList& shown, const QStringList& fresh) {
+    QStringList differences;
+    for (qsizetype k = 0; k < std::max(shown.size(), fresh.size()); ++k) {
+        const QString a = k < shown.size() ? shown.at(k) : QStringLiteral("(none)");
+        const QString b = k < fresh.size() ? fresh.at(k) : QStringLiteral("(none)");
+        if (a != b) differences << a + QStringLiteral("  (afresh: ") + b + QLatin1Char(')');
+    }
+    return differences;
 }
 
 // The clerk's desk: the demo, one window of each kind as the program keeps them, the claims he
@@ -746,6 +853,8 @@ struct Desk {
     testing_support::ClaimSnapshot atOpening;
     std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
     std::map<QString, QString> members;
+    std::map<int, QString> shownMember;  // the member boxes the clerk types into, as the opening showed them
+    std::map<int, QString> typedMember;  // ... as he left each one he typed into since
     int secondClerksChanges = 0;  // the second clerk's steps that changed or removed the open claim
     int formOneSaves = 0;         // the second clerk's Form 1 saves pressed
 
@@ -798,6 +907,10 @@ struct Desk {
         atOpening = snapshots.take(id());
         load(kind(), id());
         openedAt = db::takeClaimStamp(demo.db(), id());
+        shownMember.clear();
+        typedMember.clear();
+        for (const int box : kTypedMemberBoxes)
+            shownMember[box] = member().txtMember[static_cast<std::size_t>(box)]->text();
     }
     // Save pressed: whether the claim was stored; none where the button is off.
     std::optional<bool> save() {
@@ -846,11 +959,33 @@ struct Desk {
         else
             ++secondClerksChanges;
     }
-    // A save took place: the members' file moved only where the clerk changed the member, an
-    // untouched save stored nothing new, and the claim opened again shows what is stored.
-    void checkSaved(const QString& claim, Window k) {
+    // The members' file as a save of the member numbered `number` leaves it: what the clerk typed
+    // into a member box and left other than the opening showed it, trimmed, in its own column, and
+    // nothing else; a member not on file is added whole (from every box), and no number writes
+    // nothing.
+    std::map<QString, QString> membersAfterSave(const QString& number,
+                                                const std::map<QString, QString>& now) const {
+        std::map<QString, QString> expected = members;
+        if (!memberTouched || number.isEmpty()) return expected;
+        const auto row = expected.find(number);
+        if (row == expected.end()) {
+            if (const auto added = now.find(number); added != now.end()) expected[number] = added->second;
+            return expected;
+        }
+        QStringList fields = row->second.split(QLatin1Char('|'));
+        for (const auto& [box, text] : typedMember)
+            if (text.trimmed() != shownMember.at(box).trimmed())
+                fields[memberFileField(box)] = text.trimmed();
+        row->second = fields.join(QLatin1Char('|'));
+        return expected;
+    }
+    // A save took place: the members' file took exactly what the clerk changed of the member, an
+    // untouched save stored nothing new, and the claim opened again shows what is stored: what a
+    // window opened on it afresh shows, box by box and cell by cell.
+    void checkSaved(const QString& claim, Window k, const QString& memberNumber) {
         const std::map<QString, QString> now = membersFile(demo.db());
-        if (!memberTouched) RC_ASSERT(changedRows(members, now).join(", ").toStdString() == std::string());
+        const std::map<QString, QString> expected = membersAfterSave(memberNumber, now);
+        RC_ASSERT(changedRows(expected, now).join(", ").toStdString() == std::string());
         members = now;
         if (!touched) RC_ASSERT(lines(snapshots.differences(atOpening, snapshots.take(claim))) == std::string());
         stored[claim] = others.take(claim);
@@ -880,6 +1015,35 @@ struct Desk {
                 .toText();
         if (!employer.trimmed().isEmpty())
             RC_ASSERT(m.txtEmplrNumber->text().trimmed() == employer.trimmed());
+        const QStringList reopened = shownValues(
+            k == Window::Direct ? static_cast<QDialog&>(direct) : static_cast<QDialog&>(*entryWindow(k)));
+        RC_ASSERT(lines(valueDifferences(reopened, freshlyShown(k, claim))) == std::string());
+    }
+    // What a window made new for the claim shows: where the clerk opens it from the main window.
+    QStringList freshlyShown(Window k, const QString& claim) {
+        const auto shown = [&](auto& w) {
+            w.setIdNum(claim);
+            w.Form_Load();
+            return shownValues(w);
+        };
+        switch (k) {
+            case Window::OldEntry: {
+                entry::frmOldEntry w;
+                return shown(w);
+            }
+            case Window::Entry: {
+                entry::frmEntry w;
+                return shown(w);
+            }
+            case Window::CaseRateEntry: {
+                entry::frmEntryACR w;
+                return shown(w);
+            }
+            case Window::Direct:
+                break;
+        }
+        directfiling::frmDirect w;
+        return shown(w);
     }
 };
 
@@ -917,6 +1081,7 @@ struct TypeMember : DeskCommand {
         const QString before = edit->text();
         typeOver(*edit, QString::fromStdString(text));
         if (edit->text() == before) return;
+        d.typedMember[box] = edit->text();
         d.touched = d.memberTouched = true;
         d.check();
     }
@@ -1026,6 +1191,7 @@ struct Save : DeskCommand {
         const bool raced = removed || now.digest != d.openedAt.digest;
         const QStringList before = d.others.take(claim);
         const std::map<QString, QString> members = membersFile(d.demo.db());
+        const QString memberNumber = d.member().txtMemNumber->text().trimmed();
         const std::optional<bool> pressed = d.save();
         if (!pressed) {  // Save is off: the clerk closes the window instead
             d.close();
@@ -1037,7 +1203,7 @@ struct Save : DeskCommand {
         const QString stale = removed ? db::claimRemovedWords() : db::claimChangedWords();
         if (saved) {
             RC_ASSERT(!raced);
-            d.checkSaved(claim, k);
+            d.checkSaved(claim, k, memberNumber);
         } else {
             // Refused with words: for another clerk's change only when there was one, else by the
             // window's own checks of what was typed (which may also speak first for a raced claim: a
@@ -1262,6 +1428,25 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     // among them.
     EXPECT_GT(secondClerksChanges, 0);
     EXPECT_GT(formOneSaves, 0);
+}
+
+// Found by the generated orders (seeds 7, 1001, 31337): the case-rate window opened on a claim
+// after a claim with a package, saved and opened again, showed the other claim's package amounts.
+TEST(ClerkOrders, AClaimOpenedAfterAPackageClaimShowsNoneOfItsAmounts) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    ASSERT_GT(clerks.pool.size(), 8u);
+    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.openClaim(8);
+    desk.openClaim(7);
+    const QString claim = desk.id();
+    const Window k = desk.kind();
+    ASSERT_EQ(desk.save(), std::optional<bool>(true));
+    desk.load(k, claim);
+    const QStringList reopened =
+        shownValues(k == Window::Direct ? static_cast<QDialog&>(desk.direct)
+                                        : static_cast<QDialog&>(*desk.entryWindow(k)));
+    EXPECT_EQ(lines(valueDifferences(reopened, desk.freshlyShown(k, claim))), std::string());
 }
 
 // A second clerk names another member on the claim's Form 1 while the first has the claim open;

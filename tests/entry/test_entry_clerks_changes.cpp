@@ -14,8 +14,12 @@
 #include "entry/second/frmEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "support/ClerkSteps.h"
 
 namespace {
+
+using testing_support::typeIntoCell;
+using testing_support::typeOver;
 
 class ClerksChangesTest : public EntryFixture {
   protected:
@@ -59,7 +63,7 @@ TEST_F(ClerksChangesTest, TheMembersFileTakesOnlyWhatTheClerkChanged) {
         SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
         reset();
         const QString before = member();
-        open("1001")->cmdSave_Click();
+        open("1001")->cmdSave->click();
         ASSERT_EQ(claimMember("1001"), "1/E-9");
         EXPECT_EQ(member(), before);
 
@@ -71,7 +75,7 @@ TEST_F(ClerksChangesTest, TheMembersFileTakesOnlyWhatTheClerkChanged) {
         const QString current = member();
         auto w = open("1001");
         EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
-        w->cmdSave_Click();
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(claimMember("1001"), "1/E-9");
         EXPECT_EQ(member(), current);
@@ -80,8 +84,8 @@ TEST_F(ClerksChangesTest, TheMembersFileTakesOnlyWhatTheClerkChanged) {
 
         // The clerk changes the street: it alone is written.
         w = open("1001");
-        w->txtMember[1]->setText("7 BONIFACIO ST");
-        w->cmdSave_Click();
+        typeOver(*w->txtMember[1], "7 BONIFACIO ST");
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(member(), QString(current).replace("12 RIZAL ST", "7 BONIFACIO ST"));
         EXPECT_EQ(claimMember("1001"), "1/E-9");
@@ -91,10 +95,33 @@ TEST_F(ClerksChangesTest, TheMembersFileTakesOnlyWhatTheClerkChanged) {
         w = open("1001");
         QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
         EXPECT_EQ(w->txtEmplrNumber->text(), "E-10");
-        w->cmdSave_Click();
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(claimMember("1001"), "1/E-10");
         EXPECT_EQ(member(), QString(current).replace("12 RIZAL ST", "7 BONIFACIO ST"));
+    }
+}
+
+// Blanks around what a member box holds are no change to the member: the street typed again
+// with blanks around it leaves the members' file as it was, as Form 1's save leaves it (both read
+// the boxes trimmed); a name typed anew goes in trimmed. In every generation.
+TEST_F(ClerksChangesTest, BlanksAroundAMemberBoxAreNoChange) {
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        const QString before = member();
+        auto w = open("1001");
+        typeOver(*w->txtMember[1], "  12 RIZAL ST ");
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(member(), before);
+
+        w = open("1001");
+        typeOver(*w->txtMember[1], " 7 BONIFACIO ST  ");
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(member(), QString(before).replace("12 RIZAL ST", "7 BONIFACIO ST"));
     }
 }
 
@@ -115,7 +142,7 @@ TEST_F(ClerksChangesTest, AnEmployerNumberTypedWithoutItsLookUpRenamesNoEmployer
         ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
         w->txtEmplrNumber->selectAll();
         QTest::keyClicks(w->txtEmplrNumber, "E-10");
-        w->cmdSave_Click();
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(one("SELECT EmployerName || '/' || EmployerAddress FROM Medicare.tbMedEmployer "
                       "WHERE EmployerNum = 'E-10'"),
@@ -138,10 +165,10 @@ TEST_F(ClerksChangesTest, ANewVisitOfAMemberOnFileLeavesHisEmployer) {
         reset();
         const QString before = member();
         auto w = open("2001B");
-        w->txtMemNumber->setText("01-0512345678");  // the first generation takes no number
+        typeOver(*w->txtMemNumber, "01-0512345678");  // the first generation takes no number
         ASSERT_EQ(w->txtEmplrNumber->text(), "");
-        w->txtDays->setText("0");
-        w->cmdSave_Click();
+        typeOver(*w->txtDays, "0");
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '2001B'"), "");
         EXPECT_EQ(member(), before);
@@ -160,8 +187,8 @@ TEST_F(ClerksChangesTest, ADiagnosisTypedAfterSevenStoredIsAdded) {
         reset();
         {
             auto w = open("2001B");
-            w->txtDays->setText("0");
-            w->cmdSave_Click();
+            typeOver(*w->txtDays, "0");
+            w->cmdSave->click();
             ASSERT_TRUE(w->blnEntrySaved);
         }
         db().execute("DELETE FROM Medicare.tbMedDiagnosis");
@@ -178,8 +205,8 @@ TEST_F(ClerksChangesTest, ADiagnosisTypedAfterSevenStoredIsAdded) {
         EXPECT_EQ(w->geDx->TextMatrix(6, 1), "DIAGNOSIS 6");
         EXPECT_EQ(w->geDx->TextMatrix(7, 1), "DIAGNOSIS 7");
         EXPECT_EQ(w->geDx->TextMatrix(8, 1), "");
-        w->geDx->setTextMatrix(8, 1, "FEVER");
-        w->cmdSave_Click();
+        typeIntoCell(*w->geDx, 8, 1, "FEVER");
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(one(stored), seven.join('|') + "|8:FEVER");
     }
@@ -201,7 +228,7 @@ TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
         db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
         auto w = open("1001");
         EXPECT_EQ(w->txtDays->text(), soFar);
-        w->cmdSave_Click();
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(days(), "none");
 
@@ -209,7 +236,7 @@ TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
             "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-09 10:00:00' WHERE IDNum = '1001'");
         w = open("1001");
         EXPECT_EQ(w->txtDays->text(), "8");
-        w->cmdSave_Click();
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(days(), "none");
         EXPECT_EQ(open("1001")->txtDays->text(), "8");
@@ -218,8 +245,8 @@ TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
         db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = NULL, PatientDays = NULL");
         db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
         w = open("1001");
-        w->txtDays->setText("5");
-        w->cmdSave_Click();
+        typeOver(*w->txtDays, "5");
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(days(), "5");
         db().execute(
@@ -246,23 +273,26 @@ TEST_F(ClerksChangesTest, DaysStoredAsZeroByAnOlderReleaseStayOnAnUntouchedSave)
             reset();
             db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = '1001'",
                          {QString::fromLatin1(discharged)});
-            open("1001")->cmdSave_Click();
+            open("1001")->cmdSave->click();
             db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 0 WHERE IDNum = '1001'");
             const QString counted = QString::number(
                 QDate(2024, 3, 1).daysTo(QDateTime::fromString(discharged, Qt::ISODate).date()));
 
             auto w = open("1001");
             EXPECT_EQ(w->txtDays->text(), counted);
-            w->cmdSave_Click();
+            w->cmdSave->click();
             ASSERT_TRUE(w->blnEntrySaved);
             EXPECT_EQ(days(), "0");
 
             w = open("1001");
-            w->txtDays->setText("7");
-            w->cmdPrint_Click();  // stored, and the window stays open
+            typeOver(*w->txtDays, "7");
+            // Print Form 2 (its options' Print where the window asks them first): stored, and the
+            // window stays open.
+            w->cmdPrintClaim->click();
+            if (w->profile().printOptionsFirst) w->cmdPrint->click();
             ASSERT_EQ(days(), "7");
-            w->txtDays->setText(counted);
-            w->cmdSave_Click();
+            typeOver(*w->txtDays, counted);
+            w->cmdSave->click();
             ASSERT_TRUE(w->blnEntrySaved);
             EXPECT_EQ(days(), "none");
             EXPECT_EQ(open("1001")->txtDays->text(), counted);
@@ -284,23 +314,23 @@ TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     for (const Opener& open : everyGeneration()) {
         SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
         reset();
-        open("1002")->cmdSave_Click();
+        open("1002")->cmdSave->click();
         db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
         const QString fresh = [&] {
             auto w = open("1002");
-            w->cmdSave_Click();
+            w->cmdSave->click();
             return category("1002");
         }();
         db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
 
         auto w = open("1001");
-        w->optOptions[1]->setChecked(true);
-        w->cmdSave_Click();
+        w->optOptions[1]->click();
+        w->cmdSave->click();
         ASSERT_EQ(category("1001"), "P");
         w->setIdNum("1002");
         w->Form_Load();
         EXPECT_FALSE(w->optOptions[1]->isChecked());
-        w->cmdSave_Click();
+        w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(category("1002"), fresh);
         EXPECT_EQ(fresh, "E");

@@ -22,6 +22,7 @@
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView2.h"
+#include "support/ClerkSteps.h"
 #include "support/Golden.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -47,7 +48,7 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     EXPECT_EQ(w.fraPatientInfo->lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
     EXPECT_EQ(w.dtReceived->date(), QDate(2014, 3, 5));  // today
     EXPECT_FALSE(w.dtRefiledReceived->isVisible());      // a first filing: the small window
-    w.dtReceived->setDate(QDate(2024, 3, 4));
+    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 4));
     w.cmdSave->click();
     EXPECT_TRUE(w.isVisible());  // the window stays open
     EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-04 00:00:00");
@@ -59,7 +60,7 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     EXPECT_EQ(w.dtReceived->date(), QDate(2024, 3, 4));  // the first receipt, for reference
     EXPECT_TRUE(w.dtRefiledReceived->isVisible());
     testing_support::saveScreenshot(w, QStringLiteral("frmPHICReceived"));
-    w.dtRefiledReceived->setDate(QDate(2024, 6, 7));
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 6, 7));
     w.cmdSave->click();
     EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-07 00:00:00");
     EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-04 00:00:00");
@@ -82,7 +83,7 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
     w.setIdNum("1001");
     w.show();
     ASSERT_FALSE(w.dtRefiledReceived->isVisible());
-    w.dtReceived->setDate(QDate(2024, 3, 21));
+    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 21));
     other->execute(
         "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2024-06-10 00:00:00' WHERE IDNum = "
         "'1001'");
@@ -98,7 +99,7 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
 
     w.show();
     ASSERT_TRUE(w.dtRefiledReceived->isVisible());
-    w.dtRefiledReceived->setDate(QDate(2024, 6, 1));
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 6, 1));
     {
         ScriptedResponder r;
         r.expectMessage(
@@ -108,7 +109,7 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
         EXPECT_TRUE(r.allAnswered());
     }
     EXPECT_TRUE(db().query("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
-    w.dtRefiledReceived->setDate(QDate(2024, 6, 12));
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 6, 12));
     w.cmdSave->click();
     w.cmdSave->click();  // the window stays open on what it stored: saved again, the same
     EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-12 00:00:00");
@@ -120,7 +121,7 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
     EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-12 00:00:00");
     // Changed by another clerk meanwhile: refused with the words that say so.
     other->execute("UPDATE Medicare.tbMedPatient SET RTHRemarks = 'CALLED' WHERE IDNum = '1001'");
-    w.dtRefiledReceived->setDate(QDate(2024, 6, 14));
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 6, 14));
     {
         ScriptedResponder r;
         r.expectMessage(db::claimChangedWords());
@@ -131,12 +132,28 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
     w.close();
 }
 
+// A first filing received already shows its receipt on file: Save left untouched keeps it, time
+// of day and all (the day is what the window picks); another day picked is stored.
+TEST_F(FollowupTagging, AnUntouchedSaveKeepsTheFirstFilingsReceiptOnFile) {
+    db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = '2024-03-21 14:30:15' WHERE IDNum = '1001'");
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("1001");
+    w.show();
+    EXPECT_EQ(w.dtReceived->date(), QDate(2024, 3, 21));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-21 14:30:15");
+    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 22));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-22 00:00:00");
+    w.close();
+}
+
 // A receipt window on a claim not on file stores nothing and says why.
 TEST_F(FollowupTagging, TheReceiptWindowOnAClaimNotOnFileSaysSo) {
     auto& w = frmPHICReceived::instance();
     w.setIdNum("7777");  // never entered
     w.show();
-    w.dtReceived->setDate(QDate(2024, 3, 21));
+    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 21));
     {
         ScriptedResponder r;
         r.expectMessage("This claim is not on file: nothing was saved.");
@@ -171,7 +188,7 @@ TEST_F(FollowupTagging, AnUntouchedUpdateKeepsTheStoredDayAndARemovedClaimTakesN
               0);
 
     r.expectModal("frmDeferredClaims", [&](QDialog&) {
-        w.dtReturned->setDate(QDate(2024, 5, 20));
+        testing_support::pickDate(*w.dtReturned, QDate(2024, 5, 20));
         w.cmdSave->click();
     });
     ui::showModal(w);
@@ -182,7 +199,7 @@ TEST_F(FollowupTagging, AnUntouchedUpdateKeepsTheStoredDayAndARemovedClaimTakesN
         for (const char* table : {"tbMedDoctors", "tbMedActual", "tbMedPatient"})
             other->execute(
                 QStringLiteral("DELETE FROM Medicare.%1 WHERE IDNum = '1001'").arg(QLatin1String(table)));
-        w.txtRemarks->setText("SIGNED");
+        testing_support::typeOver(*w.txtRemarks, "SIGNED");
         w.cmdSave->click();
         EXPECT_TRUE(w.isVisible());
         w.cmdClose->click();
@@ -216,7 +233,7 @@ TEST_F(FollowupTagging, TheReturnTagIsStoredAsTypedAndARefusalLeavesTheWindowOpe
     r.expectModal("frmDeferredClaims", [&](QDialog&) {
         EXPECT_EQ(w.lblPatientName->text(), " O'BRIEN, ANA REYES");
         EXPECT_EQ(w.cmdSave->text(), "&Save");
-        w.dtReturned->setDate(QDate(2024, 5, 2));
+        testing_support::pickDate(*w.dtReturned, QDate(2024, 5, 2));
         w.txtRemarks->setText("  Missing O'Neil's signature; 100% ");
         w.cmdSave->click();
         EXPECT_TRUE(w.isVisible());  // refused: still open, and nothing stored

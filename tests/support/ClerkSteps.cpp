@@ -6,8 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <cstdlib>
 
 #include "platform/db/ClaimStamp.h"
+#include "platform/ui/EntryGrid.h"
 #include "reference/frmPurging.h"
 #include "shared/AppContext.h"
 #include "shared/PickWidgets.h"
@@ -15,6 +18,40 @@
 #include "transmittal/transmittal_store.h"
 
 namespace testing_support {
+
+void typeOver(QLineEdit& box, const QString& text) {
+    QTest::keyClick(&box, Qt::Key_Home);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ShiftModifier);
+    if (text.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&box, text);
+}
+
+void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text) {
+    grid.setRow(row);
+    grid.setCol(col);
+    if (text.isEmpty()) {
+        QTest::keyClick(&grid, Qt::Key_Delete);
+        return;
+    }
+    const auto target = [&grid]() -> QWidget* {
+        if (grid.isEditing()) return grid.findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
+        return &grid;
+    };
+    for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
+    QTest::keyClick(target(), Qt::Key_Return);
+}
+
+void pickDate(QDateEdit& picker, const QDate& day) {
+    const auto step = [&picker](QDateTimeEdit::Section section, int by) {
+        picker.setCurrentSection(section);
+        for (int k = 0; k < std::abs(by); ++k) QTest::keyClick(&picker, by > 0 ? Qt::Key_Up : Qt::Key_Down);
+    };
+    step(QDateTimeEdit::YearSection, day.year() - picker.date().year());
+    step(QDateTimeEdit::MonthSection, day.month() - picker.date().month());
+    step(QDateTimeEdit::DaySection, day.day() - picker.date().day());
+}
 
 bool purgeInPurgingWindow(const QString& idNum) {
     reference::frmPurging& w = reference::frmPurging::instance();

@@ -5,9 +5,28 @@
 // one clerk and of two, so that both reach a claim the same way. Each answers whether it took
 // effect; a claim the window does not offer is left as it is.
 
+#include <QDate>
 #include <QString>
 
+class QDateEdit;
+class QLineEdit;
+namespace ui {
+class EntryGrid;
+}
+
 namespace testing_support {
+
+// A box typed over as the clerk does it: its text selected, then typed, or deleted for no text.
+// Home and Shift+End select it: Ctrl+A comes with the text "a", which a capitalising box would
+// take as a letter typed.
+void typeOver(QLineEdit& box, const QString& text);
+
+// A grid's cell clicked into and typed, then Enter; or emptied with Delete.
+void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text);
+
+// A day picked in a date picker as the clerk steps it: the year, the month and the day each
+// clicked into and stepped with the arrow keys.
+void pickDate(QDateEdit& picker, const QDate& day);
 
 // Purges the claim in the purging window: finds it in the list of a category (every discharge from
 // 1990 to today), marks it where it is not marked, and deletes it. Answers whether it was deleted.

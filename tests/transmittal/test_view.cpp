@@ -5,7 +5,11 @@
 #include <QTableWidget>
 
 #include "TransmittalFixture.h"
+#include "platform/db/ClaimReceipt.h"
+#include "platform/db/ClaimStamp.h"
+#include "reference/purge_store.h"
 #include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
 #include "transmittal/frmViewTransmittal.h"
 #include <gtest/gtest.h>
 
@@ -89,3 +93,59 @@ TEST_F(TransmittedClaimsView, AClaimRefiledAgainIsTaggedAfreshThoughAnEarlierRef
     w.cmdSave->click();
     EXPECT_EQ(claimValue("1003", "PHICRefiledReceived"), "2014-03-05 00:00:00");
 }
+
+// The list's receipt date is for the filing each claim was shown with. A refiled receipt the
+// lists would ignore (before the refiling), a claim refiled by another clerk after the list was
+// read, and a claim another clerk removed meanwhile are refused with words, and nothing of the
+// save is stored, the other selected claim's date included.
+struct RefusedReceipt {
+    const char* name;
+    const char* otherClerk;  // what another clerk stores after the list was read
+    QDate picked;
+    QString words;
+};
+
+class TransmittedClaimsRefusal : public TransmittedClaimsView,
+                                 public ::testing::WithParamInterface<RefusedReceipt> {};
+
+TEST_P(TransmittedClaimsRefusal, ASaveTheListNoLongerMatchesIsRefusedAndStoresNothing) {
+    const RefusedReceipt& c = GetParam();
+    w.setViewType("Tagging");
+    w.Form_Load();
+    w.chkSelectAll->click();
+    ASSERT_TRUE(w.isSelected(1));
+    ASSERT_TRUE(w.isSelected(2));
+    if (QLatin1String(c.otherClerk) == QLatin1String("purge")) {
+        ASSERT_TRUE(reference::markForPurging("1001", "1", "OTHER"));
+        ASSERT_EQ(reference::purgeClaims({"1001"}).deleted, QStringList{"1001"});
+    } else if (*c.otherClerk) {
+        db::Connection::open(folder())->executeScript(QString::fromUtf8(c.otherClerk));
+    }
+    w.dtpReceived->setDateTime(QDateTime(c.picked, QTime(14, 30, 15)));
+    {
+        testing_support::ScriptedResponder r;
+        r.expectMessage(c.words);
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(
+        db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE PHICRefiledReceived IS NOT NULL OR "
+                   "(PHICReceived IS NOT NULL AND IDNum <> '1002')")
+            .at(0, 0)
+            .toInt(),
+        0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TransmittedClaimsRefusal,
+    ::testing::Values(
+        RefusedReceipt{"BeforeItsRefiling", "", QDate(2014, 3, 4),
+                       "Claim 1003: The Re-filed Date Received (03/04/2014) is before the claim was refiled "
+                       "(03/05/2014): nothing was saved."},
+        RefusedReceipt{"RefiledSinceTheListWasRead",
+                       "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-05 12:00:00' "
+                       "WHERE IDNum = '1001'",
+                       QDate(2014, 3, 5), "Claim 1001: " + db::refiledSinceShownWords()},
+        RefusedReceipt{"PurgedSinceTheListWasRead", "purge", QDate(2014, 3, 5),
+                       "Claim 1001: " + db::claimRemovedWords()}),
+    [](const ::testing::TestParamInfo<RefusedReceipt>& p) { return std::string(p.param.name); });

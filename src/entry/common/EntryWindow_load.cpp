@@ -35,6 +35,8 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimDays.h"
+#include "shared/ClaimDischarge.h"
 #include "shared/ClaimLookups.h"
 #include "shared/ClaimOpening.h"
 #include "shared/DoctorLookups.h"
@@ -287,6 +289,11 @@ void EntryWindow::loadPackageLists() {
         }
         cmbpackage[i]->setCurrentIndex(-1);
         cmbPackageID[i]->setCurrentIndex(-1);
+        // A claim without a package shows no package amounts, whatever the claim shown before had.
+        for (QComboBox* amount : {cmbTotalPF[i], cmbTotalMedicare[i]}) {
+            amount->setCurrentIndex(-1);
+            amount->setEditText(QString());
+        }
         store::Package chosen;
         storedPackageId_[i] = store::packageId(IdNum(), i == 1);
         packagePicked_[i] = false;
@@ -385,11 +392,11 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         }
         // A visit saved without a discharge ("01/01/1900" or none) starts from the hospital's, as a
         // new one does: never from the picker's blank midnight, before the admission.
-        showDischarge(shared::visitDischarge(readDateTime(claim.DischargeDate),
-                                             readDateTime(shared::LoadDischargeDate(id)),
-                                             QDateTime(dtpAdm->date(), dpAdmTime->time())));
+        showDischarge(
+            shared::claimDischarge(id, claim.DischargeDate, QDateTime(dtpAdm->date(), dpAdmTime->time())));
     }
-    const int stored = options().IsAllowEditPatientDays && profile_.storedDays ? store::patientDays(id) : 0;
+    const int stored =
+        options().IsAllowEditPatientDays && profile_.storedDays ? shared::claimPatientDays(id) : 0;
     if (stored >= 1) {
         txtDays->setText(QString::number(stored));
         countedDays_.clear();

@@ -135,13 +135,6 @@ bool caseType(const QString& idNum, QString* type, QString* isPTB) {
     return true;
 }
 
-int patientDays(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, where);
-    return rs.isEmpty() ? 0 : static_cast<int>(std::nearbyint(rs.at(0, 0).toDouble()));
-}
-
 QString transmittalCategory(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(TransMemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"),

@@ -50,7 +50,6 @@ bool caseRateCodes(const QString& idNum, CaseRateCodes* out);
 bool rvsInfo(const QString& idNum, bool found, QString* illnessCode, QString* rvs);
 // Case type and PTB text of the claim's computed row or entry row; false when neither has one.
 bool caseType(const QString& idNum, QString* caseType, QString* isPTB);
-int patientDays(const QString& idNum);
 QString transmittalCategory(const QString& idNum);
 void setTransmittalCategory(const QString& idNum, const QString& code);
 bool phicCodeExists(const QString& code);

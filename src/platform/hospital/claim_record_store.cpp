@@ -126,14 +126,25 @@ db::Value memberTypeValue(const QString& type) {
     return ok ? db::Value(n) : db::Value();
 }
 
+// What a member box holds, as the members' file keeps it: blanks around an entry are not the
+// clerk's change.
+MemberEntries trimmedEntries(MemberEntries e) {
+    for (QString* text : {&e.MemberNumber, &e.MemberType, &e.LastName, &e.FirstName, &e.MiddleName, &e.Street,
+                          &e.Barangay, &e.ZipCode, &e.EmployerNumber, &e.EmployerName, &e.EmployerAddress})
+        *text = text->trimmed();
+    return e;
+}
+
 }  // namespace
 
-void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
+void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const MemberEntries& shownEntered,
                        const QString& where) {
-    const QString number = now.MemberNumber.trimmed();
+    const MemberEntries now = trimmedEntries(entered);
+    const MemberEntries shown = trimmedEntries(shownEntered);
+    const QString number = now.MemberNumber;
     if (number.isEmpty()) return;
-    const QString employer = now.EmployerNumber.trimmed();
-    const bool typeChanged = now.MemberType.trimmed() != shown.MemberType.trimmed();
+    const QString employer = now.EmployerNumber;
+    const bool typeChanged = now.MemberType != shown.MemberType;
     const bool memberChanged = now != shown;
     if (!memberChanged) return;
     const bool onFile =
@@ -163,7 +174,7 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& now, const Member
         set("Barangay", now.Barangay, now.Barangay != shown.Barangay);
         set("ZipCode", now.ZipCode, now.ZipCode != shown.ZipCode);
         set("BirthDate", dateValue(now.BirthDate), now.BirthDate != shown.BirthDate);
-        set("EmployerNum", employer, employer != shown.EmployerNumber.trimmed());
+        set("EmployerNum", employer, employer != shown.EmployerNumber);
         if (!sets.isEmpty()) {
             values.push_back(number);
             c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?")
@@ -175,7 +186,7 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& now, const Member
     // number typed without its look-up links the member to that employer and renames nothing: the
     // name and address boxes still hold what was shown for the one before.
     if (employer.isEmpty()) return;
-    const bool sameEmployer = employer == shown.EmployerNumber.trimmed();
+    const bool sameEmployer = employer == shown.EmployerNumber;
     const bool nameChanged = now.EmployerName != shown.EmployerName;
     const bool addressChanged = now.EmployerAddress != shown.EmployerAddress;
     if (sameEmployer && !nameChanged && !addressChanged) return;
@@ -192,15 +203,14 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& now, const Member
     }
     // Another employer picked or typed shows his own record, or what the clerk typed for him: an
     // entry left empty is no name.
-    if (nameChanged && (sameEmployer || !now.EmployerName.trimmed().isEmpty()))
+    if (nameChanged && (sameEmployer || !now.EmployerName.isEmpty()))
         c.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = ? WHERE EmployerNum = ?"),
                   {now.EmployerName, employer}, where);
-    if (addressChanged && (sameEmployer || !now.EmployerAddress.trimmed().isEmpty()))
+    if (addressChanged && (sameEmployer || !now.EmployerAddress.isEmpty()))
         c.execute(
             QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerAddress = ? WHERE EmployerNum = ?"),
             {now.EmployerAddress, employer}, where);
 }
-
 
 // ---- Member and employer look-ups
 

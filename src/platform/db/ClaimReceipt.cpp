@@ -1,0 +1,62 @@
+#include "ClaimReceipt.h"
+
+#include "ClaimStamp.h"
+#include "Connection.h"
+#include "DbError.h"
+#include "Recordset.h"
+#include "Value.h"
+
+namespace db {
+
+std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum) {
+    const Recordset rs =
+        c.query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived "
+                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {idNum.trimmed()}, QStringLiteral("receiptState"));
+    if (rs.isEmpty()) return std::nullopt;
+    const auto day = [&](const char* column) {
+        return dateTimeOrInvalid(rs[QString::fromLatin1(column)]).date();
+    };
+    return ReceiptState{rs[QStringLiteral("TagRefiled")].toInt() == 1, day("PHICReceived"),
+                        day("RefiledDate"), day("PHICRefiledReceived")};
+}
+
+QString refiledSinceShownWords() {
+    return QStringLiteral(
+        "This claim was refiled since it was shown: nothing was saved. Show the claim again to enter the "
+        "receipt of its refiling.");
+}
+
+void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
+                       const ClaimStamp* loaded, bool dayPicked, const QString& where) {
+    const std::optional<ReceiptState> state = receiptState(c, idNum);
+    // The clerk picked a date for the filing he was shown: it is not the other filing's receipt.
+    if (state && state->refiled && !shownRefiled) throw DbError(refiledSinceShownWords());
+    if (state && !state->refiled && shownRefiled)
+        throw DbError(
+            QStringLiteral("This claim's refiling was taken back since it was shown: nothing was "
+                           "saved. Show the claim again to enter its receipt."));
+    if (loaded) refuseIfClaimChanged(c, *loaded);
+    // A claim not on file has nowhere to keep a date: the clerk is told, not shown a save.
+    if (!state) {
+        if (claimRemoved(c, idNum)) throw ClaimChangedError(true);
+        throw DbError(QStringLiteral("This claim is not on file: nothing was saved."));
+    }
+    const QDate day = received.date();
+    if (shownRefiled && state->refiledOn.isValid() && day.isValid() && day < state->refiledOn)
+        throw DbError(
+            QStringLiteral("The Re-filed Date Received (%1) is before the claim was refiled (%2): "
+                           "nothing was saved. Pick the day the insurer received the refiled claim.")
+                .arg(day.toString(QStringLiteral("MM/dd/yyyy")),
+                     state->refiledOn.toString(QStringLiteral("MM/dd/yyyy"))));
+    if (dayPicked && day.isValid() && day == (shownRefiled ? state->refiledReceived : state->firstReceived))
+        return;
+    // The first filing's receipt keeps the time of day picked with it; a refiling's is the day alone.
+    Value stored;
+    if (day.isValid()) stored = shownRefiled ? Value(day) : Value(received);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?")
+                  .arg(shownRefiled ? QStringLiteral("PHICRefiledReceived") : QStringLiteral("PHICReceived")),
+              {stored, idNum.trimmed()}, where);
+}
+
+}  // namespace db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace db {
+
+class Connection;
+struct ClaimStamp;
+
+// The insurer's receipt of a claim: whether it is a refiled claim, the first filing's receipt
+// date, and the refiling's day and receipt (each invalid when none). None when the claim is not
+// on file.
+struct ReceiptState {
+    bool refiled = false;
+    QDate firstReceived;
+    QDate refiledOn;
+    QDate refiledReceived;
+};
+std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
+
+// Stores the date the insurer received a claim, for the filing the clerk was shown: the refiling's
+// receipt (the day alone) when he was shown the claim refiled, else the first filing's (day and
+// time of day). Every window that records a receipt goes through it, inside its own transaction and
+// before its first write, so that a refusal stores nothing. Refused with words (db::DbError):
+// a claim refiled, or its refiling taken back, since it was shown (the date was picked for the
+// other filing); a claim changed since the window loaded it (`loaded`, when the window took a
+// stamp: db::ClaimChangedError); a claim not on file, removed by another clerk or never entered;
+// a refiled receipt dated before the refiling, which no list would count.
+// `dayPicked`: the window picks a day, not a time: the day of the receipt on file for that filing
+// is no change, and its stored value (its time of day too) stays.
+void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
+                       const ClaimStamp* loaded, bool dayPicked, const QString& where);
+
+QString refiledSinceShownWords();
+
+}  // namespace db
