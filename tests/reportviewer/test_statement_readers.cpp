@@ -371,9 +371,9 @@ TEST_F(StatementReaders, EveryReportReadsTheMemberTypeAskedForThroughItsOneReade
     EXPECT_TRUE(notRun.isEmpty()) << qPrintable(notRun.join(QLatin1Char('\n')));
 }
 
-// Every comparison of a typed name with a stored one folds both alike (db::nameLikeSql,
-// db::nameUpperSql), so that "MUÑOZ" finds "Muñoz": no statement of the program upper-cases a
-// stored name or matches one with LIKE on its own. The statements below are let through, each
+// Every comparison of a typed name (a person's, an employer's, a town's) with a stored one folds
+// both alike (db::nameLikeSql, db::nameUpperSql), so that "MUÑOZ" finds "Muñoz": no statement of
+// the program upper-cases a stored name or matches one with LIKE on its own. The statements below are let through, each
 // with its reason: no clerk types the name they compare.
 const std::map<QString, const char*> kNameSearchesNotYetFolded = {
     {QStringLiteral("payments/procedures.cpp"),
@@ -383,7 +383,7 @@ const std::map<QString, const char*> kNameSearchesNotYetFolded = {
 TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     static const QRegularExpression ownWay(
         QStringLiteral(
-            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*Name\b|[A-Za-z_.\]"]*Name[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
+            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*(Name|Town)\b|[A-Za-z_.\]"]*(Name|Town)[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     QDirIterator it(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
