@@ -132,9 +132,6 @@ int watchReads(void* target, int action, const char* table, const char* column, 
 const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] {
     const char* oneClaim = "one claim's own payments, row by row, with their split";
     const char* picks = "picks the live claims a receipt paid, then reads their figures by the claim rule";
-    const char* service =
-        "the service patients' live payments of one day, each beside its patient's stay, not a receipt's "
-        "total";
     std::map<QString, std::map<QString, const char*>> m;
     for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "Amount", "Tax", "RoomBoardAmt",
                           "DrugAmt", "OthersAmt", "ORAmt", "APVNum"})
@@ -142,9 +139,6 @@ const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] 
     for (const char* file : {"RefundablePerOR.rpt", "ScheduleOfUnderPaymentPerOR.rpt"})
         for (const char* c : {"IDNum", "ORNumber"})
             m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = picks;
-    for (const char* file : {"ServicePatients.rpt", "CoverLetterServicePatient.rpt"})
-        for (const char* c : {"IDNum", "ORNumber", "DatePaid", "Amount", "Tax"})
-            m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = service;
     return m;
 }();
 
@@ -345,9 +339,9 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
                 QStringLiteral("OneClaim.rpt"), parameterValue, oneClaim, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OneClaim.rpt"), oneClaim), QStringList{});
     // A template listed for the columns it reads its own way is let through for those alone.
-    OwnReads service;
-    service.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
-    EXPECT_EQ(ownWay(QStringLiteral("ServicePatients.rpt"), service),
+    OwnReads listed;
+    listed.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
+    EXPECT_EQ(ownWay(QStringLiteral("rptPaymentByIndividual.rpt"), listed),
               QStringList{QStringLiteral("tbMedDoctors.WTax")});
     const QStringList taken = everyTypeTakenAsAType(
         QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
