@@ -30,15 +30,24 @@ WITH Claims AS (
          {patient} AS PatientName,
          {admitted} AS AdmDate,
          {discharged} AS DcrDate,
-         coalesce((SELECT T.PHICDescription FROM Medicare.tbAdmPHICTable T
-                    WHERE T.PHICCode = coalesce(A.MedicareType, O.MedicareType)),
-                  (SELECT Y.Name FROM Medicare.tbmedtype Y WHERE Y.code = C.MemberType), 'NOT GIVEN') AS Category,
+         {category} AS Category,
          ifnull(O.ERNum, '') AS ERNum, ifnull(O.HemoNum, '') AS HemoNum,
          ifnull(C.MemberNumber, '') AS MemberNumber, C.TransDate, ifnull(C.TransmittalNum, '') AS TransmittalNum
     FROM Medicare.tbMedPatient C
     LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = C.IDNum
     LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = C.IDNum)
 )";
+
+// The membership category a claim prints: the admission's or registration's (rows aliased A and O
+// of Patient_Data's tbPatient and tbOutPatient), else the name of the claim's member type (SQL
+// `memberType`).
+QString categorySql(const QString& memberType) {
+    return QStringLiteral(
+               "coalesce((SELECT T.PHICDescription FROM Medicare.tbAdmPHICTable T "
+               "WHERE T.PHICCode = coalesce(A.MedicareType, O.MedicareType)), "
+               "(SELECT Y.Name FROM Medicare.tbmedtype Y WHERE Y.code = %1), 'NOT GIVEN')")
+        .arg(memberType);
+}
 
 // An amount summed in whole centavos, read back in pesos.
 QString centavoSum(const QString& expression) {
@@ -63,7 +72,8 @@ db::Recordset claimsQuery(db::Connection& c, const QString& select, const db::Pa
         QString::fromLatin1(kView3Claims)
             .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("C")))
             .replace(QLatin1String("{admitted}"), shared::claimAdmissionSql(QStringLiteral("C")))
-            .replace(QLatin1String("{discharged}"), shared::claimDischargeSql(QStringLiteral("C")));
+            .replace(QLatin1String("{discharged}"), shared::claimDischargeSql(QStringLiteral("C")))
+            .replace(QLatin1String("{category}"), categorySql(QStringLiteral("C.MemberType")));
     return c.query(claims + select, params, where);
 }
 
@@ -231,16 +241,30 @@ SELECT IDNum, PatientName, Category, DcrDate, TransDate, TransmittalNum, ClaimC 
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_UnpaidClaimsNew"));
 }
 
-// Service (non-private) patients whose claim the insurer paid on the day, one line per receipt.
+// Service (non-private) patients whose claim the insurer paid on the day, one line per posting.
+// The day's postings are the receipts' (a purged claim's among them, with the name and stay kept
+// at its purge), so that removing a claim leaves a closed day's lines and totals as they were. A
+// claim removed before its stay was kept is on the list no more, as before.
 db::Recordset MedicRep_ServicePatients(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c, QStringLiteral(R"(
-SELECT L.IDNum, L.PatientName, L.Category, L.AdmDate, L.DcrDate, P.ORNumber, P.DatePaid,
-       ifnull(P.Amount, 0) AS Amount, ifnull(P.Tax, 0) AS Tax
-  FROM Medicare.tbMedPayment P
-  JOIN Medicare.tbMedConfinementInfo F ON F.IDNum = P.IDNum AND F.AccomodationType = 'N'
-  JOIN Claims L ON L.IDNum = P.IDNum
+    return claimsQuery(c,
+                       QStringLiteral(R"(
+SELECT P.IDNum, CASE WHEN P.Purged THEN P.PurgedName ELSE L.PatientName END AS PatientName,
+       CASE WHEN P.Purged THEN %2 ELSE L.Category END AS Category,
+       CASE WHEN P.Purged THEN K.Admitted ELSE L.AdmDate END AS AdmDate,
+       CASE WHEN P.Purged THEN K.Discharged ELSE L.DcrDate END AS DcrDate,
+       P.ORNumber, P.DatePaid, ifnull(P.Amount, 0) AS Amount, ifnull(P.Tax, 0) AS Tax
+  FROM (%1) P
+  LEFT JOIN Claims L ON L.IDNum = P.IDNum AND NOT P.Purged
+  LEFT JOIN Medicare.tbMedPurgedClaim K ON P.Purged AND K.rowid =
+       (SELECT max(KL.rowid) FROM Medicare.tbMedPurgedClaim KL WHERE KL.IDNum = P.IDNum)
+  LEFT JOIN Patient_Data.tbPatient A ON P.Purged AND A.IDNum = P.IDNum
+  LEFT JOIN Patient_Data.tbOutPatient O ON P.Purged AND O.IDNum = P.IDNum
  WHERE P.DatePaid >= ?1 AND P.DatePaid < ?2
- ORDER BY L.PatientName, L.IDNum, P.ORNumber)"),
+   AND CASE WHEN P.Purged THEN ifnull(K.Accommodation, '') = 'N'
+            ELSE L.IDNum IS NOT NULL AND EXISTS (SELECT 1 FROM Medicare.tbMedConfinementInfo F
+                                                  WHERE F.IDNum = P.IDNum AND F.AccomodationType = 'N') END
+ ORDER BY PatientName, P.IDNum, P.ORNumber)")
+                           .arg(db::receiptPostingsSql(QString()), categorySql(QStringLiteral("P.MemberType"))),
                        periodBounds(args, 0, 0), QStringLiteral("MedicRep_ServicePatients"));
 }
 

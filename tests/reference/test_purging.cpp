@@ -1,14 +1,19 @@
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
 
 #include "ReferenceFixture.h"
 #include "demo/DemoHospital.h"
+#include "platform/report/CRViewer.h"
+#include "platform/report/Report.h"
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/purge_store.h"
+#include "reportviewer/frmView3.h"
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/procedures.h"
@@ -351,4 +356,93 @@ TEST(DemoPurging, ThePurgeLeavesEachPatientsBillAndStatementAsBillingHasThem) {
         const auto found = useAfter.find(receipt);
         EXPECT_DOUBLE_EQ(found == useAfter.end() ? shared::GetORAmountUsed(receipt, {}) : found->second, use);
     }
+}
+
+// The service patients paid on a day, and their cover letter, read the same after one of them is
+// purged: the insurer's payment stays drawn on its receipt, so the closed day's lines and totals
+// stay as they were, the purged claim named and its stay printed as kept.
+TEST(DemoPurging, TheServicePatientsOfADayReadTheSameAfterOneIsPurged) {
+    QTemporaryDir dir;
+    const QDate today(2026, 12, 14);
+    {
+        auto made = db::Connection::create(dir.path());
+        demo::DemoOptions options;
+        options.today = today;
+        demo::buildDemoHospital(*made, options);
+    }
+    auto conn = db::Connection::open(dir.path());
+    conn->setClock([today] { return QDateTime(today, QTime(13, 20)); });
+    shared::registerProcedures(conn->procedures());
+    registerReferenceProcedures(conn->procedures());
+    reportviewer::registerProcedures(conn->procedures());
+    shared::ContextScope scope;
+    scope.context().workstationClock = [today] { return today; };
+    scope.context().session = testing_support::makeSession(std::move(conn));
+    scope.context().session->setPasswordDeptCode("8");
+    ASSERT_TRUE(scope.context().session->openDatabase());
+    ASSERT_TRUE(scope.context().session->logIn("CLERK1", "clerk1"));
+    scope.context().settings.isUserVerified = true;
+    scope.context().settings.isAllowUserVerification = false;
+    QTemporaryDir program;
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR), QDir(program.path()).filePath(QStringLiteral("Reports")));
+    scope.context().programFolder = program.path();
+    db::Connection& c = scope.context().db();
+
+    ScriptedResponder r;
+    // The list of the day (code 12) and its cover letter (code 13, dated today), as shown.
+    const auto shown = [&] {
+        QStringList pages;
+        for (int code : {12, 13}) {
+            reportviewer::frmView3 v;
+            v.setWhatReport(code);
+            v.setStartDate(today.toString(QStringLiteral("MM/dd/yyyy")));
+            v.setEndDate(today.toString(QStringLiteral("MM/dd/yyyy")));
+            r.expectModal("frmView3", {});
+            ui::showModal(v);
+            report::Report* report = v.CRViewer1->ReportSource();
+            if (!report) return QStringList{QStringLiteral("not shown")};
+            pages << report->dumpText().join('\n');
+        }
+        return pages;
+    };
+    const QStringList before = shown();
+    ASSERT_EQ(before.size(), 2);
+    for (const QString& page : before) {
+        // 1000350 (OR1200013, 20,305.21, tax 414.39) and 1000376 (OR-TODAY-01, 4,416.33, 90.13).
+        EXPECT_TRUE(page.contains("1000350") && page.contains("1000376")) << page.toStdString();
+        EXPECT_TRUE(page.contains("20,305.21") && page.contains("4,416.33")) << page.toStdString();
+        EXPECT_TRUE(page.contains("24,721.54") && page.contains("504.52")) << page.toStdString();
+    }
+
+    // 1000350 purged through the purging window: marked from its category's list, then deleted.
+    const QString claim = QStringLiteral("1000350");
+    frmPurging& w = frmPurging::instance();
+    w.Form_Load();
+    const auto find = [&] {
+        for (int i = 0; i < w.gridPurging->rowCount(); ++i)
+            if (reference_test::cell(*w.gridPurging, i, 1) == claim) return i;
+        return -1;
+    };
+    w.DTstart->setDate(QDate(2000, 1, 1));
+    w.cmbPurging->setCurrentIndex(static_cast<int>(purgeCategory(c, claim)));
+    w.cmdSearch->click();
+    ASSERT_GE(find(), 0);
+    w.gridPurging->setCurrentCell(find(), 0);
+    r.expectMessage("Tag/Untaged", ui::Answer::Yes);
+    w.cmdTag->click();
+    w.cmbPurging->setCurrentIndex(0);
+    w.cmdSearch->click();
+    ASSERT_GE(find(), 0);
+    w.gridPurging->setCurrentCell(find(), 0);
+    r.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+    r.expectMessage("was successfully deleted");
+    r.expectMessage("No record found.");
+    w.cmdDelete->click();
+    ASSERT_TRUE(c.query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?", {claim}).isEmpty());
+
+    const QStringList after = shown();
+    ASSERT_EQ(after.size(), 2);
+    EXPECT_EQ(after[0].toStdString(), before[0].toStdString());
+    EXPECT_EQ(after[1].toStdString(), before[1].toStdString());
+    EXPECT_TRUE(r.allAnswered());
 }

@@ -205,6 +205,26 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
     }
 }
 
+// The refunded-claims list reads a claim's refund as its paid figure reads it: the doctors' refund
+// counts where the doctors' payments count on the claim's paid side (a case rate the hospital
+// files with the doctors' fees), and nowhere else, whatever was typed beside it.
+TEST_F(PurgedPostings, TheRefundedClaimsListReadsTheDoctorsRefundAsTheClaimCountsIt) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 500, DoctorRefunded = 300, "
+        "RefundDate = '2014-03-12' WHERE IDNum = '1001'");
+    const QMap<QString, QString> march{
+        {"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {"@MEDTYPE", "0"}, {"AGENCY", "ALL"}};
+    for (const auto& [package, doctors] : {std::pair<const char*, qint64>{nullptr, 0}, {"2", 30000}}) {
+        SCOPED_TRACE(package ? package : "no case rate");
+        if (package) db().execute("UPDATE Medicare.tbMedActual SET PackageID = ?", {QString::fromLatin1(package)});
+        EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "Refunded").value("1001"), 50000);
+        EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "DoctorRefunded").value("1001"), doctors);
+        // The two columns add up to the claim's one refunded figure.
+        EXPECT_EQ(db().query("SELECT RefundedCentavos FROM temp.ClaimFigures WHERE IDNum = '1001'").at(0, 0).toInt(),
+                  50000 + doctors);
+    }
+}
+
 // What was withheld from a doctor is money, the payment less its net: the doctors' window keeps
 // the rate beside them (a 1,120.00 payment at 10 % nets 1,020.00: 100.00 withheld, not 10.00).
 TEST_F(PurgedPostings, EveryDoctorsSummaryPrintsTheTaxWithheldAsMoney) {

@@ -132,9 +132,6 @@ int watchReads(void* target, int action, const char* table, const char* column, 
 const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] {
     const char* oneClaim = "one claim's own payments, row by row, with their split";
     const char* picks = "picks the live claims a receipt paid, then reads their figures by the claim rule";
-    const char* service =
-        "the service patients' live payments of one day, each beside its patient's stay, not a receipt's "
-        "total";
     std::map<QString, std::map<QString, const char*>> m;
     for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "Amount", "Tax", "RoomBoardAmt",
                           "DrugAmt", "OthersAmt", "ORAmt", "APVNum"})
@@ -142,9 +139,6 @@ const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] 
     for (const char* file : {"RefundablePerOR.rpt", "ScheduleOfUnderPaymentPerOR.rpt"})
         for (const char* c : {"IDNum", "ORNumber"})
             m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = picks;
-    for (const char* file : {"ServicePatients.rpt", "CoverLetterServicePatient.rpt"})
-        for (const char* c : {"IDNum", "ORNumber", "DatePaid", "Amount", "Tax"})
-            m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = service;
     return m;
 }();
 
@@ -345,9 +339,9 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
                 QStringLiteral("OneClaim.rpt"), parameterValue, oneClaim, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OneClaim.rpt"), oneClaim), QStringList{});
     // A template listed for the columns it reads its own way is let through for those alone.
-    OwnReads service;
-    service.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
-    EXPECT_EQ(ownWay(QStringLiteral("ServicePatients.rpt"), service),
+    OwnReads listed;
+    listed.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
+    EXPECT_EQ(ownWay(QStringLiteral("rptPaymentByIndividual.rpt"), listed),
               QStringList{QStringLiteral("tbMedDoctors.WTax")});
     const QStringList taken = everyTypeTakenAsAType(
         QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
@@ -371,9 +365,9 @@ TEST_F(StatementReaders, EveryReportReadsTheMemberTypeAskedForThroughItsOneReade
     EXPECT_TRUE(notRun.isEmpty()) << qPrintable(notRun.join(QLatin1Char('\n')));
 }
 
-// Every comparison of a typed name with a stored one folds both alike (db::nameLikeSql,
-// db::nameUpperSql), so that "MUÑOZ" finds "Muñoz": no statement of the program upper-cases a
-// stored name or matches one with LIKE on its own. The statements below are let through, each
+// Every comparison of a typed name (a person's, an employer's, a town's) with a stored one folds
+// both alike (db::nameLikeSql, db::nameUpperSql), so that "MUÑOZ" finds "Muñoz": no statement of
+// the program upper-cases a stored name or matches one with LIKE on its own. The statements below are let through, each
 // with its reason: no clerk types the name they compare.
 const std::map<QString, const char*> kNameSearchesNotYetFolded = {
     {QStringLiteral("payments/procedures.cpp"),
@@ -383,7 +377,7 @@ const std::map<QString, const char*> kNameSearchesNotYetFolded = {
 TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     static const QRegularExpression ownWay(
         QStringLiteral(
-            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*Name\b|[A-Za-z_.\]"]*Name[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
+            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*(Name|Town)\b|[A-Za-z_.\]"]*(Name|Town)[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     QDirIterator it(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

@@ -412,9 +412,10 @@ QString claimFiguresViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS ClaimFigures AS SELECT CF.IDNum AS IDNum, %1 AS "
                "ClaimCentavos, "
-               "%2 AS PaidCentavos, %3 AS RefundedCentavos FROM Medicare.tbMedPatient CF")
+               "%2 AS PaidCentavos, %3 AS RefundedCentavos, %4 AS HospitalRefundedCentavos "
+               "FROM Medicare.tbMedPatient CF")
         .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")),
-             claimRefundedCentavosSql(QStringLiteral("CF")));
+             claimRefundedCentavosSql(QStringLiteral("CF")), claimHospitalRefundedCentavosSql(QStringLiteral("CF")));
 }
 
 }  // namespace db

@@ -215,9 +215,11 @@ QString paymentFiguresViewSql();
 // the doctors' receivables read what is left of each fee.
 QString doctorFeesPaidViewSql();
 
-// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos) of
-// every connection: each claim's amount, payments and refunds (claimRefundedCentavosSql) by the
-// one definition, for the report templates' queries.
+// The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos,
+// HospitalRefundedCentavos) of every connection: each claim's amount, payments and refunds
+// (claimRefundedCentavosSql, of which claimHospitalRefundedCentavosSql is the hospital's own share;
+// the rest is the doctors' refund as it counts) by the one definition, for the report templates'
+// queries.
 QString claimFiguresViewSql();
 
 }  // namespace db

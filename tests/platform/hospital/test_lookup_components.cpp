@@ -130,6 +130,29 @@ TEST_F(LookupComponents, PickersFindANameAsStoredWhateverTheCaseTyped) {
     EXPECT_TRUE(responder.allAnswered());
 }
 
+// The zip-code look-up finds a town as the name boxes find a name: typed in small letters past
+// its "ñ", in capitals, or by its code; a wildcard typed is a letter like any other.
+TEST_F(LookupComponents, TheZipCodeLookUpFindsATownWhateverTheCaseTyped) {
+    s.db().executeScript(
+        "INSERT INTO Medicare.tbMedZipCode VALUES ('3119', 'SCIENCE CITY OF MUÑOZ', 'NUEVA ECIJA'), "
+        "('1700', 'Parañaque', 'METRO MANILA');");
+    const struct {
+        const char* typed;
+        const char* code;
+        int rows;
+    } cases[] = {{"science city of muñ", "3119", 1}, {"SCIENCE CITY OF MUÑ", "3119", 1},
+                 {"Science City", "3119", 1},        {"PARAÑAQUE", "1700", 1},
+                 {"parañ", "1700", 1},               {"311", "3119", 1},
+                 {"%", "", 0}};
+    for (const auto& c : cases) {
+        int rows = -1;
+        responder.expectModal("PostalCodeList", pickRow(QString::fromUtf8(c.typed), c.code, &rows));
+        EXPECT_EQ(shared::PostalCodeList().Pick(""), c.code) << c.typed;
+        EXPECT_EQ(rows, c.rows) << c.typed;
+    }
+    EXPECT_TRUE(responder.allAnswered());
+}
+
 TEST_F(LookupComponents, TheOnlineMemberCheckAnswersTheSameNumberForTheSameMember) {
     hospital::OnlineMemberCheck& check = shared::OnlineMemberCheck();
     check.HospitalCode = "H0042";
