@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <QApplication>
@@ -271,6 +272,9 @@ struct Sut {
     QString storedAtOpening, othersAtOpening;
     bool slashed = false;  // the clerk slashed in this opening
     bool typed = false;    // the clerk typed a share in this opening: a choice of his own
+    // Claims whose stored computation holds a share a clerk typed and saved, in any opening: the
+    // saves after it keep that share (an untouched save stores nothing new), and no pick gives it.
+    std::set<QString> typedAndSaved;
 
     db::Connection& db() { return demo->db(); }
 
@@ -381,10 +385,13 @@ struct Sut {
 
     // A fresh opening given only the final case-rate choices (each picked once, the clerk's
     // slashing run again as it stands) stores what the walk stored: nothing of a step taken back
-    // stays in the figures. A share the clerk typed is a choice no pick gives back: such a walk is
-    // held by the other checks.
+    // stays in the figures. A share the clerk typed is a choice no pick gives back, in this opening
+    // or saved in an earlier one (a later save rightly keeps it): such a walk is held by the other
+    // checks.
     void checkFresh(const Choices& c, const QString& stored) {
-        if (!window || !caserates::holdsCaseRate(c.ids[0]) || c.credited || c.typed) return;
+        if (!window || !caserates::holdsCaseRate(c.ids[0]) || c.credited || c.typed ||
+            typedAndSaved.count(claim.idNum) > 0)
+            return;
         const int none = window->names(0)->findText(QStringLiteral("NONE"));
         if (none < 0 || !window->names(0)->isEnabled()) return;
         window->names(0)->setCurrentIndex(none);
@@ -612,6 +619,7 @@ struct Save : Step {
             s.checkWindow();
             return;
         }
+        if (chosen.typed) s.typedAndSaved.insert(s.claim.idNum);
         s.close();
         const QString stored = storedComputation(s.db(), s.claim.idNum);
         s.checkSaved();
