@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <vector>
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+
+#include <sqlite3.h>
 
 #include <rapidcheck.h>
 #include <rapidcheck/state.h>
@@ -670,14 +673,53 @@ struct OpenedDemo {
     Sut s;
 };
 
+// The demo's databases as they stood before the first sequence, put back before each one: every
+// sequence starts from the same demo, so that a failing sequence, its shrinking and RapidCheck's
+// reproduce string replay alone, not only after the sequences that saved before it.
+class DemoAsMade {
+  public:
+    explicit DemoAsMade(db::Connection& c) : c_(c) {
+        const db::Recordset databases = c.query(QStringLiteral("PRAGMA database_list"));
+        for (int d = 0; d < databases.recordCount(); ++d) {
+            const QByteArray name = databases.at(d, QStringLiteral("name")).toText().toUtf8();
+            if (name == "temp") continue;
+            sqlite3* kept = nullptr;
+            sqlite3_open(":memory:", &kept);
+            kept_.push_back({name, kept});
+            copy(kept, "main", c.handle(), name.constData());
+        }
+    }
+    ~DemoAsMade() {
+        for (auto& [name, kept] : kept_) sqlite3_close(kept);
+    }
+    DemoAsMade(const DemoAsMade&) = delete;
+    DemoAsMade& operator=(const DemoAsMade&) = delete;
+    void restore() {
+        for (auto& [name, kept] : kept_) copy(c_.handle(), name.constData(), kept, "main");
+    }
+
+  private:
+    static void copy(sqlite3* to, const char* toName, sqlite3* from, const char* fromName) {
+        sqlite3_backup* b = sqlite3_backup_init(to, toName, from, fromName);
+        if (b == nullptr) throw std::runtime_error(sqlite3_errmsg(to));
+        sqlite3_backup_step(b, -1);
+        if (sqlite3_backup_finish(b) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(to));
+    }
+    db::Connection& c_;
+    std::vector<std::pair<QByteArray, sqlite3*>> kept_;
+};
+
 void holdInEveryOrder(const char* site, int ciCount) {
     OpenedDemo d(site);
     Sut& s = d.s;
     ASSERT_GT(s.claims.size(), 20u);
     const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
     testsupport::checkProperty(ciCount, 20, [&] {
         const int first = *rc::gen::inRange(0, 1000);
         s.close();
+        asMade.restore();
+        s.typedAndSaved.clear();
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
         rc::state::check(false, s,
                          rc::state::gen::execOneOfWithArgs<PickInList, LookUp, IntoTheGrid, TypeShare, CaseType,
