@@ -817,6 +817,49 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt)
     EXPECT_EQ(tried, (std::array<int, 2>{3, 3}));
 }
 
+// Found in generated orders (a share typed, saved, and the claim saved again in a later opening):
+// a share the clerk typed under a case rate is his choice, kept by the saves after it. Opened
+// again, the window shows it, and an untouched save stores nothing new, in either window.
+TEST(CaseRateOrders, AShareTypedUnderACaseRateAndSavedStaysThroughAnUntouchedSave) {
+    for (const char* site : {"", "ZURB"}) {
+        SCOPED_TRACE(site);
+        OpenedDemo d(site);
+        const ui::ResponderScope answering(d.s.clerk);
+        std::array<int, 2> tried{};  // in- and out-patient claims
+        for (const Claim& claim : d.s.claims) {
+            if (tried[claim.outPatient] == 1) continue;
+            d.s.open(claim);
+            if (!d.s.window || !d.s.window->caseRatesDriveGrid() || !d.s.window->grid()->AllowEdit() ||
+                d.s.window->creditMemo()->isChecked() || cellAmount(d.s.window->grid()->TextMatrix(1, 1)) <= 0) {
+                d.s.close();
+                continue;
+            }
+            SCOPED_TRACE(claim.idNum.toStdString());
+            // A tenth of the bill, or what the other rows leave of the case rates where that is less.
+            typeShare(*d.s.window, 1, cellAmount(d.s.window->grid()->TextMatrix(1, 1)) / 10);
+            const double typed = cellAmount(d.s.window->grid()->TextMatrix(1, 2));
+            if (!d.s.window->save()->isEnabled()) {
+                d.s.close();
+                continue;
+            }
+            ++tried[claim.outPatient];
+            d.s.window->save()->click();
+            ASSERT_TRUE(d.s.window->saved()) << d.s.clerk.told.join(u'|').toStdString();
+            d.s.close();
+            const QString stored = storedComputation(d.demo.db(), claim.idNum);
+            d.s.open(claim);
+            ASSERT_NE(d.s.window, nullptr);
+            EXPECT_NEAR(cellAmount(d.s.window->grid()->TextMatrix(1, 2)), typed, 0.005);
+            ASSERT_TRUE(d.s.window->save()->isEnabled());
+            d.s.window->save()->click();
+            ASSERT_TRUE(d.s.window->saved());
+            EXPECT_EQ(storedComputation(d.demo.db(), claim.idNum), stored);
+            d.s.close();
+        }
+        EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
+    }
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
