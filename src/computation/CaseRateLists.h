@@ -101,13 +101,13 @@ bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
 // case rates that stand (at the one site that allocates by hand, the look-up zeroes the share
 // instead); with none left the frame comes back with the shares of a claim without a case rate
 // (the saved ones, else the rates'), whether the case rate was taken off in its list or its
-// look-up. A claim credited in this opening asks nothing its credit memo credits: nothing is
+// look-up. A credited claim asks nothing its credit memo credits: nothing is
 // spread over it.
-// Credit Memo was ticked in this opening: the memo took the insurer's shares and locked the grid.
-// A memo stored before (ticked as the window opened) took nothing here.
+// The claim stands credited: Credit Memo ticked in this opening, or a memo stored before (ticked as
+// the window opened). Its memo took the insurer's shares: no case rate or slashing asks them again.
 template <class W>
 bool creditMemoTookShares(const W* w) {
-    return w->chkCM->isChecked() && !w->geCompute->AllowEdit();
+    return w->chkCM->isChecked();
 }
 
 template <class W>

@@ -216,6 +216,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
+    // What the rows may ask of the insurer together under the case rates that drive the grid.
+    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;

@@ -230,6 +230,8 @@ class OutPatientComputationFrame : public QDialog,
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
+    // What the rows may ask of the insurer together under the case rates that drive the grid.
+    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
     void DistributeAllocatedTotal(double allocatable);
     void ZeroInsurerShare();

@@ -311,4 +311,10 @@ std::optional<double> frmMedComputationACR::caseRateFeeLimit() const {
                                   multiplier_);
 }
 
+std::optional<double> frmMedComputationACR::caseRateShareLimit() const {
+    if (!caseRatesDriveGrid()) return std::nullopt;
+    return store::caseRateHospitalPart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                       multiplier_);
+}
+
 }  // namespace computation

@@ -41,6 +41,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void LoadMedAmount() override;
     double GetCaseRateHospitalShare(int index);
     std::optional<double> caseRateFeeLimit() const override;
+    std::optional<double> caseRateShareLimit() const override;
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;

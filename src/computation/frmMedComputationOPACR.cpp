@@ -321,4 +321,10 @@ std::optional<double> frmMedComputationOPACR::caseRateFeeLimit() const {
                                   multiplier_);
 }
 
+std::optional<double> frmMedComputationOPACR::caseRateShareLimit() const {
+    if (!caseRatesDriveGrid()) return std::nullopt;
+    return store::caseRateHospitalPart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                       multiplier_);
+}
+
 }  // namespace computation

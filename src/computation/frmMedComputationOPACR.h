@@ -42,6 +42,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void CapComputationToRates() override;
     double GetCaseRateHospitalShare(int index);
     std::optional<double> caseRateFeeLimit() const override;
+    std::optional<double> caseRateShareLimit() const override;
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;
