@@ -6,13 +6,6 @@
 // cut before given back; with Refresh ticked or not), save, close without saving, open another
 // claim. After every step and every save it checks what holds in any order.
 
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <set>
-#include <stdexcept>
-#include <vector>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,17 +17,19 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-
-#include <sqlite3.h>
-
-#include <rapidcheck.h>
-#include <rapidcheck/state.h>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "SiteDemo.h"
+#include "SlashingClerk.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmSlashing.h"
-#include "computation/ComputationOpenings.h"
 #include "computation/CaseRateLists.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/computation_store.h"
 #include "computation/frmLookUp.h"
@@ -46,6 +41,9 @@
 #include "shared/ClaimLookups.h"
 #include "support/Property.h"
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+#include <sqlite3.h>
 
 namespace case_rate_orders {
 namespace {
@@ -67,53 +65,19 @@ class Clerk : public ui::Responder {
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
-        const bool look = d.objectName() == QLatin1String("frmLookUp") && lookUp;
-        const bool slash = d.objectName() == QLatin1String("frmSlashing") && slashing;
-        if (!look && !slash) return QDialog::Rejected;
+        if (const auto slashed = hands.showModal(d)) return *slashed;
+        if (d.objectName() != QLatin1String("frmLookUp") || !lookUp) return QDialog::Rejected;
         d.setResult(QDialog::Rejected);
         d.show();
         QApplication::processEvents();
-        if (look)
-            lookUp(static_cast<computation::frmLookUp&>(d));
-        else
-            slashing(adjustments::frmSlashing::instance());
+        lookUp(static_cast<computation::frmLookUp&>(d));
         if (d.isVisible()) d.hide();
         return d.result();
     }
     QStringList told;
     std::function<void(computation::frmLookUp&)> lookUp;
-    std::function<void(adjustments::frmSlashing&)> slashing;
+    slashing_clerk::SlashingHands hands;
 };
-
-// The slashing window the demo hospital's design names, opened for the computation window that
-// asks, as the program opens it.
-bool openSlashing(const computation::SlashingRequest& r, bool& viewingOnly) {
-    auto& w = adjustments::frmSlashing::instance();
-    w.setIdNum(r.IdNum);
-    w.setCaseType(r.CaseType);
-    w.setMedType(r.MedType);
-    w.setPatientType(r.PatientType);
-    w.setNewCircularPatient(r.NewCircularPatient);
-    w.setOpener(r.opener);
-    w.Show();
-    viewingOnly = w.ViewingOnly();
-    return true;
-}
-
-// In the slashing window: activates the clerk's copy where it asks to, tags the item at `at` of
-// what it lists (an item not cut is cut, one cut is given back) and closes.
-// A negative `at` tags nothing: the slashing is run again as it stands.
-void tagAndClose(adjustments::frmSlashing& w, int at) {
-    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
-    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
-    const int items = w.grdCompensable->Rows() - 1;
-    if (at >= 0 && items > 0 && w.fraCompensable->isEnabled()) {
-        w.grdCompensable->setFocus();
-        w.grdCompensable->setRow(1 + at % items);
-        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
-    }
-    if (w.cmdExit->isEnabled()) w.cmdExit->click();
-}
 
 class Window;
 void typeShare(Window& w, int row, double figure);
@@ -227,7 +191,8 @@ void typeShare(Window& w, int row, double figure) {
     g->setRow(row);
     g->setCol(2);
     for (const QChar ch : QString::number(figure, 'f', 2)) {
-        QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
+        QWidget* target =
+            g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
         QTest::keyClicks(target, QString(ch));
     }
     if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
@@ -249,7 +214,8 @@ QString storedComputation(db::Connection& c, const QString& idNum) {
         "max(ifnull(FirstMultiplier, 0), 1) || '/' || max(ifnull(SecondMultiplier, 0), 1) || ' rows ' || "
         "printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
         "ifnull(MedOR, 0)) || ' patient ' || printf('%.2f/%.2f/%.2f/%.2f', ifnull(PatRoomBoard, 0), "
-        "ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) FROM Medicare.tbMedActual WHERE IDNum = ?",
+        "ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) FROM Medicare.tbMedActual WHERE IDNum = "
+        "?",
         {idNum});
     return a.isEmpty() ? QString() : a.at(0, 0).toText();
 }
@@ -257,10 +223,12 @@ QString storedComputation(db::Connection& c, const QString& idNum) {
 // Every other claim's computation, to tell that a step moved nothing of theirs.
 QString otherClaims(db::Connection& c, const QString& idNum) {
     return c
-        .query("SELECT count(*) || ':' || total(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) "
-               "+ ifnull(MedOR, 0)) || ':' || total(length(ifnull(PackageID, '')) * rowid) || ':' || "
-               "total(ifnull(FirstMultiplier, 0) * rowid) FROM Medicare.tbMedActual WHERE IDNum <> ?",
-               {idNum})
+        .query(
+            "SELECT count(*) || ':' || total(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + "
+            "ifnull(MedOthers, 0) "
+            "+ ifnull(MedOR, 0)) || ':' || total(length(ifnull(PackageID, '')) * rowid) || ':' || "
+            "total(ifnull(FirstMultiplier, 0) * rowid) FROM Medicare.tbMedActual WHERE IDNum <> ?",
+            {idNum})
         .at(0, 0)
         .toText();
 }
@@ -298,7 +266,6 @@ struct Sut {
         window = nullptr;
     }
 
-
     // The bill, insurer and patient cells of the rows, for a failure's message.
     QString rowsShown() {
         QStringList rows;
@@ -325,7 +292,8 @@ struct Sut {
             const auto part = computation::store::caseRateHospitalPart(
                 {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
             if (part && total > *part + 0.005)
-                RC_FAIL(QStringLiteral("%1 asks %2 under case rates %3/%4 x%5/%6, whose hospital part is %7; rows %8")
+                RC_FAIL(QStringLiteral(
+                            "%1 asks %2 under case rates %3/%4 x%5/%6, whose hospital part is %7; rows %8")
                             .arg(claim.idNum)
                             .arg(total, 0, 'f', 2)
                             .arg(window->ids(0)->currentText(), window->ids(1)->currentText())
@@ -374,7 +342,8 @@ struct Sut {
                     if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == id) {
                         look.flxPackage->setCurrentCell(r, 2);
                         look.flxPackage_Click();
-                        if (look.txtRepitition->isEnabled()) look.txtRepitition->setText(QString::number(times));
+                        if (look.txtRepitition->isEnabled())
+                            look.txtRepitition->setText(QString::number(times));
                         look.cmdOptions[1]->click();
                         break;
                     }
@@ -401,12 +370,7 @@ struct Sut {
         emit window->names(0)->activated(none);
         if (!pick(0, c.ids[0], c.times[0])) return;
         if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return;
-        if (c.slashed) {
-            if (!window->slashing()->isEnabled()) return;
-            clerk.slashing = [](adjustments::frmSlashing& w) { tagAndClose(w, -1); };
-            window->slashing()->click();
-            clerk.slashing = nullptr;
-        }
+        if (c.slashed && !clerk.hands.tag(window->slashing(), -1)) return;
         if (!window->save()->isEnabled()) return;
         window->save()->click();
         QApplication::processEvents();
@@ -426,10 +390,10 @@ struct Sut {
         const QString stored = storedComputation(db(), claim.idNum);
         RC_ASSERT(!stored.isEmpty());
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
-        const db::Recordset filed = db().query(
-            QStringLiteral("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ? AND %1")
-                .arg(shared::hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
-            {claim.idNum});
+        const db::Recordset filed =
+            db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ? AND %1")
+                           .arg(shared::hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
+                       {claim.idNum});
         const double posted = shared::GetPostedInsurerShare(db(), claim.idNum);
         const double share = filed.at(0, 0).toInt() > 0 ? shared::GetComputedInsurerShare(claim.idNum) : 0.0;
         RC_ASSERT(std::abs(posted - share) < 0.005);
@@ -440,8 +404,8 @@ struct Sut {
             "Medicare.tbMedActual WHERE IDNum = ?",
             {claim.idNum});
         for (int r = 1; r <= window->rows(); ++r)
-            RC_ASSERT(std::abs(cellAmount(window->grid()->TextMatrix(r, 2)) - a.at(0, r + 4 - window->rows() - 1).toDouble()) <
-                      0.005);
+            RC_ASSERT(std::abs(cellAmount(window->grid()->TextMatrix(r, 2)) -
+                               a.at(0, r + 4 - window->rows() - 1).toDouble()) < 0.005);
         if (window->save()->isEnabled()) {
             window->save()->click();
             QApplication::processEvents();
@@ -515,7 +479,8 @@ struct IntoTheGrid : Step {
             g->setCol(2);
             const QString figure = QString::number(cellAmount(g->TextMatrix(r, 2)), 'f', 2);
             for (const QChar ch : figure) {
-                QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
+                QWidget* target =
+                    g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
                 QTest::keyClicks(target, QString(ch));
             }
             if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
@@ -525,7 +490,9 @@ struct IntoTheGrid : Step {
         QApplication::processEvents();
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "IntoTheGrid(" << row << (retype ? ", retyped)" : ")"); }
+    void show(std::ostream& os) const override {
+        os << "IntoTheGrid(" << row << (retype ? ", retyped)" : ")");
+    }
 };
 
 // Changes the member type, the days or the operation class (what the window has of them).
@@ -553,17 +520,19 @@ struct CaseType : Step {
     void show(std::ostream& os) const override { os << "CaseType(" << what << ", " << at << ")"; }
 };
 
-// Ticks Credit Memo where the window shows it (the clerk answers Yes).
+// Ticks Credit Memo where the window shows it (the clerk answers Yes), or with `takeBack` unticks
+// a memo that stands, ticked in this opening or stored before.
 struct CreditMemo : Step {
+    bool takeBack = *rc::gen::weightedElement<bool>({{2, false}, {1, true}});
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
         QCheckBox* cm = s.window->creditMemo();
-        if (!cm->isVisible() || !cm->isEnabled() || cm->isChecked()) return;
+        if (!cm->isVisible() || !cm->isEnabled() || cm->isChecked() != takeBack) return;
         cm->click();
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "CreditMemo"; }
+    void show(std::ostream& os) const override { os << (takeBack ? "CreditMemoTakenBack" : "CreditMemo"); }
 };
 
 // Slashes in the slashing window: the item at `at` of what it lists is cut, or given back where a
@@ -577,11 +546,7 @@ struct Slash : Step {
         if (!s.window || !s.window->slashing()->isEnabled()) return;
         QCheckBox* again = s.window->refresh();
         if (refresh && again->isVisible() && again->isEnabled() && !again->isChecked()) again->click();
-        const int item = at;
-        s.clerk.slashing = [item](adjustments::frmSlashing& w) { tagAndClose(w, item); };
-        s.window->slashing()->click();
-        s.clerk.slashing = nullptr;
-        QApplication::processEvents();
+        s.clerk.hands.tag(s.window->slashing(), at);
         s.slashed = true;
         s.checkWindow();
     }
@@ -603,7 +568,9 @@ struct TypeShare : Step {
         s.typed = true;
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "TypeShare(row " << row << ", " << tenths << "/10 of its bill)"; }
+    void show(std::ostream& os) const override {
+        os << "TypeShare(row " << row << ", " << tenths << "/10 of its bill)";
+    }
 };
 
 // Presses Save where it is enabled (a ticked credit memo is given its number first).
@@ -666,9 +633,8 @@ struct OpenedDemo {
         s.claims = caseRateClaims(demo.db());
         s.in = std::make_unique<WindowOf<computation::frmMedComputationACR>>();
         s.out = std::make_unique<WindowOf<computation::frmMedComputationOPACR>>();
-        computation::openings().slashing = openSlashing;
     }
-    ~OpenedDemo() { computation::openings().slashing = nullptr; }
+    slashing_clerk::SlashingWindowOpens slashingOpens;
     SiteDemo demo;
     Sut s;
 };
@@ -721,9 +687,10 @@ void holdInEveryOrder(const char* site, int ciCount) {
         asMade.restore();
         s.typedAndSaved.clear();
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
-        rc::state::check(false, s,
-                         rc::state::gen::execOneOfWithArgs<PickInList, LookUp, IntoTheGrid, TypeShare, CaseType,
-                                                           CreditMemo, Slash, Save, CloseAndOpen>());
+        rc::state::check(
+            false, s,
+            rc::state::gen::execOneOfWithArgs<PickInList, LookUp, IntoTheGrid, TypeShare, CaseType,
+                                              CreditMemo, Slash, Save, CloseAndOpen>());
         s.close();
     });
 }
@@ -736,14 +703,16 @@ void holdInEveryOrder(const char* site, int ciCount) {
 TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlashing) {
     OpenedDemo d("");
     const ui::ResponderScope answering(d.s.clerk);
-    const QString credited = d.demo.db()
-                                 .query("SELECT min(A.IDNum) FROM Medicare.tbMedActual A JOIN Medicare.tbMedCM M ON "
-                                        "M.IdNum = A.IDNum JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE "
-                                        "A.PackageID > 1 AND trim(ifnull(M.CMNumber, '')) <> '' AND (ifnull("
-                                        "P.InvoiceNumber, '') = '' OR ifnull(P.isAdjust, 1) = 1) AND P.AdmDate >= "
-                                        "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)")
-                                 .at(0, 0)
-                                 .toText();
+    const QString credited =
+        d.demo.db()
+            .query(
+                "SELECT min(A.IDNum) FROM Medicare.tbMedActual A JOIN Medicare.tbMedCM M ON "
+                "M.IdNum = A.IDNum JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE "
+                "A.PackageID > 1 AND trim(ifnull(M.CMNumber, '')) <> '' AND (ifnull("
+                "P.InvoiceNumber, '') = '' OR ifnull(P.isAdjust, 1) = 1) AND P.AdmDate >= "
+                "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)")
+            .at(0, 0)
+            .toText();
     ASSERT_FALSE(credited.isEmpty());
     d.s.open({credited, false});
     ASSERT_NE(d.s.window, nullptr);
@@ -764,11 +733,9 @@ TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlas
     }
     ASSERT_TRUE(d.s.window->slashing()->isEnabled());
     for (const int item : {1, 1}) {  // an item cut, then given back
-        d.s.clerk.slashing = [item](adjustments::frmSlashing& w) { tagAndClose(w, item); };
-        d.s.window->slashing()->click();
+        EXPECT_TRUE(d.s.clerk.hands.tag(d.s.window->slashing(), item));
         EXPECT_DOUBLE_EQ(asked(), 0);
     }
-    d.s.clerk.slashing = nullptr;
     // Then another found by its code through the look-up, and saved.
     ASSERT_TRUE(d.s.pick(0, QStringLiteral("3"), 1, true));
     EXPECT_DOUBLE_EQ(asked(), 0);
@@ -776,7 +743,8 @@ TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlas
     const QString picked = d.s.window->ids(0)->currentText().trimmed();
     d.s.window->save()->click();
     const db::Recordset stored = d.demo.db().query(
-        "SELECT PackageID, MedRoomBoard + MedDrug + MedOthers + MedOR, (SELECT RoomBoard + Drug + Others + OR_ FROM "
+        "SELECT PackageID, MedRoomBoard + MedDrug + MedOthers + MedOR, (SELECT RoomBoard + Drug + Others + "
+        "OR_ FROM "
         "Medicare.tbMedCM WHERE IdNum = ?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
         {credited});
     EXPECT_EQ(stored.at(0, 0).toText(), picked) << d.s.clerk.told.join(u'|').toStdString();
@@ -801,11 +769,13 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt)
         ++tried[claim.outPatient];
         SCOPED_TRACE(claim.idNum.toStdString());
         const auto part = computation::store::caseRateHospitalPart(
-            {d.s.window->ids(0)->currentText(), d.s.window->ids(1)->currentText()}, d.s.window->multipliers());
+            {d.s.window->ids(0)->currentText(), d.s.window->ids(1)->currentText()},
+            d.s.window->multipliers());
         ASSERT_TRUE(part.has_value());
         const auto asked = [&] {
             double total = 0;
-            for (int r = 1; r <= d.s.window->rows(); ++r) total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
+            for (int r = 1; r <= d.s.window->rows(); ++r)
+                total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
             return total;
         };
         const double bill = cellAmount(d.s.window->grid()->TextMatrix(1, 1));
@@ -830,7 +800,8 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateAndSavedStaysThroughAnUntouchedSav
             if (tried[claim.outPatient] == 1) continue;
             d.s.open(claim);
             if (!d.s.window || !d.s.window->caseRatesDriveGrid() || !d.s.window->grid()->AllowEdit() ||
-                d.s.window->creditMemo()->isChecked() || cellAmount(d.s.window->grid()->TextMatrix(1, 1)) <= 0) {
+                d.s.window->creditMemo()->isChecked() ||
+                cellAmount(d.s.window->grid()->TextMatrix(1, 1)) <= 0) {
                 d.s.close();
                 continue;
             }
