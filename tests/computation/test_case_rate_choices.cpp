@@ -148,7 +148,8 @@ void pickByLookUp(ScriptedResponder& r, W& w, int slot, const QString& search, c
         ASSERT_GE(row, 0) << description.toStdString() << " is not shown";
         look.flxPackage->setCurrentCell(row, 2);
         look.flxPackage_Click();
-        if (!repetitions.isEmpty() && look.txtRepitition->isEnabled()) look.txtRepitition->setText(repetitions);
+        if (!repetitions.isEmpty() && look.txtRepitition->isEnabled())
+            look.txtRepitition->setText(repetitions);
         if (refused) r.expectMessage(refused);
         look.cmdOptions[1]->click();
         if (refused) look.cmdOptions[0]->click();
@@ -209,10 +210,8 @@ TEST(CaseRateChoices, OneRuleTellsAnEmptySlot) {
 // Each slot offers "NONE" in its list and its look-up, though the catalogue's empty package is
 // not a case rate: the second taken off leaves the first spread alone; the first taken off takes
 // the second with it and gives the claim back the shares of no case rate.
-// In-patient only: the out-patient window still leaves its second list disabled after a case rate
-// taken off through the look-up.
-template <class K>
-void takeOffThroughListAndLookUp() {
+TYPED_TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) {
+    using K = TypeParam;
     Choices f(K::idNum());
     ScriptedResponder r;
     auto& w = openOn<K>(f);
@@ -256,8 +255,6 @@ void takeOffThroughListAndLookUp() {
     EXPECT_TRUE(r.allAnswered());
     K::closeQuietly(w);
 }
-
-TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) { takeOffThroughListAndLookUp<InPatient>(); }
 
 // Neither slot takes the package the other holds, by list or look-up, in either order.
 TYPED_TEST(CaseRateChoices, OnePackageIsNeverBothCaseRates) {
@@ -379,7 +376,8 @@ TYPED_TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
         ASSERT_TRUE(w.SavedEntry());
     }
     const char* columns =
-        "PackageID || ' ' || FirstICDRVS || ' ' || FirstICDRVSAmount || ' ' || ifnull(MedRoomBoard, 0) || '/' || "
+        "PackageID || ' ' || FirstICDRVS || ' ' || FirstICDRVSAmount || ' ' || ifnull(MedRoomBoard, 0) || "
+        "'/' || "
         "MedDrug || '/' || MedOthers || '/' || MedOR";
     const QString before = f.stored(columns);
     f.db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 2");
@@ -425,8 +423,9 @@ TYPED_TEST(CaseRateChoices, LeavingTheGridUnderACaseRateKeepsItsSpread) {
     w.geCompute->setRow(K::drugsRow);
     w.geCompute->setCol(2);
     for (const QChar ch : QStringLiteral("6000")) {
-        QWidget* target = w.geCompute->isEditing() ? w.geCompute->template findChild<QLineEdit*>("entryGridEditor")
-                                                   : static_cast<QWidget*>(w.geCompute);
+        QWidget* target = w.geCompute->isEditing()
+                              ? w.geCompute->template findChild<QLineEdit*>("entryGridEditor")
+                              : static_cast<QWidget*>(w.geCompute);
         QTest::keyClicks(target, QString(ch));
     }
     QTest::keyClick(w.geCompute->template findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
