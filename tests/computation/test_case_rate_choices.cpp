@@ -463,7 +463,8 @@ TYPED_TEST(CaseRateChoices, AClaimWithoutACaseRateStaysOneThroughASlashing) {
 }
 
 // At a site whose buttons a case rate leaves as they are, a case rate picked after the credit memo
-// was ticked spreads neither share nor fees: the credited claim asks nothing again.
+// was ticked spreads neither share nor fees: the credited claim asks nothing again. Taken back,
+// the memo leaves the claim asking what the case rate chosen under it asks.
 TYPED_TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMemo) {
     using K = TypeParam;
     Choices f(K::idNum());
@@ -490,6 +491,15 @@ TYPED_TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMe
     w.cmdSlashing->click();
     computation::openings().slashing = nullptr;
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
+    // The memo taken back after another case rate was chosen under it: the claim asks what that
+    // case rate asks, not the shares the memo credited under the pneumonia.
+    pickShown<K>(w, 0, "CESAREAN SECTION");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
+    ASSERT_TRUE(w.chkCM->isEnabled());
+    w.chkCM->click();
+    ASSERT_FALSE(w.chkCM->isChecked());
+    EXPECT_EQ(w.lblPackageAmount->text(), "12,000.00");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 12000) << shares<K>(w).join(' ').toStdString();
     EXPECT_TRUE(r.allAnswered());
     K::closeQuietly(w);
 }
