@@ -78,10 +78,10 @@ void showChosenCaseRate(QComboBox* packageNames, QComboBox* ids) {
     const int position = ids->findText(ids->currentText());
     if (position < 0 || position >= packageNames->count()) return;
     const QSignalBlocker quiet(packageNames);
-    if (packageNames->isEditable())
-        packageNames->setEditText(packageNames->itemText(position));
-    else
-        packageNames->setCurrentIndex(position);
+    // The entry the list shows is its current one, typed-in text or not: a later pick of another
+    // entry, the one the look-up replaced included, is a change of the list the window hears.
+    packageNames->setCurrentIndex(position);
+    if (packageNames->isEditable()) packageNames->setEditText(packageNames->itemText(position));
     nameFromStart(packageNames);
 }
 
@@ -122,7 +122,8 @@ bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QL
     const std::size_t k = static_cast<std::size_t>(slot);
     const SlotLists& own = lists[k];
     const int position = own.package->currentIndex();
-    const QString picked = position >= 0 && position < own.id->count() ? own.id->itemText(position) : QString();
+    const QString picked =
+        position >= 0 && position < own.id->count() ? own.id->itemText(position) : QString();
     if (!holdsCaseRate(picked) || picked.trimmed() != lists[1 - k].id->currentText().trimmed()) return false;
     ui::msgBox(samePackageMessage(slot), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
     const QSignalBlocker quiet(own.package);
@@ -159,7 +160,8 @@ bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
 }
 
 bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum) {
-    const bool caseRate = holdsCaseRate(packageIds[0]->currentText()) || holdsCaseRate(packageIds[1]->currentText());
+    const bool caseRate =
+        holdsCaseRate(packageIds[0]->currentText()) || holdsCaseRate(packageIds[1]->currentText());
     return caseRate && admittedAfterBenefits(idNum);
 }
 

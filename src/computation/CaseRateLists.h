@@ -101,13 +101,13 @@ bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
 // case rates that stand (at the one site that allocates by hand, the look-up zeroes the share
 // instead); with none left the frame comes back with the shares of a claim without a case rate
 // (the saved ones, else the rates'), whether the case rate was taken off in its list or its
-// look-up. A claim credited in this opening asks nothing its credit memo credits: nothing is
-// spread over it.
-// Credit Memo was ticked in this opening: the memo took the insurer's shares and locked the grid.
-// A memo stored before (ticked as the window opened) took nothing here.
+// look-up. A credited claim asks nothing its credit memo credits: nothing is spread over it.
+// The claim stands credited (creditMemoStands): Credit Memo ticked in this opening, or a memo stored
+// before (ticked as the window opened). Its memo took the insurer's shares: no case rate or
+// slashing asks them again until the clerk takes the memo back.
 template <class W>
 bool creditMemoTookShares(const W* w) {
-    return w->chkCM->isChecked() && !w->geCompute->AllowEdit();
+    return w->creditMemoStands();
 }
 
 template <class W>
@@ -115,7 +115,8 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     if (!admittedAfterBenefits(w->IdNum())) return;
     if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");
-    if (holdsCaseRate(w->cmbPackageID[0]->currentText()) || holdsCaseRate(w->cmbPackageID[1]->currentText())) {
+    if (holdsCaseRate(w->cmbPackageID[0]->currentText()) ||
+        holdsCaseRate(w->cmbPackageID[1]->currentText())) {
         if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
         if (fromLookUp && qel)
             w->ZeroInsurerShare();

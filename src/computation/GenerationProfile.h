@@ -55,8 +55,8 @@ struct GenerationProfile {
     bool sameYearAdmissions = false;
     // The out-patient window reads, issues and saves a credit memo.
     bool creditMemo = false;
-    // A ticked credit memo keeps the insurer's shares credited through every later step (the
-    // case-rate windows work their shares out from the case rates instead).
+    // A ticked credit memo (ticked in this opening or stored with the claim) keeps the insurer's
+    // shares credited through every later step.
     bool creditMemoHeld = false;
 
     // ---- Package.
@@ -114,6 +114,7 @@ inline GenerationProfile caseRate() {
     p.clearInPatientSharesWithBilledCF = true;
     p.savedAmountsShownArmEachTime = true;
     p.creditMemo = true;
+    p.creditMemoHeld = true;
     p.tellsSlashingItsWindow = true;
     p.memberTypeWithLeadingBlank = true;
     p.functionKeys = true;

@@ -328,8 +328,10 @@ void InPatientComputationFrame::buildUi() {
         window::showTypedAmount(geCompute, 4);
         // Where a slashing holds every share to what it leaves eligible, a typed share is held so
         // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
+        // Under case rates the rows together ask no more than the case rates' hospital part.
         window::typedInsurerShare(geCompute, 4,
-                                  profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing);
+                                  profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing,
+                                  caseRateShareLimit());
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.

@@ -48,6 +48,7 @@ void InPatientComputationFrame::takeBackCreditMemo() {
         window::patientShareFollows(geCompute, {1, 2, 3, 4});
         if (shared::app().settings.isAllowSlashing) window::holdSharesToEligible(geCompute, 4);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
+        creditMemoTakenBack();
         geCompute_ValueChanged();
     }
     memoTaken_ = {};
@@ -88,8 +89,9 @@ void InPatientComputationFrame::cmdSlashing_Click() {
 }
 
 void InPatientComputationFrame::cmdManual_Click() {
-    const window::ManualAllocationOutcome allocated = window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
-                                                          cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
+    const window::ManualAllocationOutcome allocated =
+        window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
+                                    cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
     if (!allocated.opened) return;
     // Leaving the allocation as it was leaves the grid as it was.
     if (allocated.changed) DistributeAllocatedTotal(allocated.allocatable);

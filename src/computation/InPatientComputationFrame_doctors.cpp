@@ -154,7 +154,9 @@ void InPatientComputationFrame::ApplyRUVFeeCaps() {
     const std::vector<FeeRow> before = rows;
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
                     profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons);
-    if (const auto part = caseRateFeeLimit()) doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
+    // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
+    if (const auto part = caseRateFeeLimit())
+        doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -227,9 +227,14 @@ class OutPatientComputationFrame : public QDialog,
     bool creditMemoStands() const;
     // The clerk took the credit memo back (unticked it).
     void takeBackCreditMemo();
+    // After a memo that stood was taken back and its shares given back: a window whose shares are
+    // worked out from choices made while the memo stood works them out now.
+    virtual void creditMemoTakenBack() {}
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
+    // What the rows may ask of the insurer together under the case rates that drive the grid.
+    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
     void DistributeAllocatedTotal(double allocatable);
     void ZeroInsurerShare();

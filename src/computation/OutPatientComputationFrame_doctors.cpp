@@ -109,7 +109,9 @@ void OutPatientComputationFrame::ApplyRUVFeeCaps() {
     const std::vector<FeeRow> before = rows;
     applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
                               shared::app().settings.SiteCode);
-    if (const auto part = caseRateFeeLimit()) doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
+    // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
+    if (const auto part = caseRateFeeLimit())
+        doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

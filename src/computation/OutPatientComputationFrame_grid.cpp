@@ -190,12 +190,8 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     const std::vector<int> rows = package && !spread ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
-        SlashedShare slashed{shareSources_[i],
-                             heldShares_[i].first,
-                             heldShares_[i].second,
-                             cellAmount(cell(r, 4)),
-                             std::nullopt,
-                             spread};
+        SlashedShare slashed{shareSources_[i],       heldShares_[i].first, heldShares_[i].second,
+                             cellAmount(cell(r, 4)), std::nullopt,         spread};
         if (fixed && r <= 2) slashed.ratesShare = (*fixed)[i];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
@@ -273,8 +269,8 @@ void OutPatientComputationFrame::optCaseType_Click() {
 // Under case rates, or a package whose spread stands, the member type changes no share: the rates
 // do not give them.
 void OutPatientComputationFrame::cmbType_Click() {
-    if (!opening_ && (caseRatesDriveGrid() ||
-                      caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_)))
+    if (!opening_ &&
+        (caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_)))
         return;
     ApplyCaseType(false);
 }
@@ -339,6 +335,7 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
         }
         window::patientShareFollows(geCompute, {1, 2, 3});
         if (shared::app().settings.isAllowSlashing) window::holdSharesToEligible(geCompute, 3);
+        creditMemoTakenBack();
         geCompute_ValueChanged();
     }
     memoTaken_ = {};

@@ -394,14 +394,21 @@ void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow) {
     grid->setTextMatrix(row, col, gridAmount(cellAmount(grid->TextMatrix(row, col))));
 }
 
-void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible) {
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible,
+                       std::optional<double> caseRateLimit) {
     const int row = grid->Row();
     if (row < 1 || row > lastCategoryRow || grid->Col() != 2) return;
-    double limit = cellAmount(grid->TextMatrix(row, 1));
+    double most = std::max(cellAmount(grid->TextMatrix(row, 1)), 0.0);
     const QString eligible = grid->TextMatrix(row, 4);
-    if (heldToEligible && !eligible.trimmed().isEmpty()) limit = std::min(limit, cellAmount(eligible));
+    if (heldToEligible && !eligible.trimmed().isEmpty()) most = std::min(most, std::max(cellAmount(eligible), 0.0));
+    if (caseRateLimit) {
+        double others = 0;
+        for (int r = 1; r <= lastCategoryRow; ++r)
+            if (r != row) others += cellAmount(grid->TextMatrix(r, 2));
+        most = std::min(most, std::max(*caseRateLimit - others, 0.0));
+    }
     const double typed = cellAmount(grid->TextMatrix(row, 2));
-    const double held = std::clamp(typed, 0.0, std::max(limit, 0.0));
+    const double held = std::clamp(typed, 0.0, most);
     if (held != typed) grid->setTextMatrix(row, 2, gridAmount(held));
 }
 

@@ -195,9 +195,11 @@ void fitCategoryRows(ui::EntryGrid* grid);
 // After the clerk typed an insurer share (column 2) of a category row: a share below zero or above
 // the row's bill is held to it, and with heldToEligible also to the row's eligible amount where it
 // shows one (a share above it would ask the insurer for what the slashing left to the patient).
-// Whether the patient's share follows is the window's to decide (by its generation and the
-// hospital's options).
-void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible);
+// Under case rates (caseRateLimit: their hospital part) the rows together ask no more than the case
+// rates: the typed share is held to what the other rows leave of them. Whether the patient's share
+// follows is the window's to decide (by its generation and the hospital's options).
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible,
+                       std::optional<double> caseRateLimit = std::nullopt);
 // The patient's share of the category rows (bill less insurer share) after the window rewrote
 // insurer shares itself.
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
@@ -153,7 +154,10 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
-    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
+    if (caserates::creditMemoTookShares(this))
+        chosenUnderMemo_ = true;
+    else
+        spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         cmdSlashing->setEnabled(false);
         cmdManual->setEnabled(true);
@@ -187,7 +191,10 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
+    if (caserates::creditMemoTookShares(this))
+        chosenUnderMemo_ = true;
+    else
+        spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
@@ -217,8 +224,8 @@ void frmMedComputationACR::LoadMedAmount() {
 }
 
 void frmMedComputationACR::refreshAfterSlashing() {
-    // A credit memo ticked in this opening took the insurer's shares: a slashing after it asks
-    // nothing of the case rates again.
+    // A standing credit memo (ticked in this opening or stored) took the insurer's shares: a
+    // slashing after it asks nothing of the case rates again.
     if (caserates::creditMemoTookShares(this)) {
         window::creditShares(geCompute, 4);
         return;
@@ -268,11 +275,13 @@ void frmMedComputationACR::cmdLookPackage_Click(int index) {
 void frmMedComputationACR::loadCommandStates() {
     InPatientComputationFrame::loadCommandStates();
     // An untouched save of a stored computation stores it as it was: it waits for no choice.
-    if (caserates::storedComputationSavable(idNum_, store::checkCompensable(idNum_, labelNumber()))) cmdSave->setEnabled(true);
+    if (caserates::storedComputationSavable(idNum_, store::checkCompensable(idNum_, labelNumber())))
+        cmdSave->setEnabled(true);
 }
 
 void frmMedComputationACR::loadCaseRates() {
     const QString number = labelNumber();
+    chosenUnderMemo_ = false;
     multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(number, true).value_or(1);
     // Until the claim is computed, the packages chosen at the claim's entry are kept apart.
@@ -297,18 +306,34 @@ void frmMedComputationACR::keepCaseRateCode(int slot, const QString& foundBy) {
 }
 
 std::array<caserates::SlotLists, 2> frmMedComputationACR::slotLists() const {
-    return {caserates::SlotLists{cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
-            caserates::SlotLists{cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}};
+    return {
+        caserates::SlotLists{cmbpackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+        caserates::SlotLists{cmbpackage[1], cmbPackageSlashing[1], cmbPackageID[1],
+                             txtTotalPackageAmount[1]}};
 }
 
 void frmMedComputationACR::showListPick(int slot) {
-    caserates::showListPick(slot, slotLists(), {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0], txtPF[1]}, multiplier_,
-                            lblPackageAmount, lblPF);
+    caserates::showListPick(slot, slotLists(), {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0], txtPF[1]},
+                            multiplier_, lblPackageAmount, lblPF);
 }
 
 std::optional<double> frmMedComputationACR::caseRateFeeLimit() const {
     return store::caseRateFeePart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
                                   multiplier_);
+}
+
+std::optional<double> frmMedComputationACR::caseRateShareLimit() const {
+    if (!caseRatesDriveGrid()) return std::nullopt;
+    return store::caseRateHospitalPart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                       multiplier_);
+}
+
+// The memo taken back gave back the shares it credited, but a case rate chosen while it stood was
+// spread over nothing: the claim now asks what the case rates chosen ask, as their pick does.
+void frmMedComputationACR::creditMemoTakenBack() {
+    if (!std::exchange(chosenUnderMemo_, false)) return;
+    caserates::applyChosenCaseRate(this, 0, false);
+    spreadCaseRateFees();
 }
 
 }  // namespace computation

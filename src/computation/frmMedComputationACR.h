@@ -41,6 +41,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void LoadMedAmount() override;
     double GetCaseRateHospitalShare(int index);
     std::optional<double> caseRateFeeLimit() const override;
+    std::optional<double> caseRateShareLimit() const override;
+    void creditMemoTakenBack() override;
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;
@@ -82,6 +84,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     QStringList claimCodes_;
     // Set when the look-up chose a case rate (a look-up closed without a choice changes nothing).
     bool chosenByLookUp_ = false;
+    // A case rate was chosen while a credit memo stood: it was spread over nothing.
+    bool chosenUnderMemo_ = false;
 };
 
 }  // namespace computation

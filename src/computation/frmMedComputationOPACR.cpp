@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
@@ -109,7 +110,9 @@ bool frmMedComputationOPACR::daysLimitsAccepted() {
 // ---- The case-rate look-up's view of the window ----------------------------------------------
 
 QString frmMedComputationOPACR::caseRateDescription(int slot) const { return lblCaseRates[slot]->text(); }
-QString frmMedComputationOPACR::caseRatePackageId(int slot) const { return cmbPackageID[slot]->currentText(); }
+QString frmMedComputationOPACR::caseRatePackageId(int slot) const {
+    return cmbPackageID[slot]->currentText();
+}
 void frmMedComputationOPACR::setCaseRateDescription(int slot, const QString& d) {
     lblCaseRates[slot]->setText(d);
 }
@@ -168,7 +171,10 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
-    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
+    if (caserates::creditMemoTookShares(this))
+        chosenUnderMemo_ = true;
+    else
+        spreadCaseRateFees();
     if (shared::atSite("QEL")) {
         setGuardedButtons(false, false, false);
         cmdManual->setEnabled(true);
@@ -197,7 +203,10 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (!caserates::creditMemoTookShares(this)) spreadCaseRateFees();
+    if (caserates::creditMemoTookShares(this))
+        chosenUnderMemo_ = true;
+    else
+        spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
         const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);
@@ -223,8 +232,8 @@ void frmMedComputationOPACR::CapComputationToRates() {
 }
 
 void frmMedComputationOPACR::refreshAfterSlashing() {
-    // A credit memo ticked in this opening took the insurer's shares: a slashing after it asks
-    // nothing of the case rates again.
+    // A standing credit memo (ticked in this opening or stored) took the insurer's shares: a
+    // slashing after it asks nothing of the case rates again.
     if (caserates::creditMemoTookShares(this)) {
         window::creditShares(geCompute, 3);
         for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
@@ -284,16 +293,18 @@ void frmMedComputationOPACR::loadCommandStates() {
 
 void frmMedComputationOPACR::loadCaseRates() {
     const QString c = claimNumber();
+    chosenUnderMemo_ = false;
     multiplier_[0] = store::savedMultiplier(c, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(c, true).value_or(1);
     LoadFirstCaseRateList();
     SelectCaseRate(0, QString::number(shared::GetPackageID(c)));
     LoadSecondCaseRateList();
     SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(c)));
-    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
-        cmbPackage[1]->setEnabled(true);
-        cmdLookPackage[1]->setEnabled(true);
-    }
+    // The second case rate is chosen only beside a first: the window is reused, so a claim opened
+    // without one finds its second list and look-up off whatever the claim before held.
+    const bool second = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+    cmbPackage[1]->setEnabled(second);
+    cmdLookPackage[1]->setEnabled(second);
     const caserates::OpenedCodes codes =
         caserates::openedCodes(c, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()});
     claimCodes_ = codes.all;
@@ -307,18 +318,35 @@ void frmMedComputationOPACR::keepCaseRateCode(int slot, const QString& foundBy) 
 }
 
 std::array<caserates::SlotLists, 2> frmMedComputationOPACR::slotLists() const {
-    return {caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
-            caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1], txtTotalPackageAmount[1]}};
+    return {
+        caserates::SlotLists{cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
+        caserates::SlotLists{cmbPackage[1], cmbPackageSlashing[1], cmbPackageID[1],
+                             txtTotalPackageAmount[1]}};
 }
 
 void frmMedComputationOPACR::showListPick(int slot) {
-    caserates::showListPick(slot, slotLists(), {lblCaseRates[0], lblCaseRates[1]}, {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()}, multiplier_,
-                            lblPackageAmount, lblPF);
+    caserates::showListPick(slot, slotLists(), {lblCaseRates[0], lblCaseRates[1]},
+                            {txtPF[0]->lineEdit(), txtPF[1]->lineEdit()}, multiplier_, lblPackageAmount,
+                            lblPF);
 }
 
 std::optional<double> frmMedComputationOPACR::caseRateFeeLimit() const {
     return store::caseRateFeePart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
                                   multiplier_);
+}
+
+std::optional<double> frmMedComputationOPACR::caseRateShareLimit() const {
+    if (!caseRatesDriveGrid()) return std::nullopt;
+    return store::caseRateHospitalPart({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                       multiplier_);
+}
+
+// The memo taken back gave back the shares it credited, but a case rate chosen while it stood was
+// spread over nothing: the claim now asks what the case rates chosen ask, as their pick does.
+void frmMedComputationOPACR::creditMemoTakenBack() {
+    if (!std::exchange(chosenUnderMemo_, false)) return;
+    caserates::applyChosenCaseRate(this, 0, false);
+    spreadCaseRateFees();
 }
 
 }  // namespace computation

@@ -42,6 +42,8 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void CapComputationToRates() override;
     double GetCaseRateHospitalShare(int index);
     std::optional<double> caseRateFeeLimit() const override;
+    std::optional<double> caseRateShareLimit() const override;
+    void creditMemoTakenBack() override;
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;
@@ -84,6 +86,8 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     QStringList claimCodes_;
     // Set when the look-up chose a case rate (a look-up closed without a choice changes nothing).
     bool chosenByLookUp_ = false;
+    // A case rate was chosen while a credit memo stood: it was spread over nothing.
+    bool chosenUnderMemo_ = false;
 };
 
 }  // namespace computation

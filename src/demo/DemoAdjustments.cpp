@@ -6,6 +6,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/BillCategory.h"
 
@@ -68,8 +69,8 @@ void writeDemoAdjustments(db::Connection& conn, const DemoOptions& options) {
             "SELECT B.IDNum, B.RevenueID, B.ItemID, %1, B.Quantity, B.Amount, B.RefNum, B.LocationID, "
             "A.UserID FROM Medicare.tbMedActual A JOIN Billing.tbBillDailyBill B ON B.IDNum = A.IDNum "
             "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
-            "WHERE ifnull(A.PackageID, 1) > 1 AND (%1) IS NOT NULL")
-            .arg(category));
+            "WHERE %2 AND (%1) IS NOT NULL")
+            .arg(category, db::packageChosenSql(QStringLiteral("A.PackageID"))));
 
     // Case types the pharmacy confirmed on a few claims.
     run(QStringLiteral(

@@ -5,6 +5,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/BillCategory.h"
 
@@ -36,10 +37,11 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
             "ifnull(B.LocationID, ifnull(R.LocationID, '')), round(sum(B.Amount) / 2, 2), 0, A.UserID "
             "FROM Medicare.tbMedActual A JOIN Billing.tbBillDailyBill B ON B.IDNum = A.IDNum "
             "JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = B.RevenueID "
-            "WHERE ifnull(A.PackageID, 1) > 1 AND (A.rowid + ?) % 37 = 0 AND B.Amount > 0 AND "
+            "WHERE {caseRate} AND (A.rowid + ?) % 37 = 0 AND B.Amount > 0 AND "
             "ifnull(R.LGRP, '') NOT IN ('D', 'S', 'L', 'F') AND B.RevenueID <> 'RA' "
             "AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = A.IDNum) "
-            "GROUP BY B.IDNum, B.RevenueID, B.ItemID, ifnull(B.LocationID, ifnull(R.LocationID, ''))"),
+            "GROUP BY B.IDNum, B.RevenueID, B.ItemID, ifnull(B.LocationID, ifnull(R.LocationID, ''))")
+            .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))),
         {salt});
 
     // Over-medication in the slashing copies: some drug lines allowed one less than billed, pro

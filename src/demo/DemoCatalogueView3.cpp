@@ -1,7 +1,7 @@
 // The demo's rows for the reports of report window 3 that its dialogs open on today: a direct
 // filer who went home this morning, computed under a case rate and not yet transmitted; the
-// operating room's record of today's operations; and a credit memo of today on the day's claim
-// (the one paid under the day's receipt), which the main window's "Print CM" prints.
+// operating room's record of today's operations; and a credit memo of today on a claim the
+// hospital credits instead of filing, which the main window's "Print CM" prints.
 
 #include <array>
 #include <vector>
@@ -9,6 +9,7 @@
 #include "DemoHospital.h"
 #include "DemoText.h"
 #include "computation/ComputationRules.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/Money.h"
 
@@ -128,27 +129,40 @@ SELECT IDNum, OperatedAt, Operation, CASE Operation WHEN 'CENTRAL LINE INSERTION
                  {isoDay(today), isoDay(today.addDays(1))}, kCatalogueView3Where);
 }
 
-// The day's claim, the first paid under the day's receipt, has its credit memo saved this
-// afternoon: the insurer's share of each category as the computation holds it, numbered and
-// logged as the demo's other credit memos. One saved before is saved again, as the computation's
-// save does.
+// A claim the hospital credits instead of filing has its credit memo saved this afternoon: the
+// case-rate claim of the last stays discharged before last month that the insurer has neither
+// been sent nor paid, its memo taking the insurer's share of each category as the computation
+// holds it, numbered and logged as the demo's other credit memos. (A memo on a claim the insurer
+// has paid would leave the hospital asking nothing of a claim it was paid for.) The claim is then
+// stored as the confirmed memo's save stores it (writeComputedShares).
 void writeCatalogueView3CreditMemo(db::Connection& conn, const QDate& today) {
     const QString saved = stampAtHour(today, 15);
+    const db::Recordset claim = conn.query(
+        QStringLiteral(R"(
+SELECT A.IDNum FROM Medicare.tbMedActual A
+  JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
+  JOIN Medicare.tbMedPatient H ON H.IDNum = A.IDNum
+ WHERE {caseRate} AND P.AdmDate >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1)
+   AND P.DcrDate < ?1 AND ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) +
+       ifnull(A.MedOR, 0) > 0
+   AND ifnull(H.TransmittalNum, '') = '' AND H.TransDate IS NULL AND ifnull(H.isDenied, 0) = 0
+   AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment Y WHERE Y.IDNum = A.IDNum)
+   AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum)
+ ORDER BY P.DcrDate DESC, A.IDNum LIMIT 1)")
+            .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))),
+        {isoDay(firstOfMonth(today, 1))}, kCatalogueView3Where);
+    if (claim.isEmpty()) return;
     conn.execute(QStringLiteral(R"(
 INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_, UserID, CMDate)
 SELECT A.IDNum, 'CM-' || printf('%06d', A.rowid), A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR,
        ifnull(A.UserID, 'CLERK1'), ?1
-  FROM Medicare.tbMedActual A
- WHERE A.IDNum = (SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01')
-    ON CONFLICT (IdNum) DO UPDATE SET RoomBoard = excluded.RoomBoard, Drug = excluded.Drug,
-       Others = excluded.Others, OR_ = excluded.OR_, UserID = excluded.UserID, CMDate = excluded.CMDate)"),
-                 {saved}, kCatalogueView3Where);
+  FROM Medicare.tbMedActual A WHERE A.IDNum = ?2)"),
+                 {saved, claim.at(0, 0)}, kCatalogueView3Where);
     conn.execute(QStringLiteral(R"(
 INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
 SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
-  FROM Medicare.tbMedCM
- WHERE CMDate = ?1 AND IdNum = (SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'))"),
-                 {saved}, kCatalogueView3Where);
+  FROM Medicare.tbMedCM WHERE IdNum = ?1)"),
+                 {claim.at(0, 0)}, kCatalogueView3Where);
 }
 
 }  // namespace

@@ -857,6 +857,8 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long catalogueLines = writeDemoCatalogueDay(conn, options);
     const long long view2Lines = writeDemoCatalogueView2(conn, options);
     writeDemoCatalogueView3(conn, options);
+    // A credit memo saved after its claim's shares: the claim as the confirmed memo's save stores it.
+    writeComputedShares(conn, true);
     writeDemoMorningTransmittal(conn, options);
     writeOlderComputedShares(conn);
     const long long lateShareLines = writeDemoLateInsurerShares(conn);

@@ -251,7 +251,9 @@ std::optional<std::vector<double>> caseRateRows(const std::vector<double>& bills
 // The rows of an in-patient claim of one case rate (repeated once), its bills by category given.
 std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<double>& bills,
                                      const db::Value& packageId);
-void writeComputedShares(db::Connection& conn);
+// The computed claims' shares as the computation's save stores them; only the claims whose credit
+// memo was stored after their shares, when creditedOnly.
+void writeComputedShares(db::Connection& conn, bool creditedOnly = false);
 // The doctors' insurer fees of a claim computed under a package, worked out from its case rates'
 // professional-fee part by the computation's own rule (DemoShares.cpp).
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);

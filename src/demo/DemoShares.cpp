@@ -138,7 +138,7 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
     if (!part.isEmpty()) spreadFees(conn, idNum, part.at(0, 0).toDouble());
 }
 
-void writeComputedShares(db::Connection& conn) {
+void writeComputedShares(db::Connection& conn, bool creditedOnly) {
     const QString where = QStringLiteral("demo computed shares");
     const ProgramProcedures procedures;
     const bool atZQ = demoAtZQ(conn, where);
@@ -149,7 +149,12 @@ void writeComputedShares(db::Connection& conn) {
                        "ifnull(FirstMultiplier, 1), ifnull(SecondMultiplier, 1), ifnull(MedRoomBoard, 0), "
                        "ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0), ifnull(UserID, ''), "
                        "ifnull(HBRoomBoard, 0), ifnull(HBDrug, 0), ifnull(HBOthers, 0), ifnull(HBOR, 0), "
-                       "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum) "
+                       "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum), "
+                       "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum AND "
+                       "trim(ifnull(M.CMNumber, '')) <> '') AND ifnull((SELECT P.AdmDate FROM "
+                       "Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum), (SELECT O.AdmDate FROM "
+                       "Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum)) >= (SELECT "
+                       "ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) "
                        "FROM Medicare.tbMedActual A ORDER BY A.rowid"),
         {}, where);
     // The hospital and professional-fee shares of each pair of case rates, as the window's
@@ -198,6 +203,9 @@ void writeComputedShares(db::Connection& conn) {
         for (double& b : billed) b = shared::roundMoney(b);
         const std::array<double, 4> computed = {claims.at(r, 5).toDouble(), claims.at(r, 6).toDouble(),
                                                 claims.at(r, 7).toDouble(), claims.at(r, 8).toDouble()};
+        // A memo stored after the claim's shares were written: the claim not yet stored as
+        // credited still holds the shares the memo records.
+        if (creditedOnly && (!claims.at(r, 15).toBool() || computed == std::array<double, 4>{})) continue;
         std::array<double, 4> insurer = computed;
         if (claims.at(r, 1).toInt() > 1) {
             const int first = admission ? 0 : 1;
@@ -209,13 +217,18 @@ void writeComputedShares(db::Connection& conn) {
                              admission ? 0.0 : own[0], atZQ && billTotal != 0);
             if (rows)
                 for (std::size_t k = 0; k < rows->size(); ++k) insurer[first + k] = (*rows)[k];
-            spreadFees(conn, idNum, sharesOf(r).fees);
         }
-        if (billed == stored && insurer == computed) continue;  // as stored already
+        // A case-rate claim with a credit memo is stored as the confirmed memo's save stores it: the
+        // memo records the shares, the insurer keeps none of them nor of the doctors' fees, and the
+        // patient carries the whole bill.
+        const bool credited = claims.at(r, 15).toBool();
+        if (claims.at(r, 1).toInt() > 1) spreadFees(conn, idNum, credited ? 0.0 : sharesOf(r).fees);
+        const std::array<double, 4> kept = credited ? std::array<double, 4>{} : insurer;
+        if (billed == stored && kept == computed) continue;  // as stored already
         db::Params values;
         for (double b : billed) values.push_back(b);
-        for (double m : insurer) values.push_back(m);
-        for (int k = 0; k < 4; ++k) values.push_back(shared::roundMoney(billed[k] - insurer[k]));
+        for (double m : kept) values.push_back(m);
+        for (int k = 0; k < 4; ++k) values.push_back(shared::roundMoney(billed[k] - kept[k]));
         values.push_back(idNum);
         conn.execute(
             QStringLiteral("UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "

@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include "DemoHospital.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -35,8 +36,9 @@ UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare
                                               WHERE isZBenefit = 1 AND isACR = 1 AND Status = 1),
                                 FirstICDRVS = 'C91.0'
  WHERE IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
-                  WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND P.DcrDate IS NOT NULL
-                  ORDER BY P.DcrDate DESC LIMIT 3))"));
+                  WHERE {caseRate} AND P.DcrDate IS NOT NULL
+                  ORDER BY P.DcrDate DESC LIMIT 3))")
+                     .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))));
 }
 
 void writeDemoView3(db::Connection& conn, const DemoOptions& options) {

@@ -79,7 +79,7 @@ SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
             THEN 1 ELSE 0 END AS Hemo,
        CASE WHEN ifnull(p.IsRadiotherapy, 0) <> 0 OR ifnull(o.IsRadiotherapy, 0) <> 0 THEN 1 ELSE 0 END AS Radio,
        CASE WHEN ifnull(p.IsChemo, 0) <> 0 OR ifnull(o.IsChemo, 0) <> 0 THEN 1 ELSE 0 END AS Chemo,
-       CASE WHEN ifnull(a.PackageID, 1) IN (0, 1, '') THEN 1 ELSE a.PackageID END AS PackageID,
+       CASE WHEN {noPackage} THEN 1 ELSE a.PackageID END AS PackageID,
        ifnull(k.Package, '') AS Package, CAST(round(ifnull(k.Amount, 0) * 100) AS INTEGER) AS PackageCentavos,
        %2 AS ClaimCentavos,
        %3 AS PaidCentavos,
@@ -91,14 +91,15 @@ FROM Medicare.tbMedPatient m
 LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum
 LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = m.IDNum AND p.IDNum IS NULL
 LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
-LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND ifnull(a.PackageID, 1) NOT IN (0, 1, '')
+LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND NOT {noPackage}
 LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
         .arg(view2MemberTypeOf(QStringLiteral("m")), shared::claimAmountCentavosSql(QStringLiteral("m")),
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
              shared::claimDischargeSql(QStringLiteral("m")),
              db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")),
-             db::claimAwaitsRefilingSql(QStringLiteral("m")));
+             db::claimAwaitsRefilingSql(QStringLiteral("m")))
+        .replace(QLatin1String("{noPackage}"), db::noPackageSql(QStringLiteral("a.PackageID")));
 }
 
 // The status of a claim of the core (c.*) by its one amount and paid figure.
@@ -260,8 +261,9 @@ LEFT JOIN Medicare.tbmedtype PT ON PT.code = %5)")
 db::Recordset MedicRep_PackageClaims(db::Connection& c, const db::Params& args) {
     return view2DischargedClaims(
         c, args, 1, 0,
-        QStringLiteral("c.PackageID <> 1 AND CASE upper(?4) WHEN 'O' THEN c.PaidCentavos > c.PackageCentavos "
-                       "WHEN 'D' THEN c.PaidCentavos < c.PackageCentavos ELSE 1 END"),
+        db::packageChosenSql(QStringLiteral("c.PackageID")) +
+            QStringLiteral(" AND CASE upper(?4) WHEN 'O' THEN c.PaidCentavos > c.PackageCentavos "
+                           "WHEN 'D' THEN c.PaidCentavos < c.PackageCentavos ELSE 1 END"),
         {db::trimmedTextArg(args, 3)}, QStringLiteral("MedicRep_PackageClaims"), view2ClaimCoreWithRemoved());
 }
 
@@ -356,9 +358,10 @@ FROM (%2) d
 LEFT JOIN (%1) c ON c.IDNum = d.IDNum AND NOT d.Purged
 LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
 WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2
-  AND CASE WHEN d.Purged THEN d.HoldsFees ELSE c.PackageID <> 1 END
+  AND CASE WHEN d.Purged THEN d.HoldsFees ELSE %3 END
 ORDER BY DoctorName, d.DatePaid, d.IDNum)")
-                       .arg(view2ClaimCore(), db::doctorPaymentsSql()),
+                       .arg(view2ClaimCore(), db::doctorPaymentsSql(),
+                            db::packageChosenSql(QStringLiteral("c.PackageID"))),
                    {period.from, period.before}, QStringLiteral("MedicRep_PFCollectionPackage"));
 }
 

@@ -290,7 +290,7 @@ db::Recordset MedicRep_PatientsPerAvailment(db::Connection& c, const db::Params&
 Packages AS (
   SELECT A.IDNum, K.Package, ifnull(K.isZBenefit, 0) AS isZBenefit
     FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID
-   WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, ''))
+   WHERE {caseRate})
 SELECT L.IDNum, L.PatientName, L.Category, L.AdmDate, L.DcrDate, ifnull(K.Package, '') AS Package,
        ifnull(nullif(L.ERNum, ''), L.HemoNum) AS VisitNumber
   FROM Claims L LEFT JOIN Packages K ON K.IDNum = L.IDNum
@@ -302,7 +302,8 @@ SELECT L.IDNum, L.PatientName, L.Category, L.AdmDate, L.DcrDate, ifnull(K.Packag
          WHEN '4' THEN L.Kind = 'O' AND L.ERNum <> ''
          WHEN '5' THEN L.Kind = 'O' AND L.HemoNum <> ''
          ELSE 0 END
- ORDER BY L.DcrDate, L.PatientName, L.IDNum)"),
+ ORDER BY L.DcrDate, L.PatientName, L.IDNum)")
+                           .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))),
                        params, QStringLiteral("MedicRep_PatientsPerAvailment"));
 }
 

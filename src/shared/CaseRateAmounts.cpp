@@ -40,10 +40,12 @@ QString times(const QString& actual, const char* multiplier) {
 QString bothCaseRates(const QString& actual, const QString& first, const QString& second) {
     return QStringLiteral(
                "round(ifnull((SELECT %2 FROM Medicare.tbMedPackage K WHERE K.PackageID = %1.PackageID AND "
-               "ifnull(%1.PackageID, 1) NOT IN (0, 1, '')), 0) * %3 + ifnull((SELECT %4 FROM "
+               "%6), 0) * %3 + ifnull((SELECT %4 FROM "
                "Medicare.tbMedPackage K WHERE K.PackageID = %1.PackageIDSecondary AND "
-               "ifnull(%1.PackageIDSecondary, 1) NOT IN (0, 1, '')), 0) * %5, 2)")
-        .arg(actual, first, times(actual, "FirstMultiplier"), second, times(actual, "SecondMultiplier"));
+               "%7), 0) * %5, 2)")
+        .arg(actual, first, times(actual, "FirstMultiplier"), second, times(actual, "SecondMultiplier"),
+             db::packageChosenSql(actual + QStringLiteral(".PackageID")),
+             db::packageChosenSql(actual + QStringLiteral(".PackageIDSecondary")));
 }
 
 const char* const kSecondHospital =

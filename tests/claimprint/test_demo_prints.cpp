@@ -1,10 +1,17 @@
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <functional>
 #include <optional>
 
 #include "claimprint/Form2Print.h"
 #include "claimprint/procedures.h"
+#include "computation/frmLookUp.h"
+#include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
 #include "entry/acr/frmEntryACR.h"
@@ -25,6 +32,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/CaseRateAmounts.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
@@ -45,8 +53,18 @@ class ClerkWhoPrints : public ui::Responder {
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    // Works a modal window the clerk is shown (the case-rate look-up), where set.
+    std::function<void(QDialog&)> work;
     int showModal(QDialog& d) override {
         windows << d.objectName();
+        if (work && d.objectName() == QLatin1String("frmLookUp")) {
+            d.setResult(QDialog::Rejected);
+            d.show();
+            QApplication::processEvents();
+            work(d);
+            if (d.isVisible()) d.hide();
+            return d.result();
+        }
         d.show();  // loads the report windows, which tell their failures
         if (d.objectName() == QLatin1String("frmViewForm2") && reportviewer::Form2Report()) {
             ++pages;
@@ -328,4 +346,87 @@ TEST(DemoPrints, EveryClaimOpensInItsEntrySavesUntouchedAndPrintsFormTwo) {
         EXPECT_GT(outPatients, 20);
         EXPECT_GT(printedCodes, 20);
     }
+}
+
+// A case rate the clerk looks up by its code in the computation window and saves is what Form II
+// asks for and prints beside: positions 194 and 195 print the code it was found by, read by the
+// one function the eClaims file reads, and position 46 its package, whatever codes the claim's
+// entry holds.
+TEST(DemoPrints, FormTwoPrintsTheCodeOfACaseRateTheClerkPickedInTheComputation) {
+    PrintingDemo demo;
+    ASSERT_TRUE(demo.signedIn);
+    auto& context = demo.context.context();
+    db::Connection& c = context.db();
+    context.settings.isAllowUserVerification = false;
+    shared::connectHospitalComponents(c.connectionString());
+    shared::ClaimRecord().Connect(c.connectionString());
+    // A computed in-patient case-rate claim of one case rate, on the case-rate forms, no memo.
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT A.IDNum, A.PackageID, ifnull(M.FirstICDRVS, '') FROM Medicare.tbMedActual A JOIN "
+                    "Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.PackageID > 1 AND %1 AND "
+                    "ifnull(A.PackageIDSecondary, 1) <= 1 AND A.IDNum NOT LIKE '%B' AND NOT EXISTS (SELECT 1 "
+                    "FROM Medicare.tbMedCM K WHERE K.IdNum = A.IDNum) AND %2 >= ? ORDER BY A.rowid LIMIT 1")
+                    .arg(shared::caseRatePackagesSql(QStringLiteral("A")) + QStringLiteral(" > 0"),
+                         db::claimAdmissionSql(QStringLiteral("M"))),
+                {db::isoDateTime(context.settings.ACRFormsImplementationDate)});
+    ASSERT_FALSE(rs.isEmpty());
+    const QString id = rs.at(0, 0).toText();
+    const QString before = rs.at(0, 1).toText();
+    const QString entered = rs.at(0, 2).toText();
+
+    auto& w = computation::frmMedComputationACR::instance();
+    w.setIdNum(id);
+    ASSERT_TRUE(w.Open()) << demo.clerk.messages.join('\n').toStdString();
+    w.show();
+    QApplication::processEvents();
+    // In the look-up, the first row with a code of another case rate than the claim's and the
+    // entry's code.
+    QString pickedId, pickedCode;
+    demo.clerk.work = [&](QDialog& d) {
+        auto& look = static_cast<computation::frmLookUp&>(d);
+        for (int r = 0; r < look.flxPackage->rowCount() && pickedId.isEmpty(); ++r) {
+            const auto text = [&](int col) {
+                return look.flxPackage->item(r, col) ? look.flxPackage->item(r, col)->text().trimmed()
+                                                     : QString();
+            };
+            if (!db::holdsCaseRate(text(0)) || text(0) == before || text(1).isEmpty() || text(1) == entered)
+                continue;
+            look.flxPackage->setCurrentCell(r, 2);
+            look.flxPackage_Click();
+            pickedId = text(0);
+            pickedCode = text(1);
+            look.cmdOptions[1]->click();
+        }
+        if (look.isVisible()) look.cmdOptions[0]->click();
+    };
+    ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+    w.cmdLookPackage[0]->click();
+    demo.clerk.work = nullptr;
+    ASSERT_FALSE(pickedId.isEmpty());
+    ASSERT_EQ(w.cmbPackageID[0]->currentText().trimmed(), pickedId);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.SavedEntry()) << demo.clerk.messages.join('\n').toStdString();
+    if (w.isVisible()) {
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+
+    const std::vector<shared::ClaimCaseRate> sent = shared::claimCaseRates(c, id);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].code(), pickedCode);
+    demo.clerk.lastPage.clear();
+    claimprint::PrintClaimForm2(id, 3, 0);
+    ASSERT_FALSE(demo.clerk.lastPage.empty()) << demo.clerk.messages.join('\n').toStdString();
+    EXPECT_EQ(demo.clerk.lastPage.at(194), pickedCode);
+    EXPECT_EQ(demo.clerk.lastPage.at(195), QString());
+    const double packages = c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+                                        .arg(shared::caseRatePackagesSql(QStringLiteral("A"))),
+                                    {id})
+                                .at(0, 0)
+                                .toDouble();
+    EXPECT_GT(packages, 0);
+    EXPECT_EQ(demo.clerk.lastPage.at(46), QLocale(QLocale::English).toString(packages, 'f', 2));
 }

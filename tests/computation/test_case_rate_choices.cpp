@@ -1,7 +1,8 @@
-// The choices a clerk makes of a claim's case rates in the in-patient case-rate window, and what
-// each leaves: taken off through what the lists and the look-up show, never one package in both
-// slots, a repetition only where the package repeats, a retired package kept on its claim, the
-// grid left as the case rates spread it, and a credited claim asking nothing again.
+// The choices a clerk makes of a claim's case rates in the case-rate windows, in-patient and
+// out-patient alike, and what each leaves: taken off through what the lists and the look-up show,
+// never one package in both slots, a repetition only where the package repeats, a retired package
+// kept on its claim, the grid left as the case rates spread it, and a credited claim asking
+// nothing again.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,7 @@
 #include "computation/computation_store.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/ui/EntryGrid.h"
 #include "support/ScriptedResponder.h"
@@ -32,37 +34,100 @@ namespace {
 
 using computation::frmLookUp;
 using computation::frmMedComputationACR;
+using computation::frmMedComputationOPACR;
 using testing_support::ScriptedResponder;
 
 // The fixture with bills of 9,000.00, 6,000.00, 3,000.00 and 12,000.00 (more than either case
 // rate), and the catalogue's empty package kept out of the case-rate lists by its flags, as the
-// demo hospital's is.
+// demo hospital's is. Its out-patient registration 5001B is billed 6,000.00 for drugs, 3,000.00
+// for the others and 12,000.00 for the operating room: more than either case rate too.
 class Choices : public computation_test::CaseRateWindowFixture {
   public:
-    Choices() {
+    explicit Choices(QString idNum = QStringLiteral("1001")) : idNum_(std::move(idNum)) {
         db().execute("UPDATE Billing.tbBillDailyBill SET Amount = Amount * 3 WHERE RevenueID <> 'FD'");
         db().execute("UPDATE Medicare.Medic_Compensable SET Amount = Amount * 3");
         db().execute("UPDATE Medicare.tbMedPackage SET isACR = 0, isAllowSecondCR = 0 WHERE PackageID = 1");
+        if (idNum_ != QLatin1String("5001B")) return;
+        db().setClock([] { return QDateTime(QDate(2024, 3, 2), QTime(9, 0)); });
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
+              VALUES ('5001B', 'H1', '2024-03-01 08:30:00', 'OPD-77', '2024-03-05 00:00:00');
+            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
+              ('5001B', 'PH', 'D1', 4500), ('5001B', 'PH', 'D2', 1500), ('5001B', 'LB', 'L1', 3000),
+              ('5001B', 'OR', 'O1', 12000);
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('5001B', 'H1', '1');
+            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+              ('5001B', 'PH', 'D1', '2', 0, 4500, 'CLERK1'), ('5001B', 'PH', 'D2', '2', 0, 1500, 'CLERK1'),
+              ('5001B', 'LB', 'L1', '3', 0, 3000, 'CLERK1'), ('5001B', 'OR', 'O1', '4', 0, 12000, 'CLERK1');
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('5001B', 'D1', 'P', 500, 300);
+        )");
     }
     QString stored(const char* columns) {
         const db::Recordset a = db().query(
-            QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").arg(QLatin1String(columns)));
+            QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(columns)),
+            {idNum_});
         return a.isEmpty() ? QString() : a.at(0, 0).toText();
+    }
+    const QString& idNum() const { return idNum_; }
+
+  private:
+    QString idNum_;
+};
+
+// The two case-rate windows, each with its claim, its charge rows (the last before the total) and
+// the row of its drugs.
+struct InPatient {
+    using Window = frmMedComputationACR;
+    static constexpr int lastRow = 4, drugsRow = 2;
+    static const char* idNum() { return "1001"; }
+    static QComboBox* list(Window& w, int slot) { return w.cmbpackage[slot]; }
+    static QWidget* closeButton(Window& w) { return w.cmdClose; }
+    static void closeQuietly(Window& w) {
+        w.blnCloseWithoutPrompt = true;
+        w.close();
     }
 };
 
-double rowsTotal(frmMedComputationACR& w) {
+struct OutPatient {
+    using Window = frmMedComputationOPACR;
+    static constexpr int lastRow = 3, drugsRow = 1;
+    static const char* idNum() { return "5001B"; }
+    static QComboBox* list(Window& w, int slot) { return w.cmbPackage[slot]; }
+    static QWidget* closeButton(Window& w) { return w.cmdCancel; }
+    static void closeQuietly(Window& w) {
+        w.SkipExitPrompt = true;
+        w.close();
+    }
+};
+
+template <class K>
+typename K::Window& openOn(Choices& f) {
+    return f.openWindow<typename K::Window>(QString::fromLatin1(K::idNum()));
+}
+
+template <class K>
+double rowsTotal(typename K::Window& w) {
     double total = 0;
-    for (int r = 1; r <= 4; ++r) total += computation::cellAmount(w.geCompute->TextMatrix(r, 2));
+    for (int r = 1; r <= K::lastRow; ++r) total += computation::cellAmount(w.geCompute->TextMatrix(r, 2));
     return total;
 }
 
+// The insurer's and the patient's columns of the charge rows and the total.
+template <class K>
+QStringList shares(typename K::Window& w) {
+    QStringList out;
+    for (int row = 1; row <= K::lastRow + 1; ++row)
+        out << w.geCompute->TextMatrix(row, 2) + "/" + w.geCompute->TextMatrix(row, 3);
+    return out;
+}
+
 // Picks, in a slot's list, the entry it shows under that name, as the clerk's click does.
-void pickShown(frmMedComputationACR& w, int slot, const QString& name) {
-    QComboBox* list = w.cmbpackage[slot];
+template <class K>
+void pickShown(typename K::Window& w, int slot, const QString& name) {
+    QComboBox* list = K::list(w, slot);
     const int at = list->findText(name);
     ASSERT_GE(at, 0) << name.toStdString() << " is not shown";
-    ASSERT_TRUE(list->isEnabled());
+    ASSERT_TRUE(list->isEnabled()) << "slot " << slot << " list is disabled for " << name.toStdString();
     list->setCurrentIndex(at);
     emit list->activated(at);
 }
@@ -70,8 +135,9 @@ void pickShown(frmMedComputationACR& w, int slot, const QString& name) {
 // Opens the slot's look-up, finds the rows by a description's start, takes the row that shows
 // `description` (typing `repetitions` while the row may repeat) and presses Select; with
 // `refused` the clerk is told so and cancels.
-void pickByLookUp(ScriptedResponder& r, frmMedComputationACR& w, int slot, const QString& search,
-                  const QString& description, const QString& repetitions = {}, const char* refused = nullptr) {
+template <class W>
+void pickByLookUp(ScriptedResponder& r, W& w, int slot, const QString& search, const QString& description,
+                  const QString& repetitions = {}, const char* refused = nullptr) {
     r.expectModal("frmLookUp", [=, &r](QDialog& d) {
         auto& look = static_cast<frmLookUp&>(d);
         look.show();
@@ -82,7 +148,8 @@ void pickByLookUp(ScriptedResponder& r, frmMedComputationACR& w, int slot, const
         ASSERT_GE(row, 0) << description.toStdString() << " is not shown";
         look.flxPackage->setCurrentCell(row, 2);
         look.flxPackage_Click();
-        if (!repetitions.isEmpty() && look.txtRepitition->isEnabled()) look.txtRepitition->setText(repetitions);
+        if (!repetitions.isEmpty() && look.txtRepitition->isEnabled())
+            look.txtRepitition->setText(repetitions);
         if (refused) r.expectMessage(refused);
         look.cmdOptions[1]->click();
         if (refused) look.cmdOptions[0]->click();
@@ -90,10 +157,19 @@ void pickByLookUp(ScriptedResponder& r, frmMedComputationACR& w, int slot, const
     w.cmdLookPackage[slot]->click();
 }
 
-void closeQuietly(frmMedComputationACR& w) {
-    w.blnCloseWithoutPrompt = true;
-    w.close();
-}
+// The named cases run over both windows: CaseRateChoices/InPatient.* and CaseRateChoices/OutPatient.*.
+template <class K>
+class CaseRateChoices : public testing::Test {};
+
+struct WindowName {
+    template <class K>
+    static std::string GetName(int) {
+        return std::is_same_v<K, InPatient> ? "InPatient" : "OutPatient";
+    }
+};
+
+using Windows = testing::Types<InPatient, OutPatient>;
+TYPED_TEST_SUITE(CaseRateChoices, Windows, WindowName);
 
 }  // namespace
 
@@ -134,75 +210,81 @@ TEST(CaseRateChoices, OneRuleTellsAnEmptySlot) {
 // Each slot offers "NONE" in its list and its look-up, though the catalogue's empty package is
 // not a case rate: the second taken off leaves the first spread alone; the first taken off takes
 // the second with it and gives the claim back the shares of no case rate.
-TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) {
-    Choices f;
+TYPED_TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
-    auto& w = f.open();
-    const double withoutCaseRate = rowsTotal(w);
-    pickShown(w, 0, "PNEUMONIA");
-    pickShown(w, 1, "CESAREAN SECTION");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 20000);
-    pickShown(w, 1, "NONE");
+    auto& w = openOn<K>(f);
+    const double withoutCaseRate = rowsTotal<K>(w);
+    pickShown<K>(w, 0, "PNEUMONIA");
+    pickShown<K>(w, 1, "CESAREAN SECTION");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 20000);
+    pickShown<K>(w, 1, "NONE");
     EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
     EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 10500);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 10500);
     pickByLookUp(r, w, 1, {}, "CAESAREAN DELIVERY");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 20000);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 20000);
     pickByLookUp(r, w, 1, {}, "NONE");
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
     EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 10500);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 10500);
     // The second again, then the first taken off in the look-up: nothing of either stays.
-    pickShown(w, 1, "CESAREAN SECTION");
+    pickShown<K>(w, 1, "CESAREAN SECTION");
     pickByLookUp(r, w, 0, {}, "NONE");
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
     EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
     EXPECT_FALSE(w.cmdLookPackage[1]->isEnabled());
-    EXPECT_FALSE(w.cmbpackage[1]->isEnabled());
-    EXPECT_DOUBLE_EQ(rowsTotal(w), withoutCaseRate);
+    EXPECT_FALSE(K::list(w, 1)->isEnabled());
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), withoutCaseRate);
     EXPECT_TRUE(w.fraCompute[0]->isEnabled());
     // Likewise through the list.
-    pickShown(w, 0, "PNEUMONIA");
-    pickShown(w, 1, "CESAREAN SECTION");
-    pickShown(w, 0, "NONE");
+    pickShown<K>(w, 0, "PNEUMONIA");
+    pickShown<K>(w, 1, "CESAREAN SECTION");
+    pickShown<K>(w, 0, "NONE");
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
     EXPECT_EQ(w.lblPackageAmount->text(), "0.00");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), withoutCaseRate);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), withoutCaseRate);
     // A second found by its code, then the first taken off: neither its code nor its repetitions stay.
-    pickShown(w, 0, "PNEUMONIA");
+    pickShown<K>(w, 0, "PNEUMONIA");
     pickByLookUp(r, w, 1, {}, "CAESAREAN DELIVERY", "3");
     ASSERT_FALSE(w.SecondICDRVS().isEmpty());
-    pickShown(w, 0, "NONE");
+    pickShown<K>(w, 0, "NONE");
     EXPECT_EQ(w.SecondICDRVS(), "");
     EXPECT_EQ(w.SecondProcMultiplier(), 1);
     EXPECT_TRUE(r.allAnswered());
-    closeQuietly(w);
+    K::closeQuietly(w);
 }
 
-// Neither slot takes the package the other holds, by list or look-up, in either order; the save
-// refuses a claim holding one package twice, or a second without a first, before storing anything.
-TEST(CaseRateChoices, OnePackageIsNeverBothCaseRates) {
-    Choices f;
+// Neither slot takes the package the other holds, by list or look-up, in either order.
+TYPED_TEST(CaseRateChoices, OnePackageIsNeverBothCaseRates) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
-    auto& w = f.open();
-    pickShown(w, 0, "PNEUMONIA");
+    auto& w = openOn<K>(f);
+    pickShown<K>(w, 0, "PNEUMONIA");
     r.expectMessage("Already pick as first Case Rate!");
-    pickShown(w, 1, "PNEUMONIA");
+    pickShown<K>(w, 1, "PNEUMONIA");
     EXPECT_NE(w.cmbPackageID[1]->currentText(), "2");
     EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
     pickByLookUp(r, w, 1, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM", {}, "Already pick as first Case Rate!");
     EXPECT_NE(w.cmbPackageID[1]->currentText(), "2");
-    pickShown(w, 1, "CESAREAN SECTION");
+    pickShown<K>(w, 1, "CESAREAN SECTION");
     r.expectMessage("Already pick as second Case Rate!");
-    pickShown(w, 0, "CESAREAN SECTION");
+    pickShown<K>(w, 0, "CESAREAN SECTION");
     EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
-    EXPECT_EQ(w.cmbpackage[0]->currentText(), "PNEUMONIA");
+    EXPECT_EQ(K::list(w, 0)->currentText(), "PNEUMONIA");
     pickByLookUp(r, w, 0, "CES", "CESAREAN DELIVERY ONLY", {}, "Already pick as second Case Rate!");
     EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 20000);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 20000);
     EXPECT_TRUE(r.allAnswered());
-    closeQuietly(w);
+    K::closeQuietly(w);
+}
 
+// The save refuses a claim holding one package twice, or a second without a first, before
+// storing anything.
+TEST(CaseRateChoices, TheSaveRefusesOnePackageTwiceOrASecondWithoutAFirst) {
+    Choices f;
     computation::SaveInput twice;
     twice.idNum = twice.admissionNumber = "1001";
     twice.caseRates = true;
@@ -221,16 +303,17 @@ TEST(CaseRateChoices, OnePackageIsNeverBothCaseRates) {
 
 // A repetition belongs to the package it was typed for: a pick in the list starts from one, and a
 // repetition typed on a package that repeats is not carried to one that does not.
-TEST(CaseRateChoices, ARepetitionBelongsToTheCaseRateThatMayRepeat) {
-    Choices f;
+TYPED_TEST(CaseRateChoices, ARepetitionBelongsToTheCaseRateThatMayRepeat) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
-    auto& w = f.open();
+    auto& w = openOn<K>(f);
     pickByLookUp(r, w, 0, "CESAREAN", "CESAREAN DELIVERY ONLY", "3");
     EXPECT_EQ(w.FirstProcMultiplier(), 3);
-    pickShown(w, 0, "PNEUMONIA");
+    pickShown<K>(w, 0, "PNEUMONIA");
     EXPECT_EQ(w.FirstProcMultiplier(), 1);
     EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 10500);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 10500);
     // 3 typed on the caesarean's row, then the pneumonia's row taken.
     r.expectModal("frmLookUp", [](QDialog& d) {
         auto& look = static_cast<frmLookUp&>(d);
@@ -248,30 +331,30 @@ TEST(CaseRateChoices, ARepetitionBelongsToTheCaseRateThatMayRepeat) {
     w.cmdLookPackage[0]->click();
     EXPECT_EQ(w.FirstProcMultiplier(), 1);
     EXPECT_EQ(w.lblPF->text(), "4,500.00");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 10500);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 10500);
     w.cmdSave->click();
     ASSERT_TRUE(w.SavedEntry());
-    EXPECT_EQ(f.stored("FirstMultiplier || '/' || (MedRoomBoard + MedDrug + MedOthers + MedOR)"), "1/10500.0");
+    EXPECT_EQ(f.stored("FirstMultiplier || '/' || (ifnull(MedRoomBoard, 0) + MedDrug + MedOthers + MedOR)"),
+              "1/10500.0");
     EXPECT_TRUE(r.allAnswered());
 }
 
-// A claim computed under a package the catalogue has since retired shows and keeps it: an
-// untouched save stores what it stored; the lists and the look-up no longer offer it.
 // A repetition stored beside a package that may not repeat (an earlier release's save) is not
 // claimed again: the window shows the package once and its untouched save stores it once.
-TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimedOnce) {
-    Choices f;
+TYPED_TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimedOnce) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
     {
-        auto& w = f.open();
+        auto& w = openOn<K>(f);
         pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
         w.cmdSave->click();
         ASSERT_TRUE(w.SavedEntry());
     }
     ASSERT_EQ(f.stored("ifnull(PackageID, '')"), "2");
     f.db().execute("UPDATE Medicare.tbMedPackage SET canMultiple = 0 WHERE PackageID = 2");
-    f.db().execute("UPDATE Medicare.tbMedActual SET FirstMultiplier = 3 WHERE IDNum = '1001'");
-    auto& w = f.open();
+    f.db().execute("UPDATE Medicare.tbMedActual SET FirstMultiplier = 3 WHERE IDNum = ?", {f.idNum()});
+    auto& w = openOn<K>(f);
     EXPECT_EQ(w.FirstProcMultiplier(), 1);
     EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
     w.cmdSave->click();
@@ -280,21 +363,25 @@ TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimedOnce) 
     EXPECT_TRUE(r.allAnswered());
 }
 
-TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
-    Choices f;
+// A claim computed under a package the catalogue has since retired shows and keeps it: an
+// untouched save stores what it stored; the lists and the look-up no longer offer it.
+TYPED_TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
     {
-        auto& w = f.open();
+        auto& w = openOn<K>(f);
         pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
         w.cmdSave->click();
         ASSERT_TRUE(w.SavedEntry());
     }
     const char* columns =
-        "PackageID || ' ' || FirstICDRVS || ' ' || FirstICDRVSAmount || ' ' || MedRoomBoard || '/' || MedDrug || "
-        "'/' || MedOthers || '/' || MedOR";
+        "PackageID || ' ' || FirstICDRVS || ' ' || FirstICDRVSAmount || ' ' || ifnull(MedRoomBoard, 0) || "
+        "'/' || "
+        "MedDrug || '/' || MedOthers || '/' || MedOR";
     const QString before = f.stored(columns);
     f.db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 2");
-    auto& w = f.open();
+    auto& w = openOn<K>(f);
     EXPECT_EQ(w.lblCaseRates[0]->text(), "PNEUMONIA");
     EXPECT_EQ(w.cmbPackageID[0]->currentText(), "2");
     EXPECT_EQ(w.lblPackageAmount->text(), "10,500.00");
@@ -311,87 +398,89 @@ TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
         EXPECT_EQ(look.flxPackage->item(0, 0), nullptr);
         look.cmdOptions[0]->click();
     });
-    auto& again = f.open();
+    auto& again = openOn<K>(f);
     again.cmdLookPackage[0]->click();
     EXPECT_EQ(again.cmbPackageID[0]->currentText(), "2");
     EXPECT_TRUE(r.allAnswered());
-    closeQuietly(again);
+    K::closeQuietly(again);
 }
 
 // Under a case rate, a click into the grid and out of it, or a share retyped as the same figure,
 // leaves every share as the case rates spread it: the rates' ceilings do not cut it.
-TEST(CaseRateChoices, LeavingTheGridUnderACaseRateKeepsItsSpread) {
-    Choices f;
+TYPED_TEST(CaseRateChoices, LeavingTheGridUnderACaseRateKeepsItsSpread) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
-    auto& w = f.open();
+    auto& w = openOn<K>(f);
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     // Drugs of 6,000.00 under the caesarean three times: above every drugs ceiling of the rates.
     pickByLookUp(r, w, 0, "CESAREAN", "CESAREAN DELIVERY ONLY", "3");
-    QStringList spread;
-    for (int row = 1; row <= 5; ++row) spread << w.geCompute->TextMatrix(row, 2) + "/" + w.geCompute->TextMatrix(row, 3);
-    EXPECT_EQ(w.geCompute->TextMatrix(2, 2), "6000.00");
+    const QStringList spread = shares<K>(w);
+    EXPECT_EQ(w.geCompute->TextMatrix(K::drugsRow, 2), "6000.00");
     w.geCompute->setFocus();
     QApplication::processEvents();
-    w.geCompute->setRow(2);
+    w.geCompute->setRow(K::drugsRow);
     w.geCompute->setCol(2);
     for (const QChar ch : QStringLiteral("6000")) {
-        QWidget* target = w.geCompute->isEditing() ? w.geCompute->findChild<QLineEdit*>("entryGridEditor")
-                                                   : static_cast<QWidget*>(w.geCompute);
+        QWidget* target = w.geCompute->isEditing()
+                              ? w.geCompute->template findChild<QLineEdit*>("entryGridEditor")
+                              : static_cast<QWidget*>(w.geCompute);
         QTest::keyClicks(target, QString(ch));
     }
-    QTest::keyClick(w.geCompute->findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
-    w.cmdClose->setFocus();
+    QTest::keyClick(w.geCompute->template findChild<QLineEdit*>("entryGridEditor"), Qt::Key_Return);
+    K::closeButton(w)->setFocus();
     QApplication::processEvents();
-    QStringList after;
-    for (int row = 1; row <= 5; ++row) after << w.geCompute->TextMatrix(row, 2) + "/" + w.geCompute->TextMatrix(row, 3);
-    EXPECT_EQ(after, spread);
+    EXPECT_EQ(shares<K>(w), spread);
     w.cmdSave->click();
     ASSERT_TRUE(w.SavedEntry());
     EXPECT_DOUBLE_EQ(f.stored("MedDrug").toDouble(), 6000);
     EXPECT_TRUE(r.allAnswered());
 }
 
-// A claim without a case rate (its second list shows nothing, not "1") keeps its shares through a
+// A claim without a case rate (its second list shows nothing or "1") keeps its shares through a
 // slashing that cuts nothing: no case rate's empty share is spread over it.
-TEST(CaseRateChoices, AClaimWithoutACaseRateStaysOneThroughASlashing) {
-    Choices f;
+TYPED_TEST(CaseRateChoices, AClaimWithoutACaseRateStaysOneThroughASlashing) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     ScriptedResponder r;
-    auto& w = f.open();
-    EXPECT_EQ(w.cmbPackageID[1]->currentText(), "");
-    QStringList before;
-    for (int row = 1; row <= 4; ++row) before << w.geCompute->TextMatrix(row, 2);
-    ASSERT_GT(rowsTotal(w), 0);
+    auto& w = openOn<K>(f);
+    EXPECT_FALSE(db::holdsCaseRate(w.cmbPackageID[1]->currentText()));
+    if (std::is_same_v<K, InPatient>) {
+        EXPECT_EQ(w.cmbPackageID[1]->currentText(), "");
+    }
+    const QStringList before = shares<K>(w);
+    ASSERT_GT(rowsTotal<K>(w), 0);
     computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
         viewingOnly = false;
         return true;
     };
     w.cmdSlashing->click();
     computation::openings().slashing = nullptr;
-    QStringList after;
-    for (int row = 1; row <= 4; ++row) after << w.geCompute->TextMatrix(row, 2);
-    EXPECT_EQ(after, before);
-    EXPECT_GT(rowsTotal(w), 0);
-    closeQuietly(w);
+    EXPECT_EQ(shares<K>(w), before);
+    EXPECT_GT(rowsTotal<K>(w), 0);
+    K::closeQuietly(w);
 }
 
 // At a site whose buttons a case rate leaves as they are, a case rate picked after the credit memo
-// was ticked spreads neither share nor fees: the credited claim asks nothing again.
-TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMemo) {
-    Choices f;
+// was ticked spreads neither share nor fees: the credited claim asks nothing again. Taken back,
+// the memo leaves the claim asking what the case rate chosen under it asks.
+TYPED_TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMemo) {
+    using K = TypeParam;
+    Choices f(K::idNum());
     f.context().settings.SiteCode = "ZURB";
     ScriptedResponder r;
-    auto& w = f.open();
-    pickShown(w, 0, "PNEUMONIA");
-    ASSERT_DOUBLE_EQ(rowsTotal(w), 10500);
+    auto& w = openOn<K>(f);
+    pickShown<K>(w, 0, "PNEUMONIA");
+    ASSERT_DOUBLE_EQ(rowsTotal<K>(w), 10500);
     r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
     w.chkCM->click();
     ASSERT_TRUE(w.chkCM->isChecked());
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 0);
-    pickShown(w, 0, "CESAREAN SECTION");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 0);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
+    pickShown<K>(w, 0, "CESAREAN SECTION");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
     pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 0);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
     for (int row = 1; row < w.geDoctor->Rows(); ++row) EXPECT_EQ(w.geDoctor->TextMatrix(row, 3), "") << row;
     // Nor does a slashing run after the memo.
     computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
@@ -401,9 +490,18 @@ TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMemo) {
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
     w.cmdSlashing->click();
     computation::openings().slashing = nullptr;
-    EXPECT_DOUBLE_EQ(rowsTotal(w), 0);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
+    // The memo taken back after another case rate was chosen under it: the claim asks what that
+    // case rate asks, not the shares the memo credited under the pneumonia.
+    pickShown<K>(w, 0, "CESAREAN SECTION");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
+    ASSERT_TRUE(w.chkCM->isEnabled());
+    w.chkCM->click();
+    ASSERT_FALSE(w.chkCM->isChecked());
+    EXPECT_EQ(w.lblPackageAmount->text(), "12,000.00");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 12000) << shares<K>(w).join(' ').toStdString();
     EXPECT_TRUE(r.allAnswered());
-    closeQuietly(w);
+    K::closeQuietly(w);
 }
 
 }  // namespace case_rate_choices

@@ -1,18 +1,15 @@
 // The case-rate computation windows, in- and out-patient, driven by generated sequences of the
 // steps a clerk can take in them on the demo hospital of a site: pick what a case rate's list
 // shows, choose a row of the look-up (typing a repetition where the row may repeat), click into
-// the grid and leave it, retype a share as it stands, change the member type, the days or the
-// operation class, tick Credit Memo, save, close without saving, open another claim. After every
-// step and every save it checks what holds in any order.
-
-#include <cmath>
-#include <functional>
-#include <memory>
-#include <vector>
+// the grid and leave it, retype a share as it stands or type another, change the member type, the
+// days or the operation class, tick Credit Memo, slash in the slashing window (an item cut, or one
+// cut before given back; with Refresh ticked or not), save, close without saving, open another
+// claim. After every step and every save it checks what holds in any order.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,12 +17,19 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
-
-#include <rapidcheck.h>
-#include <rapidcheck/state.h>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <vector>
 
 #include "SiteDemo.h"
+#include "SlashingClerk.h"
+#include "adjustments/ItemGrid.h"
+#include "adjustments/frmSlashing.h"
 #include "computation/CaseRateLists.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/computation_store.h"
 #include "computation/frmLookUp.h"
@@ -34,25 +38,34 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
 #include "support/Property.h"
 #include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+#include <sqlite3.h>
 
 namespace case_rate_orders {
 namespace {
 
 using computation::cellAmount;
+namespace caserates = computation::caserates;
 using computation_tests::SiteDemo;
 
 // The clerk's answers: Yes to every question (the credit memo, a days warning), Ok to a notice;
-// the case-rate look-up is worked by the step that opened it.
+// the case-rate look-up and the slashing window are worked by the step that opened them. In the
+// slashing window the clerk works on his own copy of the items, not another clerk's.
 class Clerk : public ui::Responder {
   public:
     ui::Answer message(const ui::MessageRequest& r) override {
         told << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+        if (r.text.startsWith(QLatin1String("Items already been post by"))) return ui::Answer::No;
+        return ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
+        if (const auto slashed = hands.showModal(d)) return *slashed;
         if (d.objectName() != QLatin1String("frmLookUp") || !lookUp) return QDialog::Rejected;
         d.setResult(QDialog::Rejected);
         d.show();
@@ -63,14 +76,25 @@ class Clerk : public ui::Responder {
     }
     QStringList told;
     std::function<void(computation::frmLookUp&)> lookUp;
+    slashing_clerk::SlashingHands hands;
 };
+
+class Window;
+void typeShare(Window& w, int row, double figure);
 
 // One of the two windows, seen through the controls the steps use.
 class Window {
   public:
     virtual ~Window() = default;
     virtual bool open(const QString& idNum) = 0;
-    virtual void closeWithoutSaving() = 0;
+    // The clerk presses Close and answers Yes to whether to leave.
+    void closeWithoutSaving() {
+        close()->click();
+        QApplication::processEvents();
+    }
+    virtual QPushButton* close() = 0;
+    virtual QPushButton* slashing() = 0;
+    virtual QCheckBox* refresh() = 0;
     virtual bool saved() const = 0;
     virtual QDialog& dialog() = 0;
     virtual QComboBox* names(int slot) = 0;
@@ -105,13 +129,18 @@ class WindowOf : public Window {
         QApplication::processEvents();
         return true;
     }
-    void closeWithoutSaving() override {
+    QPushButton* close() override {
         if constexpr (inPatient)
-            w().blnCloseWithoutPrompt = true;
+            return w().cmdClose;
         else
-            w().SkipExitPrompt = true;
-        w().close();
-        QApplication::processEvents();
+            return w().cmdCancel;
+    }
+    QPushButton* slashing() override { return w().cmdSlashing; }
+    QCheckBox* refresh() override {
+        if constexpr (inPatient)
+            return w().ChkRecompute;
+        else
+            return w().chkRecompute;
     }
     bool saved() const override { return w().SavedEntry(); }
     QDialog& dialog() override { return w(); }
@@ -153,6 +182,25 @@ class WindowOf : public Window {
     }
 };
 
+// Types a figure as the share of a grid row where the grid takes one, and leaves the grid.
+void typeShare(Window& w, int row, double figure) {
+    ui::EntryGrid* g = w.grid();
+    if (!g->isEnabled() || !g->AllowEdit()) return;
+    g->setFocus();
+    QApplication::processEvents();
+    g->setRow(row);
+    g->setCol(2);
+    for (const QChar ch : QString::number(figure, 'f', 2)) {
+        QWidget* target =
+            g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
+        QTest::keyClicks(target, QString(ch));
+    }
+    if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
+        QTest::keyClick(editor, Qt::Key_Return);
+    w.outside()->setFocus();
+    QApplication::processEvents();
+}
+
 // A case-rate generation claim of the demo and the window that computes it.
 struct Claim {
     QString idNum;
@@ -166,7 +214,8 @@ QString storedComputation(db::Connection& c, const QString& idNum) {
         "max(ifnull(FirstMultiplier, 0), 1) || '/' || max(ifnull(SecondMultiplier, 0), 1) || ' rows ' || "
         "printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
         "ifnull(MedOR, 0)) || ' patient ' || printf('%.2f/%.2f/%.2f/%.2f', ifnull(PatRoomBoard, 0), "
-        "ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) FROM Medicare.tbMedActual WHERE IDNum = ?",
+        "ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) FROM Medicare.tbMedActual WHERE IDNum = "
+        "?",
         {idNum});
     return a.isEmpty() ? QString() : a.at(0, 0).toText();
 }
@@ -174,10 +223,12 @@ QString storedComputation(db::Connection& c, const QString& idNum) {
 // Every other claim's computation, to tell that a step moved nothing of theirs.
 QString otherClaims(db::Connection& c, const QString& idNum) {
     return c
-        .query("SELECT count(*) || ':' || total(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) "
-               "+ ifnull(MedOR, 0)) || ':' || total(length(ifnull(PackageID, '')) * rowid) || ':' || "
-               "total(ifnull(FirstMultiplier, 0) * rowid) FROM Medicare.tbMedActual WHERE IDNum <> ?",
-               {idNum})
+        .query(
+            "SELECT count(*) || ':' || total(ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + "
+            "ifnull(MedOthers, 0) "
+            "+ ifnull(MedOR, 0)) || ':' || total(length(ifnull(PackageID, '')) * rowid) || ':' || "
+            "total(ifnull(FirstMultiplier, 0) * rowid) FROM Medicare.tbMedActual WHERE IDNum <> ?",
+            {idNum})
         .at(0, 0)
         .toText();
 }
@@ -190,6 +241,11 @@ struct Sut {
     Claim claim;
     Clerk clerk;
     QString storedAtOpening, othersAtOpening;
+    bool slashed = false;  // the clerk slashed in this opening
+    bool typed = false;    // the clerk typed a share in this opening: a choice of his own
+    // Claims whose stored computation holds a share a clerk typed and saved, in any opening: the
+    // saves after it keep that share (an untouched save stores nothing new), and no pick gives it.
+    std::set<QString> typedAndSaved;
 
     db::Connection& db() { return demo->db(); }
 
@@ -198,11 +254,15 @@ struct Sut {
         window = c.outPatient ? out.get() : in.get();
         storedAtOpening = storedComputation(db(), c.idNum);
         othersAtOpening = otherClaims(db(), c.idNum);
+        slashed = typed = false;
         if (!window->open(c.idNum)) window = nullptr;
     }
 
     void close() {
-        if (window && window->dialog().isVisible()) window->closeWithoutSaving();
+        if (window && window->dialog().isVisible()) {
+            window->closeWithoutSaving();
+            RC_ASSERT(!window->dialog().isVisible());
+        }
         window = nullptr;
     }
 
@@ -232,7 +292,8 @@ struct Sut {
             const auto part = computation::store::caseRateHospitalPart(
                 {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
             if (part && total > *part + 0.005)
-                RC_FAIL(QStringLiteral("%1 asks %2 under case rates %3/%4 x%5/%6, whose hospital part is %7; rows %8")
+                RC_FAIL(QStringLiteral(
+                            "%1 asks %2 under case rates %3/%4 x%5/%6, whose hospital part is %7; rows %8")
                             .arg(claim.idNum)
                             .arg(total, 0, 'f', 2)
                             .arg(window->ids(0)->currentText(), window->ids(1)->currentText())
@@ -248,16 +309,91 @@ struct Sut {
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
     }
 
+    // The case rates the window now holds and what the clerk did that they are spread by.
+    struct Choices {
+        std::array<QString, 2> ids;
+        std::array<int, 2> times{1, 1};
+        bool slashed = false;
+        bool credited = false;
+        bool typed = false;
+    };
+    Choices choices() const {
+        return {{window->ids(0)->currentText().trimmed(), window->ids(1)->currentText().trimmed()},
+                window->multipliers(),
+                slashed,
+                window->creditMemo()->isChecked(),
+                typed};
+    }
+
+    // Picks package `id` into a slot as the clerk does: in its list where it is claimed once, in
+    // the look-up with its repetitions typed where it repeats (or where the clerk looks it up).
+    // False where neither shows it.
+    bool pick(int slot, const QString& id, int times, bool byLookUp = false) {
+        if (times == 1 && !byLookUp) {
+            QComboBox* list = window->names(slot);
+            const int k = window->ids(slot)->findText(id);
+            if (!list->isEnabled() || k < 0 || k >= list->count()) return false;
+            list->setCurrentIndex(k);
+            emit list->activated(k);
+        } else {
+            if (!window->lookUp(slot)->isEnabled()) return false;
+            clerk.lookUp = [id, times](computation::frmLookUp& look) {
+                for (int r = 0; r < look.flxPackage->rowCount(); ++r)
+                    if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == id) {
+                        look.flxPackage->setCurrentCell(r, 2);
+                        look.flxPackage_Click();
+                        if (look.txtRepitition->isEnabled())
+                            look.txtRepitition->setText(QString::number(times));
+                        look.cmdOptions[1]->click();
+                        break;
+                    }
+                if (look.isVisible()) look.cmdOptions[0]->click();
+            };
+            window->lookUp(slot)->click();
+            clerk.lookUp = nullptr;
+        }
+        return window->ids(slot)->currentText().trimmed() == id && window->multipliers()[slot] == times;
+    }
+
+    // A fresh opening given only the final case-rate choices (each picked once, the clerk's
+    // slashing run again as it stands) stores what the walk stored: nothing of a step taken back
+    // stays in the figures. A share the clerk typed is a choice no pick gives back, in this opening
+    // or saved in an earlier one (a later save rightly keeps it): such a walk is held by the other
+    // checks.
+    void checkFresh(const Choices& c, const QString& stored) {
+        if (!window || !caserates::holdsCaseRate(c.ids[0]) || c.credited || c.typed ||
+            typedAndSaved.count(claim.idNum) > 0)
+            return;
+        const int none = window->names(0)->findText(QStringLiteral("NONE"));
+        if (none < 0 || !window->names(0)->isEnabled()) return;
+        window->names(0)->setCurrentIndex(none);
+        emit window->names(0)->activated(none);
+        if (!pick(0, c.ids[0], c.times[0])) return;
+        if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return;
+        if (c.slashed && !clerk.hands.tag(window->slashing(), -1)) return;
+        if (!window->save()->isEnabled()) return;
+        window->save()->click();
+        QApplication::processEvents();
+        if (!window->saved()) return;
+        const QString fresh = storedComputation(db(), claim.idNum);
+        if (fresh != stored)
+            RC_FAIL(QStringLiteral("%1 was stored as %2; a fresh window given its final choices stores %3")
+                        .arg(claim.idNum, stored, fresh)
+                        .toStdString());
+        close();
+        open(claim);
+    }
+
     // After a save: the bill's 'SS' is the saved share (for a claim the hospital files), the
     // window opened again shows what is stored, and saved again untouched stores nothing new.
     void checkSaved() {
         const QString stored = storedComputation(db(), claim.idNum);
         RC_ASSERT(!stored.isEmpty());
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
-        const db::Recordset filed = db().query(
-            QStringLiteral("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ? AND %1")
-                .arg(shared::hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
-            {claim.idNum});
+        const db::Recordset filed =
+            db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ? AND %1")
+                           .arg(shared::hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
+                       {claim.idNum});
         const double posted = shared::GetPostedInsurerShare(db(), claim.idNum);
         const double share = filed.at(0, 0).toInt() > 0 ? shared::GetComputedInsurerShare(claim.idNum) : 0.0;
         RC_ASSERT(std::abs(posted - share) < 0.005);
@@ -268,8 +404,8 @@ struct Sut {
             "Medicare.tbMedActual WHERE IDNum = ?",
             {claim.idNum});
         for (int r = 1; r <= window->rows(); ++r)
-            RC_ASSERT(std::abs(cellAmount(window->grid()->TextMatrix(r, 2)) - a.at(0, r + 4 - window->rows() - 1).toDouble()) <
-                      0.005);
+            RC_ASSERT(std::abs(cellAmount(window->grid()->TextMatrix(r, 2)) -
+                               a.at(0, r + 4 - window->rows() - 1).toDouble()) < 0.005);
         if (window->save()->isEnabled()) {
             window->save()->click();
             QApplication::processEvents();
@@ -343,7 +479,8 @@ struct IntoTheGrid : Step {
             g->setCol(2);
             const QString figure = QString::number(cellAmount(g->TextMatrix(r, 2)), 'f', 2);
             for (const QChar ch : figure) {
-                QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
+                QWidget* target =
+                    g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
                 QTest::keyClicks(target, QString(ch));
             }
             if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
@@ -353,7 +490,9 @@ struct IntoTheGrid : Step {
         QApplication::processEvents();
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "IntoTheGrid(" << row << (retype ? ", retyped)" : ")"); }
+    void show(std::ostream& os) const override {
+        os << "IntoTheGrid(" << row << (retype ? ", retyped)" : ")");
+    }
 };
 
 // Changes the member type, the days or the operation class (what the window has of them).
@@ -381,17 +520,57 @@ struct CaseType : Step {
     void show(std::ostream& os) const override { os << "CaseType(" << what << ", " << at << ")"; }
 };
 
-// Ticks Credit Memo where the window shows it (the clerk answers Yes).
+// Ticks Credit Memo where the window shows it (the clerk answers Yes), or with `takeBack` unticks
+// a memo that stands, ticked in this opening or stored before.
 struct CreditMemo : Step {
+    bool takeBack = *rc::gen::weightedElement<bool>({{2, false}, {1, true}});
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
         QCheckBox* cm = s.window->creditMemo();
-        if (!cm->isVisible() || !cm->isEnabled() || cm->isChecked()) return;
+        if (!cm->isVisible() || !cm->isEnabled() || cm->isChecked() != takeBack) return;
         cm->click();
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "CreditMemo"; }
+    void show(std::ostream& os) const override { os << (takeBack ? "CreditMemoTakenBack" : "CreditMemo"); }
+};
+
+// Slashes in the slashing window: the item at `at` of what it lists is cut, or given back where a
+// slashing cut it before; with `refresh`, Refresh is ticked first (the clerk's copy is made again
+// from the bill).
+struct Slash : Step {
+    int at = *rc::gen::inRange(0, 6);
+    bool refresh = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        if (!s.window || !s.window->slashing()->isEnabled()) return;
+        QCheckBox* again = s.window->refresh();
+        if (refresh && again->isVisible() && again->isEnabled() && !again->isChecked()) again->click();
+        s.clerk.hands.tag(s.window->slashing(), at);
+        s.slashed = true;
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "Slash(item " << at << (refresh ? ", refreshed)" : ")");
+    }
+};
+
+// Types a share into a row of the grid where it takes one: a part of the row's bill (up to more
+// than the whole bill).
+struct TypeShare : Step {
+    int row = *rc::gen::inRange(1, 5);
+    int tenths = *rc::gen::inRange(0, 13);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        if (!s.window) return;
+        const int r = std::min(row, s.window->rows());
+        typeShare(*s.window, r, cellAmount(s.window->grid()->TextMatrix(r, 1)) * tenths / 10.0);
+        s.typed = true;
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeShare(row " << row << ", " << tenths << "/10 of its bill)";
+    }
 };
 
 // Presses Save where it is enabled (a ticked credit memo is given its number first).
@@ -401,6 +580,7 @@ struct Save : Step {
         if (!s.window || !s.window->save()->isEnabled()) return;
         if (s.window->creditMemo()->isChecked() && s.window->creditMemoNumber()->text().isEmpty())
             s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        const Sut::Choices chosen = s.choices();
         s.window->save()->click();
         QApplication::processEvents();
         if (!s.window->saved()) {
@@ -409,8 +589,11 @@ struct Save : Step {
             s.checkWindow();
             return;
         }
+        if (chosen.typed) s.typedAndSaved.insert(s.claim.idNum);
         s.close();
+        const QString stored = storedComputation(s.db(), s.claim.idNum);
         s.checkSaved();
+        s.checkFresh(chosen, stored);
     }
     void show(std::ostream& os) const override { os << "Save"; }
 };
@@ -451,8 +634,45 @@ struct OpenedDemo {
         s.in = std::make_unique<WindowOf<computation::frmMedComputationACR>>();
         s.out = std::make_unique<WindowOf<computation::frmMedComputationOPACR>>();
     }
+    slashing_clerk::SlashingWindowOpens slashingOpens;
     SiteDemo demo;
     Sut s;
+};
+
+// The demo's databases as they stood before the first sequence, put back before each one: every
+// sequence starts from the same demo, so that a failing sequence, its shrinking and RapidCheck's
+// reproduce string replay alone, not only after the sequences that saved before it.
+class DemoAsMade {
+  public:
+    explicit DemoAsMade(db::Connection& c) : c_(c) {
+        const db::Recordset databases = c.query(QStringLiteral("PRAGMA database_list"));
+        for (int d = 0; d < databases.recordCount(); ++d) {
+            const QByteArray name = databases.at(d, QStringLiteral("name")).toText().toUtf8();
+            if (name == "temp") continue;
+            sqlite3* kept = nullptr;
+            sqlite3_open(":memory:", &kept);
+            kept_.push_back({name, kept});
+            copy(kept, "main", c.handle(), name.constData());
+        }
+    }
+    ~DemoAsMade() {
+        for (auto& [name, kept] : kept_) sqlite3_close(kept);
+    }
+    DemoAsMade(const DemoAsMade&) = delete;
+    DemoAsMade& operator=(const DemoAsMade&) = delete;
+    void restore() {
+        for (auto& [name, kept] : kept_) copy(c_.handle(), name.constData(), kept, "main");
+    }
+
+  private:
+    static void copy(sqlite3* to, const char* toName, sqlite3* from, const char* fromName) {
+        sqlite3_backup* b = sqlite3_backup_init(to, toName, from, fromName);
+        if (b == nullptr) throw std::runtime_error(sqlite3_errmsg(to));
+        sqlite3_backup_step(b, -1);
+        if (sqlite3_backup_finish(b) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(to));
+    }
+    db::Connection& c_;
+    std::vector<std::pair<QByteArray, sqlite3*>> kept_;
 };
 
 void holdInEveryOrder(const char* site, int ciCount) {
@@ -460,13 +680,17 @@ void holdInEveryOrder(const char* site, int ciCount) {
     Sut& s = d.s;
     ASSERT_GT(s.claims.size(), 20u);
     const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
     testsupport::checkProperty(ciCount, 20, [&] {
         const int first = *rc::gen::inRange(0, 1000);
         s.close();
+        asMade.restore();
+        s.typedAndSaved.clear();
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
-        rc::state::check(false, s,
-                         rc::state::gen::execOneOfWithArgs<PickInList, LookUp, IntoTheGrid, CaseType, CreditMemo,
-                                                           Save, CloseAndOpen>());
+        rc::state::check(
+            false, s,
+            rc::state::gen::execOneOfWithArgs<PickInList, LookUp, IntoTheGrid, TypeShare, CaseType,
+                                              CreditMemo, Slash, Save, CloseAndOpen>());
         s.close();
     });
 }
@@ -474,34 +698,137 @@ void holdInEveryOrder(const char* site, int ciCount) {
 }  // namespace
 
 // Found in generated orders: a claim whose credit memo was stored before (ticked as the window
-// opens, its shares as saved) takes a case rate chosen through the look-up whole: the new case
-// rate's share is spread, not the old one's kept.
-TEST(CaseRateOrders, AClaimWithAStoredCreditMemoTakesANewCaseRateWhole) {
+// opens) asks nothing that its memo credits, whatever case rate the clerk picks through the look-up
+// and whatever a slashing leaves eligible after it; its save stores shares of nothing.
+TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlashing) {
     OpenedDemo d("");
     const ui::ResponderScope answering(d.s.clerk);
-    const QString credited = d.demo.db()
-                                 .query("SELECT min(A.IDNum) FROM Medicare.tbMedActual A JOIN Medicare.tbMedCM M ON "
-                                        "M.IdNum = A.IDNum JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE "
-                                        "A.PackageID = 5 AND trim(ifnull(M.CMNumber, '')) <> ''")
-                                 .at(0, 0)
-                                 .toText();
+    const QString credited =
+        d.demo.db()
+            .query(
+                "SELECT min(A.IDNum) FROM Medicare.tbMedActual A JOIN Medicare.tbMedCM M ON "
+                "M.IdNum = A.IDNum JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum WHERE "
+                "A.PackageID > 1 AND trim(ifnull(M.CMNumber, '')) <> '' AND (ifnull("
+                "P.InvoiceNumber, '') = '' OR ifnull(P.isAdjust, 1) = 1) AND P.AdmDate >= "
+                "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)")
+            .at(0, 0)
+            .toText();
     ASSERT_FALSE(credited.isEmpty());
     d.s.open({credited, false});
     ASSERT_NE(d.s.window, nullptr);
-    d.s.clerk.lookUp = [](computation::frmLookUp& look) {
-        for (int r = 0; r < look.flxPackage->rowCount(); ++r)
-            if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == "3") {
-                look.flxPackage->setCurrentCell(r, 2);
-                break;
-            }
-        look.cmdOptions[1]->click();
+    ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
+    const auto asked = [&] {
+        double total = 0;
+        for (int r = 1; r <= 4; ++r) total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
+        return total;
     };
-    d.s.window->lookUp(0)->click();
-    EXPECT_EQ(d.s.window->ids(0)->currentText(), "3");
-    double total = 0;
-    for (int r = 1; r <= 4; ++r) total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
-    EXPECT_NEAR(total, *computation::store::caseRateHospitalPart({"3", "1"}, {1, 1}), 0.005);
+    ASSERT_DOUBLE_EQ(asked(), 0);
+    // In the list, each case rate in turn until one the hospital slashes under.
+    QComboBox* list = d.s.window->names(0);
+    for (int k = 0; k < list->count() && !d.s.window->slashing()->isEnabled(); ++k) {
+        if (!caserates::holdsCaseRate(d.s.window->ids(0)->itemText(k))) continue;
+        list->setCurrentIndex(k);
+        emit list->activated(k);
+        EXPECT_DOUBLE_EQ(asked(), 0) << d.s.window->ids(0)->itemText(k).toStdString();
+    }
+    ASSERT_TRUE(d.s.window->slashing()->isEnabled());
+    for (const int item : {1, 1}) {  // an item cut, then given back
+        EXPECT_TRUE(d.s.clerk.hands.tag(d.s.window->slashing(), item));
+        EXPECT_DOUBLE_EQ(asked(), 0);
+    }
+    // Then another found by its code through the look-up, and saved.
+    ASSERT_TRUE(d.s.pick(0, QStringLiteral("3"), 1, true));
+    EXPECT_DOUBLE_EQ(asked(), 0);
+    ASSERT_TRUE(d.s.window->save()->isEnabled());
+    const QString picked = d.s.window->ids(0)->currentText().trimmed();
+    d.s.window->save()->click();
+    const db::Recordset stored = d.demo.db().query(
+        "SELECT PackageID, MedRoomBoard + MedDrug + MedOthers + MedOR, (SELECT RoomBoard + Drug + Others + "
+        "OR_ FROM "
+        "Medicare.tbMedCM WHERE IdNum = ?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
+        {credited});
+    EXPECT_EQ(stored.at(0, 0).toText(), picked) << d.s.clerk.told.join(u'|').toStdString();
+    EXPECT_DOUBLE_EQ(stored.at(0, 1).toDouble(), 0);
+    EXPECT_GT(stored.at(0, 2).toDouble(), 0);
     d.s.close();
+}
+
+// Found in generated orders: a share typed under a case rate is held to what the other rows leave
+// of the case rates' hospital part, in either window: the claim asks no more than its case rates.
+TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt) {
+    OpenedDemo d("");
+    const ui::ResponderScope answering(d.s.clerk);
+    std::array<int, 2> tried{};  // in- and out-patient claims
+    for (const Claim& claim : d.s.claims) {
+        if (tried[claim.outPatient] == 3) continue;
+        d.s.open(claim);
+        if (!d.s.window || !d.s.window->caseRatesDriveGrid() || !d.s.window->grid()->AllowEdit()) {
+            d.s.close();
+            continue;
+        }
+        ++tried[claim.outPatient];
+        SCOPED_TRACE(claim.idNum.toStdString());
+        const auto part = computation::store::caseRateHospitalPart(
+            {d.s.window->ids(0)->currentText(), d.s.window->ids(1)->currentText()},
+            d.s.window->multipliers());
+        ASSERT_TRUE(part.has_value());
+        const auto asked = [&] {
+            double total = 0;
+            for (int r = 1; r <= d.s.window->rows(); ++r)
+                total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
+            return total;
+        };
+        const double bill = cellAmount(d.s.window->grid()->TextMatrix(1, 1));
+        typeShare(*d.s.window, 1, bill);
+        EXPECT_LE(asked(), *part + 0.005);
+        EXPECT_LE(cellAmount(d.s.window->grid()->TextMatrix(1, 2)), bill + 0.005);
+        d.s.close();
+    }
+    EXPECT_EQ(tried, (std::array<int, 2>{3, 3}));
+}
+
+// Found in generated orders (a share typed, saved, and the claim saved again in a later opening):
+// a share the clerk typed under a case rate is his choice, kept by the saves after it. Opened
+// again, the window shows it, and an untouched save stores nothing new, in either window.
+TEST(CaseRateOrders, AShareTypedUnderACaseRateAndSavedStaysThroughAnUntouchedSave) {
+    for (const char* site : {"", "ZURB"}) {
+        SCOPED_TRACE(site);
+        OpenedDemo d(site);
+        const ui::ResponderScope answering(d.s.clerk);
+        std::array<int, 2> tried{};  // in- and out-patient claims
+        for (const Claim& claim : d.s.claims) {
+            if (tried[claim.outPatient] == 1) continue;
+            d.s.open(claim);
+            if (!d.s.window || !d.s.window->caseRatesDriveGrid() || !d.s.window->grid()->AllowEdit() ||
+                d.s.window->creditMemo()->isChecked() ||
+                cellAmount(d.s.window->grid()->TextMatrix(1, 1)) <= 0) {
+                d.s.close();
+                continue;
+            }
+            SCOPED_TRACE(claim.idNum.toStdString());
+            // A tenth of the bill, or what the other rows leave of the case rates where that is less.
+            typeShare(*d.s.window, 1, cellAmount(d.s.window->grid()->TextMatrix(1, 1)) / 10);
+            const double typed = cellAmount(d.s.window->grid()->TextMatrix(1, 2));
+            if (!d.s.window->save()->isEnabled()) {
+                d.s.close();
+                continue;
+            }
+            ++tried[claim.outPatient];
+            d.s.window->save()->click();
+            ASSERT_TRUE(d.s.window->saved()) << d.s.clerk.told.join(u'|').toStdString();
+            d.s.close();
+            const QString stored = storedComputation(d.demo.db(), claim.idNum);
+            d.s.open(claim);
+            ASSERT_NE(d.s.window, nullptr);
+            EXPECT_NEAR(cellAmount(d.s.window->grid()->TextMatrix(1, 2)), typed, 0.005);
+            ASSERT_TRUE(d.s.window->save()->isEnabled());
+            d.s.window->save()->click();
+            ASSERT_TRUE(d.s.window->saved());
+            EXPECT_EQ(storedComputation(d.demo.db(), claim.idNum), stored);
+            d.s.close();
+        }
+        EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
+    }
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }

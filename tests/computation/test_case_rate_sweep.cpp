@@ -226,7 +226,9 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             "ifnull(CAST(A.PackageIDSecondary AS TEXT), '1'), ifnull(A.FirstMultiplier, 1), "
             "ifnull(A.SecondMultiplier, 1), ifnull(A.FirstICDRVS, ''), ifnull(A.SecondICDRVS, ''), "
             "A.MedRoomBoard + A.MedDrug + A.MedOthers + A.MedOR, "
-            "ifnull((SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), 0) "
+            "ifnull((SELECT sum(D.MedicarePF) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), 0), "
+            "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum AND "
+            "trim(ifnull(M.CMNumber, '')) <> '') "
             "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID AND "
             "K.isACR = 1 AND K.Status = 1 "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
@@ -286,7 +288,8 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                 return billed ? record : record.left(record.indexOf(QLatin1String(" rows ")));
             };
             // The doctors' fees as a fresh pick gives them: the case rates' fee part spread over
-            // their actual fees.
+            // their actual fees, or none where a credit memo records them as credited.
+            const bool credited = claims.at(c, 11).toBool();
             const auto expectFreshFees = [&](const char* when) {
                 const db::Recordset d = demo.db().query(
                     "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
@@ -298,7 +301,8 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                     fees.push_back(d.at(r, 1).toDouble());
                 }
                 const std::vector<double> fresh =
-                    computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
+                    credited ? std::vector<double>(actual.size(), 0.0)
+                             : computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
                 for (std::size_t k = 0; k < fees.size(); ++k)
                     EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " " << when;
             };

@@ -218,7 +218,7 @@ class KeepingStored : public ui::Responder {
     ui::Answer message(const ui::MessageRequest& r) override {
         if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
         return r.text.startsWith(QLatin1String("Do you want to compute under ")) ? ui::Answer::No
-                                                                                : ui::Answer::Yes;
+                                                                                 : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog&) override { return QDialog::Rejected; }
@@ -732,10 +732,11 @@ TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
     }
 }
 
-// Every credit memo of the demo on a claim of the older second-generation windows stands as its
-// confirmed memo's save stores it: the memo records the shares credited, the insurer keeps none of
-// them, the patient carries each category's whole bill, and nothing is posted to the bill.
-TEST(DemoOlderClaims, EveryCreditMemoStandsBesideSharesOfNothing) {
+// Every credit memo of the demo, on a claim of the older second-generation windows or of the
+// case-rate windows, stands as its confirmed memo's save stores it: the memo records the shares
+// credited, the insurer keeps none of them, the patient carries each category's whole bill, and
+// nothing is posted to the bill.
+TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
         SiteDemo demo(QString::fromLatin1(site));
@@ -746,23 +747,31 @@ TEST(DemoOlderClaims, EveryCreditMemoStandsBesideSharesOfNothing) {
             "ifnull(A.PatOR, 0), ifnull(M.RoomBoard, 0) + ifnull(M.Drug, 0) + ifnull(M.Others, 0) + "
             "ifnull(M.OR_, 0), (SELECT count(*) FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND "
             "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
-            "AND B.RevenueID = 'SS') FROM Medicare.tbMedCM M JOIN Medicare.tbMedActual A ON A.IDNum = M.IdNum "
+            "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate) FROM Medicare.tbMedCM M JOIN "
+            "Medicare.tbMedActual A ON A.IDNum = M.IdNum "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
-            "WHERE trim(ifnull(M.CMNumber, '')) <> '' AND coalesce(P.AdmDate, O.AdmDate) >= '2009-04-05' AND "
-            "coalesce(P.AdmDate, O.AdmDate) < (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
+            "WHERE trim(ifnull(M.CMNumber, '')) <> '' AND coalesce(P.AdmDate, O.AdmDate) >= '2009-04-05' "
             "ORDER BY A.IDNum");
+        const QString caseRatesFrom =
+            demo.db()
+                .query("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital")
+                .at(0, 0)
+                .toText();
         QStringList memos;
+        int underCaseRates = 0;
         for (int c = 0; c < claims.recordCount(); ++c) {
             const QString idNum = claims.at(c, 0).toText();
             memos << idNum;
             SCOPED_TRACE(idNum.toStdString());
             for (int k = 1; k <= 8; ++k) EXPECT_NEAR(claims.at(c, k).toDouble(), 0, 0.005) << "column " << k;
             EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
+            underCaseRates += claims.at(c, 11).toText() >= caseRatesFrom ? 1 : 0;
             if (idNum == QLatin1String("8100011B")) {
                 EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
             }
         }
         EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
+        EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
     }
 }

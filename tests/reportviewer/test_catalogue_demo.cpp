@@ -337,6 +337,12 @@ TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
             .at(0, 0)
             .toText();
     ASSERT_FALSE(claim.isEmpty());
+    const QString credited = c.query("SELECT min(IdNum) FROM Medicare.tbMedCM WHERE CMDate >= ? AND CMDate < ?",
+                                     {today.toString(QStringLiteral("yyyy-MM-dd")),
+                                      today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))})
+                                 .at(0, 0)
+                                 .toText();
+    ASSERT_FALSE(credited.isEmpty());
     for (const DirectCase& k : kDirectCases) {
         reportviewer::ReportWindow* view = nullptr;
         if (QLatin1String(k.window) == QLatin1String("frmView")) view = &reportviewer::frmView::instance();
@@ -352,6 +358,8 @@ TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
         view->setEndDate(day);
         view->setReportDate(day);
         view->setIdNum(claim);
+        // "Print CM" prints the memo of the claim the clerk picks: the one credited today.
+        if (k.code == 18 && view == &reportviewer::frmView3::instance()) view->setIdNum(credited);
         if (k.treatmentLedger) {
             const db::Recordset visit = c.query(
                 "SELECT V.IDNum, V.AdmDate FROM Patient_Data.tbOutPatient V WHERE V.IsHemodialysis = 1 AND "

@@ -33,11 +33,12 @@ TEST(CatalogueView3Days, TodaysListsHaveRowsOnAnyDay) {
         ASSERT_GE(direct.recordCount(), 1) << at;
         EXPECT_EQ(direct[QStringLiteral("AdmDate")].toDateTime().date(), today.addDays(-3)) << at;
 
-        // The day's claim prints its credit memo, dated today.
-        const QString claim =
-            c.query("SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'")
-                .at(0, 0)
-                .toText();
+        // The claim credited today prints its credit memo, dated today.
+        const QString claim = c.query("SELECT min(IdNum) FROM Medicare.tbMedCM WHERE CMDate >= ? AND CMDate < ?",
+                                      {today.toString(QStringLiteral("yyyy-MM-dd")),
+                                       today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))})
+                                  .at(0, 0)
+                                  .toText();
         ASSERT_FALSE(claim.isEmpty()) << at;
         const db::Recordset memo = c.call("Medicare..MedicRep_CreditMemoForm", {claim});
         ASSERT_EQ(memo.recordCount(), 1) << at;

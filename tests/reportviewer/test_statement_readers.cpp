@@ -400,4 +400,49 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
             << qPrintable(name) << " (" << what << ") folds now: take it off the list";
 }
 
+
+// Whether a claim holds a case rate has one answer (db::holdsCaseRate, in SQL db::packageChosenSql
+// and db::noPackageSql): a stored "1", "0", "NONE" or nothing is no case rate. No statement of the
+// program compares a package number with those itself. The files below are let through, each with
+// its reason: they read the catalogue, whose package 1 is the "NONE" every list offers, not a
+// claim's choice.
+const std::map<QString, const char*> kCatalogueReadsOfTheEmptyPackage = {
+    {QStringLiteral("computation/computation_store.cpp"), "the case-rate lists offer the catalogue's NONE row"},
+    {QStringLiteral("computation/lookup_store.cpp"), "the look-up offers the catalogue's NONE row"},
+    {QStringLiteral("demo/DemoView2.cpp"), "the demo picks a package of the catalogue"},
+    {QStringLiteral("demo/DemoCatalogueView2.cpp"), "the demo picks a package of the catalogue"},
+    {QStringLiteral("demo/DemoCatalogueView3.cpp"), "the demo picks a package of the catalogue"},
+};
+
+TEST(StatementCaseRate, EveryStatementAsksTheOneRuleWhetherAClaimHoldsACaseRate) {
+    static const QRegularExpression ownWay(
+        QStringLiteral(R"(PackageID(Secondary)?\b[\s,1')]*(<>|!=|=|>|\bNOT\s+IN\b|\bIN\b)\s*\(?\s*(0|1|''|'0'|'1'|'NONE')(?![0-9]|\s*;))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
+    QDirIterator it(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    std::set<QString> found;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = source.relativeFilePath(path);
+        if (name == QLatin1String("platform/db/ClaimPeople.cpp")) continue;  // the rule itself
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QRegularExpressionMatch m = ownWay.match(QString::fromUtf8(file.readAll()));
+        if (!m.hasMatch()) continue;
+        found.insert(name);
+        EXPECT_TRUE(kCatalogueReadsOfTheEmptyPackage.count(name))
+            << qPrintable(name) << " tells a case rate its own way: " << qPrintable(m.captured(0));
+    }
+    for (const auto& [name, what] : kCatalogueReadsOfTheEmptyPackage)
+        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << what << ") no longer reads it: take it off the list";
+    // The readers the rule replaced are caught by this scan.
+    for (const char* own : {"ifnull(A.PackageID, 1) NOT IN (0, 1, '')", "c.PackageID <> 1",
+                            "ifnull(A.PackageID, 1) > 1", "PackageIDSecondary = 'NONE'"})
+        EXPECT_TRUE(ownWay.match(QLatin1String(own)).hasMatch()) << own;
+    EXPECT_FALSE(ownWay.match(QLatin1String("K.PackageID = A.PackageID")).hasMatch());
+    EXPECT_FALSE(ownWay.match(QLatin1String("PackageID = 104")).hasMatch());
+    EXPECT_FALSE(ownWay.match(QLatin1String("void ComputePackage(int slot, const QString& packageId) = 0;")).hasMatch());
+}
+
 }  // namespace
