@@ -179,10 +179,11 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
         left = snapshot.restore(tagged);
         shared::ClaimRecord().PrepareTransmittal(request.employeeCode, request.date);
         if (!left.isEmpty())
-            ui::msgBox(QStringLiteral("Another clerk transmitted or changed claim %1 while the tentative letter "
-                                      "was shown: it was left as he stored it. The other claims were put back.")
-                           .arg(left.join(QStringLiteral(", "))),
-                       ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+            ui::msgBox(
+                QStringLiteral("Another clerk transmitted or changed claim %1 while the tentative letter "
+                               "was shown: it was left as he stored it. The other claims were put back.")
+                    .arg(left.join(QStringLiteral(", "))),
+                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     } catch (const TransmittalRefused& e) {
         ui::msgBox(QStringLiteral("The tentative transmittal could not be printed:\n") + e.message(),
                    ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);

@@ -105,7 +105,6 @@ QString storedNumber(db::Connection& c, const QString& idNum, bool refiled) {
     return rs.isEmpty() ? QString() : rs[QStringLiteral("Num")].toText();
 }
 
-
 // Tags one claim and records it on the user's letter list.
 void tag(db::Connection& c, const GenerationRequest& r, const QString& idNum) {
     c.call(QStringLiteral("Medic_UpdateTransmittal"), {idNum, r.employeeCode, r.date, r.kind.refiled,
@@ -122,7 +121,8 @@ void tagAndRecord(db::Connection& c, const GenerationRequest& r, const QString& 
 // Every listed claim is still on file and stored as the window's list showed it.
 void refuseChangedSinceListed(db::Connection& c, const GenerationRequest& r, const QStringList& ids) {
     for (const QString& id : ids)
-        refuseIfTransmittalChanged(c, r.shown.of(c, id), QStringLiteral("nothing of the list was transmitted."));
+        refuseIfTransmittalChanged(c, r.shown.of(c, id),
+                                   QStringLiteral("nothing of the list was transmitted."));
 }
 
 }  // namespace
@@ -303,22 +303,25 @@ ShownTransmittal shownTransmittal(db::Connection& c, const QString& idNum) {
     ShownTransmittal shown;
     shown.idNum = idNum.trimmed();
     shown.onFile = db::claimOnFile(c, shown.idNum);
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT TagTransmittal, TransDate, TransBatch, TransmittalNum, TagRefiled, RefiledDate, "
-                       "RefiledBatch, RefiledNum, BatchType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {shown.idNum}, QStringLiteral("ShownTransmittal"));
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT TagTransmittal, TransDate, TransBatch, TransmittalNum, TagRefiled, RefiledDate, "
+                    "RefiledBatch, RefiledNum, BatchType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {shown.idNum}, QStringLiteral("ShownTransmittal"));
     if (!rs.isEmpty())
         for (int col = 0; col < rs.columnCount(); ++col) shown.columns << rs.at(0, col).toText().trimmed();
-    shown.waiting = !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"),
-                             {shown.idNum}, QStringLiteral("ShownTransmittal"))
-                         .isEmpty();
+    shown.waiting =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"),
+                 {shown.idNum}, QStringLiteral("ShownTransmittal"))
+             .isEmpty();
     return shown;
 }
 
 void refuseIfTransmittalChanged(db::Connection& c, const ShownTransmittal& shown, const QString& notDone) {
     const ShownTransmittal now = shownTransmittal(c, shown.idNum);
     if (!now.onFile)
-        throw TransmittalRefused(QStringLiteral("Claim %1 was removed by another clerk: %2").arg(shown.idNum, notDone));
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 was removed by another clerk: %2").arg(shown.idNum, notDone));
     if (now == shown) return;
     // Which filing's number the other clerk gave, when he gave one.
     QString number;
@@ -326,12 +329,13 @@ void refuseIfTransmittalChanged(db::Connection& c, const ShownTransmittal& shown
         if (col < now.columns.size() && !now.columns.at(col).isEmpty() &&
             (col >= shown.columns.size() || shown.columns.at(col) != now.columns.at(col)))
             number = now.columns.at(col);
-    const QString what = number.isEmpty()
-                             ? QStringLiteral("Claim %1 was changed by another clerk since the list showed it")
-                                   .arg(shown.idNum)
-                             : QStringLiteral("Claim %1 was transmitted under number %2 by another clerk since "
-                                              "the list showed it")
-                                   .arg(shown.idNum, number);
+    const QString what =
+        number.isEmpty() ? QStringLiteral("Claim %1 was changed by another clerk since the list showed it")
+                               .arg(shown.idNum)
+                         : QStringLiteral(
+                               "Claim %1 was transmitted under number %2 by another clerk since "
+                               "the list showed it")
+                               .arg(shown.idNum, number);
     throw TransmittalRefused(what + QStringLiteral(": ") + notDone +
                              QStringLiteral(" List the claims again to see what is stored."));
 }
@@ -340,7 +344,8 @@ void ShownTransmittals::remember(db::Connection& c, const QStringList& idNums) {
     for (const QString& id : idNums) {
         if (id.trimmed().isEmpty()) continue;
         ShownTransmittal s = shownTransmittal(c, id);
-        auto it = std::find_if(shown_.begin(), shown_.end(), [&](const auto& x) { return x.idNum == s.idNum; });
+        auto it =
+            std::find_if(shown_.begin(), shown_.end(), [&](const auto& x) { return x.idNum == s.idNum; });
         if (it != shown_.end())
             *it = std::move(s);
         else
@@ -386,7 +391,10 @@ void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
 namespace {
 
 void undoShownTransmittal(db::Connection& c, const ShownTransmittal& shown, bool refiled) {
-    refuseIfTransmittalChanged(c, shown, QStringLiteral("it was not taken out of the transmittal."));
+    // A claim no longer on file has no transmittal to protect: taking it off the list only clears
+    // what it left in the batch.
+    if (db::claimOnFile(c, shown.idNum))
+        refuseIfTransmittalChanged(c, shown, QStringLiteral("it was not taken out of the transmittal."));
     c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {shown.idNum, refiled ? 1 : 0});
 }
 
@@ -428,7 +436,6 @@ void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled) 
                      refiled ? QString() : QStringLiteral(", or file it again as a refiled claim")));
     }
 }
-
 
 db::Recordset claimsForTransmittal(const PickerRequest& r) {
     db::Connection& c = shared::conn();
@@ -586,7 +593,8 @@ QStringList TransmittalSnapshot::restore(const std::vector<ShownTransmittal>& ta
     for (int r = 0; r < claims_.recordCount(); ++r) {
         const auto& row = claims_.row(r);
         const QString id = row[0].toText().trimmed();
-        const auto own = std::find_if(tagged.begin(), tagged.end(), [&](const auto& s) { return s.idNum == id; });
+        const auto own =
+            std::find_if(tagged.begin(), tagged.end(), [&](const auto& s) { return s.idNum == id; });
         if (own == tagged.end()) continue;  // never tagged: nothing to take back
         // Only the tentative's own tag is taken back: a claim another clerk transmitted (or
         // changed) while the letter was shown keeps what he stored, and his letter row.

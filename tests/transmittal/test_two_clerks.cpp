@@ -42,8 +42,9 @@ class TwoClerksTransmittal : public ::testing::Test, public transmittal_test::Tr
         return generate(*other_, r).numberDrawn;
     }
     int letterRows(const QString& id, const QString& user) {
-        return db().query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND UserID = ?",
-                          {id, user})
+        return db()
+            .query("SELECT count(*) FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND UserID = ?",
+                   {id, user})
             .at(0, 0)
             .toInt();
     }
@@ -70,7 +71,8 @@ class TwoClerksTransmittalWindow : public TwoClerksTransmittal {
 
 }  // namespace
 
-TEST_F(TwoClerksTransmittalWindow, TheTentativeTakeBackLeavesAClaimAnotherClerkTransmittedWhileTheLetterWasShown) {
+TEST_F(TwoClerksTransmittalWindow,
+       TheTentativeTakeBackLeavesAClaimAnotherClerkTransmittedWhileTheLetterWasShown) {
     context().settings.isAllowTentativeTransmittal = true;
     w.Form_Load();
     type("1001");
