@@ -56,11 +56,17 @@ db::Recordset unnumberedClaims(const BatchQuery& q) {
                                 QString(), q.refiled ? 1 : 0});
 }
 
-void allocateBatchNumber(const QString& transmittalNum, const QStringList& idNums, bool refiled) {
+void allocateBatchNumber(const QString& transmittalNum, const std::vector<ShownTransmittal>& claims,
+                         bool refiled) {
     if (transmittalNum.trimmed().isEmpty())
         throw TransmittalRefused(QStringLiteral("Check the transmittal number to give the claims first."));
     db::Connection& c = shared::conn();
+    QStringList idNums;
+    for (const auto& claim : claims) idNums << claim.idNum;
     db::Transaction t(c);
+    refuseRenumbering(c, idNums, refiled);
+    for (const auto& claim : claims)
+        refuseIfTransmittalChanged(c, claim, QStringLiteral("no claim was given the number."));
     for (const QString& id : idNums)
         c.execute(
             refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET RefiledNum = ? WHERE IDNum = ?")

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "platform/db/Recordset.h"
+#include "transmittal_store.h"
 
 namespace transmittal {
 
@@ -30,8 +31,11 @@ db::Recordset batchClaims(const BatchQuery& query, const QString& transmittalNum
 // case-type sites of the case type's operation group.
 db::Recordset unnumberedClaims(const BatchQuery& query);
 
-// Gives the claims a batch's number, all or none. Refuses an empty number.
-void allocateBatchNumber(const QString& transmittalNum, const QStringList& idNums, bool refiled);
+// Gives the claims a batch's number, all or none, as the list showed them (tagged, unnumbered).
+// Refuses (TransmittalRefused, nothing written) an empty number, a claim another clerk numbered,
+// changed or removed since.
+void allocateBatchNumber(const QString& transmittalNum, const std::vector<ShownTransmittal>& claims,
+                         bool refiled);
 // Records the batch's claims on the user's letter list (emptied first), all or none.
 void recordBatchLetter(const QStringList& idNums, const QString& employeeCode, const QDate& date,
                        bool refiled, int patientType);

@@ -322,6 +322,12 @@ void frmTransmittalByBatch::layOutClaims(QTableWidget& grid, bool checked) {
     grid.setUpdatesEnabled(true);
 }
 
+void frmTransmittalByBatch::rememberShown(const QTableWidget& grid) {
+    QStringList ids;
+    for (int r = 0; r < grid.rowCount(); ++r) ids << shared::cellText(grid, r, 1);
+    shown_.remember(shared::conn(), ids);
+}
+
 void frmTransmittalByBatch::loadBatchClaims() {
     const int row = grdBatch->currentRow();
     const QString number = row < 0 ? QString() : shared::cellText(*grdBatch, row, 1).trimmed();
@@ -329,6 +335,7 @@ void frmTransmittalByBatch::loadBatchClaims() {
     const db::Recordset claims = number.isEmpty() ? db::Recordset() : batchClaims(query(), number, true);
     grdTransmittalList->setRowCount(claims.recordCount());
     shared::bindGrid(*grdTransmittalList, claims);
+    rememberShown(*grdTransmittalList);
     grdTransmittalList->setEnabled(!claims.isEmpty());
     layOutClaims(*grdTransmittalList, true);
 }
@@ -337,6 +344,7 @@ void frmTransmittalByBatch::loadUnnumbered() {
     const db::Recordset claims = unnumberedClaims(query());
     grdTransmittalList2->setRowCount(claims.recordCount());
     shared::bindGrid(*grdTransmittalList2, claims);
+    rememberShown(*grdTransmittalList2);
     if (claims.isEmpty()) {
         tabTransmittal->setTabEnabled(1, false);
         tabTransmittal->setCurrentIndex(0);
@@ -381,7 +389,11 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
     }
     try {
         // A refiled batch gives up the claim's refiling only: its first filing was sent and stays.
-        shared::conn().call(QStringLiteral("Medic_DeleteTransmittal"), {idNum, Refiled == 1 ? 1 : 0});
+        undoTransmittal(shown_.of(shared::conn(), idNum), Refiled == 1);
+    } catch (const TransmittalRefused& e) {
+        setCheck(*grdTransmittalList, row, true);
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+        return;
     } catch (const db::DbError& e) {
         setCheck(*grdTransmittalList, row, true);
         showError(QStringLiteral("The claim was not taken out of the batch."), e.describe());
@@ -397,11 +409,12 @@ void frmTransmittalByBatch::grdTransmittalList_Click(int row) {
 
 void frmTransmittalByBatch::cmdUpdate_Click() {
     const int batch = checkedRow(*grdBatch2);
-    QStringList ids;
+    std::vector<ShownTransmittal> claims;
     for (int r = 0; r < grdTransmittalList2->rowCount(); ++r)
-        if (isChecked(*grdTransmittalList2, r)) ids << shared::cellText(*grdTransmittalList2, r, 1);
+        if (isChecked(*grdTransmittalList2, r))
+            claims.push_back(shown_.of(shared::conn(), shared::cellText(*grdTransmittalList2, r, 1)));
     try {
-        allocateBatchNumber(batch < 0 ? QString() : shared::cellText(*grdBatch2, batch, 1), ids,
+        allocateBatchNumber(batch < 0 ? QString() : shared::cellText(*grdBatch2, batch, 1), claims,
                             Refiled == 1);
     } catch (const TransmittalRefused& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);

@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <array>
 
+#include "transmittal_store.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -84,6 +86,9 @@ class frmTransmittalByBatch : public QDialog {
     void layOutClaims(QTableWidget& grid, bool checked);
     void loadBatchClaims();
     void loadUnnumbered();
+    void rememberShown(const QTableWidget& grid);
+    // What the claim lists showed: a number or a take-out is written only over it.
+    ShownTransmittals shown_;
     int checkedRow(const QTableWidget& grid) const;
     int patientTypeOption() const;
 };

@@ -347,6 +347,8 @@ void frmTransmittalReport::bindList(const db::Recordset& rows, int keptColumns) 
     // What lies past the names is the list's working data.
     for (int c = 4; c <= columns; ++c) flexMSHEntry->setColumnHidden(c, true);
     numberGridRows(*flexMSHEntry);
+    shown_.clear();
+    shown_.remember(shared::conn(), listedIdNums());
 }
 
 void frmTransmittalReport::RowNumber() { numberGridRows(*flexMSHEntry); }

@@ -6,6 +6,7 @@
 #include "TransmittalRules.h"
 #include "TransmittalWidgets.h"
 #include "platform/db/Recordset.h"
+#include "transmittal_store.h"
 
 class QCheckBox;
 class QComboBox;
@@ -142,6 +143,8 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     bool loading_ = false;
     // The list shown is the fee-for-service or case-rate work list, which no option names.
     bool transTypeView_ = false;
+    // What the list showed of its claims: a delete, tag or number is written only over it.
+    ShownTransmittals shown_;
 };
 
 }  // namespace transmittal

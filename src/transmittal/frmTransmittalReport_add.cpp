@@ -228,6 +228,7 @@ void frmTransmittalReport::AddForTransmittal() {
     const bool adding = cmdAdd->text() == QLatin1String("&Add") || row < 0;
     if (adding) row = flexMSHEntry->rowCount() - 1;
     put(row, 1, claim.IdNum);
+    shown_.remember(shared::conn(), {claim.IdNum});
     put(row, 2, claimPatientName(claim.IdNum));
     if (atSite("YARC")) {
         put(row, 3,
@@ -266,7 +267,11 @@ void frmTransmittalReport::cmdDelete_Click() {
                    ui::Icon::Question) != ui::Answer::Yes)
         return;
     try {
-        removeFromBatch(shared::cellText(*flexMSHEntry, row, 1), chkRefiled->isChecked(), employee());
+        removeFromBatch(shown_.of(shared::conn(), shared::cellText(*flexMSHEntry, row, 1)),
+                        chkRefiled->isChecked(), employee());
+    } catch (const TransmittalRefused& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, kMessage, ui::Icon::Exclamation);
+        return;
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The claim was not deleted:\n") + e.describe(), ui::Buttons::Ok, kMessage,
                    ui::Icon::Critical);

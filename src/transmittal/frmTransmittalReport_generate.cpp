@@ -114,6 +114,7 @@ void frmTransmittalReport::cmdGenerate_Click() {
     request.allowIndexNumber = shared::app().settings.IsAllowIndexNumber;
     request.indexNumber = strIndexNumber;
     request.lastTransmittalNum = strTransmittalNum;
+    request.shown = shown_;
     if (!request.newBatch && !request.listNumbered)
         request.agreedToNumber = ui::msgBox(QStringLiteral("Do you want to create Transmittal Number?"),
                                             ui::Buttons::YesNo) == ui::Answer::Yes;
@@ -161,20 +162,31 @@ void frmTransmittalReport::cmdGenerateNew_Click() {
     request.date = dpTransDate->date();
     request.employeeCode = shared::app().userSession().EmployeeCode();
     request.idNums = ids;
+    request.shown = shown_;
     try {
         if (!isCaseTypeSite(k.site)) shared::MemberTypeTable().Select(memberTypeNumber(k));
         // Every claim is put back as it was found once the letter is closed, also when the letter
-        // or the tagging fails.
+        // fails.
         TransmittalSnapshot snapshot(shared::conn(), ids);
+        const std::vector<ShownTransmittal> tagged = tagClaims(shared::conn(), request);
+        QStringList left;
         try {
-            tagClaims(shared::conn(), request);
             showLetter(true, QString());
         } catch (...) {
-            snapshot.restore();
+            snapshot.restore(tagged);
             throw;
         }
-        snapshot.restore();
+        left = snapshot.restore(tagged);
         shared::ClaimRecord().PrepareTransmittal(request.employeeCode, request.date);
+        if (!left.isEmpty())
+            ui::msgBox(
+                QStringLiteral("Another clerk transmitted or changed claim %1 while the tentative letter "
+                               "was shown: it was left as he stored it. The other claims were put back.")
+                    .arg(left.join(QStringLiteral(", "))),
+                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    } catch (const TransmittalRefused& e) {
+        ui::msgBox(QStringLiteral("The tentative transmittal could not be printed:\n") + e.message(),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The tentative transmittal could not be printed:\n") + e.describe(),
                    ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);

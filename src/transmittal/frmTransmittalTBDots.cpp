@@ -132,6 +132,9 @@ void frmTransmittalTBDots::LoadList(const QDate& date) {
             for (int c = 0; c < std::min(4, rows.columnCount()); ++c)
                 flexMSHEntry->setItem(r, c + 1, new QTableWidgetItem(rows.at(r, c).toText()));
     }
+    shown_.clear();
+    for (int r = 0; r < flexMSHEntry->rowCount(); ++r)
+        shown_.remember(shared::conn(), {shared::cellText(*flexMSHEntry, r, 1)});
     numberGridRows(*flexMSHEntry);
     flexMSHEntry->setCurrentCell(flexMSHEntry->rowCount() - 1, 1);
     flexMSHEntry->setUpdatesEnabled(true);
@@ -190,6 +193,7 @@ void frmTransmittalTBDots::cmdAdd_Click() {
 
 void frmTransmittalTBDots::AddPatientToGrid() {
     const auto& claim = shared::ClaimRecord();
+    shown_.remember(shared::conn(), {claim.IdNum});
     if (cmdAdd->text() == QLatin1String("&Add")) {
         const int row = flexMSHEntry->rowCount() - 1;
         flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
@@ -216,8 +220,10 @@ void frmTransmittalTBDots::cmdDelete_Click() {
                    ui::Icon::Question) != ui::Answer::Yes)
         return;
     try {
-        shared::conn().call(QStringLiteral("Medic_DeleteTransmittal"),
-                            {shared::cellText(*flexMSHEntry, row, 1).trimmed(), 0});
+        undoTransmittal(shown_.of(shared::conn(), shared::cellText(*flexMSHEntry, row, 1)), false);
+    } catch (const TransmittalRefused& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+        return;
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The claim was not deleted:\n") + e.describe(), ui::Buttons::Ok,
                    QStringLiteral("MESSAGE"), ui::Icon::Critical);
@@ -239,13 +245,17 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     request.employeeCode = shared::app().userSession().EmployeeCode();
     for (int r = 0; r < flexMSHEntry->rowCount(); ++r)
         request.idNums << shared::cellText(*flexMSHEntry, r, 1);
+    request.shown = shown_;
+    const auto refused = [](const QString& cause) {
+        ui::msgBox(QStringLiteral("The transmittal was not generated; nothing of it was saved.\n\n") + cause,
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+    };
     try {
         tagClaims(shared::conn(), request);
+    } catch (const TransmittalRefused& e) {
+        return refused(e.message());
     } catch (const db::DbError& e) {
-        ui::msgBox(
-            QStringLiteral("The transmittal was not generated; nothing of it was saved.\n\n") + e.describe(),
-            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-        return;
+        return refused(e.describe());
     }
     auto& view = reportviewer::frmView2::instance();
     auto& claim = shared::ClaimRecord();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TransmittalWidgets.h"
+#include "transmittal_store.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -47,6 +48,8 @@ class frmTransmittalTBDots : public TransmittalEntryDialog {
     void updateButtons();
     void refuse(const QString& message);
     bool loading_ = false;
+    // What the list showed of its claims: a delete or tag is written only over it.
+    ShownTransmittals shown_;
 };
 
 }  // namespace transmittal

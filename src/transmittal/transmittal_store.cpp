@@ -3,6 +3,7 @@
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/ClaimReceipt.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
@@ -105,28 +106,6 @@ QString storedNumber(db::Connection& c, const QString& idNum, bool refiled) {
     return rs.isEmpty() ? QString() : rs[QStringLiteral("Num")].toText();
 }
 
-// A claim tagged for this filing under a number keeps that number: a second generation would
-// send it twice. A refiling has its own tag and number, cleared when the claim is added again.
-void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled) {
-    const TagColumns col = tagColumns(refiled);
-    for (const QString& id : ids) {
-        const db::Recordset rs =
-            c.query(QStringLiteral("SELECT ifnull(%1, '') AS Num, %2 AS Tagged FROM Medicare.tbMedPatient "
-                                   "WHERE IDNum = ? AND %3 = 1 AND ifnull(%1, '') <> ''")
-                        .arg(QLatin1String(col.number), QLatin1String(col.date), QLatin1String(col.tag)),
-                    {id}, QStringLiteral("cmdGenerate_Click"));
-        if (rs.isEmpty()) continue;
-        const QDateTime tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
-        throw TransmittalRefused(
-            QStringLiteral("Claim %1 was already transmitted under number %2%3; it is not given another "
-                           "number. Take it out of the list%4.")
-                .arg(id, rs[QStringLiteral("Num")].toText().trimmed(),
-                     tagged.isValid() ? QStringLiteral(" on ") + tagged.toString(QStringLiteral("MM/dd/yyyy"))
-                                      : QString(),
-                     refiled ? QString() : QStringLiteral(", or file it again as a refiled claim")));
-    }
-}
-
 // Tags one claim and records it on the user's letter list.
 void tag(db::Connection& c, const GenerationRequest& r, const QString& idNum) {
     c.call(QStringLiteral("Medic_UpdateTransmittal"), {idNum, r.employeeCode, r.date, r.kind.refiled,
@@ -138,6 +117,13 @@ void tagAndRecord(db::Connection& c, const GenerationRequest& r, const QString& 
     tag(c, r, idNum);
     c.call(QStringLiteral("Medic_InsertTransmittal"),
            {idNum, r.employeeCode, r.date, r.kind.refiled, p, order});
+}
+
+// Every listed claim is still on file and stored as the window's list showed it.
+void refuseChangedSinceListed(db::Connection& c, const GenerationRequest& r, const QStringList& ids) {
+    for (const QString& id : ids)
+        refuseIfTransmittalChanged(c, r.shown.of(c, id),
+                                   QStringLiteral("nothing of the list was transmitted."));
 }
 
 }  // namespace
@@ -314,6 +300,66 @@ QString claimPatientName(const QString& idNum) {
     return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
 }
 
+ShownTransmittal shownTransmittal(db::Connection& c, const QString& idNum) {
+    ShownTransmittal shown;
+    shown.idNum = idNum.trimmed();
+    shown.onFile = db::claimOnFile(c, shown.idNum);
+    const db::Recordset rs =
+        c.query(QStringLiteral(
+                    "SELECT TagTransmittal, TransDate, TransBatch, TransmittalNum, TagRefiled, RefiledDate, "
+                    "RefiledBatch, RefiledNum, BatchType FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {shown.idNum}, QStringLiteral("ShownTransmittal"));
+    if (!rs.isEmpty())
+        for (int col = 0; col < rs.columnCount(); ++col) shown.columns << rs.at(0, col).toText().trimmed();
+    shown.waiting =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"),
+                 {shown.idNum}, QStringLiteral("ShownTransmittal"))
+             .isEmpty();
+    return shown;
+}
+
+void refuseIfTransmittalChanged(db::Connection& c, const ShownTransmittal& shown, const QString& notDone) {
+    const ShownTransmittal now = shownTransmittal(c, shown.idNum);
+    if (!now.onFile)
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 was removed by another clerk: %2").arg(shown.idNum, notDone));
+    if (now == shown) return;
+    // Which filing's number the other clerk gave, when he gave one.
+    QString number;
+    for (const int col : {3, 7})
+        if (col < now.columns.size() && !now.columns.at(col).isEmpty() &&
+            (col >= shown.columns.size() || shown.columns.at(col) != now.columns.at(col)))
+            number = now.columns.at(col);
+    const QString what =
+        number.isEmpty() ? QStringLiteral("Claim %1 was changed by another clerk since the list showed it")
+                               .arg(shown.idNum)
+                         : QStringLiteral(
+                               "Claim %1 was transmitted under number %2 by another clerk since "
+                               "the list showed it")
+                               .arg(shown.idNum, number);
+    throw TransmittalRefused(what + QStringLiteral(": ") + notDone +
+                             QStringLiteral(" List the claims again to see what is stored."));
+}
+
+void ShownTransmittals::remember(db::Connection& c, const QStringList& idNums) {
+    for (const QString& id : idNums) {
+        if (id.trimmed().isEmpty()) continue;
+        ShownTransmittal s = shownTransmittal(c, id);
+        auto it =
+            std::find_if(shown_.begin(), shown_.end(), [&](const auto& x) { return x.idNum == s.idNum; });
+        if (it != shown_.end())
+            *it = std::move(s);
+        else
+            shown_.push_back(std::move(s));
+    }
+}
+
+ShownTransmittal ShownTransmittals::of(db::Connection& c, const QString& idNum) const {
+    for (const auto& s : shown_)
+        if (s.idNum == idNum.trimmed()) return s;
+    return shownTransmittal(c, idNum);
+}
+
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
@@ -343,13 +389,53 @@ void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
     t.commit();
 }
 
-void removeFromBatch(const QString& idNum, bool refiled, const QString& employeeCode) {
+namespace {
+
+void undoShownTransmittal(db::Connection& c, const ShownTransmittal& shown, bool refiled) {
+    // A claim no longer on file has no transmittal to protect: taking it off the list only clears
+    // what it left in the batch.
+    if (db::claimOnFile(c, shown.idNum))
+        refuseIfTransmittalChanged(c, shown, QStringLiteral("it was not taken out of the transmittal."));
+    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {shown.idNum, refiled ? 1 : 0});
+}
+
+}  // namespace
+
+void undoTransmittal(const ShownTransmittal& shown, bool refiled) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
-    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {idNum.trimmed(), refiled ? 1 : 0});
-    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"),
-           {idNum.trimmed(), employeeCode.trimmed(), refiled ? 1 : 0});
+    undoShownTransmittal(c, shown, refiled);
     t.commit();
+}
+
+void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    undoShownTransmittal(c, shown, refiled);
+    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"),
+           {shown.idNum, employeeCode.trimmed(), refiled ? 1 : 0});
+    t.commit();
+}
+
+// A refiling has its own tag and number, cleared when the claim is added again.
+void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled) {
+    const TagColumns col = tagColumns(refiled);
+    for (const QString& id : ids) {
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT ifnull(%1, '') AS Num, %2 AS Tagged FROM Medicare.tbMedPatient "
+                                   "WHERE IDNum = ? AND %3 = 1 AND ifnull(%1, '') <> ''")
+                        .arg(QLatin1String(col.number), QLatin1String(col.date), QLatin1String(col.tag)),
+                    {id}, QStringLiteral("cmdGenerate_Click"));
+        if (rs.isEmpty()) continue;
+        const QDateTime tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 was already transmitted under number %2%3; it is not given another "
+                           "number. Take it out of the list%4.")
+                .arg(id, rs[QStringLiteral("Num")].toText().trimmed(),
+                     tagged.isValid() ? QStringLiteral(" on ") + tagged.toString(QStringLiteral("MM/dd/yyyy"))
+                                      : QString(),
+                     refiled ? QString() : QStringLiteral(", or file it again as a refiled claim")));
+    }
 }
 
 db::Recordset claimsForTransmittal(const PickerRequest& r) {
@@ -384,6 +470,7 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     QStringList ids;
     for (const QString& id : r.idNums)
         if (!id.trimmed().isEmpty()) ids << id.trimmed();
+    refuseChangedSinceListed(c, r, ids);
     const bool batchOnly = !r.newBatch && result.several && kind.site != QLatin1String("HOBEX");
     const bool numbering = r.newBatch || (!r.listNumbered && r.agreedToNumber);
     if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled);
@@ -460,13 +547,21 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     return result;
 }
 
-void tagClaims(db::Connection& c, const GenerationRequest& r) {
+std::vector<ShownTransmittal> tagClaims(db::Connection& c, const GenerationRequest& r) {
+    QStringList ids;
+    for (const QString& id : r.idNums)
+        if (!id.trimmed().isEmpty()) ids << id.trimmed();
     db::Transaction t(c);
+    refuseChangedSinceListed(c, r, ids);
     hospital::clearTransmittalLetter(c, r.employeeCode);
     int order = 0;
-    for (const QString& id : r.idNums)
-        if (!id.trimmed().isEmpty()) tagAndRecord(c, r, id.trimmed(), ++order);
+    std::vector<ShownTransmittal> tagged;
+    for (const QString& id : ids) {
+        tagAndRecord(c, r, id, ++order);
+        tagged.push_back(shownTransmittal(c, id));
+    }
     t.commit();
+    return tagged;
 }
 
 TransmittalSnapshot::TransmittalSnapshot(db::Connection& c, const QStringList& idNums) : c_(c) {
@@ -492,10 +587,23 @@ TransmittalSnapshot::TransmittalSnapshot(db::Connection& c, const QStringList& i
         ids, QStringLiteral("TransmittalSnapshot"));
 }
 
-void TransmittalSnapshot::restore() {
+QStringList TransmittalSnapshot::restore(const std::vector<ShownTransmittal>& tagged) {
+    QStringList left;
+    QStringList restored;
     db::Transaction t(c_);
     for (int r = 0; r < claims_.recordCount(); ++r) {
         const auto& row = claims_.row(r);
+        const QString id = row[0].toText().trimmed();
+        const auto own =
+            std::find_if(tagged.begin(), tagged.end(), [&](const auto& s) { return s.idNum == id; });
+        if (own == tagged.end()) continue;  // never tagged: nothing to take back
+        // Only the tentative's own tag is taken back: a claim another clerk transmitted (or
+        // changed) while the letter was shown keeps what he stored, and his letter row.
+        if (!(shownTransmittal(c_, id) == *own)) {
+            left << id;
+            continue;
+        }
+        restored << id;
         c_.execute(QStringLiteral(
                        "UPDATE Medicare.tbMedPatient SET TagTransmittal = ?, TransDate = ?, TransBatch = ?, "
                        "TagRefiled = ?, RefiledDate = ?, RefiledBatch = ?, BatchType = ? WHERE IDNum = ?"),
@@ -506,6 +614,7 @@ void TransmittalSnapshot::restore() {
     }
     for (int r = 0; r < waiting_.recordCount(); ++r) {
         const auto& row = waiting_.row(r);
+        if (!restored.contains(row[0].toText().trimmed())) continue;
         c_.execute(
             QStringLiteral("INSERT OR REPLACE INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, "
                            "MemberName, PackageID, TrackingNumber, isRefiled, MemberType, Casetype, ishemo, "
@@ -513,6 +622,7 @@ void TransmittalSnapshot::restore() {
             db::Params(row.begin(), row.end()), QStringLiteral("TransmittalSnapshot.restore"));
     }
     t.commit();
+    return left;
 }
 
 QStringList memberTypeNames() {

@@ -97,12 +97,51 @@ struct WaitingClaim {
     QString typeNumber;
     bool hemo = false;
 };
+// ---- What a list showed.
+
+// A claim's transmittal as a window's list read it: the tag, day, batch and number of its first
+// filing and of its refiling, the batch type, whether it waited in the batch and whether it was on
+// file. A tag, a number or a take-back is written only over the state the list showed.
+struct ShownTransmittal {
+    QString idNum;
+    bool onFile = false;
+    bool waiting = false;
+    QStringList columns;
+    bool operator==(const ShownTransmittal&) const = default;
+};
+ShownTransmittal shownTransmittal(db::Connection& c, const QString& idNum);
+
+// Throws TransmittalRefused naming the claim when it is no longer stored as `shown`, or no longer
+// on file: another clerk transmitted, numbered, took back or removed it since the list showed it.
+// `notDone` says what was not done. Call it inside the write's transaction, before its first write.
+void refuseIfTransmittalChanged(db::Connection& c, const ShownTransmittal& shown, const QString& notDone);
+
+// The states a window's list showed, by admission number, read when the list was filled.
+class ShownTransmittals {
+  public:
+    void clear() { shown_.clear(); }
+    void remember(db::Connection& c, const QStringList& idNums);
+    // What the list showed of the claim; a claim the list never read is taken as stored now.
+    ShownTransmittal of(db::Connection& c, const QString& idNum) const;
+
+  private:
+    std::vector<ShownTransmittal> shown_;
+};
+
 // Registers the claim in the batch, first clearing its stale number when it has one, and logs
 // the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."
 // when the claim already waits.
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
-// Takes a claim out of its batch: its tag and letter row are undone and the removal is logged.
-void removeFromBatch(const QString& idNum, bool refiled, const QString& employeeCode);
+// Takes a claim out of its batch: its tag and letter row of the filing are undone, in one
+// transaction. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
+// list showed it: another clerk's transmittal of it is never undone.
+void undoTransmittal(const ShownTransmittal& shown, bool refiled);
+// The same, with the removal logged.
+void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode);
+
+// A claim tagged for this filing under a number keeps that number: a second number would send it
+// twice. Throws TransmittalRefused naming the first such claim.
+void refuseRenumbering(db::Connection& c, const QStringList& idNums, bool refiled);
 
 // ---- The picker.
 
@@ -133,6 +172,7 @@ struct GenerationRequest {
     bool allowIndexNumber = false;  // IsAllowIndexNumber
     QString indexNumber;            // the window's index number so far
     QString lastTransmittalNum;     // the window's last looked-up number
+    ShownTransmittals shown;        // what the window's list showed of its claims
 };
 
 struct GenerationResult {
@@ -149,14 +189,18 @@ struct GenerationResult {
 // sent under a number of this filing is never given another: the run is refused naming it. Nor is
 // a claim tagged under no number, except for the batch window to number (a date that already holds
 // several numbers of the kind). Throws TransmittalRefused (counter missing or unusable or none
-// applying, no number agreed to, a claim already numbered) or db::DbError; nothing is written then.
+// applying, no number agreed to, a claim already numbered, a claim not as the list showed it or
+// removed) or db::DbError; nothing is written then.
 GenerationResult generate(db::Connection& c, const GenerationRequest& request);
 
 // The claims' transmittal state as found, put back by restore() after a tentative letter.
 class TransmittalSnapshot {
   public:
     TransmittalSnapshot(db::Connection& c, const QStringList& idNums);
-    void restore();
+    // Puts back the claims still stored as the tentative tagged them (`tagged`, what tagClaims
+    // answered); a claim another clerk transmitted or changed since is left as he stored it. The
+    // claims left, by admission number.
+    QStringList restore(const std::vector<ShownTransmittal>& tagged);
 
   private:
     db::Connection& c_;
@@ -165,8 +209,9 @@ class TransmittalSnapshot {
 };
 
 // Tags and records the listed claims for a letter without numbering them (the tentative and the
-// TB-DOTS letters), the user's letter list emptied first: one transaction.
-void tagClaims(db::Connection& c, const GenerationRequest& request);
+// TB-DOTS letters), the user's letter list emptied first: one transaction, refused as generate()
+// refuses a claim not as the list showed it. The claims' states as tagged.
+std::vector<ShownTransmittal> tagClaims(db::Connection& c, const GenerationRequest& request);
 
 // ---- The transmitted-claims view.
 

@@ -150,9 +150,9 @@ TEST_F(Generation, ATentativeLetterLeavesEveryClaimAsFound) {
     GenerationRequest r = newBatch({"1001", "1002"});
     {
         TransmittalSnapshot snapshot(db(), r.idNums);
-        tagClaims(db(), r);
+        const auto tagged = tagClaims(db(), r);
         EXPECT_EQ(claimValue("1001", "TagTransmittal"), "1");
-        snapshot.restore();
+        EXPECT_TRUE(snapshot.restore(tagged).isEmpty());
     }
     EXPECT_EQ(db().query("SELECT group_concat(ifnull(TagTransmittal,'') || ifnull(TransDate,'') || "
                          "ifnull(TransBatch,'') || ifnull(BatchType,''), '|') FROM Medicare.tbMedPatient")
