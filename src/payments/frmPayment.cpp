@@ -219,10 +219,20 @@ void frmPayment::openPayment() {
             txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
             QString number = orNumber_;
             if (store::findReceipt(number)) LoadORAmount();
-            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt()))
+            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt())) {
+                // A payment posted from its amount alone stores no split: the payment box keeps
+                // its stored amount rather than the empty split's 0.00.
+                const bool noSplit = details->split.total().isZero();
+                filling_ = noSplit;
                 // Site ZQ works the tax out afresh from the split.
                 showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
                                               atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
+                filling_ = false;
+                if (noSplit)
+                    txtEntry->setText(shownPaymentAmount(Money::fromPesos(payment_), details->tax,
+                                                         shared::app().settings.SiteCode, doctorsPayments_)
+                                          .format(QStringLiteral("#########0.00")));
+            }
         }
         dtPayment->setDate(datePaid_);
         lblPayment[0]->setText(totalClaim);

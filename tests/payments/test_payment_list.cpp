@@ -961,3 +961,56 @@ TEST_F(PaymentList, TheRefundBlockOpensFromTheClaimsOwnRefundAndAnUntouchedSaveS
 }
 
 }  // namespace
+
+// A payment posted from its amount alone (the batch entry's, or older data's with no split at all)
+// opens for correction at its amount, not at its empty split's 0.00, and an untouched save, which
+// nobody raced, goes through and stores what was there.
+TEST_F(PaymentList, APaymentWithoutASplitOpensAtItsAmountAndAnUntouchedSaveStoresItAsItWas) {
+    struct Case {
+        const char* site;
+        const char* split;  // how the payment's split is stored
+        double amount, tax;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"DEMO", "NULL", 700, 0, "700.00"},
+        {"DEMO", "0", 700, 0, "700.00"},
+        {"ZEK", "0", 18500, 370, "18130.00"},  // the stored amount holds its tax there
+    };
+    // The payment as every reader takes it: an empty split and a split of zeros are one.
+    const auto rowText = [&] {
+        return db()
+            .query("SELECT ORNumber || '|' || PaymentOrder || '|' || printf('%.2f', Amount) || '|' || "
+                   "printf('%.2f', ifnull(Tax, 0)) || '|' || substr(DatePaid, 1, 10) || '|' || "
+                   "printf('%.2f', ifnull(RoomBoardAmt, 0) + ifnull(DrugAmt, 0) + ifnull(OthersAmt, 0) + "
+                   "ifnull(ORAmt, 0)) FROM Medicare.tbMedPayment")
+            .at(0, 0)
+            .toText();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " split " + c.split);
+        atSite(QString::fromLatin1(c.site));
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        storedPayment("1001", "OR100", 1, c.amount, c.tax, "2024-04-01 00:00:00");
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = %1, DrugAmt = %1, "
+                                    "OthersAmt = %1, ORAmt = %1")
+                         .arg(QLatin1String(c.split)));
+        const QString before = rowText();
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+            w.cmdEdit->click();
+        });
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            auto& entry = static_cast<frmPayment&>(d);
+            EXPECT_EQ(entry.txtEntry->text(), c.shown);
+            ASSERT_TRUE(entry.cmdSave->isEnabled());
+            entry.cmdSave->click();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(rowText(), before);
+        EXPECT_EQ(auditRows("edit"), 1);
+        db().execute("DELETE FROM Medicare.tbMedPaymentAudit");
+    }
+}
