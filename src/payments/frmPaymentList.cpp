@@ -270,6 +270,8 @@ void frmPaymentList::LoadList() {
     lvPayment->clear();
     for (QLabel* label : {lblDetails[0], lblDetails[1], lblDetails[2], lblPFDetails[0], lblPFDetails[1]})
         label->clear();
+    // Taken before the rows are read: a change stored after it refuses what is done from them.
+    listStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(idNum_)) {
         const hospital::ClaimPaymentList& items = claim.Payments.Items;
@@ -337,10 +339,13 @@ void frmPaymentList::openEntry(int mode) {
     }
     // The payment entry writes the claim's payments itself: the refund panel goes on from what it
     // posted only where nobody else had changed the claim (its refund save is then refused).
+    // A correction is judged against the claim as this list showed the payment.
+    entry.setListedStamp(mode == 1 ? nullptr : &listStamp_);
     {
         const db::ClaimStampHanded handed(entry.handedStamp(), &refundStamp_);
         ui::showModal(entry);
     }
+    entry.setListedStamp(nullptr);
     if (lvPayment->isEnabled()) lvPayment->setFocus();
     try {
         readHeldAmounts();
@@ -350,7 +355,11 @@ void frmPaymentList::openEntry(int mode) {
     }
 }
 
-void frmPaymentList::takeRefundStamp() { refundStamp_ = db::takeClaimStamp(shared::conn(), idNum_); }
+// The list's own writes (the refund, the denial, a payment from the entry) go on to its rows' stamp
+// too, as long as the two are in step: the clerk's own write never refuses his next delete.
+void frmPaymentList::takeRefundStamp() {
+    refundStamp_ = db::takeClaimStamp(shared::conn(), idNum_, &listStamp_);
+}
 
 void frmPaymentList::cmdNew_Click() { openEntry(1); }
 void frmPaymentList::cmdEdit_Click() { openEntry(2); }

@@ -100,6 +100,9 @@ class frmPaymentList : public QDialog {
     // or removed the claim since.
     void takeRefundStamp();
     db::ClaimStamp refundStamp_;
+    // The claim as the list of payments was last read: a payment corrected or deleted from the
+    // list is the one its row showed, or nothing is written.
+    db::ClaimStamp listStamp_;
 
     QString idNum_;
     Money billingMedicareAmount_, medicarePaymentAmount_, doctorMedicareAmount_, doctorPaymentAmount_;

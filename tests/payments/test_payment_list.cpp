@@ -47,6 +47,18 @@ class PaymentList : public PaymentsFixture, public testing::Test {
         payments_test::supervisorValidation(r, signIn);
     }
     int stored(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+    // The list's rows are the claim's payments as stored.
+    void expectListShowsWhatIsStored() {
+        const auto rows = db().query("SELECT ORNumber, strftime('%m/%d/%Y', DatePaid), Amount "
+                                     "FROM Medicare.tbMedPayment ORDER BY rowid");
+        ASSERT_EQ(w.lvPayment->topLevelItemCount(), rows.recordCount());
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            const QTreeWidgetItem* row = w.lvPayment->topLevelItem(i);
+            EXPECT_EQ(row->text(0), rows.at(i, 0).toText());
+            EXPECT_EQ(row->text(1), rows.at(i, 1).toText());
+            EXPECT_EQ(Money::parse(row->text(2)), Money::fromPesos(rows.at(i, 2).toDouble()));
+        }
+    }
     // The status the batch entry's list of the receipt shows for the claim's payment.
     QString orListStatus(const QString& receipt) {
         const QString day =
@@ -961,6 +973,68 @@ TEST_F(PaymentList, TheRefundBlockOpensFromTheClaimsOwnRefundAndAnUntouchedSaveS
 }
 
 }  // namespace
+
+namespace {
+
+// Another clerk's change to the claim's one payment (400.00 under OR100, paid 04/01/2024), as his
+// own program stores it.
+struct OtherClerksChange {
+    const char* name;
+    const char* sql;
+};
+
+const OtherClerksChange kOtherClerksChanges[] = {
+    {"date corrected", "UPDATE Medicare.tbMedPayment SET DatePaid = '2024-04-05 00:00:00'"},
+    {"moved to another OR", "UPDATE Medicare.tbMedPayment SET ORNumber = 'OR200'"},
+    {"amount corrected", "UPDATE Medicare.tbMedPayment SET Amount = 750"},
+    {"deleted and posted again under the same order",
+     "DELETE FROM Medicare.tbMedPayment; INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, "
+     "Amount, Tax, DatePaid) VALUES ('1001', 'OR100', 1, 750, 0, '2024-04-06 00:00:00')"},
+};
+
+}  // namespace
+
+// A correction opened from a row another clerk changed since the list was read is stored over
+// nothing: whether the clerk saves it untouched or types a new split, he is told in the changed-
+// claim words, the other clerk's payment stays, and the list then shows it.
+TEST_F(PaymentList, ACorrectionFromARowAnotherClerkChangedSinceStoresNothing) {
+    const auto other = db::Connection::open(folder());
+    for (const OtherClerksChange& change : kOtherClerksChanges) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + (typed ? ", split typed" : ", untouched"));
+            db().execute("DELETE FROM Medicare.tbMedPayment");
+            storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+            QString afterOther;
+            ScriptedResponder r;
+            r.expectModal("frmPaymentList", [&](QDialog&) {
+                ASSERT_EQ(w.lvPayment->topLevelItemCount(), 1);
+                other->executeScript(QString::fromLatin1(change.sql));
+                afterOther = db::takeClaimStamp(*other, "1001").digest.toHex();
+                w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+                w.cmdEdit->click();
+                // Closed, the entry leaves the list showing the other clerk's payment.
+                expectListShowsWhatIsStored();
+            });
+            r.expectModal("frmPayment", [&](QDialog& d) {
+                auto& entry = static_cast<frmPayment&>(d);
+                EXPECT_EQ(entry.txtEntry->text(), "400.00");  // the row as the list showed it
+                EXPECT_EQ(entry.dtPayment->date(), QDate(2024, 4, 1));
+                if (typed) {
+                    entry.txtRoomBoard->clear();
+                    QTest::keyClicks(entry.txtRoomBoard, "450");
+                }
+                r.expectMessage(db::claimChangedWords());
+                ASSERT_TRUE(entry.cmdSave->isEnabled());
+                entry.cmdSave->click();
+                entry.cmdCancel->click();
+            });
+            ui::showModal(w);
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(db::takeClaimStamp(db(), "1001").digest.toHex(), afterOther);
+            EXPECT_EQ(auditRows("edit"), 0);
+        }
+    }
+}
 
 // A payment posted from its amount alone (the batch entry's, or older data's with no split at all)
 // opens for correction at its amount, not at its empty split's 0.00, and an untouched save, which
