@@ -347,12 +347,7 @@ void frmPaymentList::openEntry(int mode) {
     }
     entry.setListedStamp(nullptr);
     if (lvPayment->isEnabled()) lvPayment->setFocus();
-    try {
-        readHeldAmounts();
-        LoadList();
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-    }
+    reloadList();
 }
 
 // The list's own writes (the refund, the denial, a payment from the entry) go on to its rows' stamp
@@ -372,6 +367,13 @@ void frmPaymentList::cmdDelete_Click() {
                    QStringLiteral("Message"), ui::Icon::Information);
         return;
     }
+    // The row shows the payment as the list was read: a delete certain to be refused does not
+    // first ask for the supervisor.
+    if (const std::optional<QString> refusal = db::claimChangeRefusal(shared::conn(), listStamp_)) {
+        ui::msgBox(*refusal, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        reloadList();
+        return;
+    }
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment"));
     if (!signoff) return;
     const QString orNumber = row->text(0);
@@ -386,10 +388,21 @@ void frmPaymentList::cmdDelete_Click() {
     store::Signoff who = *signoff;
     if (who.supervisor.isEmpty()) who.supervisor = password.VerifyID();
     try {
-        // Only the payment chosen, not every payment of the claim under its OR.
-        db::writeKeepingClaimStamp(shared::conn(), refundStamp_,
-                                   [&] { store::deletePayments(idNum_, orNumber, order, who); });
+        // Only the payment chosen, not every payment of the claim under its OR, and only as its
+        // row showed it: orders are reused, so the OR and order alone may name another clerk's.
+        db::writeKeepingClaimStamp(shared::conn(), refundStamp_, [&] {
+            db::refuseIfClaimChanged(shared::conn(), listStamp_);
+            store::deletePayments(idNum_, orNumber, order, who);
+        });
         logAction(QStringLiteral("Adm#: %1 - Click Delete Payment Entry").arg(idNum_.trimmed()));
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+    reloadList();
+}
+
+void frmPaymentList::reloadList() {
+    try {
         readHeldAmounts();
         LoadList();
     } catch (const db::DbError& e) {

@@ -1036,6 +1036,46 @@ TEST_F(PaymentList, ACorrectionFromARowAnotherClerkChangedSinceStoresNothing) {
     }
 }
 
+// A payment deleted from a row another clerk changed since the list was read deletes nothing:
+// refused in the changed-claim words before the supervisor is asked, or, where the change came
+// while the supervisor signed in, by the delete itself. The list then shows the other's payment.
+TEST_F(PaymentList, ADeleteFromARowAnotherClerkChangedSinceDeletesNothing) {
+    const auto other = db::Connection::open(folder());
+    for (const OtherClerksChange& change : kOtherClerksChanges) {
+        for (const bool duringSignIn : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + (duringSignIn ? ", while the supervisor signs in" : ""));
+            db().execute("DELETE FROM Medicare.tbMedPayment");
+            storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+            const auto otherClerk = [&] { other->executeScript(QString::fromLatin1(change.sql)); };
+            QString afterOther;
+            ScriptedResponder r;
+            r.expectModal("frmPaymentList", [&](QDialog&) {
+                ASSERT_EQ(w.lvPayment->topLevelItemCount(), 1);
+                if (!duringSignIn) otherClerk();
+                w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+                w.cmdDelete->click();
+                afterOther = db::takeClaimStamp(*other, "1001").digest.toHex();
+                expectListShowsWhatIsStored();
+            });
+            if (duringSignIn) {
+                r.expectModal("frmDeletePassword", [&](QDialog& d) {
+                    otherClerk();
+                    auto& p = static_cast<rights::frmDeletePassword&>(d);
+                    QTest::keyClicks(p.txtUserID, "SUPER1");
+                    QTest::keyClicks(p.txtPassword, "super1");
+                    p.cmdEnter->click();
+                });
+            }
+            r.expectMessage(db::claimChangedWords());
+            ui::showModal(w);
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPayment"), 1);
+            EXPECT_EQ(db::takeClaimStamp(db(), "1001").digest.toHex(), afterOther);
+            EXPECT_EQ(auditRows("delete"), 0);
+        }
+    }
+}
+
 // A payment posted from its amount alone (the batch entry's, or older data's with no split at all)
 // opens for correction at its amount, not at its empty split's 0.00, and an untouched save, which
 // nobody raced, goes through and stores what was there.
