@@ -51,15 +51,6 @@ class BatchEntry : public PaymentsFixture, public testing::Test {
         r.expectMessage("Pls make sure that the ORNumber and Date of payment are correct", ui::Answer::Yes);
         type(w.txtPayment, orNumber);
     }
-    // The supervisor types his password where the delete asks for it.
-    static void supervisorDeletes(ScriptedResponder& r) {
-        r.expectModal("frmDeletePassword", [](QDialog& d) {
-            auto& p = static_cast<rights::frmDeletePassword&>(d);
-            QTest::keyClicks(p.txtUserID, "SUPER1");
-            QTest::keyClicks(p.txtPassword, "super1");
-            p.cmdEnter->click();
-        });
-    }
     void enterClaim(const QString& idNum, const QString& roomBoard, const QString& tax = {}) {
         type(w.txtSearch, idNum);
         w.txtRoomBoard->setText(roomBoard);
@@ -164,7 +155,7 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
         ASSERT_EQ(w.flexMSHList->rowCount(), 3);
 
         w.flexMSHList->setCurrentCell(2, 1);
-        supervisorDeletes(r);
+        payments_test::supervisorDeletes(r);
         w.cmdDelete->click();
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.txtTotalAmount->text(), "750.00");
@@ -200,7 +191,7 @@ TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
                 ++row;
             ASSERT_LT(row, w.flexMSHList->rowCount());
             w.flexMSHList->setCurrentCell(row, 1);
-            supervisorDeletes(r);
+            payments_test::supervisorDeletes(r);
             w.cmdDelete->click();
             ASSERT_EQ(w.flexMSHList->rowCount(), 1);
             if (typedFirst) {
@@ -372,13 +363,7 @@ TEST_F(BatchEntry, AnUpdateOrDeleteFromARowAnotherClerkChangedSinceStoresNothing
                             EXPECT_NE(w.cmdSave->text(), "Update");
                         }
                     } else if (del) {
-                        r.expectModal("frmDeletePassword", [&](QDialog& d) {
-                            otherClerk();
-                            auto& p = static_cast<rights::frmDeletePassword&>(d);
-                            QTest::keyClicks(p.txtUserID, "SUPER1");
-                            QTest::keyClicks(p.txtPassword, "super1");
-                            p.cmdEnter->click();
-                        });
+                        payments_test::supervisorDeletes(r, otherClerk);
                         r.expectMessage(db::claimChangedWords());
                         w.cmdDelete->click();
                     } else {

@@ -1057,15 +1057,7 @@ TEST_F(PaymentList, ADeleteFromARowAnotherClerkChangedSinceDeletesNothing) {
                 afterOther = db::takeClaimStamp(*other, "1001").digest.toHex();
                 expectListShowsWhatIsStored();
             });
-            if (duringSignIn) {
-                r.expectModal("frmDeletePassword", [&](QDialog& d) {
-                    otherClerk();
-                    auto& p = static_cast<rights::frmDeletePassword&>(d);
-                    QTest::keyClicks(p.txtUserID, "SUPER1");
-                    QTest::keyClicks(p.txtPassword, "super1");
-                    p.cmdEnter->click();
-                });
-            }
+            if (duringSignIn) payments_test::supervisorDeletes(r, otherClerk);
             r.expectMessage(db::claimChangedWords());
             ui::showModal(w);
             EXPECT_TRUE(r.allAnswered());
