@@ -29,6 +29,10 @@ Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money d
     return db::paymentAmountHoldsTax(siteCode) ? hospital + tax : hospital;
 }
 
+Money shownPaymentAmount(Money stored, Money tax, const QString& siteCode, Money doctorsPayments) {
+    return (db::paymentAmountHoldsTax(siteCode) ? stored - tax : stored) + doctorsPayments;
+}
+
 Money doctorNet(Money payment, double ratePercent) {
     const double p = payment.pesos();
     return Money::fromPesos(std::fabs(p / 112.0 * ratePercent - p));

@@ -31,6 +31,8 @@ Money netPayment(const Split& split, Money tax, Money doctorsPayments = {});
 // `doctorsPayments` are the doctors' payments a case-rate package claim's box adds: they are
 // stored on the doctors' rows and are not stored again with the hospital's payment.
 Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money doctorsPayments = {});
+// What the payment box shows of a stored payment: the amount storedPaymentAmount stored it from.
+Money shownPaymentAmount(Money stored, Money tax, const QString& siteCode, Money doctorsPayments = {});
 
 // A doctor's net fee from the payment and his withholding rate in per cent: the payment less
 // rate per cent of the payment divided by 1.12, to the centavo, halves away (560.00 at 10 gives

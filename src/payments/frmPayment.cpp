@@ -205,7 +205,14 @@ void frmPayment::openPayment() {
     entryChanged_ = false;
     cmdAutoAllocate->setEnabled(false);
 
-    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
+    if (!isNew() && listedStamp_ && listedStamp_->taken &&
+        QString::compare(listedStamp_->idNum, idNum_.trimmed(), Qt::CaseInsensitive) == 0) {
+        // The amount, OR and date come from the list's row, read under the list's stamp.
+        loadedStamp_ = *listedStamp_;
+        loadedStamp_.handedBy = handedStamp_;
+    } else {
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
+    }
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     claimLoaded_ = claim.Load(idNum_);
     if (claimLoaded_) {
@@ -219,10 +226,20 @@ void frmPayment::openPayment() {
             txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
             QString number = orNumber_;
             if (store::findReceipt(number)) LoadORAmount();
-            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt()))
+            if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt())) {
+                // A payment posted from its amount alone stores no split: the payment box keeps
+                // its stored amount rather than the empty split's 0.00.
+                const bool noSplit = details->split.total().isZero();
+                filling_ = noSplit;
                 // Site ZQ works the tax out afresh from the split.
                 showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
                                               atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
+                filling_ = false;
+                if (noSplit)
+                    txtEntry->setText(shownPaymentAmount(Money::fromPesos(payment_), details->tax,
+                                                         shared::app().settings.SiteCode, doctorsPayments_)
+                                          .format(QStringLiteral("#########0.00")));
+            }
         }
         dtPayment->setDate(datePaid_);
         lblPayment[0]->setText(totalClaim);
@@ -438,6 +455,12 @@ void frmPayment::cmdSave_Click() {
         cmdSave->setEnabled(keepSave);
         logAction(logLine);
     };
+    // A save certain to be refused (another clerk changed the claim since this window, or the
+    // list that opened it, read it) does not first ask the clerk to mend what he typed.
+    if (const std::optional<QString> refusal = db::claimChangeRefusal(shared::conn(), loadedStamp_)) {
+        ui::msgBox(*refusal, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        return finish(true);
+    }
     // The program's own checks of what was typed come first, so that a supervisor signs in only
     // for a save that can go through.
     if (!claimLoaded_) {

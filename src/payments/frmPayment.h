@@ -24,6 +24,9 @@ class frmPayment : public QDialog {
   public:
     // Where the window that opens this one on a claim hands its stamp (db::ClaimStampHanded).
     db::ClaimStamp*& handedStamp() { return handedStamp_; }
+    // The claim as the list that opens a correction showed the payment (none for a new one): the
+    // correction is stored only over the payment as the clerk saw it there.
+    void setListedStamp(const db::ClaimStamp* listed) { listedStamp_ = listed; }
     explicit frmPayment(QWidget* parent = nullptr);
     static frmPayment& instance();
 
@@ -102,6 +105,7 @@ class frmPayment : public QDialog {
     // clerk changed or removed it since.
     db::ClaimStamp loadedStamp_;
     db::ClaimStamp* handedStamp_ = nullptr;
+    const db::ClaimStamp* listedStamp_ = nullptr;
     bool hasPackage_ = false;
     Money doctorsPayments_;
     bool filling_ = false;

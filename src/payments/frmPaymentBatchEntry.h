@@ -92,6 +92,10 @@ class frmPaymentBatchEntry : public QDialog {
     bool LoadClaimInfo(const QString& idNum);
     // A row of a purged claim's payment: says so and answers true; such a row is not taken back or deleted.
     bool purgedRow(int row);
+    // The stamp of a listed payment's claim, taken before the payment is read again: none (the
+    // clerk told, the list read afresh) when another clerk changed or removed the payment since
+    // the list was read. A write from the row checks the stamp in its transaction.
+    std::optional<db::ClaimStamp> stampOfListedRow(int row);
     void Load_PatientPersonal(const QString& idNum);
     void clearClaimFields();
     void clearLabels();

@@ -100,6 +100,29 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     }
 }
 
+std::optional<db::ClaimStamp> frmPaymentBatchEntry::stampOfListedRow(int row) {
+    const QString orNumber = txtPayment->text().trimmed();
+    try {
+        db::ClaimStamp stamp =
+            db::takeClaimStamp(shared::conn(), flexMSHList->item(row, cAdmNum)->text().trimmed());
+        const db::Recordset rs = store::orPaymentList(orNumber, dtPayment->date());
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            bool same = true;
+            for (const int c : {cAdmNum, cDatePaid, cOrder, cCentavos})
+                same = same && flexMSHList->item(row, c) &&
+                       rs.at(r, c).toText() == flexMSHList->item(row, c)->text();
+            if (same) return stamp;
+        }
+        ui::msgBox(db::claimChangedWords(), ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        LoadORListPayments(orNumber);
+        ComputeTotal();
+        LoadORAmount();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+    return std::nullopt;
+}
+
 bool frmPaymentBatchEntry::purgedRow(int row) {
     // What a purged claim drew on the receipt stays drawn: its payment is the receipt's record.
     if (!flexMSHList->item(row, cStatus) || flexMSHList->item(row, cStatus)->text() != purgedPostingStatus())
@@ -121,6 +144,8 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
                    QStringLiteral("Message")) != ui::Answer::Yes)
         return;
+    const std::optional<db::ClaimStamp> listed = stampOfListedRow(row);
+    if (!listed) return;
     // The payment taken back is the row's own: its claim, OR, order and amount.
     const QString idNum = flexMSHList->item(row, cAdmNum)->text().trimmed();
     const int order = flexMSHList->item(row, cOrder)->text().toInt();
@@ -132,6 +157,8 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
     try {
         idNum_ = idNum;
         if (!LoadClaimInfo(idNum)) clearLabels();
+        // The update stores over the payment as the row showed it.
+        loadedStamp_ = *listed;
         taken_ = TakenBack{idNum, orNumber, order};
         paymentOrder_ = QString::number(order);
         if (const auto details = store::loadPaymentDetails(idNum, orNumber, order))
@@ -153,6 +180,8 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         return;
     }
     if (purgedRow(row)) return;
+    std::optional<db::ClaimStamp> listed = stampOfListedRow(row);
+    if (!listed) return;
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment - Batch"));
     if (!signoff) return;
     const QString orNumber = txtPayment->text().trimmed();
@@ -164,13 +193,19 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
         if (password.OKCharge()) {
             store::Signoff who = *signoff;
             if (who.supervisor.isEmpty()) who.supervisor = password.VerifyID();
+            // Only the payment as its row showed it: orders are reused, so the OR and order alone
+            // may name a payment another clerk posted since.
+            const auto remove = [&] {
+                db::refuseIfClaimChanged(shared::conn(), *listed);
+                store::deletePayments(idNum, orNumber, order, who);
+            };
             // A payment of the claim loaded for posting: the next post goes on from the delete
             // where nobody else had changed the claim.
-            const auto remove = [&] { store::deletePayments(idNum, orNumber, order, who); };
             if (QString::compare(idNum, loadedStamp_.idNum, Qt::CaseInsensitive) == 0)
                 db::writeKeepingClaimStamp(shared::conn(), loadedStamp_, remove);
             else
-                remove();
+                db::writeIfClaimUnchanged(shared::conn(), *listed,
+                                          [&] { store::deletePayments(idNum, orNumber, order, who); });
         } else {
             ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Buttons::Ok,
                        QStringLiteral("Message"), ui::Icon::Information);

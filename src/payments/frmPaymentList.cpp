@@ -270,6 +270,8 @@ void frmPaymentList::LoadList() {
     lvPayment->clear();
     for (QLabel* label : {lblDetails[0], lblDetails[1], lblDetails[2], lblPFDetails[0], lblPFDetails[1]})
         label->clear();
+    // Taken before the rows are read: a change stored after it refuses what is done from them.
+    listStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claim.Load(idNum_)) {
         const hospital::ClaimPaymentList& items = claim.Payments.Items;
@@ -337,20 +339,22 @@ void frmPaymentList::openEntry(int mode) {
     }
     // The payment entry writes the claim's payments itself: the refund panel goes on from what it
     // posted only where nobody else had changed the claim (its refund save is then refused).
+    // A correction is judged against the claim as this list showed the payment.
+    entry.setListedStamp(mode == 1 ? nullptr : &listStamp_);
     {
         const db::ClaimStampHanded handed(entry.handedStamp(), &refundStamp_);
         ui::showModal(entry);
     }
+    entry.setListedStamp(nullptr);
     if (lvPayment->isEnabled()) lvPayment->setFocus();
-    try {
-        readHeldAmounts();
-        LoadList();
-    } catch (const db::DbError& e) {
-        tellDbError(e);
-    }
+    reloadList();
 }
 
-void frmPaymentList::takeRefundStamp() { refundStamp_ = db::takeClaimStamp(shared::conn(), idNum_); }
+// The list's own writes (the refund, the denial, a payment from the entry) go on to its rows' stamp
+// too, as long as the two are in step: the clerk's own write never refuses his next delete.
+void frmPaymentList::takeRefundStamp() {
+    refundStamp_ = db::takeClaimStamp(shared::conn(), idNum_, &listStamp_);
+}
 
 void frmPaymentList::cmdNew_Click() { openEntry(1); }
 void frmPaymentList::cmdEdit_Click() { openEntry(2); }
@@ -361,6 +365,13 @@ void frmPaymentList::cmdDelete_Click() {
     if (!row) {
         ui::msgBox(QStringLiteral("Sorry.. No payments to delete."), ui::Buttons::Ok,
                    QStringLiteral("Message"), ui::Icon::Information);
+        return;
+    }
+    // The row shows the payment as the list was read: a delete certain to be refused does not
+    // first ask for the supervisor.
+    if (const std::optional<QString> refusal = db::claimChangeRefusal(shared::conn(), listStamp_)) {
+        ui::msgBox(*refusal, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        reloadList();
         return;
     }
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Delete Payment"));
@@ -377,10 +388,21 @@ void frmPaymentList::cmdDelete_Click() {
     store::Signoff who = *signoff;
     if (who.supervisor.isEmpty()) who.supervisor = password.VerifyID();
     try {
-        // Only the payment chosen, not every payment of the claim under its OR.
-        db::writeKeepingClaimStamp(shared::conn(), refundStamp_,
-                                   [&] { store::deletePayments(idNum_, orNumber, order, who); });
+        // Only the payment chosen, not every payment of the claim under its OR, and only as its
+        // row showed it: orders are reused, so the OR and order alone may name another clerk's.
+        db::writeKeepingClaimStamp(shared::conn(), refundStamp_, [&] {
+            db::refuseIfClaimChanged(shared::conn(), listStamp_);
+            store::deletePayments(idNum_, orNumber, order, who);
+        });
         logAction(QStringLiteral("Adm#: %1 - Click Delete Payment Entry").arg(idNum_.trimmed()));
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
+    reloadList();
+}
+
+void frmPaymentList::reloadList() {
+    try {
         readHeldAmounts();
         LoadList();
     } catch (const db::DbError& e) {

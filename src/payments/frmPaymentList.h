@@ -95,11 +95,16 @@ class frmPaymentList : public QDialog {
     void setRefundTicked(bool ticked);
     QString labelIdNum() const;
     void openEntry(int mode);
+    // Reads the claim's figures and payments again, telling the clerk of a failed read.
+    void reloadList();
     // The claim as the refund block loaded it, taken again after the window's own changes (a
     // payment posted, deleted, the denial tag): a refund save refuses when another clerk changed
     // or removed the claim since.
     void takeRefundStamp();
     db::ClaimStamp refundStamp_;
+    // The claim as the list of payments was last read: a payment corrected or deleted from the
+    // list is the one its row showed, or nothing is written.
+    db::ClaimStamp listStamp_;
 
     QString idNum_;
     Money billingMedicareAmount_, medicarePaymentAmount_, doctorMedicareAmount_, doctorPaymentAmount_;

@@ -4,6 +4,7 @@
 
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
+#include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
 #include "shared/AppContext.h"
 #include "support/ScriptedResponder.h"
@@ -20,6 +21,18 @@ inline void supervisorValidation(testing_support::ScriptedResponder& r, bool sig
         v.cmdOK->click();
     });
     if (!signIn) r.expectMessage("Unauthorized User on this department");
+}
+
+// The supervisor (SUPER1) types his password where a delete asks for it; `meanwhile`, what
+// another clerk stores while he does.
+inline void supervisorDeletes(testing_support::ScriptedResponder& r, std::function<void()> meanwhile = {}) {
+    r.expectModal("frmDeletePassword", [meanwhile](QDialog& d) {
+        if (meanwhile) meanwhile();
+        auto& p = static_cast<rights::frmDeletePassword&>(d);
+        QTest::keyClicks(p.txtUserID, "SUPER1");
+        QTest::keyClicks(p.txtPassword, "super1");
+        p.cmdEnter->click();
+    });
 }
 
 // A signed-in clerk over a fresh hospital with the payments' procedures and one in-patient claim

@@ -54,15 +54,6 @@ class BatchEntry : public PaymentsFixture, public testing::Test {
         r.expectMessage("Pls make sure that the ORNumber and Date of payment are correct", ui::Answer::Yes);
         type(w.txtPayment, orNumber);
     }
-    // The supervisor types his password where the delete asks for it.
-    static void supervisorDeletes(ScriptedResponder& r) {
-        r.expectModal("frmDeletePassword", [](QDialog& d) {
-            auto& p = static_cast<rights::frmDeletePassword&>(d);
-            QTest::keyClicks(p.txtUserID, "SUPER1");
-            QTest::keyClicks(p.txtPassword, "super1");
-            p.cmdEnter->click();
-        });
-    }
     void enterClaim(const QString& idNum, const QString& roomBoard, const QString& tax = {}) {
         type(w.txtSearch, idNum);
         typeOver(w.txtRoomBoard, roomBoard);
@@ -167,7 +158,7 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
         ASSERT_EQ(w.flexMSHList->rowCount(), 3);
 
         w.flexMSHList->setCurrentCell(2, 1);
-        supervisorDeletes(r);
+        payments_test::supervisorDeletes(r);
         w.cmdDelete->click();
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.txtTotalAmount->text(), "750.00");
@@ -203,7 +194,7 @@ TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
                 ++row;
             ASSERT_LT(row, w.flexMSHList->rowCount());
             w.flexMSHList->setCurrentCell(row, 1);
-            supervisorDeletes(r);
+            payments_test::supervisorDeletes(r);
             w.cmdDelete->click();
             ASSERT_EQ(w.flexMSHList->rowCount(), 1);
             if (typedFirst) {
@@ -313,3 +304,104 @@ TEST_F(BatchEntry, TenThousandPaymentsAddUpExactlyEverywhere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The row of the list the clerk double-clicks, as his mouse does.
+void doubleClickRow(QTableWidget* list, int row) {
+    const QRect cell = list->visualRect(list->model()->index(row, frmPaymentBatchEntry::cPatient));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+}  // namespace
+
+// A payment another clerk changed since the receipt's list was read (corrected, or deleted and
+// posted again under the same order) is neither updated nor deleted from the list's row: picked
+// after the change, the row is refused in the changed-claim words and the list read afresh; changed
+// after the pick (while the clerk types the correction, or the supervisor signs in), the write
+// itself refuses. Either way the other clerk's payment stays as he stored it.
+TEST_F(BatchEntry, AnUpdateOrDeleteFromARowAnotherClerkChangedSinceStoresNothing) {
+    const auto other = db::Connection::open(folder());
+    const char* const changes[] = {
+        "UPDATE Medicare.tbMedPayment SET Amount = 800 WHERE IDNum = '1001'",
+        "DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1001'; INSERT INTO Medicare.tbMedPayment (IDNum, "
+        "ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES ('1001', 'OR100', 1, 750, 0, "
+        "'2024-04-01 00:00:00')",
+    };
+    const auto payment = [&] {
+        return db()
+            .query("SELECT Amount FROM Medicare.tbMedPayment WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toDouble();
+    };
+    for (const char* change : changes) {
+        for (const bool del : {false, true}) {
+            for (const bool afterPick : {false, true}) {
+                SCOPED_TRACE(std::string(change).substr(0, 30) + (del ? ", delete" : ", update") +
+                             (afterPick ? ", changed after the pick" : ", changed before the pick"));
+                db().execute("DELETE FROM Medicare.tbMedPayment");
+                db().execute("DELETE FROM Medicare.tbMedPaymentAudit");
+                storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+                storedPayment("1002", "OR100", 1, 100, 0, "2024-04-01 00:00:00");
+                const auto otherClerk = [&] { other->executeScript(QString::fromLatin1(change)); };
+                double stored = 0;
+                ScriptedResponder r;
+                r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+                    confirm(r, "OR100");
+                    ASSERT_EQ(w.flexMSHList->rowCount(), 2);
+                    ASSERT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cAdmNum)->text().trimmed(),
+                              "1001");
+                    if (!afterPick) otherClerk();
+                    w.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cPatient);
+                    if (!afterPick) {
+                        if (del) {
+                            r.expectMessage(db::claimChangedWords());
+                            w.cmdDelete->click();
+                        } else {
+                            r.expectMessage("Do you want to update this patient?", ui::Answer::Yes,
+                                            "Message");
+                            r.expectMessage(db::claimChangedWords());
+                            doubleClickRow(w.flexMSHList, 0);
+                            EXPECT_NE(w.cmdSave->text(), "Update");
+                        }
+                    } else if (del) {
+                        payments_test::supervisorDeletes(r, otherClerk);
+                        r.expectMessage(db::claimChangedWords());
+                        w.cmdDelete->click();
+                    } else {
+                        r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
+                        doubleClickRow(w.flexMSHList, 0);
+                        ASSERT_EQ(w.cmdSave->text(), "Update");
+                        EXPECT_EQ(w.txtEntry->text(), "400.00");
+                        otherClerk();
+                        w.txtRoomBoard->setText("350");
+                        type(w.txtTax, "");
+                        r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+                        r.expectMessage(db::claimChangedWords());
+                        w.cmdSave->click();
+                    }
+                    stored = payment();
+                    if (!afterPick) {
+                        // The list read afresh shows the other clerk's payment.
+                        ASSERT_EQ(w.flexMSHList->rowCount(), 2);
+                        for (int row = 0; row < 2; ++row) {
+                            if (w.flexMSHList->item(row, frmPaymentBatchEntry::cAdmNum)->text().trimmed() !=
+                                "1001")
+                                continue;
+                            EXPECT_EQ(w.flexMSHList->item(row, frmPaymentBatchEntry::cCentavos)
+                                          ->text()
+                                          .toLongLong(),
+                                      std::llround(stored * 100));
+                        }
+                    }
+                });
+                ui::showModal(w);
+                EXPECT_TRUE(r.allAnswered());
+                EXPECT_NE(stored, 400);
+                EXPECT_EQ(payment(), stored);
+                EXPECT_EQ(auditRows("edit") + auditRows("delete"), 0);
+            }
+        }
+    }
+}

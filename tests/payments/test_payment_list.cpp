@@ -47,6 +47,18 @@ class PaymentList : public PaymentsFixture, public testing::Test {
         payments_test::supervisorValidation(r, signIn);
     }
     int stored(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+    // The list's rows are the claim's payments as stored.
+    void expectListShowsWhatIsStored() {
+        const auto rows = db().query("SELECT ORNumber, strftime('%m/%d/%Y', DatePaid), Amount "
+                                     "FROM Medicare.tbMedPayment ORDER BY rowid");
+        ASSERT_EQ(w.lvPayment->topLevelItemCount(), rows.recordCount());
+        for (int i = 0; i < rows.recordCount(); ++i) {
+            const QTreeWidgetItem* row = w.lvPayment->topLevelItem(i);
+            EXPECT_EQ(row->text(0), rows.at(i, 0).toText());
+            EXPECT_EQ(row->text(1), rows.at(i, 1).toText());
+            EXPECT_EQ(Money::parse(row->text(2)), Money::fromPesos(rows.at(i, 2).toDouble()));
+        }
+    }
     // The status the batch entry's list of the receipt shows for the claim's payment.
     QString orListStatus(const QString& receipt) {
         const QString day =
@@ -961,3 +973,150 @@ TEST_F(PaymentList, TheRefundBlockOpensFromTheClaimsOwnRefundAndAnUntouchedSaveS
 }
 
 }  // namespace
+
+namespace {
+
+// Another clerk's change to the claim's one payment (400.00 under OR100, paid 04/01/2024), as his
+// own program stores it.
+struct OtherClerksChange {
+    const char* name;
+    const char* sql;
+};
+
+const OtherClerksChange kOtherClerksChanges[] = {
+    {"date corrected", "UPDATE Medicare.tbMedPayment SET DatePaid = '2024-04-05 00:00:00'"},
+    {"moved to another OR", "UPDATE Medicare.tbMedPayment SET ORNumber = 'OR200'"},
+    {"amount corrected", "UPDATE Medicare.tbMedPayment SET Amount = 750"},
+    {"deleted and posted again under the same order",
+     "DELETE FROM Medicare.tbMedPayment; INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, "
+     "Amount, Tax, DatePaid) VALUES ('1001', 'OR100', 1, 750, 0, '2024-04-06 00:00:00')"},
+};
+
+}  // namespace
+
+// A correction opened from a row another clerk changed since the list was read is stored over
+// nothing: whether the clerk saves it untouched or types a new split, he is told in the changed-
+// claim words, the other clerk's payment stays, and the list then shows it.
+TEST_F(PaymentList, ACorrectionFromARowAnotherClerkChangedSinceStoresNothing) {
+    const auto other = db::Connection::open(folder());
+    for (const OtherClerksChange& change : kOtherClerksChanges) {
+        for (const bool typed : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + (typed ? ", split typed" : ", untouched"));
+            db().execute("DELETE FROM Medicare.tbMedPayment");
+            storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+            QString afterOther;
+            ScriptedResponder r;
+            r.expectModal("frmPaymentList", [&](QDialog&) {
+                ASSERT_EQ(w.lvPayment->topLevelItemCount(), 1);
+                other->executeScript(QString::fromLatin1(change.sql));
+                afterOther = db::takeClaimStamp(*other, "1001").digest.toHex();
+                w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+                w.cmdEdit->click();
+                // Closed, the entry leaves the list showing the other clerk's payment.
+                expectListShowsWhatIsStored();
+            });
+            r.expectModal("frmPayment", [&](QDialog& d) {
+                auto& entry = static_cast<frmPayment&>(d);
+                EXPECT_EQ(entry.txtEntry->text(), "400.00");  // the row as the list showed it
+                EXPECT_EQ(entry.dtPayment->date(), QDate(2024, 4, 1));
+                if (typed) {
+                    entry.txtRoomBoard->clear();
+                    QTest::keyClicks(entry.txtRoomBoard, "450");
+                }
+                r.expectMessage(db::claimChangedWords());
+                ASSERT_TRUE(entry.cmdSave->isEnabled());
+                entry.cmdSave->click();
+                entry.cmdCancel->click();
+            });
+            ui::showModal(w);
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(db::takeClaimStamp(db(), "1001").digest.toHex(), afterOther);
+            EXPECT_EQ(auditRows("edit"), 0);
+        }
+    }
+}
+
+// A payment deleted from a row another clerk changed since the list was read deletes nothing:
+// refused in the changed-claim words before the supervisor is asked, or, where the change came
+// while the supervisor signed in, by the delete itself. The list then shows the other's payment.
+TEST_F(PaymentList, ADeleteFromARowAnotherClerkChangedSinceDeletesNothing) {
+    const auto other = db::Connection::open(folder());
+    for (const OtherClerksChange& change : kOtherClerksChanges) {
+        for (const bool duringSignIn : {false, true}) {
+            SCOPED_TRACE(std::string(change.name) + (duringSignIn ? ", while the supervisor signs in" : ""));
+            db().execute("DELETE FROM Medicare.tbMedPayment");
+            storedPayment("1001", "OR100", 1, 400, 0, "2024-04-01 00:00:00");
+            const auto otherClerk = [&] { other->executeScript(QString::fromLatin1(change.sql)); };
+            QString afterOther;
+            ScriptedResponder r;
+            r.expectModal("frmPaymentList", [&](QDialog&) {
+                ASSERT_EQ(w.lvPayment->topLevelItemCount(), 1);
+                if (!duringSignIn) otherClerk();
+                w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+                w.cmdDelete->click();
+                afterOther = db::takeClaimStamp(*other, "1001").digest.toHex();
+                expectListShowsWhatIsStored();
+            });
+            if (duringSignIn) payments_test::supervisorDeletes(r, otherClerk);
+            r.expectMessage(db::claimChangedWords());
+            ui::showModal(w);
+            EXPECT_TRUE(r.allAnswered());
+            EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPayment"), 1);
+            EXPECT_EQ(db::takeClaimStamp(db(), "1001").digest.toHex(), afterOther);
+            EXPECT_EQ(auditRows("delete"), 0);
+        }
+    }
+}
+
+// A payment posted from its amount alone (the batch entry's, or older data's with no split at all)
+// opens for correction at its amount, not at its empty split's 0.00, and an untouched save, which
+// nobody raced, goes through and stores what was there.
+TEST_F(PaymentList, APaymentWithoutASplitOpensAtItsAmountAndAnUntouchedSaveStoresItAsItWas) {
+    struct Case {
+        const char* site;
+        const char* split;  // how the payment's split is stored
+        double amount, tax;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"DEMO", "NULL", 700, 0, "700.00"},
+        {"DEMO", "0", 700, 0, "700.00"},
+        {"ZEK", "0", 18500, 370, "18130.00"},  // the stored amount holds its tax there
+    };
+    // The payment as every reader takes it: an empty split and a split of zeros are one.
+    const auto rowText = [&] {
+        return db()
+            .query("SELECT ORNumber || '|' || PaymentOrder || '|' || printf('%.2f', Amount) || '|' || "
+                   "printf('%.2f', ifnull(Tax, 0)) || '|' || substr(DatePaid, 1, 10) || '|' || "
+                   "printf('%.2f', ifnull(RoomBoardAmt, 0) + ifnull(DrugAmt, 0) + ifnull(OthersAmt, 0) + "
+                   "ifnull(ORAmt, 0)) FROM Medicare.tbMedPayment")
+            .at(0, 0)
+            .toText();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " split " + c.split);
+        atSite(QString::fromLatin1(c.site));
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        storedPayment("1001", "OR100", 1, c.amount, c.tax, "2024-04-01 00:00:00");
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = %1, DrugAmt = %1, "
+                                    "OthersAmt = %1, ORAmt = %1")
+                         .arg(QLatin1String(c.split)));
+        const QString before = rowText();
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+            w.cmdEdit->click();
+        });
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            auto& entry = static_cast<frmPayment&>(d);
+            EXPECT_EQ(entry.txtEntry->text(), c.shown);
+            ASSERT_TRUE(entry.cmdSave->isEnabled());
+            entry.cmdSave->click();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(rowText(), before);
+        EXPECT_EQ(auditRows("edit"), 1);
+        db().execute("DELETE FROM Medicare.tbMedPaymentAudit");
+    }
+}
