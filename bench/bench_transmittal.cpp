@@ -101,7 +101,10 @@ void BM_Generate500ClaimsWithLetterAndEClaimsFile(benchmark::State& state) {
         ui::showModal(view);
         transmittal::writeEClaimsFile(programFolder().path(), result.numberDrawn);
         state.PauseTiming();
-        snapshot.restore();
+        // The bench takes its whole generation back: every claim as it now stands is its own.
+        std::vector<transmittal::ShownTransmittal> generated;
+        for (const QString& id : ids) generated.push_back(transmittal::shownTransmittal(shared::conn(), id));
+        snapshot.restore(generated);
         shared::conn().execute(
             "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, IndexNumber = NULL WHERE "
             "IDNum IN (SELECT IDNum FROM Medicare.bench_batch)");

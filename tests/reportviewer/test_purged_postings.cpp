@@ -531,15 +531,15 @@ TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptIts
         r->setParameterValue("@STARTDATE", "03/01/2014");
         r->setParameterValue("@ENDDATE", "03/31/2014");
         report::ReportData data(*r);
-        qint64 payment = 0, tax = 0, claimed = 0;
+        qint64 payment = 0, tax = 0, feesClaimed = 0;
         for (int i = 0; i < data.rowCount(); ++i) {
             payment += std::llround(data.field(i, "Payment").toDouble() * 100);
             tax += std::llround(data.field(i, "Tax").toDouble() * 100);
-            claimed += std::llround(data.field(i, "Claimed").toDouble() * 100);
+            feesClaimed += std::llround(data.field(i, "Claimed").toDouble() * 100);
         }
         EXPECT_EQ(payment, 112000 + 65587);
         EXPECT_EQ(tax, 10000);
-        EXPECT_EQ(claimed, 120000);
+        EXPECT_EQ(feesClaimed, 120000);
     }
     // The receipt's use: both claims' payments and doctors' payments, the purged one's among them.
     EXPECT_EQ(centavos("SELECT sum(Centavos) / 100.0 FROM temp.ReceiptDraws WHERE ORNumber = 'OR100'"),
