@@ -723,6 +723,14 @@ std::set<QString> claimsListed(const ReportRun& run, const Postings& postings) {
     return {};
 }
 
+// The registers of the claims a report lists, over its own period where every day it lists falls
+// in it; empty where it lists no claim.
+Registers registersOfClaimsListed(const ReportRun& run, const Postings& postings, bool inPeriod) {
+    const std::set<QString> claims = claimsListed(run, postings);
+    if (claims.empty()) return {};
+    return inPeriod ? registersOf(postings, run.from, run.until, &claims) : registersOf(postings, {}, {}, &claims);
+}
+
 // A doctors' column is the doctors' payments on every line: a column of a report listing by
 // receipt or day whose sum is the doctors' payments of a receipt or day it lists is them on every
 // receipt or day it lists, by the register of its own period and of the claims it lists (a report
@@ -731,12 +739,8 @@ std::set<QString> claimsListed(const ReportRun& run, const Postings& postings) {
 QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
                                   const std::function<QString(const std::vector<QVariant>&)>& keyOf,
                                   const Postings& postings, const Registers& period, bool inPeriod) {
-    const std::set<QString> claims = claimsListed(run, postings);
-    const Registers ofClaims =
-        claims.empty() ? Registers{}
-                       : (inPeriod ? registersOf(postings, run.from, run.until, &claims)
-                                   : registersOf(postings, {}, {}, &claims));
-    const Registers& registers = claims.empty() ? period : ofClaims;
+    const Registers ofClaims = registersOfClaimsListed(run, postings, inPeriod);
+    const Registers& registers = ofClaims.empty() ? period : ofClaims;
     const auto found = registers.find(QStringLiteral("doctors|") + by.mode());
     const std::map<QString, qint64> none;
     const std::map<QString, qint64>& doctors = found == registers.end() ? none : found->second;
@@ -781,8 +785,7 @@ QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
 // amounts is a register's figure on a day they list (else the days are discharges or months, whose
 // amounts are no register's). A report that lists neither agrees. What it lists, when it does
 // not.
-QString disagreement(const ReportRun& run, const Postings& postings, const std::set<QString>& receipts) {
-    const ListedBy by = listedBy(run, receipts);
+QString disagreementBy(const ReportRun& run, const Postings& postings, const ListedBy& by) {
     const QString mode = by.mode();
     if (mode.isEmpty()) return {};
     const auto keyOf = [&](const std::vector<QVariant>& line) {
@@ -802,6 +805,9 @@ QString disagreement(const ReportRun& run, const Postings& postings, const std::
         }
     const Registers registers =
         inPeriod ? registersOf(postings, run.from, run.until) : registersOf(postings, {}, {});
+    // A report of one kind of claim (service patients, a package's) lists those claims' share of a
+    // receipt or day.
+    const Registers ofClaims = registersOfClaimsListed(run, postings, inPeriod);
     const size_t columns = run.values.front().size();
     bool agrees = false, anyDayMatches = false;
     for (size_t j = 0; j <= columns; ++j) {
@@ -816,26 +822,39 @@ QString disagreement(const ReportRun& run, const Postings& postings, const std::
             }
         }
         if (!amounts) continue;
-        for (const auto& [figure, byKey] : registers) {
-            if (!figure.endsWith(QLatin1Char('|') + mode) || figure.startsWith(QLatin1String(kFeesClaimed)))
-                continue;
-            bool differs = false, anything = false, somewhere = false;
-            for (const auto& [key, sum] : sums) {
-                const auto found = byKey.find(key);
-                const qint64 registered = found == byKey.end() ? 0 : found->second;
-                anything = anything || sum != 0;
-                if (sum != registered)
-                    differs = true;
-                else if (sum != 0)
-                    somewhere = true;
+        for (const Registers* read : {&registers, &ofClaims}) {
+            for (const auto& [figure, byKey] : *read) {
+                if (!figure.endsWith(QLatin1Char('|') + mode) || figure.startsWith(QLatin1String(kFeesClaimed)))
+                    continue;
+                bool differs = false, anything = false, somewhere = false;
+                for (const auto& [key, sum] : sums) {
+                    const auto found = byKey.find(key);
+                    const qint64 registered = found == byKey.end() ? 0 : found->second;
+                    anything = anything || sum != 0;
+                    if (sum != registered)
+                        differs = true;
+                    else if (sum != 0)
+                        somewhere = true;
+                }
+                anyDayMatches = anyDayMatches || somewhere;
+                if (!differs && anything) agrees = true;
             }
-            anyDayMatches = anyDayMatches || somewhere;
-            if (!differs && anything) agrees = true;
         }
     }
     if (!agrees && !(mode == QLatin1String("day") && !anyDayMatches))
         return QStringLiteral("no amount of its lines is a register's figure by %1").arg(mode);
     return doctorsColumnDisagreement(run, by, keyOf, postings, registers, inPeriod);
+}
+
+// A report listing by receipt and by a day may print a stay's day (admitted, discharged) beside the
+// receipt rather than the day paid: it agrees if its lines agree by receipt alone.
+QString disagreement(const ReportRun& run, const Postings& postings, const std::set<QString>& receipts) {
+    const ListedBy by = listedBy(run, receipts);
+    const QString fault = disagreementBy(run, postings, by);
+    if (fault.isEmpty() || by.mode() != QLatin1String("both")) return fault;
+    ListedBy byReceipt = by;
+    byReceipt.day = -1;
+    return disagreementBy(run, postings, byReceipt).isEmpty() ? QString() : fault;
 }
 
 // Whether a report's line names one of the removed claims (its number or name).
