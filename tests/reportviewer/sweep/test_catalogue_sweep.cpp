@@ -71,9 +71,6 @@ namespace {
 
 // Reports the sweep names rather than fails, each with what it finds in them today.
 const std::map<QString, const char*> kKnown = {
-    {QStringLiteral("DeductionAndPaymentSummary.rpt"),
-     "a purged claim's deductions by benefit category leave its month while its payments stay: a "
-     "removed claim keeps its debit but not its deductions by category"},
     {QStringLiteral("ServicePatients.rpt"),
      "reads the day's live payments of service patients: a purged one's payment leaves the day"},
     {QStringLiteral("CoverLetterServicePatient.rpt"),
