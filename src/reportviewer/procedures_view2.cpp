@@ -383,22 +383,25 @@ GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
 
 // (start, end): month by month, the insurer's deductions of the claims discharged (by benefit
 // category; a claim's discharge its own, else its stay's) and the insurer's payments received. A
-// claim deducts what its bill's insurer lines hold (db::claimShareOnBillSql): only a claim the
+// claim deducts what its bill's insurer lines hold (db::claimDeductionsSql): only a claim the
 // hospital files deducts (its computed share, posted to the bill); a claim the member files, or a
 // direct filer's, deducts nothing. The payments are
 // the insurer's own, as the deductions are the hospital's share alone: every posting on the
 // insurer's receipts, a purged claim's among them, as the registers count it.
 db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
-    return c.query(QStringLiteral(R"(
+    // A removed claim's deductions stay in its month as its payments stay in theirs: read as kept
+    // at its removal, and counted nowhere where none were kept.
+    return c.query(
+        QStringLiteral(R"(
 WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments, Tax) AS (
-    SELECT substr(x.Discharged, 1, 7),
-           CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedDrug, 0) * 100) AS INTEGER),
-           CAST(round(ifnull(a.MedOthers, 0) * 100) AS INTEGER), CAST(round(ifnull(a.MedOR, 0) * 100) AS INTEGER),
-           %2,
-           0, 0
-      FROM (%1) x JOIN Medicare.tbMedActual a ON a.IDNum = x.IDNum
-     WHERE %3
+    SELECT substr(x.Discharged, 1, 7), d.RoomBoardCentavos, d.DrugCentavos, d.OthersCentavos, d.ORCentavos,
+           d.DeductionCentavos, 0, 0
+      FROM (%1) x JOIN (%2) d ON d.IDNum = x.IDNum
+    UNION ALL
+    SELECT substr(r.Discharged, 1, 7), r.RoomBoardCentavos, r.DrugCentavos, r.OthersCentavos, r.ORCentavos,
+           r.DeductionCentavos, 0, 0
+      FROM (%3) r WHERE r.Discharged >= ?1 AND r.Discharged < ?2 AND r.DeductionCentavos IS NOT NULL
     UNION ALL
     SELECT substr(q.DatePaid, 1, 7), 0, 0, 0, 0, 0,
            q.CreditCentavos, q.TaxCentavos
@@ -408,11 +411,9 @@ SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) 
        sum(Deductions) / 100.0 AS Deductions, sum(Payments) / 100.0 AS Payments, sum(Tax) / 100.0 AS Tax,
        (sum(Deductions) - sum(Payments)) / 100.0 AS Difference
 FROM months GROUP BY Month ORDER BY Month)")
-                       .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2")),
-                            db::hospitalClaimCentavosSql(QStringLiteral("x")),
-                            db::claimShareOnBillSql(QStringLiteral("x"), QStringLiteral("a")),
-                            db::receiptPostingsSql(QString())),
-                   {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
+            .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2")),
+                 db::claimDeductionsSql(), db::removedClaimsSql(), db::receiptPostingsSql(QString())),
+        {period.from, period.before}, QStringLiteral("MedicRep_DeductionAndPayment"));
 }
 
 // (start month, end month, member type): month by month and member type, the claims

@@ -320,28 +320,33 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             .arg(patient, db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
         {idNum, user}, where);
     // The ledger and the monthly summary go on crediting those postings, so the claim's debit
-    // stays beside them, with the case rate the package summaries list it under and the stay the
-    // service patients' list prints; a claim that drew nothing on a receipt leaves nothing behind.
-    c.execute(QStringLiteral(
-                  "INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, "
-                  "ClaimCentavos, PurgedBy, PurgedOn, PackageID, PatientType, TransDate, Received, "
-                  "DoctorsPFCentavos, Accommodation, Admitted) "
-                  "SELECT H.IDNum, %2, trim(ifnull(H.MemberType, '1')), %1, %3, ?2, getdate(), "
-                  "(SELECT A.PackageID FROM Medicare.tbMedActual A WHERE A.IDNum = H.IDNum LIMIT 1), "
-                  "CASE WHEN EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum) "
-                  "THEN 'I' ELSE 'O' END, H.TransDate, CASE WHEN %4 THEN 1 ELSE 0 END, "
-                  "(SELECT ifnull(sum(CAST(round(ifnull(D.MedicarePF, 0) * 100) AS INTEGER)), 0) "
-                  "FROM Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum), "
-                  "(SELECT F.AccomodationType FROM Medicare.tbMedConfinementInfo F WHERE F.IDNum = H.IDNum "
-                  "ORDER BY F.AccomodationType = 'N' DESC LIMIT 1), %5 "
-                  "FROM Medicare.tbMedPatient H WHERE H.IDNum = ?1 AND (EXISTS (SELECT 1 FROM "
-                  "Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM "
-                  "Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum AND CAST(round(ifnull(D.Payment, 0) * "
-                  "100) AS INTEGER) <> 0))")
-                  .arg(patient, claimDischargeSql(QStringLiteral("H")),
-                       claimAmountCentavosSql(QStringLiteral("H")), db::claimReceivedSql(QStringLiteral("H")),
-                       claimAdmissionSql(QStringLiteral("H"))),
-              {idNum, user}, where);
+    // stays beside them, with the case rate the package summaries list it under, the stay the
+    // service patients' list prints and the insurer's deductions from its bill that the monthly
+    // summary of deductions counts; a claim that drew nothing on a receipt leaves nothing behind.
+    c.execute(
+        QStringLiteral(
+            "INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, "
+            "ClaimCentavos, PurgedBy, PurgedOn, PackageID, PatientType, TransDate, Received, "
+            "DoctorsPFCentavos, Accommodation, Admitted, RoomBoardCentavos, DrugCentavos, OthersCentavos, "
+            "ORCentavos, DeductionCentavos) "
+            "SELECT H.IDNum, %2, trim(ifnull(H.MemberType, '1')), %1, %3, ?2, getdate(), "
+            "(SELECT A.PackageID FROM Medicare.tbMedActual A WHERE A.IDNum = H.IDNum LIMIT 1), "
+            "CASE WHEN EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum) "
+            "THEN 'I' ELSE 'O' END, H.TransDate, CASE WHEN %4 THEN 1 ELSE 0 END, "
+            "(SELECT ifnull(sum(CAST(round(ifnull(D.MedicarePF, 0) * 100) AS INTEGER)), 0) "
+            "FROM Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum), "
+            "(SELECT F.AccomodationType FROM Medicare.tbMedConfinementInfo F WHERE F.IDNum = H.IDNum "
+            "ORDER BY F.AccomodationType = 'N' DESC LIMIT 1), %5, "
+            "K.RoomBoardCentavos, K.DrugCentavos, K.OthersCentavos, K.ORCentavos, K.DeductionCentavos "
+            "FROM Medicare.tbMedPatient H LEFT JOIN (%6) K ON K.IDNum = H.IDNum "
+            "WHERE H.IDNum = ?1 AND (EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum AND CAST(round(ifnull(D.Payment, 0) * "
+            "100) AS INTEGER) <> 0))")
+            .arg(patient, claimDischargeSql(QStringLiteral("H")), claimAmountCentavosSql(QStringLiteral("H")),
+                 db::claimReceivedSql(QStringLiteral("H")), claimAdmissionSql(QStringLiteral("H")),
+                 db::claimDeductionsSql()),
+        {idNum, user}, where);
 }
 
 void registerPickProcedures(db::ProcedureRegistry& registry) {

@@ -1,6 +1,11 @@
 // The reports that list a receipt's postings keep a purged claim's payments: the receipt adds up
 // the same after the purge as before, with the purged claim named as it was kept.
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <functional>
 
 #include "ReportFixture.h"
@@ -9,11 +14,27 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
-#include "shared/BillingLookups.h"
-#include "support/TestDatabase.h"
+#include "reference/PurgeCategories.h"
+#include "reference/frmPurging.h"
+#include "reference/procedures.h"
 #include "reportviewer/procedures.h"
+#include "shared/BillingLookups.h"
+#include "shared/HospitalSettings.h"
+#include "support/TestDatabase.h"
 
 namespace {
+
+// The monthly deductions and payments of a period, month by month: each column in centavos.
+QMap<QString, QList<qint64>> deductionsAndPayments(db::Connection& c, const QString& from,
+                                                   const QString& to) {
+    const db::Recordset rs = c.call("Medicare..MedicRep_DeductionAndPayment", {from, to});
+    QMap<QString, QList<qint64>> out;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        for (const char* column :
+             {"RoomBoard", "Drugs", "Others", "OperatingRoom", "Deductions", "Payments", "Tax", "Difference"})
+            out[rs.at(r, "Month").toText().left(7)] << std::llround(rs.at(r, column).toDouble() * 100);
+    return out;
+}
 
 // Claim 1001 (882.00 cash and 18.00 tax) and visit 2001B (500.00) paid under OR100 in March.
 class PurgedPostings : public ReportFixture {
@@ -33,6 +54,38 @@ class PurgedPostings : public ReportFixture {
         const db::Recordset rs = db().call("Medicare..Medic_PurgeMarkedPermanently", {"1001", "SUPER1"});
         ASSERT_FALSE(rs.isEmpty());
         ASSERT_TRUE(rs["Deleted"].toBool()) << rs["Kept"].toText().toStdString();
+        ASSERT_EQ(
+            db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
+            0);
+    }
+    // The supervisor purges claim 1001 in the purging window: lists its category, tags it, lists
+    // the marked claims and deletes it.
+    void purgeInTheWindow() {
+        reference::registerMaintenanceProcedures(db().procedures());
+        shared::LoadBuildFileSetting();  // as the program starts: no supervisor validation asked
+        reference::frmPurging& w = reference::frmPurging::instance();
+        w.Form_Load();
+        w.DTstart->setDate(QDate(2014, 1, 1));
+        const auto pick = [&](int category) {
+            w.cmbPurging->setCurrentIndex(category);
+            w.txtName->clear();
+            w.cmdSearch->click();
+            for (int r = 0; r < w.gridPurging->rowCount(); ++r)
+                if (w.gridPurging->item(r, 1) && w.gridPurging->item(r, 1)->text() == QLatin1String("1001")) {
+                    w.gridPurging->setCurrentCell(r, 0);
+                    return true;
+                }
+            return false;
+        };
+        ASSERT_TRUE(pick(static_cast<int>(reference::purgeCategory(db(), QStringLiteral("1001")))));
+        responder_.expectMessage("Tag/Untaged", ui::Answer::Yes);
+        w.cmdTag->click();
+        ASSERT_TRUE(pick(0));
+        responder_.expectMessage("Permanently delete this record?", ui::Answer::Yes)
+            .expectMessage("was successfully deleted")
+            .expectMessage("No record found.");
+        w.cmdDelete->click();
+        EXPECT_TRUE(responder_.allAnswered());
         ASSERT_EQ(
             db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
             0);
@@ -102,6 +155,22 @@ TEST_F(PurgedPostings, TheReceiptsReportsAddUpTheSameAfterAPurge) {
     }
     const QString summary = dump("SummaryOfDodaruzudePayment.rpt", {{"@STRORNUMBER", "OR100"}});
     EXPECT_TRUE(summary.contains("1,382.00")) << summary.toStdString();
+}
+
+// The monthly deductions and payments keep a purged claim's deductions from its bill, by benefit
+// category, in the month it was discharged, as they keep its payments in the month they were
+// paid: February's deductions and March's payments read the same after the purge.
+TEST_F(PurgedPostings, AMonthsDeductionsByCategoryStayTheSameAfterThePurgeOfAPaidClaim) {
+    const QMap<QString, QList<qint64>> before = deductionsAndPayments(db(), "02/01/2014", "03/31/2014");
+    const QMap<QString, QList<qint64>> expected{
+        {"2014-02", {120000, 250000, 80000, 100000, 550000, 0, 0, 550000}},
+        {"2014-03", {0, 0, 0, 0, 0, 140000, 1800, -140000}}};
+    EXPECT_EQ(before, expected);
+    purgeInTheWindow();
+    EXPECT_EQ(deductionsAndPayments(db(), "02/01/2014", "03/31/2014"), expected);
+    const QString text =
+        dump("DeductionAndPaymentSummary.rpt", {{"@STARTDATE", "02/01/2014"}, {"@ENDDATE", "03/31/2014"}});
+    EXPECT_TRUE(text.contains("5,500.00")) << text.toStdString();
 }
 
 // The payment summaries read the receipts' postings as the registers do: a purged claim's
@@ -441,15 +510,18 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
 }
 
-// The schema the release before this one left a data folder at: every step before a removed
-// claim's doctors' figures and its debit were kept beside its postings.
-db::SchemaSet previousReleaseSchema() {
+// The schema an older release left a data folder at: every step before `version`.
+db::SchemaSet schemaBefore(int version) {
     db::SchemaSet s;
     for (const QString& database : db::SchemaSet::databases())
         for (const db::SchemaStep& step : db::SchemaSet::program().steps(database))
-            if (step.version < 781) s.add(database, step);
+            if (step.version < version) s.add(database, step);
     return s;
 }
+
+// The schema the release before this one left a data folder at: every step before a removed
+// claim's doctors' figures and its debit were kept beside its postings.
+db::SchemaSet previousReleaseSchema() { return schemaBefore(781); }
 
 // A data folder made by the previous release's schema, holding a closed period (February's stays,
 // paid under OR100 in March) and a claim that release purged: its payment and its doctor's
@@ -544,6 +616,45 @@ TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptIts
     // The receipt's use: both claims' payments and doctors' payments, the purged one's among them.
     EXPECT_EQ(centavos("SELECT sum(Centavos) / 100.0 FROM temp.ReceiptDraws WHERE ORNumber = 'OR100'"),
               88200 + 112000 + 240000 + 65587);
+}
+
+// A data folder of a release that kept a purged claim's debit but not the deductions from its
+// bill: claim 1002, discharged in February and paid under OR100 in March, purged then. Upgraded,
+// the monthly deductions and payments print what that release printed: February's deductions are
+// the live claim's alone, March's payments count the purged claim's payment.
+TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsDeductionsWereKeptLeavesItsMonthAsItWas) {
+    shared::ContextScope scope;
+    testing_support::TestDatabase made(schemaBefore(867));
+    made.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H0001', 'DELA CRUZ', 'MARIA');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+            ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName)
+            VALUES ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '1', 'DELA CRUZ', 'MARIA');
+        INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount)
+            VALUES ('1001', '2014-02-13 10:00:00', 'SS-001', 'SS', 'PHIC', 1, 5500);
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID)
+            VALUES ('1001', 1200, 2500, 800, 1000, 'CLERK1');
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt)
+            VALUES ('1001', 'OR100', 1, 882, 18, '2014-03-10', 900);
+        INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                                 RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn)
+            VALUES ('1002', 'OR100', 1, NULL, 2400, '2014-03-10', 0, 2400, 'SANTOS, PEDRO', '1', 'SUPER1',
+                    '2014-06-01 09:00:00');
+        INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos,
+                                               PurgedBy, PurgedOn, PatientType, Received, DoctorsPFCentavos)
+            VALUES ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 240000, 'SUPER1', '2014-06-01 09:00:00',
+                    'I', 1, 0);
+    )");
+    made.take().reset();
+
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    ASSERT_TRUE(upgraded->olderThan().isEmpty());
+    reportviewer::registerProcedures(upgraded->procedures());
+    const QMap<QString, QList<qint64>> expected{
+        {"2014-02", {120000, 250000, 80000, 100000, 550000, 0, 0, 550000}},
+        {"2014-03", {0, 0, 0, 0, 0, 90000 + 240000, 1800, -(90000 + 240000)}}};
+    EXPECT_EQ(deductionsAndPayments(*upgraded, "02/01/2014", "03/31/2014"), expected);
 }
 
 }  // namespace

@@ -223,13 +223,27 @@ QString removedClaimPaidCentavosSql(const QString& row) {
         .arg(row);
 }
 
+QString claimDeductionsSql() {
+    return QStringLiteral(
+               "SELECT CDA.IDNum AS IDNum, CAST(round(ifnull(CDA.MedRoomBoard, 0) * 100) AS INTEGER) AS "
+               "RoomBoardCentavos, CAST(round(ifnull(CDA.MedDrug, 0) * 100) AS INTEGER) AS DrugCentavos, "
+               "CAST(round(ifnull(CDA.MedOthers, 0) * 100) AS INTEGER) AS OthersCentavos, "
+               "CAST(round(ifnull(CDA.MedOR, 0) * 100) AS INTEGER) AS ORCentavos, %1 AS DeductionCentavos "
+               "FROM Medicare.tbMedActual CDA WHERE %2")
+        .arg(hospitalClaimCentavosSql(QStringLiteral("CDA")),
+             claimShareOnBillSql(QStringLiteral("CDA"), QStringLiteral("CDA")));
+}
+
 QString removedClaimsSql() {
     return QStringLiteral(
                "SELECT RCK.IDNum AS IDNum, RCK.Discharged AS Discharged, RCK.MemberType AS MemberType, "
                "ifnull(RCK.PatientName, '') || ' (PURGED)' AS Patient, RCK.PackageID AS PackageID, "
                "ifnull(RCK.ClaimCentavos, 0) AS ClaimCentavos, %1 AS PaidCentavos, "
                "ifnull(RCK.PatientType, 'O') AS PatientType, RCK.TransDate AS TransDate, "
-               "ifnull(RCK.Received, 1) AS Received, ifnull(RCK.DoctorsPFCentavos, 0) AS DoctorsPFCentavos "
+               "ifnull(RCK.Received, 1) AS Received, ifnull(RCK.DoctorsPFCentavos, 0) AS DoctorsPFCentavos, "
+               "RCK.RoomBoardCentavos AS RoomBoardCentavos, RCK.DrugCentavos AS DrugCentavos, "
+               "RCK.OthersCentavos AS OthersCentavos, RCK.ORCentavos AS ORCentavos, "
+               "RCK.DeductionCentavos AS DeductionCentavos "
                "FROM Medicare.tbMedPurgedClaim RCK")
         .arg(removedClaimPaidCentavosSql(QStringLiteral("RCK")));
 }

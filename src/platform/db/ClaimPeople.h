@@ -178,14 +178,23 @@ QString removedClaimKeptSql(const QString& row);
 // centavos, read from the postings kept at its removal as its one paid figure read them: its
 // insurer payments' credits, and its doctors' fee payments where its amount held its doctors' fees.
 QString removedClaimPaidCentavosSql(const QString& row);
+// The insurer's deductions from the bill of each claim the hospital files on its bill
+// (claimShareOnBillSql), one row per computation (Medicare.tbMedActual): IDNum, RoomBoardCentavos,
+// DrugCentavos, OthersCentavos and ORCentavos (the insurer's share by benefit category) and
+// DeductionCentavos (the claim on the bill, hospitalClaimCentavosSql). The monthly summary of
+// deductions and payments reads a live claim's through it, and a purge keeps a claim's by it.
+QString claimDeductionsSql();
 // The removed claims whose debit was kept (Medicare.tbMedPurgedClaim), as every ledger, summary
 // and register of a period counts them beside the live claims: each on the day it was discharged,
 // its name marked as purged, what it was paid read from its kept postings
 // (removedClaimPaidCentavosSql). Columns: IDNum, Discharged, MemberType (as kept; NULL when none),
 // Patient (the kept name and " (PURGED)"), PackageID, ClaimCentavos, PaidCentavos, PatientType
-// ('I' or 'O'), TransDate, Received (1 or 0) and DoctorsPFCentavos. A claim removed before its
-// registers' figures were kept reads as an out-patient's, not transmitted, received (it was
-// paid) and with no doctors' fees claimed.
+// ('I' or 'O'), TransDate, Received (1 or 0), DoctorsPFCentavos, and the deductions kept at the
+// removal (claimDeductionsSql): RoomBoardCentavos, DrugCentavos, OthersCentavos, ORCentavos and
+// DeductionCentavos, all NULL for a claim whose deductions were not kept (the hospital did not file
+// it on its bill, or it was removed before they were kept). A claim removed before its registers'
+// figures were kept reads as an out-patient's, not transmitted, received (it was paid) and with no
+// doctors' fees claimed.
 QString removedClaimsSql();
 // The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
 // a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,

@@ -71,9 +71,6 @@ namespace {
 
 // Reports the sweep names rather than fails, each with what it finds in them today.
 const std::map<QString, const char*> kKnown = {
-    {QStringLiteral("DeductionAndPaymentSummary.rpt"),
-     "a purged claim's deductions by benefit category leave its month while its payments stay: a "
-     "removed claim keeps its debit but not its deductions by category"},
 };
 
 // The readers of what the receipts took in and paid out, purged claims' among them: a report whose
