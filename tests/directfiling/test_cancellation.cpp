@@ -11,7 +11,7 @@
 #include "directfiling/frmCancellation.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
-#include "support/ClerkKeys.h"
+#include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
 
 using directfiling::frmCancellation;

@@ -17,7 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/purge_store.h"
-#include "support/ClerkKeys.h"
+#include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
 
 using directfiling::frmForm1Entry;

@@ -40,7 +40,6 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shell/Links.h"
-#include "support/ClerkKeys.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
 #include "transmittal/procedures.h"

@@ -20,7 +20,7 @@
 #include "reportviewer/frmView.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/BillingLookups.h"
-#include "support/ClerkKeys.h"
+#include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>

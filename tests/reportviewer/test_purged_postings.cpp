@@ -20,6 +20,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalSettings.h"
+#include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
 
 namespace {
@@ -510,14 +511,7 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
 }
 
-// The schema an older release left a data folder at: every step before `version`.
-db::SchemaSet schemaBefore(int version) {
-    db::SchemaSet s;
-    for (const QString& database : db::SchemaSet::databases())
-        for (const db::SchemaStep& step : db::SchemaSet::program().steps(database))
-            if (step.version < version) s.add(database, step);
-    return s;
-}
+using testing_support::schemaBefore;
 
 // The schema the release before this one left a data folder at: every step before a removed
 // claim's doctors' figures and its debit were kept beside its postings.

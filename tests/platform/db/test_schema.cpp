@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/db/Connection.h"
+#include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
@@ -12,14 +13,7 @@ using testing_support::TestDatabase;
 
 namespace {
 
-// The program's schema as it stood before a given step number.
-db::SchemaSet schemaBefore(int version) {
-    db::SchemaSet s;
-    for (const QString& database : db::SchemaSet::databases())
-        for (const db::SchemaStep& step : db::SchemaSet::program().steps(database))
-            if (step.version < version) s.add(database, step);
-    return s;
-}
+using testing_support::schemaBefore;
 
 QStringList tables(Connection& c, const QString& database) {
     QStringList names;
