@@ -17,6 +17,7 @@
 #include <map>
 #include <set>
 
+#include "support/PaymentColumns.h"
 #include "ReportFixture.h"
 #include "claimprint/procedures.h"
 #include "directfiling/procedures.h"
@@ -73,13 +74,7 @@ QStringList untiedLiveReads(const QString& statement) {
 
 // Whether a column of a table is one these readers own.
 bool guarded(const QString& table, const QString& column) {
-    if (table.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
-        table.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (table.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) != 0) return false;
-    for (const char* c : {"Payment", "WTax", "Net", "DatePaid"})
-        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-    return false;
+    return testing_support::paymentColumn(table, column);
 }
 
 // What a report's statements read of a payment outside its readers, each as "table.column", and

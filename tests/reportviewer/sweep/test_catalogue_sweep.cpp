@@ -60,6 +60,7 @@
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
+#include "support/PaymentColumns.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
@@ -93,16 +94,7 @@ struct Reads {
 };
 Reads reads;
 
-// Whether a column is a payment's: an insurer posting's, kept or live, or a doctor's fee paid.
-bool paymentColumn(const QString& table, const QString& column) {
-    if (table.compare(QLatin1String("tbMedPayment"), Qt::CaseInsensitive) == 0 ||
-        table.compare(QLatin1String("tbMedPurgedPayment"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (table.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) != 0) return false;
-    for (const char* c : {"Payment", "WTax", "Net", "DatePaid"})
-        if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
-    return false;
-}
+using testing_support::paymentColumn;
 
 int watchReads(void*, int action, const char* table, const char* column, const char*, const char* view) {
     if (action != SQLITE_READ || !table) return SQLITE_OK;
