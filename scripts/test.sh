@@ -8,7 +8,8 @@ TIMEFORMAT='%R %U %S'
 times_file=$(mktemp)
 trap 'rm -f "$times_file"' EXIT
 # The build's own messages go where they always go; only time's report goes to the file.
-{ time scripts/setup.sh 2>&3; } 3>&2 2>"$times_file"
+# The benchmarks are left out: no test runs them (`cmake --build build` builds them too).
+{ time scripts/setup.sh medicare_tests 2>&3; } 3>&2 2>"$times_file"
 read -r build_wall build_user build_sys <"$times_file"
 
 cd build
