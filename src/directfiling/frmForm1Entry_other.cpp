@@ -11,10 +11,12 @@
 #include "directfiling/frmForm1Entry.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/MemberBoxes.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 
 namespace directfiling {
@@ -49,6 +51,7 @@ void frmForm1Entry::layoutOtherHospitalGrid() {
 void frmForm1Entry::LoadOtherHospitalConfinements() {
     const std::vector<form1store::OtherHospitalRow> rows =
         form1store::otherHospitalRows(txtMemNumber->text());
+    otherHospitalsShown_ = rows;
     // The header and one empty row; the layout stays.
     geList->setRows(2);
     for (int c = 0; c < kOtherHospitalColumns; ++c) geList->setTextMatrix(1, c, QString());
@@ -92,12 +95,36 @@ void frmForm1Entry::geList_Enter() {
     geList->setCol(move.col);
 }
 
+std::optional<form1store::OtherHospitalRow> frmForm1Entry::otherHospitalShown(int row) const {
+    if (geList->TextMatrix(row, 10).trimmed().isEmpty()) return std::nullopt;
+    const QString order = geList->TextMatrix(row, 11).trimmed();
+    for (const form1store::OtherHospitalRow& shown : otherHospitalsShown_)
+        if (shown.orderNumber.trimmed() == order) return shown;
+    return std::nullopt;
+}
+
 void frmForm1Entry::cmdDelete_Click() {
     const int row = std::max(1, geList->Row());
-    const QString member = geList->TextMatrix(row, 10).trimmed();
-    const int order = geList->TextMatrix(row, 11).trimmed().toInt();
-    if (!member.isEmpty() && order > 0 && form1store::deleteOtherHospitalRow(member, order)) {
-        // The rows below moved up in the table: their hidden numbers follow.
+    // A row the window loaded is deleted only as it was shown; a row typed here is only in the grid.
+    if (const std::optional<form1store::OtherHospitalRow> shown = otherHospitalShown(row)) {
+        try {
+            form1store::deleteOtherHospitalRow(*shown);
+        } catch (const db::ClaimChangedError& e) {
+            ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return;
+        } catch (const db::DbError& e) {
+            shared::showDbError(e);
+            return;
+        }
+        // The rows below moved up in the table: their hidden numbers, and what the window shows
+        // of them, follow.
+        const int order = shown->orderNumber.trimmed().toInt();
+        std::erase_if(otherHospitalsShown_, [&](const form1store::OtherHospitalRow& r) {
+            return r.orderNumber.trimmed().toInt() == order;
+        });
+        for (form1store::OtherHospitalRow& r : otherHospitalsShown_)
+            if (const int stored = r.orderNumber.trimmed().toInt(); stored > order)
+                r.orderNumber = QString::number(stored - 1);
         for (int r = row + 1; r < geList->Rows(); ++r) {
             const int stored = geList->TextMatrix(r, 11).trimmed().toInt();
             if (stored > order) geList->setTextMatrix(r, 11, QString::number(stored - 1));

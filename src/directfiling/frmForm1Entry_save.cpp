@@ -59,7 +59,7 @@ bool frmForm1Entry::SaveForm1() {
         for (int k = 0; k < 7; ++k) row.amounts[k] = amountCell(geList->TextMatrix(r, 3 + k));
         row.orderNumber =
             geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
-        f.otherHospitals.push_back(row);
+        f.otherHospitals.push_back({row, otherHospitalShown(r)});
     }
     try {
         form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_);
