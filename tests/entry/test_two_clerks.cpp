@@ -393,10 +393,8 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              r.inside = [&](QDialog&) {
                  w.cmdAddPayment->click();
                  ASSERT_GT(w.gridDoctors->rowCount(), 0);
-                 using L = payments::frmDoctorListPatient;
-                 for (auto [column, text] :
-                      {std::pair{L::cPayment, "250.00"}, {L::cWTax, "0.00"}, {L::cNet, "250.00"}})
-                     w.gridDoctors->item(0, column)->setText(QLatin1String(text));
+                 typeIntoCell(*w.gridDoctors, 0, payments::frmDoctorListPatient::cPayment,
+                              QStringLiteral("250"));
                  meanwhile();
                  w.cmdSave->click();
              };
