@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -136,6 +137,9 @@ class frmForm1Entry : public QDialog {
     // position from 1 ("0" for none).
     hospital::MemberEntries memberNow() const;
 
+    // Runs one of the window's writes; false, after telling the clerk why (another clerk's change,
+    // or a database error), when nothing was stored.
+    bool written(const std::function<void()>& write);
     // The member's confinement a grid row shows as the window loaded it; none for a row typed here.
     std::optional<form1store::OtherHospitalRow> otherHospitalShown(int row) const;
 

@@ -11,12 +11,10 @@
 #include "directfiling/frmForm1Entry.h"
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/MemberBoxes.h"
-#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
-#include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
 
 namespace directfiling {
@@ -107,15 +105,7 @@ void frmForm1Entry::cmdDelete_Click() {
     const int row = std::max(1, geList->Row());
     // A row the window loaded is deleted only as it was shown; a row typed here is only in the grid.
     if (const std::optional<form1store::OtherHospitalRow> shown = otherHospitalShown(row)) {
-        try {
-            form1store::deleteOtherHospitalRow(*shown);
-        } catch (const db::ClaimChangedError& e) {
-            ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-            return;
-        } catch (const db::DbError& e) {
-            shared::showDbError(e);
-            return;
-        }
+        if (!written([&] { form1store::deleteOtherHospitalRow(*shown); })) return;
         // The rows below moved up in the table: their hidden numbers, and what the window shows
         // of them, follow.
         const int order = shown->orderNumber.trimmed().toInt();
