@@ -991,8 +991,9 @@ long long centsOf(const std::map<QString, long long>& amounts, const QString& co
     return it == amounts.end() ? 0 : it->second;
 }
 
-// The package amount the computation hands the window, in centavos: less than the two items' most.
-constexpr long long kAllocatable = 250000;
+// The package amount the computation hands the window, in centavos: less than the two items' most,
+// so that one clerk's item and the other's together may go above it.
+constexpr long long kAllocatable = 180000;
 
 // A clerk opens the manual allocation from the computation on the claim's case rate: the window
 // lists the claim's operating-room items. A claim another clerk removed is not opened.
@@ -1154,9 +1155,10 @@ struct OpenForm1 : Cmd {
         d.form1Stamp[clerk] = before;
         d.form1Read[clerk] = d.fixture->confinements();
         RC_ASSERT(same(d.fixture->stampNow(), before));
-        // A claim another clerk removed keeps no Form 1: the window names no member, lists no row.
-        if (!d.form1[clerk]->txtMemNumber->text().trimmed().isEmpty())
-            RC_ASSERT(confinementsShown(*d.form1[clerk]) == d.form1Read[clerk]);
+        // The claim's Form 1 names its member and lists his rows; a claim another clerk removed
+        // keeps no Form 1, and the window names no member.
+        RC_ASSERT(d.form1[clerk]->txtMemNumber->text().trimmed().isEmpty() == !before.onFile);
+        if (before.onFile) RC_ASSERT(confinementsShown(*d.form1[clerk]) == d.form1Read[clerk]);
     }
     void show(std::ostream& os) const override { os << "OpenForm1(clerk " << clerk << ")"; }
 };
