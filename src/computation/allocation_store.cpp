@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/CompensableRows.h"
@@ -99,33 +100,33 @@ double itemAllocated(const QString& idNum, const ItemKey& item) {
         itemParams(idNum, item), QStringLiteral("Manual allocation: item")));
 }
 
-void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user) {
+bool storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user,
+                double limit) {
     const QString where = QStringLiteral("Manual allocation: store");
+    const auto cents = [](double amount) { return std::llround(amount * 100); };
     db::Connection& c = conn();
     db::Transaction t(c);
+    bool wrote = false;
     for (const ItemAmount& row : rows) {
-        // An item whose rows already hold the amount is left as it is, so that storing what
-        // did not change never touches the rows other windows keep for it.
-        const db::Recordset now = c.query(
-            QStringLiteral(
-                "SELECT count(*), ifnull(sum(Amount), 0) FROM Medicare.Medic_DumpCompensable WHERE ") +
-                itemWhere(),
-            itemParams(idNum, row.key), where);
-        const int stored = now.at(0, 0).toInt();
-        const bool same =
-            stored == 0 ? row.amount <= 0 : std::abs(now.at(0, 1).toDouble() - row.amount) < 0.005;
-        if (same) continue;
+        if (cents(row.amount) == cents(row.read)) continue;
+        wrote = true;
+        // Written only over what the window read: another clerk's allocation of the item since is
+        // his, not this clerk's to replace.
+        if (cents(itemAllocated(idNum, row.key)) != cents(row.read)) throw db::ClaimChangedError(false);
         // One allocation row per item: whatever was allocated to it before is replaced.
-        c.execute(
-            QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + itemWhere(),
-            itemParams(idNum, row.key), where);
+        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE ") + itemWhere(),
+                  itemParams(idNum, row.key), where);
         if (row.amount > 0)
             c.execute(
                 QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (RevenueID, Amount, IDNum, Code, "
                                "LocationID, Quantity, UserID) VALUES (?, ?, ?, ?, ?, 0, ?)"),
                 {row.key.revenueId, row.amount, idNum, row.key.code, row.key.locationId, user}, where);
     }
+    // What the claim holds once written, read in the same transaction: two clerks allocating at once
+    // never take it above the package together.
+    if (wrote && cents(allocatedTotal(idNum)) > cents(limit)) return false;
     t.commit();
+    return true;
 }
 
 void removeAll(const QString& idNum) {

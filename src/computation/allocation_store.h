@@ -46,13 +46,19 @@ double otherCentresAllocated(const QString& idNum, const QString& revenueId);
 // Stored for this item; 0 when nothing is.
 double itemAllocated(const QString& idNum, const ItemKey& item);
 
-// One row of a Save: an amount above zero replaces the item's allocation, zero removes it.
+// One item as the clerk leaves it: the amount he gives it (zero gives up its allocation) and what
+// the window read stored for it when it listed the item.
 struct ItemAmount {
     ItemKey key;
     double amount = 0;
+    double read = 0;
 };
-// Stores the rows in one transaction: all of them or none.
-void storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user);
+// Stores the items whose amount the clerk changed from what the window read, in one transaction:
+// all of them or none; an item he left as read is not written. An item another clerk changed since
+// the window read it is not written over: throws db::ClaimChangedError and stores nothing. Answers
+// false, storing nothing, where the claim's allocations would then come to more than `limit` (another
+// clerk's allocation took what was left of the package meanwhile).
+bool storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user, double limit);
 
 // Deletes every allocation of the claim, of every revenue centre.
 void removeAll(const QString& idNum);

@@ -365,6 +365,17 @@ ItemKey frmManualComputation::keyOf(int row) const {
     return {revenueId(), text(row, Code), text(row, Location)};
 }
 
+void frmManualComputation::setReadAmount(int row, double amount) {
+    if (QTableWidgetItem* item = grdManualAllocation->item(row, Phic)) item->setData(Qt::UserRole, amount);
+}
+
+ItemAmount frmManualComputation::itemAmount(int row) const {
+    const double amount = amountOf(text(row, Phic));
+    const QTableWidgetItem* item = grdManualAllocation->item(row, Phic);
+    return {keyOf(row), fixed2(amount) == QLatin1String("0.00") ? 0.0 : roundEven2(amount),
+            item ? item->data(Qt::UserRole).toDouble() : 0.0};
+}
+
 void frmManualComputation::grdRevenueCenters_Click() {
     hideEditor();
     try {
@@ -389,6 +400,7 @@ void frmManualComputation::LoadRevenueItems(const QString& revenue) {
             setText(r, c, v.isReal() || v.isInteger() ? shared::plainNumber(v.toDouble()) : v.toText());
         }
         setMark(r, flagOf(text(r, InitialSenior)));
+        setReadAmount(r, amountOf(text(r, Phic)));
         if (text(r, Phic) == QLatin1String("0")) setText(r, Phic, QStringLiteral("0.00"));
         setText(r, Billed, shared::plainNumber(roundEven2(amountOf(text(r, Billed)))));
     }
@@ -498,19 +510,28 @@ bool frmManualComputation::SaveCurrentItem() {
     setText(row, Phic, committedAmount(text(row, Phic), text(row, Billed)));
     const ItemKey key = keyOf(row);
     try {
-        const double needed = otherItemsAllocated(idNum_, key) + amountOf(text(row, Phic));
-        if (amountOf(lblPackageAmount->text()) < needed) {
+        const double amount = amountOf(text(row, Phic));
+        bool fits = amountOf(lblPackageAmount->text()) >= otherItemsAllocated(idNum_, key) + amount;
+        if (fits) {
+            if (amount < 0) return false;
+            const ItemAmount item = itemAmount(row);
+            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+                fits = storeItems(idNum_, {item}, shared::app().userSession().EmployeeCode(), packageAmount_);
+            });
+            if (fits) setReadAmount(row, item.amount);
+        }
+        if (!fits) {
             ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::Ok,
                        QStringLiteral("MESSAGE"), ui::Icon::Information);
-            setText(row, Phic, shared::plainNumber(itemAllocated(idNum_, key)));
+            const double stored = itemAllocated(idNum_, key);
+            setText(row, Phic, shared::plainNumber(stored));
+            setReadAmount(row, stored);
+            LoadAllocatableAmount();
             return false;
         }
-        const double amount = amountOf(text(row, Phic));
-        if (amount < 0) return false;
-        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            storeItems(idNum_, {{key, fixed2(amount) == QLatin1String("0.00") ? 0.0 : roundEven2(amount)}},
-                       shared::app().userSession().EmployeeCode());
-        });
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return false;
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("The allocation of item %1 was not stored.").arg(key.code), e.message());
         return false;
@@ -552,22 +573,31 @@ void frmManualComputation::cmdSave_Click() {
     const QString revenue = revenueId();
     try {
         const double needed = GetGridAllocatedTotal() + otherCentresAllocated(idNum_, revenue);
-        if (amountOf(lblPackageAmount->text()) < needed) {
+        bool fits = amountOf(lblPackageAmount->text()) >= needed;
+        if (fits) {
+            std::vector<ItemAmount> rows;
+            for (int r = 0; r < grdManualAllocation->rowCount(); ++r) {
+                setText(r, Phic, committedAmount(text(r, Phic), text(r, Billed)));
+                // An item set to 0.00 gives up what was stored for it, as Enter does.
+                if (amountOf(text(r, Phic)) >= 0) rows.push_back(itemAmount(r));
+            }
+            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+                fits = storeItems(idNum_, rows, shared::app().userSession().EmployeeCode(), packageAmount_);
+            });
+            // The window goes on from what it stored.
+            if (fits)
+                for (int r = 0; r < grdManualAllocation->rowCount(); ++r)
+                    if (amountOf(text(r, Phic)) >= 0) setReadAmount(r, itemAmount(r).amount);
+        }
+        if (!fits) {
             ui::msgBox(QStringLiteral("Insufficient allocatable amount!"), ui::Buttons::Ok,
                        QStringLiteral("MESSAGE"), ui::Icon::Information);
+            LoadAllocatableAmount();
             return;
         }
-        std::vector<ItemAmount> rows;
-        for (int r = 0; r < grdManualAllocation->rowCount(); ++r) {
-            setText(r, Phic, committedAmount(text(r, Phic), text(r, Billed)));
-            const double amount = amountOf(text(r, Phic));
-            if (amount < 0) continue;
-            // An item set to 0.00 gives up what was stored for it, as Enter does.
-            rows.push_back({keyOf(r), fixed2(amount) == QLatin1String("0.00") ? 0.0 : roundEven2(amount)});
-        }
-        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            storeItems(idNum_, rows, shared::app().userSession().EmployeeCode());
-        });
+    } catch (const db::ClaimChangedError& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+        return;
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("The allocations were not saved; nothing of them was stored."),
                       e.message());

@@ -98,10 +98,14 @@ class frmManualComputation : public QDialog {
     QString text(int row, int column) const;
     void setText(int row, int column, const QString& value);
     allocation::ItemKey keyOf(int row) const;
+    // What the window read stored for a row's item when it listed it, kept on its amount cell; a
+    // save writes an item only where the clerk changed it from that, and only over that.
+    void setReadAmount(int row, double amount);
+    allocation::ItemAmount itemAmount(int row) const;
     void reportFailure(const QString& what, const QString& message);
 
     // The claim as this window opened on it: a save does not go over another clerk's change. Its
-    // rows are the clerk's own work rows, outside the stamp, so the stamp holds after them.
+    // rows are work rows outside the stamp, each checked against what the window read of it.
     db::ClaimStamp loadedStamp_;
     QString idNum_;
     QString patientType_;

@@ -1,13 +1,16 @@
 #include "directfiling/form1_store.h"
 
+#include "directfiling/form1_rules.h"
 #include "platform/db/Connection.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 
 namespace directfiling::form1store {
 
-std::vector<OtherHospitalRow> otherHospitalRows(const QString& memberNumber) {
-    const db::Recordset rs = shared::conn().query(
+namespace {
+
+std::vector<OtherHospitalRow> otherHospitalRows(db::Connection& c, const QString& memberNumber) {
+    const db::Recordset rs = c.query(
         QStringLiteral(
             "SELECT ConfinementPeriod, HospitalName, RoomAndBoard, Drugs, Others, ORFee, "
             "ifnull(PhysicianFee, 0), ifnull(SurgeonFee, 0), ifnull(AnesFee, 0), MemberNumber, OrderNum "
@@ -26,20 +29,47 @@ std::vector<OtherHospitalRow> otherHospitalRows(const QString& memberNumber) {
     return rows;
 }
 
-bool deleteOtherHospitalRow(const QString& memberNumber, int orderNumber) {
+// Refuses (db::ClaimChangedError) unless the member's row stored under `order` is `shown`, read as
+// the window reads it, or, with nothing shown (a row the clerk added), no row is stored there.
+void refuseIfOtherHospitalChanged(db::Connection& c, const QString& memberNumber, const QString& order,
+                                  const std::optional<OtherHospitalRow>& shown) {
+    for (const OtherHospitalRow& now : otherHospitalRows(c, memberNumber)) {
+        if (now.orderNumber.trimmed() != order.trimmed()) continue;
+        if (shown && sameConfinement(now, *shown)) return;
+        throw db::ClaimChangedError(false);
+    }
+    if (shown) throw db::ClaimChangedError(false);
+}
+
+}  // namespace
+
+std::vector<OtherHospitalRow> otherHospitalRows(const QString& memberNumber) {
+    return otherHospitalRows(shared::conn(), memberNumber);
+}
+
+bool sameConfinement(const OtherHospitalRow& a, const OtherHospitalRow& b) {
+    if (a.period.trimmed() != b.period.trimmed() || a.hospitalName.trimmed() != b.hospitalName.trimmed())
+        return false;
+    for (int k = 0; k < 7; ++k)
+        if (amountCell(a.amounts[k]) != amountCell(b.amounts[k])) return false;
+    return true;
+}
+
+void deleteOtherHospitalRow(const OtherHospitalRow& shown) {
     db::Connection& c = shared::conn();
     const QString where = QStringLiteral("frmForm1Entry.cmdDelete");
+    const QString member = shown.memberNumber.trimmed();
     db::Transaction t(c);
-    const long long removed = c.execute(
+    refuseIfOtherHospitalChanged(c, member, shown.orderNumber, shown);
+    const int order = shown.orderNumber.trimmed().toInt();
+    c.execute(
         QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND OrderNum = ?"),
-        {memberNumber.trimmed(), orderNumber}, where);
-    if (removed == 0) return false;
+        {member, order}, where);
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbPHICOtherHospital SET OrderNum = OrderNum - 1 WHERE MemberNumber = ? "
                   "AND OrderNum > ?"),
-              {memberNumber.trimmed(), orderNumber}, where);
+              {member, order}, where);
     t.commit();
-    return true;
 }
 
 bool phicDescription(const QString& code, QString* description) {
@@ -74,9 +104,12 @@ void saveForm1(const Form1& f, bool qualityObjective, db::ClaimStamp& loaded) {
         c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?"),
                   {f.hospNum.trimmed(), member}, where);
     for (std::size_t r = 0; r < f.otherHospitals.size(); ++r) {
-        const OtherHospitalRow& row = f.otherHospitals[r];
+        const auto& [row, shown] = f.otherHospitals[r];
+        // A row as it was loaded is not written again: what another clerk stored since stays.
+        if (shown && sameConfinement(row, *shown)) continue;
         const QString order =
             row.orderNumber.trimmed().isEmpty() ? QString::number(r + 1) : row.orderNumber.trimmed();
+        refuseIfOtherHospitalChanged(c, shown ? shown->memberNumber.trimmed() : member, order, shown);
         c.call(QStringLiteral("Medicare..sp_PHIC_OtherHospital"),
                {member, row.period.trimmed(), row.hospitalName.trimmed(), row.amounts[0].trimmed(),
                 row.amounts[1].trimmed(), row.amounts[2].trimmed(), row.amounts[3].trimmed(), order.toInt(),

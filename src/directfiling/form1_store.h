@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/db/ClaimStamp.h"
@@ -18,9 +19,14 @@ struct OtherHospitalRow {
     QString orderNumber;   // of a stored row
 };
 std::vector<OtherHospitalRow> otherHospitalRows(const QString& memberNumber);
-// Removes the member's stored row and lowers the order numbers of those after it, in one
-// transaction; false when no row is stored under the pair.
-bool deleteOtherHospitalRow(const QString& memberNumber, int orderNumber);
+// Whether two rows hold the same confinement as a save would write it (texts trimmed, amounts
+// read as numbers).
+bool sameConfinement(const OtherHospitalRow& a, const OtherHospitalRow& b);
+// Removes the stored row the window showed (`shown`, a row it loaded) and lowers the order numbers
+// of those after it, in one transaction. The member's rows are his record, shared by his claims'
+// Form 1 windows: where the row stored under its number is no longer the one shown (another clerk
+// changed, deleted or moved it since), throws db::ClaimChangedError and deletes nothing.
+void deleteOtherHospitalRow(const OtherHospitalRow& shown);
 
 // The description of an admitting membership code; false when the code is not in the table.
 bool phicDescription(const QString& code, QString* description);
@@ -32,15 +38,23 @@ struct Form1 {
     // none), and as the window showed him from the members' file: the save writes to the members'
     // and employers' files only what the clerk changed from what was shown.
     hospital::MemberEntries member, shown;
-    QString relationship;                          // "", "S", "C", "P"
-    std::vector<OtherHospitalRow> otherHospitals;  // named rows, in grid order
+    QString relationship;  // "", "S", "C", "P"
+    // A named row of the grid and, for a row the window loaded, the row as it loaded it.
+    struct OtherHospital {
+        OtherHospitalRow row;
+        std::optional<OtherHospitalRow> shown;
+    };
+    std::vector<OtherHospital> otherHospitals;  // in grid order
 };
 // Stores the Form 1 with its member, other-hospital rows and relationship, the quality
 // objective at the sites that keep it; throws db::DbError and stores nothing when a step fails,
 // and db::ClaimChangedError when the admission's claim is not stored as `loaded` (taken when the
 // window loaded it) says. Stored, `loaded` becomes what the window now holds. The member's
 // hospital number becomes the patient's where the save adds the member or the clerk named this
-// member in the window; an untouched save leaves every row of the members' file as it is.
+// member in the window; an untouched save leaves every row of the members' file as it is. Of the
+// member's confinements in other hospitals it writes only the rows the clerk added or changed,
+// each over the row as the window loaded it: where another clerk changed, deleted or moved that row
+// (or stored one where the clerk added his) it throws db::ClaimChangedError and stores nothing.
 void saveForm1(const Form1& form, bool qualityObjective, db::ClaimStamp& loaded);
 
 }  // namespace directfiling::form1store

@@ -2,7 +2,11 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
+#include <optional>
+#include <vector>
 
+#include "directfiling/form1_store.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/hospital/ClaimTree.h"
 
@@ -133,8 +137,17 @@ class frmForm1Entry : public QDialog {
     // position from 1 ("0" for none).
     hospital::MemberEntries memberNow() const;
 
+    // Runs one of the window's writes; false, after telling the clerk why (another clerk's change,
+    // or a database error), when nothing was stored.
+    bool written(const std::function<void()>& write);
+    // The member's confinement a grid row shows as the window loaded it; none for a row typed here.
+    std::optional<form1store::OtherHospitalRow> otherHospitalShown(int row) const;
+
     bool loading_ = false;
     db::ClaimStamp loadedStamp_;
+    // The member's confinements in other hospitals as the window last loaded them (or stored and
+    // deleted them): a save or a delete writes a row only over the row as it was shown.
+    std::vector<form1store::OtherHospitalRow> otherHospitalsShown_;
     // The member as the window last showed him from the members' file (or stored him): the save
     // writes to the file only what the clerk changed since.
     hospital::MemberEntries memberShown_;

@@ -49,6 +49,7 @@ void frmForm1Entry::layoutOtherHospitalGrid() {
 void frmForm1Entry::LoadOtherHospitalConfinements() {
     const std::vector<form1store::OtherHospitalRow> rows =
         form1store::otherHospitalRows(txtMemNumber->text());
+    otherHospitalsShown_ = rows;
     // The header and one empty row; the layout stays.
     geList->setRows(2);
     for (int c = 0; c < kOtherHospitalColumns; ++c) geList->setTextMatrix(1, c, QString());
@@ -92,12 +93,28 @@ void frmForm1Entry::geList_Enter() {
     geList->setCol(move.col);
 }
 
+std::optional<form1store::OtherHospitalRow> frmForm1Entry::otherHospitalShown(int row) const {
+    if (geList->TextMatrix(row, 10).trimmed().isEmpty()) return std::nullopt;
+    const QString order = geList->TextMatrix(row, 11).trimmed();
+    for (const form1store::OtherHospitalRow& shown : otherHospitalsShown_)
+        if (shown.orderNumber.trimmed() == order) return shown;
+    return std::nullopt;
+}
+
 void frmForm1Entry::cmdDelete_Click() {
     const int row = std::max(1, geList->Row());
-    const QString member = geList->TextMatrix(row, 10).trimmed();
-    const int order = geList->TextMatrix(row, 11).trimmed().toInt();
-    if (!member.isEmpty() && order > 0 && form1store::deleteOtherHospitalRow(member, order)) {
-        // The rows below moved up in the table: their hidden numbers follow.
+    // A row the window loaded is deleted only as it was shown; a row typed here is only in the grid.
+    if (const std::optional<form1store::OtherHospitalRow> shown = otherHospitalShown(row)) {
+        if (!written([&] { form1store::deleteOtherHospitalRow(*shown); })) return;
+        // The rows below moved up in the table: their hidden numbers, and what the window shows
+        // of them, follow.
+        const int order = shown->orderNumber.trimmed().toInt();
+        std::erase_if(otherHospitalsShown_, [&](const form1store::OtherHospitalRow& r) {
+            return r.orderNumber.trimmed().toInt() == order;
+        });
+        for (form1store::OtherHospitalRow& r : otherHospitalsShown_)
+            if (const int stored = r.orderNumber.trimmed().toInt(); stored > order)
+                r.orderNumber = QString::number(stored - 1);
         for (int r = row + 1; r < geList->Rows(); ++r) {
             const int stored = geList->TextMatrix(r, 11).trimmed().toInt();
             if (stored > order) geList->setTextMatrix(r, 11, QString::number(stored - 1));

@@ -59,17 +59,9 @@ bool frmForm1Entry::SaveForm1() {
         for (int k = 0; k < 7; ++k) row.amounts[k] = amountCell(geList->TextMatrix(r, 3 + k));
         row.orderNumber =
             geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
-        f.otherHospitals.push_back(row);
+        f.otherHospitals.push_back({row, otherHospitalShown(r)});
     }
-    try {
-        form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_);
-    } catch (const db::ClaimChangedError& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-        return false;
-    } catch (const db::DbError& e) {
-        shared::showDbError(e);
-        return false;
-    }
+    if (!written([&] { form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_); })) return false;
     // The rows now stored keep their numbers for a deletion or a later save; the member as stored
     // is what a later save of this window compares with.
     memberShown_ = f.member;
@@ -121,19 +113,26 @@ void frmForm1Entry::btnRefresh_Click() {
         return;
     // A Form 1 another clerk saved since the window opened is not the one the clerk chose to
     // remove: refused, and nothing deleted.
+    if (!written([this] {
+            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [this] {
+                shared::conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"),
+                                    {txtPatInfo[0]->text().trimmed()});
+            });
+        }))
+        return;
+    close();
+}
+
+bool frmForm1Entry::written(const std::function<void()>& write) {
     try {
-        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [this] {
-            shared::conn().call(QStringLiteral("Medicare..Medic_DeleteForm1Entry"),
-                                {txtPatInfo[0]->text().trimmed()});
-        });
+        write();
+        return true;
     } catch (const db::ClaimChangedError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
-        return;
     } catch (const db::DbError& e) {
         shared::showDbError(e);
-        return;
     }
-    close();
+    return false;
 }
 
 }  // namespace directfiling

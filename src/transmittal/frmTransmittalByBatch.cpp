@@ -322,29 +322,28 @@ void frmTransmittalByBatch::layOutClaims(QTableWidget& grid, bool checked) {
     grid.setUpdatesEnabled(true);
 }
 
-void frmTransmittalByBatch::rememberShown(const QTableWidget& grid) {
-    QStringList ids;
-    for (int r = 0; r < grid.rowCount(); ++r) ids << shared::cellText(grid, r, 1);
-    shown_.remember(shared::conn(), ids);
+db::Recordset frmTransmittalByBatch::readShown(const std::function<db::Recordset()>& read) {
+    ListedClaims listed = readListed(shared::conn(), 1, read);
+    shown_.add(listed.shown);
+    return listed.rows;
 }
 
 void frmTransmittalByBatch::loadBatchClaims() {
     const int row = grdBatch->currentRow();
     const QString number = row < 0 ? QString() : shared::cellText(*grdBatch, row, 1).trimmed();
     // A batch without claims lists none, rather than the claims of the batch shown before.
-    const db::Recordset claims = number.isEmpty() ? db::Recordset() : batchClaims(query(), number, true);
+    const db::Recordset claims =
+        number.isEmpty() ? db::Recordset() : readShown([&] { return batchClaims(query(), number, true); });
     grdTransmittalList->setRowCount(claims.recordCount());
     shared::bindGrid(*grdTransmittalList, claims);
-    rememberShown(*grdTransmittalList);
     grdTransmittalList->setEnabled(!claims.isEmpty());
     layOutClaims(*grdTransmittalList, true);
 }
 
 void frmTransmittalByBatch::loadUnnumbered() {
-    const db::Recordset claims = unnumberedClaims(query());
+    const db::Recordset claims = readShown([&] { return unnumberedClaims(query()); });
     grdTransmittalList2->setRowCount(claims.recordCount());
     shared::bindGrid(*grdTransmittalList2, claims);
-    rememberShown(*grdTransmittalList2);
     if (claims.isEmpty()) {
         tabTransmittal->setTabEnabled(1, false);
         tabTransmittal->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "transmittal_store.h"
 
@@ -86,7 +87,8 @@ class frmTransmittalByBatch : public QDialog {
     void layOutClaims(QTableWidget& grid, bool checked);
     void loadBatchClaims();
     void loadUnnumbered();
-    void rememberShown(const QTableWidget& grid);
+    // Reads a list with the states of its claims, in one read, and keeps the states.
+    db::Recordset readShown(const std::function<db::Recordset()>& read);
     // What the claim lists showed: a number or a take-out is written only over it.
     ShownTransmittals shown_;
     int checkedRow(const QTableWidget& grid) const;

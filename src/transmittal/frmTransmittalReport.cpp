@@ -334,7 +334,9 @@ void frmTransmittalReport::setEmptyLayout(bool layoutB) {
 void frmTransmittalReport::ClearGrid() { setEmptyLayout(false); }
 void frmTransmittalReport::ClearGridNew() { setEmptyLayout(true); }
 
-void frmTransmittalReport::bindList(const db::Recordset& rows, int keptColumns) {
+void frmTransmittalReport::bindList(ListedClaims listed, int keptColumns) {
+    const db::Recordset& rows = listed.rows;
+    shown_ = std::move(listed.shown);
     const int columns = keptColumns > 0 ? std::min(keptColumns, rows.columnCount()) : rows.columnCount();
     QStringList headers{QStringLiteral("#")};
     for (int c = 0; c < columns; ++c) headers << rows.columns().at(c);
@@ -347,8 +349,6 @@ void frmTransmittalReport::bindList(const db::Recordset& rows, int keptColumns) 
     // What lies past the names is the list's working data.
     for (int c = 4; c <= columns; ++c) flexMSHEntry->setColumnHidden(c, true);
     numberGridRows(*flexMSHEntry);
-    shown_.clear();
-    shown_.remember(shared::conn(), listedIdNums());
 }
 
 void frmTransmittalReport::RowNumber() { numberGridRows(*flexMSHEntry); }
@@ -396,12 +396,13 @@ void frmTransmittalReport::LoadList(const QDate& date, const QString&, bool) {
     const bool layoutB = currentSite() == QLatin1String("YARC");
     flexMSHEntry->setUpdatesEnabled(false);
     setEmptyLayout(layoutB);
-    const db::Recordset rows = transmittedList(kind(), date, chkAlphabetically->isChecked());
-    if (rows.isEmpty()) {
+    ListedClaims listed = readListed(
+        shared::conn(), 0, [&] { return transmittedList(kind(), date, chkAlphabetically->isChecked()); });
+    if (listed.rows.isEmpty()) {
         strBatchState = QStringLiteral("NEW");
         blnListHasRows = false;
     } else {
-        bindList(rows, 4);
+        bindList(std::move(listed), 4);
         blnListHasRows = true;
         strBatchState.clear();
     }
@@ -434,8 +435,9 @@ void frmTransmittalReport::optCaseType_Click(int mode) {
     // ZURB's no-package lists are no case-rate lists: Generate must not tag them as such.
     if (currentSite() == QLatin1String("ZURB") && (cmbType->currentIndex() + 1 == 3 || mode == 1))
         deselectCaseRate();
-    const db::Recordset rows = workList(kind(), mode, chkAlphabetically->isChecked(), false);
-    if (!rows.isEmpty()) bindList(rows, 0);
+    ListedClaims listed = readListed(
+        shared::conn(), 0, [&] { return workList(kind(), mode, chkAlphabetically->isChecked(), false); });
+    if (!listed.rows.isEmpty()) bindList(std::move(listed), 0);
     numberGridRows(*flexMSHEntry);
 }
 
@@ -452,10 +454,11 @@ void frmTransmittalReport::optTransType_Click(int mode) {
         TransmittalListMode = mode;
         transmittedShown = true;
     }
-    const db::Recordset rows = workList(kind(), mode, chkAlphabetically->isChecked(), true);
-    if (!rows.isEmpty()) {
+    ListedClaims listed = readListed(
+        shared::conn(), 0, [&] { return workList(kind(), mode, chkAlphabetically->isChecked(), true); });
+    if (!listed.rows.isEmpty()) {
         ClearGrid();
-        bindList(rows, 0);
+        bindList(std::move(listed), 0);
         transmittedShown = false;
     }
     numberGridRows(*flexMSHEntry);

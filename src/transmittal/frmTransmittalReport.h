@@ -103,7 +103,8 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     void buildUi();
     void connectHandlers();
     void setEmptyLayout(bool layoutB);
-    void bindList(const db::Recordset& rows, int keptColumns);
+    // Shows a list read with the states of its claims, which the window then writes over.
+    void bindList(ListedClaims listed, int keptColumns);
     void updateButtons();
     void cmbType_Click();
     void optAll_Click(int index);

@@ -189,6 +189,9 @@ void frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
 void frmTransmittalReport::AddForTransmittal() {
     blnAddForTransmittal = true;
     const QString trimmed = txtAdmNum->text().trimmed();
+    // The claim's state is noted before the checks read it: a transmittal another clerk stores
+    // after them is then refused where this window writes, never taken as what it showed.
+    const ShownTransmittal noted = shownTransmittal(shared::conn(), trimmed);
     if (const int row = SearchFromList(trimmed); row > 0) {
         inform(trimmed + QStringLiteral(" is already in line number ") + QString::number(row) +
                QStringLiteral("."));
@@ -228,7 +231,7 @@ void frmTransmittalReport::AddForTransmittal() {
     const bool adding = cmdAdd->text() == QLatin1String("&Add") || row < 0;
     if (adding) row = flexMSHEntry->rowCount() - 1;
     put(row, 1, claim.IdNum);
-    shown_.remember(shared::conn(), {claim.IdNum});
+    shown_.note(noted);
     put(row, 2, claimPatientName(claim.IdNum));
     if (atSite("YARC")) {
         put(row, 3,

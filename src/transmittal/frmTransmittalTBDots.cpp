@@ -122,7 +122,11 @@ void frmTransmittalTBDots::ClearGrid() {
 void frmTransmittalTBDots::LoadList(const QDate& date) {
     flexMSHEntry->setUpdatesEnabled(false);
     ClearGrid();
-    const db::Recordset rows = shared::conn().call(QStringLiteral("Medic_TBDotsTransmittalList"), {date});
+    ListedClaims listed = readListed(shared::conn(), 0, [&] {
+        return shared::conn().call(QStringLiteral("Medic_TBDotsTransmittalList"), {date});
+    });
+    shown_ = std::move(listed.shown);
+    const db::Recordset& rows = listed.rows;
     if (!rows.isEmpty()) {
         // The list's own column names head the columns it fills.
         for (int c = 0; c < std::min(4, rows.columnCount()); ++c)
@@ -132,9 +136,6 @@ void frmTransmittalTBDots::LoadList(const QDate& date) {
             for (int c = 0; c < std::min(4, rows.columnCount()); ++c)
                 flexMSHEntry->setItem(r, c + 1, new QTableWidgetItem(rows.at(r, c).toText()));
     }
-    shown_.clear();
-    for (int r = 0; r < flexMSHEntry->rowCount(); ++r)
-        shown_.remember(shared::conn(), {shared::cellText(*flexMSHEntry, r, 1)});
     numberGridRows(*flexMSHEntry);
     flexMSHEntry->setCurrentCell(flexMSHEntry->rowCount() - 1, 1);
     flexMSHEntry->setUpdatesEnabled(true);
@@ -174,6 +175,9 @@ void frmTransmittalTBDots::cmdAdd_Click() {
     const QString number = txtAdmNum->text().trimmed();
     if (number.isEmpty()) return;
     try {
+        // Noted before the checks read the claim: a transmittal another clerk stores after them is
+        // refused where this window writes, never taken as what it showed.
+        noted_ = shownTransmittal(shared::conn(), number);
         if (const int row = SearchFromList(number); row > 0)
             return refuse(number + QStringLiteral(" is already in line number ") + QString::number(row) +
                           QStringLiteral("."));
@@ -193,7 +197,8 @@ void frmTransmittalTBDots::cmdAdd_Click() {
 
 void frmTransmittalTBDots::AddPatientToGrid() {
     const auto& claim = shared::ClaimRecord();
-    shown_.remember(shared::conn(), {claim.IdNum});
+    shown_.note(noted_.idNum == claim.IdNum.trimmed() ? noted_
+                                                      : shownTransmittal(shared::conn(), claim.IdNum));
     if (cmdAdd->text() == QLatin1String("&Add")) {
         const int row = flexMSHEntry->rowCount() - 1;
         flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));

@@ -50,6 +50,7 @@ class frmTransmittalTBDots : public TransmittalEntryDialog {
     bool loading_ = false;
     // What the list showed of its claims: a delete or tag is written only over it.
     ShownTransmittals shown_;
+    ShownTransmittal noted_;  // the claim being added, as noted before its checks
 };
 
 }  // namespace transmittal

@@ -342,22 +342,36 @@ void refuseIfTransmittalChanged(db::Connection& c, const ShownTransmittal& shown
 }
 
 void ShownTransmittals::remember(db::Connection& c, const QStringList& idNums) {
-    for (const QString& id : idNums) {
-        if (id.trimmed().isEmpty()) continue;
-        ShownTransmittal s = shownTransmittal(c, id);
-        auto it =
-            std::find_if(shown_.begin(), shown_.end(), [&](const auto& x) { return x.idNum == s.idNum; });
-        if (it != shown_.end())
-            *it = std::move(s);
-        else
-            shown_.push_back(std::move(s));
-    }
+    for (const QString& id : idNums)
+        if (!id.trimmed().isEmpty()) put(shownTransmittal(c, id));
+}
+
+void ShownTransmittals::put(ShownTransmittal s) {
+    auto it = std::find_if(shown_.begin(), shown_.end(), [&](const auto& x) { return x.idNum == s.idNum; });
+    if (it != shown_.end())
+        *it = std::move(s);
+    else
+        shown_.push_back(std::move(s));
 }
 
 ShownTransmittal ShownTransmittals::of(db::Connection& c, const QString& idNum) const {
     for (const auto& s : shown_)
         if (s.idNum == idNum.trimmed()) return s;
     return shownTransmittal(c, idNum);
+}
+
+void ShownTransmittals::add(const ShownTransmittals& other) {
+    for (const ShownTransmittal& s : other.shown_) put(s);
+}
+
+ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db::Recordset()>& read) {
+    db::Transaction t(c);
+    ListedClaims listed{read(), {}};
+    QStringList ids;
+    for (int r = 0; r < listed.rows.recordCount(); ++r) ids << listed.rows.at(r, idColumn).toText();
+    listed.shown.remember(c, ids);
+    t.commit();
+    return listed;
 }
 
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {

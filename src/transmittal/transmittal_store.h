@@ -123,10 +123,23 @@ class ShownTransmittals {
     void remember(db::Connection& c, const QStringList& idNums);
     // What the list showed of the claim; a claim the list never read is taken as stored now.
     ShownTransmittal of(db::Connection& c, const QString& idNum) const;
+    // Adds what another read noted, in place of what this one noted of the same claims.
+    void add(const ShownTransmittals& other);
+    void note(const ShownTransmittal& shown) { put(shown); }
 
   private:
+    void put(ShownTransmittal s);
     std::vector<ShownTransmittal> shown_;
 };
+
+// A list's rows and the states of the claims it lists (the admission number in column `idColumn`),
+// read in one transaction: another clerk's change comes before both or after both, and one after
+// is refused where the window writes.
+struct ListedClaims {
+    db::Recordset rows;
+    ShownTransmittals shown;
+};
+ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db::Recordset()>& read);
 
 // Registers the claim in the batch, first clearing its stale number when it has one, and logs
 // the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."

@@ -15,6 +15,7 @@
 #include "computation/frmManualComputation.h"
 #include "computation/frmManualComputationRules.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/ui/EntryGrid.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -326,6 +327,94 @@ TEST_F(AllocationFixture, ExitStoresTheCurrentRowAndClosesWhatever) {
     w.cmdExit->click();
     EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 120);
     EXPECT_FALSE(w.isVisible());
+}
+
+// Two clerks on one claim, each at his own workstation with the allocation open on the pharmacy:
+// a save writes only the items its clerk changed from what his window read, never over an item
+// the other stored since (refused with the words every window uses, nothing stored), and an
+// untouched save stores nothing.
+TEST_F(AllocationFixture, ASaveWritesOnlyWhatItsClerkChangedAndNeverOverAnotherClerksItem) {
+    testing_support::SecondWorkstation other(context(), folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) { registerProcedures(r); });
+    ScriptedResponder script;
+    auto& a = open(5000);
+    chooseCentre(a, QStringLiteral("PH"));
+    const int d1 = rowOf(a, QStringLiteral("D1"), QStringLiteral("20"));
+    const int d2 = rowOf(a, QStringLiteral("D2"), QStringLiteral("20"));
+    // The second clerk gives D2 200.00 with Enter; the first still shows it at 0.00.
+    other.at([&] {
+        auto& b = open(5000);
+        chooseCentre(b, QStringLiteral("PH"));
+        enter(b, rowOf(b, QStringLiteral("D2"), QStringLiteral("20")), QStringLiteral("200"));
+        b.close();
+    });
+    ASSERT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 200);
+    ASSERT_EQ(cell(a, d2, 3), QStringLiteral("0.00"));
+
+    // The first types 50 on D1 and saves: D1 is his, D2 stays the other's.
+    a.grdManualAllocation->setCurrentCell(d1, 3);
+    a.txtPHICAmount->clear();
+    QTest::keyClicks(a.txtPHICAmount, QStringLiteral("50"));
+    a.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 50);
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 200);
+    EXPECT_EQ(a.lblAllocatableAmount->text(), QStringLiteral("4050.00"));
+
+    // Then he types over D2, which his window read at 0.00: Save and Enter are refused, nothing stored.
+    const auto rows = [this] {
+        return db()
+            .query(QStringLiteral(
+                "SELECT group_concat(Code || ':' || Amount || ':' || UserID, ' ') FROM (SELECT * FROM "
+                "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' ORDER BY RevenueID, Code, LocationID)"))
+            .at(0, 0)
+            .toText();
+    };
+    const QString before = rows();
+    a.grdManualAllocation->setCurrentCell(d2, 3);
+    a.txtPHICAmount->clear();
+    QTest::keyClicks(a.txtPHICAmount, QStringLiteral("100"));
+    script.expectMessage(db::claimChangedWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    a.cmdSave->click();
+    script.expectMessage(db::claimChangedWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    QTest::keyClick(a.txtPHICAmount, Qt::Key_Return);
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(script.allAnswered());
+
+    // Listed again, the window shows the other's 200.00; saved untouched, it stores nothing.
+    chooseCentre(a, QStringLiteral("PH"));
+    EXPECT_EQ(cell(a, d2, 3), QStringLiteral("200"));
+    a.cmdSave->click();
+    EXPECT_EQ(rows(), before);
+    EXPECT_EQ(a.lblAlert->text(), QStringLiteral("Successfully saved items.."));
+    a.close();
+}
+
+// The package is held to what the claim holds once saved, not to what the window listed: with the
+// second clerk's 200.00 stored on an item of the same centre since the first listed it at 0.00, the
+// first clerk's 250.00 would take the claim to 1,150.00 of 1,000.00. Refused, nothing stored.
+TEST_F(AllocationFixture, TwoClerksTogetherNeverAllocateMoreThanThePackage) {
+    testing_support::SecondWorkstation other(context(), folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) { registerProcedures(r); });
+    ScriptedResponder script;
+    auto& a = open();  // 1000, of which the laboratory holds 700
+    chooseCentre(a, QStringLiteral("PH"));
+    other.at([&] {
+        auto& b = open();
+        chooseCentre(b, QStringLiteral("PH"));
+        enter(b, rowOf(b, QStringLiteral("D2"), QStringLiteral("20")), QStringLiteral("200"));
+        b.close();
+    });
+    ASSERT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D2"), QStringLiteral("20")), 200);
+    a.grdManualAllocation->setCurrentCell(rowOf(a, QStringLiteral("D1"), QStringLiteral("20")), 3);
+    a.txtPHICAmount->clear();
+    QTest::keyClicks(a.txtPHICAmount, QStringLiteral("250"));
+    script.expectMessage(QStringLiteral("Insufficient allocatable amount!"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
+    a.cmdSave->click();
+    EXPECT_EQ(stored(QStringLiteral("PH"), QStringLiteral("D1"), QStringLiteral("20")), 0);
+    EXPECT_EQ(a.lblAllocatableAmount->text(), QStringLiteral("100.00"));
+    EXPECT_TRUE(script.allAnswered());
+    a.close();
 }
 
 TEST_F(AllocationFixture, RecomputeDeletesEveryRowOnceValidated) {

@@ -212,6 +212,64 @@ TEST_F(Form1Window, DeletingAStoredRowRenumbersTheRestInTheTableAndTheGrid) {
         "ST. LUKE'S,CAPITOL");
 }
 
+// Two clerks with Form 1 open on the member's claim: the member's confinements in other hospitals
+// are his one record, and a save writes of them only the rows its clerk added or changed, each over
+// the row as his window showed it; a delete deletes the row he picked, or nothing.
+TEST_F(Form1Window, AnotherClerksConfinementsInOtherHospitalsAreNeitherBroughtBackNorWrittenOver) {
+    const auto rows = [this] {
+        return one(
+            "SELECT group_concat(OrderNum || ':' || HospitalName || ':' || RoomAndBoard, ', ') FROM (SELECT "
+            "* "
+            "FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = '01-0512345678' ORDER BY OrderNum)");
+    };
+    auto a = openForm1("1001");
+    a->show();
+    auto b = openForm1("1001");
+    b->show();
+    // The other clerk deletes ST. LUKE'S, then corrects ASIAN's room and board and saves.
+    b->geList->setRow(1);
+    b->cmdDelete->click();
+    testing_support::typeIntoCell(*b->geList, 1, 3, "999");
+    b->cmdCheckMDR->click();
+    const QString his = "1:ASIAN:999.0, 2:CAPITOL:1.0, 3:MEDICAL CITY:1.0";
+    ASSERT_EQ(rows(), his);
+
+    // The first clerk's untouched tab writes nothing: neither ST. LUKE'S comes back nor 999.00 goes.
+    testing_support::typeOver(*a->txtMember[11], "RIZAL AVENUE");
+    a->cmdCheckMDR->click();
+    EXPECT_EQ(rows(), his);
+    EXPECT_TRUE(responder_.messages().empty());
+
+    // Reopened on the claim before the other clerk's changes: deleting the row that shows ASIAN,
+    // or typing over CAPITOL's, is refused and stores nothing; the Form 1 save goes nowhere either.
+    a = openForm1("1001");
+    b = openForm1("1001");
+    b->geList->setRow(1);
+    b->cmdDelete->click();
+    const QString after = rows();
+    ASSERT_EQ(after, "1:CAPITOL:1.0, 2:MEDICAL CITY:1.0");
+    ASSERT_EQ(a->geList->TextMatrix(1, 2), "ASIAN");
+    a->geList->setRow(1);
+    responder_.expectMessage(db::claimChangedWords());
+    a->cmdDelete->click();
+    EXPECT_EQ(rows(), after);
+    EXPECT_EQ(a->geList->TextMatrix(1, 2), "ASIAN");
+    testing_support::typeIntoCell(*a->geList, 2, 3, "5");
+    responder_.expectMessage(db::claimChangedWords());
+    a->cmdCheckMDR->click();
+    EXPECT_EQ(rows(), after);
+    EXPECT_TRUE(responder_.allAnswered());
+
+    // A row the clerk adds goes in after the member's stored rows, where his window left room.
+    b = openForm1("1001");
+    const int last = b->geList->Rows() - 1;
+    testing_support::typeIntoCell(*b->geList, last, 9, "0");  // Enter at the row's end opens a new one
+    ASSERT_EQ(b->geList->Rows(), last + 2);
+    testing_support::typeIntoCell(*b->geList, last + 1, 2, "PHILIPPINE GENERAL");
+    b->cmdCheckMDR->click();
+    EXPECT_EQ(rows(), after + ", 3:PHILIPPINE GENERAL:0.0");
+}
+
 TEST_F(Form1Window, GridEnterChecksThePeriodAndMovesAlongTheRow) {
     auto w = openForm1("1002");
     w->geList->setRow(1);

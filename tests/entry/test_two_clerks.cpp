@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -17,8 +18,13 @@
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/procedures.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmManualComputation.h"
+#include "computation/frmManualComputationRules.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
+#include "directfiling/form1_rules.h"
+#include "directfiling/frmForm1Entry.h"
+#include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
@@ -353,6 +359,46 @@ class TwoClerksOrders : public TwoClerks {
     QString admittingStored() {
         return one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     }
+    // The claim's two operating-room items (billed 2,000.00 and 1,500.00) among the charge lines
+    // the hospital prepared for its package, the Form 1 filed for its member earlier, and the
+    // member's two confinements in other hospitals.
+    void prepareAllocationAndForm1() {
+        for (int clerk : {0, 1})
+            at(clerk, [] { directfiling::registerForm1Procedures(shared::app().db().procedures()); });
+        db().executeScript(QStringLiteral(
+            "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES ('OR', "
+            "'Operating Room', 'O');"
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity) VALUES "
+            "('1001', 'OR', 'O1', 2000, 1), ('1001', 'OR', 'O2', 1500, 1);"
+            "INSERT INTO Medicare.medic_dumptable (IDNum, RevenueID, Code, Position) VALUES "
+            "('1001', 'OR', 'O1', '4'), ('1001', 'OR', 'O2', '4');"
+            "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1User, Form1date) VALUES "
+            "('1001', '01-0512345678', 'CLERK1', '2024-03-02 10:00:00');"
+            "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
+            "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES "
+            "('01-0512345678', 1, '01/02/2023-01/05/2023', 'H-ONE', 100, 0, 0, 0), "
+            "('01-0512345678', 2, '02/02/2023-02/05/2023', 'H-TWO', 200, 0, 0, 0);"));
+    }
+    // The claim's allocations by item code, in centavos (an item without one is left out).
+    std::map<QString, long long> allocations() {
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT Code, CAST(round(sum(Amount) * 100) AS INTEGER) FROM Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = '1001' AND RevenueID = 'OR' GROUP BY Code"));
+        std::map<QString, long long> amounts;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            if (const long long cents = rs.at(r, 1).toInt(); cents != 0)
+                amounts[rs.at(r, 0).toText()] = cents;
+        return amounts;
+    }
+    // The member's confinements in other hospitals by order number: "name:room and board".
+    std::map<int, QString> confinements() {
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT OrderNum, HospitalName || ':' || printf('%.2f', RoomAndBoard) FROM "
+                           "Medicare.tbPHICOtherHospital WHERE MemberNumber = '01-0512345678'"));
+        std::map<int, QString> rows;
+        for (int r = 0; r < rs.recordCount(); ++r) rows[rs.at(r, 0).toInt()] = rs.at(r, 1).toText();
+        return rows;
+    }
     void TestBody() override {}
 };
 
@@ -393,10 +439,8 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              r.inside = [&](QDialog&) {
                  w.cmdAddPayment->click();
                  ASSERT_GT(w.gridDoctors->rowCount(), 0);
-                 using L = payments::frmDoctorListPatient;
-                 for (auto [column, text] :
-                      {std::pair{L::cPayment, "250.00"}, {L::cWTax, "0.00"}, {L::cNet, "250.00"}})
-                     w.gridDoctors->item(0, column)->setText(QLatin1String(text));
+                 typeIntoCell(*w.gridDoctors, 0, payments::frmDoctorListPatient::cPayment,
+                              QStringLiteral("250"));
                  meanwhile();
                  w.cmdSave->click();
              };
@@ -531,6 +575,8 @@ struct Figures {
     int sequences = 0, computed = 0, paid = 0, purged = 0, refiled = 0, refused = 0, saved = 0;
     int postsRefused = 0, postsThrough = 0, openingsRefused = 0, computationsHeldRefused = 0,
         computationsHeldThrough = 0;
+    int allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0, form1Through = 0,
+        form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
 };
 Figures figures;
 
@@ -538,16 +584,27 @@ struct Model {
     std::array<bool, 2> open{};
     std::array<bool, 2> computing{};  // the clerk holds the computation window open on the claim
     int paying = -1;  // the clerk with the payment entry open, if any (one window per program)
+    std::array<bool, 2> allocating{};  // the clerk holds the manual allocation open
+    std::array<bool, 2> form1{};       // the clerk holds the claim's Form 1 open
 };
 
 struct Desk {
-    TwoClerksOrders* fixture;
+    TwoClerksOrders* fixture = nullptr;
     std::array<std::unique_ptr<entry::EntryWindow>, 2> window;
     std::array<db::ClaimStamp, 2> openedAt;
     std::array<bool, 2> openedRemoved{};  // opened on a claim another clerk had removed
     db::ClaimStamp payOpenedAt;
     std::array<db::ClaimStamp, 2> computationOpenedAt;
     std::array<bool, 2> computationOpened{};
+    // The manual allocation: whether it opened, the claim as it last opened or stored it, and each
+    // item's allocation as it last read or stored it (in centavos).
+    std::array<bool, 2> allocationOpened{};
+    std::array<db::ClaimStamp, 2> allocationStamp;
+    std::array<std::map<QString, long long>, 2> allocationRead;
+    // Form 1: the window, the claim as it opened it, the member's confinements as it loaded them.
+    std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
+    std::array<db::ClaimStamp, 2> form1Stamp;
+    std::array<std::map<int, QString>, 2> form1Read;
 };
 
 using Cmd = rc::state::Command<Model, Desk>;
@@ -901,6 +958,319 @@ struct Refile : Cmd {
     void show(std::ostream& os) const override { os << "Refile(clerk " << clerk << ")"; }
 };
 
+// ---- The manual allocation, held open
+
+const std::array<const char*, 2> kItems = {"O1", "O2"};
+
+// The allocation window at a clerk's workstation.
+computation::frmManualComputation& allocationAt(Desk& d, int clerk) {
+    return d.fixture->at(clerk, []() -> computation::frmManualComputation& {
+        return computation::frmManualComputation::instance();
+    });
+}
+
+// The item amounts the window shows, in centavos (an item at nothing is left out).
+std::map<QString, long long> allocationShown(computation::frmManualComputation& w) {
+    std::map<QString, long long> shown;
+    for (int r = 0; r < w.grdManualAllocation->rowCount(); ++r) {
+        const long long cents =
+            std::llround(computation::allocation::amountOf(w.grdManualAllocation->item(r, 3)->text()) * 100);
+        if (cents != 0) shown[w.grdManualAllocation->item(r, 1)->text()] = cents;
+    }
+    return shown;
+}
+
+long long sum(const std::map<QString, long long>& amounts) {
+    long long total = 0;
+    for (const auto& [code, cents] : amounts) total += cents;
+    return total;
+}
+
+long long centsOf(const std::map<QString, long long>& amounts, const QString& code) {
+    const auto it = amounts.find(code);
+    return it == amounts.end() ? 0 : it->second;
+}
+
+// The package amount the computation hands the window, in centavos: less than the two items' most,
+// so that one clerk's item and the other's together may go above it.
+constexpr long long kAllocatable = 180000;
+
+// A clerk opens the manual allocation from the computation on the claim's case rate: the window
+// lists the claim's operating-room items. A claim another clerk removed is not opened.
+struct OpenAllocation : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.allocating[clerk]); }
+    void apply(Model& m) const override { m.allocating[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        const bool removed = db::claimRemoved(d.fixture->db(), kClaim);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmManualComputation::instance();
+            w.setPackageID(QStringLiteral("12"));
+            w.setPackageAmount(kAllocatable / 100.0);
+            w.setPackage(QStringLiteral("PNEUMONIA I"));
+            w.setPatientType(QStringLiteral("INPATIENT"));
+            w.setIdNum(kClaim);
+            d.allocationOpened[clerk] = w.Form_Load();
+            if (d.allocationOpened[clerk]) w.show();
+        });
+        d.allocationStamp[clerk] = before;
+        d.allocationRead[clerk] = d.fixture->allocations();
+        RC_ASSERT(d.allocationOpened[clerk] == !removed);
+        RC_ASSERT(same(d.fixture->stampNow(), before));
+        if (d.allocationOpened[clerk])
+            RC_ASSERT(allocationShown(allocationAt(d, clerk)) == d.allocationRead[clerk]);
+    }
+    void show(std::ostream& os) const override { os << "OpenAllocation(clerk " << clerk << ")"; }
+};
+
+// The clerk clicks an item's amount and types over it, without Enter.
+struct TypeAllocation : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int item = *rc::gen::inRange(0, 2);
+    int amount = *rc::gen::element(0, 500, 1000, 1500);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        if (!d.allocationOpened[clerk]) return;
+        d.fixture->atClerk(clerk, [&] {
+            auto& w = computation::frmManualComputation::instance();
+            QTableWidget& grid = *w.grdManualAllocation;
+            RC_ASSERT(grid.rowCount() == 2);
+            const QRect cell = grid.visualRect(grid.model()->index(item, 3));
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+            RC_ASSERT(w.txtPHICAmount->isVisible());
+            QTest::keyClicks(w.txtPHICAmount, QString::number(amount));
+        });
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeAllocation(clerk " << clerk << ", " << kItems[static_cast<size_t>(item)] << ", " << amount
+           << ")";
+    }
+};
+
+// The clerk presses Save. It writes only the items he changed from what his window read, each
+// only over what it read, and never takes the claim above the package; refused otherwise, with
+// words, storing nothing. A save nobody raced that fits goes through; an untouched one stores
+// nothing.
+struct SaveAllocation : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        if (!d.allocationOpened[clerk]) return;
+        const db::ClaimStamp before = d.fixture->stampNow();
+        const std::map<QString, long long> stored = d.fixture->allocations();
+        const std::map<QString, long long> shown = allocationShown(allocationAt(d, clerk));
+        const std::map<QString, long long>& read = d.allocationRead[clerk];
+        bool rowRaced = false;
+        std::map<QString, long long> expected = stored;
+        for (const char* item : kItems) {
+            const QString code = QLatin1String(item);
+            if (centsOf(shown, code) == centsOf(read, code)) continue;
+            rowRaced = rowRaced || centsOf(stored, code) != centsOf(read, code);
+            expected.erase(code);
+            if (centsOf(shown, code) != 0) expected[code] = centsOf(shown, code);
+        }
+        const bool claimRaced = !same(before, d.allocationStamp[clerk]);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            allocationAt(d, clerk).cmdSave->click();
+        });
+        const std::map<QString, long long> after = d.fixture->allocations();
+        const bool overPackage = r.said.contains(QStringLiteral("Insufficient allocatable amount!"));
+        RC_ASSERT(sum(after) <= kAllocatable);
+        if (overPackage || saidChangedOrRemoved(r.said)) {
+            // Refused: nothing stored. Over the package is said only where the save would take
+            // the claim above it.
+            RC_ASSERT(after == stored);
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            if (overPackage) {
+                RC_ASSERT(std::max(sum(shown), sum(expected)) > kAllocatable);
+                ++figures.allocationsOverPackage;
+            } else {
+                RC_ASSERT(claimRaced || rowRaced);
+                ++figures.allocationsRefused;
+            }
+            return;
+        }
+        // Went through: nobody raced what it wrote, and it wrote only what the clerk changed.
+        RC_ASSERT(r.said.isEmpty());
+        RC_ASSERT(!claimRaced && !rowRaced);
+        RC_ASSERT(after == expected);
+        d.allocationRead[clerk] = shown;
+        d.allocationStamp[clerk] = d.fixture->stampNow();
+        ++figures.allocationsThrough;
+    }
+    void show(std::ostream& os) const override { os << "SaveAllocation(clerk " << clerk << ")"; }
+};
+
+// The clerk closes the allocation by its close box: nothing is stored.
+struct CloseAllocation : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
+    void apply(Model& m) const override { m.allocating[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        const std::map<QString, long long> stored = d.fixture->allocations();
+        d.fixture->atClerk(clerk, [] { computation::frmManualComputation::instance().reject(); });
+        d.allocationOpened[clerk] = false;
+        RC_ASSERT(d.fixture->allocations() == stored);
+    }
+    void show(std::ostream& os) const override { os << "CloseAllocation(clerk " << clerk << ")"; }
+};
+
+// ---- Form 1, held open
+
+// The member's confinements a Form 1 window shows, by order number: "name:room and board".
+std::map<int, QString> confinementsShown(directfiling::frmForm1Entry& w) {
+    std::map<int, QString> rows;
+    for (int r = 1; r < w.geList->Rows(); ++r)
+        if (!w.geList->TextMatrix(r, 2).trimmed().isEmpty())
+            rows[w.geList->TextMatrix(r, 11).trimmed().toInt()] =
+                w.geList->TextMatrix(r, 2).trimmed() + u':' +
+                directfiling::amountCell(w.geList->TextMatrix(r, 3));
+    return rows;
+}
+
+// A clerk opens the claim's Form 1, as the main window opens it.
+struct OpenForm1 : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.form1[clerk]); }
+    void apply(Model& m) const override { m.form1[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        const db::ClaimStamp before = d.fixture->stampNow();
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            shared::app().state.Form1HospNum = kClaim;
+            shared::app().state.Form1IdNum = kClaim;
+            d.form1[clerk] = std::make_unique<directfiling::frmForm1Entry>();
+            d.form1[clerk]->setAttribute(Qt::WA_DeleteOnClose, false);
+            d.form1[clerk]->Form_Load();
+            d.form1[clerk]->show();
+        });
+        d.form1Stamp[clerk] = before;
+        d.form1Read[clerk] = d.fixture->confinements();
+        RC_ASSERT(same(d.fixture->stampNow(), before));
+        // The claim's Form 1 names its member and lists his rows; a claim another clerk removed
+        // keeps no Form 1, and the window names no member.
+        RC_ASSERT(d.form1[clerk]->txtMemNumber->text().trimmed().isEmpty() == !before.onFile);
+        if (before.onFile) RC_ASSERT(confinementsShown(*d.form1[clerk]) == d.form1Read[clerk]);
+    }
+    void show(std::ostream& os) const override { os << "OpenForm1(clerk " << clerk << ")"; }
+};
+
+// The clerk types a room and board over a confinement's row.
+struct TypeConfinement : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int row = *rc::gen::inRange(1, 3);
+    int amount = *rc::gen::element(100, 150, 999);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmForm1Entry& w = *d.form1[clerk];
+        if (row >= w.geList->Rows() || w.geList->TextMatrix(row, 2).trimmed().isEmpty()) return;
+        d.fixture->atClerk(clerk, [&] { typeIntoCell(*w.geList, row, 3, QString::number(amount)); });
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeConfinement(clerk " << clerk << ", row " << row << ", " << amount << ")";
+    }
+};
+
+// The clerk picks a confinement's row and presses Delete: the row he picked goes at once, or,
+// where another clerk changed or moved it since his window showed it, nothing does.
+struct DeleteConfinement : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int row = *rc::gen::inRange(1, 3);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmForm1Entry& w = *d.form1[clerk];
+        if (row >= w.geList->Rows() || w.geList->TextMatrix(row, 10).trimmed().isEmpty()) return;
+        const int order = w.geList->TextMatrix(row, 11).trimmed().toInt();
+        std::map<int, QString>& read = d.form1Read[clerk];
+        if (!read.contains(order)) return;
+        const std::map<int, QString> before = d.fixture->confinements();
+        const bool raced = !before.contains(order) || before.at(order) != read.at(order);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            w.geList->setRow(row);
+            w.cmdDelete->click();
+        });
+        const std::map<int, QString> after = d.fixture->confinements();
+        if (raced) {
+            RC_ASSERT(r.said == QStringList{db::claimChangedWords()});
+            RC_ASSERT(after == before);
+            ++figures.confinementDeletesRefused;
+            return;
+        }
+        RC_ASSERT(r.said.isEmpty());
+        // The picked row is gone and those after it moved up.
+        const auto renumbered = [order](const std::map<int, QString>& rows) {
+            std::map<int, QString> left;
+            for (const auto& [n, text] : rows)
+                if (n != order) left[n > order ? n - 1 : n] = text;
+            return left;
+        };
+        RC_ASSERT(after == renumbered(before));
+        read = renumbered(read);
+        ++figures.confinementsDeleted;
+    }
+    void show(std::ostream& os) const override {
+        os << "DeleteConfinement(clerk " << clerk << ", row " << row << ")";
+    }
+};
+
+// The clerk presses "Save/Check MDR" and closes the window. Of the member's confinements it writes
+// only the rows he changed, each only over the row as his window showed it; refused with words,
+// storing nothing, where another clerk changed one of those rows or the claim since.
+struct SaveForm1 : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
+    void apply(Model& m) const override { m.form1[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmForm1Entry& w = *d.form1[clerk];
+        const db::ClaimStamp before = d.fixture->stampNow();
+        const std::map<int, QString> stored = d.fixture->confinements();
+        const std::map<int, QString> shown = confinementsShown(w);
+        const std::map<int, QString>& read = d.form1Read[clerk];
+        bool rowRaced = false;
+        std::map<int, QString> expected = stored;
+        for (const auto& [order, text] : shown) {
+            if (read.contains(order) && read.at(order) == text) continue;
+            rowRaced = rowRaced || !stored.contains(order) || !read.contains(order) ||
+                       stored.at(order) != read.at(order);
+            expected[order] = text;
+        }
+        const bool raced = !same(before, d.form1Stamp[clerk]) || rowRaced;
+        const bool named = !w.txtMemNumber->text().trimmed().isEmpty();
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            w.cmdCheckMDR->click();
+            w.close();
+        });
+        d.form1[clerk].reset();
+        const std::map<int, QString> after = d.fixture->confinements();
+        if (!named || raced) {
+            // A removed claim's Form 1 names no member; a raced one is refused with words.
+            if (named) RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(after == stored);
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ++figures.form1Refused;
+            return;
+        }
+        RC_ASSERT(r.said.isEmpty());
+        RC_ASSERT(after == expected);
+        ++figures.form1Through;
+    }
+    void show(std::ostream& os) const override { os << "SaveForm1(clerk " << clerk << ")"; }
+};
+
 }  // namespace
 
 // Every window that saves a claim's rows from what it loaded: with the claim changed or removed by
@@ -966,11 +1336,13 @@ TEST(TwoClerksWindows, TheComputationDoesNotOpenAClaimAnotherClerkRemoved) {
 }
 
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
-    testsupport::checkProperty(25, 20, [] {
+    testsupport::checkProperty(40, 25, [] {
         ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
-        Desk desk{&fixture, {}, {}, {}, {}, {}, {}};
+        fixture.prepareAllocationAndForm1();
+        Desk desk;
+        desk.fixture = &fixture;
         // Half the claims start paid, as the purging window's lists show them.
         if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
         rc::state::check(
@@ -979,13 +1351,19 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             // clerk's steps, raced and not, as often as those come.
             rc::state::gen::execOneOfWithArgs<Open, Open, Type, Save, Save, Close, TagReceipt, Compute, Pay,
                                               OpenPayment, OpenPayment, PostPayment, PostPayment, Purge,
-                                              Refile, OpenComputation, SaveComputation>());
+                                              Refile, OpenComputation, SaveComputation, OpenAllocation,
+                                              OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation,
+                                              SaveAllocation, CloseAllocation, OpenForm1, OpenForm1,
+                                              TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1,
+                                              SaveForm1>());
         payments::frmPayment::instance().hide();
         for (int clerk : {0, 1})
-            fixture.atClerk(clerk, [] {
+            fixture.atClerk(clerk, [&] {
                 auto& w = computation::frmMedComputationACR::instance();
                 w.blnCloseWithoutPrompt = true;
                 w.close();
+                computation::frmManualComputation::instance().reject();
+                desk.form1[clerk].reset();
             });
     });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
@@ -994,5 +1372,10 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.refiled << ", payment entry posts " << figures.postsThrough << " through and "
               << figures.postsRefused << " refused, openings of a removed claim refused "
               << figures.openingsRefused << ", held computations " << figures.computationsHeldThrough
-              << " through and " << figures.computationsHeldRefused << " refused" << std::endl;
+              << " through and " << figures.computationsHeldRefused << " refused, allocation saves "
+              << figures.allocationsThrough << " through, " << figures.allocationsRefused << " refused and "
+              << figures.allocationsOverPackage << " over the package, Form 1 saves " << figures.form1Through
+              << " through and " << figures.form1Refused << " refused, confinements deleted "
+              << figures.confinementsDeleted << " and deletes refused " << figures.confinementDeletesRefused
+              << std::endl;
 }

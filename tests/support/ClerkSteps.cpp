@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,24 @@ void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text) {
     };
     for (const QChar ch : text) QTest::keyClicks(target(), QString(ch));
     QTest::keyClick(target(), Qt::Key_Return);
+}
+
+void typeIntoCell(QTableWidget& grid, int row, int col, const QString& text) {
+    const QModelIndex index = grid.model()->index(row, col);
+    auto* box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    if (!box) {
+        const QPoint at(grid.visualRect(index).right() - 4, grid.visualRect(index).center().y());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+        box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    } else {
+        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    }
+    if (!box) return;
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+    // The box commits and closes through a posted call.
+    QCoreApplication::sendPostedEvents();
 }
 
 void pickDate(QDateEdit& picker, const QDate& day) {

@@ -10,6 +10,7 @@
 
 class QDateEdit;
 class QLineEdit;
+class QTableWidget;
 namespace ui {
 class EntryGrid;
 }
@@ -23,6 +24,10 @@ void typeOver(QLineEdit& box, const QString& text);
 
 // A grid's cell clicked into and typed, then Enter; or emptied with Delete.
 void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text);
+
+// A table's cell typed over as the clerk does: its box, open already or opened by a click and a
+// double-click on the cell, double-clicked so that its whole text is selected, typed, then Enter.
+void typeIntoCell(QTableWidget& grid, int row, int col, const QString& text);
 
 // A day picked in a date picker as the clerk steps it: the year, the month and the day each
 // clicked into and stepped with the arrow keys.

@@ -14,6 +14,7 @@
 #include "transmittal/frmTransmittalTBDots.h"
 #include "transmittal/transmittal_store.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace transmittal;
 
@@ -168,4 +169,47 @@ TEST_F(TwoClerksTBDots, NeitherTheDeleteNorTheLetterUndoesAnotherClerksTransmitt
     expectOtherClerksTransmittal("1002", number);
     EXPECT_EQ(claimValue("1002", "TransDate"), tagged);
     EXPECT_EQ(letterRows("1002", "CLERK1"), 0);
+}
+
+// A list and the states it notes of its claims are one read: a number another clerk gives a listed
+// claim the moment the list's rows are read waits for the read to end, and the list's delete is
+// then refused, naming the number, rather than taking it as what the list showed.
+TEST_F(TwoClerksTransmittal, AListAndTheStatesItNotesOfItsClaimsAreOneRead) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1, TagTransmittal = 1, "
+        "TransDate = '2014-03-05 09:00:00' WHERE IDNum = '1002'");
+    const QString numbering = "UPDATE Medicare.tbMedPatient SET TransmittalNum = '50' WHERE IDNum = '1002'";
+    other_->setCommandTimeout(0);
+    struct Race {
+        db::Connection* other;
+        QString numbering;
+        bool numbered = false;
+    } race{other_.get(), numbering};
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_PROFILE,
+        [](unsigned, void* context, void* statement, void*) -> int {
+            auto& held = *static_cast<Race*>(context);
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+            if (held.numbered || !sql || !QByteArray(sql).contains("isTBDotsPatient")) return 0;
+            try {
+                held.other->execute(held.numbering);
+                held.numbered = true;
+            } catch (const db::DbError&) {
+                // The other clerk's save waits for the list's read.
+            }
+            return 0;
+        },
+        &race);
+    auto& w = frmTransmittalTBDots::instance();
+    w.Form_Load();
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    if (!race.numbered) other_->execute(numbering);
+    ASSERT_EQ(cellAt(*w.flexMSHEntry, 0, 1), "1002");
+    w.flexMSHEntry->setCurrentCell(0, 1);
+    responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    responder_.expectMessage("Claim 1002 was transmitted under number 50 by another clerk");
+    w.cmdDelete->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(claimValue("1002", "TagTransmittal"), "1");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "50");
 }
