@@ -158,6 +158,15 @@ void pickByLookUp(ScriptedResponder& r, W& w, int slot, const QString& search, c
     w.cmdLookPackage[slot]->click();
 }
 
+// Opens the claim, finds pneumonia through the look-up and saves: the claim computed under it.
+template <class K>
+void computeUnderPneumonia(Choices& f, ScriptedResponder& r) {
+    auto& w = openOn<K>(f);
+    pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+}
+
 // The named cases run over both windows: CaseRateChoices/InPatient.* and CaseRateChoices/OutPatient.*.
 template <class K>
 class CaseRateChoices : public testing::Test {};
@@ -346,12 +355,7 @@ TYPED_TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimed
     using K = TypeParam;
     Choices f(K::idNum());
     ScriptedResponder r;
-    {
-        auto& w = openOn<K>(f);
-        pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry());
-    }
+    ASSERT_NO_FATAL_FAILURE(computeUnderPneumonia<K>(f, r));
     ASSERT_EQ(f.stored("ifnull(PackageID, '')"), "2");
     f.db().execute("UPDATE Medicare.tbMedPackage SET canMultiple = 0 WHERE PackageID = 2");
     f.db().execute("UPDATE Medicare.tbMedActual SET FirstMultiplier = 3 WHERE IDNum = ?", {f.idNum()});
@@ -372,12 +376,7 @@ TYPED_TEST(CaseRateChoices, AStoredPairThatNoClaimMayHoldIsSavedOnlyOnceMended) 
     using K = TypeParam;
     Choices f(K::idNum());
     ScriptedResponder r;
-    {
-        auto& w = openOn<K>(f);
-        pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry());
-    }
+    ASSERT_NO_FATAL_FAILURE(computeUnderPneumonia<K>(f, r));
     // A site whose buttons a case rate leaves as they are: the save waits for no slashing.
     f.context().settings.SiteCode = "ZURB";
     const char* columns =
@@ -418,12 +417,7 @@ TYPED_TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
     using K = TypeParam;
     Choices f(K::idNum());
     ScriptedResponder r;
-    {
-        auto& w = openOn<K>(f);
-        pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry());
-    }
+    ASSERT_NO_FATAL_FAILURE(computeUnderPneumonia<K>(f, r));
     const char* columns =
         "PackageID || ' ' || FirstICDRVS || ' ' || FirstICDRVSAmount || ' ' || ifnull(MedRoomBoard, 0) || "
         "'/' || "
