@@ -12,6 +12,7 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
@@ -465,10 +466,13 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     }
     setPosition(r, 45, money(total));
     for (int i = 0; i < 5; ++i) setPosition(r, 35 + i, money(a[i].HospitalClaim));
-    if (shared::HasPackage(state.CurrentIdNum)) {
-        // The packages the claim asks for: both case rates with their repetitions, not the first
-        // package's list price alone; a direct filer's too, whose lines above are its own charges.
-        // The lines above stay the hospital's share.
+    // The packages the claim asks for: on a case-rate form the case rates whose codes it prints, each
+    // as often as it may be claimed, not the first package's list price alone; a direct filer's
+    // too, whose lines above are its own charges. The lines above stay the hospital's share.
+    const bool asksPackages = isFromCaseRateDate(admission)
+                                  ? !shared::claimCaseRates(shared::conn(), state.CurrentIdNum).empty()
+                                  : shared::HasPackage(state.CurrentIdNum);
+    if (asksPackages) {
         s.Form2PackageAmount = shared::GetClaimedPackageAmount(state.CurrentIdNum);
         setPosition(r, 46, money(s.Form2PackageAmount));
     } else {

@@ -113,11 +113,6 @@ bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>&
     return true;
 }
 
-QString samePackageMessage(int slot) {
-    return slot == 1 ? QStringLiteral("Already pick as first Case Rate!")
-                     : QStringLiteral("Already pick as second Case Rate!");
-}
-
 bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description) {
     const std::size_t k = static_cast<std::size_t>(slot);
     const SlotLists& own = lists[k];
@@ -159,10 +154,12 @@ bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
     return true;
 }
 
+bool windowHoldsCaseRate(const std::array<QComboBox*, 2>& packageIds) {
+    return holdsCaseRate(packageIds[0]->currentText());
+}
+
 bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum) {
-    const bool caseRate =
-        holdsCaseRate(packageIds[0]->currentText()) || holdsCaseRate(packageIds[1]->currentText());
-    return caseRate && admittedAfterBenefits(idNum);
+    return windowHoldsCaseRate(packageIds) && admittedAfterBenefits(idNum);
 }
 
 bool admittedAfterBenefits(const QString& idNum) {

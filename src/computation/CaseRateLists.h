@@ -10,6 +10,7 @@
 #include "computation_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Recordset.h"
+#include "shared/ClaimCaseRates.h"
 
 class QComboBox;
 class QLabel;
@@ -84,10 +85,11 @@ bool packageSpreadStands(const QString& packageId, const QString& idNum);
 
 // Whether a slot's package id names a case rate: the claim's one rule, read here as the windows'.
 using db::holdsCaseRate;
+// Whether the claim a window shows holds a case rate: its first slot does. A second stands only
+// beside a first, as claimCaseRates, the hospital and fee parts and the save read the claim.
+bool windowHoldsCaseRate(const std::array<QComboBox*, 2>& packageIds);
 
-// What the clerk is told when a slot is given the package the other slot holds: one illness is
-// claimed once.
-QString samePackageMessage(int slot);
+using shared::samePackageMessage;
 // The clerk's pick in a slot's list names the package the other slot holds: he is told so, the
 // list shows the slot's own case rate again, and the pick is refused (true).
 bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description);
@@ -115,8 +117,7 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     if (!admittedAfterBenefits(w->IdNum())) return;
     if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");
-    if (holdsCaseRate(w->cmbPackageID[0]->currentText()) ||
-        holdsCaseRate(w->cmbPackageID[1]->currentText())) {
+    if (windowHoldsCaseRate({w->cmbPackageID[0], w->cmbPackageID[1]})) {
         if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
         if (fromLookUp && qel)
             w->ZeroInsurerShare();
@@ -158,19 +159,18 @@ void showListPick(int slot, const std::array<SlotLists, 2>& lists, const std::ar
                   const std::array<QLineEdit*, 2>& pfs, const std::array<int, 2>& multipliers,
                   QLabel* packageAmount, QLabel* pf);
 
-// Whether a claim's case rates drive its charge grid: a first or second package chosen, admitted
-// after the benefits date. Such a claim's shares are its case rates' share as the pick or a
+// Whether a claim's case rates drive its charge grid: it holds a case rate (windowHoldsCaseRate),
+// admitted after the benefits date. Such a claim's shares are its case rates' share as the pick or a
 // slashing spread it; the ordinary rates (member type, days, operation class) no longer apply.
 bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QString& idNum);
 
 // The hospital amount of a case-rate computation's row: its four categories, each to the cent.
 double hospitalShareOf(const db::Recordset& computation);
 
-// After a slashing, for a claim whose case rates drive the charge grid (a first or second package
-// chosen, admitted after the benefits date): the case rates' share spread again over the rows in
-// proportion to the eligible amounts the slashing left (spread, given the eligible column 4 as its
-// basis), nothing when nothing is left eligible, the patient paying the rest of each bill. So the
-// ordinary ceilings never lift such a claim above its case rates. False when no case rate drives
+// After a slashing, for a claim whose case rates drive the charge grid (caseRatesDriveGrid): the case rates'
+// share spread again over the rows in proportion to the eligible amounts the slashing left (spread, given the
+// eligible column 4 as its basis), nothing when nothing is left eligible, the patient paying the rest of each
+// bill. So the ordinary ceilings never lift such a claim above its case rates. False when no case rate drives
 // the grid: the caller's own benefits apply.
 bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>& packageIds,
                            const QString& idNum, const std::vector<int>& rows,

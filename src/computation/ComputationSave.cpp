@@ -117,7 +117,8 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
     const bool split = caseRates && shared::app().settings.isallowSplitCaserate;
     std::vector<QString> insurerFees;
     for (const DoctorFeeRow& d : doctors) insurerFees.push_back(d.medicare);
-    const QString totalActualPF = shared::formatNumber(sumMedicareFees(insurerFees), QStringLiteral("#######0.00"));
+    const QString totalActualPF =
+        shared::formatNumber(sumMedicareFees(insurerFees), QStringLiteral("#######0.00"));
     for (const DoctorFeeRow& d : doctors) {
         if (d.code.isEmpty()) continue;
         c.call(QStringLiteral("Medic_SaveDoctorPF"), {idNum, d.code, d.medicare, user, d.tag, d.actual});
@@ -208,9 +209,10 @@ QString caseRateCodesRefusal(const ComputationChoices& in) {
     // A case rate saved again as the claim's computation (or, before one, its entry) holds it,
     // without a code, stores nothing new: only a case rate chosen anew must bring its own code.
     const db::Recordset stored = shared::app().db().query(
-        QStringLiteral("SELECT ifnull(CAST(PackageID AS TEXT), ''), ifnull(CAST(PackageIDSecondary AS TEXT), ''), "
-                       "trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual "
-                       "WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT ifnull(CAST(PackageID AS TEXT), ''), ifnull(CAST(PackageIDSecondary AS TEXT), ''), "
+            "trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual "
+            "WHERE IDNum = ?"),
         {in.admissionNumber.trimmed()}, QStringLiteral("Case-rate codes"));
     const auto entered = stored.isEmpty() ? store::enteredPackages(in.idNum) : std::nullopt;
     QStringList wrong;
@@ -225,7 +227,8 @@ QString caseRateCodesRefusal(const ComputationChoices& in) {
             stored.at(0, k).toText().trimmed() == in.packageId[k].trimmed())
             continue;
         // Nor one the claim entry chose without a code, for a claim not yet computed.
-        if (code.isEmpty() && stored.isEmpty() && entered && (*entered)[k].trimmed() == in.packageId[k].trimmed())
+        if (code.isEmpty() && stored.isEmpty() && entered &&
+            (*entered)[k].trimmed() == in.packageId[k].trimmed())
             continue;
         wrong << QStringLiteral("the %1, %2, %3")
                      .arg(names[k], store::packageName(in.packageId[k]),
@@ -241,16 +244,7 @@ QString caseRateCodesRefusal(const ComputationChoices& in) {
 
 QString caseRatePairRefusal(const ComputationChoices& in) {
     if (!in.caseRates) return {};
-    const QString first = in.packageId[0].trimmed(), second = in.packageId[1].trimmed();
-    if (noCaseRate(second)) return {};
-    if (noCaseRate(first))
-        return QStringLiteral("The claim names %1 as its 2nd Case Rate without a 1st Case Rate. Choose the 1st "
-                              "Case Rate, or take the 2nd off.")
-            .arg(store::packageName(second));
-    if (first != second) return {};
-    return QStringLiteral("The 1st and the 2nd Case Rate are both %1: one illness is claimed once. Take the 2nd "
-                          "Case Rate off or choose another.")
-        .arg(store::packageName(first));
+    return shared::caseRatePairRefusal(shared::app().db(), in.packageId[0], in.packageId[1]);
 }
 
 QString caseRateHospitalPartRefusal(const ComputationChoices& in, const std::vector<QString>& insurerRows) {
@@ -290,9 +284,10 @@ SaveResult saveComputation(const SaveInput& in) {
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
         if (const QString pair = caseRatePairRefusal(in); !pair.isEmpty()) return failedSave(number, pair);
         if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
-        if (const QString codes = caseRateCodesRefusal(in); !codes.isEmpty()) return failedSave(number, codes);
-        if (const QString part =
-                caseRateHospitalPartRefusal(in, {in.cells[0][1], in.cells[1][1], in.cells[2][1], in.cells[3][1]});
+        if (const QString codes = caseRateCodesRefusal(in); !codes.isEmpty())
+            return failedSave(number, codes);
+        if (const QString part = caseRateHospitalPartRefusal(
+                in, {in.cells[0][1], in.cells[1][1], in.cells[2][1], in.cells[3][1]});
             !part.isEmpty())
             return failedSave(number, part);
         const std::array<double, 2> kept = caseRateSlotAmounts(in);

@@ -7,6 +7,8 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/BillCategory.h"
 #include "shared/AppContext.h"
+#include "shared/CaseRateAmounts.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/CompensableRows.h"
 #include "shared/Money.h"
@@ -133,19 +135,14 @@ std::optional<PackageAmounts> packageAmounts(db::Connection& connection, const Q
 }
 
 std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool second) {
-    const QString amounts =
-        second ? QStringLiteral(
-                     "CASE WHEN ifnull(HCIPercentage, 0) = 100 THEN ifnull(MedRoomBoard, 0) * "
-                     "ifnull(HCIPercentage, 0) "
-                     "/ 100.0 ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS Hospital, "
-                     "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * ifnull(PFPercentage, 0) / "
-                     "100.0 "
-                     "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF")
-               : QStringLiteral("ifnull(Amount, 0) - ifnull(PF, 0) AS Hospital, ifnull(PF, 0) AS PF");
+    const int slot = second ? 1 : 0;
+    const QString amounts = QStringLiteral("%1 AS Hospital, %2 AS PF")
+                                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), slot),
+                                     shared::caseRateFeeShareSql(QStringLiteral("K"), slot));
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, %1, "
                        "IsAllowSlashing, "
-                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage WHERE "
+                       "ifnull(isZBenefit, 0) AS isZBenefit FROM Medicare.tbMedPackage K WHERE "
                        "PackageID = ? AND isACR = 1")
             .arg(amounts),
         {packageId.trimmed()}, second ? "SelectSecondCaseRate" : "SelectFirstCaseRate");
@@ -157,18 +154,12 @@ std::optional<SelectedPackage> selectedPackage(const QString& packageId, bool se
 }
 
 std::optional<int> savedMultiplier(const QString& idNum, bool second) {
-    // A package that may not repeat is claimed once, whatever an earlier save stored beside it.
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT CASE WHEN ifnull(trim(K.canMultiple), '') NOT IN ('', '0') AND "
-                       "upper(trim(K.canMultiple)) <> 'FALSE' THEN ifnull(A.%1, 1) ELSE 1 END AS Multiplier "
-                       "FROM Medicare.tbMedActual A LEFT JOIN Medicare.tbMedPackage K ON K.PackageID = A.%2 "
-                       "WHERE A.IDNum = ?")
-            .arg(second ? QStringLiteral("SecondMultiplier") : QStringLiteral("FirstMultiplier"),
-                 second ? QStringLiteral("PackageIDSecondary") : QStringLiteral("PackageID")),
-        {idNum}, "LoadMultiplier");
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT %1 AS Multiplier FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+                         .arg(shared::claimedMultiplierSql(QStringLiteral("A"), second ? 1 : 0)),
+                     {idNum}, "LoadMultiplier");
     if (rs.isEmpty()) return std::nullopt;
-    const int m = static_cast<int>(rs[QStringLiteral("Multiplier")].toDouble());
-    return m == 0 ? 1 : m;
+    return std::max(1, static_cast<int>(rs[QStringLiteral("Multiplier")].toDouble()));
 }
 
 db::Recordset caseRateComputation(const QString& first, const QString& second, int m1, int m2) {
@@ -207,9 +198,8 @@ std::optional<double> caseRateHospitalPart(const std::array<QString, 2>& package
                                            const std::array<int, 2>& multipliers) {
     const QString first = caseRateId(packageIds[0]);
     if (first == QLatin1String("1")) return std::nullopt;
-    return caserates::hospitalShareOf(caseRateComputation(first, caseRateId(packageIds[1]),
-                                                          std::max(multipliers[0], 1),
-                                                          std::max(multipliers[1], 1)));
+    return caserates::hospitalShareOf(caseRateComputation(
+        first, caseRateId(packageIds[1]), std::max(multipliers[0], 1), std::max(multipliers[1], 1)));
 }
 
 double caseRateSlotAmount(int slot, const QString& packageId, int multiplier) {
@@ -223,8 +213,9 @@ double caseRateSlotAmount(int slot, const QString& packageId, int multiplier) {
 std::array<QString, 2> caseRateCodes(const QString& idNum, bool entered) {
     const QString table = entered ? QStringLiteral("tbMedPatient") : QStringLiteral("tbMedActual");
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.%1 "
-                       "WHERE IDNum = ?")
+        QStringLiteral(
+            "SELECT trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')) FROM Medicare.%1 "
+            "WHERE IDNum = ?")
             .arg(table),
         {idNum.trimmed()}, "Case-rate codes");
     if (rs.isEmpty()) return {};
@@ -247,20 +238,14 @@ bool packageHasCodes(const QString& packageId) {
     const QString id = caseRateId(packageId);
     if (id == QLatin1String("1")) return false;
     return !conn()
-                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION "
-                                      "ALL SELECT 1 FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1"),
+                .query(QStringLiteral(
+                           "SELECT 1 FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION "
+                           "ALL SELECT 1 FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1"),
                        {id}, "Case-rate code")
                 .isEmpty();
 }
 
-QString packageName(const QString& packageId) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT trim(ifnull(Package, '')) FROM Medicare.tbMedPackage WHERE PackageID = ? "
-                       "ORDER BY Status DESC LIMIT 1"),
-        {packageId.trimmed()}, "Package name");
-    const QString name = rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-    return name.isEmpty() ? packageId.trimmed() : name;
-}
+QString packageName(const QString& packageId) { return shared::caseRatePackageName(conn(), packageId); }
 
 std::optional<std::array<double, 3>> caseDRates() { return caseDRates(conn()); }
 
@@ -283,10 +268,11 @@ bool computationExists(const QString& idNum) {
 
 bool billHasSlashableCharges(const QString& idNum) {
     return !conn()
-                .query(QStringLiteral("SELECT 1 FROM (SELECT RevenueID, Amount FROM Billing.tbBillDailyBill WHERE "
-                                      "IDNum = ?1 UNION ALL SELECT RevenueID, Amount FROM Billing.tbBillOPDailyOut "
-                                      "WHERE IDNum = ?1) B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
-                                      "B.RevenueID WHERE B.Amount > 0 AND (%1) IS NOT NULL LIMIT 1")
+                .query(QStringLiteral(
+                           "SELECT 1 FROM (SELECT RevenueID, Amount FROM Billing.tbBillDailyBill WHERE "
+                           "IDNum = ?1 UNION ALL SELECT RevenueID, Amount FROM Billing.tbBillOPDailyOut "
+                           "WHERE IDNum = ?1) B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
+                           "B.RevenueID WHERE B.Amount > 0 AND (%1) IS NOT NULL LIMIT 1")
                            .arg(hospital::billCategoryOfCentreSql()),
                        {idNum.trimmed()}, "BillHasSlashableCharges")
                 .isEmpty();

@@ -69,7 +69,8 @@ std::optional<PackageAmounts> packageAmounts(db::Connection& connection, const Q
 // The first and second package the claim entry kept for a claim not yet computed, "1" for none;
 // no value when the entry kept no choices for the claim.
 std::optional<std::array<QString, 2>> enteredPackages(const QString& idNum);
-// The saved multiplier of a slot; no value when the claim was never computed.
+// How many times a slot's case rate is claimed (claimedMultiplierSql): the saved repetition of a
+// package that may repeat, else once; no value when the claim was never computed.
 std::optional<int> savedMultiplier(const QString& idNum, bool second);
 
 // The case-rate computation: one row with Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR.

@@ -179,12 +179,9 @@ QString frmLookUp::cell(int col) const {
     return item ? item->text() : QString();
 }
 
-// A package that may be applied more than once takes a repetition count; a null flag is no.
-bool frmLookUp::rowMayRepeat() const {
-    const QString flag = cell(5).trimmed();
-    return !flag.isEmpty() && flag != QLatin1String("0") &&
-           flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
-}
+// A package that may be applied more than once takes a repetition count (the list reads the
+// catalogue's flag as 1 or 0).
+bool frmLookUp::rowMayRepeat() const { return cell(5).trimmed() == QLatin1String("1"); }
 
 void frmLookUp::flxPackage_Click() { fraRepetition->setEnabled(rowMayRepeat()); }
 
@@ -208,7 +205,8 @@ void frmLookUp::select() {
     // One illness is claimed once: neither slot takes the package the other holds, whatever code
     // or name it was found by.
     const QString packageId = cell(0).trimmed();
-    if (caserates::holdsCaseRate(packageId) && caller->caseRatePackageId(first ? 1 : 0).trimmed() == packageId) {
+    if (caserates::holdsCaseRate(packageId) &&
+        caller->caseRatePackageId(first ? 1 : 0).trimmed() == packageId) {
         ui::msgBox(caserates::samePackageMessage(first ? 0 : 1), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
         return;
     }

@@ -289,8 +289,12 @@ void frmMedComputationACR::loadCaseRates() {
     LoadFirstCaseRateList();
     SelectCaseRate(0, entered ? (*entered)[0] : QString::number(shared::GetPackageID(number)));
     LoadSecondCaseRateList();
-    SelectCaseRate(1, entered ? (*entered)[1] : QString::number(shared::GetSecondaryPackageID(number)));
     const bool second = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+    // A second case rate stored without a first is none: the claim asks for no second alone.
+    SelectCaseRate(1, !second   ? QStringLiteral("1")
+                      : entered ? (*entered)[1]
+                                : QString::number(shared::GetSecondaryPackageID(number)));
+    if (!second) multiplier_[1] = 1;
     cmbpackage[1]->setEnabled(second);
     cmdLookPackage[1]->setEnabled(second);
     const caserates::OpenedCodes codes =

@@ -299,10 +299,12 @@ void frmMedComputationOPACR::loadCaseRates() {
     LoadFirstCaseRateList();
     SelectCaseRate(0, QString::number(shared::GetPackageID(c)));
     LoadSecondCaseRateList();
-    SelectCaseRate(1, QString::number(shared::GetSecondaryPackageID(c)));
     // The second case rate is chosen only beside a first: the window is reused, so a claim opened
-    // without one finds its second list and look-up off whatever the claim before held.
+    // without one finds its second list and look-up off whatever the claim before held; a second
+    // stored without a first is none, as the claim asks for no second alone.
     const bool second = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+    SelectCaseRate(1, second ? QString::number(shared::GetSecondaryPackageID(c)) : QStringLiteral("1"));
+    if (!second) multiplier_[1] = 1;
     cmbPackage[1]->setEnabled(second);
     cmdLookPackage[1]->setEnabled(second);
     const caserates::OpenedCodes codes =

@@ -2,25 +2,19 @@
 
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CaseRateAmounts.h"
 
 namespace computation::lookup {
 
 namespace {
 
-QString hospitalOf(bool second) {
-    return second ? QStringLiteral(
-                        "CASE WHEN ifnull(A.HCIPercentage, 0) = 100 THEN ifnull(A.MedRoomBoard, 0) * "
-                        "ifnull(A.HCIPercentage, 0) / 100.0 ELSE ifnull(A.Amount, 0) * "
-                        "ifnull(A.HCIPercentage, 0) / 100.0 END")
-                  : QStringLiteral("ifnull(A.Amount, 0) - ifnull(A.PF, 0)");
-}
-
-QString pfOf(bool second) {
-    return second ? QStringLiteral(
-                        "CASE WHEN ifnull(A.PFPercentage, 0) = 100 THEN ifnull(A.PF, 0) * "
-                        "ifnull(A.PFPercentage, 0) / 100.0 ELSE ifnull(A.Amount, 0) * "
-                        "ifnull(A.PFPercentage, 0) / 100.0 END")
-                  : QStringLiteral("ifnull(A.PF, 0)");
+// A row's hospital and fee parts as its slot claims them, and whether its package may repeat (1/0).
+QString amountColumns(bool second) {
+    const int slot = second ? 1 : 0;
+    return QStringLiteral("%1 AS Hospital, %2 AS PF, CASE WHEN %3 THEN 1 ELSE 0 END AS canMultiple")
+        .arg(shared::caseRateHospitalShareSql(QStringLiteral("A"), slot),
+             shared::caseRateFeeShareSql(QStringLiteral("A"), slot),
+             shared::packageMayRepeatSql(QStringLiteral("A")));
 }
 
 QString activeOf(bool second) {
@@ -30,8 +24,7 @@ QString activeOf(bool second) {
 
 // The codes of every active package: its ICD codes, then its RVS codes.
 QString unionOfCodes(bool second) {
-    const QString columns =
-        QStringLiteral("%1 AS Hospital, %2 AS PF, A.canMultiple").arg(hospitalOf(second), pfOf(second));
+    const QString columns = amountColumns(second);
     return QStringLiteral(
                "SELECT A.PackageID, B.ICDCode AS Code, B.Description AS Package, %1 FROM "
                "Medicare.tbMedPackage A "
@@ -53,17 +46,17 @@ db::Recordset run(const QString& sql, const db::Params& params) {
 
 db::Recordset fullList(bool second) {
     // The catalogue's empty package heads the list as "NONE": choosing it takes the slot's case rate off.
-    return run(QStringLiteral("SELECT * FROM (SELECT PackageID, '' AS Code, 'NONE' AS Package, 0 AS Hospital, 0 AS "
-                              "PF, 0 AS canMultiple FROM Medicare.tbMedPackage WHERE PackageID = 1 UNION ALL "
-                              "SELECT * FROM (%1)) LIMIT 100")
-                   .arg(unionOfCodes(second)),
-               {});
+    return run(
+        QStringLiteral("SELECT * FROM (SELECT PackageID, '' AS Code, 'NONE' AS Package, 0 AS Hospital, 0 AS "
+                       "PF, 0 AS canMultiple FROM Medicare.tbMedPackage WHERE PackageID = 1 UNION ALL "
+                       "SELECT * FROM (%1)) LIMIT 100")
+            .arg(unionOfCodes(second)),
+        {});
 }
 
 db::Recordset search(bool second, SearchKind kind, const QString& text) {
     const db::Params prefix{text.trimmed() + QLatin1Char('%')};
-    const QString columns =
-        QStringLiteral("%1 AS Hospital, %2 AS PF, A.canMultiple").arg(hospitalOf(second), pfOf(second));
+    const QString columns = amountColumns(second);
     switch (kind) {
         case SearchKind::IcdCode:
             return run(

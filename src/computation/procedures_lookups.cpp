@@ -73,10 +73,11 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
     double hospital = 0, fee = 0, amount = 0;
     if (first != QLatin1String("1")) {
         const db::Recordset rs = c.query(
-            QStringLiteral("SELECT %1 AS Hospital, ifnull(PF, 0) AS PF, "
+            QStringLiteral("SELECT %1 AS Hospital, %2 AS PF, "
                            "ifnull(Amount, 0) AS Amount FROM Medicare.tbMedPackage K WHERE PackageID = ? "
                            "AND isACR = 1")
-                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 0)),
+                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 0),
+                     shared::caseRateFeeShareSql(QStringLiteral("K"), 0)),
             {first}, where);
         if (!rs.isEmpty()) {
             const int m = multiplierArg(args, 2);
@@ -87,12 +88,11 @@ db::Recordset Medic_CaseRateComputation(db::Connection& c, const db::Params& arg
     }
     if (second != QLatin1String("1")) {
         const db::Recordset rs = c.query(
-            QStringLiteral("SELECT %1 AS Hospital, "
-                           "CASE WHEN ifnull(PFPercentage, 0) = 100 THEN ifnull(PF, 0) * "
-                           "ifnull(PFPercentage, 0) / 100.0 "
-                           "ELSE ifnull(Amount, 0) * ifnull(PFPercentage, 0) / 100.0 END AS PF "
-                           "FROM Medicare.tbMedPackage K WHERE PackageID = ? AND isACR = 1")
-                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 1)),
+            QStringLiteral(
+                "SELECT %1 AS Hospital, %2 AS PF FROM Medicare.tbMedPackage K WHERE PackageID = ? AND "
+                "isACR = 1")
+                .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 1),
+                     shared::caseRateFeeShareSql(QStringLiteral("K"), 1)),
             {second}, where);
         if (!rs.isEmpty()) {
             const int m = multiplierArg(args, 3);

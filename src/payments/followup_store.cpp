@@ -265,14 +265,4 @@ db::Recordset otherDependentBenefits(const QString& memberNum, const QString& ho
                        {memberNum.trimmed(), hospNum.trimmed(), 0});
 }
 
-std::optional<CaseRates> claimCaseRates(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT ifnull(FirstICDRVS, '') AS FirstICDRVS, ifnull(SecondICDRVS, '') AS SecondICDRVS "
-            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-        {idNum.trimmed()}, QStringLiteral("frmBenefitList"));
-    if (rs.isEmpty()) return std::nullopt;
-    return CaseRates{rs.at(0, 0).toText(), rs.at(0, 1).toText()};
-}
-
 }  // namespace payments::followup::store

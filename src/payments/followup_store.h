@@ -127,11 +127,5 @@ void deleteServiceDate(const QString& idNum, const QString& doctor, int position
 // Confinement, Room, Drugs, Others, OR, Days.
 db::Recordset patientBenefits(const QString& hospNum, const QString& idNum, bool patientIsMember);
 db::Recordset otherDependentBenefits(const QString& memberNum, const QString& hospNum);
-// The first and second case rates of a claim; none when the claim has no header.
-struct CaseRates {
-    QString first;
-    QString second;
-};
-std::optional<CaseRates> claimCaseRates(const QString& idNum);
 
 }  // namespace payments::followup::store

@@ -19,6 +19,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/ErrorBox.h"
 #include "shared/MemberLookups.h"
 
@@ -147,19 +148,20 @@ void frmBenefitList::buildUi() {
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+// The case rates a confinement asked for, by the codes its claim sends them with.
 void frmBenefitList::showCaseRates(const Side& side) {
     const int row = side.grid->currentRow();
     const QString idNum = row < 0 ? QString() : benefitCell(side.grid, row, kBenefitIdColumn).trimmed();
-    std::optional<store::CaseRates> rates;
+    std::vector<shared::ClaimCaseRate> rates;
     if (!idNum.isEmpty()) {
         try {
-            rates = store::claimCaseRates(idNum);
+            rates = shared::claimCaseRates(shared::conn(), idNum);
         } catch (const db::DbError& e) {
             shared::showDbError(e);
         }
     }
-    side.firstCR->setText(rates ? rates->first : QString());
-    side.secondCR->setText(rates ? rates->second : QString());
+    side.firstCR->setText(rates.size() > 0 ? rates[0].code() : QString());
+    side.secondCR->setText(rates.size() > 1 ? rates[1].code() : QString());
 }
 
 void frmBenefitList::load() {

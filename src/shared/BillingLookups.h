@@ -107,10 +107,10 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum);
 // claim. The same figure the bill's posting posts for a hospital claim; 0 without a computation.
 double GetComputedInsurerShare(const QString& idNum);
 
-// The packages a case-rate claim asks the insurer for (Form II's total, the payment entry's total
-// hospital claim at the sites that show it): both case rates of its computation with their
-// repetitions, each package's amount times its multiplier (caseRatePackagesSql), to the centavo;
-// 0 without a computation. The same for every claim, whoever files it and a direct filer too: the
+// The packages a claim asks the insurer for (Form II's total, the payment entry's total hospital
+// claim at the sites that show it): caseRatePackagesSql over its computation, each package's amount
+// times the repetitions it may be claimed; to the centavo; 0 without a computation, a package, or
+// for a credited claim. The same for every claim, whoever files it and a direct filer too: the
 // lists judge a direct filer by its own charges, but it asks the insurer for its packages.
 double GetClaimedPackageAmount(const QString& idNum);
 

@@ -1,5 +1,7 @@
 #include "CaseRateAmounts.h"
 
+#include <functional>
+
 #include "platform/db/ClaimPeople.h"
 
 namespace shared {
@@ -13,59 +15,101 @@ QString caseRateHospitalShareSql(const QString& package, int slot) {
         .arg(package);
 }
 
-QString caseRateAmountSql(const QString& actual, int slot) {
-    const QString stored =
-        actual + (slot == 0 ? QStringLiteral(".FirstICDRVSAmount") : QStringLiteral(".SecondICDRVSAmount"));
-    const QString packageId =
-        actual + (slot == 0 ? QStringLiteral(".PackageID") : QStringLiteral(".PackageIDSecondary"));
-    const QString multiplier =
-        actual + (slot == 0 ? QStringLiteral(".FirstMultiplier") : QStringLiteral(".SecondMultiplier"));
+QString caseRateFeeShareSql(const QString& package, int slot) {
+    if (slot == 0) return QStringLiteral("ifnull(%1.PF, 0)").arg(package);
     return QStringLiteral(
-               "round(coalesce(%1, (SELECT round(%2 * CASE WHEN ifnull(%3, 0) <= 0 THEN 1 ELSE %3 END, 2) "
-               "FROM Medicare.tbMedPackage K WHERE K.PackageID = %4 AND %5), 0), 2)")
-        .arg(stored, caseRateHospitalShareSql(QStringLiteral("K"), slot), multiplier, packageId,
-             db::packageChosenSql(packageId));
+               "(CASE WHEN ifnull(%1.PFPercentage, 0) = 100 THEN ifnull(%1.PF, 0) * ifnull(%1.PFPercentage, "
+               "0) "
+               "/ 100.0 ELSE ifnull(%1.Amount, 0) * ifnull(%1.PFPercentage, 0) / 100.0 END)")
+        .arg(package);
+}
+
+QString packageMayRepeatSql(const QString& package) {
+    return QStringLiteral(
+               "(ifnull(trim(%1.canMultiple), '') NOT IN ('', '0') AND upper(trim(%1.canMultiple)) <> "
+               "'FALSE')")
+        .arg(package);
 }
 
 namespace {
 
-// A repetition of none, zero or less counts once, as the computation's look-up counts it.
-QString times(const QString& actual, const char* multiplier) {
-    return QStringLiteral("CASE WHEN ifnull(%1.%2, 0) <= 0 THEN 1 ELSE %1.%2 END")
-        .arg(actual, QLatin1String(multiplier));
+QString slotPackageId(const QString& actual, int slot) {
+    return actual + (slot == 0 ? QStringLiteral(".PackageID") : QStringLiteral(".PackageIDSecondary"));
 }
 
-// One package's part of the claim: `first` and `second` the SQL of its value over the package row
-// K as the first and as the second case rate.
-QString bothCaseRates(const QString& actual, const QString& first, const QString& second) {
+// Whether the claim asks for the package in a slot: a first of any kind (a claim of the generation
+// before the case rates asks for its one package too), a second only as a case rate beside a first.
+QString slotAskedSql(const QString& actual, int slot) {
+    return slot == 0 ? db::packageChosenSql(slotPackageId(actual, 0)) : caseRateClaimedSql(actual, 1);
+}
+
+// One package's value of the claim's packages: `value` the SQL of it over the package row K in
+// that slot, times the slot's claimed multiplier; 0 for a slot the claim does not ask for.
+QString slotValue(const QString& actual, int slot, const QString& value) {
     return QStringLiteral(
-               "round(ifnull((SELECT %2 FROM Medicare.tbMedPackage K WHERE K.PackageID = %1.PackageID AND "
-               "%6), 0) * %3 + ifnull((SELECT %4 FROM "
-               "Medicare.tbMedPackage K WHERE K.PackageID = %1.PackageIDSecondary AND "
-               "%7), 0) * %5, 2)")
-        .arg(actual, first, times(actual, "FirstMultiplier"), second, times(actual, "SecondMultiplier"),
-             db::packageChosenSql(actual + QStringLiteral(".PackageID")),
-             db::packageChosenSql(actual + QStringLiteral(".PackageIDSecondary")));
+               "CASE WHEN %1 THEN ifnull((SELECT %2 FROM Medicare.tbMedPackage K WHERE K.PackageID = %3), 0) "
+               "* "
+               "%4 ELSE 0 END")
+        .arg(slotAskedSql(actual, slot), value, slotPackageId(actual, slot),
+             claimedMultiplierSql(actual, slot));
 }
 
-const char* const kSecondHospital =
-    "CASE WHEN K.HCIPercentage = 100 THEN ifnull(K.MedRoomBoard, 0) ELSE ifnull(K.Amount, 0) * "
-    "ifnull(K.HCIPercentage, 0) / 100 END";
-const char* const kSecondFee =
-    "CASE WHEN K.PFPercentage = 100 THEN ifnull(K.PF, 0) ELSE ifnull(K.Amount, 0) * ifnull(K.PFPercentage, "
-    "0) / "
-    "100 END";
+// Both slots' value of the claim in all: nothing for a credited claim, whose credit memo took what
+// its packages would ask.
+QString bothSlots(const QString& actual, const std::function<QString(int slot)>& value) {
+    return QStringLiteral(
+               "round(CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM CMK WHERE CMK.IdNum = %1.IDNum) THEN "
+               "0 "
+               "ELSE (%2) + (%3) END, 2)")
+        .arg(actual, slotValue(actual, 0, value(0)), slotValue(actual, 1, value(1)));
+}
 
 }  // namespace
 
+QString claimedMultiplierSql(const QString& actual, int slot) {
+    const QString stored =
+        actual + (slot == 0 ? QStringLiteral(".FirstMultiplier") : QStringLiteral(".SecondMultiplier"));
+    return QStringLiteral(
+               "(CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedPackage KM WHERE KM.PackageID = %1 AND %2) "
+               "AND "
+               "ifnull(%3, 0) > 0 THEN %3 ELSE 1 END)")
+        .arg(slotPackageId(actual, slot), packageMayRepeatSql(QStringLiteral("KM")), stored);
+}
+
+QString caseRateClaimedSql(const QString& actual, int slot) {
+    const QString id = slotPackageId(actual, slot);
+    const QString held = QStringLiteral(
+                             "(%1 AND EXISTS (SELECT 1 FROM Medicare.tbMedPackage KC WHERE KC.PackageID = %2 "
+                             "AND KC.isACR = 1))")
+                             .arg(db::packageChosenSql(id), id);
+    // A second case rate stands only beside a first.
+    return slot == 0 ? held : QStringLiteral("(%1 AND %2)").arg(caseRateClaimedSql(actual, 0), held);
+}
+
+QString caseRateSlotHospitalSql(const QString& actual, int slot) {
+    return QStringLiteral("round(%1, 2)")
+        .arg(slotValue(actual, slot, caseRateHospitalShareSql(QStringLiteral("K"), slot)));
+}
+
+QString caseRateAmountSql(const QString& actual, int slot) {
+    const QString stored =
+        actual + (slot == 0 ? QStringLiteral(".FirstICDRVSAmount") : QStringLiteral(".SecondICDRVSAmount"));
+    return QStringLiteral("round(coalesce(%1, %2), 2)").arg(stored, caseRateSlotHospitalSql(actual, slot));
+}
+
+QString caseRateHospitalPartSql(const QString& actual) {
+    return bothSlots(actual, [](int slot) { return caseRateHospitalShareSql(QStringLiteral("K"), slot); });
+}
+
 QString caseRatePackagesSql(const QString& actual) {
-    return bothCaseRates(
-        actual, QStringLiteral("ifnull(K.Amount, 0)"),
-        QStringLiteral("(%1) + (%2)").arg(QLatin1String(kSecondHospital), QLatin1String(kSecondFee)));
+    return bothSlots(actual, [](int slot) {
+        return QStringLiteral("%1 + %2").arg(caseRateHospitalShareSql(QStringLiteral("K"), slot),
+                                             caseRateFeeShareSql(QStringLiteral("K"), slot));
+    });
 }
 
 QString caseRateFeePartSql(const QString& actual) {
-    return bothCaseRates(actual, QStringLiteral("ifnull(K.PF, 0)"), QLatin1String(kSecondFee));
+    return bothSlots(actual, [](int slot) { return caseRateFeeShareSql(QStringLiteral("K"), slot); });
 }
 
 }  // namespace shared

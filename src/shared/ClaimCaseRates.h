@@ -33,4 +33,16 @@ struct ClaimCaseRate {
 // case rates asks for none; a second case rate counts only beside a first.
 std::vector<ClaimCaseRate> claimCaseRates(db::Connection& c, const QString& idNum);
 
+// A package as the case-rate lists name it (the active row's name first); its id when the catalogue
+// has no name for it.
+QString caseRatePackageName(db::Connection& c, const QString& packageId);
+
+// What the clerk is told when a case rate (slot 0 or 1) is given the package the other slot holds:
+// one illness is claimed once.
+QString samePackageMessage(int slot);
+
+// Why a claim's two case rates (package ids as the windows hold them) cannot be saved: one package
+// in both slots, or a second case rate without a first; empty when they can.
+QString caseRatePairRefusal(db::Connection& c, const QString& first, const QString& second);
+
 }  // namespace shared

@@ -233,10 +233,11 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
                         "(SELECT ifnull(sum(D.MedicarePF), 0) FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
                         "A.IDNum), %2 / 100.0, %4 "
                         "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum "
-                        "WHERE A.PackageID > 1 AND %1 AND %3 >= ? ORDER BY A.rowid LIMIT 1")
+                        "WHERE %5 AND %1 AND %3 >= ? ORDER BY A.rowid LIMIT 1")
                         .arg(QLatin1String(where), db::claimAmountCentavosSql(QStringLiteral("M")),
                              db::claimAdmissionSql(QStringLiteral("M")),
-                             shared::caseRatePackagesSql(QStringLiteral("A"))),
+                             shared::caseRatePackagesSql(QStringLiteral("A")),
+                             shared::caseRateClaimedSql(QStringLiteral("A"), 0)),
                     {caseRateForms});
         ASSERT_FALSE(rs.isEmpty());
         const QString id = rs.at(0, 0).toText();
@@ -364,11 +365,13 @@ TEST(DemoPrints, FormTwoPrintsTheCodeOfACaseRateTheClerkPickedInTheComputation) 
     const db::Recordset rs =
         c.query(QStringLiteral(
                     "SELECT A.IDNum, A.PackageID, ifnull(M.FirstICDRVS, '') FROM Medicare.tbMedActual A JOIN "
-                    "Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.PackageID > 1 AND %1 AND "
-                    "ifnull(A.PackageIDSecondary, 1) <= 1 AND A.IDNum NOT LIKE '%B' AND NOT EXISTS (SELECT 1 "
+                    "Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE %3 AND %1 AND "
+                    "%4 AND A.IDNum NOT LIKE '%B' AND NOT EXISTS (SELECT 1 "
                     "FROM Medicare.tbMedCM K WHERE K.IdNum = A.IDNum) AND %2 >= ? ORDER BY A.rowid LIMIT 1")
                     .arg(shared::caseRatePackagesSql(QStringLiteral("A")) + QStringLiteral(" > 0"),
-                         db::claimAdmissionSql(QStringLiteral("M"))),
+                         db::claimAdmissionSql(QStringLiteral("M")),
+                         shared::caseRateClaimedSql(QStringLiteral("A"), 0),
+                         db::noPackageSql(QStringLiteral("A.PackageIDSecondary"))),
                 {db::isoDateTime(context.settings.ACRFormsImplementationDate)});
     ASSERT_FALSE(rs.isEmpty());
     const QString id = rs.at(0, 0).toText();

@@ -19,6 +19,7 @@
 #include "reportviewer/frmViewForm2.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
+#include "shared/Format.h"
 #include "support/Screenshot.h"
 #include "support/SmallDisk.h"
 
@@ -146,45 +147,74 @@ TEST_F(Form2Print, AFillPrintsOnlyTheClaimInHand) {
     EXPECT_EQ(p[194], "O80");
 }
 
-// Positions 194 and 195 print the codes of the case rates the claim asks for (position 46's), as
-// the eClaims file sends them: its computation's, whatever codes the entry holds, an illness's ICD
-// code or a procedure's RVS code, first and second; nothing for a claim that asks for none.
-TEST_F(Form2Print, TheCaseRateCodesAreThoseOfTheCaseRatesItAsksFor) {
+// Positions 194 and 195 print the codes of the case rates the claim asks for, and position 46 asks
+// for exactly those, each as often as it may be claimed, as the eClaims file sends them: its
+// computation's, whatever codes the entry holds, an illness's ICD code or a procedure's RVS code,
+// first and second; a claim that asks for none prints no code and its hospital-claim total.
+TEST_F(Form2Print, TheCaseRatesItAsksForArePrintedWithTheirCodesAndAmount) {
     db().executeScript(kCaseRates);
     db().execute(
         "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'K35.8', SecondICDRVS = 'E11.9' WHERE IDNum = "
         "'3001'");
+    // Inguinal hernia may be claimed more than once; pneumonia may not.
+    db().execute("UPDATE Medicare.tbMedPackage SET canMultiple = 1 WHERE PackageID = 5");
     const struct {
         const char* name;
         const char* first;
         const char* firstCode;
+        int firstTimes;
         const char* second;
         const char* secondCode;
         const char* printed194;
         const char* printed195;
+        const char* printed46;  // nullptr: the hospital-claim total
     } cases[] = {
-        {"an illness's case rate, other codes entered", "5", "K40.9", "1", "", "K40.9", ""},
-        {"found by a procedure, an illness second", "4", "44970", "2", "J18.9", "44970", "J18.9"},
-        {"a procedural second", "2", "J18.9", "4", "44970", "J18.9", "44970"},
-        {"no case rate", "1", "", "1", "", "", ""},
-        {"a package of the generation before", "104", "K35.8", "1", "", "", ""},
+        {"an illness's case rate, other codes entered", "5", "K40.9", 1, "1", "", "K40.9", "", "21,000.00"},
+        {"a case rate that may repeat, taken twice", "5", "K40.9", 2, "1", "", "K40.9", "", "42,000.00"},
+        {"a stored x3 of a case rate that may not repeat", "2", "J18.9", 3, "1", "", "J18.9", "",
+         "15,000.00"},
+        {"found by a procedure, an illness second", "4", "44970", 1, "2", "J18.9", "44970", "J18.9",
+         "39,000.00"},
+        {"a procedural second", "2", "J18.9", 1, "4", "44970", "J18.9", "44970", "39,000.00"},
+        {"no case rate", "1", "", 1, "1", "", "", "", nullptr},
+        {"a second without a first", "1", "", 1, "2", "J18.9", "", "", nullptr},
+        {"a package of the generation before", "104", "K35.8", 1, "1", "", "", "", nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         db().execute(
-            "UPDATE Medicare.tbMedActual SET PackageID = ?, FirstICDRVS = ?, PackageIDSecondary = ?, "
-            "SecondICDRVS = ? WHERE IDNum = '3001'",
-            {c.first, c.firstCode, c.second, c.secondCode});
+            "UPDATE Medicare.tbMedActual SET PackageID = ?, FirstICDRVS = ?, FirstMultiplier = ?, "
+            "PackageIDSecondary = ?, SecondICDRVS = ? WHERE IDNum = '3001'",
+            {c.first, c.firstCode, c.firstTimes, c.second, c.secondCode});
         std::vector<Shown> pages;
-        const auto cap = capture(pages, {194, 195});
+        const auto cap = capture(pages, {35, 36, 37, 38, 39, 46, 194, 195});
         responder_.expectModal("frmViewForm2", cap).expectModal("frmViewForm2", cap);
         runPrintClaimForm2("3001", 3, 0);
         ASSERT_EQ(pages.size(), 2u);
         for (const Shown& page : pages) {
             EXPECT_EQ(page.positions[194].toString(), c.printed194);
             EXPECT_EQ(page.positions[195].toString(), c.printed195);
+            double lines = 0;
+            for (int p = 35; p <= 39; ++p) lines += page.positions[p].toString().remove(',').toDouble();
+            EXPECT_EQ(page.positions[46].toString(), c.printed46
+                                                         ? QString::fromLatin1(c.printed46)
+                                                         : shared::formatNumber(lines, "##,###,##0.00"));
         }
     }
+    // A credited claim asks nothing of its case rates: its credit memo took what they would ask.
+    db().execute(
+        "UPDATE Medicare.tbMedActual SET PackageID = 2, FirstICDRVS = 'J18.9', PackageIDSecondary = 1 WHERE "
+        "IDNum = '3001'");
+    db().execute(
+        "INSERT INTO Medicare.tbMedCM (IdNum, RoomBoard, Drug, Others, OR_, CMNumber) VALUES ('3001', "
+        "100, 0, 0, 0, 'CM-1')");
+    std::vector<Shown> pages;
+    const auto cap = capture(pages, {46, 194});
+    responder_.expectModal("frmViewForm2", cap).expectModal("frmViewForm2", cap);
+    runPrintClaimForm2("3001", 3, 0);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0].positions[46].toString(), "0.00");
+    EXPECT_EQ(pages[0].positions[194].toString(), "J18.9");
 }
 
 TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
@@ -433,9 +463,9 @@ TEST_F(Form2Print, LookUpsOfTheFill) {
 TEST_F(Form2Print, HospitalClaimTotalIsWhatTheClaimAsksFor) {
     db().execute(
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, HCIPercentage, "
-        "PFPercentage) VALUES (2, 'PNEUMONIA', 8000, 1600, 1, 1, 100, 100), (3, 'HEMODIALYSIS', 2500, 350, "
-        "1, "
-        "1, 100, 100), (4, 'CATARACT', 4000, 800, 1, 1, 50, 50)");
+        "PFPercentage, canMultiple) VALUES (2, 'PNEUMONIA', 8000, 1600, 1, 1, 100, 100, 0), (3, "
+        "'HEMODIALYSIS', "
+        "2500, 350, 1, 1, 100, 100, 1), (4, 'CATARACT', 4000, 800, 1, 1, 50, 50, 0)");
     db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '3001' AND DocCode = 'D1'");
     struct Case {
         const char* name;

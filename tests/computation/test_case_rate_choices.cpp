@@ -25,6 +25,7 @@
 #include "computation/frmMedComputationOPACR.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/BillingLookups.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -155,6 +156,15 @@ void pickByLookUp(ScriptedResponder& r, W& w, int slot, const QString& search, c
         if (refused) look.cmdOptions[0]->click();
     });
     w.cmdLookPackage[slot]->click();
+}
+
+// Opens the claim, finds pneumonia through the look-up and saves: the claim computed under it.
+template <class K>
+void computeUnderPneumonia(Choices& f, ScriptedResponder& r) {
+    auto& w = openOn<K>(f);
+    pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
 }
 
 // The named cases run over both windows: CaseRateChoices/InPatient.* and CaseRateChoices/OutPatient.*.
@@ -345,12 +355,7 @@ TYPED_TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimed
     using K = TypeParam;
     Choices f(K::idNum());
     ScriptedResponder r;
-    {
-        auto& w = openOn<K>(f);
-        pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry());
-    }
+    ASSERT_NO_FATAL_FAILURE(computeUnderPneumonia<K>(f, r));
     ASSERT_EQ(f.stored("ifnull(PackageID, '')"), "2");
     f.db().execute("UPDATE Medicare.tbMedPackage SET canMultiple = 0 WHERE PackageID = 2");
     f.db().execute("UPDATE Medicare.tbMedActual SET FirstMultiplier = 3 WHERE IDNum = ?", {f.idNum()});
@@ -363,18 +368,56 @@ TYPED_TEST(CaseRateChoices, AStoredRepetitionOfAPackageThatMayNotRepeatIsClaimed
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A claim an earlier release stored with one package as both case rates opens as stored, and its
+// save is refused with words, storing nothing, until the clerk takes the second off in its list. A
+// second stored without a first is none: the window shows the second slot empty and its save
+// stores no second alone.
+TYPED_TEST(CaseRateChoices, AStoredPairThatNoClaimMayHoldIsSavedOnlyOnceMended) {
+    using K = TypeParam;
+    Choices f(K::idNum());
+    ScriptedResponder r;
+    ASSERT_NO_FATAL_FAILURE(computeUnderPneumonia<K>(f, r));
+    // A site whose buttons a case rate leaves as they are: the save waits for no slashing.
+    f.context().settings.SiteCode = "ZURB";
+    const char* columns =
+        "PackageID || '/' || PackageIDSecondary || ' ' || ifnull(MedRoomBoard, 0) || '/' || MedDrug || "
+        "'/' || MedOthers || '/' || MedOR";
+    f.db().execute("UPDATE Medicare.tbMedActual SET PackageIDSecondary = PackageID WHERE IDNum = ?",
+                   {f.idNum()});
+    const QString twice = f.stored(columns);
+    {
+        auto& w = openOn<K>(f);
+        EXPECT_EQ(w.cmbPackageID[1]->currentText(), "2");
+        r.expectMessage("both PNEUMONIA: one illness is claimed once");
+        w.cmdSave->click();
+        EXPECT_FALSE(w.SavedEntry());
+        EXPECT_EQ(f.stored(columns), twice);
+        pickShown<K>(w, 1, "NONE");
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+    }
+    EXPECT_TRUE(f.stored(columns).startsWith("2/1 "));
+    f.db().execute(
+        "UPDATE Medicare.tbMedActual SET PackageID = 1, PackageIDSecondary = (SELECT PackageID FROM "
+        "Medicare.tbMedPackage WHERE Package = 'CESAREAN SECTION') WHERE IDNum = ?",
+        {f.idNum()});
+    auto& w = openOn<K>(f);
+    EXPECT_FALSE(db::holdsCaseRate(w.cmbPackageID[1]->currentText()));
+    EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
+    EXPECT_FALSE(K::list(w, 1)->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_EQ(f.stored("PackageIDSecondary"), "1");
+    EXPECT_TRUE(r.allAnswered());
+}
+
 // A claim computed under a package the catalogue has since retired shows and keeps it: an
 // untouched save stores what it stored; the lists and the look-up no longer offer it.
 TYPED_TEST(CaseRateChoices, AClaimKeepsACaseRateTheCatalogueRetired) {
     using K = TypeParam;
     Choices f(K::idNum());
     ScriptedResponder r;
-    {
-        auto& w = openOn<K>(f);
-        pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry());
-    }
+    ASSERT_NO_FATAL_FAILURE(computeUnderPneumonia<K>(f, r));
     const char* columns =
         "PackageID || ' ' || FirstICDRVS || ' ' || FirstICDRVSAmount || ' ' || ifnull(MedRoomBoard, 0) || "
         "'/' || "
@@ -502,6 +545,25 @@ TYPED_TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMe
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 12000) << shares<K>(w).join(' ').toStdString();
     EXPECT_TRUE(r.allAnswered());
     K::closeQuietly(w);
+}
+
+// A credited claim is saved asking nothing of its packages: every reader of what they ask (Form
+// II's total, the payment entry's) reads nothing where the claim's one amount is nothing.
+TYPED_TEST(CaseRateChoices, ACreditedClaimIsSavedAskingNothingOfItsPackages) {
+    using K = TypeParam;
+    Choices f(K::idNum());
+    ScriptedResponder r;
+    auto& w = openOn<K>(f);
+    pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+    w.chkCM->click();
+    ASSERT_TRUE(w.chkCM->isChecked());
+    w.txtCM->setText("CM-7");
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_EQ(f.stored("PackageID"), "2");
+    EXPECT_EQ(shared::GetClaimedPackageAmount(f.idNum()), 0.0);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 }  // namespace case_rate_choices

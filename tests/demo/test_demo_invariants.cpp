@@ -3,10 +3,9 @@
 // claim names its patient and its stay; the dates of a life come in their order; the hospital has
 // one name and one address.
 
-#include <cmath>
-
 #include <QMap>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "demo/DemoHospital.h"
 #include "payments/PaymentRules.h"
@@ -119,9 +118,12 @@ TEST_F(DemoInvariants, NoMembersClaimIsOwed) {
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
     // The demo has member's case-rate claims with doctors' fees, so that the rule is walked.
     EXPECT_GT(
-        scalar("SELECT count(*) FROM Medicare.tbMedActual A WHERE upper(trim(ifnull(A.isPTB, 'Y'))) = 'N' "
-               "AND ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
-               "D WHERE D.IDNum = A.IDNum AND ifnull(D.MedicarePF, 0) > 0)"),
+        scalar(QStringLiteral("SELECT count(*) FROM Medicare.tbMedActual A WHERE upper(trim(ifnull(A.isPTB, "
+                              "'Y'))) = 'N' AND %1 AND EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE "
+                              "D.IDNum = A.IDNum AND ifnull(D.MedicarePF, 0) > 0)")
+                   .arg(db::packageChosenSql(QStringLiteral("A.PackageID")))
+                   .toLatin1()
+                   .constData()),
         0);
 }
 
@@ -139,32 +141,23 @@ TEST_F(DemoInvariants, TheHeaderSaysWhoFilesAsTheComputationDoes) {
     EXPECT_TRUE(bad.isEmpty()) << bad.size() << " claims:\n" << bad.join('\n').toStdString();
 }
 
-// A case-rate claim never asks more than its case rates: the hospital's share of the first
-// package (its amount less the doctors' part) times how often it was taken, with the second case
-// rate's hospital share; nor more than the bill where the bill is lower (a computation kept
-// without its bill is judged by its case rates alone).
+// A case-rate claim never asks more than its case rates: the hospital part of each case rate it
+// asks for, as often as it may be claimed; nor more than the bill where the bill is lower (a
+// computation kept without its bill is judged by its case rates alone).
 TEST_F(DemoInvariants, NoCaseRateClaimAsksMoreThanItsCaseRates) {
-    const QStringList bad = offenders(R"(
+    const QString sql = QStringLiteral(R"(
         SELECT X.IDNum, X.Share, X.CaseRates, X.Bill FROM (
           SELECT A.IDNum,
                  round(ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + ifnull(A.MedOR, 0), 2)
-                   AS Share,
-                 round((ifnull(K1.Amount, 0) - ifnull(K1.PF, 0))
-                         * CASE WHEN ifnull(A.FirstMultiplier, 0) = 0 THEN 1 ELSE A.FirstMultiplier END
-                       + CASE WHEN K2.PackageID IS NULL THEN 0
-                              ELSE (CASE WHEN K2.HCIPercentage = 100 THEN ifnull(K2.MedRoomBoard, 0)
-                                         ELSE ifnull(K2.Amount, 0) * ifnull(K2.HCIPercentage, 0) / 100 END)
-                                   * CASE WHEN ifnull(A.SecondMultiplier, 0) = 0 THEN 1 ELSE A.SecondMultiplier END
-                         END, 2) AS CaseRates,
+                   AS Share, %1 AS CaseRates,
                  round(ifnull(A.HBRoomBoard, 0) + ifnull(A.HBDrug, 0) + ifnull(A.HBOthers, 0) + ifnull(A.HBOR, 0), 2)
                    AS Bill
-            FROM Medicare.tbMedActual A
-            JOIN Medicare.tbMedPackage K1 ON K1.PackageID = A.PackageID
-            LEFT JOIN Medicare.tbMedPackage K2 ON K2.PackageID = A.PackageIDSecondary
-                 AND ifnull(A.PackageIDSecondary, 1) NOT IN (0, 1, '')
-           WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND substr(A.IDNum, -1) <> 'D') X
+            FROM Medicare.tbMedActual A WHERE %2 AND substr(A.IDNum, -1) <> 'D') X
          WHERE X.Share > X.CaseRates + 0.005 OR (X.Bill > 0 AND X.Bill < X.CaseRates AND X.Share > X.Bill + 0.005)
-         ORDER BY X.IDNum)");
+         ORDER BY X.IDNum)")
+                            .arg(shared::caseRateHospitalPartSql(QStringLiteral("A")),
+                                 shared::caseRateClaimedSql(QStringLiteral("A"), 0));
+    const QStringList bad = offenders(sql.toLatin1().constData());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
@@ -224,13 +217,17 @@ TEST_F(DemoInvariants, StoredBillsAreTheBillLinesAndNoPatientShareIsBelowNothing
 
 // A claim holds a second case rate only beside a first, in its computation and its entry.
 TEST_F(DemoInvariants, NoClaimHoldsASecondCaseRateWithoutAFirst) {
-    const QStringList bad = offenders(R"(
-        SELECT 'tbMedActual', IDNum, PackageID, PackageIDSecondary FROM Medicare.tbMedActual
-         WHERE ifnull(PackageID, 1) IN (0, 1, '') AND ifnull(PackageIDSecondary, 1) NOT IN (0, 1, '')
+    const QString sql = QStringLiteral(R"(
+        SELECT 'tbMedActual', IDNum, PackageID, PackageIDSecondary FROM Medicare.tbMedActual WHERE %1 AND %2
         UNION ALL
         SELECT 'tbMedActual_Package', IDNum, PackageID, PackageIDSecondary FROM Medicare.tbMedActual_Package
-         WHERE ifnull(PackageID, 1) IN (0, 1, '') AND ifnull(PackageIDSecondary, 1) NOT IN (0, 1, '')
-         ORDER BY 1, 2)");
+         WHERE %1 AND %2
+        UNION ALL
+        SELECT 'tbMedClaimEntry', IDNum, PackageID, PackageIDSecondary FROM Medicare.tbMedClaimEntry WHERE %1 AND %2
+         ORDER BY 1, 2)")
+                            .arg(db::noPackageSql(QStringLiteral("PackageID")),
+                                 db::packageChosenSql(QStringLiteral("PackageIDSecondary")));
+    const QStringList bad = offenders(sql.toLatin1().constData());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
@@ -243,62 +240,56 @@ TEST_F(DemoInvariants, NoCaseRateClaimsDoctorsAskMoreThanTheFeePart) {
           SELECT A.IDNum, %1 AS FeePart,
                  (SELECT round(ifnull(sum(D.MedicarePF), 0), 2) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum)
                    AS Fees
-            FROM Medicare.tbMedActual A WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '')) X
+            FROM Medicare.tbMedActual A WHERE %2) X
          WHERE X.Fees > X.FeePart + 0.005 ORDER BY X.IDNum)")
-                             .arg(shared::caseRateFeePartSql(QStringLiteral("A")));
+                             .arg(shared::caseRateFeePartSql(QStringLiteral("A")),
+                                  db::packageChosenSql(QStringLiteral("A.PackageID")));
     QStringList bad = offenders(fees.toLatin1().constData());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
     const QString asked = QStringLiteral(R"(
         SELECT X.IDNum, X.Amount, X.Packages FROM (
           SELECT H.IDNum, %1 / 100.0 AS Amount, %2 AS Packages
             FROM Medicare.tbMedPatient H JOIN Medicare.tbMedActual A ON A.IDNum = H.IDNum
-           WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '') AND substr(H.IDNum, -1) <> 'D' AND %3) X
+           WHERE %4 AND substr(H.IDNum, -1) <> 'D' AND %3) X
          WHERE X.Amount > X.Packages + 0.005 ORDER BY X.IDNum)")
                               .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
                                    shared::caseRatePackagesSql(QStringLiteral("A")),
-                                   db::hospitalFilesClaimSql(QStringLiteral("A")));
+                                   db::hospitalFilesClaimSql(QStringLiteral("A")),
+                                   db::packageChosenSql(QStringLiteral("A.PackageID")));
     bad = offenders(asked.toLatin1().constData());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 
 // A case-rate claim keeps the amounts its case rates were computed with, as the computation's save
-// keeps them: each case rate's hospital share (the first: its package less the doctors' part; a
-// second: its package's hospital percentage), times how often it was taken; for a claim the
+// keeps them: each case rate's hospital share, as often as it may be claimed; for a claim the
 // hospital files and for every out-patient claim. A member's own in-patient claim keeps none.
 TEST_F(DemoInvariants, CaseRateClaimsKeepTheAmountsTheyWereComputedWith) {
-    const char* const kept = R"(
+    const QString kept = QStringLiteral(R"(
         FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient H ON H.IDNum = A.IDNum
         LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
         LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum
-        LEFT JOIN Medicare.tbMedPackage K1 ON K1.PackageID = A.PackageID AND K1.Status = 1 AND K1.isACR = 1
-        LEFT JOIN Medicare.tbMedPackage K2 ON K2.PackageID = A.PackageIDSecondary AND K2.Status = 1
-             AND K2.isACR = 1 AND ifnull(A.PackageIDSecondary, 1) NOT IN (0, 1, '')
-       WHERE ifnull(A.PackageID, 1) NOT IN (0, 1, '')
+       WHERE %1
          AND coalesce(P.AdmDate, O.AdmDate, H.AdmDate) >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital)
-         AND (A.IDNum GLOB '*[Bb]' OR upper(trim(ifnull(A.isPTB, 'Y'))) <> 'N'))";
+         AND (A.IDNum GLOB '*[Bb]' OR upper(trim(ifnull(A.isPTB, 'Y'))) <> 'N'))")
+                             .arg(db::packageChosenSql(QStringLiteral("A.PackageID")));
     const QString sql = QStringLiteral(R"(
         SELECT X.IDNum, X.FirstICDRVSAmount, X.First, X.SecondICDRVSAmount, X.Second FROM (
-          SELECT A.IDNum, A.FirstICDRVSAmount, A.SecondICDRVSAmount,
-                 round(CASE WHEN K1.PackageID IS NULL THEN 0 ELSE ifnull(K1.Amount, 0) - ifnull(K1.PF, 0) END
-                       * CASE WHEN ifnull(A.FirstMultiplier, 0) = 0 THEN 1 ELSE A.FirstMultiplier END, 2) AS First,
-                 round(CASE WHEN K2.PackageID IS NULL THEN 0
-                            WHEN ifnull(K2.HCIPercentage, 0) = 100 THEN ifnull(K2.MedRoomBoard, 0)
-                            ELSE ifnull(K2.Amount, 0) * ifnull(K2.HCIPercentage, 0) / 100.0 END
-                       * CASE WHEN ifnull(A.SecondMultiplier, 0) = 0 THEN 1 ELSE A.SecondMultiplier END, 2) AS Second
+          SELECT A.IDNum, A.FirstICDRVSAmount, A.SecondICDRVSAmount, %2 AS First, %3 AS Second
           %1) X
          WHERE X.FirstICDRVSAmount IS NULL OR X.SecondICDRVSAmount IS NULL
             OR abs(X.FirstICDRVSAmount - X.First) >= 0.005 OR abs(X.SecondICDRVSAmount - X.Second) >= 0.005
          ORDER BY X.IDNum)")
-                            .arg(QLatin1String(kept));
+                            .arg(kept, shared::caseRateSlotHospitalSql(QStringLiteral("A"), 0),
+                                 shared::caseRateSlotHospitalSql(QStringLiteral("A"), 1));
     const QStringList bad = offenders(sql.toLatin1().constData());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
-    EXPECT_GT(scalar(QStringLiteral("SELECT count(*) %1").arg(QLatin1String(kept)).toLatin1().constData()),
-              100);
+    EXPECT_GT(scalar(QStringLiteral("SELECT count(*) %1").arg(kept).toLatin1().constData()), 100);
     // The demo has a second case rate kept with its amount, so that the rule is walked.
     EXPECT_GT(
-        scalar(
-            "SELECT count(*) FROM Medicare.tbMedActual WHERE ifnull(PackageIDSecondary, 1) NOT IN (0, 1, '') "
-            "AND SecondICDRVSAmount > 0"),
+        scalar(QStringLiteral("SELECT count(*) FROM Medicare.tbMedActual WHERE %1 AND SecondICDRVSAmount > 0")
+                   .arg(db::packageChosenSql(QStringLiteral("PackageIDSecondary")))
+                   .toLatin1()
+                   .constData()),
         0);
 }
 
@@ -471,6 +462,7 @@ TEST_F(DemoInvariants, TheDemoHoldsTheShapesASaveMustLeaveAsItFindsThem) {
                        "Medicare.tbMedPatient WHERE PHICRefiledReceived > ?1"),
         {endOfToday});
     QStringList bad;
-    for (int r = 0; r < later.recordCount(); ++r) bad << later.at(r, 0).toText() + ' ' + later.at(r, 1).toText();
+    for (int r = 0; r < later.recordCount(); ++r)
+        bad << later.at(r, 0).toText() + ' ' + later.at(r, 1).toText();
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }

@@ -122,10 +122,76 @@ TEST_F(EntryWindowTest, ANewInPatientClaimIsStartedFromTheAdmissionAndSavedAsTyp
     expectEveryTabShownWhole(*again, QStringLiteral("frmEntryACR"));
 }
 
+namespace {
+
+// Picks, in a case rate's list, the entry it shows under that name, as the clerk's click does.
+void pickShown(entry::frmEntryACR& w, int slot, const QString& name) {
+    QComboBox* list = w.cmbpackage[slot];
+    const int at = list->findText(name);
+    ASSERT_GE(at, 0) << name.toStdString() << " is not shown";
+    list->setCurrentIndex(at);
+    emit list->activated(at);
+}
+
+}  // namespace
+
+// Each case rate's list offers "NONE" (the catalogue's empty package, whatever it says of itself),
+// neither list takes the package the other holds, in either order, and the save refuses a claim
+// holding one package twice, or a second without a first, with words, before storing anything.
+TEST_F(EntryWindowTest, OnePackageIsNeverBothCaseRatesAndEachListOffersNone) {
+    db().execute("UPDATE Medicare.tbMedPackage SET isACR = 0 WHERE PackageID = 1");
+    auto w = open("1001");
+    w->txtDays->setText("5");
+    for (int slot = 0; slot < 2; ++slot) EXPECT_GE(w->cmbpackage[slot]->findText("NONE"), 0) << slot;
+    pickShown(*w, 0, "PNEUMONIA I");
+    responder_.expectMessage("Already pick as first Case Rate!");
+    pickShown(*w, 1, "PNEUMONIA I");
+    EXPECT_EQ(w->cmbpackage[1]->currentText(), "");
+    pickShown(*w, 1, "HEMODIALYSIS");
+    responder_.expectMessage("Already pick as second Case Rate!");
+    pickShown(*w, 0, "HEMODIALYSIS");
+    EXPECT_EQ(w->cmbpackage[0]->currentText(), "PNEUMONIA I");
+    EXPECT_EQ(w->cmbPackageID[0]->currentText(), "12");
+    EXPECT_TRUE(responder_.allAnswered());
+
+    // The first taken off with the second standing: refused, nothing stored.
+    pickShown(*w, 0, "NONE");
+    responder_.expectMessage("HEMODIALYSIS as its 2nd Case Rate without a 1st Case Rate");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedClaimEntry"), "0");
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "0");
+    pickShown(*w, 1, "NONE");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT PackageID || '/' || PackageIDSecondary FROM Medicare.tbMedClaimEntry"), "1/1");
+}
+
+// A claim an earlier release stored with one package as both case rates opens as stored, and its
+// save is refused until the clerk takes one off.
+TEST_F(EntryWindowTest, AClaimStoredWithOnePackageTwiceIsNotSavedUntilOneIsTakenOff) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedClaimEntry (IDNum, PackageID, PackageIDSecondary) VALUES ('1001', 12, "
+        "12)");
+    auto w = open("1001");
+    w->txtDays->setText("5");
+    EXPECT_EQ(w->cmbPackageID[0]->currentText(), "12");
+    EXPECT_EQ(w->cmbPackageID[1]->currentText(), "12");
+    responder_.expectMessage("both PNEUMONIA I: one illness is claimed once");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "0");
+    pickShown(*w, 1, "NONE");
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT PackageID || '/' || PackageIDSecondary FROM Medicare.tbMedClaimEntry"), "12/1");
+}
+
 // At HOBEX the charges' last row names the benefit package of a claim holding a case rate, and
-// only of such a claim: a claim without one (its list offers no empty package, as the demo's
-// catalogue has it, so the slot shows nothing) totals; a case rate the catalogue has since retired
-// is still the claim's, shown by its id and kept by the save.
+// only of such a claim: a claim without one (its slot shows nothing) totals; a case rate the catalogue has
+// since retired is still the claim's, shown by its id and kept by the save.
 TEST_F(EntryWindowTest, AtHobexTheLastRowNamesTheBenefitPackageOfAClaimWithACaseRate) {
     context().settings.SiteCode = "HOBEX";
     db().execute("UPDATE Medicare.tbMedPackage SET isACR = 0 WHERE PackageID = 1");
@@ -1252,15 +1318,19 @@ TEST_F(EntryWindowTest, AnUntouchedSaveOfAVisitWithoutADischargeStoresNothingNew
 TEST_F(EntryWindowTest, AStayNotOverIsSavedWithoutADischargeUntilOneIsRecorded) {
     addAttendedAdmission();  // 1002, discharged 05/03/2024 10:00
     const auto stored = [this](const char* id) {
-        return one("SELECT ifnull(DcrDate, 'none') || ' / ' || AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?",
-                   {QString::fromLatin1(id)});
+        return one(
+            "SELECT ifnull(DcrDate, 'none') || ' / ' || AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?",
+            {QString::fromLatin1(id)});
     };
     for (const char* site : {"", "GWA"}) {
         context().settings.SiteCode = QLatin1String(site);
         int generation = 0;
         for (const auto& openDischarged : everyGeneration(QStringLiteral("1002"))) {
             ++generation;
-            SCOPED_TRACE(QStringLiteral("site '%1', generation %2").arg(QLatin1String(site)).arg(generation).toStdString());
+            SCOPED_TRACE(QStringLiteral("site '%1', generation %2")
+                             .arg(QLatin1String(site))
+                             .arg(generation)
+                             .toStdString());
             db().execute("DELETE FROM Medicare.tbMedPatient");
             db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
             auto w = openDischarged();
@@ -1282,7 +1352,8 @@ TEST_F(EntryWindowTest, AStayNotOverIsSavedWithoutADischargeUntilOneIsRecorded) 
             EXPECT_EQ(stored("1002"), "2024-05-03 10:00:00 / 2024-05-01 08:00:00");
 
             // The hospital discharges the patient: the claim takes its discharge.
-            db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
+            db().execute(
+                "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
             w->setIdNum("1001");
             w->Form_Load();
             w->cmdSave_Click();
@@ -1422,7 +1493,8 @@ TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {
         ASSERT_EQ(employer(), "E-9");
         for (const char* onFile : {"", "E-10"}) {
             SCOPED_TRACE(onFile);
-            db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = nullif(?, '')", {QString::fromLatin1(onFile)});
+            db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = nullif(?, '')",
+                         {QString::fromLatin1(onFile)});
             auto w = openClaim();
             EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
             w->cmdSave_Click();

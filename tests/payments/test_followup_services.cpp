@@ -226,7 +226,7 @@ class BenefitList : public PaymentsFixture, public testing::Test {
               ('2001', 'H2', '2024-02-01 08:00:00', '2024-03-02 08:00:00', 'D'),
               ('3001', 'H3', '2024-02-01 08:00:00', '2024-02-06 08:00:00', 'M');
             INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, FirstICDRVS, SecondICDRVS) VALUES
-              ('1002', 'H1', '12-345', 'A01', 'B02'), ('1003', 'H1', '12-345', '', ''), ('0999', 'H1', '12-345', '', ''),
+              ('1002', 'H1', '12-345', 'E11.9', 'I10'), ('1003', 'H1', '12-345', '', ''), ('0999', 'H1', '12-345', '', ''),
               ('2001', 'H2', '12-345', '', ''), ('3001', 'H3', '12-345', '', '');
         )");
     }
@@ -246,13 +246,23 @@ class BenefitList : public PaymentsFixture, public testing::Test {
 };
 
 TEST_F(BenefitList, ADependentSeesHerOwnAndTheOtherDependentsConfinementsOfTheYear) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR) VALUES
+          (2, 'TYPHOID', 9000, 2700, 1, 1), (3, 'PNEUMONIA', 15000, 4500, 1, 1);
+        INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES
+          ('A01.0', 'TYPHOID FEVER', 2), ('E11.9', 'DIABETES', 9), ('J18.9', 'PNEUMONIA', 3);
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID, FirstICDRVS, PackageIDSecondary, SecondICDRVS)
+          VALUES ('1002', 2, 'A01.0', 3, 'J18.9');
+    )");
     auto& w = open("1003", "H1");
     EXPECT_EQ(w.windowTitle(), "List of Previous Confinements (THE PATIENT IS DEPENDENT)");
     EXPECT_TRUE(w.fraOther->isVisibleTo(&w));
     EXPECT_EQ(column(w.grdBenefits, 1), (QStringList{"1002", "1001"}));  // not the claim in hand, nor 2023
     EXPECT_EQ(column(w.grdBenefits, 7), (QStringList{"10", "4"}));
-    EXPECT_EQ(w.txtFirstCR->text(), "A01");
-    EXPECT_EQ(w.txtSecondCR->text(), "B02");
+    // The case rates the confinement's claim asked for, by the codes its computation chose them by,
+    // not the codes its entry holds.
+    EXPECT_EQ(w.txtFirstCR->text(), "A01.0");
+    EXPECT_EQ(w.txtSecondCR->text(), "J18.9");
     EXPECT_EQ(w.txtConsumed->text(), "14");
     EXPECT_EQ(w.txtAvailable->text(), "31");
     EXPECT_EQ(column(w.grdOtherBenefits, 1), QStringList{"2001"});  // not the member's own

@@ -431,8 +431,8 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, PFPercentage, MedRoomBoard,
-          Status) VALUES (2, 28000, 9800, 70, 30, 0, 1), (3, 3000, 900, 100, 100, 2100, 1),
-          (4, 2500, 1000, 60, 40, 0, 1);
+          Status, isACR, canMultiple) VALUES (2, 28000, 9800, 70, 30, 0, 1, 1, 0), (3, 3000, 900, 100, 100, 2100, 1, 1, 0),
+          (4, 2500, 1000, 60, 40, 0, 1, 1, 1);
         DELETE FROM Medicare.tbMedDoctors WHERE DocCode = 'D2';
     )");
     const struct {

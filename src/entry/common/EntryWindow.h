@@ -349,6 +349,8 @@ class EntryWindow : public QDialog,
     // The package a save stores: the clerk's pick, else the stored one kept when it is no longer
     // in the list of active packages.
     QString packageToStore(int index) const;
+    bool refuseOtherSlotsPackage(int index);
+    QString caseRatePairRefusal() const;
 
     // Grids (EntryWindow_grids.cpp).
     void geDx_KeyPressed(int& key);

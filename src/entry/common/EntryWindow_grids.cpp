@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "entry/common/DiagnosisGridRows.h"
 #include "entry/common/DiagnosisSplitter.h"
@@ -17,9 +18,11 @@
 #include "entry/common/EntryWindow.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 
@@ -175,11 +178,30 @@ void EntryWindow::geCharges_ValueChanged() {
 }
 
 void EntryWindow::cmbpackage_Change(int index) {
+    const int at = cmbpackage[index]->currentIndex();
+    if (at == cmbPackageID[index]->currentIndex()) return;
+    if (!loading_ && refuseOtherSlotsPackage(index)) return;
     if (!loading_) packagePicked_[index] = true;
     // A package of the claim the catalogue has since retired has no row in the list: its id stays
     // shown until the clerk picks another.
-    if (cmbpackage[index]->currentIndex() < 0 && !packagePicked_[index]) return;
-    cmbPackageID[index]->setCurrentIndex(cmbpackage[index]->currentIndex());
+    if (at < 0 && !packagePicked_[index]) return;
+    cmbPackageID[index]->setCurrentIndex(at);
+}
+
+// One illness is claimed once: a slot's list does not take the package the other slot holds. The
+// clerk is told so and the list shows the slot's own case rate again.
+bool EntryWindow::refuseOtherSlotsPackage(int index) {
+    if (profile_.packages < 2) return false;
+    const int at = cmbpackage[index]->currentIndex();
+    const QString picked =
+        at >= 0 && at < cmbPackageID[index]->count() ? cmbPackageID[index]->itemText(at) : QString();
+    if (!db::holdsCaseRate(picked) || picked.trimmed() != packageToStore(1 - index)) return false;
+    {
+        const QSignalBlocker quiet(cmbpackage[index]);
+        cmbpackage[index]->setCurrentIndex(cmbPackageID[index]->currentIndex());
+    }
+    ui::msgBox(shared::samePackageMessage(index), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
+    return true;
 }
 
 void EntryWindow::cmbpackage_Click(int index) {

@@ -31,6 +31,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimCaseRates.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
 #include "shared/DoctorLookups.h"
@@ -441,8 +442,9 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
 
 // The program's own checks of the entries, beyond the steps that the save and the print take:
 // a days box that is not a stay of 0 days or more, a number that names no admission, a doctor's
-// date that is not a date, a discharge before the admission, a doctor entered twice, a doctor put
-// in the place of a paid one, a change of what the claim's saved computation is worked out from.
+// date that is not a date, a discharge before the admission, one package as both case rates or a
+// second case rate without a first, a doctor entered twice, a doctor put in the place of a paid
+// one, a change of what the claim's saved computation is worked out from.
 // They run before the supervisor is asked, so that nobody signs off an action that is then
 // refused. Tells the clerk, closing with `outcome`, and answers false when one fails.
 bool EntryWindow::entriesStorable(const QString& outcome) {
@@ -461,6 +463,7 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
     QString error = negativeFeeRefusal(*geDoctors);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
+        if (error.isEmpty()) error = caseRatePairRefusal();
         if (error.isEmpty()) error = doctorTwiceRefusal();
         if (error.isEmpty()) error = paidPlaceRefusal();
         if (error.isEmpty()) error = computedInputsRefusal();
@@ -487,6 +490,11 @@ void EntryWindow::tellPaidDoctorsKept() {
         shared::paidDoctorsKeptNotice(QStringLiteral("The claim was saved."), paidDoctorsKept_);
     if (!notice.isEmpty())
         ui::msgBox(notice, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+}
+
+QString EntryWindow::caseRatePairRefusal() const {
+    if (profile_.packages < 2) return {};
+    return shared::caseRatePairRefusal(shared::app().db(), packageToStore(0), packageToStore(1));
 }
 
 QString EntryWindow::packageToStore(int index) const {

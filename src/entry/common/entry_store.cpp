@@ -22,10 +22,11 @@ bool hasComputedRow(const QString& idNum) {
 
 std::vector<Package> caseRatePackages(bool caseRateOnly) {
     const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
-            "ifnull(PF, 0) AS PF "
-            "FROM Medicare.tbMedPackage WHERE Status = 1 AND (isACR = 1 OR ? = 0) ORDER BY PackageID"),
+        QStringLiteral("SELECT ifnull(Package, '1') AS Package, PackageID, ifnull(Amount, 0) AS Amount, "
+                       "ifnull(PF, 0) AS PF "
+                       "FROM Medicare.tbMedPackage WHERE (Status = 1 AND (isACR = 1 OR ?1 = 0)) OR (?1 = 1 "
+                       "AND PackageID = 1) "
+                       "ORDER BY CAST(PackageID AS INTEGER)"),
         {caseRateOnly ? 1 : 0}, where);
     std::vector<Package> out;
     out.reserve(static_cast<std::size_t>(rs.recordCount()));

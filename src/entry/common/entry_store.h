@@ -20,8 +20,9 @@ struct Package {
     double amount = 0;
     double pf = 0;
 };
-// The active case-rate packages, in catalogue order; with caseRateOnly false every active package
-// of the catalogue, those of the claims before the case-rate forms included.
+// The active case-rate packages, in catalogue order, headed by the catalogue's empty package (its
+// "NONE", which takes a case rate off); with caseRateOnly false every active package of the
+// catalogue, those of the claims before the case-rate forms included.
 std::vector<Package> caseRatePackages(bool caseRateOnly = true);
 // The package with this id, if any, a retired one too: a claim keeps the package it was entered
 // with; only the lists offer no more than the active ones.
