@@ -100,14 +100,14 @@ void showPackage(const SlotLists& lists, QLabel* description, QLineEdit* pf, QCo
 
 bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>& packageIds,
                            const QString& idNum, const std::vector<int>& rows,
-                           const std::function<void(int basisColumn)>& spread) {
+                           const std::function<double(int row)>& basis, const std::function<void()>& spread) {
     if (!caseRatesDriveGrid(packageIds, idNum)) return false;
     double eligible = 0;
-    for (int r : rows) eligible += cellAmount(grid->TextMatrix(r, 4));
+    for (int r : rows) eligible += basis(r);
     if (eligible == 0) {
         for (int r : rows) grid->setTextMatrix(r, 2, gridAmount(0));
     } else {
-        spread(4);
+        spread();
     }
     window::patientShareFollows(grid, rows);
     return true;

@@ -167,13 +167,13 @@ bool caseRatesDriveGrid(const std::array<QComboBox*, 2>& packageIds, const QStri
 // The hospital amount of a case-rate computation's row: its four categories, each to the cent.
 double hospitalShareOf(const db::Recordset& computation);
 
-// After a slashing, for a claim whose case rates drive the charge grid (caseRatesDriveGrid): the case rates'
-// share spread again over the rows in proportion to the eligible amounts the slashing left (spread, given the
-// eligible column 4 as its basis), nothing when nothing is left eligible, the patient paying the rest of each
-// bill. So the ordinary ceilings never lift such a claim above its case rates. False when no case rate drives
-// the grid: the caller's own benefits apply.
+// After a slashing, for a claim whose case rates drive the charge grid (caseRatesDriveGrid): the
+// case rates' share spread again (spread) over the rows in proportion to what each is spread over
+// (basis: what the slashing left eligible, the bill of a row not slashed), nothing when nothing is
+// left, the patient paying the rest of each bill. So the ordinary ceilings never lift such a claim
+// above its case rates. False when no case rate drives the grid: the caller's own benefits apply.
 bool respreadAfterSlashing(ui::EntryGrid* grid, const std::array<QComboBox*, 2>& packageIds,
                            const QString& idNum, const std::vector<int>& rows,
-                           const std::function<void(int basisColumn)>& spread);
+                           const std::function<double(int row)>& basis, const std::function<void()>& spread);
 
 }  // namespace computation::caserates

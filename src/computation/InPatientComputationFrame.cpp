@@ -329,9 +329,7 @@ void InPatientComputationFrame::buildUi() {
         // Where a slashing holds every share to what it leaves eligible, a typed share is held so
         // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
         // Under case rates the rows together ask no more than the case rates' hospital part.
-        window::typedInsurerShare(geCompute, 4,
-                                  profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing,
-                                  caseRateShareLimit());
+        window::typedInsurerShare(geCompute, 4, shareCeilings(), caseRateShareLimit());
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.

@@ -310,9 +310,21 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // an emergency registration at the one site that asks takes today's rates.
     virtual bool caseRates(int option, bool erToday, CeilingParams& p);
     void LoadTempActualAmount();
-    // Spreads target over the rows in proportion to the amounts of the basis column (the bill,
-    // or the eligible amounts a slashing left).
-    void spreadInto(const std::vector<int>& rows, double target, int form, int basisColumn = 1);
+    // Spreads target over the rows in proportion to their bills, or with overEligible to what each
+    // may reach (eligibleOrBill).
+    void spreadInto(const std::vector<int>& rows, double target, int form, bool overEligible = false);
+    // What the slashing left eligible of row 1 to 4; none where the row was not slashed.
+    std::optional<double> eligibleOf(int row) const;
+    // What a row's share may reach and a spread is laid over: what is eligible of it where it was
+    // slashed, else its bill.
+    double eligibleOrBill(int row) const;
+    // What a case rate's or package's share is spread over: where the hospital slashes, what is
+    // eligible of the row (eligibleOrBill); elsewhere the row's bill.
+    double caseRateBasis(int row) const;
+    // Where a slashing holds every share to what it leaves eligible, what each row is held to;
+    // empty elsewhere.
+    std::function<std::optional<double>(int row)> shareCeilings() const;
+
     void fillDoctorRow(const QString& code);
     void accreditationReminder(int row);
     void refreshPFTotal();

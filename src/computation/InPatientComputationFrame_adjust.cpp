@@ -43,10 +43,11 @@ void InPatientComputationFrame::takeBackCreditMemo() {
         for (int r = 1; r <= 4; ++r) {
             const auto i = static_cast<std::size_t>(r - 1);
             setCell(r, 2, shared::formatNumber(dblCM[i], window::kGridAmountMask));
-            heldShares_[i] = {dblCM[i], cellAmount(cell(r, 4))};
+            heldShares_[i] = {dblCM[i], eligibleOf(r).value_or(0)};
         }
         window::patientShareFollows(geCompute, {1, 2, 3, 4});
-        if (shared::app().settings.isAllowSlashing) window::holdSharesToEligible(geCompute, 4);
+        if (shared::app().settings.isAllowSlashing)
+            window::holdSharesToEligible(geCompute, 4, [this](int r) { return eligibleOf(r); });
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
         creditMemoTakenBack();
         geCompute_ValueChanged();

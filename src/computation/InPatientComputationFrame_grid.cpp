@@ -105,6 +105,11 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         shareSources_[0] = ShareSource::Rates;
     else if (fresh)
         shareSources_.fill(ShareSource::Rates);
+    // What the rates gave is remembered, so a slashing that finds no rates for the choices standing
+    // holds that figure and a later one with more eligible gives it back.
+    for (int r = 1; r <= 4; ++r)
+        if (fresh && shareSources_[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
     if (fresh) window::fillPatientShares(geCompute, 4);
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
@@ -158,7 +163,10 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     p.days = shared::leadingNumber(txtDays->text());
     p.ruv = lblRUV->text().trimmed();
     std::vector<ChargeRow> rows;
-    for (int r = 1; r <= 4; ++r) rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
+    // Each ceiling held to what is eligible as the slashing left it, never to the Actual column,
+    // which fee-for-service, a spread and a credit memo write other figures into.
+    for (int r = 1; r <= 4; ++r)
+        rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), window::eligibleAmount(idNum_, QString::number(r))});
     applyCeilings(rows, p);
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, rows[r - 1].medicare);
@@ -181,8 +189,7 @@ void InPatientComputationFrame::LoadTempActualAmount() {
     // Where a slashing holds every saved share to what it leaves eligible, a saved share shown
     // again is held so too. The saved figure stays the one held, so a later slashing that leaves
     // more gives it back.
-    if (profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing)
-        window::holdSharesToEligible(geCompute, 4);
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
@@ -191,7 +198,7 @@ void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
     for (int r : rows)
         if (r >= 1 && r <= 4) {
             shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
-            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
         }
 }
 
@@ -199,7 +206,7 @@ void InPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
     for (int r : rows)
         if (r >= 1 && r <= 4) {
             shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
-            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
         }
 }
 
@@ -210,7 +217,7 @@ void InPatientComputationFrame::LoadMedAmount() {
     const double rate[] = {p.drugRate, p.otherRate};
     bool capped = false;
     for (int r = 2; r <= 3; ++r)
-        if (const auto held = capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), rate[r - 2])) {
+        if (const auto held = capToRate(eligibleOrBill(r), cellAmount(cell(r, 2)), rate[r - 2])) {
             setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
             capped = true;
         }
@@ -225,8 +232,7 @@ std::optional<std::array<double, 2>> InPatientComputationFrame::fixedBenefits() 
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, false, p) || option < 0) return std::nullopt;
-    return std::array<double, 2>{fixedBenefit(p.drugRate, cellAmount(cell(2, 4))),
-                                 fixedBenefit(p.otherRate, cellAmount(cell(3, 4)))};
+    return std::array<double, 2>{fixedBenefit(p.drugRate, eligibleOrBill(2)), fixedBenefit(p.otherRate, eligibleOrBill(3))};
 }
 
 void InPatientComputationFrame::LoadTypeFixedAmount() {
@@ -269,15 +275,22 @@ void InPatientComputationFrame::refreshAfterSlashing() {
         SlashedShare slashed{shareSources_[i],
                              heldShares_[i].first,
                              heldShares_[i].second,
-                             cellAmount(cell(r, 4)),
+                             eligibleOrBill(r),
                              std::nullopt,
                              spread};
+        // Where the rates hold nothing for the choices standing (a member type without rates), the
+        // share they last gave stands, held to what is now eligible.
+        if (!fixed && selectedCaseOption() >= 0 && slashed.source == ShareSource::Rates)
+            slashed.source = ShareSource::Saved;
         if (fixed && (r == 2 || r == 3)) slashed.ratesShare = (*fixed)[static_cast<std::size_t>(r - 2)];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
         setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
         window::patientShareFollows(geCompute, {r});
     }
+    // A share nothing worked out again (the member type chosen has no rates) is held to what is
+    // eligible all the same: no share stands above what the slashing left.
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
 }
 
 void InPatientComputationFrame::ZeroInsurerShare() {
@@ -303,6 +316,9 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     }
     markSaved({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
+    // Saved shares shown again are held to what the slashing leaves eligible, as everywhere else
+    // in the window; the saved figure stays the one held.
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
 }
 
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
@@ -332,7 +348,7 @@ void InPatientComputationFrame::optOperation_Click(double ceiling) {
     const double bill = shared::leadingNumber(cell(4, 1));
     if (bill > 0) {
         std::optional<double> eligible;
-        if (shared::app().settings.isAllowSlashing) eligible = cellAmount(cell(4, 4));
+        if (shared::app().settings.isAllowSlashing) eligible = eligibleOf(4);
         setCell(4, 2,
                 shared::formatNumber(operationClassShare(ceiling, bill, eligible), window::kGridAmountMask));
         markChosen({4});

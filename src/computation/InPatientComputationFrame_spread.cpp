@@ -36,17 +36,35 @@ void InPatientComputationFrame::ShowPackageMask() {
                        caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
 }
 
-// Spreads target over the given rows in proportion to their bills; form as SpreadForm.
+// Spreads target over the given rows in proportion to their bills (or what is spread over); form
+// as SpreadForm.
 void InPatientComputationFrame::spreadInto(const std::vector<int>& rows, double target, int form,
-                                           int basisColumn) {
+                                           bool overEligible) {
     std::vector<double> bills;
-    for (int r : rows) bills.push_back(shared::leadingNumber(cell(r, basisColumn)));
+    for (int r : rows) bills.push_back(overEligible ? caseRateBasis(r) : shared::leadingNumber(cell(r, 1)));
     const SpreadResult result = spreadProportionally(bills, target, static_cast<SpreadForm>(form));
     if (!result.changed) return;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         setCell(rows[i], 2, result.medicare[i]);
         setCell(rows[i], 4, gridAmount(cellAmount(result.medicare[i])));
     }
+}
+
+std::optional<double> InPatientComputationFrame::eligibleOf(int row) const {
+    return window::eligibleLimit(idNum_, QString::number(row));
+}
+
+double InPatientComputationFrame::eligibleOrBill(int row) const {
+    return eligibleOf(row).value_or(shared::leadingNumber(cell(row, 1)));
+}
+
+double InPatientComputationFrame::caseRateBasis(int row) const {
+    return shared::app().settings.isAllowSlashing ? eligibleOrBill(row) : shared::leadingNumber(cell(row, 1));
+}
+
+std::function<std::optional<double>(int)> InPatientComputationFrame::shareCeilings() const {
+    if (!profile_.everyShareAfterSlashing || !shared::app().settings.isAllowSlashing) return {};
+    return [this](int row) { return eligibleOf(row); };
 }
 
 void InPatientComputationFrame::DistributeAllocatedTotal(double allocatable) {

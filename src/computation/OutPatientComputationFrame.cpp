@@ -321,9 +321,7 @@ void OutPatientComputationFrame::connectHandlers() {
         // Where a slashing holds every share to what it leaves eligible, a typed share is held so
         // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
         // Under case rates the rows together ask no more than the case rates' hospital part.
-        window::typedInsurerShare(geCompute, 3,
-                                  profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing,
-                                  caseRateShareLimit());
+        window::typedInsurerShare(geCompute, 3, shareCeilings(), caseRateShareLimit());
         geCompute_ValueChanged();
     });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });

@@ -340,9 +340,21 @@ class OutPatientComputationFrame : public QDialog,
     QString claimNumber() const;
     QString ratesDate() const;
     bool admittedAfterBenefits() const;
-    // Spreads target over the three charge rows in proportion to the basis column's amounts (the
-    // bill, or the eligible amounts a slashing left).
-    void spreadInto(double target, bool allocated, int basisColumn = 1);
+    // Spreads target over the three charge rows in proportion to their bills, or with overEligible
+    // to what each may reach (eligibleOrBill).
+    void spreadInto(double target, bool allocated, bool overEligible = false);
+    // What the slashing left eligible of row 1 to 3; none where the row was not slashed.
+    std::optional<double> eligibleOf(int row) const;
+    // What a row's share may reach and a spread is laid over: what is eligible of it where it was
+    // slashed, else its bill.
+    double eligibleOrBill(int row) const;
+    // What a case rate's or package's share is spread over: where the hospital slashes, what is
+    // eligible of the row (eligibleOrBill); elsewhere the row's bill.
+    double caseRateBasis(int row) const;
+    // Where a slashing holds every share to what it leaves eligible, what each row is held to;
+    // empty elsewhere.
+    std::function<std::optional<double>(int row)> shareCeilings() const;
+
     void fillDoctorRow(const QString& code);
     void refreshPFTotal();
     // The doctors' Medicare fees worked out again from the fee part of the case rates the window

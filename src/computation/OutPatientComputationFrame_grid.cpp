@@ -85,6 +85,10 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     if (fresh) {
         shareSources_.fill(ShareSource::Rates);
         window::fillPatientShares(geCompute, 3);
+        // What the rates gave is remembered, so a slashing that finds no rates for the choices
+        // standing holds that figure and a later one with more eligible gives it back.
+        for (int r = 1; r <= 3; ++r)
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
     }
     // A credit memo that stands keeps the insurer's shares credited, whatever the rates give.
     if (creditMemoStands()) window::creditShares(geCompute, 3);
@@ -117,7 +121,9 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     const std::array<QString, 3> ceilings = option >= 0 ? ceilingTexts(option) : std::array<QString, 3>{};
     if (!roomOnly) {
         std::vector<ChargeRow> rows;
-        for (int r = 1; r <= 3; ++r) rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3), cell(r, 4)});
+        for (int r = 1; r <= 3; ++r)
+            rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3),
+                            window::eligibleAmount(idNum_, QString::number(r + 1))});
         if (option >= 0)
             for (int r = 0; r < 3; ++r)
                 rows[static_cast<std::size_t>(r)].medicare = ceilings[static_cast<std::size_t>(r)];
@@ -142,8 +148,7 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
     // Where a slashing holds every saved share to what it leaves eligible, a saved share shown
     // again is held so too. The saved figure stays the one held, so a later slashing that leaves
     // more gives it back.
-    if (profile_.everyShareAfterSlashing && shared::app().settings.isAllowSlashing)
-        window::holdSharesToEligible(geCompute, 3);
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
@@ -152,7 +157,7 @@ void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
     for (int r : rows)
         if (r >= 1 && r <= 3) {
             shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
-            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
         }
 }
 
@@ -160,7 +165,7 @@ void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
     for (int r : rows)
         if (r >= 1 && r <= 3) {
             shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
-            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), cellAmount(cell(r, 4))};
+            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
         }
 }
 
@@ -190,21 +195,32 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     const std::vector<int> rows = package && !spread ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
     for (int r : rows) {
         const auto i = static_cast<std::size_t>(r - 1);
-        SlashedShare slashed{shareSources_[i],       heldShares_[i].first, heldShares_[i].second,
-                             cellAmount(cell(r, 4)), std::nullopt,         spread};
+        SlashedShare slashed{shareSources_[i],
+                             heldShares_[i].first,
+                             heldShares_[i].second,
+                             eligibleOrBill(r),
+                             std::nullopt,
+                             spread};
+        // Where the rates hold nothing for the choices standing (a member type without rates), the
+        // share they last gave stands, held to what is now eligible.
+        if (!fixed && selectedCaseOption() >= 0 && slashed.source == ShareSource::Rates)
+            slashed.source = ShareSource::Saved;
         if (fixed && r <= 2) slashed.ratesShare = (*fixed)[i];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
         setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
         window::patientShareFollows(geCompute, {r});
     }
+    // A share nothing worked out again (the member type chosen has no rates) is held to what is
+    // eligible all the same: no share stands above what the slashing left.
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
 }
 
 std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits() {
     if (!selectRates() || selectedCaseOption() < 0) return std::nullopt;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());
-    return std::array<double, 2>{fixedBenefit(cellAmount(rate[0]), cellAmount(cell(1, 4))),
-                                 fixedBenefit(cellAmount(rate[1]), cellAmount(cell(2, 4)))};
+    return std::array<double, 2>{fixedBenefit(cellAmount(rate[0]), eligibleOrBill(1)),
+                                 fixedBenefit(cellAmount(rate[1]), eligibleOrBill(2))};
 }
 
 void OutPatientComputationFrame::LoadTypeFixedAmount() {
@@ -224,7 +240,7 @@ void OutPatientComputationFrame::CapComputationToRates() {
     bool held = false;
     for (int r = 1; r <= 2; ++r)
         if (const auto capped =
-                capToRate(cellAmount(cell(r, 4)), cellAmount(cell(r, 2)), cellAmount(rate[r - 1]))) {
+                capToRate(eligibleOrBill(r), cellAmount(cell(r, 2)), cellAmount(rate[r - 1]))) {
             setCell(r, 2, shared::formatNumber(*capped, window::kGridAmountMask));
             held = true;
         }
@@ -331,10 +347,11 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
         for (int r = 1; r <= 3; ++r) {
             const auto i = static_cast<std::size_t>(r - 1);
             setCell(r, 2, gridAmount(credited[i]));
-            heldShares_[i] = {credited[i], cellAmount(cell(r, 4))};
+            heldShares_[i] = {credited[i], eligibleOf(r).value_or(0)};
         }
         window::patientShareFollows(geCompute, {1, 2, 3});
-        if (shared::app().settings.isAllowSlashing) window::holdSharesToEligible(geCompute, 3);
+        if (shared::app().settings.isAllowSlashing)
+            window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
         creditMemoTakenBack();
         geCompute_ValueChanged();
     }

@@ -36,16 +36,34 @@ bool OutPatientComputationFrame::admittedAfterBenefits() const {
     return caserates::admittedAfterBenefits(idNum_);
 }
 
-// Spreads a target over the three charge rows in proportion to their bills, into the insurer and
-// eligible columns. With nothing billed the insurer cells keep their texts.
-void OutPatientComputationFrame::spreadInto(double target, bool allocated, int basisColumn) {
+// Spreads a target over the three charge rows in proportion to their bills (or what is spread
+// over), into the insurer and eligible columns. With nothing billed the insurer cells keep their
+// texts.
+void OutPatientComputationFrame::spreadInto(double target, bool allocated, bool overEligible) {
     std::vector<double> bills;
-    for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, basisColumn)));
+    for (int r = 1; r <= 3; ++r) bills.push_back(overEligible ? caseRateBasis(r) : cellAmount(cell(r, 1)));
     const SpreadResult result = spreadProportionally(bills, target, SpreadForm::HospitalShare);
     for (int r = 1; r <= 3; ++r) {
         if (result.changed) setCell(r, 2, result.medicare[r - 1]);
         if (result.changed || allocated) setCell(r, 4, cell(r, 2));
     }
+}
+
+std::optional<double> OutPatientComputationFrame::eligibleOf(int row) const {
+    return window::eligibleLimit(idNum_, QString::number(row + 1));
+}
+
+double OutPatientComputationFrame::eligibleOrBill(int row) const {
+    return eligibleOf(row).value_or(cellAmount(cell(row, 1)));
+}
+
+double OutPatientComputationFrame::caseRateBasis(int row) const {
+    return shared::app().settings.isAllowSlashing ? eligibleOrBill(row) : cellAmount(cell(row, 1));
+}
+
+std::function<std::optional<double>(int)> OutPatientComputationFrame::shareCeilings() const {
+    if (!profile_.everyShareAfterSlashing || !shared::app().settings.isAllowSlashing) return {};
+    return [this](int row) { return eligibleOf(row); };
 }
 
 void OutPatientComputationFrame::DistributeAllocatedTotal(double allocatable) {
@@ -73,6 +91,9 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     }
     markSaved({1, 2, 3});
     window::patientShareFollows(geCompute, {1, 2, 3});
+    // Saved shares shown again are held to what the slashing leaves eligible, as everywhere else
+    // in the window; the saved figure stays the one held.
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
 }
 
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {

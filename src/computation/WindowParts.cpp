@@ -353,11 +353,11 @@ void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
     }
 }
 
-void holdSharesToEligible(ui::EntryGrid* grid, int rows) {
+void holdSharesToEligible(ui::EntryGrid* grid, int rows, const EligibleOf& eligible) {
     for (int r = 1; r <= rows; ++r) {
-        const QString eligible = grid->TextMatrix(r, 4);
-        if (eligible.trimmed().isEmpty()) continue;
-        const double limit = std::max(cellAmount(eligible), 0.0);
+        const std::optional<double> slashed = eligible(r);
+        if (!slashed) continue;
+        const double limit = std::max(*slashed, 0.0);
         if (cellAmount(grid->TextMatrix(r, 2)) <= limit) continue;
         grid->setTextMatrix(r, 2, gridAmount(limit));
         patientShareFollows(grid, {r});
@@ -369,9 +369,13 @@ void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int
         grid->setTextMatrix(firstRow + i, 4, eligibleAmount(idNum, QString::number(firstCategory + i)));
 }
 
+std::optional<double> eligibleLimit(const QString& idNum, const QString& category) {
+    return store::eligibleAfterSlashing(idNum, category);
+}
+
 QString eligibleAmount(const QString& idNum, const QString& category) {
-    const std::optional<QString> total = shared::GetTempActualTotal(idNum, category);
-    return total ? gridAmount(cellAmount(*total)) : QString();
+    const std::optional<double> total = eligibleLimit(idNum, category);
+    return total ? gridAmount(*total) : QString();
 }
 
 void spreadCategoryColumns(ui::EntryGrid* grid, int amountColumns) {
@@ -394,13 +398,13 @@ void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow) {
     grid->setTextMatrix(row, col, gridAmount(cellAmount(grid->TextMatrix(row, col))));
 }
 
-void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible,
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleOf& eligible,
                        std::optional<double> caseRateLimit) {
     const int row = grid->Row();
     if (row < 1 || row > lastCategoryRow || grid->Col() != 2) return;
     double most = std::max(cellAmount(grid->TextMatrix(row, 1)), 0.0);
-    const QString eligible = grid->TextMatrix(row, 4);
-    if (heldToEligible && !eligible.trimmed().isEmpty()) most = std::min(most, std::max(cellAmount(eligible), 0.0));
+    if (eligible)
+        if (const std::optional<double> slashed = eligible(row)) most = std::min(most, std::max(*slashed, 0.0));
     if (caseRateLimit) {
         double others = 0;
         for (int r = 1; r <= lastCategoryRow; ++r)

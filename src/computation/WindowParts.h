@@ -174,15 +174,22 @@ void fillPatientShares(ui::EntryGrid* grid, int rows);
 void showSavedShares(ui::EntryGrid* grid, const std::vector<double>& insurer,
                      const std::vector<double>& patient);
 
-// The insurer's share of each category row 1..rows held to the row's eligible amount, where the
-// row shows one below it; the patient carries the rest of the bill. A row without an eligible
-// amount keeps its share.
-void holdSharesToEligible(ui::EntryGrid* grid, int rows);
+// What is eligible of a category row, by row; no value where the row's category was not slashed.
+using EligibleOf = std::function<std::optional<double>(int row)>;
+
+// The insurer's share of each category row 1..rows held to what is eligible of it, where the row
+// was slashed; the patient carries the rest of the bill. A row not slashed keeps its share.
+void holdSharesToEligible(ui::EntryGrid* grid, int rows, const EligibleOf& eligible);
 
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
-// The eligible amount of a benefit category ("1" to "4") in the grid's form ("16800.00", like every
-// other amount of the grid); empty when there is none.
+// What the slashing left eligible of a benefit category ("1" to "4"): the one answer every share
+// is held to. No value where the category was not slashed: it has no ceiling. The grid's
+// "Actual" column shows it after each slashing, but fee-for-service, a spread and a credit memo
+// write other figures there, so it is never read back from the grid as what is eligible.
+std::optional<double> eligibleLimit(const QString& idNum, const QString& category);
+// The same in the grid's form ("16800.00", like every other amount of the grid); empty where the
+// category was not slashed.
 QString eligibleAmount(const QString& idNum, const QString& category);
 
 // The computation grid's columns across its whole width: the captions twice as wide as each of
@@ -193,12 +200,12 @@ void spreadCategoryColumns(ui::EntryGrid* grid, int amountColumns);
 void fitCategoryRows(ui::EntryGrid* grid);
 
 // After the clerk typed an insurer share (column 2) of a category row: a share below zero or above
-// the row's bill is held to it, and with heldToEligible also to the row's eligible amount where it
-// shows one (a share above it would ask the insurer for what the slashing left to the patient).
+// the row's bill is held to it, and, given eligible, also to what is eligible of the row where it
+// was slashed (a share above it would ask the insurer for what the slashing left to the patient).
 // Under case rates (caseRateLimit: their hospital part) the rows together ask no more than the case
 // rates: the typed share is held to what the other rows leave of them. Whether the patient's share
 // follows is the window's to decide (by its generation and the hospital's options).
-void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, bool heldToEligible,
+void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleOf& eligible,
                        std::optional<double> caseRateLimit = std::nullopt);
 // The patient's share of the category rows (bill less insurer share) after the window rewrote
 // insurer shares itself.

@@ -288,6 +288,21 @@ std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
                                  rs.at(0, 3).toDouble()};
 }
 
+std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category) {
+    return eligibleAfterSlashing(conn(), idNum, category, shared::app().userSession().EmployeeCode());
+}
+
+std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,
+                                            const QString& userID) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN "
+                       "CAST(ROUND(ifnull(Amount, 0) * 100) AS INTEGER) END) FROM "
+                       "Medicare.Medic_Compensable WHERE Position = ? AND IDNum = ? AND UserID = ?"),
+        {category.trimmed(), idNum, userID}, "eligibleAfterSlashing");
+    if (rs.isEmpty() || rs.at(0, 0).toInt() == 0) return std::nullopt;
+    return rs.at(0, 1).toDouble() / 100.0;
+}
+
 SavedFlags savedFlags(const QString& idNumber) {
     // "Hosp Claim" read by the one rule every other reader of the claim applies ("n", " N " are No).
     const db::Recordset rs = conn().query(

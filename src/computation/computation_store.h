@@ -110,6 +110,12 @@ bool computationExists(const QString& idNum);
 bool billHasSlashableCharges(const QString& idNum);
 // The saved insurer amounts of the four categories.
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
+// What the signed-in clerk's slashing left eligible of a charge category ("1" to "4"): the items
+// not cut, 0.00 where every item was cut; no value when the clerk has no item of it.
+std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category);
+// The same of a given clerk's slashing, on a given connection.
+std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,
+                                            const QString& userID);
 // The saved hospital-claim answer ("" when none) and the Maximize and cataract flags.
 struct SavedFlags {
     QString isPTB;

@@ -212,8 +212,6 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     }
 }
 
-void frmMedComputationACR::DistributeHospitalShare() { distributeShareOver(1); }
-
 bool frmMedComputationACR::caseRatesDriveGrid() const {
     return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
 }
@@ -231,13 +229,15 @@ void frmMedComputationACR::refreshAfterSlashing() {
         return;
     }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},
-                                          [this](int basis) { distributeShareOver(basis); }))
+                                          [this](int r) { return caseRateBasis(r); },
+                                          [this] { DistributeHospitalShare(); }))
         LoadTypeFixedAmount();
 }
 
-// The case rates' hospital share spread over rows 1 to 4 in proportion to the amounts of the basis
-// column: the bill, or after a slashing the eligible amounts.
-void frmMedComputationACR::distributeShareOver(int basisColumn) {
+// The case rates' hospital share spread over rows 1 to 4 in proportion to what is eligible of each
+// where the clerk slashed it, else to its bill: whether the case rate is picked before or after the
+// slashing, no row is given more than the slashing left eligible.
+void frmMedComputationACR::DistributeHospitalShare() {
     const db::Recordset rs = store::caseRateComputation(
         cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
     std::array<double, 4> kept{};
@@ -248,11 +248,11 @@ void frmMedComputationACR::distributeShareOver(int basisColumn) {
             kept[i] = cellAmount(gridAmount(rs[QString::fromLatin1(columns[i])].toDouble()));
         target = kept[0];
     }
-    spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare), basisColumn);
+    spreadInto({1, 2, 3, 4}, target, static_cast<int>(SpreadForm::HospitalShare), true);
     if (shared::atSite("ZQ")) {
         // This site takes the procedure's own split by category, no row above its bill.
         std::vector<double> bills;
-        for (int r = 1; r <= 4; ++r) bills.push_back(cellAmount(cell(r, basisColumn)));
+        for (int r = 1; r <= 4; ++r) bills.push_back(caseRateBasis(r));
         const std::vector<double> placed = placeCategoryShares(bills, {kept.begin(), kept.end()});
         geCompute_ValueChanged();
         for (int r = 1; r <= 4; ++r) setCell(r, 2, shared::plainNumber(placed[r - 1]));

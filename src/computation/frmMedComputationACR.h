@@ -65,7 +65,6 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
   protected:
     // The commands after loading, and Save for a stored computation saved again as it stands.
     void loadCommandStates() override;
-    void distributeShareOver(int basisColumn);
     void loadCaseRates() override;
     void resetState() override;
     void loadOwnControls() override;

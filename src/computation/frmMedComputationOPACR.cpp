@@ -220,8 +220,6 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     }
 }
 
-void frmMedComputationOPACR::DistributeHospitalShare() { distributeShareOver(1); }
-
 bool frmMedComputationOPACR::caseRatesDriveGrid() const {
     return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
 }
@@ -240,15 +238,17 @@ void frmMedComputationOPACR::refreshAfterSlashing() {
         return;
     }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
-                                          [this](int basis) { distributeShareOver(basis); }))
+                                          [this](int r) { return caseRateBasis(r); },
+                                          [this] { DistributeHospitalShare(); }))
         LoadTypeFixedAmount();
 }
 
-// The case rates' hospital share spread over the three charge rows in proportion to the amounts
-// of the basis column: the bill, or after a slashing the eligible amounts.
-void frmMedComputationOPACR::distributeShareOver(int basisColumn) {
+// The case rates' hospital share spread over the three charge rows in proportion to what is
+// eligible of each where the clerk slashed it, else to its bill: whether the case rate is picked
+// before or after the slashing, no row is given more than the slashing left eligible.
+void frmMedComputationOPACR::DistributeHospitalShare() {
     double billed = 0;
-    for (int r = 1; r <= 3; ++r) billed += cellAmount(cell(r, basisColumn));
+    for (int r = 1; r <= 3; ++r) billed += caseRateBasis(r);
     if (billed == 0) return;
     const db::Recordset rs = store::caseRateComputation(
         cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText(), multiplier_[0], multiplier_[1]);
@@ -259,7 +259,7 @@ void frmMedComputationOPACR::distributeShareOver(int basisColumn) {
             return cellAmount(gridAmount(rs[QString::fromLatin1(column)].toDouble()));
         };
         std::vector<double> bills;
-        for (int r = 1; r <= 3; ++r) bills.push_back(cellAmount(cell(r, basisColumn)));
+        for (int r = 1; r <= 3; ++r) bills.push_back(caseRateBasis(r));
         const std::vector<double> placed = placeCategoryShares(
             bills, {amount("MedDrugs"), amount("MedOthers"), amount("MedOR")}, amount("MedRoomBoard"));
         for (int r = 1; r <= 3; ++r) setCell(r, 2, shared::formatNumber(placed[r - 1], kCellMask));
@@ -268,7 +268,7 @@ void frmMedComputationOPACR::distributeShareOver(int basisColumn) {
     }
     const double share =
         rs.isEmpty() ? 0.0 : cellAmount(gridAmount(rs[QStringLiteral("MedRoomBoard")].toDouble()));
-    spreadInto(share, false, basisColumn);
+    spreadInto(share, false, true);
 }
 
 void frmMedComputationOPACR::cmdLookPackage_Click(int index) {

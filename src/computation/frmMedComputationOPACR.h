@@ -66,7 +66,6 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
   protected:
     // The commands after loading, and Save for a stored computation saved again as it stands.
     void loadCommandStates() override;
-    void distributeShareOver(int basisColumn);
     void loadCaseRates() override;
     void loadOwnControls() override;
     void resetOwnControls() override;

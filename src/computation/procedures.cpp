@@ -199,7 +199,7 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
     return {};
 }
 
-// Marks as cut every billed item of the claim that is not among its compensable items, and takes
+// Marks as cut every billed item of a slashed claim that is not among its compensable items, and takes
 // off the cut rows whose bill line is gone. Each stored row (compensable or cut) stands for one
 // bill line: the line of its reference where it keeps one, else a line of its code (one of its
 // amount first), each line taken once; so a second line of the same code is told from the first,
@@ -217,6 +217,8 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
             "SELECT rowid, RevenueID, ifnull(Code, ''), ifnull(RefNum, ''), Amount, "
             "ifnull(IsCompensable, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY rowid"),
         {idNum}, where);
+    // A claim nobody slashed has nothing cut: marking its whole bill cut would leave nothing eligible.
+    if (rows.recordCount() == 0) return;
     const int lines = bill.recordCount();
     std::vector<bool> lineTaken(static_cast<std::size_t>(lines), false);
     std::vector<int> lineOfRow(static_cast<std::size_t>(rows.recordCount()), -1);

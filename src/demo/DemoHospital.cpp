@@ -866,12 +866,12 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoDoctorFees(conn);
     writeDemoClaimMembers(conn);
     writeDemoCaseRateAmounts(conn);
-    writeDemoSlashingAsSaved(conn);
+    const long long slashingLines = writeDemoSlashingAsSaved(conn);
     writeDemoComputationsAsSaved(conn);
     writeDemoSplitCaseRates(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
-    summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines;
+    summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines + slashingLines;
     return summary;
 }
 

@@ -267,8 +267,11 @@ void writeOlderDoctorFeesAsCapped(db::Connection& conn);
 void distributeDemoShares(db::Connection& conn, const QStringList& idNums);
 // Each computed claim's slashing as the program keeps it: the slashing clerk's copy, the lines
 // billed after it marked cut and the insurer's statement of account, as the computation's save
-// writes them (DemoShares.cpp).
-void writeDemoSlashingAsSaved(db::Connection& conn);
+// writes them, and a case-rate claim's shares spread over what the slashing left eligible
+// (DemoShares.cpp). Answers the bill lines it added (taken off, less).
+long long writeDemoSlashingAsSaved(db::Connection& conn);
+// The lines of the in- and out-patient bills (DemoPayments.cpp).
+long long demoBillLines(db::Connection& conn);
 // What the computation's save writes beside the shares (member type, doctors' actual fees, late
 // mark, RVS), on the computed claims the demo wrote without it (DemoShares.cpp).
 void writeDemoComputationsAsSaved(db::Connection& conn);

@@ -37,6 +37,15 @@ long long postComputedInsurerShares(db::Connection& conn, const QString& conditi
 
 }  // namespace
 
+long long demoBillLines(db::Connection& conn) {
+    return conn
+        .query(QStringLiteral("SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "
+                              "(SELECT count(*) FROM Billing.tbBillOPDailyOut)"),
+               {}, QStringLiteral("demo bill lines"))
+        .at(0, 0)
+        .toInt64();
+}
+
 long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
     Rng rng(options.seed + 12101u);
     const QString where = QStringLiteral("demo payments");
@@ -352,15 +361,7 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
         {}, where);
     const db::Recordset computed =
         conn.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual ORDER BY IDNum"), {}, where);
-    const auto billLines = [&] {
-        return conn
-            .query(QStringLiteral("SELECT (SELECT count(*) FROM Billing.tbBillDailyBill) + "
-                                  "(SELECT count(*) FROM Billing.tbBillOPDailyOut)"),
-                   {}, where)
-            .at(0, 0)
-            .toInt64();
-    };
-    const long long before = billLines();
+    const long long before = demoBillLines(conn);
     conn.execute(QStringLiteral("DELETE FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' AND IDNum NOT IN "
                                 "(SELECT IDNum FROM Medicare.tbMedActual)"),
                  {}, where);
@@ -370,7 +371,7 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
         {}, where);
     for (int r = 0; r < computed.recordCount(); ++r)
         shared::PostInsurerShareToBill(conn, computed.at(r, 0).toText());
-    return billLines() - before;
+    return demoBillLines(conn) - before;
 }
 
 void writeDemoDoctorFees(db::Connection& conn) {

@@ -22,6 +22,7 @@
 #include "computation/OutPatientSave.h"
 #include "computation/computation_store.h"
 #include "computation/procedures.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -29,6 +30,7 @@
 #include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
+#include "shared/BillingLookups.h"
 #include "shared/CaseRateAmounts.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
@@ -138,9 +140,81 @@ void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
     if (!part.isEmpty()) spreadFees(conn, idNum, part.at(0, 0).toDouble());
 }
 
+namespace {
+
+// The hospital and professional-fee shares of each pair of case rates, as the window's case-rate
+// split asks for them, worked out once a pair.
+class CaseRateShares {
+  public:
+    struct Shares {
+        double hospital = 0;
+        double fees = 0;
+        // The procedure's own split by category (room and board, drugs, others, O.R.), which
+        // site ZQ's windows lay on the rows in place of the spread.
+        std::array<double, 4> categories{};
+    };
+    // The claim's case rates: the first and second package and their multipliers.
+    const Shares& of(db::Connection& conn, const db::Value& first, const db::Value& second,
+                     const db::Value& firstTimes, const db::Value& secondTimes) {
+        const auto key =
+            std::make_tuple(first.toText(), second.toText(), firstTimes.toText(), secondTimes.toText());
+        auto found = shares_.find(key);
+        if (found == shares_.end()) {
+            const db::Recordset rs =
+                procedures_.call(conn, "Medicare.Medic_CaseRateComputation",
+                                 {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)});
+            const auto amount = [&rs](const char* column) {
+                return rs.isEmpty() ? 0.0
+                                    : computation::cellAmount(computation::gridAmount(
+                                          rs[QString::fromLatin1(column)].toDouble()));
+            };
+            found = shares_
+                        .emplace(key, Shares{amount("MedRoomBoard"),
+                                             amount("PF"),
+                                             {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"),
+                                              amount("MedOR")}})
+                        .first;
+        }
+        return found->second;
+    }
+
+  private:
+    ProgramProcedures procedures_;
+    std::map<std::tuple<QString, QString, QString, QString>, Shares> shares_;
+};
+
+// The insurer's share of each category (room and board first) a claim's case rates give, spread
+// over `basis` as the window spreads it; an out-patient visit has no room and board. `computed`
+// where the spread changes nothing.
+std::array<double, 4> caseRateInsurerShares(const CaseRateShares::Shares& shares, const std::array<double, 4>& basis,
+                                            const std::array<double, 4>& computed, bool admission, bool atZQ) {
+    const int first = admission ? 0 : 1;
+    const std::vector<double> bills(basis.begin() + first, basis.end());
+    const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
+    const std::array<double, 4>& own = shares.categories;
+    const std::optional<std::vector<double>> rows =
+        caseRateRows(bills, shares.hospital, std::vector<double>(own.begin() + first, own.end()),
+                     admission ? 0.0 : own[0], atZQ && billTotal != 0);
+    std::array<double, 4> insurer = computed;
+    if (rows)
+        for (std::size_t k = 0; k < rows->size(); ++k) insurer[first + k] = (*rows)[k];
+    return insurer;
+}
+
+// What the save keeps beside the shares of a claim computed again: a credit memo's amounts.
+void keepCreditMemoAt(db::Connection& conn, const QString& idNum, const std::array<double, 4>& insurer,
+                      const QString& where) {
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
+                                "WHERE IdNum = ?"),
+                 {insurer[0], insurer[1], insurer[2], insurer[3], idNum}, where);
+}
+
+}  // namespace
+
+// The case rates are spread over the bill here: where the hospital slashes, they are spread again
+// over what the slashing left eligible once the slashing is saved (writeDemoSlashingAsSaved).
 void writeComputedShares(db::Connection& conn, bool creditedOnly) {
     const QString where = QStringLiteral("demo computed shares");
-    const ProgramProcedures procedures;
     const bool atZQ = demoAtZQ(conn, where);
     // The bill by category as the computation window reads it, on the demo's connection.
     hospital::ClaimChargeSummary bill([&conn]() -> db::Connection& { return conn; });
@@ -157,38 +231,7 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
                        "ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) "
                        "FROM Medicare.tbMedActual A ORDER BY A.rowid"),
         {}, where);
-    // The hospital and professional-fee shares of each pair of case rates, as the window's
-    // case-rate split asks for them.
-    struct Shares {
-        double hospital = 0;
-        double fees = 0;
-        // The procedure's own split by category (room and board, drugs, others, O.R.), which
-        // site ZQ's windows lay on the rows in place of the spread.
-        std::array<double, 4> categories{};
-    };
-    std::map<std::tuple<QString, QString, QString, QString>, Shares> shares;
-    const auto sharesOf = [&](int r) {
-        const auto key = std::make_tuple(claims.at(r, 1).toText(), claims.at(r, 2).toText(),
-                                         claims.at(r, 3).toText(), claims.at(r, 4).toText());
-        auto found = shares.find(key);
-        if (found == shares.end()) {
-            const db::Recordset rs =
-                procedures.call(conn, "Medicare.Medic_CaseRateComputation",
-                                {std::get<0>(key), std::get<1>(key), std::get<2>(key), std::get<3>(key)});
-            const auto amount = [&rs](const char* column) {
-                return rs.isEmpty() ? 0.0
-                                    : computation::cellAmount(computation::gridAmount(
-                                          rs[QString::fromLatin1(column)].toDouble()));
-            };
-            found = shares
-                        .emplace(key, Shares{amount("MedRoomBoard"),
-                                             amount("PF"),
-                                             {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"),
-                                              amount("MedOR")}})
-                        .first;
-        }
-        return found->second;
-    };
+    CaseRateShares caseRates;
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
         const bool admission = !claims.at(r, 14).toBool();
@@ -207,22 +250,18 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         // credited still holds the shares the memo records.
         if (creditedOnly && (!claims.at(r, 15).toBool() || computed == std::array<double, 4>{})) continue;
         std::array<double, 4> insurer = computed;
+        std::optional<double> fees;  // the case rates' professional-fee part
         if (claims.at(r, 1).toInt() > 1) {
-            const int first = admission ? 0 : 1;
-            const std::vector<double> bills(billed.begin() + first, billed.end());
-            const double billTotal = std::accumulate(bills.begin(), bills.end(), 0.0);
-            const std::array<double, 4>& own = sharesOf(r).categories;
-            const std::optional<std::vector<double>> rows =
-                caseRateRows(bills, sharesOf(r).hospital, std::vector<double>(own.begin() + first, own.end()),
-                             admission ? 0.0 : own[0], atZQ && billTotal != 0);
-            if (rows)
-                for (std::size_t k = 0; k < rows->size(); ++k) insurer[first + k] = (*rows)[k];
+            const CaseRateShares::Shares& shares =
+                caseRates.of(conn, claims.at(r, 1), claims.at(r, 2), claims.at(r, 3), claims.at(r, 4));
+            insurer = caseRateInsurerShares(shares, billed, computed, admission, atZQ);
+            fees = shares.fees;
         }
         // A case-rate claim with a credit memo is stored as the confirmed memo's save stores it: the
         // memo records the shares, the insurer keeps none of them nor of the doctors' fees, and the
         // patient carries the whole bill.
         const bool credited = claims.at(r, 15).toBool();
-        if (claims.at(r, 1).toInt() > 1) spreadFees(conn, idNum, credited ? 0.0 : sharesOf(r).fees);
+        if (fees) spreadFees(conn, idNum, credited ? 0.0 : *fees);
         const std::array<double, 4> kept = credited ? std::array<double, 4>{} : insurer;
         if (billed == stored && kept == computed) continue;  // as stored already
         db::Params values;
@@ -239,10 +278,7 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
                                     "ActualOthers = ?, ActualOR = ? WHERE IDNum = ?"),
                      {billed[0], billed[1], billed[2], billed[3], idNum}, where);
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-                           "WHERE IdNum = ?"),
-            {insurer[0], insurer[1], insurer[2], insurer[3], idNum}, where);
+        keepCreditMemoAt(conn, idNum, insurer, where);
     }
 }
 
@@ -606,13 +642,9 @@ void writeOlderComputedShares(db::Connection& conn) {
         for (int k = 0; k < 4; ++k) {
             c.bill[static_cast<std::size_t>(k)] =
                 shared::formatNumber(billed[k], QStringLiteral("########0.00"));
-            const db::Recordset total = procedures.call(conn, "Medicare.Medic_GetTempActualMedAmounts",
-                                                        {QString::number(k + 1), c.idNum, user});
-            c.eligible[static_cast<std::size_t>(k)] =
-                total.isEmpty()
-                    ? QString()
-                    : computation::gridAmount(computation::cellAmount(shared::formatNumber(
-                          total.at(0, QStringLiteral("Total")).toDouble(), QStringLiteral("###,##0.00"))));
+            const std::optional<double> eligible =
+                computation::store::eligibleAfterSlashing(conn, c.idNum, QString::number(k + 1), user);
+            c.eligible[static_cast<std::size_t>(k)] = eligible ? computation::gridAmount(*eligible) : QString();
         }
         const std::array<double, 4> billedAmounts = {billed[0], billed[1], billed[2], billed[3]};
         auto insurer = packaged ? olderPackageShares(conn, package, billedAmounts, c.outPatient, atZQ)
@@ -680,19 +712,78 @@ QString outPatientClaimSql() {
         "A.IDNum))");
 }
 
+// A case-rate claim (admitted once the case-rate forms began) of a hospital that slashes, once its
+// slashing is saved, stored as its window computes it: its case rates spread over what the
+// computing clerk's slashing left eligible of each category (the bill of one the slashing did not
+// reach), written by the computation's save (the one that keeps the claim's late code and kind)
+// on the day it was computed, and spread again over its items where its shares were distributed;
+// the bill's insurer share follows, as the save posts it.
+void spreadCaseRatesOverEligible(db::Connection& conn, const ProgramProcedures& procedures,
+                                 CaseRateShares& caseRates, const QString& idNum, bool atZQ,
+                                 const QString& where) {
+    const db::Recordset rs = conn.query(
+        QStringLiteral(
+            "SELECT ifnull(A.PackageID, 1), ifnull(A.PackageIDSecondary, 1), ifnull(A.FirstMultiplier, 1), "
+            "ifnull(A.SecondMultiplier, 1), ifnull(A.HBRoomBoard, 0), ifnull(A.HBDrug, 0), "
+            "ifnull(A.HBOthers, 0), ifnull(A.HBOR, 0), ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), "
+            "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0), ifnull(A.HospNum, ''), ifnull(A.UserID, ''), "
+            "ifnull(A.RUV, 0), ifnull(A.RVS, ''), A.ComputedDate, "
+            "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum), "
+            "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum AND "
+            "trim(ifnull(M.CMNumber, '')) <> '') "
+            "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient P ON P.IDNum = A.IDNum WHERE A.IDNum = ? "
+            "AND %1 >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1)")
+            .arg(db::claimAdmissionSql(QStringLiteral("P"))),
+        {idNum}, where);
+    if (rs.isEmpty() || rs.at(0, 0).toInt() <= 1) return;
+    const QString user = rs.at(0, 13).toText();
+    std::array<double, 4> billed{}, computed{}, eligible{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        billed[k] = rs.at(0, 4 + static_cast<int>(k)).toDouble();
+        computed[k] = rs.at(0, 8 + static_cast<int>(k)).toDouble();
+        eligible[k] = computation::store::eligibleAfterSlashing(conn, idNum, QString::number(k + 1), user)
+                          .value_or(billed[k]);
+    }
+    const std::array<double, 4> insurer =
+        caseRateInsurerShares(caseRates.of(conn, rs.at(0, 0), rs.at(0, 1), rs.at(0, 2), rs.at(0, 3)), eligible,
+                              computed, !rs.at(0, 17).toBool(), atZQ);
+    if (insurer == computed) return;
+    // A credited claim keeps shares of nothing: its memo records what the case rates now give.
+    if (rs.at(0, 18).toBool()) {
+        keepCreditMemoAt(conn, idNum, insurer, where);
+        return;
+    }
+    db::Params args{idNum, rs.at(0, 12)};
+    for (double b : billed) args.push_back(b);
+    for (double m : insurer) args.push_back(m);
+    for (std::size_t k = 0; k < 4; ++k) args.push_back(shared::roundMoney(billed[k] - insurer[k]));
+    args.insert(args.end(), {user, rs.at(0, 14), rs.at(0, 15)});
+    procedures.call(conn, "Medicare.Medic_SaveActualComputationNew", args);
+    conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET ComputedDate = ? WHERE IDNum = ?"),
+                 {rs.at(0, 16), idNum}, where);
+    keepCreditMemoAt(conn, idNum, insurer, where);
+    shared::PostInsurerShareToBill(conn, idNum);  // as the save ends
+    if (!conn.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1 "
+                                   "LIMIT 1"),
+                    {idNum}, where)
+             .isEmpty())
+        distributeDemoShares(conn, {idNum});
+}
+
 }  // namespace
 
 // A computed claim's slashing as the program keeps it: the slashing clerk's copy of the items (the
 // window's check that the claim was slashed reads it), the lines billed after the slashing (the
 // blood bank's, the emergency room's) marked cut, and the insurer's statement of account, both
 // as the computation's save writes them, where the hospital slashes.
-void writeDemoSlashingAsSaved(db::Connection& conn) {
+long long writeDemoSlashingAsSaved(db::Connection& conn) {
     const QString where = QStringLiteral("demo slashing as saved");
+    const long long before = demoBillLines(conn);
     const db::Recordset hospital =
         conn.query(QStringLiteral("SELECT ifnull(isAllowSlashing, 0), trim(ifnull(SlashingForm, '')) FROM "
                                   "Medicare.tbMedHospital LIMIT 1"),
                    {}, where);
-    if (hospital.isEmpty() || !hospital.at(0, 0).toBool()) return;
+    if (hospital.isEmpty() || !hospital.at(0, 0).toBool()) return 0;
     const QString form = hospital.at(0, 1).toText();
     const bool kelv = conn.query(QStringLiteral("SELECT trim(ifnull(ClientName, '')) FROM "
                                                 "Patient_Data.tbHospitalInfo LIMIT 1"),
@@ -700,6 +791,8 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
                           .at(0, 0)
                           .toText() == QLatin1String("KELV");
     const ProgramProcedures procedures;
+    CaseRateShares caseRates;
+    const bool atZQ = demoAtZQ(conn, where);
     // A claim the demo computed without a slashing was slashed by its clerk with every line of its
     // bill eligible, as the window asks before it saves.
     for (const QString& bill :
@@ -751,11 +844,14 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
                     .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
                                                             : QStringLiteral("Billing.tbBillOPDailyOut")),
                 {idNum, user}, where);
+        if (form != QLatin1String("3")) {
+            if (kelv)
+                procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {idNum});
+            else
+                procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
+        }
+        spreadCaseRatesOverEligible(conn, procedures, caseRates, idNum, atZQ, where);
         if (form == QLatin1String("3")) continue;
-        if (kelv)
-            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {idNum});
-        else
-            procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensable", {idNum, user});
         // The statement of account of a hospital claim the insurer is asked to pay; another has none.
         // The out-patient save rebuilds it for every claim it saves, a credited one too.
         if (!claims.at(r, 2).toBool() && !claims.at(r, 5).toBool()) {
@@ -766,6 +862,7 @@ void writeDemoSlashingAsSaved(db::Connection& conn) {
             conn, claims.at(r, 3).toBool() ? "Medicare.Medic_SavePHICSOANew" : "Medicare.Medic_SavePHICSOA",
             {idNum, user});
     }
+    return demoBillLines(conn) - before;
 }
 
 // What the computation's save writes beside the shares, on every computed claim the demo wrote

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ComputationFixture.h"
+#include "SlashingClerk.h"
 #include "adjustments/procedures.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
@@ -27,6 +28,7 @@
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/HospitalComponents.h"
+#include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
 namespace older_test {
@@ -217,6 +219,19 @@ inline void writeEligible(OlderFixture& f, const QString& claim, const std::arra
 
 inline void slashTo(OlderFixture& f, QDialog& w, const Older& o, const std::array<double, 4>& eligible) {
     runSlashing(w, [&] { writeEligible(f, QString::fromLatin1(o.claim), eligible); });
+}
+
+// The clerk's slashing in the slashing window, as the program opens it (a SlashingWindowOpens
+// lives): the item the window lists under `code` tagged (cut, or given back where it was cut), none
+// where the code is empty. The window's Slashing is pressed only where it is on.
+inline void slashInWindow(testing_support::ScriptedResponder& r, QDialog& w, const QString& code = {}) {
+    auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+    ASSERT_TRUE(slashing->isVisible() && slashing->isEnabled());
+    r.expectModal("frmSlashing", [code](QDialog&) {
+        slashing_clerk::tagCodeAndClose(adjustments::frmSlashing::instance(), code);
+    });
+    slashing->click();
+    ASSERT_TRUE(r.allAnswered());
 }
 
 // The insurer's share of each category row of the grid.

@@ -17,6 +17,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -275,8 +276,14 @@ struct Sut {
         return rows.join(QStringLiteral(" "));
     }
 
-    // What holds after every step while the window is open: no share above its bill, no patient
-    // share below nothing, and a claim under case rates asking no more than their hospital part.
+    // What the clerk's stored slashing leaves eligible of a grid row's category.
+    std::optional<double> storedEligible(int row) {
+        return slashing_clerk::eligibleLeft(db(), claim.idNum, row + 4 - window->rows(), QStringLiteral("CLERK1"));
+    }
+
+    // What holds after every step while the window is open: no share above its bill or above what
+    // the slashing left eligible, no patient share below nothing, and a claim under case rates
+    // asking no more than their hospital part.
     void checkWindow() {
         if (!window) return;
         ui::EntryGrid* g = window->grid();
@@ -285,6 +292,14 @@ struct Sut {
             const double bill = cellAmount(g->TextMatrix(r, 1));
             const double share = cellAmount(g->TextMatrix(r, 2));
             RC_ASSERT(share <= bill + 0.005);
+            if (const auto eligible = slashed ? storedEligible(r) : std::nullopt; eligible && share > *eligible + 0.005)
+                RC_FAIL(QStringLiteral("%1 row %2 asks %3 where %4 is eligible; rows %5")
+                            .arg(claim.idNum)
+                            .arg(r)
+                            .arg(share, 0, 'f', 2)
+                            .arg(*eligible, 0, 'f', 2)
+                            .arg(rowsShown())
+                            .toStdString());
             RC_ASSERT(cellAmount(g->TextMatrix(r, 3)) >= -0.005);
             total += share;
         }
@@ -828,6 +843,54 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateAndSavedStaysThroughAnUntouchedSav
             d.s.close();
         }
         EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
+    }
+}
+
+// Found in generated orders: a case rate picked after a slashing (in this opening or stored before)
+// is spread over what the slashing left eligible, not over the bill, as a slashing after the pick
+// spreads it; no row asks more than is eligible of it. At ZQ the case rate's own split by category
+// is placed so too. The claim is the one the walk found, or the first after it that a slashing
+// reaches and no memo credits.
+TEST(CaseRateOrders, ACaseRatePickedAfterASlashingIsSpreadOverWhatIsEligible) {
+    struct Case {
+        const char* site;
+        const char* idNum;
+        int item;    // the item the slashing tags
+        int listAt;  // the entry of the first case rate's list then picked
+    };
+    for (const Case c : {Case{"ZQ", "1000120", 0, 0}, Case{"ZURB", "1000226", 1, 1}}) {
+        SCOPED_TRACE(std::string(c.site) + " " + c.idNum);
+        OpenedDemo d(c.site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        auto claim = std::find_if(s.claims.begin(), s.claims.end(),
+                                  [&](const Claim& k) { return k.idNum == QLatin1String(c.idNum); });
+        bool slashed = false;
+        for (; claim != s.claims.end() && !slashed; ++claim) {
+            s.open(*claim);
+            ASSERT_NE(s.window, nullptr);
+            if (s.window->creditMemo()->isChecked() || !s.window->names(0)->isEnabled()) continue;
+            // The slashing, where the window offers it; the clerk's slashing stored before stands.
+            s.clerk.hands.tag(s.window->slashing(), c.item);
+            for (int r = 1; r <= s.window->rows(); ++r) slashed = slashed || s.storedEligible(r).has_value();
+        }
+        ASSERT_TRUE(slashed);
+        QComboBox* list = s.window->names(0);
+        ASSERT_TRUE(list->isEnabled() && list->count() > 0);
+        // The entry the walk picked, or the first after it that holds a case rate.
+        for (int n = 0; n < list->count() && !s.window->caseRatesDriveGrid(); ++n) {
+            const int k = (c.listAt + n) % list->count();
+            list->setCurrentIndex(k);
+            emit list->activated(k);
+        }
+        ASSERT_TRUE(s.window->caseRatesDriveGrid());
+        for (int r = 1; r <= s.window->rows(); ++r) {
+            const auto eligible = s.storedEligible(r);
+            if (!eligible) continue;
+            EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
+                << "row " << r << ": " << s.rowsShown().toStdString();
+        }
+        s.close();
     }
 }
 

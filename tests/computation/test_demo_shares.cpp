@@ -99,7 +99,8 @@ class DemoRoad : public ::testing::Test {
 };
 
 // What the demo stored for a claim with a case rate is what the computation window works out when
-// the clerk takes the same case rate again: the hospital share spread over the four categories.
+// the clerk who computed it takes the same case rate again: the hospital share spread over the
+// four categories (where the hospital slashes, over what that clerk's slashing left eligible).
 TEST_F(DemoRoad, ACaseRateClaimStoresWhatTheWindowComputes) {
     const QStringList claims =
         ids("SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
@@ -112,6 +113,10 @@ TEST_F(DemoRoad, ACaseRateClaimStoresWhatTheWindowComputes) {
             "(SELECT Amount - PF FROM Medicare.tbMedPackage K WHERE K.PackageID = A.PackageID) "
             "FROM Medicare.tbMedActual A WHERE IDNum = ?",
             {idNum});
+        const QString clerk = db().query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum})
+                                  .at(0, 0)
+                                  .toText();
+        ASSERT_TRUE(scope_.context().session->logIn(clerk, clerk.toLower())) << clerk.toStdString();
         GoingOn notices;  // the opening's own notices are not looked at here
         const ui::ResponderScope answering(notices);
         auto& w = computation::frmMedComputationACR::instance();

@@ -313,8 +313,9 @@ TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
     EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "1000.00");
     typeInto(w.geCompute, 3, 2, QStringLiteral("900"));
 
-    // The ceiling of a typed share above the eligible amount moves the rest to the patient.
-    w.geCompute->setTextMatrix(3, 4, QStringLiteral("250.00"));
+    // The ceiling of a typed share above the eligible amount moves the rest to the patient: what
+    // is eligible is the clerk's stored items, never a figure in the grid's "Actual" column.
+    f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 250 WHERE IDNum = '1001' AND Code = 'L1'");
     w.LoadMedAmount();
     EXPECT_EQ(w.geCompute->TextMatrix(3, 2), "250.00");
     EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "750.00");
@@ -923,8 +924,8 @@ TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
     auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
     ASSERT_TRUE(w.fraOperation->isVisibleTo(&w));
     w.optMajor->click();
-    // Nothing is eligible before the first slashing: the class waits for it, as the rates do.
-    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "0.00");
+    // Before the first slashing the O.R. has no ceiling but its bill: the class gives its amount.
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
     slashWithEligible(f, w);
     testing_support::saveScreenshot(w, "frmMedComputationNew_zurb_major_slashed");
     EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
@@ -1343,6 +1344,64 @@ void expectCredited(QDialog& w) {
     expectSharesAddUp(w, static_cast<int>(insurerShares(w).size()));
 }
 
+// A second-generation window's claim at ZURB, where the hospital slashes in the slashing window as
+// the program opens it, computed for the ordinary case after a slashing that kept every item and
+// credited by a confirmed credit memo; what the memo credited and what the patient paid before it
+// are kept. The slashing window cuts no room and board or O.R. item, so a slashing with fewer items
+// cuts the admission's smaller drugs item (D2) or the registration's laboratory.
+struct CreditedClaim {
+    explicit CreditedClaim(const Older& older)
+        : o(older), inPatient(QLatin1String(older.claim) == QLatin1String("1001")) {
+        f.hospital(true, QStringLiteral("ZURB"));
+    }
+    QString cutItem() const { return inPatient ? QStringLiteral("D2") : QStringLiteral("L1"); }
+
+    // Credit Memo ticked and its question answered Yes.
+    void tickMemo(QDialog& w) {
+        r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+        w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+
+    // The claim opened, computed and credited under the memo number.
+    QDialog& openCredited(const QString& number) {
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashInWindow(r, w);
+        credited = insurerShares(w);
+        patient = column(w, 3);
+        EXPECT_GT(credited[1], 0);
+        tickMemo(w);
+        QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), number);
+        expectCredited(w);
+        return w;
+    }
+
+    // The save stored shares of nothing, posted nothing to the bill, and one memo under the number
+    // recording what was credited.
+    void expectStoredMemo(const QString& number) {
+        for (const char* share : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
+            EXPECT_EQ(stored(f, o.claim, share), 0) << share;
+        EXPECT_EQ(postedShare(f, o.claim), 0);
+        const db::Recordset memo = f.db().query(
+            "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
+            {QString::fromLatin1(o.claim)});
+        ASSERT_EQ(memo.recordCount(), 1);
+        EXPECT_EQ(memo.at(0, 0).toText(), number);
+        const std::size_t first = inPatient ? 0 : 1;
+        for (std::size_t k = 0; k < credited.size(); ++k)
+            EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
+    }
+
+    OlderFixture f;
+    ScriptedResponder r;
+    const slashing_clerk::SlashingWindowOpens slashingWindow;
+    const Older& o;
+    const bool inPatient;
+    std::vector<double> credited;
+    QStringList patient;
+};
+
 }  // namespace
 
 // A credit memo stays credited: whatever the clerk does after confirming it (slash again with the
@@ -1351,42 +1410,27 @@ void expectCredited(QDialog& w) {
 // stores the shares of nothing beside the memo recording what was credited, posts nothing to the
 // bill, and the reopened claim shows the same, also after a later slashing.
 TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
-    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
-        OlderFixture f;
-        f.hospital(true, QStringLiteral("ZURB"));
-        ScriptedResponder r;
-        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
-        std::vector<double> credited;
+        CreditedClaim c(o);
         {
-            QDialog& w = o.open(f);
-            ordinaryCase(w);
-            slashTo(f, w, o, whole);
-            credited = insurerShares(w);
-            ASSERT_GT(credited[1], 0);
-            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
-            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
-            memo->click();
-            ASSERT_TRUE(r.allAnswered());
-            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
-            expectCredited(w);
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0418"));
             struct Step {
                 const char* name;
                 std::function<void()> act;
                 bool inPatientOnly = false;
             };
-            auto* refresh = w.findChild<QCheckBox*>(inPatient ? QStringLiteral("ChkRecompute")
-                                                              : QStringLiteral("chkRecompute"));
+            auto* refresh = w.findChild<QCheckBox*>(c.inPatient ? QStringLiteral("ChkRecompute")
+                                                                : QStringLiteral("chkRecompute"));
             auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
             const std::vector<Step> steps{
-                {"slashed again with the same items", [&] { slashTo(f, w, o, whole); }},
-                {"slashed with fewer items", [&] { slashTo(f, w, o, down); }},
-                {"slashed with more items", [&] { slashTo(f, w, o, whole); }},
+                {"slashed again with the same items", [&] { slashInWindow(c.r, w); }},
+                {"slashed with fewer items", [&] { slashInWindow(c.r, w, c.cutItem()); }},
+                {"slashed with more items", [&] { slashInWindow(c.r, w, c.cutItem()); }},
                 {"Refresh",
                  [&] {
                      refresh->click();
-                     slashTo(f, w, o, whole);
+                     slashInWindow(c.r, w);
                  }},
                 {"another member type",
                  [&] {
@@ -1399,28 +1443,18 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
                  true},
             };
             for (const Step& step : steps) {
-                if (step.inPatientOnly && !inPatient) continue;
+                if (step.inPatientOnly && !c.inPatient) continue;
                 SCOPED_TRACE(step.name);
                 step.act();
                 expectCredited(w);
             }
             saveOlder(w);
         }
-        for (const char* share : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
-            EXPECT_EQ(stored(f, o.claim, share), 0) << share;
-        EXPECT_EQ(postedShare(f, o.claim), 0);
-        const db::Recordset memo = f.db().query(
-            "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
-            {QString::fromLatin1(o.claim)});
-        ASSERT_EQ(memo.recordCount(), 1);
-        EXPECT_EQ(memo.at(0, 0).toText(), "CM-2010-0418");
-        const std::size_t first = inPatient ? 0 : 1;
-        for (std::size_t k = 0; k < credited.size(); ++k)
-            EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
-        QDialog& again = o.open(f);
+        c.expectStoredMemo(QStringLiteral("CM-2010-0418"));
+        QDialog& again = o.open(c.f);
         EXPECT_TRUE(again.findChild<QCheckBox*>(QStringLiteral("chkCM"))->isChecked());
         expectCredited(again);
-        slashTo(f, again, o, whole);
+        slashInWindow(c.r, again);
         expectCredited(again);
         o.closeQuietly(again);
     }
@@ -1432,15 +1466,9 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
 // The same holds on the reopened claim whose memo was stored; a memo taken back and saved leaves
 // the insurer its shares and no memo, and the claim reopened can be given a memo again.
 TEST(OlderGenerations, ACreditMemoTakenBackGivesItsSharesBackAndConfirmedAgainCreditsThem) {
-    const std::array<double, 4> whole{3000, 2000, 1000, 4000};
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
-        OlderFixture f;
-        f.hospital(true, QStringLiteral("ZURB"));
-        ScriptedResponder r;
-        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
-        std::vector<double> credited;
-        QStringList patient;
+        CreditedClaim c(o);
         // Unticked, then ticked and confirmed again: what the memo credits comes back in between.
         auto takeBackAndConfirmAgain = [&](QDialog& w) {
             auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
@@ -1450,86 +1478,94 @@ TEST(OlderGenerations, ACreditMemoTakenBackGivesItsSharesBackAndConfirmedAgainCr
             ASSERT_TRUE(memo->isEnabled());
             memo->click();
             EXPECT_FALSE(memo->isChecked());
-            EXPECT_EQ(insurerShares(w), credited);
-            EXPECT_EQ(column(w, 3), patient);
-            expectSharesAddUp(w, static_cast<int>(credited.size()));
+            EXPECT_EQ(insurerShares(w), c.credited);
+            EXPECT_EQ(column(w, 3), c.patient);
+            expectSharesAddUp(w, static_cast<int>(c.credited.size()));
             EXPECT_TRUE(compute->AllowEdit());
             EXPECT_TRUE(number->text().isEmpty());
             ASSERT_TRUE(memo->isEnabled()) << "the clerk cannot tick the memo again";
-            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
-            memo->click();
-            ASSERT_TRUE(r.allAnswered());
+            c.tickMemo(w);
             EXPECT_TRUE(memo->isChecked());
             expectCredited(w);
             EXPECT_FALSE(compute->AllowEdit());
             QTest::keyClicks(number, QStringLiteral("CM-2010-0419"));
         };
-        auto expectStoredMemo = [&] {
-            for (const char* share : {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"})
-                EXPECT_EQ(stored(f, o.claim, share), 0) << share;
-            EXPECT_EQ(postedShare(f, o.claim), 0);
-            const db::Recordset memo = f.db().query(
-                "SELECT CMNumber, RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?",
-                {QString::fromLatin1(o.claim)});
-            ASSERT_EQ(memo.recordCount(), 1);
-            EXPECT_EQ(memo.at(0, 0).toText(), "CM-2010-0419");
-            const std::size_t first = inPatient ? 0 : 1;
-            for (std::size_t k = 0; k < credited.size(); ++k)
-                EXPECT_NEAR(memo.at(0, static_cast<int>(first + k + 1)).toDouble(), credited[k], 0.005) << k;
-        };
         {
-            QDialog& w = o.open(f);
-            ordinaryCase(w);
-            slashTo(f, w, o, whole);
-            credited = insurerShares(w);
-            patient = column(w, 3);
-            ASSERT_GT(credited[1], 0);
-            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
-            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
-            memo->click();
-            ASSERT_TRUE(r.allAnswered());
-            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
-            expectCredited(w);
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0418"));
             takeBackAndConfirmAgain(w);
             saveOlder(w);
         }
-        expectStoredMemo();
+        c.expectStoredMemo(QStringLiteral("CM-2010-0419"));
         {
             SCOPED_TRACE("the reopened claim");
-            QDialog& w = o.open(f);
+            QDialog& w = o.open(c.f);
             expectCredited(w);
             takeBackAndConfirmAgain(w);
             o.closeQuietly(w);
         }
         {
             SCOPED_TRACE("the memo taken back and saved");
-            QDialog& w = o.open(f);
-            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
-            memo->click();
-            slashTo(f, w, o, whole);  // a reopened claim waits for its slashing
+            QDialog& w = o.open(c.f);
+            w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+            slashInWindow(c.r, w);  // a reopened claim waits for its slashing
             saveOlder(w);
         }
-        EXPECT_TRUE(f.db()
+        EXPECT_TRUE(c.f.db()
                         .query("SELECT 1 FROM Medicare.tbMedCM WHERE IdNum = ?", {QString::fromLatin1(o.claim)})
                         .isEmpty());
         std::vector<const char*> shares{"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
-        if (!inPatient) shares.erase(shares.begin());
+        if (!c.inPatient) shares.erase(shares.begin());
         for (std::size_t k = 0; k < shares.size(); ++k)
-            EXPECT_NEAR(stored(f, o.claim, shares[k]), credited[k], 0.005) << shares[k];
+            EXPECT_NEAR(stored(c.f, o.claim, shares[k]), c.credited[k], 0.005) << shares[k];
         {
             SCOPED_TRACE("the claim saved without a memo, reopened");
-            QDialog& w = o.open(f);
+            QDialog& w = o.open(c.f);
             auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
             EXPECT_FALSE(memo->isChecked());
             EXPECT_FALSE(w.findChild<QLineEdit*>(QStringLiteral("txtCM"))->isEnabled());
             ASSERT_TRUE(memo->isEnabled()) << "no memo can be issued on a saved claim";
-            r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
-            memo->click();
-            ASSERT_TRUE(r.allAnswered());
+            c.tickMemo(w);
             expectCredited(w);
             o.closeQuietly(w);
         }
     }
+}
+
+// A credit memo taken back after FP copied the credited shares into the "Actual" column, or after a
+// slashing cut an item while the memo stood, gives back what it credited held to what the stored
+// slashing now leaves eligible: neither nothing (FP's copy of the credited 0.00) nor more than the
+// slashing left.
+TEST(OlderGenerations, ACreditMemoTakenBackGivesBackNoMoreThanTheSlashingLeftEligible) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]})
+        for (const bool fp : {true, false}) {
+            SCOPED_TRACE(std::string(o.name) + (fp ? ", FP" : ", a slashing"));
+            CreditedClaim c(o);
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0420"));
+            if (fp) {
+                auto* option = w.findChild<QRadioButton*>(QStringLiteral("optFP"));
+                ASSERT_TRUE(option->isVisible() && option->isEnabled());
+                option->click();
+            } else {
+                slashInWindow(c.r, w, c.cutItem());
+            }
+            expectCredited(w);
+            w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+            const std::vector<double> shares = insurerShares(w);
+            const int first = c.inPatient ? 1 : 2;
+            for (std::size_t k = 0; k < shares.size(); ++k) {
+                double expected = c.credited[k];
+                if (const auto eligible = slashing_clerk::eligibleLeft(c.f.db(), QString::fromLatin1(o.claim),
+                                                                        first + static_cast<int>(k), "CLERK1"))
+                    expected = std::min(expected, *eligible);
+                EXPECT_NEAR(shares[k], expected, 0.005) << "row " << k + 1;
+            }
+            if (!fp) {
+                EXPECT_LT(shares[c.inPatient ? 1 : 0] + shares[c.inPatient ? 2 : 1],
+                          c.credited[c.inPatient ? 1 : 0] + c.credited[c.inPatient ? 2 : 1]);
+            }
+            expectSharesAddUp(w, static_cast<int>(shares.size()));
+            o.closeQuietly(w);
+        }
 }
 
 // At ZURB the operation class's amount is a ceiling like every other share: the lower of the class
@@ -1628,6 +1664,39 @@ TEST(OlderGenerations, ASavedShareShownAgainIsHeldToWhatTheSlashingLeftEligible)
     }
 }
 
+// A member type the rates hold nothing for leaves the shares as they stood; a slashing after it
+// works nothing out from the rates, yet still holds every share to what it left eligible (found by
+// the older-orders walk: drugs 2,000.00 stood beside 500.00 eligible). Slashed in the slashing
+// window: the admission's larger drugs item (D1) cut, the registration's only one.
+TEST(OlderGenerations, ASlashingAfterAMemberTypeWithoutRatesHoldsEveryShareToWhatIsEligible) {
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        const slashing_clerk::SlashingWindowOpens slashingWindow;
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        slashInWindow(r, w, QStringLiteral("D1"));  // given back
+        auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
+        ASSERT_GT(types->count(), 1);
+        pickListRow(types, 1);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        const std::vector<double> shares = insurerShares(w);
+        const int first = inPatient ? 1 : 2;
+        for (std::size_t k = 0; k < shares.size(); ++k) {
+            if (const auto eligible = slashing_clerk::eligibleLeft(f.db(), QString::fromLatin1(o.claim),
+                                                                    first + static_cast<int>(k), "CLERK1")) {
+                EXPECT_LE(shares[k], *eligible + 0.005) << "row " << k + 1 << ": " << text(shares);
+            }
+        }
+        expectSharesAddUp(w, static_cast<int>(shares.size()));
+        o.closeQuietly(w);
+    }
+}
+
 // A share typed after a slashing is held to what the slashing left eligible, not only to its bill
 // (the generated walk at ZURB: open, slash down, type 99,999 into the first row): the patient
 // carries the rest. The figure typed is the one held, so a slashing that leaves the whole bill
@@ -1652,4 +1721,89 @@ TEST(OlderGenerations, AShareTypedAfterASlashingIsHeldToWhatIsEligible) {
         EXPECT_DOUBLE_EQ(insurerShares(w)[0], down[first]);
         o.closeQuietly(w);
     }
+}
+
+// Every share is held to what the slashing left eligible of its category, read from the slashing
+// itself and never from the grid's "Actual" column, which a package's spread and ZURB's FP write
+// over: a package picked after the slashing (at ZQ its own amounts) and the saved shares a package
+// taken off shows again are held to it, and so is a share typed after FP copied the shares into
+// that column. A category the slashing did not reach has no ceiling but its bill: the operation
+// class of an O.R. left out of the slashing is the class's amount, not nothing.
+TEST(OlderGenerations, EveryShareIsHeldToWhatTheSlashingLeftEligibleNotToTheActualColumn) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    const auto expectHeld = [&](QDialog& w) {
+        const std::vector<double> shares = insurerShares(w);
+        const std::size_t first = shares.size() == 3 ? 1 : 0;
+        for (std::size_t k = 0; k < shares.size(); ++k)
+            EXPECT_LE(shares[k], down[first + k] + 0.005) << "row " << k + 1 << ": " << text(shares);
+        expectSharesAddUp(w, static_cast<int>(shares.size()));
+    };
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]})
+        for (const char* site : {"", "ZQ", "ZURB"}) {
+            SCOPED_TRACE(std::string(o.name) + " at " + (*site ? site : "DEMO"));
+            OlderFixture f;
+            f.context().settings.SiteCode = QString::fromLatin1(site);
+            f.context().settings.isAllowSlashing = true;
+            f.context().settings.SlashingForm = "1";
+            ScriptedResponder r;
+            const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+            const auto list = [&](QDialog& w) {
+                return w.findChild<QComboBox*>(inPatient ? QStringLiteral("cmbpackage0") : QStringLiteral("cmbPackage0"));
+            };
+            {
+                // A package picked after the slashing, then saved under it.
+                QDialog& w = o.open(f);
+                ordinaryCase(w);
+                slashTo(f, w, o, down);
+                pickListRow(list(w), list(w)->findText(QStringLiteral("CIRCUMCISION")));
+                expectHeld(w);
+                slashTo(f, w, o, whole);
+                saveOlder(w);
+            }
+            QDialog& w = o.open(f);
+            slashTo(f, w, o, down);
+            // The package taken off shows the saved shares again, held as the slashing holds them.
+            const int none = list(w)->findText(QStringLiteral("NONE"));
+            ASSERT_GE(none, 0);
+            pickListRow(list(w), none);
+            expectHeld(w);
+            o.closeQuietly(w);
+        }
+    // At ZURB, FP writes the shares into the "Actual" column; a share typed then is held to what
+    // is eligible, not to that copy.
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(std::string(o.name) + " after FP");
+        OlderFixture f;
+        f.context().settings.SiteCode = "ZURB";
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashTo(f, w, o, down);
+        auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        typeInto(grid, 1, 2, QStringLiteral("100"));
+        w.findChild<QRadioButton*>(QStringLiteral("optFP"))->click();
+        ASSERT_EQ(grid->TextMatrix(1, 4), "100.00");
+        typeInto(grid, 1, 2, QStringLiteral("99999"));
+        EXPECT_DOUBLE_EQ(insurerShares(w)[0], down[QLatin1String(o.claim) == QLatin1String("1001") ? 0 : 1]);
+        o.closeQuietly(w);
+    }
+    // An O.R. the slashing did not reach: the class takes its amount, held to the bill alone.
+    OlderFixture f;
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    ScriptedResponder r;
+    const Older& o = olderWindows()[1];
+    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+    ordinaryCase(w);
+    runSlashing(w, [&] {
+        writeEligible(f, QString::fromLatin1(o.claim), down);
+        f.db().execute("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND Position = '4'", {o.claim});
+    });
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 4), QString());
+    w.optMajor->click();
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
+    o.closeQuietly(w);
 }

@@ -164,12 +164,23 @@ struct Desk {
         return clerk.hands.tag(button, at);
     }
 
+    // What the signed-in clerk's stored slashing leaves eligible of each category row the window
+    // shows (room and board first where it has one).
+    std::vector<std::optional<double>> storedEligible(int n) {
+        std::vector<std::optional<double>> out;
+        for (int r = 0; r < n; ++r)
+            out.push_back(slashing_clerk::eligibleLeft(f().db(), shown, 5 - n + r,
+                                                       f().context().userSession().EmployeeCode()));
+        return out;
+    }
+
     // What holds after every step.
     void check() {
         for (const QString& claim : claims)
             if (claim != shown || w == nullptr) sameRows(stored(claim, claim != shown), atOpening[claim], claim);
         if (w == nullptr || !w->isVisible()) return;
-        const QStringList bills = column(*w, 1), shares = column(*w, 2), eligibleNow = column(*w, 4);
+        const QStringList bills = column(*w, 1), shares = column(*w, 2);
+        const auto eligibleNow = storedEligible(static_cast<int>(shares.size()));
         const bool slashes = f().context().settings.isAllowSlashing;
         auto* memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
         const bool credited = second() && memo->isChecked();
@@ -177,8 +188,8 @@ struct Desk {
             const double share = cellAmount(shares[r]);
             RC_ASSERT(share >= 0);
             RC_ASSERT(share <= cellAmount(bills[r]) + 0.005);
-            if (slashes && !eligibleNow[r].trimmed().isEmpty())
-                RC_ASSERT(share <= cellAmount(eligibleNow[r]) + 0.005);
+            if (slashes && eligibleNow[static_cast<std::size_t>(r)])
+                RC_ASSERT(share <= *eligibleNow[static_cast<std::size_t>(r)] + 0.005);
             if (credited) RC_ASSERT(shares[r] == QStringLiteral("0.00"));
         }
     }
@@ -210,16 +221,17 @@ struct Desk {
             "Medicare.tbMedPatient WHERE IDNum = ?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
             {shown});
         if (rs.recordCount() == 0) return;
-        const QStringList bills = column(*w, 1), shares = column(*w, 2), patient = column(*w, 3),
-                          eligible = column(*w, 4);
+        const QStringList bills = column(*w, 1), shares = column(*w, 2), patient = column(*w, 3);
+        const auto eligible = storedEligible(static_cast<int>(shares.size()));
         const bool slashes = f().context().settings.isAllowSlashing;
         const int first = 4 - static_cast<int>(shares.size());
         for (int r = 0; r < shares.size(); ++r) {
             const double bill = rs.at(0, first + r).toDouble();
             double share = rs.at(0, 4 + first + r).toDouble();
             double rest = rs.at(0, 8 + first + r).toDouble();
-            if (slashes && !eligible[r].trimmed().isEmpty() && cellAmount(eligible[r]) < share) {
-                share = cellAmount(eligible[r]);
+            const auto kept = eligible[static_cast<std::size_t>(r)];
+            if (slashes && kept && *kept < share) {
+                share = *kept;
                 rest = bill - share;
             }
             RC_ASSERT(std::abs(cellAmount(bills[r]) - bill) < 0.005);

@@ -1,5 +1,6 @@
 #include "ComputationFixture.h"
 #include "computation/ComputationSave.h"
+#include "computation/computation_store.h"
 #include "shared/AdditionalClass.h"
 #include "shared/BillingLookups.h"
 #include <gtest/gtest.h>
@@ -324,6 +325,20 @@ TEST(Save, EveryGenerationPostsTheInsurerShare) {
         EXPECT_EQ(posted.at(0, 0).toInt(), 1);
         EXPECT_DOUBLE_EQ(posted.at(0, 1).toDouble(), 1800 + 950.5 + 3500);
     }
+}
+
+// A claim nobody slashed is saved with nothing cut: marking every bill line cut would leave each
+// category nothing eligible, and the shares shown again would all fall to 0.00.
+TEST(Save, AClaimNobodySlashedIsSavedWithNothingCut) {
+    ComputationFixture f;
+    auto& c = f.db();
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    c.execute("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = '1001'");
+    ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+    EXPECT_EQ(count(c, "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'"), 0);
+    for (const char* category : {"1", "2", "3", "4"})
+        EXPECT_FALSE(computation::store::eligibleAfterSlashing(c, "1001", category, "CLERK1")) << category;
 }
 
 // A save brings the cut items up to the bill line by line: two lines of one code, one kept and one

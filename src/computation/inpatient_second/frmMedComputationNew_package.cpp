@@ -63,7 +63,8 @@ void frmMedComputationNew::cmbpackage_Click(int index) {
 // The package's hospital share spread by the bill of each category, never more than the bill;
 // at ZQ its fixed amounts per category take the place of the spread, each up to its category's
 // bill, what a category cannot take going to the others with bill left. A missing package or a
-// bill of 0 leaves the grid as it was.
+// bill of 0 leaves the grid as it was. Picked after a slashing, each share is held to what the
+// slashing left eligible, as a slashing after the pick holds it.
 void frmMedComputationNew::DistributeHospitalShare() {
     const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
     if (amounts) {
@@ -74,6 +75,8 @@ void frmMedComputationNew::DistributeHospitalShare() {
     }
     // The patient carries what the package leaves of each bill.
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
+    if (const auto ceilings = shareCeilings(); ceilings && amounts)
+        window::holdSharesToEligible(geCompute, 4, ceilings);
     geCompute_ValueChanged();
     if (!shared::atSite("ZQ")) return;
     std::vector<double> bills, fixed;
@@ -90,6 +93,8 @@ void frmMedComputationNew::DistributeHospitalShare() {
     // The package's own amounts are the share chosen.
     if (amounts) markChosen({1, 2, 3, 4});
     window::patientShareFollows(geCompute, {1, 2, 3, 4});
+    if (const auto ceilings = shareCeilings(); ceilings && amounts)
+        window::holdSharesToEligible(geCompute, 4, ceilings);
     geCompute_ValueChanged();
 }
 

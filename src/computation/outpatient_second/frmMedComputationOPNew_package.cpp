@@ -68,7 +68,8 @@ void frmMedComputationOPNew::cmbPackage_Click(int index) {
 
 // The package's hospital share spread by the bill of each category, never more than the bill. At
 // ZQ the package's own amounts per category take the place of the spread. Nothing billed leaves
-// the grid as it was.
+// the grid as it was. Picked after a slashing, each share is held to what the slashing left
+// eligible, as a slashing after the pick holds it.
 void frmMedComputationOPNew::DistributeHospitalShare() {
     double billed = 0;
     for (int r = 1; r <= 3; ++r) billed += cellAmount(cell(r, 1));
@@ -92,6 +93,7 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
     markChosen({1, 2, 3});
     // The patient carries what the package leaves of each bill.
     window::patientShareFollows(geCompute, {1, 2, 3});
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
     geCompute_ValueChanged();
 }
 
