@@ -345,7 +345,8 @@ db::Recordset MedicRep_PaymentsOfOR(db::Connection& c, const db::Params& args) {
 // (start, end): the doctors' fees paid in the period on case-rate package claims, as every
 // summary reads the doctors' payments (db::doctorPaymentsSql): a payment stored without its day
 // on the day its receipt first paid the hospital, a purged claim's payment as kept at the purge
-// (its claim then reads "PURGED" for its package), the tax withheld as money.
+// (its claim then reads "PURGED" for its package), the tax withheld as money. A claim is a package
+// claim by one rule, live or purged: it has a case rate, whoever files it.
 db::Recordset MedicRep_PFCollectionPackage(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
@@ -358,10 +359,9 @@ FROM (%2) d
 LEFT JOIN (%1) c ON c.IDNum = d.IDNum AND NOT d.Purged
 LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
 WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2
-  AND CASE WHEN d.Purged THEN d.HoldsFees ELSE %3 END
+  AND d.CaseRate
 ORDER BY DoctorName, d.DatePaid, d.IDNum)")
-                       .arg(view2ClaimCore(), db::doctorPaymentsSql(),
-                            db::packageChosenSql(QStringLiteral("c.PackageID"))),
+                       .arg(view2ClaimCore(), db::doctorPaymentsSql()),
                    {period.from, period.before}, QStringLiteral("MedicRep_PFCollectionPackage"));
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "ReportFixture.h"
+#include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
@@ -17,9 +18,15 @@
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/procedures.h"
+#include "reports/dialogs/ReportDialog.h"
+#include "reports/dialogs/ReportRequest.h"
+#include "reports/dialogs/frmReport.h"
+#include "reports/dialogs/frmReportOthers.h"
+#include "reportviewer/ReportWindow.h"
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalSettings.h"
+#include "support/ClerkSteps.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
 
@@ -91,6 +98,30 @@ class PurgedPostings : public ReportFixture {
             db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
             0);
     }
+    // What a report of the report menu prints, line by line, as the clerk asks for it in its
+    // dialog (`d`, opened as the menu opens it): the period picked, "Generate Report" pressed.
+    QStringList generated(reports::ReportDialog& d, const QDate& from, const QDate& to) {
+        QStringList lines;
+        reports::reportRequestHook() = [&](reportviewer::ReportWindow& view) {
+            view.Form_Load();
+            if (report::Report* r = shown(view)) lines = r->dumpText();
+            view.Set_Nothing();
+        };
+        testing_support::pickDate(*d.window().findChild<QDateEdit*>(QStringLiteral("dpStart")), from);
+        testing_support::pickDate(*d.window().findChild<QDateEdit*>(QStringLiteral("dpEnd")), to);
+        d.window().findChild<QPushButton*>(QStringLiteral("cmdGenerate"))->click();
+        reports::reportRequestHook() = nullptr;
+        return lines;
+    }
+    // The printed lines that hold `text`.
+    static QStringList linesWith(const QStringList& lines, const QString& text) {
+        QStringList found;
+        for (const QString& line : lines)
+            if (line.contains(text)) found << line;
+        return found;
+    }
+    // The cells of a printed line, as printed.
+    static QStringList cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
     // What a procedure's rows add up to in one column, in centavos.
     qint64 sum(const char* procedure, const db::Params& args, const char* column, QString* names = nullptr) {
         const db::Recordset rs = db().call(QString::fromLatin1(procedure), args);
@@ -367,7 +398,39 @@ TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBefore
     EXPECT_EQ(collected(), 150000);
 }
 
-// A receipt that paid the doctors of a package claim and of a visit without one: the doctors'
+// A case-rate claim the member files ("Hosp Claim" No on its computation) is a package claim as
+// one the hospital files: the fee collection the clerk asks for lists its doctor's March payment,
+// and after the supervisor purges the claim in the purging window the month prints the same
+// figures and the same totals.
+TEST_F(PurgedPostings, TheFeeCollectionKeepsAPurgedCaseRateClaimTheMemberFiles) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2', isPTB = 'N';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1120, WTax = 10, Net = 1020, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+    )");
+    const auto march = [&] {
+        auto& d = reports::dialogInstance<reports::frmReportOthers>();
+        d.setReportType(30);  // the menu's "Professional Fee Collection Report"
+        return generated(d, QDate(2014, 3, 1), QDate(2014, 3, 31));
+    };
+    const QStringList before = march();
+    const QStringList paid = linesWith(before, QStringLiteral("OR100"));
+    ASSERT_EQ(paid.size(), 1) << qPrintable(before.join('\n'));
+    EXPECT_EQ(cells(paid.front()).mid(cells(paid.front()).size() - 4),
+              (QStringList{"1,200.00", "1,120.00", "100.00", "1,020.00"}))
+        << qPrintable(paid.front());
+    const QStringList total = linesWith(before, QStringLiteral("Total"));
+    ASSERT_EQ(total.size(), 1) << qPrintable(before.join('\n'));
+    purgeInTheWindow();
+    const QStringList after = march();
+    const QStringList kept = linesWith(after, QStringLiteral("OR100"));
+    ASSERT_EQ(kept.size(), 1) << qPrintable(after.join('\n'));
+    EXPECT_EQ(cells(kept.front()).mid(cells(kept.front()).size() - 4),
+              cells(paid.front()).mid(cells(paid.front()).size() - 4));
+    EXPECT_EQ(linesWith(after, QStringLiteral("Total")), total);
+}
+
+// A receipt that paid the doctors of a package claim and of a visit without one: the doctors\'
 // payment summary lists both, what it paid each beside the fee claimed of him (a claim's figure,
 // not the receipt's), and the fee collection of the package claims lists the package claim's
 // doctor alone. Their payments add up to what the receipt paid those claims' doctors.

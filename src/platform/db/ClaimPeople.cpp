@@ -214,6 +214,12 @@ QString removedClaimKeptSql(const QString& row) {
         .arg(row);
 }
 
+QString removedCaseRateClaimSql(const QString& row) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Medicare.tbMedPurgedClaim RCR WHERE RCR.IDNum = %1.IDNum AND %2)")
+        .arg(row, packageChosenSql(QStringLiteral("RCR.PackageID")));
+}
+
 QString removedClaimPaidCentavosSql(const QString& row) {
     return QStringLiteral(
                "((SELECT ifnull(sum(RCP.CreditCentavos), 0) FROM temp.ReceiptPostings RCP "
@@ -258,20 +264,20 @@ QString doctorPaymentsOfTablesSql() {
                "CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) AS Centavos, DPA.MedicarePF AS Claimed, "
                "0 AS Purged, NULL AS PurgedName, "
                "trim(ifnull(DPH.MemberType, '1')) AS MemberType, %2 AS HoldsFees, %4 AS TaxCentavos, "
-               "1 AS ClaimKept "
+               "1 AS ClaimKept, %7 AS CaseRate "
                "FROM Medicare.tbMedDoctors DPA JOIN Medicare.tbMedPatient DPH ON DPH.IDNum = DPA.IDNum "
                "WHERE CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) <> 0 "
                "UNION ALL SELECT DPP.IDNum, DPP.DocCode, DPP.ORNumber, %3, "
                "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, 1, "
                "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 0), "
-               "%5, "
-               "%6 "
+               "%5, %6, %8 "
                "FROM Medicare.tbMedPurgedPayment DPP WHERE DPP.DocCode IS NOT NULL")
         .arg(doctorPaymentDaySql(QStringLiteral("DPA")), claimHoldsDoctorsFeesSql(QStringLiteral("DPH")),
              doctorPaymentDaySql(QStringLiteral("DPP")),
              doctorTaxWithheldCentavosSql(QStringLiteral("DPA.Payment"), QStringLiteral("DPA.Net")),
              doctorTaxWithheldCentavosSql(QStringLiteral("DPP.Amount"), QStringLiteral("DPP.Net")),
-             removedClaimKeptSql(QStringLiteral("DPP")));
+             removedClaimKeptSql(QStringLiteral("DPP")), caseRateClaimSql(QStringLiteral("DPH")),
+             removedCaseRateClaimSql(QStringLiteral("DPP")));
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net)
 // removed before debits were kept left its postings on the receipts alone; the ledger, the
 // monthly summary and the doctors' summaries leave them out, as they did then.
 QString removedClaimKeptSql(const QString& row);
+// Whether a removed claim (its postings, a row aliased `row` with its IDNum) had a case rate, by
+// the rule of a live claim (caseRateClaimSql) over the case rate kept at its removal: a claim
+// removed before its case rate was kept has none.
+QString removedCaseRateClaimSql(const QString& row);
 // What a removed claim (a row aliased `row` of Medicare.tbMedPurgedClaim) was paid, in whole
 // centavos, read from the postings kept at its removal as its one paid figure read them: its
 // insurer payments' credits, and its doctors' fee payments where its amount held its doctors' fees.
@@ -202,7 +206,8 @@ QString removedClaimsSql();
 // MemberType, HoldsFees (claimHoldsDoctorsFeesSql of the claim, kept at its
 // purge; a payment kept before that was kept holds none), TaxCentavos
 // (doctorTaxWithheldCentavosSql: the rate and the net stored beside the payment are read through
-// it alone) and ClaimKept (removedClaimKeptSql; 1 for a live claim's).
+// it alone), ClaimKept (removedClaimKeptSql; 1 for a live claim's) and CaseRate (whether the claim
+// has a case rate: caseRateClaimSql of a live claim, removedCaseRateClaimSql of a purged one).
 QString doctorPaymentsSql();
 // What the receipts paid out, one row per posting: the insurer payments' draws (Cash of
 // receiptPostingsSql) and the doctors' fee payments (doctorPaymentsSql), purged claims' among
