@@ -97,7 +97,8 @@ LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
              shared::claimDischargeSql(QStringLiteral("m")),
-             db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")),
+             db::claimFigureSql(QStringLiteral("m"), QStringLiteral("RefundedCentavos")),
+             db::claimReceivedSql(QStringLiteral("m")),
              db::claimAwaitsRefilingSql(QStringLiteral("m")))
         .replace(QLatin1String("{noPackage}"), db::noPackageSql(QStringLiteral("a.PackageID")));
 }

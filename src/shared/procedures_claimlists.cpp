@@ -120,7 +120,7 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "
             "ORDER BY %4, X.IDNum")
             .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest,
-                 db::claimRefundedCentavosSql(QStringLiteral("H"))),
+                 db::claimFigureSql(QStringLiteral("H"), QStringLiteral("RefundedCentavos"))),
         bound, QStringLiteral("MedicRep_FinancialRefunds"));
 }
 

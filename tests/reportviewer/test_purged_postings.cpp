@@ -1,5 +1,6 @@
 // The reports that list a receipt's postings keep a purged claim's payments: the receipt adds up
 // the same after the purge as before, with the purged claim named as it was kept.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -22,6 +23,8 @@
 #include "reports/dialogs/ReportRequest.h"
 #include "reports/dialogs/frmReport.h"
 #include "reports/dialogs/frmReportOthers.h"
+#include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/ReportWindow.h"
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
@@ -306,23 +309,61 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
     }
 }
 
-// The refunded-claims list reads a claim's refund as its paid figure reads it: the doctors' refund
-// counts where the doctors' payments count on the claim's paid side (a case rate the hospital
-// files with the doctors' fees), and nowhere else, whatever was typed beside it.
-TEST_F(PurgedPostings, TheRefundedClaimsListReadsTheDoctorsRefundAsTheClaimCountsIt) {
+// A refund the clerk saves in the payment list's refund panel prints on the refunded-claims list as
+// the panel shows it: the amount and the doctors' share refunded, on a claim without a case rate
+// too (the list used to print its doctors' share as 0.00). What the refund takes off the claim's
+// paid figure is the hospital's share alone, since the claim's amount holds no doctors' fees: the
+// payment list's "Refund" still owes the difference.
+TEST_F(PurgedPostings, TheRefundedClaimsListPrintsTheRefundThePanelShows) {
+    payments::registerPaymentProcedures(db().procedures());
+    reports::registerReportProcedures(db().procedures());
+    reports::registerWorkTableProcedures(db().procedures());
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
+    auto& w = payments::frmPaymentList::instance();
+    w.setIdNum(QStringLiteral("1001"));
+    QString panel, owed;
+    responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-12"));
+        testing_support::typeOver(*w.txtRefund, QStringLiteral("400.00"));
+        testing_support::typeOver(*w.txtDoctorRefunded, QStringLiteral("100.00"));
+        w.cmdOk->click();
+        testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
+        w.cmdSaveRefunded->click();
+        panel = w.txtRefund->text() + QLatin1Char('|') + w.txtDoctorRefunded->text();
+        owed = w.lblDetails[2]->text();
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(panel, "400.00|100.00");
+    EXPECT_EQ(owed, " -100.00");
+    auto& d = reports::dialogInstance<reports::frmReport>();
+    d.setReportType(7);  // the menu's "Refunded Claims"
+    d.window().findChild<QCheckBox*>(QStringLiteral("chkViewAll"))->setChecked(true);
+    const QStringList printed = generated(d, QDate(2014, 3, 1), QDate(2014, 3, 31));
+    const QStringList listed = linesWith(printed, QStringLiteral("PCV-12"));
+    ASSERT_EQ(listed.size(), 1) << qPrintable(printed.join('\n'));
+    EXPECT_EQ(cells(listed.front()).mid(cells(listed.front()).size() - 2), (QStringList{"400.00", "100.00"}))
+        << qPrintable(listed.front());
+}
+
+// The doctors' share refunded counts against a claim's paid figure where the doctors' payments
+// count on its paid side (a case rate the hospital files with the doctors' fees), and nowhere
+// else; the refunded-claims list prints it as refunded on both.
+TEST_F(PurgedPostings, TheDoctorsRefundCountsOnTheClaimWhereItsPaymentsDo) {
     db().execute(
         "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 500, DoctorRefunded = 300, "
         "RefundDate = '2014-03-12' WHERE IDNum = '1001'");
     const QMap<QString, QString> march{
         {"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {"@MEDTYPE", "0"}, {"AGENCY", "ALL"}};
-    for (const auto& [package, doctors] : {std::pair<const char*, qint64>{nullptr, 0}, {"2", 30000}}) {
+    for (const auto& [package, counted] : {std::pair<const char*, qint64>{nullptr, 0}, {"2", 30000}}) {
         SCOPED_TRACE(package ? package : "no case rate");
         if (package) db().execute("UPDATE Medicare.tbMedActual SET PackageID = ?", {QString::fromLatin1(package)});
         EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "Refunded").value("1001"), 50000);
-        EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "DoctorRefunded").value("1001"), doctors);
-        // The two columns add up to the claim's one refunded figure.
+        EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "DoctorRefunded").value("1001"), 30000);
         EXPECT_EQ(db().query("SELECT RefundedCentavos FROM temp.ClaimFigures WHERE IDNum = '1001'").at(0, 0).toInt(),
-                  50000 + doctors);
+                  50000 + counted);
     }
 }
 

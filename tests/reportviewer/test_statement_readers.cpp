@@ -1,8 +1,9 @@
 // A test over the statements themselves: every report template, with the procedure it names, is
 // run while SQLite reports each column its statements read and the values they bind. Every read of
-// the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid) and of the receipts'
-// postings (tbMedPayment, tbMedPurgedPayment) must come through the one reader of that figure: the
-// views every connection holds (platform/db/ClaimPeople.h). The readers of what the receipts took
+// the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid), of the receipts' postings
+// (tbMedPayment, tbMedPurgedPayment) and of a claim's refund (tbMedPatient isRefunded, RefundDate,
+// TotalRefunded, DoctorRefunded) must come through the one reader of that figure: the views every
+// connection holds (platform/db/ClaimPeople.h). The readers of what the receipts took
 // in and paid out keep a purged claim's postings; the live rows of one claim's payments
 // (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
 // summed over a period or a receipt. Every member type a template is given must be read by the one
@@ -72,9 +73,15 @@ QStringList untiedLiveReads(const QString& statement) {
     return found;
 }
 
-// Whether a column of a table is one these readers own.
+// Whether a column of a table is one these readers own: a payment's, or a claim's refund (whether
+// one stands, when and what it gave back), which every statement reads through the claim's
+// figures (ClaimFigures) alone.
 bool guarded(const QString& table, const QString& column) {
-    return testing_support::paymentColumn(table, column);
+    if (testing_support::paymentColumn(table, column)) return true;
+    if (table.compare(QLatin1String("tbMedPatient"), Qt::CaseInsensitive) != 0) return false;
+    for (const char* refund : {"isRefunded", "RefundDate", "TotalRefunded", "DoctorRefunded"})
+        if (column.compare(QLatin1String(refund), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 // What a report's statements read of a payment outside its readers, each as "table.column", and
@@ -302,6 +309,10 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
               "<report title=\"own\">\n  <data>\n    <query>SELECT IDNum, sum(WTax) AS Tax FROM "
               "Medicare.tbMedDoctors GROUP BY IDNum</query>\n  </data>\n" +
                   body);
+    writeFile(QStringLiteral("OwnRefund.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT IDNum, DoctorRefunded FROM "
+              "Medicare.tbMedPatient WHERE ifnull(isRefunded, 0) = 1</query>\n  </data>\n" +
+                  body);
     writeFile(QStringLiteral("OwnType.rpt"),
               "<report title=\"own\">\n  <parameters>\n    <parameter name=\"@STRMEDTYPE\" type=\"text\"/>\n"
               "  </parameters>\n  <data>\n    <procedure name=\"Medicare..Test_OwnMemberType\">\n"
@@ -320,10 +331,14 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
         "  </data>\n" +
             body);
     QStringList notRun;
-    OwnReads tax, period, oneClaim;
+    OwnReads tax, refund, period, oneClaim;
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTax.rpt")), QStringLiteral("OwnTax.rpt"),
                 parameterValue, tax, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OwnTax.rpt"), tax), QStringList{QStringLiteral("tbMedDoctors.WTax")});
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnRefund.rpt")),
+                QStringLiteral("OwnRefund.rpt"), parameterValue, refund, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("OwnRefund.rpt"), refund),
+              (QStringList{QStringLiteral("tbMedPatient.DoctorRefunded"), QStringLiteral("tbMedPatient.isRefunded")}));
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnPeriod.rpt")),
                 QStringLiteral("OwnPeriod.rpt"), parameterValue, period, notRun);
     const QStringList untied = ownWay(QStringLiteral("OwnPeriod.rpt"), period);

@@ -398,18 +398,26 @@ QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QS
              doctorsTest.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(doctorsTest));
 }
 
+QString claimRefundStandsSql(const QString& h) { return QStringLiteral("(ifnull(%1.isRefunded, 0) = 1)").arg(h); }
+
+QString claimRefundDateSql(const QString& h) {
+    return QStringLiteral("(CASE WHEN %2 THEN %1.RefundDate END)").arg(h, claimRefundStandsSql(h));
+}
+
 QString claimHospitalRefundedCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(CASE WHEN ifnull(%1.isRefunded, 0) = 1 THEN "
-               "CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
-        .arg(h);
+    return QStringLiteral("(CASE WHEN %2 THEN CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h, claimRefundStandsSql(h));
+}
+
+QString claimDoctorsRefundedCentavosSql(const QString& h) {
+    return QStringLiteral("(CASE WHEN %2 THEN CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h, claimRefundStandsSql(h));
 }
 
 QString claimRefundedCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(%4 + CASE WHEN ifnull(%1.isRefunded, 0) = 1 AND %2 AND %3 THEN "
-               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
-        .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h), claimHospitalRefundedCentavosSql(h));
+    return QStringLiteral("(%4 + CASE WHEN %2 AND %3 THEN %1 ELSE 0 END)")
+        .arg(claimDoctorsRefundedCentavosSql(h), caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h),
+             claimHospitalRefundedCentavosSql(h));
 }
 
 QString claimMemberNameSql(const QString& header) {
@@ -432,10 +440,17 @@ QString claimFiguresViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS ClaimFigures AS SELECT CF.IDNum AS IDNum, %1 AS "
                "ClaimCentavos, "
-               "%2 AS PaidCentavos, %3 AS RefundedCentavos, %4 AS HospitalRefundedCentavos "
+               "%2 AS PaidCentavos, %3 AS RefundedCentavos, %4 AS HospitalRefundedCentavos, "
+               "%5 AS DoctorsRefundedCentavos, %6 AS Refunded, %7 AS RefundDate "
                "FROM Medicare.tbMedPatient CF")
         .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")),
-             claimRefundedCentavosSql(QStringLiteral("CF")), claimHospitalRefundedCentavosSql(QStringLiteral("CF")));
+             claimRefundedCentavosSql(QStringLiteral("CF")), claimHospitalRefundedCentavosSql(QStringLiteral("CF")),
+             claimDoctorsRefundedCentavosSql(QStringLiteral("CF")), claimRefundStandsSql(QStringLiteral("CF")),
+             claimRefundDateSql(QStringLiteral("CF")));
+}
+
+QString claimFigureSql(const QString& header, const QString& column) {
+    return QStringLiteral("(SELECT CFG.%2 FROM temp.ClaimFigures CFG WHERE CFG.IDNum = %1.IDNum)").arg(header, column);
 }
 
 }  // namespace db
