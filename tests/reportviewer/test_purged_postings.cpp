@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <functional>
 
@@ -23,6 +24,7 @@
 #include "reports/dialogs/ReportRequest.h"
 #include "reports/dialogs/frmReport.h"
 #include "reports/dialogs/frmReportOthers.h"
+#include "reports/dialogs/frmReportOthers1.h"
 #include "reports/dialogs/procedures.h"
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/ReportWindow.h"
@@ -45,6 +47,26 @@ QMap<QString, QList<qint64>> deductionsAndPayments(db::Connection& c, const QStr
              {"RoomBoard", "Drugs", "Others", "OperatingRoom", "Deductions", "Payments", "Tax", "Difference"})
             out[rs.at(r, "Month").toText().left(7)] << std::llround(rs.at(r, column).toDouble() * 100);
     return out;
+}
+
+// The printed lines that hold `text`.
+QStringList linesWith(const QStringList& lines, const QString& text) {
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.contains(text)) found << line;
+    return found;
+}
+
+// The cells of a printed line, as printed.
+QStringList cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
+
+// The amounts a printed line shows, in the order printed: a blank prints nothing.
+QStringList amounts(const QString& line) {
+    static const QRegularExpression amount(QStringLiteral(R"(^-?[\d,]+\.\d\d$)"));
+    QStringList found;
+    for (const QString& cell : cells(line))
+        if (amount.match(cell).hasMatch()) found << cell;
+    return found;
 }
 
 // Claim 1001 (882.00 cash and 18.00 tax) and visit 2001B (500.00) paid under OR100 in March.
@@ -116,15 +138,6 @@ class PurgedPostings : public ReportFixture {
         reports::reportRequestHook() = nullptr;
         return lines;
     }
-    // The printed lines that hold `text`.
-    static QStringList linesWith(const QStringList& lines, const QString& text) {
-        QStringList found;
-        for (const QString& line : lines)
-            if (line.contains(text)) found << line;
-        return found;
-    }
-    // The cells of a printed line, as printed.
-    static QStringList cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
     // What a procedure's rows add up to in one column, in centavos.
     qint64 sum(const char* procedure, const db::Params& args, const char* column, QString* names = nullptr) {
         const db::Recordset rs = db().call(QString::fromLatin1(procedure), args);
@@ -606,12 +619,21 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
     EXPECT_EQ(debitBefore - debitAfter, claimedBefore - claimedAfter);
     EXPECT_EQ(creditBefore - creditAfter, 90000 + 65587);  // its payment with its tax, and its doctor's
     EXPECT_EQ(paidBefore - paidAfter, creditBefore - creditAfter);
-    // The doctors' summaries list what the receipt paid its doctor, the fee claimed not kept then
-    // left blank.
+    // The doctors' summaries the clerk asks for (by patient, and by doctor) list what the receipt
+    // paid its doctor, the fee claimed not kept then printed blank, not 0.00: the payment is the
+    // line's first amount.
     EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").value("OR100"), 65587);
-    EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Claimed").value("OR100"), 0);
-    const QString text = dump("PaymentSummaryReportForDoctors.rpt", march);
-    EXPECT_TRUE(text.contains("655.87")) << text.toStdString();
+    auto& byPatient = reports::dialogInstance<reports::frmReportOthers1>();
+    byPatient.setReportType(2);
+    auto& byDoctor = reports::dialogInstance<reports::frmReportOthers>();
+    byDoctor.setReportType(23);
+    for (reports::ReportDialog* d : {static_cast<reports::ReportDialog*>(&byPatient),
+                                     static_cast<reports::ReportDialog*>(&byDoctor)}) {
+        const QStringList printed = generated(*d, QDate(2014, 3, 1), QDate(2014, 3, 31));
+        const QStringList paid = linesWith(printed, QStringLiteral("655.87"));
+        ASSERT_FALSE(paid.isEmpty()) << qPrintable(printed.join('\n'));
+        EXPECT_EQ(amounts(paid.front()).value(0), "655.87") << qPrintable(paid.front());
+    }
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
 }
 
@@ -710,6 +732,13 @@ TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptIts
         EXPECT_EQ(payment, 112000 + 65587);
         EXPECT_EQ(tax, 10000);
         EXPECT_EQ(feesClaimed, 120000);
+        // As printed: the purged claim's line shows its payment as its first amount, the fee
+        // claimed blank (by doctor, the doctor's line shows the live claim's fee alone).
+        const QStringList printed = r->dumpText();
+        const bool byDoctor = QLatin1String(file).contains(QLatin1String("All"));
+        const QStringList line = linesWith(printed, byDoctor ? QStringLiteral("1,775.87") : QStringLiteral("655.87"));
+        ASSERT_FALSE(line.isEmpty()) << qPrintable(printed.join('\n'));
+        EXPECT_EQ(amounts(line.front()).value(0), byDoctor ? "1,200.00" : "655.87") << qPrintable(line.front());
     }
     // The receipt's use: both claims' payments and doctors' payments, the purged one's among them.
     EXPECT_EQ(centavos("SELECT sum(Centavos) / 100.0 FROM temp.ReceiptDraws WHERE ORNumber = 'OR100'"),
