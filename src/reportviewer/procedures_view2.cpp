@@ -55,7 +55,7 @@ db::Value view2MemberType(const db::Params& args, std::size_t i) {
 // temp.ReceiptPostings or a removed claim, as kept at the purge), as a number.
 QString view2MemberTypeOf(const QString& alias) {
     return QStringLiteral(
-               "CAST(CASE WHEN ifnull(%1.MemberType, '') = '' THEN '1' ELSE %1.MemberType END AS INTEGER)")
+               "CAST(claimMemberType(%1.MemberType) AS INTEGER)")
         .arg(alias);
 }
 

@@ -165,13 +165,13 @@ QString receiptPostingsOfTablesSql() {
                "RPP.DrugAmt AS DrugAmt, RPP.OthersAmt AS OthersAmt, RPP.ORAmt AS ORAmt, RPP.APVNum AS "
                "APVNum, "
                "%1 AS Cash, 0 AS Purged, NULL AS PurgedName, RPP.rowid AS Posted, "
-               "trim(ifnull(RPH.MemberType, '1')) AS MemberType, %3 AS CreditCentavos, "
+               "claimMemberType(RPH.MemberType) AS MemberType, %3 AS CreditCentavos, "
                "CAST(round(ifnull(RPP.Tax, 0) * 100) AS INTEGER) AS TaxCentavos, 1 AS ClaimKept "
                "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum "
                "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, RPX.Amount, "
                "RPX.Tax, "
                "RPX.RoomBoardAmt, RPX.DrugAmt, RPX.OthersAmt, RPX.ORAmt, RPX.APVNum, %2, 1, "
-               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1'), %4, "
+               "ifnull(RPX.PatientName, ''), -RPX.rowid, claimMemberType(RPX.MemberType), %4, "
                "CAST(round(ifnull(RPX.Tax, 0) * 100) AS INTEGER), %5 "
                "FROM Medicare.tbMedPurgedPayment RPX WHERE RPX.DocCode IS NULL")
         .arg(paymentCashCentavosSql(QStringLiteral("RPP")), paymentCashCentavosSql(QStringLiteral("RPX")),
@@ -263,13 +263,13 @@ QString doctorPaymentsOfTablesSql() {
                "SELECT DPA.IDNum AS IDNum, DPA.DocCode AS DocCode, DPA.OrNumber AS ORNumber, %1 AS DatePaid, "
                "CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) AS Centavos, DPA.MedicarePF AS Claimed, "
                "0 AS Purged, NULL AS PurgedName, "
-               "trim(ifnull(DPH.MemberType, '1')) AS MemberType, %2 AS HoldsFees, %4 AS TaxCentavos, "
+               "claimMemberType(DPH.MemberType) AS MemberType, %2 AS HoldsFees, %4 AS TaxCentavos, "
                "1 AS ClaimKept, %7 AS CaseRate "
                "FROM Medicare.tbMedDoctors DPA JOIN Medicare.tbMedPatient DPH ON DPH.IDNum = DPA.IDNum "
                "WHERE CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) <> 0 "
                "UNION ALL SELECT DPP.IDNum, DPP.DocCode, DPP.ORNumber, %3, "
                "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, 1, "
-               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 0), "
+               "ifnull(DPP.PatientName, ''), claimMemberType(DPP.MemberType), ifnull(DPP.HeldDoctorsFees, 0), "
                "%5, %6, %8 "
                "FROM Medicare.tbMedPurgedPayment DPP WHERE DPP.DocCode IS NOT NULL")
         .arg(doctorPaymentDaySql(QStringLiteral("DPA")), claimHoldsDoctorsFeesSql(QStringLiteral("DPH")),
