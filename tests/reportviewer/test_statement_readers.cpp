@@ -387,7 +387,8 @@ const std::map<QString, const char*> kNameSearchesNotYetFolded = {
 TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     static const QRegularExpression ownWay(
         QStringLiteral(
-            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*(Name|Town)\b|[A-Za-z_.\]"]*(Name|Town)[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
+            R"(upper\(\s*(trim\(\s*|ifnull\(\s*|substr\(\s*)*[A-Za-z_.\[\]"]*(Name|Town|Company)\b|)"
+            R"([A-Za-z_.\]"]*(Name|Town|Company)[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     QDirIterator it(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
@@ -408,6 +409,12 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     for (const auto& [name, what] : kNameSearchesNotYetFolded)
         EXPECT_TRUE(found.count(name))
             << qPrintable(name) << " (" << what << ") folds now: take it off the list";
+    // The forms a name is compared in its own way are caught: a prefix compare as much as a LIKE.
+    for (const char* own : {"substr(upper(Company), 1, length(?1)) = upper(?1)",
+                            "upper(substr(c.LastName, 1, length(?1))) = upper(?1)",
+                            "upper(trim(ifnull(M.LastName, '')))", "r.Town LIKE ?", "Company COLLATE NOCASE LIKE ?"})
+        EXPECT_TRUE(ownWay.match(QLatin1String(own)).hasMatch()) << own;
+    EXPECT_FALSE(ownWay.match(QLatin1String("substr(upper(Package), 1, length(?1)) = upper(?1)")).hasMatch());
 }
 
 
