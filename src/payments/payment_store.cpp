@@ -117,14 +117,16 @@ ClaimFigures claimFigures(const QString& idNum) {
 
 std::optional<RefundFigures> refundFigures(const QString& idNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT ifnull(TotalRefunded, 0) AS TotalRefunded, ifnull(VoucherNum, '') AS VoucherNum, "
-            "ifnull(DebitMemo, '') AS DebitMemo, ifnull(DoctorRefunded, 0) AS DoctorRefunded "
-            "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        // The refund as every list reads it: what stands beside the tag.
+        QStringLiteral("SELECT %1 AS TotalRefunded, ifnull(H.VoucherNum, '') AS VoucherNum, "
+                       "ifnull(H.DebitMemo, '') AS DebitMemo, %2 AS DoctorRefunded "
+                       "FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+            .arg(db::claimFigureSql(QStringLiteral("H"), QStringLiteral("HospitalRefundedCentavos")),
+                 db::claimFigureSql(QStringLiteral("H"), QStringLiteral("DoctorsRefundedCentavos"))),
         {idNum}, QStringLiteral("TotalRefunded"));
     if (rs.isEmpty()) return std::nullopt;
-    return RefundFigures{moneyIn(rs, 0, "TotalRefunded"), rs[QStringLiteral("VoucherNum")].toText(),
-                         rs[QStringLiteral("DebitMemo")].toText(), moneyIn(rs, 0, "DoctorRefunded")};
+    return RefundFigures{centavosIn(rs, "TotalRefunded"), rs[QStringLiteral("VoucherNum")].toText(),
+                         rs[QStringLiteral("DebitMemo")].toText(), centavosIn(rs, "DoctorRefunded")};
 }
 
 bool orExists(const QString& idNum, const QString& orNumber) {

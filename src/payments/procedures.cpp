@@ -442,11 +442,11 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "SELECT H.IDNum, %8 AS PatientName, "
             "ifnull(strftime('%m/%d/%Y', %6), '') || ' - ' || ifnull(strftime('%m/%d/%Y', S.Discharged), "
             "'') "
-            "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, trim(ifnull(H.MemberType, '1')) AS "
+            "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, claimMemberType(H.MemberType) AS "
             "MemberType, "
             "%1 AS ClaimC, %2 AS PaidC "
             "FROM (%7) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum "
-            "WHERE (?4 = '' OR trim(ifnull(H.MemberType, '1')) = ?4) AND %3 AND %4) X "
+            "WHERE (?4 = '' OR claimMemberType(H.MemberType) = ?4) AND %3 AND %4) X "
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
             .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), kind, accountTest, compare,
                  shared::claimAdmissionSql(QStringLiteral("H")),

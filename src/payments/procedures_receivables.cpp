@@ -115,7 +115,7 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     const auto ofTypeOf = [](const QString& column) {
         return QStringLiteral("(?3 = '' OR %1 = ?3)").arg(column);
     };
-    const QString ofType = ofTypeOf(QStringLiteral("trim(ifnull(H.MemberType, '1'))"));
+    const QString ofType = ofTypeOf(QStringLiteral("claimMemberType(H.MemberType)"));
     const QString payments =
         QStringLiteral(
             "SELECT substr(P.DatePaid, 1, 10) AS Day, 'OR ' || P.ORNumber AS Entry, 'Claim ' || P.IDNum AS "

@@ -32,13 +32,13 @@ QString refundClaimsSql(const QString& keyKind) {
                "AS Discharged, %1 AS ClaimC, ifnull(%2, 0) AS PaidC, (SELECT "
                "max(DatePaid) "
                "FROM temp.PaymentFigures Q WHERE Q.IDNum = H.IDNum) AS LastPaid, "
-               "%4 / 100.0 AS Refunded, H.RefundDate, ifnull(H.VoucherNum, '') AS VoucherNum, "
-               "ifnull(H.isRefunded, 0) "
-               "AS isRefunded, ifnull(H.isDenied, 0) AS isDenied "
-               "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
+               "RF.RefundedCentavos / 100.0 AS Refunded, RF.RefundDate AS RefundDate, "
+               "ifnull(H.VoucherNum, '') AS VoucherNum, RF.Refunded AS isRefunded, "
+               "ifnull(H.isDenied, 0) AS isDenied "
+               "FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures RF ON RF.IDNum = H.IDNum "
+               "LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
                "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum WHERE (?1 = '' OR %3 = ?1)")
-        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), keyTest,
-             db::claimRefundedCentavosSql(QStringLiteral("H")))
+        .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), keyTest)
         .replace(QLatin1String("{patient}"), claimPatientNameSql())
         .replace(QLatin1String("{discharged}"), claimDischargeSql(QStringLiteral("H")));
 }

@@ -18,7 +18,7 @@ db::Statement unpaidClaims(const QString& start, const QString& end, const QStri
     const QString inPeriod = QStringLiteral("%1 >= ?1 AND %1 < date(?2, '+1 day')");
     // Each claim with the date its age counts from and its member type, read from the claim header
     // as the period's claims are found.
-    const QString memberTypeText = QStringLiteral("trim(ifnull(%1.MemberType, '1'))");
+    const QString memberTypeText = QStringLiteral("claimMemberType(%1.MemberType)");
     const QString claimsOfPeriod =
         byTransmittal
             ? QStringLiteral(

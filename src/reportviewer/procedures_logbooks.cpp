@@ -62,7 +62,7 @@ QString logbookOfClaims() {
     return QStringLiteral(
                "SELECT row_number() OVER (ORDER BY x.DcrDate, m.IDNum) AS LineNo, m.IDNum AS IDNum, "
                "%1 AS PatientName, ifnull(m.MemberNumber, '') AS MemberNumber, "
-               "ifnull(nullif(trim(m.MemberType), ''), '1') AS MemberType, x.AdmDate AS AdmDate, x.DcrDate "
+               "claimMemberType(m.MemberType) AS MemberType, x.AdmDate AS AdmDate, x.DcrDate "
                "AS DcrDate, "
                "ifnull(coalesce((SELECT h.FinalDiagnosis FROM Patient_Data.tbPatientHistory h WHERE h.IDNum "
                "= x.IDNum "
@@ -91,7 +91,7 @@ const char* const kLogbookColumns =
 // The name of the member type of a logbook row L, as the summary labels its groups.
 const char* const kLogbookMemberTypeName =
     "ifnull((SELECT nullif(trim(T.Name), '') FROM Medicare.tbmedtype T WHERE T.code = "
-    "CAST(trim(ifnull(L.MemberType, '1')) AS INTEGER)), 'Member type ' || ifnull(L.MemberType, '1')) "
+    "CAST(claimMemberType(L.MemberType) AS INTEGER)), 'Member type ' || claimMemberType(L.MemberType)) "
     "AS MemberTypeName";
 
 // Replaces the user's logbook rows of the period by the period's claims, in one transaction: a
@@ -146,8 +146,8 @@ db::Recordset insurerVisits(db::Connection& c, const db::Params& args, const QSt
         QStringLiteral("SELECT a.AdmDate AS AdmDate, a.IDNum AS IDNum, a.HospNum AS HospNum, "
                        "{patient} AS PatientName, ifnull(r.Sex, '') AS Sex, %1 AS Age, "
                        "trim(ifnull(r.Town, '') || ', ' || ifnull(r.Province, ''), ', ') AS Address, "
-                       "ifnull(m.MemberNumber, '') AS MemberNumber, ifnull(nullif(trim(m.MemberType), ''), "
-                       "'1') AS MemberType, {typeName} AS MemberTypeName, "
+                       "ifnull(m.MemberNumber, '') AS MemberNumber, claimMemberType(m.MemberType) AS MemberType, "
+                       "{typeName} AS MemberTypeName, "
                        "ifnull((%2), '') AS Diagnosis, "
                        "trim(ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''), ', ') AS Doctor, "
                        "a.Room AS RoomID "
@@ -158,7 +158,7 @@ db::Recordset insurerVisits(db::Connection& c, const db::Params& args, const QSt
             .arg(QLatin1String(kLogbookAge), diagnosis, visits)
             .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("m")))
             .replace(QLatin1String("{typeName}"),
-                     db::memberTypeNameSql(QStringLiteral("ifnull(nullif(trim(m.MemberType), ''), '1')"))),
+                     db::memberTypeNameSql(QStringLiteral("claimMemberType(m.MemberType)"))),
         {period.first, period.after}, where);
 }
 

@@ -55,7 +55,7 @@ db::Value view2MemberType(const db::Params& args, std::size_t i) {
 // temp.ReceiptPostings or a removed claim, as kept at the purge), as a number.
 QString view2MemberTypeOf(const QString& alias) {
     return QStringLiteral(
-               "CAST(CASE WHEN ifnull(%1.MemberType, '') = '' THEN '1' ELSE %1.MemberType END AS INTEGER)")
+               "CAST(claimMemberType(%1.MemberType) AS INTEGER)")
         .arg(alias);
 }
 
@@ -97,7 +97,8 @@ LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
              shared::claimDischargeSql(QStringLiteral("m")),
-             db::claimRefundedCentavosSql(QStringLiteral("m")), db::claimReceivedSql(QStringLiteral("m")),
+             db::claimFigureSql(QStringLiteral("m"), QStringLiteral("RefundedCentavos")),
+             db::claimReceivedSql(QStringLiteral("m")),
              db::claimAwaitsRefilingSql(QStringLiteral("m")))
         .replace(QLatin1String("{noPackage}"), db::noPackageSql(QStringLiteral("a.PackageID")));
 }
@@ -345,7 +346,8 @@ db::Recordset MedicRep_PaymentsOfOR(db::Connection& c, const db::Params& args) {
 // (start, end): the doctors' fees paid in the period on case-rate package claims, as every
 // summary reads the doctors' payments (db::doctorPaymentsSql): a payment stored without its day
 // on the day its receipt first paid the hospital, a purged claim's payment as kept at the purge
-// (its claim then reads "PURGED" for its package), the tax withheld as money.
+// (its claim then reads "PURGED" for its package), the tax withheld as money. A claim is a package
+// claim by one rule, live or purged: it has a case rate, whoever files it.
 db::Recordset MedicRep_PFCollectionPackage(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
@@ -358,10 +360,9 @@ FROM (%2) d
 LEFT JOIN (%1) c ON c.IDNum = d.IDNum AND NOT d.Purged
 LEFT JOIN Build_File.tbcoDoctor k ON k.DoctorID = d.DocCode
 WHERE d.DatePaid >= ?1 AND d.DatePaid < ?2
-  AND CASE WHEN d.Purged THEN d.HoldsFees ELSE %3 END
+  AND d.CaseRate
 ORDER BY DoctorName, d.DatePaid, d.IDNum)")
-                       .arg(view2ClaimCore(), db::doctorPaymentsSql(),
-                            db::packageChosenSql(QStringLiteral("c.PackageID"))),
+                       .arg(view2ClaimCore(), db::doctorPaymentsSql()),
                    {period.from, period.before}, QStringLiteral("MedicRep_PFCollectionPackage"));
 }
 

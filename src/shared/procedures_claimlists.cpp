@@ -27,7 +27,7 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
     return c.query(
         QStringLiteral(
             "SELECT substr(x.DcrDate, 1, 10) AS Day, H.IDNum AS IDNum, %1 AS Patient, "
-            "ifnull(H.MemberNumber, '') AS MemberNumber, ifnull(nullif(trim(H.MemberType), ''), '1') AS "
+            "ifnull(H.MemberNumber, '') AS MemberNumber, claimMemberType(H.MemberType) AS "
             "MemberType, %2 AS MemberTypeName, x.AdmDate AS Admitted, x.DcrDate AS Discharged, "
             "(CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * "
             "100) "
@@ -43,7 +43,7 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
             "JOIN Medicare.tbMedPatient H ON H.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = "
             "H.IDNum ORDER BY x.DcrDate, H.IDNum")
             .arg(claimPatientNameSql(),
-                 db::memberTypeNameSql(QStringLiteral("ifnull(nullif(trim(H.MemberType), ''), '1')"))),
+                 db::memberTypeNameSql(QStringLiteral("claimMemberType(H.MemberType)"))),
         claimListArgs(args, 2), QStringLiteral("MedicRep_PatientsWithClaims"));
 }
 
@@ -120,7 +120,7 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "
             "ORDER BY %4, X.IDNum")
             .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest,
-                 db::claimRefundedCentavosSql(QStringLiteral("H"))),
+                 db::claimFigureSql(QStringLiteral("H"), QStringLiteral("RefundedCentavos"))),
         bound, QStringLiteral("MedicRep_FinancialRefunds"));
 }
 

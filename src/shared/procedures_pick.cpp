@@ -302,7 +302,7 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
                        "MemberType, PurgedBy, PurgedOn) "
                        "SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, "
                        "P.RoomBoardAmt, P.DrugAmt, P.OthersAmt, P.ORAmt, P.APVNum, %1, "
-                       "trim(ifnull(H.MemberType, '1')), ?2, getdate() "
+                       "claimMemberType(H.MemberType), ?2, getdate() "
                        "FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
                        "WHERE P.IDNum = ?1 ORDER BY P.rowid")
             .arg(patient),
@@ -312,7 +312,7 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
                        "Amount, DatePaid, Tax, PatientName, MemberType, PurgedBy, PurgedOn, ClaimedPF, WTax, "
                        "Net, HeldDoctorsFees) "
                        "SELECT D.IDNum, D.ORNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, %1, "
-                       "trim(ifnull(H.MemberType, '1')), ?2, getdate(), D.MedicarePF, D.WTax, D.Net, "
+                       "claimMemberType(H.MemberType), ?2, getdate(), D.MedicarePF, D.WTax, D.Net, "
                        "CASE WHEN %2 THEN 1 ELSE 0 END "
                        "FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
                        "WHERE D.IDNum = ?1 AND CAST(round(ifnull(D.Payment, 0) * 100) AS INTEGER) <> 0 "
@@ -329,7 +329,7 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             "ClaimCentavos, PurgedBy, PurgedOn, PackageID, PatientType, TransDate, Received, "
             "DoctorsPFCentavos, Accommodation, Admitted, RoomBoardCentavos, DrugCentavos, OthersCentavos, "
             "ORCentavos, DeductionCentavos) "
-            "SELECT H.IDNum, %2, trim(ifnull(H.MemberType, '1')), %1, %3, ?2, getdate(), "
+            "SELECT H.IDNum, %2, claimMemberType(H.MemberType), %1, %3, ?2, getdate(), "
             "(SELECT A.PackageID FROM Medicare.tbMedActual A WHERE A.IDNum = H.IDNum LIMIT 1), "
             "CASE WHEN EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum) "
             "THEN 'I' ELSE 'O' END, H.TransDate, CASE WHEN %4 THEN 1 ELSE 0 END, "

@@ -233,7 +233,7 @@ db::ListQuery postedList(db::Connection& c, const db::Params& args, bool byId) {
         where += conditions(f, QStringLiteral("c.IDNum"), name, QStringLiteral("c"), params);
         if (oneType) {
             where += QStringLiteral(
-                " AND CAST(CASE WHEN ifnull(c.MemberType, '') = '' THEN '1' ELSE c.MemberType END "
+                " AND CAST(claimMemberType(c.MemberType) "
                 "AS INTEGER) = ?");
             params.emplace_back(memberType);
         }
@@ -344,7 +344,7 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params
     QString typeFilter;
     if (!type.isEmpty()) {
         typeFilter = QStringLiteral(
-            " AND CAST(CASE WHEN ifnull(c.MemberType, '') = '' THEN '1' ELSE c.MemberType END "
+            " AND CAST(claimMemberType(c.MemberType) "
             "AS INTEGER) = ?");
         params.emplace_back(type.toInt());
     }

@@ -1,6 +1,9 @@
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QDateEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "ReferenceFixture.h"
@@ -77,6 +80,31 @@ TEST_F(HospitalInfo, AnUnknownAccountIsNamedAndTheAccountButtonListsThemAll) {
     w.cmdAccountSearch->click();
     EXPECT_EQ(w.txtHospInfo[6]->text(), "HMO001");
     EXPECT_EQ(w.txtHospInfo[7]->text(), "CITY HEALTH PLAN");
+}
+
+// The account look-up finds a company by the first letters of its name however they are typed,
+// letters beyond A to Z included, as every name search does: "compañ" finds "COMPAÑIA GENERAL".
+TEST_F(HospitalInfo, TheAccountLookUpFindsACompanyByItsNameWhateverTheCaseTyped) {
+    c.execute("INSERT INTO Build_File.tbcoCompany VALUES ('CG01', 'COMPAÑIA GENERAL')");
+    w.Form_Load();
+    for (const QString& typed : {QStringLiteral("compañ"), QStringLiteral("COMPAÑ"), QStringLiteral("Compañia g")}) {
+        SCOPED_TRACE(qPrintable(typed));
+        ScriptedResponder r;
+        int listed = 0;
+        r.expectModal("CodeSearchDialog", [&](QDialog& d) {
+            auto* grid = d.findChild<QTableWidget*>("grdCodes");
+            listed = grid->rowCount();
+            grid->setCurrentCell(0, 0);
+            d.findChild<QPushButton*>("cmdSelect")->click();
+        });
+        w.txtHospInfo[6]->setText(typed);
+        QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);  // the clerk tabs on
+        QCoreApplication::sendEvent(w.txtHospInfo[6], &leave);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(listed, 1);
+        EXPECT_EQ(w.txtHospInfo[6]->text(), "CG01");
+        EXPECT_EQ(w.txtHospInfo[7]->text(), "COMPAÑIA GENERAL");
+    }
 }
 
 TEST_F(HospitalInfo, SavingStoresAsTypedAndReloadsTheSettings) {

@@ -1,14 +1,17 @@
 // The reports that list a receipt's postings keep a purged claim's payments: the receipt adds up
 // the same after the purge as before, with the purged claim named as it was kept.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <functional>
 
 #include "ReportFixture.h"
+#include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
@@ -17,9 +20,18 @@
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/procedures.h"
+#include "reports/dialogs/ReportDialog.h"
+#include "reports/dialogs/ReportRequest.h"
+#include "reports/dialogs/frmReport.h"
+#include "reports/dialogs/frmReportOthers.h"
+#include "reports/dialogs/frmReportOthers1.h"
+#include "reports/dialogs/procedures.h"
+#include "reports/dialogs/procedures_work_tables.h"
+#include "reportviewer/ReportWindow.h"
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalSettings.h"
+#include "support/ClerkSteps.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
 
@@ -35,6 +47,26 @@ QMap<QString, QList<qint64>> deductionsAndPayments(db::Connection& c, const QStr
              {"RoomBoard", "Drugs", "Others", "OperatingRoom", "Deductions", "Payments", "Tax", "Difference"})
             out[rs.at(r, "Month").toText().left(7)] << std::llround(rs.at(r, column).toDouble() * 100);
     return out;
+}
+
+// The printed lines that hold `text`.
+QStringList linesWith(const QStringList& lines, const QString& text) {
+    QStringList found;
+    for (const QString& line : lines)
+        if (line.contains(text)) found << line;
+    return found;
+}
+
+// The cells of a printed line, as printed.
+QStringList cells(const QString& line) { return line.split(QStringLiteral(" | ")); }
+
+// The amounts a printed line shows, in the order printed: a blank prints nothing.
+QStringList amounts(const QString& line) {
+    static const QRegularExpression amount(QStringLiteral(R"(^-?[\d,]+\.\d\d$)"));
+    QStringList found;
+    for (const QString& cell : cells(line))
+        if (amount.match(cell).hasMatch()) found << cell;
+    return found;
 }
 
 // Claim 1001 (882.00 cash and 18.00 tax) and visit 2001B (500.00) paid under OR100 in March.
@@ -90,6 +122,21 @@ class PurgedPostings : public ReportFixture {
         ASSERT_EQ(
             db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
             0);
+    }
+    // What a report of the report menu prints, line by line, as the clerk asks for it in its
+    // dialog (`d`, opened as the menu opens it): the period picked, "Generate Report" pressed.
+    QStringList generated(reports::ReportDialog& d, const QDate& from, const QDate& to) {
+        QStringList lines;
+        reports::reportRequestHook() = [&](reportviewer::ReportWindow& view) {
+            view.Form_Load();
+            if (report::Report* r = shown(view)) lines = r->dumpText();
+            view.Set_Nothing();
+        };
+        testing_support::pickDate(*d.window().findChild<QDateEdit*>(QStringLiteral("dpStart")), from);
+        testing_support::pickDate(*d.window().findChild<QDateEdit*>(QStringLiteral("dpEnd")), to);
+        d.window().findChild<QPushButton*>(QStringLiteral("cmdGenerate"))->click();
+        reports::reportRequestHook() = nullptr;
+        return lines;
     }
     // What a procedure's rows add up to in one column, in centavos.
     qint64 sum(const char* procedure, const db::Params& args, const char* column, QString* names = nullptr) {
@@ -275,23 +322,61 @@ TEST_F(PurgedPostings, TheRefundablesPerReceiptCountEveryRefundOfTheClaim) {
     }
 }
 
-// The refunded-claims list reads a claim's refund as its paid figure reads it: the doctors' refund
-// counts where the doctors' payments count on the claim's paid side (a case rate the hospital
-// files with the doctors' fees), and nowhere else, whatever was typed beside it.
-TEST_F(PurgedPostings, TheRefundedClaimsListReadsTheDoctorsRefundAsTheClaimCountsIt) {
+// A refund the clerk saves in the payment list's refund panel prints on the refunded-claims list as
+// the panel shows it: the amount and the doctors' share refunded, on a claim without a case rate
+// too (the list used to print its doctors' share as 0.00). What the refund takes off the claim's
+// paid figure is the hospital's share alone, since the claim's amount holds no doctors' fees: the
+// payment list's "Refund" still owes the difference.
+TEST_F(PurgedPostings, TheRefundedClaimsListPrintsTheRefundThePanelShows) {
+    payments::registerPaymentProcedures(db().procedures());
+    reports::registerReportProcedures(db().procedures());
+    reports::registerWorkTableProcedures(db().procedures());
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
+    auto& w = payments::frmPaymentList::instance();
+    w.setIdNum(QStringLiteral("1001"));
+    QString panel, owed;
+    responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-12"));
+        testing_support::typeOver(*w.txtRefund, QStringLiteral("400.00"));
+        testing_support::typeOver(*w.txtDoctorRefunded, QStringLiteral("100.00"));
+        w.cmdOk->click();
+        testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
+        w.cmdSaveRefunded->click();
+        panel = w.txtRefund->text() + QLatin1Char('|') + w.txtDoctorRefunded->text();
+        owed = w.lblDetails[2]->text();
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(panel, "400.00|100.00");
+    EXPECT_EQ(owed, " -100.00");
+    auto& d = reports::dialogInstance<reports::frmReport>();
+    d.setReportType(7);  // the menu's "Refunded Claims"
+    d.window().findChild<QCheckBox*>(QStringLiteral("chkViewAll"))->setChecked(true);
+    const QStringList printed = generated(d, QDate(2014, 3, 1), QDate(2014, 3, 31));
+    const QStringList listed = linesWith(printed, QStringLiteral("PCV-12"));
+    ASSERT_EQ(listed.size(), 1) << qPrintable(printed.join('\n'));
+    EXPECT_EQ(cells(listed.front()).mid(cells(listed.front()).size() - 2), (QStringList{"400.00", "100.00"}))
+        << qPrintable(listed.front());
+}
+
+// The doctors' share refunded counts against a claim's paid figure where the doctors' payments
+// count on its paid side (a case rate the hospital files with the doctors' fees), and nowhere
+// else; the refunded-claims list prints it as refunded on both.
+TEST_F(PurgedPostings, TheDoctorsRefundCountsOnTheClaimWhereItsPaymentsDo) {
     db().execute(
         "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 500, DoctorRefunded = 300, "
         "RefundDate = '2014-03-12' WHERE IDNum = '1001'");
     const QMap<QString, QString> march{
         {"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {"@MEDTYPE", "0"}, {"AGENCY", "ALL"}};
-    for (const auto& [package, doctors] : {std::pair<const char*, qint64>{nullptr, 0}, {"2", 30000}}) {
+    for (const auto& [package, counted] : {std::pair<const char*, qint64>{nullptr, 0}, {"2", 30000}}) {
         SCOPED_TRACE(package ? package : "no case rate");
         if (package) db().execute("UPDATE Medicare.tbMedActual SET PackageID = ?", {QString::fromLatin1(package)});
         EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "Refunded").value("1001"), 50000);
-        EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "DoctorRefunded").value("1001"), doctors);
-        // The two columns add up to the claim's one refunded figure.
+        EXPECT_EQ(rows("PaymentRefund.rpt", march, "IDNum", "DoctorRefunded").value("1001"), 30000);
         EXPECT_EQ(db().query("SELECT RefundedCentavos FROM temp.ClaimFigures WHERE IDNum = '1001'").at(0, 0).toInt(),
-                  50000 + doctors);
+                  50000 + counted);
     }
 }
 
@@ -367,7 +452,39 @@ TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBefore
     EXPECT_EQ(collected(), 150000);
 }
 
-// A receipt that paid the doctors of a package claim and of a visit without one: the doctors'
+// A case-rate claim the member files ("Hosp Claim" No on its computation) is a package claim as
+// one the hospital files: the fee collection the clerk asks for lists its doctor's March payment,
+// and after the supervisor purges the claim in the purging window the month prints the same
+// figures and the same totals.
+TEST_F(PurgedPostings, TheFeeCollectionKeepsAPurgedCaseRateClaimTheMemberFiles) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2', isPTB = 'N';
+        UPDATE Medicare.tbMedDoctors SET Payment = 1120, WTax = 10, Net = 1020, OrNumber = 'OR100',
+            DatePaid = '2014-03-10 00:00:00' WHERE DocCode = 'D001';
+    )");
+    const auto march = [&] {
+        auto& d = reports::dialogInstance<reports::frmReportOthers>();
+        d.setReportType(30);  // the menu's "Professional Fee Collection Report"
+        return generated(d, QDate(2014, 3, 1), QDate(2014, 3, 31));
+    };
+    const QStringList before = march();
+    const QStringList paid = linesWith(before, QStringLiteral("OR100"));
+    ASSERT_EQ(paid.size(), 1) << qPrintable(before.join('\n'));
+    EXPECT_EQ(cells(paid.front()).mid(cells(paid.front()).size() - 4),
+              (QStringList{"1,200.00", "1,120.00", "100.00", "1,020.00"}))
+        << qPrintable(paid.front());
+    const QStringList total = linesWith(before, QStringLiteral("Total"));
+    ASSERT_EQ(total.size(), 1) << qPrintable(before.join('\n'));
+    purgeInTheWindow();
+    const QStringList after = march();
+    const QStringList kept = linesWith(after, QStringLiteral("OR100"));
+    ASSERT_EQ(kept.size(), 1) << qPrintable(after.join('\n'));
+    EXPECT_EQ(cells(kept.front()).mid(cells(kept.front()).size() - 4),
+              cells(paid.front()).mid(cells(paid.front()).size() - 4));
+    EXPECT_EQ(linesWith(after, QStringLiteral("Total")), total);
+}
+
+// A receipt that paid the doctors of a package claim and of a visit without one: the doctors\'
 // payment summary lists both, what it paid each beside the fee claimed of him (a claim's figure,
 // not the receipt's), and the fee collection of the package claims lists the package claim's
 // doctor alone. Their payments add up to what the receipt paid those claims' doctors.
@@ -502,12 +619,21 @@ TEST_F(PurgedPostings, AClaimPurgedByThePreviousReleaseReadsAsItDidAfterTheUpgra
     EXPECT_EQ(debitBefore - debitAfter, claimedBefore - claimedAfter);
     EXPECT_EQ(creditBefore - creditAfter, 90000 + 65587);  // its payment with its tax, and its doctor's
     EXPECT_EQ(paidBefore - paidAfter, creditBefore - creditAfter);
-    // The doctors' summaries list what the receipt paid its doctor, the fee claimed not kept then
-    // left blank.
+    // The doctors' summaries the clerk asks for (by patient, and by doctor) list what the receipt
+    // paid its doctor, the fee claimed not kept then printed blank, not 0.00: the payment is the
+    // line's first amount.
     EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Payment").value("OR100"), 65587);
-    EXPECT_EQ(rows("PaymentSummaryReportForDoctors.rpt", march, "ORNumber", "Claimed").value("OR100"), 0);
-    const QString text = dump("PaymentSummaryReportForDoctors.rpt", march);
-    EXPECT_TRUE(text.contains("655.87")) << text.toStdString();
+    auto& byPatient = reports::dialogInstance<reports::frmReportOthers1>();
+    byPatient.setReportType(2);
+    auto& byDoctor = reports::dialogInstance<reports::frmReportOthers>();
+    byDoctor.setReportType(23);
+    for (reports::ReportDialog* d : {static_cast<reports::ReportDialog*>(&byPatient),
+                                     static_cast<reports::ReportDialog*>(&byDoctor)}) {
+        const QStringList printed = generated(*d, QDate(2014, 3, 1), QDate(2014, 3, 31));
+        const QStringList paid = linesWith(printed, QStringLiteral("655.87"));
+        ASSERT_FALSE(paid.isEmpty()) << qPrintable(printed.join('\n'));
+        EXPECT_EQ(amounts(paid.front()).value(0), "655.87") << qPrintable(paid.front());
+    }
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
 }
 
@@ -606,6 +732,13 @@ TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptIts
         EXPECT_EQ(payment, 112000 + 65587);
         EXPECT_EQ(tax, 10000);
         EXPECT_EQ(feesClaimed, 120000);
+        // As printed: the purged claim's line shows its payment as its first amount, the fee
+        // claimed blank (by doctor, the doctor's line shows the live claim's fee alone).
+        const QStringList printed = r->dumpText();
+        const bool byDoctor = QLatin1String(file).contains(QLatin1String("All"));
+        const QStringList line = linesWith(printed, byDoctor ? QStringLiteral("1,775.87") : QStringLiteral("655.87"));
+        ASSERT_FALSE(line.isEmpty()) << qPrintable(printed.join('\n'));
+        EXPECT_EQ(amounts(line.front()).value(0), byDoctor ? "1,200.00" : "655.87") << qPrintable(line.front());
     }
     // The receipt's use: both claims' payments and doctors' payments, the purged one's among them.
     EXPECT_EQ(centavos("SELECT sum(Centavos) / 100.0 FROM temp.ReceiptDraws WHERE ORNumber = 'OR100'"),

@@ -1,7 +1,9 @@
 // A test over the statements themselves: every report template, with the procedure it names, is
-// run while SQLite reports each column its statements read and the values they bind. Every read of
-// the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid) and of the receipts'
-// postings (tbMedPayment, tbMedPurgedPayment) must come through the one reader of that figure: the
+// run while SQLite reports each column its statements read and the values they bind, under every
+// choice its requesters send and at every site, so that each branch of its procedures is read. Every
+// read of the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid), of the receipts'
+// postings (tbMedPayment, tbMedPurgedPayment) and of a claim's refund (tbMedPatient isRefunded,
+// RefundDate, TotalRefunded, DoctorRefunded) must come through the one reader of that figure: the
 // views every connection holds (platform/db/ClaimPeople.h). The readers of what the receipts took
 // in and paid out keep a purged claim's postings; the live rows of one claim's payments
 // (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
@@ -72,9 +74,15 @@ QStringList untiedLiveReads(const QString& statement) {
     return found;
 }
 
-// Whether a column of a table is one these readers own.
+// Whether a column of a table is one these readers own: a payment's, or a claim's refund (whether
+// one stands, when and what it gave back), which every statement reads through the claim's
+// figures (ClaimFigures) alone.
 bool guarded(const QString& table, const QString& column) {
-    return testing_support::paymentColumn(table, column);
+    if (testing_support::paymentColumn(table, column)) return true;
+    if (table.compare(QLatin1String("tbMedPatient"), Qt::CaseInsensitive) != 0) return false;
+    for (const char* refund : {"isRefunded", "RefundDate", "TotalRefunded", "DoctorRefunded"})
+        if (column.compare(QLatin1String(refund), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 // What a report's statements read of a payment outside its readers, each as "table.column", and
@@ -153,6 +161,49 @@ QVariant parameterValue(const report::ParameterField& p) {
     return QStringLiteral("1");
 }
 
+// What the requesters send a text parameter beyond the value above, each tried in turn with the
+// others as above, so that every branch a procedure takes for a report type, a patient kind or a
+// status is prepared and read: the dialogs' report types, "ALL" and the kinds of patient and of
+// claim the windows send.
+const char* const kSentValues[] = {"0", "2", "3", "4", "ALL", "INPATIENT", "OUTPATIENT", "O",
+                                   "T", "U", "D", "P", "R", "COMPANY"};
+
+// The site codes the program tells apart (the hospital information's client name).
+const char* const kSiteCodes[] = {"QOR", "QEL",  "ZURB", "FENQAT", "KELV", "ZQ",   "YEV",  "DORQA",
+                                  "GWA", "YUB",  "VOQT", "VOQT-Revised", "JALP", "HOBEX", "ZEK",  "YARC",
+                                  "QUELAX", "BESK", "OFRA", "ULK", "NEPT", "GROV", "MAVRE"};
+
+// The sites a stored procedure of the program branches on: the site codes its procedures' source
+// files name. Every procedure's template runs at each, so that a branch added there for a site is
+// prepared and read without being named here.
+std::set<QString> sitesProceduresBranchOn() {
+    QStringList codes;
+    for (const char* code : kSiteCodes) codes << QRegularExpression::escape(QLatin1String(code));
+    const QRegularExpression named(QStringLiteral("\"(%1)\"").arg(codes.join(QLatin1Char('|'))));
+    std::set<QString> found;
+    QDirIterator it(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR), {QStringLiteral("procedures*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) found.insert(m.next().captured(1));
+    }
+    return found;
+}
+
+// Whether a text parameter is one the requesters send a choice in (not a period, a month or a
+// claim's number).
+bool memberTypeParameter(const report::ParameterField& p);
+
+bool choiceParameter(const report::ParameterField& p) {
+    // The member type has a test of its own below.
+    if (p.type() != report::ParameterType::Text || memberTypeParameter(p)) return false;
+    const QString name = p.ParameterFieldName().trimmed().toUpper();
+    for (const char* period : {"DATE", "START", "END", "MONTH", "YEAR", "IDNUM", "IDNO"})
+        if (name.contains(QLatin1String(period))) return false;
+    return true;
+}
+
 // Whether a template's parameter carries the member type its requester asks for.
 bool memberTypeParameter(const report::ParameterField& p) {
     QString name = p.ParameterFieldName().trimmed().toUpper();
@@ -221,11 +272,52 @@ class StatementReaders : public ReportFixture {
         return found;
     }
 
-    // What each template's statements read of a payment on their own, by template; the
-    // templates that could not be run, with why.
+    // The names of a template's parameters that carry a choice (choiceParameter).
+    QStringList choiceParameters(const QString& path) {
+        QStringList names;
+        report::ReportEngine engine(db());
+        try {
+            const std::unique_ptr<report::Report> r = engine.OpenReport(path);
+            for (const report::ParameterField& p : r->ParameterFields())
+                if (choiceParameter(p)) names << p.ParameterFieldName();
+        } catch (const report::ReportError&) {
+        }
+        return names;
+    }
+
+    // What each template's statements read of a payment on their own, by template, over every
+    // branch its procedures take: each choice parameter given every value a requester sends, and
+    // the whole template run at every site; the templates that could not be run, with why. A value
+    // a parameter is never sent may stop a run: what it prepared before is read all the same.
     void runEveryTemplate(std::map<QString, OwnReads>& reads, QStringList& notRun) {
-        for (const auto& [name, path] : everyTemplate())
+        const std::map<QString, QString> templates = everyTemplate();
+        // A query of a template's own is one statement whatever it is given; a procedure chooses its
+        // statements by what it is given and by the site.
+        std::map<QString, QString> procedures;
+        for (const auto& [name, path] : templates) {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly) && file.readAll().contains("<procedure")) procedures[name] = path;
+        }
+        for (const auto& [name, path] : templates) {
             runTemplate(path, name, parameterValue, reads[name], notRun);
+            if (!procedures.count(name)) continue;
+            QStringList ignored;
+            for (const QString& choice : choiceParameters(path))
+                for (const char* sent : kSentValues) {
+                    const auto valueOf = [&](const report::ParameterField& p) {
+                        return p.ParameterFieldName() == choice ? QVariant(QString::fromLatin1(sent))
+                                                                : parameterValue(p);
+                    };
+                    runTemplate(path, name, valueOf, reads[name], ignored);
+                }
+        }
+        const QString site = context().settings.SiteCode;
+        for (const QString& code : sitesProceduresBranchOn()) {
+            context().settings.SiteCode = code;
+            QStringList ignored;
+            for (const auto& [name, path] : procedures) runTemplate(path, name, parameterValue, reads[name], ignored);
+        }
+        context().settings.SiteCode = site;
     }
 
     // The payment columns a template reads its own way (outside the readers), by the rules below.
@@ -302,6 +394,10 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
               "<report title=\"own\">\n  <data>\n    <query>SELECT IDNum, sum(WTax) AS Tax FROM "
               "Medicare.tbMedDoctors GROUP BY IDNum</query>\n  </data>\n" +
                   body);
+    writeFile(QStringLiteral("OwnRefund.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT IDNum, DoctorRefunded FROM "
+              "Medicare.tbMedPatient WHERE ifnull(isRefunded, 0) = 1</query>\n  </data>\n" +
+                  body);
     writeFile(QStringLiteral("OwnType.rpt"),
               "<report title=\"own\">\n  <parameters>\n    <parameter name=\"@STRMEDTYPE\" type=\"text\"/>\n"
               "  </parameters>\n  <data>\n    <procedure name=\"Medicare..Test_OwnMemberType\">\n"
@@ -320,10 +416,14 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
         "  </data>\n" +
             body);
     QStringList notRun;
-    OwnReads tax, period, oneClaim;
+    OwnReads tax, refund, period, oneClaim;
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTax.rpt")), QStringLiteral("OwnTax.rpt"),
                 parameterValue, tax, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OwnTax.rpt"), tax), QStringList{QStringLiteral("tbMedDoctors.WTax")});
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnRefund.rpt")),
+                QStringLiteral("OwnRefund.rpt"), parameterValue, refund, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("OwnRefund.rpt"), refund),
+              (QStringList{QStringLiteral("tbMedPatient.DoctorRefunded"), QStringLiteral("tbMedPatient.isRefunded")}));
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnPeriod.rpt")),
                 QStringLiteral("OwnPeriod.rpt"), parameterValue, period, notRun);
     const QStringList untied = ownWay(QStringLiteral("OwnPeriod.rpt"), period);
@@ -372,7 +472,8 @@ const std::map<QString, const char*> kNameSearchesNotYetFolded = {
 TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     static const QRegularExpression ownWay(
         QStringLiteral(
-            R"(upper\(\s*(trim\(\s*)?(ifnull\(\s*)?[A-Za-z_.\[\]"]*(Name|Town)\b|[A-Za-z_.\]"]*(Name|Town)[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
+            R"(upper\(\s*(trim\(\s*|ifnull\(\s*|substr\(\s*)*[A-Za-z_.\[\]"]*(Name|Town|Company)\b|)"
+            R"([A-Za-z_.\]"]*(Name|Town|Company)[\]"]?\s+(COLLATE\s+NOCASE\s+)?LIKE\s+\?)"),
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     QDirIterator it(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
@@ -393,6 +494,12 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     for (const auto& [name, what] : kNameSearchesNotYetFolded)
         EXPECT_TRUE(found.count(name))
             << qPrintable(name) << " (" << what << ") folds now: take it off the list";
+    // The forms a name is compared in its own way are caught: a prefix compare as much as a LIKE.
+    for (const char* own : {"substr(upper(Company), 1, length(?1)) = upper(?1)",
+                            "upper(substr(c.LastName, 1, length(?1))) = upper(?1)",
+                            "upper(trim(ifnull(M.LastName, '')))", "r.Town LIKE ?", "Company COLLATE NOCASE LIKE ?"})
+        EXPECT_TRUE(ownWay.match(QLatin1String(own)).hasMatch()) << own;
+    EXPECT_FALSE(ownWay.match(QLatin1String("substr(upper(Package), 1, length(?1)) = upper(?1)")).hasMatch());
 }
 
 

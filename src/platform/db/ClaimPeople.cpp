@@ -165,13 +165,13 @@ QString receiptPostingsOfTablesSql() {
                "RPP.DrugAmt AS DrugAmt, RPP.OthersAmt AS OthersAmt, RPP.ORAmt AS ORAmt, RPP.APVNum AS "
                "APVNum, "
                "%1 AS Cash, 0 AS Purged, NULL AS PurgedName, RPP.rowid AS Posted, "
-               "trim(ifnull(RPH.MemberType, '1')) AS MemberType, %3 AS CreditCentavos, "
+               "claimMemberType(RPH.MemberType) AS MemberType, %3 AS CreditCentavos, "
                "CAST(round(ifnull(RPP.Tax, 0) * 100) AS INTEGER) AS TaxCentavos, 1 AS ClaimKept "
                "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum "
                "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, RPX.Amount, "
                "RPX.Tax, "
                "RPX.RoomBoardAmt, RPX.DrugAmt, RPX.OthersAmt, RPX.ORAmt, RPX.APVNum, %2, 1, "
-               "ifnull(RPX.PatientName, ''), -RPX.rowid, ifnull(RPX.MemberType, '1'), %4, "
+               "ifnull(RPX.PatientName, ''), -RPX.rowid, claimMemberType(RPX.MemberType), %4, "
                "CAST(round(ifnull(RPX.Tax, 0) * 100) AS INTEGER), %5 "
                "FROM Medicare.tbMedPurgedPayment RPX WHERE RPX.DocCode IS NULL")
         .arg(paymentCashCentavosSql(QStringLiteral("RPP")), paymentCashCentavosSql(QStringLiteral("RPX")),
@@ -212,6 +212,12 @@ QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net)
 QString removedClaimKeptSql(const QString& row) {
     return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedPurgedClaim RCK WHERE RCK.IDNum = %1.IDNum)")
         .arg(row);
+}
+
+QString removedCaseRateClaimSql(const QString& row) {
+    return QStringLiteral(
+               "EXISTS (SELECT 1 FROM Medicare.tbMedPurgedClaim RCR WHERE RCR.IDNum = %1.IDNum AND %2)")
+        .arg(row, packageChosenSql(QStringLiteral("RCR.PackageID")));
 }
 
 QString removedClaimPaidCentavosSql(const QString& row) {
@@ -257,21 +263,21 @@ QString doctorPaymentsOfTablesSql() {
                "SELECT DPA.IDNum AS IDNum, DPA.DocCode AS DocCode, DPA.OrNumber AS ORNumber, %1 AS DatePaid, "
                "CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) AS Centavos, DPA.MedicarePF AS Claimed, "
                "0 AS Purged, NULL AS PurgedName, "
-               "trim(ifnull(DPH.MemberType, '1')) AS MemberType, %2 AS HoldsFees, %4 AS TaxCentavos, "
-               "1 AS ClaimKept "
+               "claimMemberType(DPH.MemberType) AS MemberType, %2 AS HoldsFees, %4 AS TaxCentavos, "
+               "1 AS ClaimKept, %7 AS CaseRate "
                "FROM Medicare.tbMedDoctors DPA JOIN Medicare.tbMedPatient DPH ON DPH.IDNum = DPA.IDNum "
                "WHERE CAST(round(ifnull(DPA.Payment, 0) * 100) AS INTEGER) <> 0 "
                "UNION ALL SELECT DPP.IDNum, DPP.DocCode, DPP.ORNumber, %3, "
                "CAST(round(ifnull(DPP.Amount, 0) * 100) AS INTEGER), DPP.ClaimedPF, 1, "
-               "ifnull(DPP.PatientName, ''), ifnull(DPP.MemberType, '1'), ifnull(DPP.HeldDoctorsFees, 0), "
-               "%5, "
-               "%6 "
+               "ifnull(DPP.PatientName, ''), claimMemberType(DPP.MemberType), ifnull(DPP.HeldDoctorsFees, 0), "
+               "%5, %6, %8 "
                "FROM Medicare.tbMedPurgedPayment DPP WHERE DPP.DocCode IS NOT NULL")
         .arg(doctorPaymentDaySql(QStringLiteral("DPA")), claimHoldsDoctorsFeesSql(QStringLiteral("DPH")),
              doctorPaymentDaySql(QStringLiteral("DPP")),
              doctorTaxWithheldCentavosSql(QStringLiteral("DPA.Payment"), QStringLiteral("DPA.Net")),
              doctorTaxWithheldCentavosSql(QStringLiteral("DPP.Amount"), QStringLiteral("DPP.Net")),
-             removedClaimKeptSql(QStringLiteral("DPP")));
+             removedClaimKeptSql(QStringLiteral("DPP")), caseRateClaimSql(QStringLiteral("DPH")),
+             removedCaseRateClaimSql(QStringLiteral("DPP")));
 }
 
 }  // namespace
@@ -392,18 +398,26 @@ QString claimPaidCentavosSql(const QString& h, const QString& caseRate, const QS
              doctorsTest.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(doctorsTest));
 }
 
+QString claimRefundStandsSql(const QString& h) { return QStringLiteral("(ifnull(%1.isRefunded, 0) = 1)").arg(h); }
+
+QString claimRefundDateSql(const QString& h) {
+    return QStringLiteral("(CASE WHEN %2 THEN %1.RefundDate END)").arg(h, claimRefundStandsSql(h));
+}
+
 QString claimHospitalRefundedCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(CASE WHEN ifnull(%1.isRefunded, 0) = 1 THEN "
-               "CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
-        .arg(h);
+    return QStringLiteral("(CASE WHEN %2 THEN CAST(round(ifnull(%1.TotalRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h, claimRefundStandsSql(h));
+}
+
+QString claimDoctorsRefundedCentavosSql(const QString& h) {
+    return QStringLiteral("(CASE WHEN %2 THEN CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
+        .arg(h, claimRefundStandsSql(h));
 }
 
 QString claimRefundedCentavosSql(const QString& h) {
-    return QStringLiteral(
-               "(%4 + CASE WHEN ifnull(%1.isRefunded, 0) = 1 AND %2 AND %3 THEN "
-               "CAST(round(ifnull(%1.DoctorRefunded, 0) * 100) AS INTEGER) ELSE 0 END)")
-        .arg(h, caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h), claimHospitalRefundedCentavosSql(h));
+    return QStringLiteral("(%4 + CASE WHEN %2 AND %3 THEN %1 ELSE 0 END)")
+        .arg(claimDoctorsRefundedCentavosSql(h), caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h),
+             claimHospitalRefundedCentavosSql(h));
 }
 
 QString claimMemberNameSql(const QString& header) {
@@ -426,10 +440,17 @@ QString claimFiguresViewSql() {
     return QStringLiteral(
                "CREATE TEMP VIEW IF NOT EXISTS ClaimFigures AS SELECT CF.IDNum AS IDNum, %1 AS "
                "ClaimCentavos, "
-               "%2 AS PaidCentavos, %3 AS RefundedCentavos, %4 AS HospitalRefundedCentavos "
+               "%2 AS PaidCentavos, %3 AS RefundedCentavos, %4 AS HospitalRefundedCentavos, "
+               "%5 AS DoctorsRefundedCentavos, %6 AS Refunded, %7 AS RefundDate "
                "FROM Medicare.tbMedPatient CF")
         .arg(claimAmountCentavosSql(QStringLiteral("CF")), claimPaidCentavosSql(QStringLiteral("CF")),
-             claimRefundedCentavosSql(QStringLiteral("CF")), claimHospitalRefundedCentavosSql(QStringLiteral("CF")));
+             claimRefundedCentavosSql(QStringLiteral("CF")), claimHospitalRefundedCentavosSql(QStringLiteral("CF")),
+             claimDoctorsRefundedCentavosSql(QStringLiteral("CF")), claimRefundStandsSql(QStringLiteral("CF")),
+             claimRefundDateSql(QStringLiteral("CF")));
+}
+
+QString claimFigureSql(const QString& header, const QString& column) {
+    return QStringLiteral("(SELECT CFG.%2 FROM temp.ClaimFigures CFG WHERE CFG.IDNum = %1.IDNum)").arg(header, column);
 }
 
 }  // namespace db

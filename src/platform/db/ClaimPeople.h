@@ -79,6 +79,14 @@ QString claimRefundedCentavosSql(const QString& header);
 // The amount refunded of the hospital's own share, in whole centavos, by the same reading: nothing
 // unless the claim is tagged refunded.
 QString claimHospitalRefundedCentavosSql(const QString& header);
+// The doctors' share refunded, in whole centavos, as the refund panel shows it: what was stored
+// beside the tag, nothing unless the claim is tagged refunded. Whatever the claim's kind: whether
+// it counts against the claim's paid figure is claimRefundedCentavosSql's question.
+QString claimDoctorsRefundedCentavosSql(const QString& header);
+// Whether a refund stands on a claim (it is tagged refunded), and the day it was refunded (NULL
+// where none stands), as SQL over the claim header aliased `header`.
+QString claimRefundStandsSql(const QString& header);
+QString claimRefundDateSql(const QString& header);
 // A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
 // centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that
 // owes nothing and was paid nothing (the member files it), which is on no status list.
@@ -174,6 +182,10 @@ QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net)
 // removed before debits were kept left its postings on the receipts alone; the ledger, the
 // monthly summary and the doctors' summaries leave them out, as they did then.
 QString removedClaimKeptSql(const QString& row);
+// Whether a removed claim (its postings, a row aliased `row` with its IDNum) had a case rate, by
+// the rule of a live claim (caseRateClaimSql) over the case rate kept at its removal: a claim
+// removed before its case rate was kept has none.
+QString removedCaseRateClaimSql(const QString& row);
 // What a removed claim (a row aliased `row` of Medicare.tbMedPurgedClaim) was paid, in whole
 // centavos, read from the postings kept at its removal as its one paid figure read them: its
 // insurer payments' credits, and its doctors' fee payments where its amount held its doctors' fees.
@@ -202,7 +214,8 @@ QString removedClaimsSql();
 // MemberType, HoldsFees (claimHoldsDoctorsFeesSql of the claim, kept at its
 // purge; a payment kept before that was kept holds none), TaxCentavos
 // (doctorTaxWithheldCentavosSql: the rate and the net stored beside the payment are read through
-// it alone) and ClaimKept (removedClaimKeptSql; 1 for a live claim's).
+// it alone), ClaimKept (removedClaimKeptSql; 1 for a live claim's) and CaseRate (whether the claim
+// has a case rate: caseRateClaimSql of a live claim, removedCaseRateClaimSql of a purged one).
 QString doctorPaymentsSql();
 // What the receipts paid out, one row per posting: the insurer payments' draws (Cash of
 // receiptPostingsSql) and the doctors' fee payments (doctorPaymentsSql), purged claims' among
@@ -225,10 +238,14 @@ QString paymentFiguresViewSql();
 QString doctorFeesPaidViewSql();
 
 // The temporary view temp.ClaimFigures (IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos,
-// HospitalRefundedCentavos) of every connection: each claim's amount, payments and refunds
-// (claimRefundedCentavosSql, of which claimHospitalRefundedCentavosSql is the hospital's own share;
-// the rest is the doctors' refund as it counts) by the one definition, for the report templates'
-// queries.
+// HospitalRefundedCentavos, DoctorsRefundedCentavos, Refunded, RefundDate) of every connection:
+// each claim's amount, payments and refunds (claimRefundedCentavosSql, of which
+// claimHospitalRefundedCentavosSql is the hospital's own share; claimDoctorsRefundedCentavosSql
+// the doctors' share as refunded, claimRefundStandsSql and claimRefundDateSql whether and when)
+// by the one definition, for the report templates' and the procedures' queries: no statement
+// reads the refund columns of the claim header otherwise.
 QString claimFiguresViewSql();
+// One of those figures (a column of temp.ClaimFigures) of the claim header aliased `header`.
+QString claimFigureSql(const QString& header, const QString& column);
 
 }  // namespace db

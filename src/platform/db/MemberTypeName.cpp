@@ -15,4 +15,9 @@ QString askedMemberType(const QString& sent) {
     return type;
 }
 
+QString claimMemberType(const QString& stored) {
+    const QString type = stored.trimmed();
+    return type.isEmpty() ? QStringLiteral("1") : type;
+}
+
 }  // namespace db

@@ -16,4 +16,9 @@ QString memberTypeNameSql(const QString& code);
 // type reads it here, so that "every type" means every type wherever it is sent.
 QString askedMemberType(const QString& sent);
 
+// A claim's member type as every list, report and kept posting reads it from what is stored: the
+// code without its blanks, type 1 (the entry's default) where nothing is stored, blanks included.
+QString claimMemberType(const QString& stored);
+// In SQL it is the connection's function claimMemberType(stored), which every statement calls.
+
 }  // namespace db

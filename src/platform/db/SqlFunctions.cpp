@@ -25,6 +25,13 @@ void askedMemberTypeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_text(ctx, type.constData(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
 }
 
+// claimMemberType(stored): a claim's member type as every list reads it (db::claimMemberType).
+void claimMemberTypeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QByteArray type = claimMemberType(text ? QString::fromUtf8(text) : QString()).toUtf8();
+    sqlite3_result_text(ctx, type.constData(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -34,6 +41,8 @@ void registerSqlFunctions(Connection& connection) {
                                nullptr);
     sqlite3_create_function_v2(db, "askedMemberType", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                askedMemberTypeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "claimMemberType", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               claimMemberTypeFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/db/NameSearch.h"
 #include "platform/ui/Dialogs.h"
 
 namespace hospital {
@@ -81,11 +82,14 @@ bool CodeSearchDialog::SearchListing(int kind, const QString& text) {
             return true;
         }
     }
+    // The code or the company's name begins with what was typed, whatever the case either is in
+    // ("compañ" finds "COMPAÑIA GENERAL"), as every name search compares.
     const db::Recordset rows = db().query(
-        QStringLiteral("SELECT AccountNum, ifnull(Company, '') FROM Build_File.tbcoCompany WHERE "
-                       "substr(upper(AccountNum), 1, length(?1)) = upper(?1) OR "
-                       "substr(upper(Company), 1, length(?1)) = upper(?1) ORDER BY Company, AccountNum"),
-        {code}, where);
+        QStringLiteral("SELECT AccountNum, ifnull(Company, '') FROM Build_File.tbcoCompany WHERE %1 OR %2 "
+                       "ORDER BY Company, AccountNum")
+            .arg(db::nameBeginsSql(QStringLiteral("AccountNum"), QStringLiteral("?1")),
+                 db::nameBeginsSql(QStringLiteral("Company"), QStringLiteral("?1"))),
+        {db::nameUpper(code)}, where);
     if (rows.isEmpty()) return false;
     CodeList list(rows);
     if (ui::showModal(list) != QDialog::Accepted) return false;

@@ -23,10 +23,12 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -1310,7 +1312,58 @@ const std::map<QString, std::map<QString, const char*>> kWindowSiteBranches = {
      {{QStringLiteral("mnuSummary"), "the monthly summary's signer is captioned \"Hospital Administrator:\""}}},
     {QStringLiteral("YEV"),
      {{QStringLiteral("mnuMonthlyPHICReport"), "the second window's report of the month is offered for export"}}},
+    {QStringLiteral("DORQA"),
+     {{QStringLiteral("mnuSPO"), "the third window's report of code 5 is offered for export when asked as type 4"}}},
 };
+
+// The sites whose own branch of the menu is swept below.
+const char* const kBranchSites[] = {"GWA", "QEL", "QOR", "YUB", "HOBEX", "YARC", "YEV", "DORQA"};
+
+// The site codes the program tells apart (the hospital information's client name).
+const char* const kSiteCodes[] = {"QOR", "QEL",  "ZURB", "FENQAT", "KELV", "ZQ",   "YEV",  "DORQA",
+                                  "GWA", "YUB",  "VOQT", "VOQT-Revised", "JALP", "HOBEX", "ZEK",  "YARC",
+                                  "QUELAX", "BESK", "OFRA", "ULK", "NEPT", "GROV", "MAVRE"};
+
+// The sites the report windows name only in a claim's prints, which the clerk asks for from the
+// claim lists and never from the report menu, each with where.
+const std::map<QString, const char*> kSitesOfClaimPrintsAlone = {
+    {QStringLiteral("KELV"), "a claim's parts, its attachments and its transmittal letter"},
+    {QStringLiteral("ZQ"), "a claim's parts and attachments, and the new-born parts' confinement"},
+    {QStringLiteral("VOQT"), "a claim's parts III and IV and its transmittal letter"},
+    {QStringLiteral("GROV"), "a claim's parts"},
+};
+
+// Every site a report window or a report dialog branches on is swept: with the whole menu (ZEK,
+// ZURB), with its own branch (below), or named above as a site of a claim's prints alone. A branch
+// added for another site fails here until the site is swept, so that no site's reports are left
+// out of the sweep unnamed.
+TEST(CatalogueSites, EverySiteTheReportWindowsBranchOnIsSwept) {
+    QStringList alternatives;
+    for (const char* code : kSiteCodes) alternatives << QRegularExpression::escape(QLatin1String(code));
+    const QRegularExpression named(QStringLiteral("\"(%1)\"").arg(alternatives.join(QLatin1Char('|'))));
+    std::map<QString, QString> found;  // site -> a file naming it
+    const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
+    for (const char* folder : {"reportviewer", "reports"}) {
+        QDirIterator it(source.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
+                found.emplace(m.next().captured(1), source.relativeFilePath(path));
+        }
+    }
+    std::set<QString> swept{QStringLiteral("ZEK"), QStringLiteral("ZURB")};
+    for (const char* site : kBranchSites) swept.insert(QLatin1String(site));
+    for (const auto& [site, file] : found)
+        EXPECT_TRUE(swept.count(site) || kSitesOfClaimPrintsAlone.count(site))
+            << site.toStdString() << " (named in " << file.toStdString() << ") is swept at no site";
+    for (const auto& [site, where] : kSitesOfClaimPrintsAlone)
+        EXPECT_TRUE(found.count(site)) << site.toStdString() << " (" << where << ") is named no more: take it off";
+    for (const auto& [site, entries] : kWindowSiteBranches)
+        EXPECT_TRUE(swept.count(site)) << site.toStdString() << "'s window branches are not swept";
+}
 
 // The menu's reports that differ at a site of their own: the entries whose action the table gives
 // another target there, the entries whose report windows branch there (above), and the entries
@@ -1407,8 +1460,7 @@ TEST_P(CatalogueSiteBranches, EveryReportOfTheSitesOwnBranchOpensAndViewsEveryMe
     EXPECT_TRUE(known.isEmpty()) << known.join(QLatin1Char('\n')).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSiteBranches,
-                         ::testing::Values("GWA", "QEL", "QOR", "YUB", "HOBEX", "YARC", "YEV"),
+INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSiteBranches, ::testing::ValuesIn(kBranchSites),
                          [](const ::testing::TestParamInfo<const char*>& site) {
                              return std::string(site.param);
                          });
