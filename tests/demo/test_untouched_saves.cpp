@@ -43,6 +43,7 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmDeferredClaims.h"
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
@@ -73,6 +74,7 @@
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
+#include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/procedures.h"
 #include "transmittal/transmittal_store.h"
@@ -622,6 +624,107 @@ TEST(UntouchedSaves, AVisitsDischargeReadsTheSameOnFormTwoAndInTheFile) {
                   .toDateTime()
                   .toString(QStringLiteral("MM/dd/yyyy hh:mm AP")),
               before.file);
+}
+
+// The discharge a window made new for the claim shows in its generation's entry window.
+QDate entryShownDischarge(SweptDemo& demo, const QString& id) {
+    const auto claims = claimsByWindow(demo);
+    const auto it = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.first == id; });
+    if (it == claims.end() || it->second == Window::Direct) return {};
+    entry::frmOldEntry oldEntry;
+    entry::frmEntry second;
+    entry::frmEntryACR caseRate;
+    entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                            : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                                           : caseRate;
+    w.setIdNum(id);
+    w.Form_Load();
+    return w.dtpDcr->date();
+}
+
+// At YARC the transmittal window lists each claim with its confinement ("admission - discharge"):
+// the demo's visit 5000017B, stored with no discharge, returned by the insurer and picked for its
+// refiling in the transmittal window, is listed ending on the day its entry window shows and its
+// eClaims file sends, before and after an untouched save.
+TEST(UntouchedSaves, TheYarcTransmittalListsAVisitEndingOnTheDayItsEntryShows) {
+    SweptDemo demo(QStringLiteral("YARC"));
+    ASSERT_TRUE(demo.signedIn());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
+    shell::registerProcedures(demo.db().procedures());
+    const QString id = QStringLiteral("5000017B");
+    const db::Recordset claim = demo.db().query(
+        QStringLiteral("SELECT TransmittalNum, DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id});
+    ASSERT_EQ(claim.recordCount(), 1);
+    ASSERT_TRUE(claim.at(0, 1).isNull() || claim.at(0, 1).toText() < QStringLiteral("1901"));
+    const auto sentDischarge = [&] {
+        QTemporaryDir folder;
+        const SentStay sent =
+            sentStay(transmittal::writeEClaimsFile(folder.path(), claim.at(0, 0).toText()).path, id);
+        EXPECT_TRUE(sent.sent);
+        return QDateTime::fromString(sent.discharged, QStringLiteral("MM-dd-yyyy HH:mm")).date();
+    };
+    const QDate shown = entryShownDischarge(demo, id);
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_EQ(sentDischarge(), shown);
+    ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
+    EXPECT_EQ(entryShownDischarge(demo, id), shown);
+    EXPECT_EQ(sentDischarge(), shown);
+
+    // The insurer returns the claim: tagged in the return window, "&Save" pressed.
+    payments::followup::frmDeferredClaims& returned = payments::followup::frmDeferredClaims::instance();
+    returned.setIdNum(id);
+    demo.clerk.inModal = [&](QDialog&) { returned.cmdSave->click(); };
+    ui::showModal(returned);
+    // Its refiling: "Refiled" ticked, the claim's member type picked, "For Transmittal" pressed and
+    // the claim's row clicked in the list of claims to refile.
+    transmittal::frmTransmittalReport& w = transmittal::frmTransmittalReport::instance();
+    w.Form_Load();
+    if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
+    const int type =
+        demo.db()
+            .query(QStringLiteral("SELECT CAST(ifnull(MemberType, '1') AS INTEGER) FROM Medicare.tbMedPatient "
+                                  "WHERE IDNum = ?"),
+                   {id})
+            .at(0, 0)
+            .toInt();
+    ASSERT_TRUE(type >= 1 && type <= w.cmbType->count());
+    w.cmbType->setCurrentIndex(type - 1);
+    emit w.cmbType->activated(type - 1);
+    // The row the clerk's click puts in the transmittal's list, as he sees it beside the list.
+    bool listed = false;
+    QString confinement;
+    demo.clerk.inModal = [&](QDialog& d) {
+        auto& picker = static_cast<transmittal::frmForTransmittal&>(d);
+        QTableWidget* grid = picker.grdForTransmittal;
+        for (int r = 0; r < grid->rowCount() && !listed; ++r) {
+            if (shared::cellText(*grid, r, 1).trimmed() != id) continue;
+            listed = true;
+            grid->scrollToItem(grid->item(r, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid->visualItemRect(grid->item(r, 1)).center());
+            for (int e = 0; e < w.flexMSHEntry->rowCount(); ++e)
+                if (shared::cellText(*w.flexMSHEntry, e, 1).trimmed() == id)
+                    confinement = shared::cellText(*w.flexMSHEntry, e, 5);
+        }
+        picker.cmdExit->click();
+    };
+    // The lists of claims to refile, one after another (all case rates, medical, procedural), until
+    // one lists the claim.
+    demo.clerk.messages.clear();
+    for (const int mode : {3, 0, 1}) {
+        if (listed) break;
+        w.OptCaseType[static_cast<std::size_t>(mode)]->click();
+        ASSERT_TRUE(w.cmdForTransmittal->isEnabled());
+        const auto pick = demo.clerk.inModal;
+        w.cmdForTransmittal->click();
+        demo.clerk.inModal = pick;
+    }
+    demo.clerk.inModal = {};
+    ASSERT_TRUE(listed) << demo.clerk.messages.join('\n').toStdString();
+    const QStringList days = confinement.split(QStringLiteral(" - "));
+    ASSERT_EQ(days.size(), 2) << confinement.toStdString() << demo.clerk.messages.join('\n').toStdString();
+    EXPECT_EQ(QDate::fromString(days.at(1), QStringLiteral("MM/dd/yyyy")), shown);
+    w.hide();
 }
 
 // An admission of the demo neither its claim nor the hospital records as discharged, opened after
