@@ -59,4 +59,15 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
               {stored, idNum.trimmed()}, where);
 }
 
+void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
+                    const ClaimStamp* loaded, const QString& where) {
+    if (loaded) refuseIfClaimChanged(c, *loaded);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, RTHRemarks = ? "
+                             "WHERE IDNum = ?")
+                  .arg(day ? QStringLiteral("?") : QStringLiteral("RTHDate")),
+              day ? Params{Value(day->startOfDay()), remarks.trimmed(), idNum.trimmed()}
+                  : Params{remarks.trimmed(), idNum.trimmed()},
+              where);
+}
+
 }  // namespace db
