@@ -124,20 +124,17 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
     const auto daysAfter = [&](const QDateTime& sent, int days) {
         return std::min(sent.date().addDays(days), std::max(sent.date(), options.today));
     };
-    const db::Recordset firstFilings = conn.query(
-        QStringLiteral("SELECT IDNum, TransDate FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND "
-                       "ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0 ORDER BY IDNum"),
-        {}, where);
-    for (int r = 0; r < firstFilings.recordCount(); ++r)
-        db::storeReceivedDate(conn, firstFilings.at(r, 0).toText(), false,
-                              daysAfter(firstFilings.at(r, 1).toDateTime(), 7).startOfDay(), nullptr, true, where);
-    const db::Recordset refilings = conn.query(
-        QStringLiteral("SELECT IDNum, RefiledDate FROM Medicare.tbMedPatient WHERE ifnull(TagRefiled, 0) = 1 AND "
-                       "RefiledDate IS NOT NULL AND rowid % 2 = 0 ORDER BY IDNum"),
-        {}, where);
-    for (int r = 0; r < refilings.recordCount(); ++r)
-        db::storeReceivedDate(conn, refilings.at(r, 0).toText(), true,
-                              daysAfter(refilings.at(r, 1).toDateTime(), 6).startOfDay(), nullptr, true, where);
+    const auto receive = [&](const char* claims, bool refiled, const char* sent, int days) {
+        const db::Recordset rs = conn.query(
+            QStringLiteral("SELECT IDNum, %1 FROM Medicare.tbMedPatient WHERE %2 ORDER BY IDNum")
+                .arg(QLatin1String(sent), QLatin1String(claims)),
+            {}, where);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            db::storeReceivedDate(conn, rs.at(r, 0).toText(), refiled,
+                                  daysAfter(rs.at(r, 1).toDateTime(), days).startOfDay(), nullptr, true, where);
+    };
+    receive("TransDate IS NOT NULL AND ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0", false, "TransDate", 7);
+    receive("ifnull(TagRefiled, 0) = 1 AND RefiledDate IS NOT NULL AND rowid % 2 = 0", true, "RefiledDate", 6);
     // Transmitted claims the insurer returned, not filed again, tagged as the return window tags
     // them; the last of them returned without the day it came back, as an older release stored a
     // return (the window now always has a day; an untouched Update of such a return keeps none).

@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <functional>
@@ -889,22 +890,13 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
 
 std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
-// The member boxes the clerk types into (last, first, middle name, street, barangay), and the
-// column of membersFile's row each is kept in.
-constexpr int kTypedMemberBoxes[] = {0, 1, 2, 7, 8};
-int memberFileField(int box) {
-    switch (box) {
-        case 0:
-            return 1;  // LastName
-        case 7:
-            return 2;  // FirstName
-        case 8:
-            return 3;  // MiddleName
-        case 1:
-            return 4;  // Street
-        default:
-            return 5;  // Barangay
-    }
+// The member boxes the clerk types into, of a claim window and of the Form 1 window, in the order
+// of the columns membersFile's row keeps them in (1 to 5: last, first, middle name, street,
+// barangay).
+constexpr std::array<int, 5> kTypedMemberBoxes{0, 7, 8, 1, 2};
+constexpr std::array<int, 5> kFormOneMemberBoxes{12, 5, 8, 11, 10};
+int memberFileField(const std::array<int, 5>& boxes, int box) {
+    return 1 + static_cast<int>(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
 }
 
 // Everything a window shows of its claim, one line per control (its objectName, numbered where
@@ -950,23 +942,6 @@ QStringList valueDifferences(const QStringList& shown, const QStringList& fresh)
         if (a != b) differences << a + QStringLiteral("  (afresh: ") + b + QLatin1Char(')');
     }
     return differences;
-}
-
-// The column of membersFile's row each Form 1 member box the clerk types into is kept in (last,
-// first, middle name, street, barangay).
-int formOneMemberField(int box) {
-    switch (box) {
-        case 12:
-            return 1;  // LastName
-        case 5:
-            return 2;  // FirstName
-        case 8:
-            return 3;  // MiddleName
-        case 11:
-            return 4;  // Street
-        default:
-            return 5;  // Barangay
-    }
 }
 
 // A claim window the main window opens: an entry window of a generation, or the direct filer's.
@@ -1209,7 +1184,7 @@ struct Desk {
         QStringList fields = row->second.split(QLatin1Char('|'));
         for (const auto& [box, text] : typedMember)
             if (text.trimmed() != shownMember.at(box).trimmed())
-                fields[memberFileField(box)] = text.trimmed();
+                fields[memberFileField(kTypedMemberBoxes, box)] = text.trimmed();
         row->second = fields.join(QLatin1Char('|'));
         return expected;
     }
@@ -1544,7 +1519,8 @@ struct FormOneMemberSave : DeskCommand {
                     std::map<QString, QString> expected = before;
                     if (const auto row = expected.find(number); row != expected.end()) {
                         QStringList fields = row->second.split(QLatin1Char('|'));
-                        if (typed.trimmed() != shown.trimmed()) fields[formOneMemberField(box)] = typed.trimmed();
+                        if (typed.trimmed() != shown.trimmed())
+                            fields[memberFileField(kFormOneMemberBoxes, box)] = typed.trimmed();
                         row->second = fields.join(QLatin1Char('|'));
                     } else if (const auto added = after.find(number); added != after.end()) {
                         expected[number] = added->second;
