@@ -8,6 +8,7 @@
 #include "DemoMembers.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/ClaimRelationship.h"
 #include "platform/hospital/ClaimTree.h"
 
 namespace demo {
@@ -34,11 +35,17 @@ void writeDemoClaimMembers(db::Connection& conn) {
     const QString orphans = QStringLiteral(
         "SELECT A.IDNum FROM Medicare.tbMedPatient A WHERE trim(ifnull(A.MemberNumber, '')) <> '' AND NOT "
         "EXISTS (SELECT 1 FROM Medicare.tbMedMember M WHERE M.MemberNumber = trim(A.MemberNumber))");
-    conn.execute(QStringLiteral("INSERT OR IGNORE INTO Medicare.tbMedRelationship (IDNum, MemberNumber, "
-                                "Relationship) SELECT A.IDNum, trim(A.MemberNumber), '' FROM "
-                                "Medicare.tbMedPatient A WHERE A.IDNum IN (%1)")
-                     .arg(orphans),
-                 {}, where);
+    // Their relationship rows, where they have none, as the claim's save writes one: the patient is
+    // the member himself.
+    const db::Recordset unrelated =
+        conn.query(QStringLiteral("SELECT A.IDNum, A.MemberNumber FROM Medicare.tbMedPatient A WHERE A.IDNum IN (%1) "
+                                  "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedRelationship R WHERE R.IDNum = "
+                                  "A.IDNum) ORDER BY A.rowid")
+                       .arg(orphans),
+                   {}, where);
+    for (int r = 0; r < unrelated.recordCount(); ++r)
+        hospital::saveRelationshipChanges(conn, unrelated.at(r, 0).toText(), unrelated.at(r, 1).toText(), QString(),
+                                          QString(), std::nullopt, where);
     conn.execute(
         QStringLiteral(
             "INSERT OR IGNORE INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "

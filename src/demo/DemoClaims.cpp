@@ -7,7 +7,9 @@
 #include "DemoHospital.h"
 #include "DemoRandom.h"
 #include "DemoText.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRelationship.h"
 
 namespace demo {
 
@@ -108,6 +110,9 @@ const char* const kRelativesFemale[] = {"MARIA", "LOURDES", "CORAZON", "TERESITA
 const char* const kOtherHospitals[] = {"PHILIPPINE GENERAL HOSPITAL",    "ST. LUKE'S MEDICAL CENTER",
                                        "DR. PAULINO J. GARCIA MEMORIAL", "NUEVA ECIJA DOCTORS' HOSPITAL",
                                        "PREMIERE GENERAL HOSPITAL",      "TALAVERA GENERAL HOSPITAL"};
+// Where the claims' own writes are named in an error.
+const QString kWhere = QStringLiteral("demo claims");
+
 const char* const kReturnRemarks[] = {"LACKING MDR", "NO SIGNATURE OF MEMBER ON FORM 1",
                                       "UNREADABLE OPERATIVE RECORD", "INCOMPLETE CLINICAL ABSTRACT"};
 
@@ -230,6 +235,11 @@ class ClaimWriter {
                                          ? QString::fromLatin1(second->rvs ? second->rvs : second->icd)
                                          : QString();
         const QDate saved = std::min(v.admittedDay.addDays(rng_.between(0, 1)), today_);
+        const QString savedBy = QString::fromLatin1(rng_.pick(kSavingClerks));
+        const bool cashMeds = rng_.chance(0.03);
+        const db::Value printedForm = printed ? db::Value(rng_.chance(0.5) ? "1" : "12") : db::Value();
+        const QDate returnedOn = returned ? received.addDays(rng_.between(10, 30)) : QDate();
+        const QString returnRemark = returned ? QString::fromLatin1(rng_.pick(kReturnRemarks)) : QString();
 
         conn_.execute(
             claimSql_,
@@ -244,27 +254,27 @@ class ClaimWriter {
              direct ? db::Value(v.discharged) : db::Value(),
              member.number,
              type,
-             rng_.pick(kSavingClerks),
+             savedBy,
              stampAtHour(saved, 15),
              filed ? 1 : 0,
-             rng_.chance(0.03) ? 1 : 0,
+             cashMeds ? 1 : 0,
              first && first->package == 19 ? 1 : 0,
              first && first->rvs ? db::Value(first->rvs) : db::Value(),
              icdRvs,
              secondIcdRvs.isEmpty() ? db::Value() : db::Value(secondIcdRvs),
              tracking,
              printed ? 1 : 0,
-             printed ? db::Value(rng_.chance(0.5) ? "1" : "12") : db::Value(),
+             printedForm,
              tagged.isValid() ? 1 : 0,
              tagged.isValid() ? db::Value(stampAtHour(tagged, 10)) : db::Value(),
              transmittal,
              tagged.isValid() ? db::Value(outPatient ? 2 : 1) : db::Value(),
              tagged.isValid() ? db::Value("O") : db::Value(),
-             index,
-             received.isValid() ? db::Value(stampAtHour(received, 9)) : db::Value(),
-             returned ? 1 : 0,
-             returned ? db::Value(stampAtHour(received.addDays(rng_.between(10, 30)), 11)) : db::Value(),
-             returned ? db::Value(rng_.pick(kReturnRemarks)) : db::Value()});
+             index});
+        // What the insurer did with the claim, recorded as the receipt and return windows record it.
+        if (received.isValid())
+            db::storeReceivedDate(conn_, v.idNum, false, received.startOfDay(), nullptr, true, kWhere);
+        if (returned) db::storeReturnTag(conn_, v.idNum, returnedOn, returnRemark, nullptr, kWhere);
 
         // The Form 1, the charges and the computation are gathered in one work row per claim
         // and written set by set in finish(): row by row they would cost most of the demo's time.
@@ -331,9 +341,12 @@ class ClaimWriter {
 
     // What follows from the bills and the work rows, set by set.
     void finish() {
-        conn_.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-                           "SELECT IDNum, MemberNumber, Relationship FROM temp.demo_claim ORDER BY rowid"));
+        // Each claim's relationship row as the claim's first save writes it.
+        const db::Recordset relationships = conn_.query(QStringLiteral(
+            "SELECT IDNum, MemberNumber, Relationship FROM temp.demo_claim ORDER BY rowid"));
+        for (int r = 0; r < relationships.recordCount(); ++r)
+            hospital::saveRelationshipChanges(conn_, relationships.at(r, 0).toText(), relationships.at(r, 1).toText(),
+                                              relationships.at(r, 2).toText(), QString(), std::nullopt, kWhere);
         conn_.execute(QStringLiteral(
             "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1User, Form1date, Cancelled, "
             "CancelledRemarks) SELECT IDNum, MemberNumber, Form1User, Form1Date, Cancelled, "
@@ -476,9 +489,8 @@ class ClaimWriter {
         "isTBDotsPatient, "
         "RVS, FirstICDRVS, SecondICDRVS, TrackingNumber, isForm2Printed, Form2Printed, TagTransmittal, "
         "TransDate, "
-        "TransmittalNum, TransBatch, BatchType, IndexNumber, PHICReceived, isTagRTH, RTHDate, RTHRemarks) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-        "?, ?)");
+        "TransmittalNum, TransBatch, BatchType, IndexNumber, isTagRTH) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)");
     const QString diagnosisSql_ = QStringLiteral(
         "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, "
         "Laterality) VALUES (?, ?, ?, ?, ?, ?, ?)");

@@ -3,10 +3,12 @@
 // refunded claims, the service dates of hemodialysis claims with several doctors, and dependents
 // of one member who used up the yearly allowance of confinement days together.
 
+#include <algorithm>
 #include <cmath>
 
 #include "DemoHospital.h"
 #include "DemoText.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 
@@ -115,37 +117,43 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
         "HAVING sum(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) < (SELECT sum(B.Amount) FROM "
         "Billing.tbBillDailyBill B "
         "WHERE B.IDNum = P.IDNum AND B.RevenueID = 'SS') ORDER BY P.IDNum LIMIT 1"));
-    // Receipt dates: transmitted first filings received a week after their transmittal, refiled
-    // claims with and without the first receipt on file.
-    // None is dated after today: a claim sent in the last days was received or returned today.
-    const QString today = options.today.toString(QStringLiteral("yyyy-MM-dd 08:00:00"));
-    const auto noLaterThanToday = [](const char* after) {
-        return QStringLiteral("min(datetime(%1), max(%2, ?1))")
-            .arg(QLatin1String(after), QString::fromLatin1(after).section(QLatin1Char(','), 0, 0));
+    // Receipt dates, recorded as the receipt window records them (the day picked): transmitted first
+    // filings received a week after their transmittal, refiled claims received six days after their
+    // refiling (the first receipt of some of them was recorded before they were refiled). None is
+    // dated after today: a claim sent in the last days was received today.
+    const auto daysAfter = [&](const QDateTime& sent, int days) {
+        return std::min(sent.date().addDays(days), std::max(sent.date(), options.today));
     };
-    run(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = %1 "
-                       "WHERE TransDate IS NOT NULL AND ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0")
-            .arg(noLaterThanToday("TransDate, '+7 days'")),
-        {today});
-    run(QStringLiteral("UPDATE Medicare.tbMedPatient SET PHICReceived = %1, PHICRefiledReceived = %2 "
-                       "WHERE ifnull(TagRefiled, 0) = 1 AND rowid % 2 = 0")
-            .arg(noLaterThanToday("TransDate, '+5 days'"), noLaterThanToday("RefiledDate, '+6 days'")),
-        {today});
-    // Transmitted claims the insurer returned, not filed again; the last of them stored without the
-    // day it came back.
-    run(QStringLiteral(
-            "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, "
-            "RTHRemarks = 'Lacks the member''s data record; 100% of the charges unsigned' WHERE IDNum IN ("
-            "SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
-            "AND ifnull(isDenied, 0) = 0 ORDER BY TransDate DESC, IDNum LIMIT 3)")
-            .arg(noLaterThanToday("TransDate, '+20 days'")),
-        {today});
-    run(QStringLiteral(
-        "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = NULL, RTHRemarks = 'Returned by courier' "
-        "WHERE IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND "
-        "RefiledDate IS NULL AND ifnull(isDenied, 0) = 0 AND ifnull(isTagRTH, 0) = 0 ORDER BY TransDate "
-        "DESC, "
-        "IDNum LIMIT 1)"));
+    const auto receive = [&](const char* claims, bool refiled, const char* sent, int days) {
+        const db::Recordset rs = conn.query(
+            QStringLiteral("SELECT IDNum, %1 FROM Medicare.tbMedPatient WHERE %2 ORDER BY IDNum")
+                .arg(QLatin1String(sent), QLatin1String(claims)),
+            {}, where);
+        for (int r = 0; r < rs.recordCount(); ++r)
+            db::storeReceivedDate(conn, rs.at(r, 0).toText(), refiled,
+                                  daysAfter(rs.at(r, 1).toDateTime(), days).startOfDay(), nullptr, true, where);
+    };
+    receive("TransDate IS NOT NULL AND ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0", false, "TransDate", 7);
+    receive("ifnull(TagRefiled, 0) = 1 AND RefiledDate IS NOT NULL AND rowid % 2 = 0", true, "RefiledDate", 6);
+    // Transmitted claims the insurer returned, not filed again, tagged as the return window tags
+    // them; the last of them returned without the day it came back, as an older release stored a
+    // return (the window now always has a day; an untouched Update of such a return keeps none).
+    const db::Recordset returns = conn.query(
+        QStringLiteral("SELECT IDNum, TransDate FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND "
+                       "RefiledDate IS NULL AND ifnull(isDenied, 0) = 0 ORDER BY TransDate DESC, IDNum LIMIT 3"),
+        {}, where);
+    for (int r = 0; r < returns.recordCount(); ++r)
+        db::storeReturnTag(conn, returns.at(r, 0).toText(), daysAfter(returns.at(r, 1).toDateTime(), 20),
+                           QStringLiteral("Lacks the member's data record; 100% of the charges unsigned"), nullptr,
+                           where);
+    const db::Recordset undated = conn.query(
+        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
+                       "AND ifnull(isDenied, 0) = 0 AND ifnull(isTagRTH, 0) = 0 "
+                       "ORDER BY TransDate DESC, IDNum LIMIT 1"),
+        {}, where);
+    if (!undated.isEmpty())
+        db::storeReturnTag(conn, undated.at(0, 0).toText(), std::nullopt, QStringLiteral("Returned by courier"),
+                           nullptr, where);
     // The vouchers of the refunded claims.
     run(
         QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "

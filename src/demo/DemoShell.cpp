@@ -5,6 +5,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 
 namespace demo {
@@ -52,11 +53,9 @@ void writeDemoShell(db::Connection& conn, const DemoOptions& options) {
     const int returned = std::min(3, transmitted.recordCount());
     for (int i = 0; i < returned; ++i) {
         const QString idNum = transmitted.at(rng.below(transmitted.recordCount()), 0).toText();
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = ? "
-                           "WHERE IDNum = ?"),
-            {options.today.addDays(-rng.between(1, 20)).toString(Qt::ISODate) + QStringLiteral(" 09:00:00"),
-             QStringLiteral("Incomplete attachments"), idNum});
+        // Tagged as the return window tags a claim: the day it came back and a remark.
+        db::storeReturnTag(conn, idNum, options.today.addDays(-rng.between(1, 20)),
+                           QStringLiteral("Incomplete attachments"), nullptr, QStringLiteral("demo shell"));
     }
 }
 

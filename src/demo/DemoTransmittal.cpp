@@ -3,8 +3,11 @@
 // given, a date holding two numbers of a kind with claims still unnumbered, a waiting batch,
 // refiled and TB-DOTS transmittals, and the quality objectives of the last three months.
 
+#include <algorithm>
+
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 #include "transmittal/procedures.h"
 
@@ -61,17 +64,27 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
         "tbMedPatient.TransmittalNum) WHERE TagTransmittal = 1 AND ifnull(TransmittalNum, '') <> ''"));
     run(QStringLiteral("DROP TABLE temp.demo_index"));
 
-    // The claims returned to the hospital are filed again, one of them received already.
+    // The claims returned to the hospital are filed again, one of them received already. The
+    // insurer's receipt of the first filing of some of them was recorded before they came back.
     const db::Recordset returned = conn.query(
-        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE isTagRTH = 1 ORDER BY IDNum"), {},
-        where);
-    for (int i = 0; i < returned.recordCount() && i < 2; ++i)
+        QStringLiteral("SELECT IDNum, TransDate, rowid % 2 = 0 AND PHICReceived IS NULL FROM Medicare.tbMedPatient "
+                       "WHERE isTagRTH = 1 ORDER BY IDNum"),
+        {}, where);
+    for (int i = 0; i < returned.recordCount() && i < 2; ++i) {
+        const QString idNum = returned.at(i, 0).toText();
+        if (returned.at(i, 2).toInt() == 1) {
+            const QDate sent = returned.at(i, 1).toDateTime().date();
+            db::storeReceivedDate(conn, idNum, false,
+                                  std::min(sent.addDays(5), std::max(sent, options.today)).startOfDay(), nullptr,
+                                  true, where);
+        }
         run(QStringLiteral(
                 "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = ?, RefiledBatch = 1, "
-                "RefiledNum = 'R9001', PHICRefiledReceived = ? WHERE IDNum = ?"),
-            {stamp(options.today.addDays(-2), "10:00:00"),
-             i == 0 ? db::Value(stamp(options.today.addDays(-1), "00:00:00")) : db::Value(),
-             returned.at(i, 0)});
+                "RefiledNum = 'R9001' WHERE IDNum = ?"),
+            {stamp(options.today.addDays(-2), "10:00:00"), idNum});
+        if (i == 0)
+            db::storeReceivedDate(conn, idNum, true, options.today.addDays(-1).startOfDay(), nullptr, true, where);
+    }
 
     // TB-DOTS patients transmitted yesterday.
     run(QStringLiteral(

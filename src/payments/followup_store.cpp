@@ -116,13 +116,7 @@ void saveReturnTag(const QString& idNum, const std::optional<QDate>& date, const
                    const db::ClaimStamp& loaded) {
     db::Connection& c = conn();
     db::Transaction t(c);
-    db::refuseIfClaimChanged(c, loaded);
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, RTHRemarks = ? "
-                             "WHERE IDNum = ?")
-                  .arg(date ? QStringLiteral("?") : QStringLiteral("RTHDate")),
-              date ? db::Params{db::Value(date->startOfDay()), remarks.trimmed(), idNum.trimmed()}
-                   : db::Params{remarks.trimmed(), idNum.trimmed()},
-              QStringLiteral("frmDeferredClaims"));
+    db::storeReturnTag(c, idNum, date, remarks, &loaded, QStringLiteral("frmDeferredClaims"));
     t.commit();
 }
 

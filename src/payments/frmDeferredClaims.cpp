@@ -70,6 +70,9 @@ void frmDeferredClaims::buildUi() {
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdClose);
     layout->addLayout(buttons);
+    connect(dtReturned, &QDateEdit::dateChanged, this, [this] {
+        if (!loading_) dayPicked_ = true;
+    });
     connect(cmdSave, &QPushButton::clicked, this, &frmDeferredClaims::cmdSave_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -82,11 +85,12 @@ void frmDeferredClaims::keyPressEvent(QKeyEvent* event) {
 
 void frmDeferredClaims::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    loading_ = true;
     dtReturned->setDate(shared::conn().now().date());
     txtRemarks->clear();
     cmdSave->setText(QStringLiteral("&Save"));
     loadedStamp_ = {};
-    dayShownForNone_.reset();
+    returnWithoutDay_ = dayPicked_ = false;
     try {
         loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         LoadInfo();
@@ -94,13 +98,14 @@ void frmDeferredClaims::showEvent(QShowEvent* event) {
             if (tag->date.isValid())
                 dtReturned->setDate(tag->date);
             else
-                dayShownForNone_ = dtReturned->date();
+                returnWithoutDay_ = true;
             txtRemarks->setText(tag->remarks);
             cmdSave->setText(QStringLiteral("&Update"));
         }
     } catch (const db::DbError& e) {
         shared::showDbError(e);
     }
+    loading_ = false;
 }
 
 void frmDeferredClaims::LoadInfo() {
@@ -140,7 +145,7 @@ void frmDeferredClaims::cmdSave_Click() {
     if (!supervisorSignoff(QStringLiteral("Save - Deferred Claims"))) return;
     try {
         // A return stored without a day keeps none unless the clerk picked one.
-        const bool dayLeft = dayShownForNone_ && dtReturned->date() == *dayShownForNone_;
+        const bool dayLeft = returnWithoutDay_ && !dayPicked_;
         store::saveReturnTag(idNum_, dayLeft ? std::nullopt : std::optional<QDate>(dtReturned->date()),
                              txtRemarks->text(), loadedStamp_);
     } catch (const db::DbError& e) {

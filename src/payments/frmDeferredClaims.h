@@ -44,10 +44,13 @@ class frmDeferredClaims : public QDialog {
     void buildUi();
     void LoadInfo();
     QString idNum_;
-    // The claim as the window loaded it, and the day a return stored without one shows (today):
-    // left as shown, the return keeps no day.
+    // The claim as the window loaded it; whether its return is stored without a day (the picker
+    // then shows today) and whether the clerk has picked a day since: a return without a day keeps
+    // none unless he picked one, today's included.
     db::ClaimStamp loadedStamp_;
-    std::optional<QDate> dayShownForNone_;
+    bool returnWithoutDay_ = false;
+    bool dayPicked_ = false;
+    bool loading_ = false;
 };
 
 }  // namespace payments::followup

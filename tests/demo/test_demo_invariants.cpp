@@ -466,3 +466,25 @@ TEST_F(DemoInvariants, TheDemoHoldsTheShapesASaveMustLeaveAsItFindsThem) {
         bad << later.at(r, 0).toText() + ' ' + later.at(r, 1).toText();
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
+
+// The insurer's receipts and returns are what the receipt and return windows store: a day (its time
+// 00:00:00), on a claim that was sent, no earlier than the day it was sent; a refiling's receipt on a
+// refiled claim, no earlier than its refiling, which every list counts; a return tagged as such.
+TEST_F(DemoInvariants, ReceiptsAndReturnsAreWhatTheirWindowsStore) {
+    const QStringList bad = offenders(R"(
+        SELECT 'received', IDNum, PHICReceived, TransDate FROM Medicare.tbMedPatient
+         WHERE PHICReceived IS NOT NULL AND (time(PHICReceived) <> '00:00:00' OR TransDate IS NULL
+               OR date(PHICReceived) < date(TransDate))
+        UNION ALL
+        SELECT 'refiling received', IDNum, PHICRefiledReceived, RefiledDate FROM Medicare.tbMedPatient
+         WHERE PHICRefiledReceived IS NOT NULL AND (time(PHICRefiledReceived) <> '00:00:00'
+               OR ifnull(TagRefiled, 0) <> 1 OR date(PHICRefiledReceived) < date(RefiledDate))
+        UNION ALL
+        SELECT 'returned', IDNum, RTHDate, TransDate FROM Medicare.tbMedPatient
+         WHERE (RTHDate IS NOT NULL OR ifnull(isTagRTH, 0) = 1) AND (ifnull(isTagRTH, 0) <> 1 OR TransDate IS NULL
+               OR time(ifnull(RTHDate, '2000-01-01')) <> '00:00:00' OR date(RTHDate) < date(TransDate)))");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE PHICRefiledReceived IS NOT NULL"), 0);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE TagRefiled = 1 AND PHICReceived IS NOT NULL"),
+              0);
+}

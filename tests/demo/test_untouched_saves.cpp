@@ -22,10 +22,14 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,9 +47,12 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmDeferredClaims.h"
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
+#include "platform/hospital/AdmissionNumber.h"
+#include "platform/hospital/PickListDialog.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/report/Report.h"
@@ -73,6 +80,7 @@
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
+#include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/procedures.h"
 #include "transmittal/transmittal_store.h"
@@ -82,25 +90,38 @@
 
 namespace {
 
+using testing_support::typeIntoCell;
+using testing_support::typeOver;
+
+bool isClaimWindow(QDialog& d);
+
 // Answers every question as a clerk saving would (Yes, Ok), keeps what was said, and runs what a
-// test asks inside a modal window.
+// test asks inside a modal window: once, in the next window shown, or in every claim window the
+// main window opens while `claimWindow` is set. A window is answered as it was left (accepted
+// with OK, say).
 class Clerk : public ui::Responder {
   public:
     QStringList messages;
     std::function<void(QDialog&)> inModal;
+    std::function<void(QDialog&)> claimWindow;
     ui::Answer message(const ui::MessageRequest& r) override {
         messages << r.text;
         return r.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
+        d.setResult(QDialog::Rejected);
         d.show();  // a window loads its claim as it is shown
         if (inModal) {
             auto run = std::exchange(inModal, {});
             run(d);
+        } else if (claimWindow && isClaimWindow(d)) {
+            // A copy: a window opened from inside this one sets a hook of its own meanwhile.
+            const auto run = claimWindow;
+            run(d);
         }
         d.hide();
-        return QDialog::Rejected;
+        return d.result();
     }
 };
 
@@ -624,6 +645,107 @@ TEST(UntouchedSaves, AVisitsDischargeReadsTheSameOnFormTwoAndInTheFile) {
               before.file);
 }
 
+// The discharge a window made new for the claim shows in its generation's entry window.
+QDate entryShownDischarge(SweptDemo& demo, const QString& id) {
+    const auto claims = claimsByWindow(demo);
+    const auto it = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.first == id; });
+    if (it == claims.end() || it->second == Window::Direct) return {};
+    entry::frmOldEntry oldEntry;
+    entry::frmEntry second;
+    entry::frmEntryACR caseRate;
+    entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                            : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                                           : caseRate;
+    w.setIdNum(id);
+    w.Form_Load();
+    return w.dtpDcr->date();
+}
+
+// At YARC the transmittal window lists each claim with its confinement ("admission - discharge"):
+// the demo's visit 5000017B, stored with no discharge, returned by the insurer and picked for its
+// refiling in the transmittal window, is listed ending on the day its entry window shows and its
+// eClaims file sends, before and after an untouched save.
+TEST(UntouchedSaves, TheYarcTransmittalListsAVisitEndingOnTheDayItsEntryShows) {
+    SweptDemo demo(QStringLiteral("YARC"));
+    ASSERT_TRUE(demo.signedIn());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
+    shell::registerProcedures(demo.db().procedures());
+    const QString id = QStringLiteral("5000017B");
+    const db::Recordset claim = demo.db().query(
+        QStringLiteral("SELECT TransmittalNum, DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id});
+    ASSERT_EQ(claim.recordCount(), 1);
+    ASSERT_TRUE(claim.at(0, 1).isNull() || claim.at(0, 1).toText() < QStringLiteral("1901"));
+    const auto sentDischarge = [&] {
+        QTemporaryDir folder;
+        const SentStay sent =
+            sentStay(transmittal::writeEClaimsFile(folder.path(), claim.at(0, 0).toText()).path, id);
+        EXPECT_TRUE(sent.sent);
+        return QDateTime::fromString(sent.discharged, QStringLiteral("MM-dd-yyyy HH:mm")).date();
+    };
+    const QDate shown = entryShownDischarge(demo, id);
+    ASSERT_TRUE(shown.isValid());
+    EXPECT_EQ(sentDischarge(), shown);
+    ASSERT_TRUE(saveUntouchedAfterAnother(demo, id)) << demo.clerk.messages.join('\n').toStdString();
+    EXPECT_EQ(entryShownDischarge(demo, id), shown);
+    EXPECT_EQ(sentDischarge(), shown);
+
+    // The insurer returns the claim: tagged in the return window, "&Save" pressed.
+    payments::followup::frmDeferredClaims& returned = payments::followup::frmDeferredClaims::instance();
+    returned.setIdNum(id);
+    demo.clerk.inModal = [&](QDialog&) { returned.cmdSave->click(); };
+    ui::showModal(returned);
+    // Its refiling: "Refiled" ticked, the claim's member type picked, "For Transmittal" pressed and
+    // the claim's row clicked in the list of claims to refile.
+    transmittal::frmTransmittalReport& w = transmittal::frmTransmittalReport::instance();
+    w.Form_Load();
+    if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
+    const int type =
+        demo.db()
+            .query(QStringLiteral("SELECT CAST(ifnull(MemberType, '1') AS INTEGER) FROM Medicare.tbMedPatient "
+                                  "WHERE IDNum = ?"),
+                   {id})
+            .at(0, 0)
+            .toInt();
+    ASSERT_TRUE(type >= 1 && type <= w.cmbType->count());
+    w.cmbType->setCurrentIndex(type - 1);
+    emit w.cmbType->activated(type - 1);
+    // The row the clerk's click puts in the transmittal's list, as he sees it beside the list.
+    bool listed = false;
+    QString confinement;
+    demo.clerk.inModal = [&](QDialog& d) {
+        auto& picker = static_cast<transmittal::frmForTransmittal&>(d);
+        QTableWidget* grid = picker.grdForTransmittal;
+        for (int r = 0; r < grid->rowCount() && !listed; ++r) {
+            if (shared::cellText(*grid, r, 1).trimmed() != id) continue;
+            listed = true;
+            grid->scrollToItem(grid->item(r, 1));
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              grid->visualItemRect(grid->item(r, 1)).center());
+            for (int e = 0; e < w.flexMSHEntry->rowCount(); ++e)
+                if (shared::cellText(*w.flexMSHEntry, e, 1).trimmed() == id)
+                    confinement = shared::cellText(*w.flexMSHEntry, e, 5);
+        }
+        picker.cmdExit->click();
+    };
+    // The lists of claims to refile, one after another (all case rates, medical, procedural), until
+    // one lists the claim.
+    demo.clerk.messages.clear();
+    for (const int mode : {3, 0, 1}) {
+        if (listed) break;
+        w.OptCaseType[static_cast<std::size_t>(mode)]->click();
+        ASSERT_TRUE(w.cmdForTransmittal->isEnabled());
+        const auto pick = demo.clerk.inModal;
+        w.cmdForTransmittal->click();
+        demo.clerk.inModal = pick;
+    }
+    demo.clerk.inModal = {};
+    ASSERT_TRUE(listed) << demo.clerk.messages.join('\n').toStdString();
+    const QStringList days = confinement.split(QStringLiteral(" - "));
+    ASSERT_EQ(days.size(), 2) << confinement.toStdString() << demo.clerk.messages.join('\n').toStdString();
+    EXPECT_EQ(QDate::fromString(days.at(1), QStringLiteral("MM/dd/yyyy")), shown);
+    w.hide();
+}
+
 // An admission of the demo neither its claim nor the hospital records as discharged, opened after
 // another claim in its entry window and saved untouched, keeps no discharge, and its eClaims file
 // sends its admission and no discharge: a stay not over has none to send. At the demo's own site
@@ -676,18 +798,20 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
 }
 
 // ---- A clerk's steps in generated orders over the entry windows of the three generations and the
-// direct filer's window: open a claim, open another, type into a member box or clear it, add and
-// remove a diagnosis or a doctor, change the discharge, save, close without saving; and, between
-// his opening and his save, a second clerk's work on the claim at another window of the program:
-// the member's Form 1 saved in the Form 1 window, the claim's refiling tagged in the transmittal
+// direct filer's window: open a claim from the main window's posted list, open another, type into a
+// member box or clear it, pick a member from the members' list, add and remove a diagnosis or a
+// doctor, change the discharge, save, close without saving; the member's Form 1 saved in the Form 1
+// window; and, between his opening and his save, a second clerk's work on the claim at another
+// window of the program: the member's Form 1 saved, the claim's refiling tagged in the transmittal
 // window, the claim purged in the purging window or, a direct filer, deleted from the main window's
 // posted list. After every step: a save is refused with words, storing nothing, whenever the
 // second clerk changed or removed the claim since the window opened, and says so only then;
-// otherwise it goes through (or the window's own checks refuse what was typed); a claim saved shows
-// what is stored when it is opened again; no row of another claim or of the members' file moves
-// unless the clerk changed it in the window saved, or the second clerk did; an untouched save stores
-// nothing new. Each order runs in a transaction of its own that is rolled back at its end, so that
-// every order starts from the demo as it was made.
+// otherwise it goes through (or the window's own checks refuse what was typed); a claim saved and
+// opened again from the list shows what is stored, as a window made new for it shows it; no row of
+// another claim or of the members' file moves unless the clerk changed it in the window saved, or
+// the second clerk did; the members' file takes exactly what was typed in the window saved; an
+// untouched save stores nothing new. Each order runs in a transaction of its own that is rolled
+// back at its end, so that every order starts from the demo as it was made.
 
 namespace {
 
@@ -766,25 +890,13 @@ QStringList changedRows(const std::map<QString, QString>& before, const std::map
 
 std::string lines(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
 
-using testing_support::typeIntoCell;
-using testing_support::typeOver;
-
-// The member boxes the clerk types into (last, first, middle name, street, barangay), and the
-// column of membersFile's row each is kept in.
-constexpr int kTypedMemberBoxes[] = {0, 1, 2, 7, 8};
-int memberFileField(int box) {
-    switch (box) {
-        case 0:
-            return 1;  // LastName
-        case 7:
-            return 2;  // FirstName
-        case 8:
-            return 3;  // MiddleName
-        case 1:
-            return 4;  // Street
-        default:
-            return 5;  // Barangay
-    }
+// The member boxes the clerk types into, of a claim window and of the Form 1 window, in the order
+// of the columns membersFile's row keeps them in (1 to 5: last, first, middle name, street,
+// barangay).
+constexpr std::array<int, 5> kTypedMemberBoxes{0, 7, 8, 1, 2};
+constexpr std::array<int, 5> kFormOneMemberBoxes{12, 5, 8, 11, 10};
+int memberFileField(const std::array<int, 5>& boxes, int box) {
+    return 1 + static_cast<int>(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
 }
 
 // Everything a window shows of its claim, one line per control (its objectName, numbered where
@@ -832,31 +944,55 @@ QStringList valueDifferences(const QStringList& shown, const QStringList& fresh)
     return differences;
 }
 
-// The clerk's desk: the demo, one window of each kind as the program keeps them, the claims he
-// works on, and what was stored when each step began.
+// A claim window the main window opens: an entry window of a generation, or the direct filer's.
+bool isClaimWindow(QDialog& d) {
+    return qobject_cast<entry::EntryWindow*>(&d) || qobject_cast<directfiling::frmDirect*>(&d);
+}
+
+struct Model;
+struct Desk;
+QStringList freshlyShown(Window k, const QString& claim);
+using DeskCommand = rc::state::Command<Model, Desk>;
+using DeskSteps = std::vector<std::shared_ptr<const DeskCommand>>;
+
+struct Model {
+    int claims = 0;
+    int open = -1;
+    std::set<int> removed;  // claims a second clerk set out to remove: no list shows them again
+};
+
+// The clerk's desk: the demo, the main window he opens each claim from (its posted list, the
+// claim's number typed in the search box, its row picked, "DodaRuzude Data Entry"), the claim
+// window it opened, the claims he works on, and what was stored when each step began. The main
+// window makes the claim window new at each opening and shows it modal: the steps that follow run
+// inside it until one of them closes it, or opens another claim, which the clerk does from the
+// main window once he has closed this one.
 struct Desk {
     SweptDemo& demo;
     testing_support::ClaimSnapshots& snapshots;  // the claim saved, with what a save may write
     const ClaimRows& others;                     // every claim's own rows
     const std::vector<std::pair<QString, Window>>& pool;
     QStringList doctors;
+    QStringList poolMembers;  // the members on file of the pool's claims, as the members' list shows them
 
-    entry::frmOldEntry oldEntry;
-    entry::frmEntry entry;
-    entry::frmEntryACR caseRate;
-    directfiling::frmDirect direct;
-
-    int open = -1;               // the pool's claim in its window, -1 for none
+    QDialog* window = nullptr;   // the claim window open on the claim, while it is open
+    int open = -1;               // the pool's claim in the window, -1 for none
     bool touched = false;        // the clerk changed an entry since the opening
     bool memberTouched = false;  // ... a member box among them
     db::ClaimStamp openedAt;     // the claim as stored when the window opened it
     testing_support::ClaimSnapshot atOpening;
     std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
     std::map<QString, QString> members;
-    std::map<int, QString> shownMember;  // the member boxes the clerk types into, as the opening showed them
+    std::map<int, QString> shownMember;  // the member boxes the clerk types into, as the window showed them
     std::map<int, QString> typedMember;  // ... as he left each one he typed into since
     int secondClerksChanges = 0;  // the second clerk's steps that changed or removed the open claim
-    int formOneSaves = 0;         // the second clerk's Form 1 saves pressed
+    int formOneSaves = 0;         // Form 1 saves pressed
+    int membersPicked = 0;        // members picked from the members' list
+
+    // The steps of the order being run, the next one to run, and the model as they leave it.
+    const DeskSteps* steps = nullptr;
+    std::size_t next = 0;
+    Model model;
 
     Desk(SweptDemo& d, testing_support::ClaimSnapshots& s, const ClaimRows& o,
          const std::vector<std::pair<QString, Window>>& p)
@@ -864,49 +1000,121 @@ struct Desk {
         const db::Recordset rs = demo.db().query(
             QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 3"));
         for (int r = 0; r < rs.recordCount(); ++r) doctors << rs.at(r, 0).toText();
-        for (const auto& [id, kind] : pool) stored[id] = others.take(id);
+        for (const auto& [id, kind] : pool) {
+            stored[id] = others.take(id);
+            const db::Recordset m = demo.db().query(
+                QStringLiteral("SELECT M.MemberNumber FROM Medicare.tbMedPatient P JOIN Medicare.tbMedMember M "
+                               "ON M.MemberNumber = trim(P.MemberNumber) WHERE P.IDNum = ?"),
+                {id});
+            if (!m.isEmpty() && !poolMembers.contains(m.at(0, 0).toText())) poolMembers << m.at(0, 0).toText();
+        }
         members = membersFile(demo.db());
+        model.claims = static_cast<int>(pool.size());
     }
+    ~Desk() { demo.clerk.claimWindow = {}; }
     Window kind() const { return pool[static_cast<std::size_t>(open)].second; }
     QString id() const { return pool[static_cast<std::size_t>(open)].first; }
-    entry::EntryWindow* entryWindow(Window k) {
-        return k == Window::OldEntry        ? static_cast<entry::EntryWindow*>(&oldEntry)
-               : k == Window::Entry         ? static_cast<entry::EntryWindow*>(&entry)
-               : k == Window::CaseRateEntry ? static_cast<entry::EntryWindow*>(&caseRate)
-                                            : nullptr;
-    }
+    entry::EntryWindow* entryWindow() const { return qobject_cast<entry::EntryWindow*>(window); }
+    directfiling::frmDirect* directWindow() const { return qobject_cast<directfiling::frmDirect*>(window); }
     entry::MemberFrameControls& member() {
-        if (entry::EntryWindow* w = entryWindow(kind())) return *w;
-        return direct;
+        if (entry::EntryWindow* w = entryWindow()) return *w;
+        return *directWindow();
     }
     entry::PatientFrameControls& patient() {
-        if (entry::EntryWindow* w = entryWindow(kind())) return *w;
-        return direct;
+        if (entry::EntryWindow* w = entryWindow()) return *w;
+        return *directWindow();
     }
     ui::EntryGrid& diagnoses() {
-        if (entry::EntryWindow* w = entryWindow(kind())) return *w->geDx;
-        return *direct.geDx;
+        if (entry::EntryWindow* w = entryWindow()) return *w->geDx;
+        return *directWindow()->geDx;
     }
     ui::EntryGrid& doctorGrid() {
-        if (entry::EntryWindow* w = entryWindow(kind())) return *w->geDoctors;
-        return *direct.geDoctors;
+        if (entry::EntryWindow* w = entryWindow()) return *w->geDoctors;
+        return *directWindow()->geDoctors;
     }
-    void load(Window k, const QString& claim) {
-        demo.clerk.messages.clear();
-        if (entry::EntryWindow* w = entryWindow(k)) {
-            w->setIdNum(claim);
-            w->Form_Load();
-        } else {
-            direct.setIdNum(claim);
-            direct.Form_Load();
-        }
+
+    // The order's steps, run as the clerk takes them: each at the main window, or inside the
+    // claim window a step opened.
+    void run(const DeskSteps& order) {
+        steps = &order;
+        next = 0;
+        while (next < order.size()) runNext();
+        steps = nullptr;
     }
+    void runNext() {
+        const auto& step = (*steps)[next++];
+        const Model before = model;
+        step->checkPreconditions(model);
+        step->apply(model);
+        step->run(before, *this);
+    }
+    // The steps that follow an opening, inside the window it opened, until one closes it; a step
+    // that opens another claim is taken at the main window, once the clerk has closed this one.
+    void runInWindow(QDialog& d);
+
+    // The claim opened from the main window's posted list: the list of its kind of patient, its
+    // number typed in the search box with Enter, its row picked, "DodaRuzude Data Entry" pressed.
+    // `inWindow` runs while the window is open, then the window is closed where it is still open.
+    // Answers whether the main window opened the claim's window; a failed check inside it is
+    // raised here, once the window is closed.
+    bool openFromList(const QString& claim, Window k, const std::function<void(QDialog&)>& inWindow) {
+        shell::frmMedicare& w = shell::frmMedicare::instance();
+        w.ssTabMed->setCurrentIndex(4);
+        QRadioButton* type = w.optPT[k == Window::Direct ? 2 : hospital::isNumericIdNum(claim) ? 0 : 1];
+        if (!type->isChecked()) type->click();
+        typeOver(*w.txtSearch[4], claim);
+        QTest::keyClick(w.txtSearch[4], Qt::Key_Return);
+        const shell::ListModel& list = w.listModel(4);
+        int row = -1;
+        for (int r = 0; r < list.resultRows() && row < 0; ++r)
+            if (list.text(r, 4).trimmed() == claim) row = r;
+        if (row < 0) return false;
+        w.flexMSHList[4]->setCurrentIndex(list.index(row, 0));
+        w.flexMSHList_Click(4);
+        QAction* dataEntry = w.action(QStringLiteral("mnuMedicareDataEntry"));
+        if (!dataEntry || !dataEntry->isEnabled()) return false;
+        bool opened = false;
+        std::exception_ptr failed;
+        const auto outer = std::exchange(demo.clerk.claimWindow, [&](QDialog& d) {
+            opened = true;
+            QDialog* const was = std::exchange(window, &d);
+            try {
+                inWindow(d);
+            } catch (...) {
+                failed = std::current_exception();
+            }
+            if (d.isVisible()) {
+                // The clerk closes the window (Yes to leaving what he typed).
+                d.reject();
+                if (d.isVisible()) d.hide();
+            }
+            window = was;
+        });
+        dataEntry->trigger();
+        demo.clerk.claimWindow = outer;
+        if (failed) std::rethrow_exception(failed);
+        return opened;
+    }
+
+    // Opens the pool's claim and runs the steps that follow inside its window.
     void openClaim(int index) {
         open = index;
-        touched = memberTouched = false;
-        atOpening = snapshots.take(id());
-        load(kind(), id());
-        openedAt = db::takeClaimStamp(demo.db(), id());
+        const QString claim = id();
+        const Window k = kind();
+        const bool opened = openFromList(claim, k, [&](QDialog& d) {
+            touched = memberTouched = false;
+            atOpening = snapshots.take(claim);
+            openedAt = db::takeClaimStamp(demo.db(), claim);
+            markMemberShown();
+            // The window is the one the claim's generation (or kind) is entered in.
+            RC_ASSERT((k == Window::Direct) == (directWindow() != nullptr));
+            if (steps) runInWindow(d);
+        });
+        RC_ASSERT(opened);
+        open = -1;
+    }
+    // The member boxes the clerk types into as the window shows them now.
+    void markMemberShown() {
         shownMember.clear();
         typedMember.clear();
         for (const int box : kTypedMemberBoxes)
@@ -915,19 +1123,20 @@ struct Desk {
     // Save pressed: whether the claim was stored; none where the button is off.
     std::optional<bool> save() {
         demo.clerk.messages.clear();
-        entry::EntryWindow* w = entryWindow(kind());
-        QPushButton* button = w ? w->cmdSave : direct.cmdSave;
+        entry::EntryWindow* w = entryWindow();
+        QPushButton* button = w ? w->cmdSave : directWindow()->cmdSave;
         if (!button->isEnabled()) return std::nullopt;
         button->click();
-        return w ? w->blnEntrySaved : direct.isSaved;
+        return w ? w->blnEntrySaved : directWindow()->isSaved;
     }
+    // The window closed with its Cancel button (its own close box where Cancel is off).
     void close() {
-        entry::EntryWindow* w = entryWindow(kind());
-        QPushButton* cancel = w ? w->cmdCancel : direct.cmdCancel;
+        entry::EntryWindow* w = entryWindow();
+        QPushButton* cancel = w ? w->cmdCancel : directWindow()->cmdCancel;
         if (cancel->isEnabled())
             cancel->click();
-        else  // the window's own close box
-            (w ? static_cast<QDialog&>(*w) : static_cast<QDialog&>(direct)).reject();
+        else
+            window->reject();
         open = -1;
     }
     bool said(const QString& words) const {
@@ -960,7 +1169,7 @@ struct Desk {
             ++secondClerksChanges;
     }
     // The members' file as a save of the member numbered `number` leaves it: what the clerk typed
-    // into a member box and left other than the opening showed it, trimmed, in its own column, and
+    // into a member box and left other than the window showed it, trimmed, in its own column, and
     // nothing else; a member not on file is added whole (from every box), and no number writes
     // nothing.
     std::map<QString, QString> membersAfterSave(const QString& number,
@@ -975,13 +1184,13 @@ struct Desk {
         QStringList fields = row->second.split(QLatin1Char('|'));
         for (const auto& [box, text] : typedMember)
             if (text.trimmed() != shownMember.at(box).trimmed())
-                fields[memberFileField(box)] = text.trimmed();
+                fields[memberFileField(kTypedMemberBoxes, box)] = text.trimmed();
         row->second = fields.join(QLatin1Char('|'));
         return expected;
     }
     // A save took place: the members' file took exactly what the clerk changed of the member, an
-    // untouched save stored nothing new, and the claim opened again shows what is stored: what a
-    // window opened on it afresh shows, box by box and cell by cell.
+    // untouched save stored nothing new, and the claim opened again from the main window shows
+    // what is stored: what a window opened on it afresh shows, box by box and cell by cell.
     void checkSaved(const QString& claim, Window k, const QString& memberNumber) {
         const std::map<QString, QString> now = membersFile(demo.db());
         const std::map<QString, QString> expected = membersAfterSave(memberNumber, now);
@@ -989,23 +1198,25 @@ struct Desk {
         members = now;
         if (!touched) RC_ASSERT(lines(snapshots.differences(atOpening, snapshots.take(claim))) == std::string());
         stored[claim] = others.take(claim);
-        // Opened again: the diagnoses and the employer as stored.
-        load(k, claim);
-        open = -1;
+        close();
+        const bool reopened = openFromList(claim, k, [&](QDialog& d) { checkShown(d, claim, k); });
+        RC_ASSERT(reopened);
+    }
+    // The window opened on a claim shows the diagnoses and the employer as stored, and every box
+    // as a window made new for the claim shows it.
+    void checkShown(QDialog& d, const QString& claim, Window k) {
         const db::Recordset dx = demo.db().query(
             QStringLiteral(
                 "SELECT CAST(DiagID AS INTEGER), ifnull(Diagnosis, '') FROM Medicare.tbMedDiagnosis "
                 "WHERE IDNum = ? AND trim(ifnull(Diagnosis, '') || ifnull(ICDCode, '')) <> ''"),
             {claim});
-        ui::EntryGrid& grid = k == Window::Direct ? *direct.geDx : *entryWindow(k)->geDx;
+        ui::EntryGrid& grid = diagnoses();
         for (int r = 0; r < dx.recordCount(); ++r) {
             const int row = dx.at(r, 0).toInt();
             if (k == Window::Direct && row > 5) continue;
             RC_ASSERT(row < grid.Rows());
             RC_ASSERT(grid.TextMatrix(row, 1).toStdString() == dx.at(r, 1).toText().toStdString());
         }
-        const entry::MemberFrameControls& m =
-            k == Window::Direct ? static_cast<entry::MemberFrameControls&>(direct) : *entryWindow(k);
         const QString employer =
             demo.db()
                 .query(QStringLiteral(
@@ -1014,58 +1225,57 @@ struct Desk {
                 .at(0, 0)
                 .toText();
         if (!employer.trimmed().isEmpty())
-            RC_ASSERT(m.txtEmplrNumber->text().trimmed() == employer.trimmed());
-        const QStringList reopened = shownValues(
-            k == Window::Direct ? static_cast<QDialog&>(direct) : static_cast<QDialog&>(*entryWindow(k)));
-        RC_ASSERT(lines(valueDifferences(reopened, freshlyShown(k, claim))) == std::string());
+            RC_ASSERT(member().txtEmplrNumber->text().trimmed() == employer.trimmed());
+        RC_ASSERT(lines(valueDifferences(shownValues(d), freshlyShown(k, claim))) == std::string());
     }
-    // What a window made new for the claim shows: where the clerk opens it from the main window.
-    QStringList freshlyShown(Window k, const QString& claim) {
-        const auto shown = [&](auto& w) {
-            w.setIdNum(claim);
-            w.Form_Load();
-            return shownValues(w);
-        };
-        switch (k) {
-            case Window::OldEntry: {
-                entry::frmOldEntry w;
-                return shown(w);
-            }
-            case Window::Entry: {
-                entry::frmEntry w;
-                return shown(w);
-            }
-            case Window::CaseRateEntry: {
-                entry::frmEntryACR w;
-                return shown(w);
-            }
-            case Window::Direct:
-                break;
+};
+
+// What a window made new for the claim shows, loaded as the program loads it when it is shown.
+QStringList freshlyShown(Window k, const QString& claim) {
+    const auto shown = [&](auto& w) {
+        w.setIdNum(claim);
+        w.Form_Load();
+        return shownValues(w);
+    };
+    switch (k) {
+        case Window::OldEntry: {
+            entry::frmOldEntry w;
+            return shown(w);
         }
-        directfiling::frmDirect w;
-        return shown(w);
+        case Window::Entry: {
+            entry::frmEntry w;
+            return shown(w);
+        }
+        case Window::CaseRateEntry: {
+            entry::frmEntryACR w;
+            return shown(w);
+        }
+        case Window::Direct:
+            break;
     }
-};
-
-struct Model {
-    int claims = 0;
-    int open = -1;
-    std::set<int> removed;  // claims a second clerk set out to remove: no list shows them again
-};
-
-using DeskCommand = rc::state::Command<Model, Desk>;
+    directfiling::frmDirect w;
+    return shown(w);
+}
 
 struct OpenClaim : DeskCommand {
     int index;
     explicit OpenClaim(const Model& m) : index(*rc::gen::inRange(0, m.claims)) {}
+    explicit OpenClaim(int i) : index(i) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.removed.count(index)); }
     void apply(Model& m) const override { m.open = index; }
-    void run(const Model&, Desk& d) const override {
-        d.openClaim(index);
-        d.check();
-    }
+    void run(const Model&, Desk& d) const override { d.openClaim(index); }
     void show(std::ostream& os) const override { os << "open claim " << index; }
 };
+
+void Desk::runInWindow(QDialog& d) {
+    check();
+    while (next < steps->size() && d.isVisible()) {
+        if (dynamic_cast<const OpenClaim*>((*steps)[next].get())) break;
+        runNext();
+    }
+    if (d.isVisible()) close();
+    check();
+}
 
 // Types into a member box (last, first, middle name, street, barangay), or empties it.
 struct TypeMember : DeskCommand {
@@ -1263,29 +1473,60 @@ directfiling::frmForm1Entry* openFormOne(Desk& d, const QString& idNum) {
     return form->txtPatInfo[0]->text().trimmed() == idNum ? form : nullptr;
 }
 
-// A second clerk opens the Form 1 of the claim's admission in the Form 1 window, types a new street
-// for the member (and, for an admission without a Form 1, the member's number as the claim names
-// him, with Enter) and presses "&Save/Check MDR"; then closes the window where it stays open.
-struct SecondClerkSavesFormOne : DeskCommand {
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+// The member's Form 1 saved in the Form 1 window, by a second clerk while the first has a claim
+// open, or by the clerk himself between his claims: the Form 1 of a claim's admission opened, (for an
+// admission without a Form 1, the member's number as the claim names him typed, with Enter), a member
+// box typed over, "&Save/Check MDR" pressed, the window closed. The members' file takes exactly what
+// was typed, in its own column, and nothing else; a Form 1 that refuses the save says why and
+// stores nothing of the member.
+struct FormOneMemberSave : DeskCommand {
+    int index;
+    int box;
+    std::string text;
+    explicit FormOneMemberSave(const Model& m)
+        : index(*rc::gen::inRange(0, m.claims)),
+          box(*rc::gen::element(12, 5, 8, 11, 10)),
+          text(*rc::gen::element(std::string("12 FORM ONE ST"), std::string(" DELA CRUZ "), std::string())) {}
+    FormOneMemberSave(int i, int b, std::string t) : index(i), box(b), text(std::move(t)) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.removed.count(index)); }
     void run(const Model&, Desk& d) const override {
+        const QString claim = d.pool[static_cast<std::size_t>(index)].first;
+        QString wrong;  // what the members' file took other than what was typed
         d.secondClerk([&] {
-            directfiling::frmForm1Entry* form = openFormOne(d, d.id());
+            db::Connection& c = d.demo.db();
+            directfiling::frmForm1Entry* form = openFormOne(d, claim);
             if (form && form->fraMemberInfo->isEnabled() && form->txtMemNumber->isEnabled()) {
-                const db::Recordset member = d.demo.db().query(
+                const db::Recordset member = c.query(
                     QStringLiteral(
                         "SELECT trim(ifnull(MemberNumber, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                    {d.id()});
+                    {claim});
                 if (form->txtMemNumber->text().trimmed().isEmpty() && !member.isEmpty()) {
                     typeOver(*form->txtMemNumber, member.at(0, 0).toText());
                     QTest::keyClick(form->txtMemNumber, Qt::Key_Return);
                 }
-                if (!form->txtMemNumber->text().trimmed().isEmpty() && form->txtMember[11]->isEnabled()) {
-                    typeOver(*form->txtMember[11], QStringLiteral("12 FORM ONE ST"));
-                    if (form->cmdCheckMDR->isEnabled()) {
-                        form->cmdCheckMDR->click();
-                        ++d.formOneSaves;
+                const QString number = form->txtMemNumber->text().trimmed();
+                QLineEdit* edit = form->txtMember[static_cast<std::size_t>(box)];
+                if (!number.isEmpty() && edit->isEnabled() && !edit->isReadOnly() &&
+                    form->cmdCheckMDR->isEnabled()) {
+                    const std::map<QString, QString> before = membersFile(c);
+                    const QString shown = edit->text();
+                    typeOver(*edit, QString::fromStdString(text));
+                    const QString typed = edit->text();
+                    d.demo.clerk.messages.clear();
+                    form->cmdCheckMDR->click();
+                    ++d.formOneSaves;
+                    const std::map<QString, QString> after = membersFile(c);
+                    std::map<QString, QString> expected = before;
+                    if (const auto row = expected.find(number); row != expected.end()) {
+                        QStringList fields = row->second.split(QLatin1Char('|'));
+                        if (typed.trimmed() != shown.trimmed())
+                            fields[memberFileField(kFormOneMemberBoxes, box)] = typed.trimmed();
+                        row->second = fields.join(QLatin1Char('|'));
+                    } else if (const auto added = after.find(number); added != after.end()) {
+                        expected[number] = added->second;
                     }
+                    const bool refused = changedRows(before, after).isEmpty() && !d.demo.clerk.messages.isEmpty();
+                    if (!refused) wrong = changedRows(expected, after).join(QStringLiteral(", "));
                 }
             }
             for (QWidget* w : QApplication::topLevelWidgets())
@@ -1293,9 +1534,50 @@ struct SecondClerkSavesFormOne : DeskCommand {
                     f->cmdClose->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         });
+        RC_ASSERT(wrong.toStdString() == std::string());
         d.check();
     }
-    void show(std::ostream& os) const override { os << "a second clerk saves the member's Form 1"; }
+    void show(std::ostream& os) const override {
+        os << "save the Form 1 of claim " << index << " with '" << text << "' in member box " << box;
+    }
+};
+
+// The member picked from the members' list beside the member's number: his number typed in the
+// list's search box, his row picked, OK. The window shows the member as on file, which is what
+// the clerk's typing is measured against from then on.
+struct PickMember : DeskCommand {
+    int which;
+    explicit PickMember(const Model&) : which(*rc::gen::inRange(0, 6)) {}
+    explicit PickMember(int w) : which(w) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        QToolButton* list = d.member().cmdMemberList;
+        if (which >= static_cast<int>(d.poolMembers.size()) || !list->isEnabled()) return;
+        const QString number = d.poolMembers.at(which);
+        const QStringList before = shownValues(*d.window);
+        d.demo.clerk.inModal = [&number](QDialog& dialog) {
+            auto* pick = qobject_cast<hospital::PickListDialog*>(&dialog);
+            if (!pick) return;
+            typeOver(*pick->txtSearch, number);
+            for (int r = 0; r < pick->grdList->rowCount(); ++r)
+                if (pick->grdList->item(r, 0) && pick->grdList->item(r, 0)->text() == number) {
+                    pick->grdList->setCurrentCell(r, 0);
+                    pick->cmdOK->click();
+                    return;
+                }
+            pick->cmdCancel->click();
+        };
+        list->click();
+        d.demo.clerk.inModal = {};
+        if (shownValues(*d.window) != before) {
+            d.touched = true;
+            d.memberTouched = false;
+            d.markMemberShown();
+            ++d.membersPicked;
+        }
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "pick member " << which << " from the members' list"; }
 };
 
 // A second clerk tags the claim's refiling in the transmittal window: the refiled list, the claim's
@@ -1390,10 +1672,21 @@ struct ClerksDesk {
     ClerksDesk() {
         shell::registerProcedures(demo.db().procedures());
         transmittal::registerTransmittalProcedures(demo.db().procedures());
+        // The rights of the clerk signed in, as the program's start-up hands them to the main window.
+        shell::frmMedicare::instance().userChanged();
         nameWhatASaveMayWrite(snapshots, facts);
         pool = deskClaims(demo);
     }
 };
+
+// Runs an order of steps named by hand; a check that fails in it fails the test with what it said.
+void runOrder(Desk& desk, const DeskSteps& order) {
+    try {
+        desk.run(order);
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+}
 
 TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     ClerksDesk clerks;
@@ -1403,31 +1696,34 @@ TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
     const ClaimRows& others = clerks.others;
     const auto& pool = clerks.pool;
     ASSERT_GE(pool.size(), 8u);
-    int orders = 0, secondClerksChanges = 0, formOneSaves = 0;
+    int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0;
     testsupport::checkProperty(30, 30, [&] {
         // The order's work is undone at its end: the next starts from the demo as made.
         db::Transaction order(demo.db());
         Desk desk(demo, snapshots, others, pool);
-        Model model;
-        model.claims = static_cast<int>(pool.size());
-        rc::state::check(
-            model, desk,
+        const DeskSteps steps = *rc::state::gen::commands(
+            desk.model,
             rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, AddDiagnosis, RemoveDiagnosis,
-                                              AddOrRemoveDoctor, ChangeDischarge, Save, CloseWithoutSaving,
-                                              SecondClerkSavesFormOne, SecondClerkRefiles, SecondClerkPurges,
-                                              SecondClerkDeletesTheFiler>());
-        if (desk.open >= 0) desk.close();
+                                              AddOrRemoveDoctor, ChangeDischarge, PickMember, Save,
+                                              CloseWithoutSaving, FormOneMemberSave, SecondClerkRefiles,
+                                              SecondClerkPurges, SecondClerkDeletesTheFiler>());
+        desk.run(steps);
         ++orders;
         secondClerksChanges += desk.secondClerksChanges;
         formOneSaves += desk.formOneSaves;
+        membersPicked += desk.membersPicked;
     });
     RecordProperty("orders", orders);
     RecordProperty("secondClerksChanges", secondClerksChanges);
     RecordProperty("formOneSaves", formOneSaves);
+    RecordProperty("membersPicked", membersPicked);
+    std::cout << "[ property ] orders " << orders << ", second clerk's changes " << secondClerksChanges
+              << ", Form 1 saves " << formOneSaves << ", members picked " << membersPicked << std::endl;
     // The second clerk's steps reached the claims open under the first clerk's windows, his Form 1
-    // among them.
+    // among them, and the clerk picked members from the members' list.
     EXPECT_GT(secondClerksChanges, 0);
     EXPECT_GT(formOneSaves, 0);
+    EXPECT_GT(membersPicked, 0);
 }
 
 // Found by the generated orders (seeds 7, 1001, 31337): the case-rate window opened on a claim
@@ -1436,17 +1732,38 @@ TEST(ClerkOrders, AClaimOpenedAfterAPackageClaimShowsNoneOfItsAmounts) {
     ClerksDesk clerks;
     ASSERT_TRUE(clerks.demo.signedIn());
     ASSERT_GT(clerks.pool.size(), 8u);
-    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
-    desk.openClaim(8);
-    desk.openClaim(7);
-    const QString claim = desk.id();
-    const Window k = desk.kind();
-    ASSERT_EQ(desk.save(), std::optional<bool>(true));
-    desk.load(k, claim);
-    const QStringList reopened =
-        shownValues(k == Window::Direct ? static_cast<QDialog&>(desk.direct)
-                                        : static_cast<QDialog&>(*desk.entryWindow(k)));
-    EXPECT_EQ(lines(valueDifferences(reopened, desk.freshlyShown(k, claim))), std::string());
+    const QString claim = clerks.pool[7].first, before = clerks.pool[8].first;
+    const Window k = clerks.pool[7].second;
+    const bool sameWindow = clerks.pool[8].second == k;
+    // One window of the claim's generation, kept from one claim to the next.
+    entry::frmOldEntry oldEntry;
+    entry::frmEntry second;
+    entry::frmEntryACR caseRate;
+    directfiling::frmDirect direct;
+    const auto load = [&](const QString& id) -> QDialog& {
+        if (k == Window::Direct) {
+            direct.setIdNum(id);
+            direct.Form_Load();
+            return direct;
+        }
+        entry::EntryWindow& w = k == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
+                                : k == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                                      : caseRate;
+        w.setIdNum(id);
+        w.Form_Load();
+        return w;
+    };
+    if (sameWindow) load(before);
+    QDialog& w = load(claim);
+    auto* entryWindow = qobject_cast<entry::EntryWindow*>(&w);
+    if (entryWindow) {
+        entryWindow->cmdSave->click();
+        ASSERT_TRUE(entryWindow->blnEntrySaved);
+    } else {
+        direct.cmdSave->click();
+        ASSERT_TRUE(direct.isSaved);
+    }
+    EXPECT_EQ(lines(valueDifferences(shownValues(load(claim)), freshlyShown(k, claim))), std::string());
 }
 
 // A second clerk names another member on the claim's Form 1 while the first has the claim open;
@@ -1466,25 +1783,31 @@ TEST(ClerkOrders, AnUntouchedSaveKeepsTheMemberASecondClerksFormOneNamed) {
                 {id})
             .at(0, 0)
             .toText();
-    desk.openClaim(0);
-    desk.secondClerk([&] {
-        directfiling::frmForm1Entry* form = openFormOne(desk, id);
-        ASSERT_NE(form, nullptr);
-        ASSERT_TRUE(form->txtMemNumber->isEnabled());
-        typeOver(*form->txtMemNumber, other);
-        QTest::keyClick(form->txtMemNumber, Qt::Key_Return);
-        ASSERT_TRUE(form->cmdCheckMDR->isEnabled());
-        form->cmdCheckMDR->click();
-        form->cmdClose->click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    });
     const auto relationshipMember = [&] {
         return c.query(QStringLiteral("SELECT MemberNumber FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id})
             .at(0, 0)
             .toText();
     };
+    struct SecondClerkNamesAnotherMember : DeskCommand {
+        QString claim, member;
+        SecondClerkNamesAnotherMember(QString c, QString m) : claim(std::move(c)), member(std::move(m)) {}
+        void run(const Model&, Desk& d) const override {
+            d.secondClerk([&] {
+                directfiling::frmForm1Entry* form = openFormOne(d, claim);
+                RC_ASSERT(form != nullptr);
+                RC_ASSERT(form->txtMemNumber->isEnabled());
+                typeOver(*form->txtMemNumber, member);
+                QTest::keyClick(form->txtMemNumber, Qt::Key_Return);
+                RC_ASSERT(form->cmdCheckMDR->isEnabled());
+                form->cmdCheckMDR->click();
+                form->cmdClose->click();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            });
+        }
+    };
+    runOrder(desk, {std::make_shared<OpenClaim>(0), std::make_shared<SecondClerkNamesAnotherMember>(id, other),
+                    std::make_shared<CloseWithoutSaving>()});
     ASSERT_EQ(relationshipMember(), other);
-    desk.openClaim(0);
-    ASSERT_EQ(desk.save(), std::optional<bool>(true));
+    runOrder(desk, {std::make_shared<OpenClaim>(0), std::make_shared<Save>()});
     EXPECT_EQ(relationshipMember(), other);
 }

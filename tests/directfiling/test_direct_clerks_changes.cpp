@@ -4,14 +4,19 @@
 
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "DirectFixture.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "platform/db/Connection.h"
+#include "support/ClerkSteps.h"
 
 namespace {
+
+using testing_support::typeOver;
 
 class DirectClerksChanges : public DirectFixture {
   protected:
@@ -52,7 +57,8 @@ TEST_F(DirectClerksChanges, TheMembersFileTakesOnlyWhatTheClerkChanged) {
     auto w = open("9000001D");
     EXPECT_EQ(w->txtEmplrNumber->text(), "E-9");
 
-    // The second clerk's Form 1: a new street.
+    // The second clerk's Form 1 of the admission the main window's list shows: a new street typed,
+    // "&Save/Check MDR" pressed.
     context().state.Form1HospNum = QStringLiteral("1001");
     context().state.Form1IdNum = QStringLiteral("1001");
     {
@@ -60,20 +66,23 @@ TEST_F(DirectClerksChanges, TheMembersFileTakesOnlyWhatTheClerkChanged) {
         form1.setAttribute(Qt::WA_DeleteOnClose, false);
         form1.Form_Load();
         ASSERT_EQ(form1.txtMemNumber->text(), "01-0512345678");
-        form1.txtMember[11]->setText("3 LUNA ST");
-        form1.cmdCheckMDR_Click();
+        ASSERT_TRUE(form1.txtMember[11]->isEnabled());
+        typeOver(*form1.txtMember[11], "3 LUNA ST");
+        ASSERT_TRUE(form1.cmdCheckMDR->isEnabled());
+        form1.cmdCheckMDR->click();
     }
     const QString form1 = member();
     ASSERT_EQ(form1, "1/3 LUNA ST/E-10");
 
-    w->cmdSave_Click();
+    w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(claimMember(), "2/E-9");
     EXPECT_EQ(member(), form1);
 
     w = open("9000001D");
-    w->txtMember[1]->setText("7 BONIFACIO ST");
-    w->cmdSave_Click();
+    ASSERT_TRUE(w->txtMember[1]->isEnabled());
+    typeOver(*w->txtMember[1], "7 BONIFACIO ST");
+    w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(member(), "1/7 BONIFACIO ST/E-10");
     EXPECT_EQ(claimMember(), "2/E-9");
@@ -88,12 +97,14 @@ TEST_F(DirectClerksChanges, DaysCountedForAStayNotOverAreNotStored) {
     };
     auto w = open("9000002D");
     ASSERT_EQ(w->txtDays->text(), "0");
-    w->cmdSave_Click();
+    w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(days(), "none");
     w = open("9000002D");
-    w->txtDays->setText("4");
-    w->cmdSave_Click();
+    ASSERT_TRUE(w->txtDays->isEnabled());
+    ASSERT_FALSE(w->txtDays->isReadOnly());
+    typeOver(*w->txtDays, "4");
+    w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(days(), "4");
     EXPECT_EQ(open("9000002D")->txtDays->text(), "4");
@@ -106,14 +117,14 @@ TEST_F(DirectClerksChanges, DaysStoredAsZeroByAnOlderReleaseStayOnAnUntouchedSav
     db().execute("UPDATE Medicare.tbMedPatient SET PatientDays = 0 WHERE IDNum = '9000002D'");
     auto w = open("9000002D");
     ASSERT_EQ(w->txtDays->text(), "0");
-    w->cmdSave_Click();
+    w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(one("SELECT ifnull(PatientDays, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '9000002D'"),
               "0");
 }
 
 // At QEL the window shows each claim's own category at each opening: a claim stored without one,
-// opened in the window that showed a Pensioner's claim, is saved without one.
+// opened after the clerk saved a Pensioner's claim in the program, is saved without one.
 TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     context().settings.SiteCode = QStringLiteral("QEL");
     const auto category = [this](const char* id) {
@@ -122,18 +133,20 @@ TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     };
     const QString fresh = [&] {
         auto w = open("9000002D");
-        w->cmdSave_Click();
+        w->cmdSave->click();
         return category("9000002D");
     }();
     db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '9000002D'");
     auto w = open("9000001D");
-    w->optOptions[1]->setChecked(true);
-    w->cmdSave_Click();
+    ASSERT_TRUE(w->optOptions[1]->isEnabled());
+    w->optOptions[1]->click();
+    w->cmdSave->click();
     ASSERT_EQ(category("9000001D"), "P");
-    w->setIdNum("9000002D");
-    w->Form_Load();
+    responder_.expectMessage("Are you sure to exit?", ui::Answer::Yes);
+    w->cmdCancel->click();
+    w = open("9000002D");
     EXPECT_FALSE(w->optOptions[1]->isChecked());
-    w->cmdSave_Click();
+    w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(category("9000002D"), fresh);
 }

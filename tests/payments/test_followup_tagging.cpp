@@ -210,6 +210,35 @@ TEST_F(FollowupTagging, AnUntouchedUpdateKeepsTheStoredDayAndARemovedClaimTakesN
     EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt(), 0);
 }
 
+// A return stored without a day, the picker showing today: a day the clerk picks is stored, today
+// too when he steps away from it and back; a return stored with its time of day keeps it through an
+// untouched "&Update" (the claim is not changed under the other windows open on it).
+TEST_F(FollowupTagging, AReturnKeepsWhatTheClerkLeftAndTakesTheDayHePicked) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = NULL, RTHRemarks = 'NO SIGNATURE'");
+    auto& w = frmDeferredClaims::instance();
+    w.setIdNum("1001");
+    ScriptedResponder r;
+    QDate today;
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        today = w.dtReturned->date();
+        testing_support::pickDate(*w.dtReturned, today.addDays(-3));
+        testing_support::pickDate(*w.dtReturned, today);
+        w.cmdSave->click();
+    });
+    ui::showModal(w);
+    EXPECT_EQ(text("SELECT RTHDate FROM Medicare.tbMedPatient"), today.toString(Qt::ISODate) + " 00:00:00");
+
+    db().execute("UPDATE Medicare.tbMedPatient SET RTHDate = '2024-05-20 09:00:00'");
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        EXPECT_EQ(w.dtReturned->date(), QDate(2024, 5, 20));
+        w.cmdSave->click();
+    });
+    ui::showModal(w);
+    EXPECT_EQ(text("SELECT RTHDate FROM Medicare.tbMedPatient"), "2024-05-20 09:00:00");
+    EXPECT_TRUE(r.allAnswered());
+}
+
 // The returned claim's window shows the admission's discharge (GetDischargeDate's
 // general date text, "6/1/2026 10:00:00 AM"), a single-digit month and day included.
 TEST_F(FollowupTagging, TheReturnWindowShowsTheDischargeOfAnySingleDigitDay) {

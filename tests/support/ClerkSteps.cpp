@@ -103,7 +103,7 @@ bool refileInTransmittalWindow(const QString& idNum) {
         w.cmbType->setCurrentIndex(type.at(0, 0).toInt() - 1);
         emit w.cmbType->activated(type.at(0, 0).toInt() - 1);
     }
-    w.txtAdmNum->setText(idNum);
+    typeOver(*w.txtAdmNum, idNum);
     w.cmdAdd->click();
     const bool added = transmittal::isWaiting(idNum);
     if (added) w.cmdGenerate->click();

@@ -59,4 +59,17 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
               {stored, idNum.trimmed()}, where);
 }
 
+void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
+                    const ClaimStamp* loaded, const QString& where) {
+    if (loaded) refuseIfClaimChanged(c, *loaded);
+    // The day on file is no change: its stored value (its time of day too) stays.
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, RTHRemarks = ? "
+                             "WHERE IDNum = ?")
+                  .arg(day ? QStringLiteral("CASE WHEN date(RTHDate) = date(?1) THEN RTHDate ELSE ?1 END")
+                           : QStringLiteral("RTHDate")),
+              day ? Params{Value(day->startOfDay()), remarks.trimmed(), idNum.trimmed()}
+                  : Params{remarks.trimmed(), idNum.trimmed()},
+              where);
+}
+
 }  // namespace db

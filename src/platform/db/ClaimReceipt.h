@@ -36,4 +36,12 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
 
 QString refiledSinceShownWords();
 
+// Tags a claim returned to the hospital by the insurer, with the day of its return and a remark
+// (trimmed); no day, or the day on file, keeps the stored value, so that a return stored without a
+// day stays so and an untouched save moves no time of day. Every
+// window that tags a return goes through it, inside its own transaction. Refused (db::DbError):
+// a claim changed or removed since the window loaded it (`loaded`, when the window took a stamp).
+void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
+                    const ClaimStamp* loaded, const QString& where);
+
 }  // namespace db

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "ClaimRecord.h"
+#include "ClaimRelationship.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/DoctorDates.h"
 #include "platform/db/DbError.h"
@@ -576,25 +577,30 @@ bool ClaimRecord::Load(const QString& idNum) {
     return true;
 }
 
-// The claim's relationship row: added whole when the claim has none; else only its member number
-// or relationship the clerk changed in this window is written over what is on file.
-void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where) {
-    const QString number = Member.MemberNumber.trimmed();
+void saveRelationshipChanges(db::Connection& c, const QString& idNum, const QString& memberNumber,
+                             const QString& relationship, const QString& shownNumber,
+                             const std::optional<QString>& shownRelationship, const QString& where) {
+    const QString number = memberNumber.trimmed();
     const bool onFile =
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id}, where)
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {idNum}, where)
              .isEmpty();
     if (!onFile) {
         c.execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
                                  "VALUES (?, ?, ?)"),
-                  {id, number, Relationship}, where);
+                  {idNum, number, relationship}, where);
         return;
     }
-    if (number != Member.Shown.MemberNumber.trimmed())
+    if (number != shownNumber.trimmed())
         c.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET MemberNumber = ? WHERE IDNum = ?"),
-                  {number, id}, where);
-    if (!RelationshipShown || Relationship != *RelationshipShown)
+                  {number, idNum}, where);
+    if (!shownRelationship || relationship != *shownRelationship)
         c.execute(QStringLiteral("UPDATE Medicare.tbMedRelationship SET Relationship = ? WHERE IDNum = ?"),
-                  {Relationship, id}, where);
+                  {relationship, idNum}, where);
+}
+
+void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where) {
+    hospital::saveRelationshipChanges(c, id, Member.MemberNumber, Relationship, Member.Shown.MemberNumber,
+                                      RelationshipShown, where);
 }
 
 void ClaimRecord::Save() {
