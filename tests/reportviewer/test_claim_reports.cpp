@@ -215,10 +215,12 @@ TEST_F(CaseRatePartsTest, EachCopyNamesTheDoctorsAtItsPlaces) {
 }
 
 TEST_F(CaseRatePartsTest, AClaimSavedWithoutTheAmountsShowsItsCaseRateBoxAmounts) {
-    // The first case rate claimed twice, less its fee part; the second at its hospital percentage:
-    // what the computation's case-rate boxes show, never the whole package.
+    // The first case rate, one that may repeat, claimed twice, less its fee part; the second at its
+    // hospital percentage: what the computation's case-rate boxes show, never the whole package.
     db().execute(
         "UPDATE Medicare.tbMedPackage SET HCIPercentage = 35, PFPercentage = 15 WHERE PackageID = 202");
+    db().execute("UPDATE Medicare.tbMedPackage SET canMultiple = 1 WHERE PackageID = "
+                 "(SELECT PackageID FROM Medicare.tbMedActual WHERE IDNum = '1001')");
     db().execute(
         "UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = NULL, SecondICDRVSAmount = NULL, "
         "FirstMultiplier = 2 WHERE IDNum = '1001'");

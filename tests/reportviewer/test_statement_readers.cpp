@@ -511,6 +511,7 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
 const std::map<QString, const char*> kCatalogueReadsOfTheEmptyPackage = {
     {QStringLiteral("computation/computation_store.cpp"), "the case-rate lists offer the catalogue's NONE row"},
     {QStringLiteral("computation/lookup_store.cpp"), "the look-up offers the catalogue's NONE row"},
+    {QStringLiteral("entry/common/entry_store.cpp"), "the entry's case-rate lists offer the catalogue's NONE row"},
     {QStringLiteral("demo/DemoView2.cpp"), "the demo picks a package of the catalogue"},
     {QStringLiteral("demo/DemoCatalogueView2.cpp"), "the demo picks a package of the catalogue"},
     {QStringLiteral("demo/DemoCatalogueView3.cpp"), "the demo picks a package of the catalogue"},

@@ -725,13 +725,14 @@ TEST_F(EClaimsFileTest, AtTheCaseTypeSitesTheWindowListsTheCaseTypesTransmittals
 
 // Each case rate goes out with its case-rate box's amount: the one its claim was computed with; for
 // a claim computed before the amounts were kept (or a member's own claim, whose save keeps none) the
-// same amount worked out again, the case rate's hospital share times its multiplier, never the whole
-// package; a second case rate likewise. The statement prints the same amounts.
+// same amount worked out again, the case rate's hospital share times its multiplier (both case rates
+// here may repeat), never the whole package; a second case rate likewise. The statement prints the same amounts.
 TEST_F(EClaimsFileTest, EachCaseRateGoesOutWithTheAmountItWasComputedWith) {
     db().executeScript(R"(
-        UPDATE Medicare.tbMedPackage SET Amount = 15000, PF = 4500 WHERE PackageID = 2;
+        UPDATE Medicare.tbMedPackage SET Amount = 15000, PF = 4500, canMultiple = 1 WHERE PackageID = 2;
         INSERT INTO Medicare.tbMedPackage (PackageID, Package, CaseType, Amount, PF, HCIPercentage,
-          PFPercentage, MedRoomBoard, isACR) VALUES (3, 'HYPERTENSION', '1', 9000, 2700, 50, 50, 6300, 1);
+          PFPercentage, MedRoomBoard, isACR, canMultiple)
+          VALUES (3, 'HYPERTENSION', '1', 9000, 2700, 50, 50, 6300, 1, 1);
         UPDATE Medicare.tbMedIndexNumber SET XMLNum = '7';
         UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = '1003';
         INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1003', 2);
