@@ -97,11 +97,10 @@ void OutPatientComputationFrame::cmdManual_Click() {
     afterModal();
 }
 
-// Saves while keeping the window open, then spreads the insurer's amounts over the items: the
-// distribution opens whether or not the save stored anything.
+// Saves while keeping the window open, then spreads the insurer's amounts over the items.
 void OutPatientComputationFrame::cmdDistribute_Click() {
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
+    if (!savedToGoOn()) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

@@ -971,6 +971,11 @@ TEST(OutPatientWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(stored, "");
         EXPECT_EQ(db::takeClaimStamp(f.db(), "5001B").digest, before.digest);
+        // Part III/IV saves first: refused the same, it prints nothing of what is stored.
+        ASSERT_TRUE(w.cmdPrint34->isEnabled());
+        r.expectMessage(race.words);
+        w.cmdPrint34->click();
+        EXPECT_TRUE(r.allAnswered());  // no print view was shown
         closeQuietly(w);
     }
 }
