@@ -339,7 +339,8 @@ bool frmOverMedicationNew::saveRows() {
         rows.push_back({text(r, OverMedCol::Code).trimmed(), text(r, OverMedCol::Revenue).trimmed(),
                         text(r, keyColumn()).trimmed(),
                         design_.byDepartment ? text(r, OverMedCol::Location).trimmed() : QString(), quantity,
-                        amount, hmo == QLatin1String("Y"), was.quantity, was.amount});
+                        amount, hmo == QLatin1String("Y"), was.quantity, was.amount,
+                        was.hmo == QLatin1String("Y")});
         written.push_back(r);
     }
     try {

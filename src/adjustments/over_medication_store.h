@@ -25,6 +25,8 @@ struct AllowanceRow {
     // The allowances the window loaded for the line, which must still be stored when it writes.
     double loadedQuantity = 0;
     double loadedAmount = 0;
+    // The HMO mark the window loaded; compared only where the save writes the mark.
+    bool loadedHmo = false;
 };
 
 // Writes the allowances into the user's copy, each row into its own bill line's row; one

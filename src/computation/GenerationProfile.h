@@ -74,8 +74,6 @@ struct GenerationProfile {
     bool tellsSlashingItsWindow = false;
     // The in-patient slashing windows take the member type with its leading blank.
     bool memberTypeWithLeadingBlank = false;
-    // Before a first out-patient computation, Slashing clears only the signed-in clerk's rows.
-    bool slashingKeepsOtherClerks = false;
 
     // Where the Maximize box goes (top, twips) when the hospital maximizes.
     int maximizeTop = 8400;
@@ -144,7 +142,6 @@ inline GenerationProfile secondGeneration() {
     p.onePackageList = true;
     p.tellsSlashingItsWindow = true;
     p.memberTypeWithLeadingBlank = true;
-    p.slashingKeepsOtherClerks = true;
     p.functionKeys = true;
     p.supervisorValidation = true;
     p.onlyAfterStoredSave = true;
@@ -165,7 +162,6 @@ inline GenerationProfile firstGeneration() {
     p.patientShareAlwaysFollows = true;
     p.ordinaryOnlyWithoutBill = true;
     p.sameYearAdmissions = true;
-    p.slashingKeepsOtherClerks = true;
     p.onlyAfterStoredSave = true;
     p.layoutAtEveryResize = true;
     return p;

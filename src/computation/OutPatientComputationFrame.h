@@ -370,6 +370,8 @@ class OutPatientComputationFrame : public QDialog,
     std::optional<std::array<double, 2>> fixedBenefits();
     enum class SaveRun { Saved, Refused, Failed };
     SaveRun runSave();
+    // Saves before Part III/IV or the distribution; whether they go on after it.
+    bool savedToGoOn();
     void requestPart34(int code, std::optional<int> reportType);
     bool daysLimitPasses(bool atLimit, const QString& question);
 

@@ -48,11 +48,9 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
                 if (chkRecompute->isChecked())
                     store::deleteDumpCompensable(claimNumber(), false);
                 else if (!shared::SavedComputationExists(idNum_))
-                    // Before a first computation the older windows clear only what this clerk
-                    // slashed: another clerk's slashing is not lost.
-                    store::deleteDumpCompensable(
-                        claimNumber(), false,
-                        profile_.slashingKeepsOtherClerks ? shared::employeeCode() : QString());
+                    // Before a first computation only what this clerk slashed goes: another
+                    // clerk's slashing of the visit is not lost.
+                    store::deleteDumpCompensable(claimNumber(), false, shared::employeeCode());
             }
             if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
         }
@@ -99,11 +97,10 @@ void OutPatientComputationFrame::cmdManual_Click() {
     afterModal();
 }
 
-// Saves while keeping the window open, then spreads the insurer's amounts over the items: the
-// distribution opens whether or not the save stored anything.
+// Saves while keeping the window open, then spreads the insurer's amounts over the items.
 void OutPatientComputationFrame::cmdDistribute_Click() {
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
+    if (!savedToGoOn()) return;
     if (openDistribution(idNum_)) afterModal();
 }
 

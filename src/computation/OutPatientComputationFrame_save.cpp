@@ -91,6 +91,14 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
 
 void OutPatientComputationFrame::cmdSave_Click() { runSave(); }
 
+// A save that stored nothing for a fault or another clerk's change or removal stops them in every
+// generation: they would print or spread what is stored, not what the window shows. Only a refusal
+// (the supervisor, the endorsement) lets the newer windows go on.
+bool OutPatientComputationFrame::savedToGoOn() {
+    const SaveRun run = runSave();
+    return run == SaveRun::Saved || (run == SaveRun::Refused && !profile_.onlyAfterStoredSave);
+}
+
 void OutPatientComputationFrame::requestPart34(int code, std::optional<int> reportType) {
     const QString hospNum = opstore::hospNum(idNum_);
     window::requestPart34(idNum_, lblPatInfo[0]->text(), code, reportType, hospNum,
@@ -103,7 +111,7 @@ void OutPatientComputationFrame::cmdPrint34_Click() {
         !supervisorAllows(QStringLiteral("OP Computation - Print Part 2 and 3")))
         return;
     CloseAfterSave = false;
-    if (runSave() != SaveRun::Saved && profile_.onlyAfterStoredSave) return;
+    if (!savedToGoOn()) return;
     try {
         const Part34Request request = part34Request();
         requestPart34(request.code, request.reportType);

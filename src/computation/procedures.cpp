@@ -5,6 +5,7 @@
 #include "procedures.h"
 
 #include "platform/db/ClaimDoctors.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -384,6 +385,9 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     const QString idNum = trimmedTextArg(a, 0);
     const QString user = trimmedTextArg(a, 1);
     db::Transaction t(c);
+    // A claim another clerk removed since the window opened gets no slashing rows from its bill,
+    // which billing keeps after the removal.
+    if (db::claimRemoved(c, idNum)) throw db::ClaimChangedError(true);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
     // The slashing copies go; a manual allocation is no slashing and stays.
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +

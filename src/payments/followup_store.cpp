@@ -137,6 +137,16 @@ void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const Q
                           const QString& paymentFor, const QString& entry) {
     db::Transaction t(conn());
     db::refuseIfClaimNotOnFile(conn(), idNum);
+    // A voucher saved as the window showed it stores nothing new: the window shows the day paid
+    // without its time of day, and writing it back would change the claim under every other
+    // window open on it.
+    const db::Recordset stored = pettyCashVoucher(idNum);
+    if (!stored.isEmpty() &&
+        db::dateTimeOrInvalid(stored[QStringLiteral("DatePaid")]).date() == datePaid &&
+        stored[QStringLiteral("ORNumber")].toText().trimmed() == orNumber.trimmed() &&
+        stored[QStringLiteral("paymentfor")].toText().trimmed() == paymentFor.trimmed() &&
+        stored[QStringLiteral("Entry")].toText().trimmed() == entry.trimmed())
+        return;
     shared::AdditionalClass::instance().InsertPettycash(
         idNum, orNumber, datePaid.toString(QStringLiteral("MM/dd/yyyy")), paymentFor, entry);
     t.commit();

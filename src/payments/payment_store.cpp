@@ -431,9 +431,13 @@ void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signo
     db::Connection& c = conn();
     db::Transaction t(c);
     db::refuseIfClaimChangedOrNotOnFile(c, idNum, &loaded);
-    c.call(QStringLiteral("Medic_UpdateINFODenied"),
-           {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
-            d.reasonDeniedMain});
+    // Details saved as the window showed them store nothing new: the window shows a date without
+    // its time of day and a reason never given as empty, and writing those back would change the
+    // claim under every other window open on it.
+    if (deniedInfo(idNum) != d)
+        c.call(QStringLiteral("Medic_UpdateINFODenied"),
+               {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
+                d.reasonDeniedMain});
     writeAudit(
         c, signoff,
         {QStringLiteral("deny"), idNum, {}, {}, {}, {}, {}, {}, QStringLiteral("denial details stored")});

@@ -167,6 +167,7 @@ struct DenialDetails {
     QString dateApproved;
     QString dateDeniedMain;
     QString reasonDeniedMain;
+    bool operator==(const DenialDetails&) const = default;
 };
 std::optional<DenialDetails> deniedInfo(const QString& idNum);
 // Refuses, storing nothing, a claim changed or removed since the window loaded it (`loaded`), and

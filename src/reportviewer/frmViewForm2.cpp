@@ -109,8 +109,7 @@ bool frmViewForm2::WithForm2Printed() {
         QStringLiteral(
             "SELECT ifnull(Form2Printed, '') AS Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = ?"),
         {IdNum_}, QStringLiteral("frmViewForm2.WithForm2Printed"));
-    if (!rs.isEmpty()) printedParts_ = rs[QStringLiteral("Form2Printed")].toText();
-    return printedParts_.contains(Index_);
+    return !rs.isEmpty() && rs[QStringLiteral("Form2Printed")].toText().contains(Index_);
 }
 
 void frmViewForm2::CRViewer1_PrintButtonClicked(bool* UseDefault) {
@@ -143,11 +142,14 @@ void frmViewForm2::CRViewer1_PrintButtonClicked(bool* UseDefault) {
             }
         }
         if (!report::printReportIfConfirmed(*report, this)) return;  // the print dialog was cancelled
+        // The part joins the marks as stored now: a part another clerk printed while this print
+        // dialog was up keeps its mark.
         if (record)
             shared::app().db().execute(
-                QStringLiteral(
-                    "UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = ? WHERE IDNum = ?"),
-                {printedParts_ + Index_, IdNum_}, QStringLiteral("frmViewForm2.Print"));
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = CASE "
+                               "WHEN instr(ifnull(Form2Printed, ''), ?1) > 0 THEN Form2Printed "
+                               "ELSE ifnull(Form2Printed, '') || ?1 END WHERE IDNum = ?2"),
+                {Index_, IdNum_}, QStringLiteral("frmViewForm2.Print"));
         close();
     } catch (const report::ReportError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, {}, ui::Icon::Critical);

@@ -57,7 +57,6 @@ class frmViewForm2 : public QDialog {
     QString IdNum_;
     QString Index_;
     int WhatReport_ = 0;
-    QString printedParts_;
     bool loaded_ = false;
 };
 

@@ -287,6 +287,35 @@ TEST_F(OverMedicationFixture, ALineAnotherClerkChangedIsRefusedNotOverwritten) {
     w.close();
 }
 
+// The HMO mark is written with the allowances, so a mark another clerk stored since the window
+// loaded the line refuses the Update rather than being written back.
+TEST_F(OverMedicationFixture, AnotherClerksHmoMarkIsRefusedNotWrittenBack) {
+    ScriptedResponder script;
+    activate(QStringLiteral("SUPER1"));
+    auto& w = frmOverMedication::instance();
+    w.setDepartment(QStringLiteral("PHARMA"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    const int line = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11);
+    ASSERT_GE(line, 0);
+    ASSERT_EQ(cell(w.grdMedication, line, 10), QStringLiteral("N"));
+    // Another clerk's "Updates Over Medication" marks the line HMO on every copy.
+    db().execute("UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE IDNum = '1001' AND RefNum = 'PH-2'");
+    type(w, line, 8, QStringLiteral("200"));
+    script.expectMessage(QStringLiteral("This claim was changed by another clerk since the window opened"));
+    w.cmdUpdate->click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(db().query(QStringLiteral("SELECT min(isHMO), max(AmountAllowed) FROM Medicare.Medic_DumpCompensable "
+                                        "WHERE IDNum = '1001' AND RefNum = 'PH-2'"))
+                  .at(0, 0)
+                  .toInt(),
+              1);
+    EXPECT_NE(allowed(QStringLiteral("PH-2")).second, 200.0);
+    EXPECT_TRUE(script.allAnswered());
+    w.close();
+}
+
 TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     ScriptedResponder script;
     activate(QStringLiteral("SUPER1"));

@@ -1,7 +1,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include "ClaimPrintFixture.h"
 #include "claimprint/Code128.h"
@@ -403,6 +406,26 @@ TEST_F(Form2Print, ViewerRecordsPrintedPagesAndGuardsReprints) {
     responder_.expectModal("PrintDialog", [](QDialog& d) { d.reject(); });
     printForm2Page("2");
     EXPECT_EQ(record(), "1");
+}
+
+// Another clerk prints part 2 of the claim while this clerk's print dialog for part 1 is up: both
+// parts stay marked printed, so neither is printed again without the billing head's pass.
+TEST_F(Form2Print, APartAnotherClerkPrintedDuringThePrintDialogKeepsItsMark) {
+    context().settings.IsAllowLockedFormsPrinting = true;
+    report::setPrintFolder({});  // the print dialog shows
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    responder_.expectModal("PrintDialog", [&](QDialog& d) {
+        auto& dialog = static_cast<QPrintDialog&>(d);
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(out.filePath("part1.pdf"));
+        db().execute("UPDATE Medicare.tbMedPatient SET isForm2Printed = 1, Form2Printed = '2' WHERE IDNum = '1001'");
+        d.done(QDialog::Accepted);
+    });
+    printForm2Page("1");
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(db().query("SELECT Form2Printed FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toText(),
+              "21");
 }
 
 // A page that could not be written (its print folder on a full disk) is not printed: the clerk

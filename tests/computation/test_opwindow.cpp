@@ -481,6 +481,36 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
     closeQuietly(w);
 }
 
+// Before a first computation of the first design, Slashing clears only this clerk's slashed items:
+// another clerk's slashing of the visit stays unless Recompute is ticked.
+TEST(OutPatientWindow, SlashingKeepsOtherClerksCopyUnlessRecomputeIsTicked) {
+    for (const bool recompute : {false, true}) {
+        SCOPED_TRACE(recompute);
+        OutPatientFixture f;
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = "1";
+        ScriptedResponder r;
+        auto& w = f.open();
+        ASSERT_TRUE(w.cmdSlashing->isEnabled());
+        // Both clerks slashed the visit in their own copies after this window opened.
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+            "RefNum, isCompensable) VALUES ('5001B', 'PH', 'D1', '10', 1500, 'CLERK1', 'R1', 0), "
+            "('5001B', 'LB', 'L1', '10', 1000, 'CLERK2', 'R2', 1)");
+        openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+            viewingOnly = true;  // looked at and closed untouched
+            return true;
+        };
+        w.chkRecompute->setChecked(recompute);
+        w.cmdSlashing->click();
+        openings().slashing = nullptr;
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1'"), 0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
+                  recompute ? 0 : 1);
+        closeQuietly(w);
+    }
+}
+
 // At ZURB the case-rate pick leaves Slashing on; a slashing then spreads the case rate's hospital
 // share again over the eligible amounts it left, never the ordinary ceilings above the case rate.
 TEST(OutPatientWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmounts) {
@@ -941,6 +971,11 @@ TEST(OutPatientWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(stored, "");
         EXPECT_EQ(db::takeClaimStamp(f.db(), "5001B").digest, before.digest);
+        // Part III/IV saves first: refused the same, it prints nothing of what is stored.
+        ASSERT_TRUE(w.cmdPrint34->isEnabled());
+        r.expectMessage(race.words);
+        w.cmdPrint34->click();
+        EXPECT_TRUE(r.allAnswered());  // no print view was shown
         closeQuietly(w);
     }
 }

@@ -1002,6 +1002,28 @@ TEST(ComputationWindow, TheSplitFeeRowsCarryTheTotalOfTheInsurersFeesSaved) {
     EXPECT_TRUE(r.allAnswered());
 }
 
+// Recompute on a claim another clerk purged after the window opened stores no slashing rows from
+// the bill billing keeps, and says why rather than that it was done.
+TEST(ComputationWindow, RecomputeOfAClaimAnotherClerkRemovedStoresNothing) {
+    using namespace computation_test;
+    WindowFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    f.db().execute("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES ('CLERK1', '211', 1)");
+    ScriptedResponder r;
+    auto& w = f.open();
+    ASSERT_TRUE(w.cmdRecompute->isEnabled());
+    otherClerk(f.db(), "1001", OtherClerk::RemovesTheClaim);
+    const db::ClaimStamp before = db::takeClaimStamp(f.db(), "1001");
+    r.expectMessage(db::claimRemovedWords(QString()));
+    w.cmdRecompute->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'").at(0, 0).toInt(),
+              0);
+    EXPECT_EQ(db::takeClaimStamp(f.db(), "1001").digest, before.digest);
+    closeQuietly(w);
+}
+
 // Another clerk changes the claim (its receipt day) or removes it (a purge) after the window
 // opened: the save of a case rate picked is refused with words, stores nothing and leaves the
 // window open; nobody racing it, the same save goes through.

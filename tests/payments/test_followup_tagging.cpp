@@ -371,6 +371,31 @@ TEST_F(PettyCash, AnAmountKeptBesideAClearedRefundTickIsNoRefund) {
     w.close();
 }
 
+// A voucher stored with its time of day, saved as it opened, stores nothing new; a changed OR
+// number is stored.
+TEST_F(PettyCash, AnUntouchedSaveOfTheVoucherStoresNothingNew) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "
+        "VALUES ('1001', 'OR77', '2024-05-02 10:30:00', 'Refund', 'Cash')");
+    const char* voucher = "SELECT ORNumber || '|' || DatePaid || '|' || PaymentFor || '|' || Entry "
+                          "FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'";
+    const QString stored = text(voucher);
+    const db::ClaimStamp before = db::takeClaimStamp(db(), "1001");
+    ScriptedResponder r;
+    w.show();
+    choose("1001");
+    ASSERT_EQ(w.txtOR->text(), "OR77");
+    w.cmdSave->click();
+    EXPECT_EQ(text(voucher), stored);
+    EXPECT_EQ(db::takeClaimStamp(db(), "1001").digest, before.digest);
+    w.txtOR->clear();
+    QTest::keyClicks(w.txtOR, "OR78");
+    w.cmdSave->click();
+    EXPECT_TRUE(text(voucher).startsWith("OR78|2024-05-02")) << text(voucher).toStdString();
+    EXPECT_TRUE(r.allAnswered());
+    w.close();
+}
+
 TEST_F(PettyCash, SaveNeedsAClaimOfThisOpeningAndADate) {
     ScriptedResponder r;
     w.show();

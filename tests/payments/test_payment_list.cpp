@@ -22,6 +22,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
 #include "payments/payment_store.h"
+#include "platform/db/ClaimStamp.h"
 #include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
 #include "shared/BillingLookups.h"
@@ -655,6 +656,41 @@ TEST_F(PaymentList, DenialDetailsTakeValidDatesAndReasonsAsTyped) {
     EXPECT_EQ(row.at(0, 0).toDate(), QDate(2024, 2, 1));
     EXPECT_EQ(row.at(0, 1).toText(), "Member's premium unpaid");
     EXPECT_TRUE(row.at(0, 2).isNull());
+}
+
+// Denial details stored with a time of day and without a head-office reason: saved as they opened
+// they store nothing new (the claim stays as other windows loaded it); an edited reason is stored.
+TEST_F(PaymentList, AnUntouchedSaveOfTheDenialDetailsStoresNothingNew) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, DateApproved, "
+        "DateDeniedMain, ReasonDeniedMain, UserID, DateSaved) VALUES ('1001', '2024-02-01 14:30:00', 'LATE', "
+        "NULL, NULL, NULL, NULL, 'CLERK1', '2024-02-01 14:30:00')");
+    const QString denial =
+        "SELECT ifnull(DateDenied, 'none') || '|' || ifnull(ReasonDenied, 'none') || '|' || "
+        "ifnull(ReasonDeniedMain, 'none') || '|' || ifnull(DateSaved, 'none') FROM Medicare.tbMedDenied";
+    const QString stored = db().query(denial).at(0, 0).toText();
+    const db::ClaimStamp before = db::takeClaimStamp(db(), "1001");
+    frmDenied& d = frmDenied::instance();
+    d.setIdNum("1001");
+    d.setPatientName("O'BRIEN, ANA REYES");
+    for (const bool edited : {false, true}) {
+        SCOPED_TRACE(edited);
+        ScriptedResponder r;
+        r.expectModal("frmDenied", [&](QDialog&) {
+            EXPECT_EQ(d.dtDenied->text(), "02/01/2024");
+            if (edited) QTest::keyClicks(d.txtReasonDenied, "No appeal");
+            d.cmdSave->click();
+        });
+        ui::showModal(d);
+        EXPECT_TRUE(r.allAnswered());
+        if (!edited) {
+            EXPECT_EQ(db().query(denial).at(0, 0).toText(), stored);
+            EXPECT_EQ(db::takeClaimStamp(db(), "1001").digest, before.digest);
+        } else {
+            EXPECT_EQ(db().query("SELECT ReasonDeniedMain FROM Medicare.tbMedDenied").at(0, 0).toText(),
+                      "No appeal");
+        }
+    }
 }
 
 TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
