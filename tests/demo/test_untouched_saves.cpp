@@ -372,6 +372,18 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
 
 enum class Window { OldEntry, Entry, CaseRateEntry, Direct };
 
+// One entry window of each generation, as the program keeps them from one claim to the next.
+struct EntryWindows {
+    entry::frmOldEntry old;
+    entry::frmEntry second;
+    entry::frmEntryACR caseRate;
+    entry::EntryWindow& of(Window kind) {
+        return kind == Window::OldEntry ? static_cast<entry::EntryWindow&>(old)
+               : kind == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                        : caseRate;
+    }
+};
+
 // The claims of the demo, each with the window its clerk saves it in.
 std::vector<std::pair<QString, Window>> claimsByWindow(SweptDemo& demo) {
     const auto& s = demo.context().settings;
@@ -408,9 +420,7 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
         ASSERT_GT(claims.size(), 100u);
 
         // One window of each kind, as the program keeps them, opened claim after claim.
-        entry::frmOldEntry oldEntry;
-        entry::frmEntry entry;
-        entry::frmEntryACR caseRateEntry;
+        EntryWindows entries;
         directfiling::frmDirect direct;
         std::map<Window, QString> shownBefore;
         for (auto it = claims.rbegin(); it != claims.rend(); ++it)
@@ -425,10 +435,7 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
                     case Window::OldEntry:
                     case Window::Entry:
                     case Window::CaseRateEntry: {
-                        entry::EntryWindow& w =
-                            kind == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
-                            : kind == Window::Entry  ? static_cast<entry::EntryWindow&>(entry)
-                                                     : caseRateEntry;
+                        entry::EntryWindow& w = entries.of(kind);
                         w.setIdNum(which);
                         w.Form_Load();
                         return;
@@ -445,10 +452,7 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
                         direct.cmdSave_Click();
                         return direct.isSaved;
                     default: {
-                        entry::EntryWindow& w =
-                            kind == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
-                            : kind == Window::Entry  ? static_cast<entry::EntryWindow&>(entry)
-                                                     : caseRateEntry;
+                        entry::EntryWindow& w = entries.of(kind);
                         w.cmdSave_Click();
                         return w.blnEntrySaved;
                     }
@@ -490,12 +494,8 @@ bool saveUntouchedAfterAnother(SweptDemo& demo, const QString& id) {
     QString before;
     for (const auto& [other, kind] : claims)
         if (kind == it->second && other != id) before = other;
-    entry::frmOldEntry oldEntry;
-    entry::frmEntry second;
-    entry::frmEntryACR caseRate;
-    entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
-                            : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
-                                                           : caseRate;
+    EntryWindows entries;
+    entry::EntryWindow& w = entries.of(it->second);
     w.setIdNum(before);
     w.Form_Load();
     w.setIdNum(id);
@@ -650,12 +650,8 @@ QDate entryShownDischarge(SweptDemo& demo, const QString& id) {
     const auto claims = claimsByWindow(demo);
     const auto it = std::find_if(claims.begin(), claims.end(), [&](const auto& c) { return c.first == id; });
     if (it == claims.end() || it->second == Window::Direct) return {};
-    entry::frmOldEntry oldEntry;
-    entry::frmEntry second;
-    entry::frmEntryACR caseRate;
-    entry::EntryWindow& w = it->second == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
-                            : it->second == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
-                                                           : caseRate;
+    EntryWindows entries;
+    entry::EntryWindow& w = entries.of(it->second);
     w.setIdNum(id);
     w.Form_Load();
     return w.dtpDcr->date();
@@ -1736,9 +1732,7 @@ TEST(ClerkOrders, AClaimOpenedAfterAPackageClaimShowsNoneOfItsAmounts) {
     const Window k = clerks.pool[7].second;
     const bool sameWindow = clerks.pool[8].second == k;
     // One window of the claim's generation, kept from one claim to the next.
-    entry::frmOldEntry oldEntry;
-    entry::frmEntry second;
-    entry::frmEntryACR caseRate;
+    EntryWindows entries;
     directfiling::frmDirect direct;
     const auto load = [&](const QString& id) -> QDialog& {
         if (k == Window::Direct) {
@@ -1746,9 +1740,7 @@ TEST(ClerkOrders, AClaimOpenedAfterAPackageClaimShowsNoneOfItsAmounts) {
             direct.Form_Load();
             return direct;
         }
-        entry::EntryWindow& w = k == Window::OldEntry ? static_cast<entry::EntryWindow&>(oldEntry)
-                                : k == Window::Entry  ? static_cast<entry::EntryWindow&>(second)
-                                                      : caseRate;
+        entry::EntryWindow& w = entries.of(k);
         w.setIdNum(id);
         w.Form_Load();
         return w;
