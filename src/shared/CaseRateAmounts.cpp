@@ -57,14 +57,15 @@ QString slotValue(const QString& actual, int slot, const QString& value) {
 // Both slots' value of the claim in all: nothing for a credited claim, whose credit memo took what
 // its packages would ask.
 QString bothSlots(const QString& actual, const std::function<QString(int slot)>& value) {
-    return QStringLiteral(
-               "round(CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedCM CMK WHERE CMK.IdNum = %1.IDNum) THEN "
-               "0 "
-               "ELSE (%2) + (%3) END, 2)")
-        .arg(actual, slotValue(actual, 0, value(0)), slotValue(actual, 1, value(1)));
+    return QStringLiteral("round(CASE WHEN %1 THEN 0 ELSE (%2) + (%3) END, 2)")
+        .arg(claimCreditedSql(actual), slotValue(actual, 0, value(0)), slotValue(actual, 1, value(1)));
 }
 
 }  // namespace
+
+QString claimCreditedSql(const QString& actual) {
+    return QStringLiteral("EXISTS (SELECT 1 FROM Medicare.tbMedCM CMK WHERE CMK.IdNum = %1.IDNum)").arg(actual);
+}
 
 QString claimedMultiplierSql(const QString& actual, int slot) {
     const QString stored =
@@ -94,7 +95,9 @@ QString caseRateSlotHospitalSql(const QString& actual, int slot) {
 QString caseRateAmountSql(const QString& actual, int slot) {
     const QString stored =
         actual + (slot == 0 ? QStringLiteral(".FirstICDRVSAmount") : QStringLiteral(".SecondICDRVSAmount"));
-    return QStringLiteral("round(coalesce(%1, %2), 2)").arg(stored, caseRateSlotHospitalSql(actual, slot));
+    // A credited claim asks nothing of its case rates: its file and Form II carry no amount for them.
+    return QStringLiteral("round(CASE WHEN %3 THEN 0 ELSE coalesce(%1, %2) END, 2)")
+        .arg(stored, caseRateSlotHospitalSql(actual, slot), claimCreditedSql(actual));
 }
 
 QString caseRateHospitalPartSql(const QString& actual) {

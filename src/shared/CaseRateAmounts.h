@@ -17,6 +17,10 @@ QString caseRateFeeShareSql(const QString& package, int slot);
 // row aliased `package`: a null, empty, 0 or False flag is no.
 QString packageMayRepeatSql(const QString& package);
 
+// Whether a claim stands credited, as SQL over its computation aliased `actual`: a credit memo is on
+// file for it, which took what its packages would ask.
+QString claimCreditedSql(const QString& actual);
+
 // How many times a claim's first (slot 0) or second (slot 1) case rate is claimed, as SQL over its
 // computation (tbMedActual) aliased `actual`: the stored repetition for a package that may repeat
 // (none, 0 or less counting once), once for any other, whatever an earlier save stored beside it.
@@ -37,7 +41,8 @@ QString caseRateSlotHospitalSql(const QString& actual, int slot);
 // The amount a claim's first (slot 0) or second (slot 1) case rate is printed and sent with, as SQL
 // over the same: the amount the computation saved with it, which is the case-rate box's amount;
 // where none was saved (a member's own claim, a claim computed before the amounts were kept),
-// caseRateSlotHospitalSql, never the whole package. In pesos to the centavo.
+// caseRateSlotHospitalSql, never the whole package; nothing for a credited claim, as
+// caseRatePackagesSql. In pesos to the centavo.
 QString caseRateAmountSql(const QString& actual, int slot);
 
 // The hospital part of all the claim's case rates (both slots' caseRateSlotHospitalSql), nothing

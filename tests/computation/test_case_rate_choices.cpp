@@ -26,6 +26,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
+#include "shared/ClaimCaseRates.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -563,6 +564,11 @@ TYPED_TEST(CaseRateChoices, ACreditedClaimIsSavedAskingNothingOfItsPackages) {
     ASSERT_TRUE(w.SavedEntry());
     EXPECT_EQ(f.stored("PackageID"), "2");
     EXPECT_EQ(shared::GetClaimedPackageAmount(f.idNum()), 0.0);
+    // The eClaims file sends the case rate with the amount Form II asks for it: none.
+    const std::vector<shared::ClaimCaseRate> sent = shared::claimCaseRates(shared::conn(), f.idNum());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].packageId, "2");
+    EXPECT_EQ(sent[0].amount.toDouble(), 0.0);
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -274,9 +274,11 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                     .arg(shared::caseRateAmountSql(QStringLiteral("A"), 0),
                          shared::caseRateAmountSql(QStringLiteral("A"), 1)),
                 {idNum});
+            // A credited claim's file asks nothing of its case rates, as its Form II does.
+            const bool creditMemoOnFile = claims.at(c, 11).toBool();
             for (int k = 0; k < 2; ++k)
-                EXPECT_NEAR(sent.at(0, k).toDouble(), computation::store::caseRateSlotAmount(k, ids[k], times[k]),
-                            0.005)
+                EXPECT_NEAR(sent.at(0, k).toDouble(),
+                            creditMemoOnFile ? 0.0 : computation::store::caseRateSlotAmount(k, ids[k], times[k]), 0.005)
                     << "eClaims amount of case rate " << k + 1;
 
             // A claim the demo wrote with no bill has nothing the window can spread its share over:
