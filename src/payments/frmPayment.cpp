@@ -258,13 +258,16 @@ QString frmPayment::totalHospitalClaimText() const {
         claim.AdmissionDate > s.BenefitsImplementationDate && hasPackage_) {
         const QString id = idNum_.trimmed();
         if (atPaymentSite("ZEK")) {
+            // Each package as often as the claim asks for it (a package that may not repeat once,
+            // whatever repetition was stored beside it); nothing once a credit memo took them.
+            const store::ClaimedPackages claimed = store::claimedPackages(id);
+            if (claimed.credited) return u' ' + Money{}.format("#########0.00");
             const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
             const std::optional<store::PackageRates> second =
                 store::packageRates(shared::GetSecondaryPackageID(id));
             return u' ' + zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
-                                                shared::GetFirstMultiplier(id),
-                                                second ? second->hospitalClaim : Money{},
-                                                shared::GetSecondMultiplier(id))
+                                                claimed.firstTimes, second ? second->hospitalClaim : Money{},
+                                                claimed.secondTimes)
                               .format("#########0.00");
         }
         // The packages the claim asks for, as Form II totals them (both case rates with their

@@ -9,6 +9,7 @@
 #include "shared/AdditionalClass.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 
@@ -187,6 +188,16 @@ std::optional<PackageRates> packageRates(int packageId) {
         {packageId}, QStringLiteral("packageRates"));
     if (rs.isEmpty()) return std::nullopt;
     return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};
+}
+
+ClaimedPackages claimedPackages(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT %1, %2, %3 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
+            .arg(shared::claimedMultiplierSql(QStringLiteral("A"), 0),
+                 shared::claimedMultiplierSql(QStringLiteral("A"), 1), shared::claimCreditedSql(QStringLiteral("A"))),
+        {idNum.trimmed()}, QStringLiteral("claimedPackages"));
+    if (rs.isEmpty()) return {};
+    return {rs.at(0, 0).toInt(), rs.at(0, 1).toInt(), rs.at(0, 2).toBool()};
 }
 
 namespace {

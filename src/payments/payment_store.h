@@ -85,6 +85,16 @@ struct PackageRates {
 };
 std::optional<PackageRates> packageRates(int packageId);
 
+// How a claim asks for its packages: how many times each (the stored repetition only for a package
+// that may repeat, shared::claimedMultiplierSql), and whether a credit memo took them (then it asks
+// nothing of them). Once each, not credited, for a claim without a computation.
+struct ClaimedPackages {
+    int firstTimes = 1;
+    int secondTimes = 1;
+    bool credited = false;
+};
+ClaimedPackages claimedPackages(const QString& idNum);
+
 // ---- Writing actions: each runs in one transaction with its audit rows, stores everything or
 // nothing, and throws db::DbError when anything fails.
 

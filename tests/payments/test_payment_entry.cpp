@@ -522,6 +522,44 @@ TEST_F(PaymentEntry, AtZekACaseRateTheCatalogueRetiredKeepsTheClaimsTotal) {
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
 }
+
+// ZEK's total counts a package as often as the claim asks for it: a stored repetition only where
+// the package may repeat, and nothing of a credited claim, as Form II and the other sites total it.
+TEST_F(PaymentEntry, AtZekTheTotalCountsAPackageAsOftenAsTheClaimAsksForIt) {
+    context().settings.SiteCode = "ZEK";
+    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status, canMultiple)
+          VALUES (2, 28000, 9800, 70, 0, 1, 0), (3, 3000, 900, 100, 2100, 1, 0), (4, 2600, 350, 100, 2250, 1, 1);
+    )");
+    struct Case {
+        const char* first;
+        int firstTimes;
+        int secondTimes;
+        bool credited;
+        const char* total;
+    };
+    for (const Case& c : {Case{"2", 3, 1, false, " 20300.00"},  // 18,200.00 once, 2,100.00 once
+                          Case{"2", 1, 3, false, " 20300.00"},  // the second may not repeat either
+                          Case{"4", 3, 1, false, " 8850.00"},   // 2,250.00 three times, 2,100.00
+                          Case{"2", 1, 1, true, " 0.00"}}) {
+        SCOPED_TRACE(std::string(c.first) + " x" + std::to_string(c.firstTimes) + "/x" +
+                     std::to_string(c.secondTimes) + (c.credited ? " credited" : ""));
+        db().execute("UPDATE Medicare.tbMedActual SET PackageID = ?, PackageIDSecondary = 3, FirstMultiplier = ?, "
+                     "SecondMultiplier = ?",
+                     {c.first, c.firstTimes, c.secondTimes});
+        db().execute("DELETE FROM Medicare.tbMedCM");
+        if (c.credited)
+            db().execute("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) SELECT IDNum, 'CM-1' FROM Medicare.tbMedActual");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            EXPECT_EQ(w.lblPayment[0]->text(), c.total);
+            d.reject();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
 }  // namespace
 
 namespace {
