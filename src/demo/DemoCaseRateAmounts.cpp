@@ -14,6 +14,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
 
@@ -52,13 +53,14 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT X.IDNum, ifnull(CAST(X.PackageID AS TEXT), '1'), ifnull(CAST(X.PackageIDSecondary AS "
-            "TEXT), '1'), X.FirstMultiplier, X.SecondMultiplier FROM Medicare.tbMedActual X JOIN "
+            "TEXT), '1'), %2, %3 FROM Medicare.tbMedActual X JOIN "
             "Medicare.tbMedPatient A ON A.IDNum = X.IDNum WHERE %1 >= (SELECT ACRFormsImplementationDate "
             "FROM Medicare.tbMedHospital LIMIT 1) "
             "AND (X.IDNum GLOB '*[Bb]' OR upper(trim(ifnull(X.isPTB, 'Y'))) <> 'N') ORDER BY X.rowid")
-            .arg(db::claimAdmissionSql(QStringLiteral("A"))),
+            .arg(db::claimAdmissionSql(QStringLiteral("A")), shared::claimedMultiplierSql(QStringLiteral("X"), 0),
+                 shared::claimedMultiplierSql(QStringLiteral("X"), 1)),
         {}, where);
-    // A multiplier as the window loads it: none or 0 is once.
+    // A multiplier as the window loads it (the claim's repetition of a package that may repeat).
     const auto times = [](const db::Value& v) {
         const int m = static_cast<int>(v.toDouble());
         return m == 0 ? 1 : m;

@@ -220,16 +220,17 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
     hospital::ClaimChargeSummary bill([&conn]() -> db::Connection& { return conn; });
     const db::Recordset claims = conn.query(
         QStringLiteral("SELECT A.IDNum, ifnull(PackageID, 1), ifnull(PackageIDSecondary, 1), "
-                       "ifnull(FirstMultiplier, 1), ifnull(SecondMultiplier, 1), ifnull(MedRoomBoard, 0), "
+                       "%1, %2, ifnull(MedRoomBoard, 0), "
                        "ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0), ifnull(UserID, ''), "
                        "ifnull(HBRoomBoard, 0), ifnull(HBDrug, 0), ifnull(HBOthers, 0), ifnull(HBOR, 0), "
                        "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum), "
-                       "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum AND "
-                       "trim(ifnull(M.CMNumber, '')) <> '') AND ifnull((SELECT P.AdmDate FROM "
+                       "%3 AND ifnull((SELECT P.AdmDate FROM "
                        "Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum), (SELECT O.AdmDate FROM "
                        "Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum)) >= (SELECT "
                        "ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1) "
-                       "FROM Medicare.tbMedActual A ORDER BY A.rowid"),
+                       "FROM Medicare.tbMedActual A ORDER BY A.rowid")
+            .arg(shared::claimedMultiplierSql(QStringLiteral("A"), 0),
+                 shared::claimedMultiplierSql(QStringLiteral("A"), 1), shared::claimCreditedSql(QStringLiteral("A"))),
         {}, where);
     CaseRateShares caseRates;
     for (int r = 0; r < claims.recordCount(); ++r) {
@@ -723,17 +724,16 @@ void spreadCaseRatesOverEligible(db::Connection& conn, const ProgramProcedures& 
                                  const QString& where) {
     const db::Recordset rs = conn.query(
         QStringLiteral(
-            "SELECT ifnull(A.PackageID, 1), ifnull(A.PackageIDSecondary, 1), ifnull(A.FirstMultiplier, 1), "
-            "ifnull(A.SecondMultiplier, 1), ifnull(A.HBRoomBoard, 0), ifnull(A.HBDrug, 0), "
+            "SELECT ifnull(A.PackageID, 1), ifnull(A.PackageIDSecondary, 1), %2, "
+            "%3, ifnull(A.HBRoomBoard, 0), ifnull(A.HBDrug, 0), "
             "ifnull(A.HBOthers, 0), ifnull(A.HBOR, 0), ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), "
             "ifnull(A.MedOthers, 0), ifnull(A.MedOR, 0), ifnull(A.HospNum, ''), ifnull(A.UserID, ''), "
             "ifnull(A.RUV, 0), ifnull(A.RVS, ''), A.ComputedDate, "
-            "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum), "
-            "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum AND "
-            "trim(ifnull(M.CMNumber, '')) <> '') "
+            "EXISTS (SELECT 1 FROM Patient_Data.tbOutPatient O WHERE O.IDNum = A.IDNum), %4 "
             "FROM Medicare.tbMedActual A JOIN Medicare.tbMedPatient P ON P.IDNum = A.IDNum WHERE A.IDNum = ? "
             "AND %1 >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital LIMIT 1)")
-            .arg(db::claimAdmissionSql(QStringLiteral("P"))),
+            .arg(db::claimAdmissionSql(QStringLiteral("P")), shared::claimedMultiplierSql(QStringLiteral("A"), 0),
+                 shared::claimedMultiplierSql(QStringLiteral("A"), 1), shared::claimCreditedSql(QStringLiteral("A"))),
         {idNum}, where);
     if (rs.isEmpty() || rs.at(0, 0).toInt() <= 1) return;
     const QString user = rs.at(0, 13).toText();
