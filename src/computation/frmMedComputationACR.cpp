@@ -226,6 +226,8 @@ void frmMedComputationACR::refreshAfterSlashing() {
     // slashing after it asks nothing of the case rates again.
     if (caserates::creditMemoTookShares(this)) {
         window::creditShares(geCompute, 4);
+        // Taken back, the memo gives the shares of the slashing done under it.
+        if (caseRatesDriveGrid()) chosenUnderMemo_ = true;
         return;
     }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},

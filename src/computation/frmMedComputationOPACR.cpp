@@ -235,6 +235,8 @@ void frmMedComputationOPACR::refreshAfterSlashing() {
     if (caserates::creditMemoTookShares(this)) {
         window::creditShares(geCompute, 3);
         for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+        // Taken back, the memo gives the shares of the slashing done under it.
+        if (caseRatesDriveGrid()) chosenUnderMemo_ = true;
         return;
     }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},

@@ -85,7 +85,8 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     QStringList claimCodes_;
     // Set when the look-up chose a case rate (a look-up closed without a choice changes nothing).
     bool chosenByLookUp_ = false;
-    // A case rate was chosen while a credit memo stood: it was spread over nothing.
+    // A case rate was chosen, or a slashing made, while a credit memo stood: nothing was spread
+    // then, so the case rates standing are spread again when the memo is taken back.
     bool chosenUnderMemo_ = false;
 };
 
