@@ -218,7 +218,7 @@ QString openChangeAndSave(const QString& idNum, bool change, const std::array<in
 // share with its repetitions, the hospital asks no more than the case rates' hospital part and the
 // doctors no more than their fee part.
 TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhole) {
-    for (const char* site : {"", "ZEK", "GWA", "ZQ"}) {
+    for (const char* site : {"", "ZEK", "GWA", "ZQ", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
         SiteDemo demo(QString::fromLatin1(site));
         const db::Recordset claims = demo.db().query(
