@@ -39,6 +39,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/ClaimLookups.h"
 #include "support/Property.h"
 #include <gtest/gtest.h>
@@ -102,6 +103,8 @@ class Window {
     virtual QComboBox* ids(int slot) = 0;
     virtual QPushButton* lookUp(int slot) = 0;
     virtual ui::EntryGrid* grid() = 0;
+    // The doctors' grid: code, name, actual fee and the insurer's fee in columns 0 to 3.
+    virtual ui::EntryGrid* doctors() = 0;
     virtual int rows() const = 0;
     virtual QPushButton* save() = 0;
     // A control outside the grid the clerk can always click.
@@ -110,6 +113,9 @@ class Window {
     virtual QLineEdit* creditMemoNumber() = 0;
     virtual QComboBox* memberType() = 0;
     virtual std::array<int, 2> multipliers() const = 0;
+    // The code each case rate is sent with and the amount its box shows.
+    virtual std::array<QString, 2> codes() const = 0;
+    virtual std::array<QString, 2> amounts() = 0;
     virtual bool caseRatesDriveGrid() const = 0;
     // The in-patient window's days and operation class; none out-patient.
     virtual QToolButton* daysUp() { return nullptr; }
@@ -154,6 +160,7 @@ class WindowOf : public Window {
     QComboBox* ids(int slot) override { return w().cmbPackageID[slot]; }
     QPushButton* lookUp(int slot) override { return w().cmdLookPackage[slot]; }
     ui::EntryGrid* grid() override { return w().geCompute; }
+    ui::EntryGrid* doctors() override { return w().geDoctor; }
     int rows() const override { return inPatient ? 4 : 3; }
     QPushButton* save() override { return w().cmdSave; }
     QWidget* outside() override {
@@ -167,6 +174,10 @@ class WindowOf : public Window {
     QComboBox* memberType() override { return w().cmbType; }
     std::array<int, 2> multipliers() const override {
         return {w().FirstProcMultiplier(), w().SecondProcMultiplier()};
+    }
+    std::array<QString, 2> codes() const override { return {w().FirstICDRVS(), w().SecondICDRVS()}; }
+    std::array<QString, 2> amounts() override {
+        return {w().txtTotalPackageAmount[0]->currentText(), w().txtTotalPackageAmount[1]->currentText()};
     }
     bool caseRatesDriveGrid() const override { return w().caseRatesDriveGrid(); }
     QToolButton* daysUp() override {
@@ -215,8 +226,9 @@ QString storedComputation(db::Connection& c, const QString& idNum) {
         "max(ifnull(FirstMultiplier, 0), 1) || '/' || max(ifnull(SecondMultiplier, 0), 1) || ' rows ' || "
         "printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "
         "ifnull(MedOR, 0)) || ' patient ' || printf('%.2f/%.2f/%.2f/%.2f', ifnull(PatRoomBoard, 0), "
-        "ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) FROM Medicare.tbMedActual WHERE IDNum = "
-        "?",
+        "ifnull(PatDrug, 0), ifnull(PatOthers, 0), ifnull(PatOR, 0)) || ifnull((SELECT ' memo ' || "
+        "printf('%.2f/%.2f/%.2f/%.2f', ifnull(RoomBoard, 0), ifnull(Drug, 0), ifnull(Others, 0), ifnull(OR_, 0)) "
+        "FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum), '') FROM Medicare.tbMedActual A WHERE IDNum = ?",
         {idNum});
     return a.isEmpty() ? QString() : a.at(0, 0).toText();
 }
@@ -242,6 +254,12 @@ struct Sut {
     Claim claim;
     Clerk clerk;
     QString storedAtOpening, othersAtOpening;
+    QString signedIn = QStringLiteral("CLERK1");  // the clerk at the windows
+    // The window reads the slashing the stored figures were spread over: the clerk who saved them
+    // opened the claim, or no other clerk's slashing stands on it, or he slashed in this opening.
+    // A clerk's eligible amounts are those of his own slashing; another's figures, kept by his
+    // untouched save, are not what his own fresh window gives.
+    bool sameSlashing = true;
     bool slashed = false;  // the clerk slashed in this opening
     bool typed = false;    // the clerk typed a share in this opening: a choice of his own
     // Claims whose stored computation holds a share a clerk typed and saved, in any opening: the
@@ -256,7 +274,24 @@ struct Sut {
         storedAtOpening = storedComputation(db(), c.idNum);
         othersAtOpening = otherClaims(db(), c.idNum);
         slashed = typed = false;
+        sameSlashing =
+            db().query("SELECT ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?1), '') = ?2 OR "
+                       "NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND UserID <> ?2)",
+                       {c.idNum, signedIn})
+                .at(0, 0)
+                .toBool();
         if (!window->open(c.idNum)) window = nullptr;
+    }
+
+    // Signs `clerk` in at the windows where he signs in here; the billing clerk otherwise.
+    void signInAs(const QString& who) {
+        if (who == signedIn) return;
+        if (demo->signIn(who)) {
+            signedIn = who;
+        } else if (signedIn != QLatin1String("CLERK1")) {
+            RC_ASSERT(demo->signIn(QStringLiteral("CLERK1")));
+            signedIn = QStringLiteral("CLERK1");
+        }
     }
 
     void close() {
@@ -278,7 +313,7 @@ struct Sut {
 
     // What the clerk's stored slashing leaves eligible of a grid row's category.
     std::optional<double> storedEligible(int row) {
-        return slashing_clerk::eligibleLeft(db(), claim.idNum, row + 4 - window->rows(), QStringLiteral("CLERK1"));
+        return slashing_clerk::eligibleLeft(db(), claim.idNum, row + 4 - window->rows(), signedIn);
     }
 
     // What holds after every step while the window is open: no share above its bill or above what
@@ -318,6 +353,21 @@ struct Sut {
                             .arg(rowsShown())
                             .toStdString());
         }
+        if (window->caseRatesDriveGrid()) {
+            // The doctors ask no more than the case rates' fee part.
+            const auto part = computation::store::caseRateFeePart(
+                {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
+            ui::EntryGrid* d = window->doctors();
+            double fees = 0;
+            for (int r = 1; r < d->Rows(); ++r)
+                if (!d->TextMatrix(r, 0).trimmed().isEmpty()) fees += cellAmount(d->TextMatrix(r, 3));
+            if (part && fees > *part + 0.005)
+                RC_FAIL(QStringLiteral("%1's doctors ask %2 where the case rates' fee part is %3")
+                            .arg(claim.idNum)
+                            .arg(fees, 0, 'f', 2)
+                            .arg(*part, 0, 'f', 2)
+                            .toStdString());
+        }
         // No claim holds a second case rate without a first.
         RC_ASSERT(computation::caserates::holdsCaseRate(window->ids(0)->currentText()) ||
                   !computation::caserates::holdsCaseRate(window->ids(1)->currentText()));
@@ -331,14 +381,18 @@ struct Sut {
         bool slashed = false;
         bool credited = false;
         bool typed = false;
+        bool sameSlashing = true;
     };
     Choices choices() const {
         return {{window->ids(0)->currentText().trimmed(), window->ids(1)->currentText().trimmed()},
                 window->multipliers(),
                 slashed,
                 window->creditMemo()->isChecked(),
-                typed};
+                typed,
+                sameSlashing};
     }
+    // Claims whose stored figures a clerk's save kept from another clerk's slashing.
+    std::set<QString> keptAnothersSpread;
 
     // Picks package `id` into a slot as the clerk does: in its list where it is claimed once, in
     // the look-up with its repetitions typed where it repeats (or where the clerk looks it up).
@@ -375,15 +429,25 @@ struct Sut {
     // stays in the figures. A share the clerk typed is a choice no pick gives back, in this opening
     // or saved in an earlier one (a later save rightly keeps it): such a walk is held by the other
     // checks.
+    // The claim stored without a case rate (taken off, or never chosen) is held the same way: a
+    // case rate picked and taken off again leaves what was stored.
     void checkFresh(const Choices& c, const QString& stored) {
-        if (!window || !caserates::holdsCaseRate(c.ids[0]) || c.credited || c.typed ||
-            typedAndSaved.count(claim.idNum) > 0)
+        if (!c.sameSlashing) keptAnothersSpread.insert(claim.idNum);
+        if (!window || c.typed || typedAndSaved.count(claim.idNum) > 0 || keptAnothersSpread.count(claim.idNum) > 0)
             return;
         const int none = window->names(0)->findText(QStringLiteral("NONE"));
         if (none < 0 || !window->names(0)->isEnabled()) return;
+        if (!caserates::holdsCaseRate(c.ids[0])) {
+            QComboBox* list = window->names(0);
+            int k = 0;
+            while (k < list->count() && !caserates::holdsCaseRate(window->ids(0)->itemText(k))) ++k;
+            if (k == list->count()) return;
+            list->setCurrentIndex(k);
+            emit list->activated(k);
+        }
         window->names(0)->setCurrentIndex(none);
         emit window->names(0)->activated(none);
-        if (!pick(0, c.ids[0], c.times[0])) return;
+        if (caserates::holdsCaseRate(c.ids[0]) && !pick(0, c.ids[0], c.times[0])) return;
         if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return;
         if (c.slashed && !clerk.hands.tag(window->slashing(), -1)) return;
         if (!window->save()->isEnabled()) return;
@@ -397,6 +461,60 @@ struct Sut {
                         .toStdString());
         close();
         open(claim);
+    }
+
+    // The window opened again shows the case rates, their codes, repetitions and amounts and the
+    // doctors' fees as stored.
+    void checkReopened() {
+        const db::Recordset a = db().query(
+            QStringLiteral("SELECT ifnull(CAST(PackageID AS TEXT), '1'), ifnull(CAST(PackageIDSecondary AS TEXT), "
+                           "'1'), %1, %2, trim(ifnull(FirstICDRVS, '')), trim(ifnull(SecondICDRVS, '')), "
+                           "FirstICDRVSAmount, SecondICDRVSAmount FROM Medicare.tbMedActual A WHERE IDNum = ?")
+                .arg(shared::claimedMultiplierSql(QStringLiteral("A"), 0),
+                     shared::claimedMultiplierSql(QStringLiteral("A"), 1)),
+            {claim.idNum});
+        RC_ASSERT(!a.isEmpty());
+        const bool first = caserates::holdsCaseRate(a.at(0, 0).toText());
+        std::array<QString, 2> stored{a.at(0, 0).toText().trimmed(), a.at(0, 1).toText().trimmed()};
+        for (int k = 0; k < 2; ++k) {
+            const bool holds = caserates::holdsCaseRate(stored[k]) && (k == 0 || first);
+            const QString shown = window->ids(k)->currentText().trimmed();
+            const QString what = QStringLiteral("%1 case rate %2 stored %3 x%4 code '%5' amount %6; shown %7 x%8 code "
+                                                "'%9' amount %10")
+                                     .arg(claim.idNum)
+                                     .arg(k + 1)
+                                     .arg(stored[k])
+                                     .arg(a.at(0, 2 + k).toInt())
+                                     .arg(a.at(0, 4 + k).toText())
+                                     .arg(a.at(0, 6 + k).toText())
+                                     .arg(shown)
+                                     .arg(window->multipliers()[k])
+                                     .arg(window->codes()[k].trimmed())
+                                     .arg(window->amounts()[k]);
+            if (caserates::holdsCaseRate(shown) != holds || (holds && shown != stored[k]))
+                RC_FAIL(what.toStdString());
+            if (!holds) continue;
+            if (window->multipliers()[k] != a.at(0, 2 + k).toInt() ||
+                window->codes()[k].trimmed() != a.at(0, 4 + k).toText() ||
+                (!a.at(0, 6 + k).isNull() &&
+                 std::abs(cellAmount(window->amounts()[k]) - a.at(0, 6 + k).toDouble()) >= 0.005))
+                RC_FAIL(what.toStdString());
+        }
+        const db::Recordset d = db().query(
+            "SELECT group_concat(fee, ' ') FROM (SELECT trim(DocCode) || ':' || printf('%.2f', ifnull(MedicarePF, 0)) "
+            "AS fee FROM Medicare.tbMedDoctors WHERE IDNum = ? AND trim(ifnull(DocCode, '')) <> '' ORDER BY 1)",
+            {claim.idNum});
+        QStringList shownFees;
+        ui::EntryGrid* g = window->doctors();
+        for (int r = 1; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, 0).trimmed().isEmpty())
+                shownFees << g->TextMatrix(r, 0).trimmed() + ":" +
+                                 QString::number(cellAmount(g->TextMatrix(r, 3)), 'f', 2);
+        shownFees.sort();
+        if (shownFees.join(u' ') != d.at(0, 0).toText())
+            RC_FAIL(QStringLiteral("%1's doctors' fees stored %2, shown %3")
+                        .arg(claim.idNum, d.at(0, 0).toText(), shownFees.join(u' '))
+                        .toStdString());
     }
 
     // After a save: the bill's 'SS' is the saved share (for a claim the hospital files), the
@@ -421,6 +539,7 @@ struct Sut {
         for (int r = 1; r <= window->rows(); ++r)
             RC_ASSERT(std::abs(cellAmount(window->grid()->TextMatrix(r, 2)) -
                                a.at(0, r + 4 - window->rows() - 1).toDouble()) < 0.005);
+        checkReopened();
         if (window->save()->isEnabled()) {
             window->save()->click();
             QApplication::processEvents();
@@ -614,16 +733,77 @@ struct Save : Step {
 };
 
 // Closes the window without saving: nothing of the claim moved; then opens claim `at`.
+// With `bySaver`, the clerk who saved its computation opens it (where he signs in here), else
+// the billing clerk.
 struct CloseAndOpen : Step {
     int at = *rc::gen::inRange(0, 1000);
+    bool bySaver = *rc::gen::arbitrary<bool>();
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         s.close();
         RC_ASSERT(storedComputation(s.db(), s.claim.idNum) == s.storedAtOpening);
-        s.open(s.claims[static_cast<std::size_t>(at) % s.claims.size()]);
+        const Claim& next = s.claims[static_cast<std::size_t>(at) % s.claims.size()];
+        const db::Recordset saver =
+            s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {next.idNum});
+        s.signInAs(bySaver && !saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
+                                                                                      : QStringLiteral("CLERK1"));
+        s.open(next);
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "CloseAndOpen(" << at << ")"; }
+    void show(std::ostream& os) const override {
+        os << "CloseAndOpen(" << at << (bySaver ? ", by its saver)" : ")");
+    }
+};
+
+// Opens a case rate's look-up and searches it as the clerk types: the code of row `at` of its full
+// list typed into the search box, wholly or its first characters, under the kind of code it is;
+// then takes the row of that code the list now shows (typing `times` where it may repeat) and
+// presses Select, or Cancel where nothing fits or the choice is refused.
+struct SearchLookUp : Step {
+    int slot = *rc::gen::inRange(0, 2);
+    int at = *rc::gen::inRange(0, 40);
+    bool partly = *rc::gen::arbitrary<bool>();
+    int times = *rc::gen::inRange(1, 4);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
+        const int row = at, repetitions = times;
+        const bool part = partly;
+        s.clerk.lookUp = [row, repetitions, part](computation::frmLookUp& look) {
+            const int rows = look.flxPackage->rowCount();
+            const auto code = [&look](int r) {
+                return look.flxPackage->item(r, 1) ? look.flxPackage->item(r, 1)->text().trimmed() : QString();
+            };
+            const QString wanted = rows > 0 ? code(row % rows) : QString();
+            if (!wanted.isEmpty()) {
+                // An illness's code first; a procedure's where the illnesses have none such.
+                for (int kind : {1, 2}) {
+                    look.optSearchType[kind]->click();
+                    look.txtSearch->setFocus();
+                    look.txtSearch->selectAll();
+                    QTest::keyClicks(look.txtSearch, part ? wanted.left(3) : wanted);
+                    QApplication::processEvents();
+                    int found = -1;
+                    for (int r = 0; r < look.flxPackage->rowCount() && found < 0; ++r)
+                        if (code(r) == wanted) found = r;
+                    if (found < 0) continue;
+                    look.flxPackage->setCurrentCell(found, 2);
+                    look.flxPackage_Click();
+                    if (look.txtRepitition->isEnabled()) look.txtRepitition->setText(QString::number(repetitions));
+                    look.cmdOptions[1]->click();
+                    break;
+                }
+            }
+            if (look.isVisible()) look.cmdOptions[0]->click();
+        };
+        s.window->lookUp(slot)->click();
+        s.clerk.lookUp = nullptr;
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "SearchLookUp(" << slot << ", row " << at << (partly ? ", partly" : ", wholly") << ", x" << times
+           << ")";
+    }
 };
 
 // The case-rate generation's claims of the site's demo, in- and out-patient, each with its bill.
@@ -649,8 +829,9 @@ struct OpenedDemo {
         s.in = std::make_unique<WindowOf<computation::frmMedComputationACR>>();
         s.out = std::make_unique<WindowOf<computation::frmMedComputationOPACR>>();
     }
-    slashing_clerk::SlashingWindowOpens slashingOpens;
     SiteDemo demo;
+    // The program's links, in the demo's context: the Slashing button opens the slashing window.
+    slashing_clerk::SlashingWindowOpens slashingOpens;
     Sut s;
 };
 
@@ -700,11 +881,13 @@ void holdInEveryOrder(const char* site, int ciCount) {
         const int first = *rc::gen::inRange(0, 1000);
         s.close();
         asMade.restore();
+        s.signInAs(QStringLiteral("CLERK1"));
         s.typedAndSaved.clear();
+        s.keptAnothersSpread.clear();
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
         rc::state::check(
             false, s,
-            rc::state::gen::execOneOfWithArgs<PickInList, LookUp, IntoTheGrid, TypeShare, CaseType,
+            rc::state::gen::execOneOfWithArgs<PickInList, LookUp, SearchLookUp, IntoTheGrid, TypeShare, CaseType,
                                               CreditMemo, Slash, Save, CloseAndOpen>());
         s.close();
     });
@@ -894,9 +1077,114 @@ TEST(CaseRateOrders, ACaseRatePickedAfterASlashingIsSpreadOverWhatIsEligible) {
     }
 }
 
+// Found in generated orders (seed 20261214, ten times the count: "Save" alone): a case rate is
+// spread over what the signed-in clerk's own slashing left eligible. The demo's 1000197 was
+// computed and slashed by SUPER1 (an item of others cut): the billing clerk, who has no slashing of
+// his own on it, keeps SUPER1's spread through his untouched save, and his own fresh pick spreads
+// over the bill; SUPER1's fresh pick gives what is stored.
+TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000197"), false};
+    const QString stored = storedComputation(s.db(), claim.idNum);
+    ASSERT_TRUE(stored.contains(QLatin1String("rows 2350.00/2550.00/100.00/0.00"))) << stored.toStdString();
+    const auto pickAgainAndSave = [&] {
+        s.open(claim);
+        EXPECT_NE(s.window, nullptr);
+        if (!s.window) return QString();
+        const QString id = s.window->ids(0)->currentText().trimmed();
+        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+        s.window->names(0)->setCurrentIndex(none);
+        emit s.window->names(0)->activated(none);
+        EXPECT_TRUE(s.pick(0, id, 1));
+        EXPECT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        EXPECT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        return storedComputation(s.db(), claim.idNum);
+    };
+    DemoAsMade asMade(s.db());
+    s.signInAs(QStringLiteral("SUPER1"));
+    ASSERT_EQ(s.signedIn, QLatin1String("SUPER1"));
+    EXPECT_EQ(pickAgainAndSave().toStdString(), stored.toStdString());
+    asMade.restore();
+    s.signInAs(QStringLiteral("CLERK1"));
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved());
+    s.close();
+    EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
+    EXPECT_TRUE(pickAgainAndSave().contains(QLatin1String("rows 2300.00/2550.00/150.00/0.00")));
+}
+
+// Found in generated orders (seed 31 at ZURB: 1000324's drugs 380.00 where a fresh window gives
+// 504.00): items cut, Credit Memo ticked, the items given back under the memo and the memo taken
+// back. Taken back, the memo gives the shares of the slashing standing then, the one made under
+// it included: the claim asks what it asked before the items were cut, and saves that. The claim
+// is the first in-patient one from 1000226 on whose slashing moves its shares.
+TEST(CaseRateOrders, ACreditMemoTakenBackGivesTheSharesOfTheSlashingMadeUnderIt) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    // The insurer's and the patient's shares of the rows.
+    const auto shares = [&s] {
+        QStringList rows;
+        for (int r = 1; r <= s.window->rows(); ++r)
+            rows << s.window->grid()->TextMatrix(r, 2) + "/" + s.window->grid()->TextMatrix(r, 3);
+        return rows.join(u' ');
+    };
+    QString before;
+    std::vector<int> cut;  // the items cut, until the shares move
+    for (const Claim& claim : s.claims) {
+        if (claim.outPatient || claim.idNum < QLatin1String("1000226")) continue;
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        if (!s.window->caseRatesDriveGrid() || s.window->creditMemo()->isChecked()) {
+            s.close();
+            continue;
+        }
+        // The slashing is reached as the clerk reaches it here: the case rate taken off, a case
+        // type picked, and the case rate picked again.
+        if (!s.window->slashing()->isEnabled()) {
+            const QString id = s.window->ids(0)->currentText().trimmed();
+            const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+            s.window->names(0)->setCurrentIndex(none);
+            emit s.window->names(0)->activated(none);
+            computation::frmMedComputationACR::instance().optIntensive->click();
+            computation::frmMedComputationACR::instance().optOrdinary->click();
+            ASSERT_TRUE(s.pick(0, id, 1));
+        }
+        before = shares();
+        cut.clear();
+        for (int k = 0; k < 6 && s.window->slashing()->isEnabled(); ++k) {
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), k));
+            cut.push_back(k);
+            if (shares() != before) break;
+        }
+        if (!cut.empty() && shares() != before) break;
+        s.close();
+    }
+    ASSERT_TRUE(s.window != nullptr && shares() != before);
+    SCOPED_TRACE(s.claim.idNum.toStdString());
+    s.window->creditMemo()->click();
+    ASSERT_TRUE(s.window->creditMemo()->isChecked());
+    for (int k : cut) ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), k));  // given back under the memo
+    s.window->creditMemo()->click();
+    ASSERT_FALSE(s.window->creditMemo()->isChecked());
+    EXPECT_EQ(shares().toStdString(), before.toStdString());
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZURB) { holdInEveryOrder("ZURB", 12); }
 
 }  // namespace case_rate_orders
+
