@@ -154,6 +154,14 @@ bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
     return true;
 }
 
+bool isCataractEntry(const QComboBox* ids, int position) {
+    if (position < 0 || position >= ids->count() || !holdsCaseRate(ids->itemText(position))) return false;
+    int packagesBefore = 0;
+    for (int k = 0; k < position; ++k)
+        if (holdsCaseRate(ids->itemText(k))) ++packagesBefore;
+    return packagesBefore == 6;
+}
+
 bool windowHoldsCaseRate(const std::array<QComboBox*, 2>& packageIds) {
     return holdsCaseRate(packageIds[0]->currentText());
 }

@@ -85,6 +85,10 @@ bool packageSpreadStands(const QString& packageId, const QString& idNum);
 
 // Whether a slot's package id names a case rate: the claim's one rule, read here as the windows'.
 using db::holdsCaseRate;
+
+// Whether the entry at `position` of a first case rate's id list is the cataract package: the
+// seventh package the list offers, whatever empty entry ("NONE") heads it.
+bool isCataractEntry(const QComboBox* ids, int position);
 // Whether the claim a window shows holds a case rate: its first slot does. A second stands only
 // beside a first, as claimCaseRates, the hospital and fee parts and the save read the claim.
 bool windowHoldsCaseRate(const std::array<QComboBox*, 2>& packageIds);

@@ -168,7 +168,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     }
     if (index == 0) {
         const int position = cmbPackageID[0]->findText(cmbPackageID[0]->currentText());
-        (position == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+        (caserates::isCataractEntry(cmbPackageID[0], position) ? optCataract[0] : optCataract[1])->setChecked(true);
         cmbpackage[1]->setEnabled(caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
     }
 }
@@ -204,7 +204,9 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         cmdSave->setEnabled(!slashing);
     }
     if (index == 0) {
-        (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+        (caserates::isCataractEntry(cmbPackageID[0], cmbPackageID[0]->currentIndex()) ? optCataract[0]
+                                                                                       : optCataract[1])
+            ->setChecked(true);
         // The second case rate is chosen only beside a first, by its list or its look-up.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
         cmbpackage[1]->setEnabled(first);

@@ -212,7 +212,9 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         setGuardedButtons(slashing, !slashing, !slashing);
     }
     if (index == 0) {
-        (cmbPackageID[0]->currentIndex() == 6 ? optCataract[0] : optCataract[1])->setChecked(true);
+        (caserates::isCataractEntry(cmbPackageID[0], cmbPackageID[0]->currentIndex()) ? optCataract[0]
+                                                                                       : optCataract[1])
+            ->setChecked(true);
         // The second case rate is chosen only beside a first, by its list or its look-up.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
         cmbPackage[1]->setEnabled(first);

@@ -117,6 +117,8 @@ class Window {
     virtual std::array<QString, 2> codes() const = 0;
     virtual std::array<QString, 2> amounts() = 0;
     virtual bool caseRatesDriveGrid() const = 0;
+    // Whether the window's Cataract option shows "Yes".
+    virtual bool cataract() const = 0;
     // The in-patient window's days and operation class; none out-patient.
     virtual QToolButton* daysUp() { return nullptr; }
     virtual QToolButton* daysDown() { return nullptr; }
@@ -180,6 +182,7 @@ class WindowOf : public Window {
         return {w().txtTotalPackageAmount[0]->currentText(), w().txtTotalPackageAmount[1]->currentText()};
     }
     bool caseRatesDriveGrid() const override { return w().caseRatesDriveGrid(); }
+    bool cataract() const override { return w().optCataract[0]->isChecked(); }
     QToolButton* daysUp() override {
         if constexpr (inPatient) return w().UpDownUp;
         return nullptr;
@@ -1178,6 +1181,65 @@ TEST(CaseRateOrders, ACreditMemoTakenBackGivesTheSharesOfTheSlashingMadeUnderIt)
     ASSERT_TRUE(s.window->save()->isEnabled());
     s.window->save()->click();
     ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+}
+
+// Found in review: with "NONE" heading the first case rate's list, the seventh row was taken for the
+// cataract package, so DIABETES MELLITUS picked again was saved as a cataract claim. The cataract
+// option follows the seventh package the list offers, in either window, and a case rate taken off
+// and picked again stores the flag of before.
+TEST(CaseRateOrders, TheCataractOptionFollowsTheSeventhPackageNotTheSeventhRow) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    std::array<int, 2> tried{};  // in- and out-patient claims
+    for (const Claim& claim : s.claims) {
+        if (tried[claim.outPatient] == 1) continue;
+        s.open(claim);
+        if (!s.window || s.window->creditMemo()->isChecked() || !s.window->names(0)->isEnabled()) {
+            s.close();
+            continue;
+        }
+        ++tried[claim.outPatient];
+        SCOPED_TRACE(claim.idNum.toStdString());
+        QComboBox* list = s.window->names(0);
+        int packages = 0;  // the packages the list offers before the entry
+        bool seventhSeen = false;
+        for (int k = 0; k < list->count(); ++k) {
+            const QString id = s.window->ids(0)->itemText(k).trimmed();
+            if (!caserates::holdsCaseRate(id)) continue;
+            ++packages;
+            if (id == s.window->ids(1)->currentText().trimmed()) continue;  // the second's: refused
+            list->setCurrentIndex(k);
+            emit list->activated(k);
+            EXPECT_EQ(s.window->cataract(), packages == 7) << "package " << id.toStdString();
+            seventhSeen = seventhSeen || packages == 7;
+        }
+        EXPECT_TRUE(seventhSeen);
+        s.close();
+    }
+    EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
+    // A claim stored under the package of the seventh row, taken off and picked again, saved.
+    const QString stored = s.db()
+                               .query("SELECT min(A.IDNum) FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P "
+                                      "ON P.IDNum = A.IDNum WHERE A.PackageID = 7 AND ifnull(A.isCataract, 0) = 0 "
+                                      "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum)")
+                               .at(0, 0)
+                               .toText();
+    ASSERT_FALSE(stored.isEmpty());
+    s.open({stored, false});
+    ASSERT_NE(s.window, nullptr);
+    const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+    s.window->names(0)->setCurrentIndex(none);
+    emit s.window->names(0)->activated(none);
+    ASSERT_TRUE(s.pick(0, QStringLiteral("7"), 1));
+    EXPECT_FALSE(s.window->cataract());
+    if (s.window->save()->isEnabled()) {
+        s.window->save()->click();
+        EXPECT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        EXPECT_EQ(s.db().query("SELECT isCataract FROM Medicare.tbMedActual WHERE IDNum = ?", {stored}).at(0, 0).toInt(),
+                  0);
+    }
     s.close();
 }
 
