@@ -99,6 +99,10 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {
     if (store::savedInsurerAmounts(idNum_)) {
         LoadClaimAmounts(idNum_);
+        // The case rate taken off after a slashing: the saved shares ask no more than it left
+        // eligible.
+        if (shared::app().settings.isAllowSlashing)
+            window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
         return;
     }
     // Nothing saved: what a package spread (into the eligible column too) is taken off, and the

@@ -1243,6 +1243,39 @@ TEST(CaseRateOrders, TheCataractOptionFollowsTheSeventhPackageNotTheSeventhRow) 
     s.close();
 }
 
+// Found in generated orders (seed 31 at ZURB, with the slashing window opened for real): an item
+// of 1000071 cut, then the look-up's first row (no case rate) chosen, brought back its saved drugs
+// of 20,002.78 where the slashing left 18,365.71 eligible. The saved shares a claim without a case
+// rate takes back are held to what the clerk's slashing left eligible.
+TEST(CaseRateOrders, SavedSharesTakenBackWithoutACaseRateAskNoMoreThanTheSlashingLeftEligible) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    s.open({QStringLiteral("1000071"), false});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 1));
+    s.slashed = true;
+    s.clerk.lookUp = [](computation::frmLookUp& look) {
+        look.flxPackage->setCurrentCell(0, 2);
+        look.flxPackage_Click();
+        look.cmdOptions[1]->click();
+        if (look.isVisible()) look.cmdOptions[0]->click();
+    };
+    ASSERT_TRUE(s.window->lookUp(0)->isEnabled());
+    s.window->lookUp(0)->click();
+    s.clerk.lookUp = nullptr;
+    bool slashed = false;
+    for (int r = 1; r <= s.window->rows(); ++r) {
+        const auto eligible = s.storedEligible(r);
+        if (!eligible) continue;
+        slashed = true;
+        EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
+            << "row " << r << ": " << s.rowsShown().toStdString();
+    }
+    EXPECT_TRUE(slashed);
+    s.close();
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
