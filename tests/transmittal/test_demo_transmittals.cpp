@@ -21,6 +21,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "shared/CaseRateAmounts.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
 #include "support/Screenshot.h"
@@ -213,10 +214,13 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
     ASSERT_NE(caseRateComputation, nullptr);
     const auto boxAmount = [&](const QString& claim, int slot) {
         const db::Recordset x = c().query(
-            "SELECT FirstICDRVSAmount, SecondICDRVSAmount, ifnull(CAST(PackageID AS TEXT), '1'), "
-            "ifnull(CAST(PackageIDSecondary AS TEXT), '1'), FirstMultiplier, SecondMultiplier FROM "
-            "Medicare.tbMedActual WHERE IDNum = ?",
+            QStringLiteral("SELECT FirstICDRVSAmount, SecondICDRVSAmount, ifnull(CAST(PackageID AS TEXT), '1'), "
+                           "ifnull(CAST(PackageIDSecondary AS TEXT), '1'), FirstMultiplier, SecondMultiplier, %1 "
+                           "FROM Medicare.tbMedActual A WHERE IDNum = ?")
+                .arg(shared::claimCreditedSql(QStringLiteral("A"))),
             {claim});
+        // A credited claim asks nothing of its case rates, as its Form II does.
+        if (x.at(0, 6).toBool()) return 0.0;
         if (!x.at(0, slot).isNull()) return x.at(0, slot).toDouble();
         const int times = std::max(1, static_cast<int>(x.at(0, 4 + slot).toDouble()));
         const db::Params args = slot == 0 ? db::Params{x.at(0, 2), "1", QString::number(times), "1"}
