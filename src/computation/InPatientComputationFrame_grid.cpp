@@ -58,8 +58,9 @@ void InPatientComputationFrame::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 4) setCell(row, 4, cell(row, 2));
     }
-    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since.
-    if (creditMemoStands()) window::creditShares(geCompute, 4);
+    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since;
+    // within a clerk's step the shares are those without it until the step ends.
+    if (creditMemoStands() && (memoSteps_ == 0 || opening_)) window::creditShares(geCompute, 4);
     const auto& s = shared::app().settings;
     const bool hospital = optPTB[1]->isChecked();
     if (profile_.patientShareAlwaysFollows || (hospital && s.isAllowPatientAutomaticCompute) ||
@@ -111,6 +112,7 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         if (fresh && shareSources_[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
             heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
     if (fresh) window::fillPatientShares(geCompute, 4);
+    if (fresh && !roomOnly) holdOperationClass();
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
 }
@@ -337,28 +339,50 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
 // ---- Options and boxes ------------------------------------------------------------------------
 
 void InPatientComputationFrame::optCaseType_Click() {
+    const window::MemoStep step(*this);
     ApplyCaseType(false);
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
     if (!opening_ && caseRatesDriveGrid()) return;
+    const window::MemoStep step(*this);
     // The class's benefit is the clerk's choice, held to the O.R. bill and, where the hospital
     // slashes, to what is eligible; a later slashing keeps it, held to what is then eligible.
     const double bill = shared::leadingNumber(cell(4, 1));
     if (bill > 0) {
         std::optional<double> eligible;
         if (shared::app().settings.isAllowSlashing) eligible = eligibleOf(4);
-        setCell(4, 2,
-                shared::formatNumber(operationClassShare(ceiling, bill, eligible), window::kGridAmountMask));
+        setCell(4, 2, shared::formatNumber(shareCeiling(bill, eligible, ceiling), window::kGridAmountMask));
         markChosen({4});
-        heldShares_[3].first = operationClassShare(ceiling, bill, std::nullopt);
+        heldShares_[3].first = shareCeiling(bill, std::nullopt, ceiling);
     }
     geCompute_ValueChanged();
 }
 
+std::optional<double> InPatientComputationFrame::operationClassAmount() const {
+    if (optMajor->isChecked()) return 3500;
+    if (optMedium->isChecked()) return 1500;
+    if (optMinor->isChecked()) return 1200;
+    return std::nullopt;
+}
+
+void InPatientComputationFrame::holdOperationClass() {
+    if (caseRatesDriveGrid() || !shared::atSite("ZURB")) return;
+    const auto amount = operationClassAmount();
+    const double bill = shared::leadingNumber(cell(4, 1));
+    if (!amount || bill <= 0) return;
+    std::optional<double> eligible;
+    if (shared::app().settings.isAllowSlashing) eligible = eligibleOf(4);
+    setCell(4, 2, shared::formatNumber(shareCeiling(bill, eligible, *amount), window::kGridAmountMask));
+    markChosen({4});
+    heldShares_[3].first = shareCeiling(bill, std::nullopt, *amount);
+    window::patientShareFollows(geCompute, {4});
+}
+
 void InPatientComputationFrame::optFP_Click() {
     if (blnHasStoredAmounts) return;
+    const window::MemoStep step(*this);
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
@@ -380,6 +404,7 @@ bool InPatientComputationFrame::sharesOutsideTheRates() const {
 
 void InPatientComputationFrame::txtDays_Change() {
     if (!opening_ && sharesOutsideTheRates()) return;
+    const window::MemoStep step(*this);
     ApplyCaseType(true);
 }
 
@@ -394,6 +419,7 @@ void InPatientComputationFrame::UpDown_DownClick() {
 
 void InPatientComputationFrame::cmbType_Click() {
     if (!opening_ && sharesOutsideTheRates()) return;
+    const window::MemoStep step(*this);
     ApplyCaseType(false);
 }
 

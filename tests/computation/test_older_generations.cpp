@@ -1407,8 +1407,8 @@ struct CreditedClaim {
 // A credit memo stays credited: whatever the clerk does after confirming it (slash again with the
 // same, fewer or more items, Refresh, change the days, the member type, the case type or the
 // operation class), the insurer's shares stay 0.00 and the patient carries the bill; the save
-// stores the shares of nothing beside the memo recording what was credited, posts nothing to the
-// bill, and the reopened claim shows the same, also after a later slashing.
+// stores the shares of nothing beside the memo recording what the choices then standing credit, posts
+// nothing to the bill, and the reopened claim shows the same, also after a later slashing.
 TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
@@ -1448,6 +1448,14 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
                 step.act();
                 expectCredited(w);
             }
+            // What the memo now credits is what the choices standing give: what taking it back
+            // shows.
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            memo->click();
+            c.credited = insurerShares(w);
+            c.tickMemo(w);
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
+            expectCredited(w);
             saveOlder(w);
         }
         c.expectStoredMemo(QStringLiteral("CM-2010-0418"));
@@ -1806,4 +1814,232 @@ TEST(OlderGenerations, EveryShareIsHeldToWhatTheSlashingLeftEligibleNotToTheActu
     w.optMajor->click();
     EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
     o.closeQuietly(w);
+}
+
+namespace {
+
+// A step a clerk takes in a second-generation window at ZURB, by name; in-patient only where the
+// out-patient window has no such control.
+struct ClerkStep {
+    const char* name;
+    std::function<void(CreditedClaim&, QDialog&)> act;
+    bool inPatientOnly = false;
+};
+
+// The steps that work the shares out again: a slashing with fewer items, Refresh, another member
+// type (one with rates of its own), another case type, a day more and an operation class.
+std::vector<ClerkStep> stepsThatWorkSharesOut() {
+    return {
+        {"slashed with fewer items", [](CreditedClaim& c, QDialog& w) { slashInWindow(c.r, w, c.cutItem()); }},
+        {"Refresh",
+         [](CreditedClaim& c, QDialog& w) {
+             w.findChild<QCheckBox*>(c.inPatient ? QStringLiteral("ChkRecompute") : QStringLiteral("chkRecompute"))
+                 ->click();
+             slashInWindow(c.r, w);
+         }},
+        {"another member type",
+         [](CreditedClaim&, QDialog& w) { pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbType")), 1); }},
+        {"another case type", [](CreditedClaim&, QDialog& w) { w.findChild<QRadioButton*>("optIntensive")->click(); }},
+        {"a day more", [](CreditedClaim&, QDialog& w) { w.findChild<QToolButton*>("UpDownUp")->click(); }, true},
+        {"Major", [](CreditedClaim&, QDialog& w) { w.findChild<QRadioButton*>("optMajor")->click(); }, true},
+    };
+}
+
+// Rates of a second member type, so that choosing it works the shares out afresh.
+void secondMemberTypeRates(OlderFixture& f) {
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+          ('2009-01-01 00:00:00', '2', 'O', 600, 1200, 700), ('2009-01-01 00:00:00', '2', 'I', 700, 1600, 900);
+        INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+          ('2009-01-01 00:00:00', '2', 0, 30, 900);
+    )");
+}
+
+// The shares and the patient's shares a window shows after the clerk's steps.
+struct Shown {
+    QStringList insurer, patient;
+    bool operator==(const Shown&) const = default;
+};
+Shown shown(QDialog& w) { return {column(w, 2), column(w, 3)}; }
+std::string text(const Shown& s) {
+    return (s.insurer.join(' ') + " / " + s.patient.join(' ')).toStdString();
+}
+
+}  // namespace
+
+// A credit memo taken back gives the shares the choices then standing give: after Credit Memo
+// "Yes" the clerk slashes, refreshes, picks another member type or case type, adds a day or picks
+// an operation class, and takes the memo back; the window shows what the same steps give a fresh
+// window of the claim where no memo was ever ticked, the patient's shares too, never a share above
+// what is eligible.
+TEST(OlderGenerations, ACreditMemoTakenBackGivesTheSharesOfTheChoicesStandingThen) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        std::vector<ClerkStep> steps = stepsThatWorkSharesOut();
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        std::erase_if(steps, [&](const ClerkStep& s) { return s.inPatientOnly && !inPatient; });
+        // Each step alone, and all of them one after the other.
+        std::vector<std::vector<ClerkStep>> runs;
+        for (const ClerkStep& s : steps) runs.push_back({s});
+        runs.push_back(steps);
+        for (const auto& run : runs) {
+            std::string name = o.name;
+            for (const ClerkStep& s : run) name += std::string(", ") + s.name;
+            SCOPED_TRACE(name);
+            Shown fresh;
+            {
+                CreditedClaim c(o);
+                secondMemberTypeRates(c.f);
+                QDialog& w = o.open(c.f);
+                ordinaryCase(w);
+                slashInWindow(c.r, w);
+                for (const ClerkStep& s : run) s.act(c, w);
+                fresh = shown(w);
+                o.closeQuietly(w);
+            }
+            CreditedClaim c(o);
+            secondMemberTypeRates(c.f);
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0421"));
+            for (const ClerkStep& s : run) s.act(c, w);
+            expectCredited(w);
+            w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+            EXPECT_EQ(shown(w), fresh) << text(shown(w)) << " against " << text(fresh);
+            const std::vector<double> shares = insurerShares(w);
+            for (std::size_t k = 0; k < shares.size(); ++k) {
+                const auto eligible = slashing_clerk::eligibleLeft(
+                    c.f.db(), QString::fromLatin1(o.claim), (inPatient ? 1 : 2) + static_cast<int>(k), "CLERK1");
+                if (eligible) {
+                    EXPECT_LE(shares[k], *eligible + 0.005) << "row " << k + 1;
+                }
+            }
+            o.closeQuietly(w);
+        }
+    }
+}
+
+// A saved credit memo records what it credits as the choices standing give it, so never a share
+// above what is eligible: a slashing that cuts an item while the memo stands lowers what the memo
+// records, in a memo confirmed in the window and in one stored before the claim was opened again.
+TEST(OlderGenerations, ASavedCreditMemoRecordsNoShareAboveWhatIsEligible) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        CreditedClaim c(o);
+        const QString claim = QString::fromLatin1(o.claim);
+        const int first = c.inPatient ? 1 : 2;
+        auto expectMemoWithinEligible = [&] {
+            const db::Recordset memo = c.f.db().query(
+                "SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?", {claim});
+            EXPECT_EQ(memo.recordCount(), 1);
+            if (memo.recordCount() != 1) return 0.0;
+            for (int category = first; category <= 4; ++category) {
+                const auto eligible = slashing_clerk::eligibleLeft(c.f.db(), claim, category, "CLERK1");
+                EXPECT_TRUE(eligible) << category;
+                if (eligible) {
+                    EXPECT_LE(memo.at(0, category - 1).toDouble(), *eligible + 0.005) << "category " << category;
+                }
+            }
+            return memo.at(0, 1).toDouble() + memo.at(0, 2).toDouble();
+        };
+        double before = 0;
+        {
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0422"));
+            before = c.credited[c.inPatient ? 1 : 0] + c.credited[c.inPatient ? 2 : 1];
+            slashInWindow(c.r, w, c.cutItem());
+            saveOlder(w);
+        }
+        const double recorded = expectMemoWithinEligible();
+        EXPECT_LT(recorded, before);
+        {
+            SCOPED_TRACE("the stored memo, reopened and slashed again");
+            QDialog& w = o.open(c.f);
+            expectCredited(w);
+            slashInWindow(c.r, w, QStringLiteral("D1"));
+            saveOlder(w);
+        }
+        EXPECT_LT(expectMemoWithinEligible(), recorded);
+    }
+}
+
+// A share the clerk typed before the memo is left as typed when the memo is taken back, whatever
+// was slashed again with the same items meanwhile; the patient's shares are as they stood, whether
+// or not the hospital's options let them follow a typed share (the memo is no typing). Found by the
+// generated orders at ZURB: "Type 2600 in row 1; the credit memo changed, then back" gave the
+// patient 400.00 where it had shown 0.00.
+TEST(OlderGenerations, ACreditMemoTakenBackLeavesATypedRowAsItWas) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]})
+        for (const bool follows : {false, true})
+            for (const bool slashedMeanwhile : {false, true}) {
+                SCOPED_TRACE(std::string(o.name) + (follows ? ", the patient follows" : "") +
+                             (slashedMeanwhile ? ", slashed again under the memo" : ""));
+                CreditedClaim c(o);
+                c.f.context().settings.isAllowPatientAutomaticCompute = follows;
+                QDialog& w = o.open(c.f);
+                ordinaryCase(w);
+                slashInWindow(c.r, w);
+                auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+                typeInto(grid, 1, 2, QStringLiteral("1300"));
+                ASSERT_EQ(grid->TextMatrix(1, 2), "1300.00");
+                // The same slashing without the memo: what it gives is what the memo gives back.
+                if (slashedMeanwhile) slashInWindow(c.r, w);
+                const Shown before = shown(w);
+                c.tickMemo(w);
+                if (slashedMeanwhile) slashInWindow(c.r, w);
+                expectCredited(w);
+                w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+                EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+                o.closeQuietly(w);
+            }
+}
+
+// At ZURB the operation class stands through a change of case type or member type, in whichever
+// order the clerk chooses it, slashes and changes them: the O.R. share is the lower of the class
+// amount, the O.R. bill and, where the hospital slashes, what is eligible, never the rates'.
+TEST(OlderGenerations, AtZURBTheOperationClassStandsThroughACaseTypeOrMemberTypeChange) {
+    struct Case {
+        const char* name;
+        double bill;        // the O.R. bill
+        bool slashes;       // whether the hospital slashes (what is eligible of the O.R.: 500.00)
+        bool classFirst;    // the class chosen before the change
+        bool memberType;    // the change: another member type (else another case type)
+        const char* shown;  // the O.R. share after both
+    };
+    const std::vector<Case> cases{
+        {"Major, then another case type", 4000, false, true, false, "3500.00"},
+        {"another case type, then Major", 4000, false, false, false, "3500.00"},
+        {"Major, then another member type", 4000, false, true, true, "3500.00"},
+        {"Major on a smaller bill, then another case type", 1000, false, true, false, "1000.00"},
+        {"a slashing, Major, then another case type", 4000, true, true, false, "500.00"},
+        {"a slashing, Major, then another member type", 4000, true, true, true, "500.00"},
+        {"a slashing, another member type, then Major", 4000, true, false, true, "500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OlderFixture f;
+        f.hospital(c.slashes, QStringLiteral("ZURB"));
+        secondMemberTypeRates(f);
+        f.db().execute("UPDATE Billing.tbBillDailyBill SET Amount = ? WHERE IDNum = '1001' AND RevenueID = 'OR'",
+                       {c.bill});
+        ScriptedResponder r;
+        const Older& o = olderWindows()[1];
+        auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+        ordinaryCase(w);
+        if (c.slashes) slashTo(f, w, o, {3000, 2000, 1000, 500});
+        const auto change = [&] {
+            if (c.memberType)
+                pickListRow(w.cmbType, 1);
+            else
+                w.optIntensive->click();
+        };
+        if (c.classFirst) w.optMajor->click();
+        change();
+        if (!c.classFirst) w.optMajor->click();
+        EXPECT_EQ(w.geCompute->TextMatrix(4, 2), c.shown);
+        if (c.slashes) {
+            SCOPED_TRACE("a slashing that leaves the whole O.R. eligible");
+            slashTo(f, w, o, {3000, 2000, 1000, c.bill});
+            EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
+        }
+        const double shownShare = cellAmount(w.geCompute->TextMatrix(4, 2));
+        saveOlder(w);
+        EXPECT_DOUBLE_EQ(stored(f, "1001", "MedOR"), shownShare);
+    }
 }
