@@ -111,7 +111,12 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     for (int r = 1; r <= 4; ++r)
         if (fresh && shareSources_[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
             heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
-    if (fresh) window::fillPatientShares(geCompute, 4);
+    // The patient's share follows the rows the rates worked out: room and board alone after a
+    // change of days, so a share chosen in another row keeps the patient's share beside it.
+    if (fresh && roomOnly)
+        window::patientShareFollows(geCompute, {1});
+    else if (fresh)
+        window::fillPatientShares(geCompute, 4);
     if (fresh && !roomOnly) holdOperationClass();
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
@@ -324,16 +329,18 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
 }
 
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
-    if (store::savedInsurerAmounts(idNum_)) {
+    if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         return;
     }
-    // Nothing saved: what a package spread (into the eligible column too) is taken off, and the
-    // shares are the rates' against what is eligible, as the window opened them.
+    // Nothing saved, or saved under a package whose spread the saved shares are: what a package
+    // spread (into the eligible column too) is taken off, and the shares are the rates' against
+    // what is eligible, as the window opened them, with the operation class chosen.
     for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 4);
+    holdOperationClass();
 }
 
 // ---- Options and boxes ------------------------------------------------------------------------
@@ -345,7 +352,9 @@ void InPatientComputationFrame::optCaseType_Click() {
 }
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
-    if (!opening_ && caseRatesDriveGrid()) return;
+    // Under case rates or a package whose spread stands the class gives nothing, as the days and
+    // the member type give nothing: the same choices give the same shares in either order.
+    if (!opening_ && sharesOutsideTheRates()) return;
     const window::MemoStep step(*this);
     // The class's benefit is the clerk's choice, held to the O.R. bill and, where the hospital
     // slashes, to what is eligible; a later slashing keeps it, held to what is then eligible.
@@ -368,7 +377,7 @@ std::optional<double> InPatientComputationFrame::operationClassAmount() const {
 }
 
 void InPatientComputationFrame::holdOperationClass() {
-    if (caseRatesDriveGrid() || !shared::atSite("ZURB")) return;
+    if (sharesOutsideTheRates() || !shared::atSite("ZURB")) return;
     const auto amount = operationClassAmount();
     const double bill = shared::leadingNumber(cell(4, 1));
     if (!amount || bill <= 0) return;

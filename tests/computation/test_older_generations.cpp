@@ -2043,3 +2043,101 @@ TEST(OlderGenerations, AtZURBTheOperationClassStandsThroughACaseTypeOrMemberType
         EXPECT_DOUBLE_EQ(stored(f, "1001", "MedOR"), shownShare);
     }
 }
+
+// An item cut in the slashing window and given back gives the share back: the lower of the ceiling
+// and what is eligible again, as before the cut. The out-patient windows start the clerk's slashing
+// over at each Slashing before a first computation: tagging the item again cuts it again, and the
+// share stays what that slashing leaves eligible.
+TEST(OlderGenerations, AnItemCutAndGivenBackGivesItsShareBack) {
+    for (const Older& o : olderWindows()) {
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true, QStringLiteral("ZQ"));
+        f.db().execute(
+            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES ('7001B', 'PH', 'D2', 700)");
+        ScriptedResponder r;
+        const slashing_clerk::SlashingWindowOpens slashingWindow;
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashInWindow(r, w);
+        const Shown before = shown(w);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        const Shown cut = shown(w);
+        EXPECT_NE(cut, before) << text(cut);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        EXPECT_EQ(shown(w), inPatient ? before : cut) << text(shown(w));
+        o.closeQuietly(w);
+    }
+}
+
+// A day more and back works out room and board alone: the patient's share of a row the clerk
+// chose stays as it stood beside it (found by the generated orders at ZURB without slashing:
+// "Operation class 0; a day less, then back" moved the O.R. patient's share from 2,500.00 to
+// 2,800.00, which the options had left where it was when Minor was chosen).
+TEST(OlderGenerations, ADayMoreAndBackLeavesThePatientsShareOfAChosenRow) {
+    OlderFixture f;
+    f.hospital(false, QStringLiteral("ZURB"));
+    ScriptedResponder r;
+    const Older& o = olderWindows()[1];
+    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+    ordinaryCase(w);
+    w.optMinor->click();
+    ASSERT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
+    const Shown before = shown(w);
+    w.UpDownUp->click();
+    w.UpDownDown->click();
+    EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+    o.closeQuietly(w);
+}
+
+// A package taken off a claim saved under it gives the shares of a claim without one (the rates'
+// against what is eligible), not the package's spread the claim was saved with; and at ZURB the
+// package and the operation class give the same shares in either order (the package's spread
+// stands: the class, like the days, gives nothing under it).
+TEST(OlderGenerations, APackageTakenOffGivesTheSharesOfAClaimWithoutOne) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        Shown rates;
+        {
+            OlderFixture f;
+            f.hospital(false, QStringLiteral("ZQ"));
+            ScriptedResponder r;
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            rates = shown(w);
+            o.closeQuietly(w);
+        }
+        OlderFixture f;
+        f.hospital(false, QStringLiteral("ZQ"));
+        ScriptedResponder r;
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            choosePackage(w, o, "CIRCUMCISION");
+            ASSERT_NE(shown(w).insurer, rates.insurer);
+            saveOlder(w);
+        }
+        QDialog& w = o.open(f);
+        choosePackage(w, o, "NONE");
+        EXPECT_EQ(shown(w).insurer, rates.insurer) << text(shown(w)) << " against " << text(rates);
+        expectSharesAddUp(w, static_cast<int>(rates.insurer.size()));
+        o.closeQuietly(w);
+    }
+    std::vector<Shown> orders;
+    for (const bool classFirst : {true, false}) {
+        SCOPED_TRACE(classFirst ? "Minor, then the package" : "the package, then Minor");
+        OlderFixture f;
+        f.hospital(false, QStringLiteral("ZURB"));
+        ScriptedResponder r;
+        const Older& o = olderWindows()[1];
+        auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+        ordinaryCase(w);
+        if (classFirst) w.optMinor->click();
+        choosePackage(w, o, "CIRCUMCISION");
+        if (!classFirst) w.optMinor->click();
+        orders.push_back(shown(w));
+        o.closeQuietly(w);
+    }
+    EXPECT_EQ(orders[0].insurer, orders[1].insurer) << text(orders[0]) << " against " << text(orders[1]);
+}

@@ -18,6 +18,7 @@
 #include "OlderWindows.h"
 #include "SlashingClerk.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/ClaimLookups.h"
 #include "support/Property.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -426,10 +427,16 @@ struct Slash : Step {
 };
 
 // A slashing run as it stands, then an item tagged and tagged back in the slashing window.
+// The out-patient windows start the clerk's slashing over at each Slashing before a first
+// computation: the item tagged again is cut again, so nothing is given back to compare.
 struct SlashTakenBack : Step {
     int item = *rc::gen::inRange(0, 6);
     void run(const bool&, Desk& d) const override {
         if (!d.slash(-1)) return d.check();
+        if (!d.inPatient() && !shared::SavedComputationExists(d.shown)) {
+            for (int k = 0; k < 2 && d.slash(item); ++k) d.check();
+            return d.check();
+        }
         d.takenBack([&] { return d.slash(item); }, [&] { return d.slash(item); }, false);
     }
     void show(std::ostream& os) const override { os << "Slash item " << item << ", then back"; }
