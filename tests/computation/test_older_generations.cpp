@@ -2141,3 +2141,24 @@ TEST(OlderGenerations, APackageTakenOffGivesTheSharesOfAClaimWithoutOne) {
     }
     EXPECT_EQ(orders[0].insurer, orders[1].insurer) << text(orders[0]) << " against " << text(orders[1]);
 }
+
+// A claim saved with a credit memo number is stored late, as every opening of it after shows it
+// (the memo's number ticks Late Submission): an untouched save of the reopened claim stores the
+// same late code.
+TEST(OlderGenerations, ACreditMemoSavedIsStoredLateAsItReopens) {
+    CreditedClaim c(olderWindows()[1]);
+    c.f.context().settings.isAllowLateSubmission = true;
+    const auto late = [&] {
+        return c.f.db().query("SELECT LateSubmission FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText();
+    };
+    {
+        QDialog& w = c.openCredited(QStringLiteral("CM-2010-0423"));
+        saveOlder(w);
+    }
+    EXPECT_EQ(late(), "2");
+    QDialog& w = c.o.open(c.f);
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("chkLate"))->isChecked());
+    slashInWindow(c.r, w);  // a reopened claim waits for its slashing
+    saveOlder(w);
+    EXPECT_EQ(late(), "2");
+}
