@@ -184,11 +184,20 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
 
 void InPatientComputationFrame::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    window::showSavedShares(geCompute,
-                            {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
-                             saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
-                            {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
-                             saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
+    std::vector<double> insurer{saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
+                                saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
+    std::vector<double> patient{saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
+                                saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
+    // A claim saved with a credit memo stands credited: its saved shares are what the memo
+    // credited, so that the memo taken back and a change shown from the saved computation give
+    // them, not the nothing saved beside the memo.
+    if (profile_.creditMemoHeld)
+        if (const auto memo = store::creditMemoAmounts(idNum_))
+            for (std::size_t i = 0; i < 4; ++i) {
+                insurer[i] = (*memo)[i];
+                patient[i] = cellAmount(cell(static_cast<int>(i) + 1, 1)) - insurer[i];
+            }
+    window::showSavedShares(geCompute, insurer, patient);
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;

@@ -140,9 +140,18 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
 
 void OutPatientComputationFrame::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    window::showSavedShares(
-        geCompute, {saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
-        {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
+    std::vector<double> insurer{saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
+    std::vector<double> patient{saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
+    // A claim saved with a credit memo stands credited: its saved shares are what the memo
+    // credited, so that the memo taken back and a change shown from the saved computation give
+    // them, not the nothing saved beside the memo.
+    if (profile_.creditMemoHeld)
+        if (const auto memo = store::creditMemoAmounts(idNum_))
+            for (std::size_t i = 0; i < 3; ++i) {
+                insurer[i] = (*memo)[i + 1];
+                patient[i] = cellAmount(cell(static_cast<int>(i) + 1, 1)) - insurer[i];
+            }
+    window::showSavedShares(geCompute, insurer, patient);
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     markSaved({1, 2, 3});

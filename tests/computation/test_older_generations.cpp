@@ -2162,3 +2162,35 @@ TEST(OlderGenerations, ACreditMemoSavedIsStoredLateAsItReopens) {
     saveOlder(w);
     EXPECT_EQ(late(), "2");
 }
+
+// A stored credit memo taken back, then a day more and back (or another member type and back): the
+// shares the memo credited stay given back; shown again from the saved computation they are what
+// the memo credited, never the nothing saved beside it (which a save would then store as neither
+// asked nor credited).
+TEST(OlderGenerations, AStoredCreditMemoTakenBackKeepsItsSharesThroughAChangeTakenBack) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        CreditedClaim c(o);
+        {
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0424"));
+            saveOlder(w);
+        }
+        QDialog& w = o.open(c.f);
+        w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+        const Shown givenBack = shown(w);
+        EXPECT_EQ(insurerShares(w), c.credited);
+        if (c.inPatient) {
+            w.findChild<QToolButton*>(QStringLiteral("UpDownUp"))->click();
+            w.findChild<QToolButton*>(QStringLiteral("UpDownDown"))->click();
+        } else {
+            auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
+            const int before = types->currentIndex();
+            if (types->count() > 1) {
+                pickListRow(types, (before + 1) % types->count());
+                pickListRow(types, before);
+            }
+        }
+        EXPECT_EQ(insurerShares(w), c.credited) << text(shown(w)) << " against " << text(givenBack);
+        o.closeQuietly(w);
+    }
+}
