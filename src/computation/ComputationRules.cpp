@@ -147,9 +147,15 @@ std::optional<double> capToRate(double eligible, double medicare, double rate) {
 
 double fixedBenefit(double rate, double eligible) { return rate < eligible ? rate : eligible; }
 
+double shareCeiling(double bill, std::optional<double> eligible, std::optional<double> fixedAmount) {
+    double most = std::max(bill, 0.0);
+    if (eligible) most = std::min(most, std::max(*eligible, 0.0));
+    if (fixedAmount) most = std::min(most, std::max(*fixedAmount, 0.0));
+    return most;
+}
+
 double operationClassShare(double classAmount, double bill, std::optional<double> eligible) {
-    const double share = std::clamp(classAmount, 0.0, std::max(bill, 0.0));
-    return eligible ? std::clamp(share, 0.0, std::max(*eligible, 0.0)) : share;
+    return shareCeiling(bill, eligible, classAmount);
 }
 
 std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {

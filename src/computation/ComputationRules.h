@@ -90,6 +90,10 @@ double fixedBenefit(double rate, double eligible);
 // above the O.R. bill nor, where the hospital slashes, above what is eligible (nothing before the
 // first slashing, as for every share the rates work out).
 double operationClassShare(double classAmount, double bill, std::optional<double> eligible);
+// The most a category's share may be: never above its bill, nor, where given, above what is
+// eligible of it or a fixed amount standing over it (an operation class's); never below nothing.
+// Every step that writes a share the clerk or an option chose holds it to this.
+double shareCeiling(double bill, std::optional<double> eligible, std::optional<double> fixedAmount = std::nullopt);
 // Where a category's insurer share came from, as a slashing finds it.
 enum class ShareSource {
     Rates,   // worked out from the rates

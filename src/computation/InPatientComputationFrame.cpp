@@ -269,15 +269,10 @@ void InPatientComputationFrame::buildUi() {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
             if (on) optCaseType_Click();
         });
-    connect(optMinor, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optOperation_Click(1200);
-    });
-    connect(optMedium, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optOperation_Click(1500);
-    });
-    connect(optMajor, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optOperation_Click(3500);
-    });
+    for (QRadioButton* option : {optMinor, optMedium, optMajor})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on) optOperation_Click(operationClassAmount().value_or(0));
+        });
     connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFP_Click();
     });

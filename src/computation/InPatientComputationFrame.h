@@ -213,6 +213,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool sharesOutsideTheRates() const;
     // The clerk took the credit memo back (unticked it).
     void takeBackCreditMemo();
+    // A step the clerk takes while a credit memo stands works on the shares as they would stand
+    // without it and leaves them credited again, so that the memo taken back gives what the
+    // choices then standing give. Steps nest: the outermost one shows and credits the shares.
+    void beginMemoStep();
+    void endMemoStep();
     // After a memo that stood was taken back and its shares given back: a window whose shares are
     // worked out from choices made while the memo stood works them out now.
     virtual void creditMemoTakenBack() {}
@@ -374,6 +379,18 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<std::pair<double, double>, 4> heldShares_{};
     // What the credit memo that stands took from the window.
     window::CreditMemoTaken memoTaken_;
+    // How deep the clerk's steps under a standing memo are nested.
+    int memoSteps_ = 0;
+    // The shares as they stand kept as those without the memo, and the grid credited.
+    void creditAsTheMemoStands();
+    // A memo stored with the claim: the shares without it are what it credited, held as a saved
+    // share is.
+    void holdStoredMemo();
+    // The operation class chosen (its amount), where the window offers it; none elsewhere.
+    std::optional<double> operationClassAmount() const;
+    // The O.R. share of the operation class chosen, held to its ceiling, after the rates filled
+    // the grid again: the class stands through a change of case type or member type.
+    void holdOperationClass();
     bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.

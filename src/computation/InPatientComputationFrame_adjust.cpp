@@ -25,29 +25,43 @@ namespace computation {
 
 void InPatientComputationFrame::chkCM_Click() {
     if (!window::creditMemoAsked(chkCM, txtCM, fraCM, blnLoadingCM, [this] { takeBackCreditMemo(); })) return;
-    for (int r = 1; r <= 4; ++r) {
-        dblCM[r - 1] = cellAmount(cell(r, 2));
-        // A share held through a slashing is held at nothing once the credit memo took it.
-        heldShares_[static_cast<std::size_t>(r - 1)].first = 0;
-    }
-    window::creditShares(geCompute, 4);
-    for (int c = 2; c <= 4; ++c) geCompute->TotalColumn(c, 5, c);
+    // The shares as they stand are those the memo credits; they go on being worked out beneath it.
+    creditAsTheMemoStands();
     window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM, memoTaken_);
 }
 
-// A credit memo taken back gives the insurer back the shares it credited, held to what is now
-// eligible where the hospital slashes, the patient carrying the rest: the amounts are never lost
-// between the memo and the shares, and a memo confirmed again credits them again.
+void InPatientComputationFrame::creditAsTheMemoStands() {
+    window::keepUncredited(geCompute, 4, memoTaken_);
+    for (int r = 1; r <= 4; ++r) dblCM[static_cast<std::size_t>(r - 1)] = cellAmount(cell(r, 2));
+    window::creditShares(geCompute, 4);
+    for (int c = 2; c <= 4; ++c) geCompute->TotalColumn(c, 5, c);
+}
+
+void InPatientComputationFrame::beginMemoStep() {
+    if (memoSteps_++ == 0 && creditMemoStands() && !opening_) window::showUncredited(geCompute, memoTaken_);
+}
+
+void InPatientComputationFrame::endMemoStep() {
+    if (--memoSteps_ == 0 && creditMemoStands() && !opening_) creditAsTheMemoStands();
+}
+
+void InPatientComputationFrame::holdStoredMemo() {
+    if (!creditMemoStands()) return;
+    // What the memo credited stands as the saved share would, held to what is eligible.
+    for (int r = 1; r <= 4; ++r)
+        setCell(r, 2, shared::formatNumber(dblCM[static_cast<std::size_t>(r - 1)], window::kGridAmountMask));
+    markSaved({1, 2, 3, 4});
+    window::patientShareFollows(geCompute, {1, 2, 3, 4});
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
+    creditAsTheMemoStands();
+}
+
+// A credit memo taken back gives the insurer the shares the choices now standing give: those it
+// credited where nothing changed beneath it, or what the steps taken while it stood worked out;
+// each patient's share as it would stand, for the memo is no typing of the clerk's.
 void InPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
-        for (int r = 1; r <= 4; ++r) {
-            const auto i = static_cast<std::size_t>(r - 1);
-            setCell(r, 2, shared::formatNumber(dblCM[i], window::kGridAmountMask));
-            heldShares_[i] = {dblCM[i], eligibleOf(r).value_or(0)};
-        }
-        window::patientShareFollows(geCompute, {1, 2, 3, 4});
-        if (shared::app().settings.isAllowSlashing)
-            window::holdSharesToEligible(geCompute, 4, [this](int r) { return eligibleOf(r); });
+        window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
         creditMemoTakenBack();
         geCompute_ValueChanged();
@@ -82,6 +96,7 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {
+        const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 1, 4);
         refreshAfterSlashing();
         geCompute_ValueChanged();
@@ -95,7 +110,10 @@ void InPatientComputationFrame::cmdManual_Click() {
                                     cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
     if (!allocated.opened) return;
     // Leaving the allocation as it was leaves the grid as it was.
-    if (allocated.changed) DistributeAllocatedTotal(allocated.allocatable);
+    if (allocated.changed) {
+        const window::MemoStep step(*this);
+        DistributeAllocatedTotal(allocated.allocatable);
+    }
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);
     afterModal();

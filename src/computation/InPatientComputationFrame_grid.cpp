@@ -58,8 +58,9 @@ void InPatientComputationFrame::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 4) setCell(row, 4, cell(row, 2));
     }
-    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since.
-    if (creditMemoStands()) window::creditShares(geCompute, 4);
+    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since;
+    // within a clerk's step the shares are those without it until the step ends.
+    if (creditMemoStands() && (memoSteps_ == 0 || opening_)) window::creditShares(geCompute, 4);
     const auto& s = shared::app().settings;
     const bool hospital = optPTB[1]->isChecked();
     if (profile_.patientShareAlwaysFollows || (hospital && s.isAllowPatientAutomaticCompute) ||
@@ -110,7 +111,13 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     for (int r = 1; r <= 4; ++r)
         if (fresh && shareSources_[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
             heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
-    if (fresh) window::fillPatientShares(geCompute, 4);
+    // The patient's share follows the rows the rates worked out: room and board alone after a
+    // change of days, so a share chosen in another row keeps the patient's share beside it.
+    if (fresh && roomOnly)
+        window::patientShareFollows(geCompute, {1});
+    else if (fresh)
+        window::fillPatientShares(geCompute, 4);
+    if (fresh && !roomOnly) holdOperationClass();
     geCompute->TotalColumn(1, 5, 1);
     geCompute_ValueChanged();
 }
@@ -177,11 +184,20 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
 
 void InPatientComputationFrame::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    window::showSavedShares(geCompute,
-                            {saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
-                             saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
-                            {saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
-                             saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
+    std::vector<double> insurer{saved.HospitalClaimRoomAndBoard, saved.HospitalClaimDrugs,
+                                saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
+    std::vector<double> patient{saved.PatientClaimRoomAndBoard, saved.PatientClaimDrugs,
+                                saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
+    // A claim saved with a credit memo stands credited: its saved shares are what the memo
+    // credited, so that the memo taken back and a change shown from the saved computation give
+    // them, not the nothing saved beside the memo.
+    if (profile_.creditMemoHeld)
+        if (const auto memo = store::creditMemoAmounts(idNum_))
+            for (std::size_t i = 0; i < 4; ++i) {
+                insurer[i] = (*memo)[i];
+                patient[i] = cellAmount(cell(static_cast<int>(i) + 1, 1)) - insurer[i];
+            }
+    window::showSavedShares(geCompute, insurer, patient);
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     if (profile_.savedAmountsShownArmEachTime) blnStoredAmountsShown = true;
@@ -322,7 +338,7 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
 }
 
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
-    if (store::savedInsurerAmounts(idNum_)) {
+    if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         // The case rate taken off after a slashing: the saved shares ask no more than it left
         // eligible.
@@ -330,39 +346,65 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
             window::holdSharesToEligible(geCompute, 4, [this](int r) { return eligibleOf(r); });
         return;
     }
-    // Nothing saved: what a package spread (into the eligible column too) is taken off, and the
-    // shares are the rates' against what is eligible, as the window opened them.
+    // Nothing saved, or saved under a package whose spread the saved shares are: what a package
+    // spread (into the eligible column too) is taken off, and the shares are the rates' against
+    // what is eligible, as the window opened them, with the operation class chosen.
     for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 4);
+    holdOperationClass();
 }
 
 // ---- Options and boxes ------------------------------------------------------------------------
 
 void InPatientComputationFrame::optCaseType_Click() {
+    const window::MemoStep step(*this);
     ApplyCaseType(false);
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {
-    if (!opening_ && caseRatesDriveGrid()) return;
+    // Under case rates or a package whose spread stands the class gives nothing, as the days and
+    // the member type give nothing: the same choices give the same shares in either order.
+    if (!opening_ && sharesOutsideTheRates()) return;
+    const window::MemoStep step(*this);
     // The class's benefit is the clerk's choice, held to the O.R. bill and, where the hospital
     // slashes, to what is eligible; a later slashing keeps it, held to what is then eligible.
     const double bill = shared::leadingNumber(cell(4, 1));
     if (bill > 0) {
         std::optional<double> eligible;
         if (shared::app().settings.isAllowSlashing) eligible = eligibleOf(4);
-        setCell(4, 2,
-                shared::formatNumber(operationClassShare(ceiling, bill, eligible), window::kGridAmountMask));
+        setCell(4, 2, shared::formatNumber(shareCeiling(bill, eligible, ceiling), window::kGridAmountMask));
         markChosen({4});
-        heldShares_[3].first = operationClassShare(ceiling, bill, std::nullopt);
+        heldShares_[3].first = shareCeiling(bill, std::nullopt, ceiling);
     }
     geCompute_ValueChanged();
 }
 
+std::optional<double> InPatientComputationFrame::operationClassAmount() const {
+    if (optMajor->isChecked()) return 3500;
+    if (optMedium->isChecked()) return 1500;
+    if (optMinor->isChecked()) return 1200;
+    return std::nullopt;
+}
+
+void InPatientComputationFrame::holdOperationClass() {
+    if (sharesOutsideTheRates() || !shared::atSite("ZURB")) return;
+    const auto amount = operationClassAmount();
+    const double bill = shared::leadingNumber(cell(4, 1));
+    if (!amount || bill <= 0) return;
+    std::optional<double> eligible;
+    if (shared::app().settings.isAllowSlashing) eligible = eligibleOf(4);
+    setCell(4, 2, shared::formatNumber(shareCeiling(bill, eligible, *amount), window::kGridAmountMask));
+    markChosen({4});
+    heldShares_[3].first = shareCeiling(bill, std::nullopt, *amount);
+    window::patientShareFollows(geCompute, {4});
+}
+
 void InPatientComputationFrame::optFP_Click() {
     if (blnHasStoredAmounts) return;
+    const window::MemoStep step(*this);
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
@@ -384,6 +426,7 @@ bool InPatientComputationFrame::sharesOutsideTheRates() const {
 
 void InPatientComputationFrame::txtDays_Change() {
     if (!opening_ && sharesOutsideTheRates()) return;
+    const window::MemoStep step(*this);
     ApplyCaseType(true);
 }
 
@@ -398,6 +441,7 @@ void InPatientComputationFrame::UpDown_DownClick() {
 
 void InPatientComputationFrame::cmbType_Click() {
     if (!opening_ && sharesOutsideTheRates()) return;
+    const window::MemoStep step(*this);
     ApplyCaseType(false);
 }
 

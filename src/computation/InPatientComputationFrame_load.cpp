@@ -129,6 +129,7 @@ bool InPatientComputationFrame::Open() {
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
         loadOwnControls();
+        holdStoredMemo();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

@@ -46,6 +46,9 @@ SaveInput InPatientComputationFrame::saveInput() const {
     in.medium = optMedium->isChecked();
     in.minor = optMinor->isChecked();
     in.creditMemoAmounts = dblCM;
+    // A claim with a credit memo number is a late one: every activation ticks the box for it, so
+    // the save stores it so too, and the next opening's untouched save stores nothing new.
+    if (profile_.creditMemoHeld && chkCM->isChecked() && !txtCM->text().isEmpty()) in.lateTicked = true;
     // No case rate is sent as "1", a repetition below one as one.
     for (int i = 0; i < 2; ++i) {
         if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");

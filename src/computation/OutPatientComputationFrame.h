@@ -227,6 +227,11 @@ class OutPatientComputationFrame : public QDialog,
     bool creditMemoStands() const;
     // The clerk took the credit memo back (unticked it).
     void takeBackCreditMemo();
+    // A step the clerk takes while a credit memo stands works on the shares as they would stand
+    // without it and leaves them credited again, so that the memo taken back gives what the
+    // choices then standing give. Steps nest: the outermost one shows and credits the shares.
+    void beginMemoStep();
+    void endMemoStep();
     // After a memo that stood was taken back and its shares given back: a window whose shares are
     // worked out from choices made while the memo stood works them out now.
     virtual void creditMemoTakenBack() {}
@@ -404,6 +409,14 @@ class OutPatientComputationFrame : public QDialog,
     std::array<std::pair<double, double>, 3> heldShares_{};
     // What the credit memo that stands took from the window.
     window::CreditMemoTaken memoTaken_;
+    // How deep the clerk's steps under a standing memo are nested.
+    int memoSteps_ = 0;
+    // The shares as they stand kept as those without the memo, and the grid credited: the
+    // credited amounts in the eligible column, the eligible amounts kept to be given back.
+    void creditAsTheMemoStands();
+    // A memo stored with the claim: the shares without it are what it credited, held as a saved
+    // share is.
+    void holdStoredMemo();
 };
 
 }  // namespace computation

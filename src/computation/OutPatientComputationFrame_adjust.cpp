@@ -66,6 +66,7 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     bool viewingOnly = false;
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
+        const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 2, 3);
         refreshAfterSlashing();
         geCompute_ValueChanged();
@@ -91,7 +92,10 @@ void OutPatientComputationFrame::cmdManual_Click() {
                                                           0, cellAmount(cell(4, 1)));
     if (!allocated.opened) return;
     // Leaving the allocation as it was leaves the grid as it was.
-    if (allocated.changed) DistributeAllocatedTotal(allocated.allocatable);
+    if (allocated.changed) {
+        const window::MemoStep step(*this);
+        DistributeAllocatedTotal(allocated.allocatable);
+    }
     cmdPrint34->setEnabled(true);
     cmdSave->setEnabled(true);
     afterModal();

@@ -90,8 +90,9 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         for (int r = 1; r <= 3; ++r)
             heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
     }
-    // A credit memo that stands keeps the insurer's shares credited, whatever the rates give.
-    if (creditMemoStands()) window::creditShares(geCompute, 3);
+    // A credit memo that stands keeps the insurer's shares credited, whatever the rates give;
+    // within a clerk's step the shares are those without it until the step ends.
+    if (creditMemoStands() && (memoSteps_ == 0 || opening_)) window::creditShares(geCompute, 3);
     // The TOTAL row follows the shares just shown, so it never sums the case type before.
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
 }
@@ -139,9 +140,18 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
 
 void OutPatientComputationFrame::LoadTempActualAmount() {
     const auto& saved = shared::ClaimRecord().Charges.SavedComputation;
-    window::showSavedShares(
-        geCompute, {saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom},
-        {saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom});
+    std::vector<double> insurer{saved.HospitalClaimDrugs, saved.HospitalClaimOthers, saved.HospitalClaimOperatingRoom};
+    std::vector<double> patient{saved.PatientClaimDrugs, saved.PatientClaimOthers, saved.PatientClaimOperatingRoom};
+    // A claim saved with a credit memo stands credited: its saved shares are what the memo
+    // credited, so that the memo taken back and a change shown from the saved computation give
+    // them, not the nothing saved beside the memo.
+    if (profile_.creditMemoHeld)
+        if (const auto memo = store::creditMemoAmounts(idNum_))
+            for (std::size_t i = 0; i < 3; ++i) {
+                insurer[i] = (*memo)[i + 1];
+                patient[i] = cellAmount(cell(static_cast<int>(i) + 1, 1)) - insurer[i];
+            }
+    window::showSavedShares(geCompute, insurer, patient);
     setLabelRuv(saved.RUV == 0 ? QString() : shared::formatNumber(saved.RUV, QStringLiteral("#########")));
     lblRVS->setText(saved.RVS);
     markSaved({1, 2, 3});
@@ -259,8 +269,9 @@ void OutPatientComputationFrame::geCompute_ValueChanged() {
         const int row = geCompute->Row();
         if (row >= 1 && row <= 3) setCell(row, 4, cell(row, 2));
     }
-    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since.
-    if (creditMemoStands()) window::creditShares(geCompute, 3);
+    // A credit memo that stands keeps the insurer's shares credited, whatever was worked out since;
+    // within a clerk's step the shares are those without it until the step ends.
+    if (creditMemoStands() && (memoSteps_ == 0 || opening_)) window::creditShares(geCompute, 3);
     if (profile_.patientShareAlwaysFollows || shared::app().settings.isAllowPatientAutomaticCompute)
         for (int r = 1; r <= 3; ++r)
             setCell(r, 3, shared::formatNumber(cellAmount(cell(r, 1)) - cellAmount(cell(r, 2)), kTotalMask));
@@ -278,6 +289,7 @@ bool OutPatientComputationFrame::creditMemoStands() const {
 // ---- Options and boxes ------------------------------------------------------------------------
 
 void OutPatientComputationFrame::optCaseType_Click() {
+    const window::MemoStep step(*this);
     ApplyCaseType(false);
     if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
 }
@@ -288,11 +300,13 @@ void OutPatientComputationFrame::cmbType_Click() {
     if (!opening_ &&
         (caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_)))
         return;
+    const window::MemoStep step(*this);
     ApplyCaseType(false);
 }
 
 void OutPatientComputationFrame::optFP_Click() {
     if (IsComputedInBilling) return;
+    const window::MemoStep step(*this);
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
@@ -319,39 +333,57 @@ void OutPatientComputationFrame::chkRecompute_Click() {
 // frame: only the number box is locked, so the box stays open to the clerk.
 void OutPatientComputationFrame::chkCM_Click() {
     if (!window::creditMemoAsked(chkCM, txtCM, txtCM, IsLoading, [this] { takeBackCreditMemo(); })) return;
-    dblDrug = cellAmount(cell(1, 2));
-    dblOthers = cellAmount(cell(2, 2));
-    dblOR = cellAmount(cell(3, 2));
-    const double credited[] = {dblDrug, dblOthers, dblOR};
-    QStringList eligible;
-    for (int r = 1; r <= 3; ++r) {
-        eligible << cell(r, 4);
-        setCell(r, 4, shared::plainNumber(credited[r - 1]));
-    }
-    // A share held through a slashing is held at nothing once the credit memo took it.
-    for (auto& held : heldShares_) held.first = 0;
-    window::creditShares(geCompute, 4);
-    // The eligible column changed too: its total follows it, so the TOTAL row adds up.
-    for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+    // The shares as they stand are those the memo credits; they go on being worked out beneath it.
+    creditAsTheMemoStands();
+    const QStringList eligible = memoTaken_.eligible;
     window::lockForCreditMemo(geCompute, geDoctor, txtCM, txtCM, memoTaken_);
     memoTaken_.eligible = eligible;
 }
 
-// A credit memo taken back gives the insurer back the shares it credited, held to what is now
-// eligible where the hospital slashes, the patient carrying the rest: the amounts are never lost
-// between the memo and the shares, and a memo confirmed again credits them again.
+void OutPatientComputationFrame::creditAsTheMemoStands() {
+    window::keepUncredited(geCompute, 3, memoTaken_);
+    dblDrug = cellAmount(cell(1, 2));
+    dblOthers = cellAmount(cell(2, 2));
+    dblOR = cellAmount(cell(3, 2));
+    const double credited[] = {dblDrug, dblOthers, dblOR};
+    memoTaken_.eligible.clear();
+    for (int r = 1; r <= 3; ++r) {
+        memoTaken_.eligible << cell(r, 4);
+        setCell(r, 4, shared::plainNumber(credited[r - 1]));
+    }
+    window::creditShares(geCompute, 4);
+    // The eligible column changed too: its total follows it, so the TOTAL row adds up.
+    for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+}
+
+void OutPatientComputationFrame::beginMemoStep() {
+    if (memoSteps_++ != 0 || !creditMemoStands() || opening_) return;
+    window::showUncredited(geCompute, memoTaken_);
+    for (int r = 1; r <= memoTaken_.eligible.size() && r <= 3; ++r) setCell(r, 4, memoTaken_.eligible[r - 1]);
+}
+
+void OutPatientComputationFrame::endMemoStep() {
+    if (--memoSteps_ == 0 && creditMemoStands() && !opening_) creditAsTheMemoStands();
+}
+
+void OutPatientComputationFrame::holdStoredMemo() {
+    if (!creditMemoStands()) return;
+    // What the memo credited stands as the saved share would, held to what is eligible.
+    const double credited[] = {dblDrug, dblOthers, dblOR};
+    for (int r = 1; r <= 3; ++r) setCell(r, 2, gridAmount(credited[r - 1]));
+    markSaved({1, 2, 3});
+    window::patientShareFollows(geCompute, {1, 2, 3});
+    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
+    creditAsTheMemoStands();
+}
+
+// A credit memo taken back gives the insurer the shares the choices now standing give: those it
+// credited where nothing changed beneath it, or what the steps taken while it stood worked out;
+// each patient's share as it would stand, for the memo is no typing of the clerk's.
 void OutPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
+        window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
-        const double credited[] = {dblDrug, dblOthers, dblOR};
-        for (int r = 1; r <= 3; ++r) {
-            const auto i = static_cast<std::size_t>(r - 1);
-            setCell(r, 2, gridAmount(credited[i]));
-            heldShares_[i] = {credited[i], eligibleOf(r).value_or(0)};
-        }
-        window::patientShareFollows(geCompute, {1, 2, 3});
-        if (shared::app().settings.isAllowSlashing)
-            window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
         creditMemoTakenBack();
         geCompute_ValueChanged();
     }

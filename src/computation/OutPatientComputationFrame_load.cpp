@@ -85,6 +85,7 @@ bool OutPatientComputationFrame::Open() {
         LoadAutomaticRUV(idNum_);
         loadOptionsAndButtons();
         loadOwnControls();
+        holdStoredMemo();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

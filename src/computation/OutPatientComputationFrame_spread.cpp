@@ -97,7 +97,7 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
 }
 
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {
-    if (store::savedInsurerAmounts(idNum_)) {
+    if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         // The case rate taken off after a slashing: the saved shares ask no more than it left
         // eligible.
@@ -105,7 +105,7 @@ void OutPatientComputationFrame::LoadSharesWithoutPackage() {
             window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
         return;
     }
-    // Nothing saved: what a package spread (into the eligible column too) is taken off, and the
+    // Nothing saved, or saved under a package whose spread the saved shares are: what a package spread (into the eligible column too) is taken off, and the
     // shares are the rates' against what is eligible, as the window opened them.
     for (int r = 1; r <= 3; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     LoadTempAmounts(false);

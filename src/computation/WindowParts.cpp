@@ -402,9 +402,7 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
                        std::optional<double> caseRateLimit) {
     const int row = grid->Row();
     if (row < 1 || row > lastCategoryRow || grid->Col() != 2) return;
-    double most = std::max(cellAmount(grid->TextMatrix(row, 1)), 0.0);
-    if (eligible)
-        if (const std::optional<double> slashed = eligible(row)) most = std::min(most, std::max(*slashed, 0.0));
+    double most = shareCeiling(cellAmount(grid->TextMatrix(row, 1)), eligible ? eligible(row) : std::nullopt);
     if (caseRateLimit) {
         double others = 0;
         for (int r = 1; r <= lastCategoryRow; ++r)
@@ -551,6 +549,22 @@ void creditShares(ui::EntryGrid* compute, int lastRow) {
     for (int r = 1; r <= lastRow; ++r) {
         compute->setTextMatrix(r, 2, QStringLiteral("0.00"));
         compute->setTextMatrix(r, 3, compute->TextMatrix(r, 1));
+    }
+}
+
+void keepUncredited(ui::EntryGrid* compute, int lastRow, CreditMemoTaken& taken) {
+    taken.uncreditedShares.clear();
+    taken.uncreditedPatient.clear();
+    for (int r = 1; r <= lastRow; ++r) {
+        taken.uncreditedShares << compute->TextMatrix(r, 2);
+        taken.uncreditedPatient << compute->TextMatrix(r, 3);
+    }
+}
+
+void showUncredited(ui::EntryGrid* compute, const CreditMemoTaken& taken) {
+    for (int r = 1; r <= taken.uncreditedShares.size() && r < compute->Rows(); ++r) {
+        compute->setTextMatrix(r, 2, taken.uncreditedShares[r - 1]);
+        compute->setTextMatrix(r, 3, taken.uncreditedPatient[r - 1]);
     }
 }
 

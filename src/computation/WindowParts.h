@@ -242,6 +242,11 @@ struct CreditMemoTaken {
     bool doctorsEditable = true;
     QStringList doctorsFees;  // the doctors' insurer fees, by row from 1
     QStringList eligible;     // the computation grid's eligible column, by row from 1, where a window moved it
+    // The insurer's and the patient's shares of the category rows, by row from 1, as they would
+    // stand without the memo: each step taken while it stands works on these, and taking the memo
+    // back shows them.
+    QStringList uncreditedShares;
+    QStringList uncreditedPatient;
 };
 // The credited grids locked: the doctors' insurer fees emptied, neither grid editable, and the
 // memo's number open for typing (numberLock enabled). What it took is kept in `taken`.
@@ -253,6 +258,26 @@ void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMe
 // The insurer's shares of the category rows 1 to lastRow credited back: each 0.00, the patient
 // carrying the row's whole bill.
 void creditShares(ui::EntryGrid* compute, int lastRow);
+// The shares the grid shows of rows 1 to lastRow kept in `taken` as those that would stand without
+// the memo (before the grid is credited).
+void keepUncredited(ui::EntryGrid* compute, int lastRow, CreditMemoTaken& taken);
+// The grid shows the shares kept as those without the memo again; nothing where none are kept.
+void showUncredited(ui::EntryGrid* compute, const CreditMemoTaken& taken);
+
+// One step of the clerk in a window that holds a credit memo: while it runs the window works on the
+// shares as they would stand without the memo, and credits them again once it ends (the window's
+// beginMemoStep and endMemoStep).
+template <class W>
+class MemoStep {
+  public:
+    explicit MemoStep(W& w) : w_(w) { w_.beginMemoStep(); }
+    ~MemoStep() { w_.endMemoStep(); }
+    MemoStep(const MemoStep&) = delete;
+    MemoStep& operator=(const MemoStep&) = delete;
+
+  private:
+    W& w_;
+};
 
 // What came of the manual allocation: whether the window opened, whether the claim's allocated
 // total is other than before it (only then is there anything to spread over the grid), and the

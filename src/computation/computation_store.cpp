@@ -278,6 +278,15 @@ bool billHasSlashableCharges(const QString& idNum) {
                 .isEmpty();
 }
 
+bool savedUnderPackage(const QString& idNum) {
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ? AND "
+                                      "(CAST(ifnull(nullif(trim(PackageID), ''), 1) AS INTEGER) > 1 OR "
+                                      "CAST(ifnull(nullif(trim(PackageIDSecondary), ''), 1) AS INTEGER) > 1)"),
+                       {idNum}, "savedUnderPackage")
+                .isEmpty();
+}
+
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "

@@ -108,6 +108,9 @@ bool computationExists(const QString& idNum);
 // The claim's bill holds a charge a slashing could list: a line of one of the four benefit
 // categories (the insurer's share posted to the bill is none).
 bool billHasSlashableCharges(const QString& idNum);
+// Whether the claim's computation was saved under a package or case rate: its saved shares are
+// then that package's spread, not the shares of a claim without one.
+bool savedUnderPackage(const QString& idNum);
 // The saved insurer amounts of the four categories.
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
 // What the signed-in clerk's slashing left eligible of a charge category ("1" to "4"): the items

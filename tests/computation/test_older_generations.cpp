@@ -1407,8 +1407,8 @@ struct CreditedClaim {
 // A credit memo stays credited: whatever the clerk does after confirming it (slash again with the
 // same, fewer or more items, Refresh, change the days, the member type, the case type or the
 // operation class), the insurer's shares stay 0.00 and the patient carries the bill; the save
-// stores the shares of nothing beside the memo recording what was credited, posts nothing to the
-// bill, and the reopened claim shows the same, also after a later slashing.
+// stores the shares of nothing beside the memo recording what the choices then standing credit, posts
+// nothing to the bill, and the reopened claim shows the same, also after a later slashing.
 TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
@@ -1448,6 +1448,14 @@ TEST(OlderGenerations, ACreditMemoStaysCreditedThroughEveryLaterStep) {
                 step.act();
                 expectCredited(w);
             }
+            // What the memo now credits is what the choices standing give: what taking it back
+            // shows.
+            auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            memo->click();
+            c.credited = insurerShares(w);
+            c.tickMemo(w);
+            QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0418"));
+            expectCredited(w);
             saveOlder(w);
         }
         c.expectStoredMemo(QStringLiteral("CM-2010-0418"));
@@ -1806,4 +1814,383 @@ TEST(OlderGenerations, EveryShareIsHeldToWhatTheSlashingLeftEligibleNotToTheActu
     w.optMajor->click();
     EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
     o.closeQuietly(w);
+}
+
+namespace {
+
+// A step a clerk takes in a second-generation window at ZURB, by name; in-patient only where the
+// out-patient window has no such control.
+struct ClerkStep {
+    const char* name;
+    std::function<void(CreditedClaim&, QDialog&)> act;
+    bool inPatientOnly = false;
+};
+
+// The steps that work the shares out again: a slashing with fewer items, Refresh, another member
+// type (one with rates of its own), another case type, a day more and an operation class.
+std::vector<ClerkStep> stepsThatWorkSharesOut() {
+    return {
+        {"slashed with fewer items", [](CreditedClaim& c, QDialog& w) { slashInWindow(c.r, w, c.cutItem()); }},
+        {"Refresh",
+         [](CreditedClaim& c, QDialog& w) {
+             w.findChild<QCheckBox*>(c.inPatient ? QStringLiteral("ChkRecompute") : QStringLiteral("chkRecompute"))
+                 ->click();
+             slashInWindow(c.r, w);
+         }},
+        {"another member type",
+         [](CreditedClaim&, QDialog& w) { pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbType")), 1); }},
+        {"another case type", [](CreditedClaim&, QDialog& w) { w.findChild<QRadioButton*>("optIntensive")->click(); }},
+        {"a day more", [](CreditedClaim&, QDialog& w) { w.findChild<QToolButton*>("UpDownUp")->click(); }, true},
+        {"Major", [](CreditedClaim&, QDialog& w) { w.findChild<QRadioButton*>("optMajor")->click(); }, true},
+    };
+}
+
+// Rates of a second member type, so that choosing it works the shares out afresh.
+void secondMemberTypeRates(OlderFixture& f) {
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+          ('2009-01-01 00:00:00', '2', 'O', 600, 1200, 700), ('2009-01-01 00:00:00', '2', 'I', 700, 1600, 900);
+        INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+          ('2009-01-01 00:00:00', '2', 0, 30, 900);
+    )");
+}
+
+// The shares and the patient's shares a window shows after the clerk's steps.
+struct Shown {
+    QStringList insurer, patient;
+    bool operator==(const Shown&) const = default;
+};
+Shown shown(QDialog& w) { return {column(w, 2), column(w, 3)}; }
+std::string text(const Shown& s) {
+    return (s.insurer.join(' ') + " / " + s.patient.join(' ')).toStdString();
+}
+
+}  // namespace
+
+// A credit memo taken back gives the shares the choices then standing give: after Credit Memo
+// "Yes" the clerk slashes, refreshes, picks another member type or case type, adds a day or picks
+// an operation class, and takes the memo back; the window shows what the same steps give a fresh
+// window of the claim where no memo was ever ticked, the patient's shares too, never a share above
+// what is eligible.
+TEST(OlderGenerations, ACreditMemoTakenBackGivesTheSharesOfTheChoicesStandingThen) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        std::vector<ClerkStep> steps = stepsThatWorkSharesOut();
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        std::erase_if(steps, [&](const ClerkStep& s) { return s.inPatientOnly && !inPatient; });
+        // Each step alone, and all of them one after the other.
+        std::vector<std::vector<ClerkStep>> runs;
+        for (const ClerkStep& s : steps) runs.push_back({s});
+        runs.push_back(steps);
+        for (const auto& run : runs) {
+            std::string name = o.name;
+            for (const ClerkStep& s : run) name += std::string(", ") + s.name;
+            SCOPED_TRACE(name);
+            Shown fresh;
+            {
+                CreditedClaim c(o);
+                secondMemberTypeRates(c.f);
+                QDialog& w = o.open(c.f);
+                ordinaryCase(w);
+                slashInWindow(c.r, w);
+                for (const ClerkStep& s : run) s.act(c, w);
+                fresh = shown(w);
+                o.closeQuietly(w);
+            }
+            CreditedClaim c(o);
+            secondMemberTypeRates(c.f);
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0421"));
+            for (const ClerkStep& s : run) s.act(c, w);
+            expectCredited(w);
+            w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+            EXPECT_EQ(shown(w), fresh) << text(shown(w)) << " against " << text(fresh);
+            const std::vector<double> shares = insurerShares(w);
+            for (std::size_t k = 0; k < shares.size(); ++k) {
+                const auto eligible = slashing_clerk::eligibleLeft(
+                    c.f.db(), QString::fromLatin1(o.claim), (inPatient ? 1 : 2) + static_cast<int>(k), "CLERK1");
+                if (eligible) {
+                    EXPECT_LE(shares[k], *eligible + 0.005) << "row " << k + 1;
+                }
+            }
+            o.closeQuietly(w);
+        }
+    }
+}
+
+// A saved credit memo records what it credits as the choices standing give it, so never a share
+// above what is eligible: a slashing that cuts an item while the memo stands lowers what the memo
+// records, in a memo confirmed in the window and in one stored before the claim was opened again.
+TEST(OlderGenerations, ASavedCreditMemoRecordsNoShareAboveWhatIsEligible) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        CreditedClaim c(o);
+        const QString claim = QString::fromLatin1(o.claim);
+        const int first = c.inPatient ? 1 : 2;
+        auto expectMemoWithinEligible = [&] {
+            const db::Recordset memo = c.f.db().query(
+                "SELECT RoomBoard, Drug, Others, OR_ FROM Medicare.tbMedCM WHERE IdNum = ?", {claim});
+            EXPECT_EQ(memo.recordCount(), 1);
+            if (memo.recordCount() != 1) return 0.0;
+            for (int category = first; category <= 4; ++category) {
+                const auto eligible = slashing_clerk::eligibleLeft(c.f.db(), claim, category, "CLERK1");
+                EXPECT_TRUE(eligible) << category;
+                if (eligible) {
+                    EXPECT_LE(memo.at(0, category - 1).toDouble(), *eligible + 0.005) << "category " << category;
+                }
+            }
+            return memo.at(0, 1).toDouble() + memo.at(0, 2).toDouble();
+        };
+        double before = 0;
+        {
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0422"));
+            before = c.credited[c.inPatient ? 1 : 0] + c.credited[c.inPatient ? 2 : 1];
+            slashInWindow(c.r, w, c.cutItem());
+            saveOlder(w);
+        }
+        const double recorded = expectMemoWithinEligible();
+        EXPECT_LT(recorded, before);
+        {
+            SCOPED_TRACE("the stored memo, reopened and slashed again");
+            QDialog& w = o.open(c.f);
+            expectCredited(w);
+            slashInWindow(c.r, w, QStringLiteral("D1"));
+            saveOlder(w);
+        }
+        EXPECT_LT(expectMemoWithinEligible(), recorded);
+    }
+}
+
+// A share the clerk typed before the memo is left as typed when the memo is taken back, whatever
+// was slashed again with the same items meanwhile; the patient's shares are as they stood, whether
+// or not the hospital's options let them follow a typed share (the memo is no typing). Found by the
+// generated orders at ZURB: "Type 2600 in row 1; the credit memo changed, then back" gave the
+// patient 400.00 where it had shown 0.00.
+TEST(OlderGenerations, ACreditMemoTakenBackLeavesATypedRowAsItWas) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]})
+        for (const bool follows : {false, true})
+            for (const bool slashedMeanwhile : {false, true}) {
+                SCOPED_TRACE(std::string(o.name) + (follows ? ", the patient follows" : "") +
+                             (slashedMeanwhile ? ", slashed again under the memo" : ""));
+                CreditedClaim c(o);
+                c.f.context().settings.isAllowPatientAutomaticCompute = follows;
+                QDialog& w = o.open(c.f);
+                ordinaryCase(w);
+                slashInWindow(c.r, w);
+                auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+                typeInto(grid, 1, 2, QStringLiteral("1300"));
+                ASSERT_EQ(grid->TextMatrix(1, 2), "1300.00");
+                // The same slashing without the memo: what it gives is what the memo gives back.
+                if (slashedMeanwhile) slashInWindow(c.r, w);
+                const Shown before = shown(w);
+                c.tickMemo(w);
+                if (slashedMeanwhile) slashInWindow(c.r, w);
+                expectCredited(w);
+                w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+                EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+                o.closeQuietly(w);
+            }
+}
+
+// At ZURB the operation class stands through a change of case type or member type, in whichever
+// order the clerk chooses it, slashes and changes them: the O.R. share is the lower of the class
+// amount, the O.R. bill and, where the hospital slashes, what is eligible, never the rates'.
+TEST(OlderGenerations, AtZURBTheOperationClassStandsThroughACaseTypeOrMemberTypeChange) {
+    struct Case {
+        const char* name;
+        double bill;        // the O.R. bill
+        bool slashes;       // whether the hospital slashes (what is eligible of the O.R.: 500.00)
+        bool classFirst;    // the class chosen before the change
+        bool memberType;    // the change: another member type (else another case type)
+        const char* shown;  // the O.R. share after both
+    };
+    const std::vector<Case> cases{
+        {"Major, then another case type", 4000, false, true, false, "3500.00"},
+        {"another case type, then Major", 4000, false, false, false, "3500.00"},
+        {"Major, then another member type", 4000, false, true, true, "3500.00"},
+        {"Major on a smaller bill, then another case type", 1000, false, true, false, "1000.00"},
+        {"a slashing, Major, then another case type", 4000, true, true, false, "500.00"},
+        {"a slashing, Major, then another member type", 4000, true, true, true, "500.00"},
+        {"a slashing, another member type, then Major", 4000, true, false, true, "500.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OlderFixture f;
+        f.hospital(c.slashes, QStringLiteral("ZURB"));
+        secondMemberTypeRates(f);
+        f.db().execute("UPDATE Billing.tbBillDailyBill SET Amount = ? WHERE IDNum = '1001' AND RevenueID = 'OR'",
+                       {c.bill});
+        ScriptedResponder r;
+        const Older& o = olderWindows()[1];
+        auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+        ordinaryCase(w);
+        if (c.slashes) slashTo(f, w, o, {3000, 2000, 1000, 500});
+        const auto change = [&] {
+            if (c.memberType)
+                pickListRow(w.cmbType, 1);
+            else
+                w.optIntensive->click();
+        };
+        if (c.classFirst) w.optMajor->click();
+        change();
+        if (!c.classFirst) w.optMajor->click();
+        EXPECT_EQ(w.geCompute->TextMatrix(4, 2), c.shown);
+        if (c.slashes) {
+            SCOPED_TRACE("a slashing that leaves the whole O.R. eligible");
+            slashTo(f, w, o, {3000, 2000, 1000, c.bill});
+            EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "3500.00");
+        }
+        const double shownShare = cellAmount(w.geCompute->TextMatrix(4, 2));
+        saveOlder(w);
+        EXPECT_DOUBLE_EQ(stored(f, "1001", "MedOR"), shownShare);
+    }
+}
+
+// An item cut in the slashing window and given back gives the share back: the lower of the ceiling
+// and what is eligible again, as before the cut. The out-patient windows start the clerk's slashing
+// over at each Slashing before a first computation: tagging the item again cuts it again, and the
+// share stays what that slashing leaves eligible.
+TEST(OlderGenerations, AnItemCutAndGivenBackGivesItsShareBack) {
+    for (const Older& o : olderWindows()) {
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true, QStringLiteral("ZQ"));
+        f.db().execute(
+            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES ('7001B', 'PH', 'D2', 700)");
+        ScriptedResponder r;
+        const slashing_clerk::SlashingWindowOpens slashingWindow;
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashInWindow(r, w);
+        const Shown before = shown(w);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        const Shown cut = shown(w);
+        EXPECT_NE(cut, before) << text(cut);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        EXPECT_EQ(shown(w), inPatient ? before : cut) << text(shown(w));
+        o.closeQuietly(w);
+    }
+}
+
+// A day more and back works out room and board alone: the patient's share of a row the clerk
+// chose stays as it stood beside it (found by the generated orders at ZURB without slashing:
+// "Operation class 0; a day less, then back" moved the O.R. patient's share from 2,500.00 to
+// 2,800.00, which the options had left where it was when Minor was chosen).
+TEST(OlderGenerations, ADayMoreAndBackLeavesThePatientsShareOfAChosenRow) {
+    OlderFixture f;
+    f.hospital(false, QStringLiteral("ZURB"));
+    ScriptedResponder r;
+    const Older& o = olderWindows()[1];
+    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+    ordinaryCase(w);
+    w.optMinor->click();
+    ASSERT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
+    const Shown before = shown(w);
+    w.UpDownUp->click();
+    w.UpDownDown->click();
+    EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+    o.closeQuietly(w);
+}
+
+// A package taken off a claim saved under it gives the shares of a claim without one (the rates'
+// against what is eligible), not the package's spread the claim was saved with; and at ZURB the
+// package and the operation class give the same shares in either order (the package's spread
+// stands: the class, like the days, gives nothing under it).
+TEST(OlderGenerations, APackageTakenOffGivesTheSharesOfAClaimWithoutOne) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        Shown rates;
+        {
+            OlderFixture f;
+            f.hospital(false, QStringLiteral("ZQ"));
+            ScriptedResponder r;
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            rates = shown(w);
+            o.closeQuietly(w);
+        }
+        OlderFixture f;
+        f.hospital(false, QStringLiteral("ZQ"));
+        ScriptedResponder r;
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            choosePackage(w, o, "CIRCUMCISION");
+            ASSERT_NE(shown(w).insurer, rates.insurer);
+            saveOlder(w);
+        }
+        QDialog& w = o.open(f);
+        choosePackage(w, o, "NONE");
+        EXPECT_EQ(shown(w).insurer, rates.insurer) << text(shown(w)) << " against " << text(rates);
+        expectSharesAddUp(w, static_cast<int>(rates.insurer.size()));
+        o.closeQuietly(w);
+    }
+    std::vector<Shown> orders;
+    for (const bool classFirst : {true, false}) {
+        SCOPED_TRACE(classFirst ? "Minor, then the package" : "the package, then Minor");
+        OlderFixture f;
+        f.hospital(false, QStringLiteral("ZURB"));
+        ScriptedResponder r;
+        const Older& o = olderWindows()[1];
+        auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+        ordinaryCase(w);
+        if (classFirst) w.optMinor->click();
+        choosePackage(w, o, "CIRCUMCISION");
+        if (!classFirst) w.optMinor->click();
+        orders.push_back(shown(w));
+        o.closeQuietly(w);
+    }
+    EXPECT_EQ(orders[0].insurer, orders[1].insurer) << text(orders[0]) << " against " << text(orders[1]);
+}
+
+// A claim saved with a credit memo number is stored late, as every opening of it after shows it
+// (the memo's number ticks Late Submission): an untouched save of the reopened claim stores the
+// same late code.
+TEST(OlderGenerations, ACreditMemoSavedIsStoredLateAsItReopens) {
+    CreditedClaim c(olderWindows()[1]);
+    c.f.context().settings.isAllowLateSubmission = true;
+    const auto late = [&] {
+        return c.f.db().query("SELECT LateSubmission FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText();
+    };
+    {
+        QDialog& w = c.openCredited(QStringLiteral("CM-2010-0423"));
+        saveOlder(w);
+    }
+    EXPECT_EQ(late(), "2");
+    QDialog& w = c.o.open(c.f);
+    EXPECT_TRUE(w.findChild<QCheckBox*>(QStringLiteral("chkLate"))->isChecked());
+    slashInWindow(c.r, w);  // a reopened claim waits for its slashing
+    saveOlder(w);
+    EXPECT_EQ(late(), "2");
+}
+
+// A stored credit memo taken back, then a day more and back (or another member type and back): the
+// shares the memo credited stay given back; shown again from the saved computation they are what
+// the memo credited, never the nothing saved beside it (which a save would then store as neither
+// asked nor credited).
+TEST(OlderGenerations, AStoredCreditMemoTakenBackKeepsItsSharesThroughAChangeTakenBack) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        CreditedClaim c(o);
+        {
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0424"));
+            saveOlder(w);
+        }
+        QDialog& w = o.open(c.f);
+        w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+        const Shown givenBack = shown(w);
+        EXPECT_EQ(insurerShares(w), c.credited);
+        if (c.inPatient) {
+            w.findChild<QToolButton*>(QStringLiteral("UpDownUp"))->click();
+            w.findChild<QToolButton*>(QStringLiteral("UpDownDown"))->click();
+        } else {
+            auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
+            const int before = types->currentIndex();
+            if (types->count() > 1) {
+                pickListRow(types, (before + 1) % types->count());
+                pickListRow(types, before);
+            }
+        }
+        EXPECT_EQ(insurerShares(w), c.credited) << text(shown(w)) << " against " << text(givenBack);
+        o.closeQuietly(w);
+    }
 }

@@ -18,6 +18,7 @@
 #include "OlderWindows.h"
 #include "SlashingClerk.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/ClaimLookups.h"
 #include "support/Property.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -426,13 +427,40 @@ struct Slash : Step {
 };
 
 // A slashing run as it stands, then an item tagged and tagged back in the slashing window.
+// The out-patient windows start the clerk's slashing over at each Slashing before a first
+// computation: the item tagged again is cut again, so nothing is given back to compare.
 struct SlashTakenBack : Step {
     int item = *rc::gen::inRange(0, 6);
     void run(const bool&, Desk& d) const override {
         if (!d.slash(-1)) return d.check();
+        if (!d.inPatient() && !shared::SavedComputationExists(d.shown)) {
+            for (int k = 0; k < 2 && d.slash(item); ++k) d.check();
+            return d.check();
+        }
         d.takenBack([&] { return d.slash(item); }, [&] { return d.slash(item); }, false);
     }
     void show(std::ostream& os) const override { os << "Slash item " << item << ", then back"; }
+};
+
+// The package taken off: the list's row of no package ("NONE") picked.
+struct PackageOff : Step {
+    void run(const bool&, Desk& d) const override {
+        if (auto* list = packageList(d)) {
+            const int none = list->findText(QStringLiteral("NONE"));
+            if (none >= 0 && none != list->currentIndex()) pickListRow(list, none);
+        }
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "Take the package off"; }
+};
+
+// Processing FP, where the window offers it.
+struct FP : Step {
+    void run(const bool&, Desk& d) const override {
+        if (auto* o = d.control<QRadioButton>("optFP"); o != nullptr && !o->isChecked()) o->click();
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "FP"; }
 };
 
 const char* dayButton(bool up) { return up ? "UpDownUp" : "UpDownDown"; }
@@ -538,6 +566,115 @@ struct Save : Step {
     void show(std::ostream& os) const override { os << "Save"; }
 };
 
+// A change the clerk can make and take back: false where the window does not let him (nothing done).
+struct Change {
+    std::function<bool()> make, back;
+};
+
+// The changes of the steps above by kind: a slashing with an item tagged, another case type,
+// operation class, member type or package, a day more or less.
+Change changeOf(Desk& d, int kind, int arg) {
+    switch (kind) {
+        case 0:
+            return {[&d, arg] { return d.slash(arg); }, [&d, arg] { return d.slash(arg); }};
+        case 1:
+        case 2: {
+            static const char* cases[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+            const char* const* names = kind == 1 ? cases : kClasses;
+            const int count = kind == 1 ? 4 : 3;
+            auto before = std::make_shared<QString>();
+            return {[&d, names, count, arg, before] {
+                        for (int k = 0; k < count; ++k)
+                            if (auto* o = d.control<QRadioButton>(names[k]); o != nullptr && o->isChecked())
+                                *before = QString::fromLatin1(names[k]);
+                        auto* other = d.control<QRadioButton>(names[arg % count]);
+                        if (before->isEmpty() || other == nullptr || other->isChecked()) return false;
+                        other->click();
+                        return true;
+                    },
+                    [&d, before] {
+                        auto* o = d.control<QRadioButton>(before->toLatin1().constData());
+                        if (o == nullptr) return false;
+                        o->click();
+                        return true;
+                    }};
+        }
+        case 3:
+        case 4: {
+            auto before = std::make_shared<int>(-1);
+            auto list = [&d, kind] {
+                return kind == 3 ? d.control<QComboBox>("cmbType") : packageList(d);
+            };
+            return {[list, arg, before] {
+                        QComboBox* l = list();
+                        if (l == nullptr || l->count() < 2 || l->currentIndex() < 0) return false;
+                        *before = l->currentIndex();
+                        const int other = arg % l->count();
+                        if (other == *before) return false;
+                        pickListRow(l, other);
+                        return true;
+                    },
+                    [list, before] {
+                        QComboBox* l = list();
+                        if (l == nullptr) return false;
+                        pickListRow(l, *before);
+                        return true;
+                    }};
+        }
+        default: {
+            const auto press = [&d](bool more) {
+                auto* days = d.control<QLineEdit>("txtDays");
+                auto* b = d.control<QToolButton>(dayButton(more));
+                if (days == nullptr || b == nullptr) return false;
+                const QString was = days->text();
+                b->click();
+                return days->text() != was;
+            };
+            const bool up = arg % 2 == 0;
+            return {[press, up] { return press(up); }, [press, up] { return press(!up); }};
+        }
+    }
+}
+
+// A change made under a credit memo, then the memo taken back: the figures the same change gives
+// where no memo was ticked. The change is first made and taken back twice without the memo (the
+// second time its figures are kept); where taking it back does not give the figures of before
+// (a typed share the rates do not know), nothing is compared.
+struct UnderTheMemo : Step {
+    int kind = *rc::gen::inRange(0, 6);
+    int arg = *rc::gen::inRange(0, 8);
+    void run(const bool&, Desk& d) const override {
+        auto* memo = d.control<QCheckBox>("chkCM");
+        if (memo == nullptr || memo->isChecked()) return d.check();
+        const Change change = changeOf(d, kind, arg);
+        if (!change.make()) return d.check();
+        d.check();
+        if (!change.back()) return d.check();
+        d.check();
+        const QStringList before = figures(*d.w);
+        if (!change.make()) return d.check();
+        const QStringList changed = figures(*d.w);
+        d.check();
+        if (!change.back()) return d.check();
+        d.check();
+        if (figures(*d.w) != before || !tickCreditMemo(d, true)) return d.check();
+        d.check();
+        if (!change.make()) return d.check();
+        d.check();
+        if (!tickCreditMemo(d, false)) return d.check();
+        if (figures(*d.w) != changed)
+            RC_FAIL(QStringLiteral("taken back under the memo: %1, without it: %2")
+                        .arg(figures(*d.w).join(u' '), changed.join(u' '))
+                        .toStdString());
+        d.check();
+    }
+    void show(std::ostream& os) const override {
+        static const char* kinds[] = {"slash item", "case type", "operation class", "member type item",
+                                      "package item", "a day"};
+        os << "Under the credit memo: " << kinds[kind] << " " << arg << ", then the memo taken back";
+    }
+};
+
 // One generated order at one site in one window: a fresh hospital, a second claim of the window's
 // kind billed as the first, and the steps.
 void walk(const QString& site, int window, bool slashes) {
@@ -575,7 +712,7 @@ void walk(const QString& site, int window, bool slashes) {
         rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare,
                                           OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack,
                                           Slash, SlashTakenBack, Days, DaysTakenBack, MemberType,
-                                          MemberTypeTakenBack, Save>());
+                                          MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, Save>());
     d.close();
 }
 

@@ -584,6 +584,7 @@ TEST(ComputationWindow, ConfirmedCreditMemoTakesTheInsurerColumnAndLocksTheGrids
     auto& w = f.open();
     EXPECT_TRUE(w.chkCM->isVisibleTo(&w));
     w.geCompute->setTextMatrix(1, 2, "2,500.00");
+    const QString patient = grid(w, 1, 3);
     r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
     w.chkCM->setChecked(true);
     EXPECT_DOUBLE_EQ(w.dblCM[0], 2500);
@@ -591,10 +592,12 @@ TEST(ComputationWindow, ConfirmedCreditMemoTakesTheInsurerColumnAndLocksTheGrids
     EXPECT_EQ(grid(w, 1, 3), "3000.00");
     EXPECT_FALSE(w.geCompute->AllowEdit());
     EXPECT_FALSE(w.geDoctor->AllowEdit());
-    w.chkCM->setChecked(false);  // unticked: amounts 0, number gone, the credited share given back
+    // Unticked: amounts 0, number gone, the credited share given back and the patient's as it was
+    // (the memo is no typing of the clerk's).
+    w.chkCM->setChecked(false);
     EXPECT_DOUBLE_EQ(w.dblCM[0], 0);
     EXPECT_EQ(cellAmount(grid(w, 1, 2)), 2500);
-    EXPECT_EQ(cellAmount(grid(w, 1, 3)), 500);
+    EXPECT_EQ(grid(w, 1, 3), patient);
     EXPECT_TRUE(w.geCompute->AllowEdit());
     EXPECT_TRUE(r.allAnswered());
     w.blnCloseWithoutPrompt = true;

@@ -57,6 +57,7 @@ void frmMedComputationNew::colourPackageKind() {
 }
 
 void frmMedComputationNew::cmbpackage_Click(int index) {
+    const window::MemoStep step(*this);
     if (index == 0) package::applyChoice(this, cmbpackage[0], [this] { ClearNonRoomShares(); });
 }
 

@@ -61,6 +61,7 @@ void frmMedComputationOPNew::colourPackageKind() {
 }
 
 void frmMedComputationOPNew::cmbPackage_Click(int index) {
+    const window::MemoStep step(*this);
     if (index == 0)
         package::applyChoice(
             this, cmbPackage[0], [this] { ZeroInsurerShare(); }, true);
