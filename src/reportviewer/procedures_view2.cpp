@@ -200,7 +200,8 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
 // purged. Both sides of the union are selected by the core's column names, each removed claim's
 // value given beside its name: what a removed claim no longer keeps (its admission, its filing's
 // numbers) reads as nothing, and a column of the core that a removed claim does not give stops the
-// statement rather than taking its neighbour's value.
+// statement rather than taking its neighbour's value. A removed claim's refund reads as the purge
+// kept it (db::removedClaimRefundsSql), so that a refund paid out is not owed again once purged.
 QString view2ClaimCoreWithRemoved() {
     // Each column of the core, with what a removed claim PK (its package KP, its type's name PT)
     // gives for it.
@@ -224,7 +225,9 @@ QString view2ClaimCoreWithRemoved() {
         {"RTHRemarks", "''"},
         {"Form2Printed", "0"},
         {"Denied", "0"},
-        {"TotalRefunded", "0"},
+        {"TotalRefunded",
+         "ifnull((SELECT RF.RefundedCentavos FROM temp.RemovedClaimRefunds RF WHERE RF.IDNum = PK.IDNum LIMIT 1), "
+         "0) / 100.0"},
         {"Hemo", "0"},
         {"Radio", "0"},
         {"Chemo", "0"},

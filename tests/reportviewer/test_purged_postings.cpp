@@ -361,6 +361,90 @@ TEST_F(PurgedPostings, TheRefundedClaimsListPrintsTheRefundThePanelShows) {
         << qPrintable(listed.front());
 }
 
+// A claim the insurer over-paid, its refund saved in the refund panel or still owed, then purged
+// in the purging window: the refund lists go on listing it as the panel stored it, the refunded
+// claims of the period with its amount, doctors' part and date, and the patient's and the
+// company's refundables with what is owed or was refunded.
+class PurgedRefunds : public PurgedPostings {
+  protected:
+    PurgedRefunds() {
+        payments::registerPaymentProcedures(db().procedures());
+        reports::registerReportProcedures(db().procedures());
+        reports::registerWorkTableProcedures(db().procedures());
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
+    }
+    // The refund lists' lines of claim 1001 in March, the refunded ones or the ones still owed.
+    QStringList refundLists(bool refunded) {
+        QStringList out;
+        if (refunded) {
+            auto& d = reports::dialogInstance<reports::frmReport>();
+            d.setReportType(7);  // the menu's "Refunded Claims"
+            d.window().findChild<QCheckBox*>(QStringLiteral("chkViewAll"))->setChecked(true);
+            for (const QString& line : linesWith(generated(d, QDate(2014, 3, 1), QDate(2014, 3, 31)), "PCV-12"))
+                out << QStringLiteral("Refunded Claims: ") + amounts(line).join(QLatin1Char(' '));
+        }
+        const QString kind = refunded ? QStringLiteral("Refunded") : QString();
+        for (const auto& [file, key, value] : {std::tuple{"ReportRefundablePersonal", "@HOSPNUM", "H0001"},
+                                               std::tuple{"ReportRefundablePerCompany", "@ACCOUNTNUM", "ACME-01"}}) {
+            const QMap<QString, QString> asked{{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {key, value}};
+            const QMap<QString, qint64> listed = rows(QLatin1String(file) + kind + ".rpt", asked, "IDNum", "Amount");
+            for (auto it = listed.begin(); it != listed.end(); ++it)
+                out << QStringLiteral("%1: %2 %3").arg(QLatin1String(file), it.key()).arg(it.value());
+        }
+        // The refunds still owed of the claims discharged in February, and the financial report of
+        // the refunds of the claims last paid in March.
+        const QMap<QString, qint64> owed = rows(
+            "RUR.rpt", {{"@STRSTARTDATE", "02/01/2014"}, {"@STRENDDATE", "02/28/2014"}, {"@MEMBERTYPE", "0"}},
+            "IDNum", "TotalRefunded");
+        for (auto it = owed.begin(); it != owed.end(); ++it)
+            out << QStringLiteral("RUR: %1 %2").arg(it.key()).arg(it.value());
+        const QMap<QString, qint64> financial =
+            rows("AllSites/Financial_Report_Unclaimed_Refunds.rpt",
+                 {{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {"@REPORTTYPE", refunded ? "R" : "U"}},
+                 "IDNum", refunded ? "Refunded" : "Refundable");
+        for (auto it = financial.begin(); it != financial.end(); ++it)
+            out << QStringLiteral("Financial: %1 %2").arg(it.key()).arg(it.value());
+        // The refundables of the receipt that paid the claim.
+        const QMap<QString, QString> receipt{{"@ORNUMBER", "OR100"}, {"@MEMBERTYPE", "1"}};
+        const QMap<QString, qint64> perReceipt = rows("RefundablePerOR.rpt", receipt, "IDNum", "Refundable");
+        const QMap<QString, qint64> refundedPerReceipt = rows("RefundablePerOR.rpt", receipt, "IDNum", "Refunded");
+        for (auto it = perReceipt.begin(); it != perReceipt.end(); ++it)
+            out << QStringLiteral("Per receipt: %1 %2 %3").arg(it.key()).arg(it.value()).arg(refundedPerReceipt.value(it.key()));
+        return out;
+    }
+};
+
+TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) {
+    auto& w = payments::frmPaymentList::instance();
+    w.setIdNum(QStringLiteral("1001"));
+    responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-12"));
+        testing_support::typeOver(*w.txtRefund, QStringLiteral("400.00"));
+        testing_support::typeOver(*w.txtDoctorRefunded, QStringLiteral("100.00"));
+        w.cmdOk->click();
+        testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
+        w.cmdSaveRefunded->click();
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(responder_.allAnswered());
+    const QStringList before = refundLists(true);
+    EXPECT_EQ(before, (QStringList{"Refunded Claims: 400.00 100.00", "ReportRefundablePersonal: 1001 40000",
+                                   "ReportRefundablePerCompany: 1001 40000", "RUR: 1001 40000",
+                                   "Financial: 1001 40000", "Per receipt: 1001 50000 40000"}));
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(true), before);
+}
+
+TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {
+    const QStringList before = refundLists(false);
+    EXPECT_EQ(before, (QStringList{"ReportRefundablePersonal: 1001 50000", "ReportRefundablePerCompany: 1001 50000",
+                                   "RUR: 1001 0", "Financial: 1001 50000", "Per receipt: 1001 50000 0"}));
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(false), before);
+}
+
 // The doctors' share refunded counts against a claim's paid figure where the doctors' payments
 // count on its paid side (a case rate the hospital files with the doctors' fees), and nowhere
 // else; the refunded-claims list prints it as refunded on both.
