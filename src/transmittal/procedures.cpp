@@ -43,7 +43,7 @@ QString typeCondition(const db::Params& args, bool byCaseType, std::size_t subTy
     if (byCaseType)
         return QStringLiteral(" AND ") +
                operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
-    QString condition = QStringLiteral(" AND A.MemberType = ?");
+    QString condition = QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
     params.push_back(transmittalArg(args, 1));
     if (args.size() > subTypeArg) {
         condition += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
@@ -198,7 +198,7 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         sql +=
             QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 0).toInt() - 1));
     } else {
-        sql += QStringLiteral(" AND ifnull(A.MemberType, '1') = ?");
+        sql += QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
         params.push_back(transmittalArg(args, 0));
     }
     if (byPeriod) {
@@ -296,7 +296,7 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "
         "VO.IDNum = A.IDNum LEFT "
         "JOIN Medicare.tbMedMember M ON M.MemberNumber = "
-        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = A.MemberType ");
+        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = claimMemberType(A.MemberType) ");
     db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
     if (kind == 2 || kind == 4)
         sql += QStringLiteral(
@@ -311,7 +311,7 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
             "RefiledDate "
             ">= ?1 AND RefiledDate < ?2)");
     if (!type.isEmpty() && type != QLatin1String("0")) {
-        sql += QStringLiteral(" AND A.MemberType = ?3");
+        sql += QStringLiteral(" AND claimMemberType(A.MemberType) = ?3");
         params.push_back(type);
     }
     return c.query(sql + QStringLiteral(" ORDER BY [Patient Name], A.IDNum"), params,
@@ -353,15 +353,15 @@ void addQualityObjectives(db::Connection& c, const QDate& month) {
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
-            "Transmitted, OnTime, TargetDays) SELECT ?1, ifnull(A.MemberType, '1'), ifnull(T.Name, ''), "
+            "Transmitted, OnTime, TargetDays) SELECT ?1, claimMemberType(A.MemberType), ifnull(T.Name, ''), "
             "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
             "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(%1) <= 30 THEN 1 ELSE 0 "
             "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbmedtype T ON "
             "CAST(T.code AS "
-            "TEXT) = ifnull(A.MemberType, '1') WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
-            "ifnull(A.MemberType, '1')")
+            "TEXT) = claimMemberType(A.MemberType) WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
+            "claimMemberType(A.MemberType)")
             .arg(shared::claimDischargeSql(QStringLiteral("A"))),
         {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
         QStringLiteral("MedicRep_GenerateQualityObjective"));
