@@ -172,13 +172,16 @@ db::Recordset MedicRep_UnreceivedClaims(db::Connection& c, const db::Params& arg
                        QStringLiteral("MedicRep_UnreceivedClaims"));
 }
 
-// (member type, start, end): over-paid claims of the period whose refund is still owed.
+QString view2ClaimCoreWithRemoved();
+
+// (member type, start, end): over-paid claims of the period whose refund is still owed, purged ones
+// among them: a refund owed is owed still once its claim is purged.
 db::Recordset MedicRep_UnclaimedRefunds(db::Connection& c, const db::Params& args) {
     return view2DischargedClaims(
         c, args, 1, 0,
         QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND "
                        "CAST(round(c.TotalRefunded * 100) AS INTEGER) < c.PaidCentavos - c.ClaimCentavos"),
-        {}, QStringLiteral("MedicRep_UnclaimedRefunds"));
+        {}, QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved());
 }
 
 // (start, end, member type): the claims of the period carrying an eClaims tracking number.

@@ -3,6 +3,7 @@
 #include "TransmittalSite.h"
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -310,9 +311,10 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
             "AND TransDate < ?2 UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE TagRefiled = 1 AND "
             "RefiledDate "
             ">= ?1 AND RefiledDate < ?2)");
-    if (!type.isEmpty() && type != QLatin1String("0")) {
+    // Every type when the window asks for every type, as every list reads it.
+    if (const QString asked = db::askedMemberType(type); !asked.isEmpty()) {
         sql += QStringLiteral(" AND claimMemberType(A.MemberType) = ?3");
-        params.push_back(type);
+        params.push_back(asked);
     }
     return c.query(sql + QStringLiteral(" ORDER BY [Patient Name], A.IDNum"), params,
                    QStringLiteral("Medic_GetClaimsTransmitted"));

@@ -373,7 +373,14 @@ class PurgedRefunds : public PurgedPostings {
         reports::registerWorkTableProcedures(db().procedures());
         db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
     }
-    // The refund lists' lines of claim 1001 in March, the refunded ones or the ones still owed.
+    // The lines of claim 1001 (the visit 2001B, over-paid too, has its own).
+    static QStringList ofClaim1001(const QStringList& lines) {
+        QStringList out;
+        for (const QString& line : lines)
+            if (!line.contains(QStringLiteral("2001B"))) out << line;
+        return out;
+    }
+    // The refund lists' lines in March, the refunded ones or the ones still owed.
     QStringList refundLists(bool refunded) {
         QStringList out;
         if (refunded) {
@@ -399,7 +406,7 @@ class PurgedRefunds : public PurgedPostings {
         for (auto it = owed.begin(); it != owed.end(); ++it)
             out << QStringLiteral("RUR: %1 %2").arg(it.key()).arg(it.value());
         const QMap<QString, qint64> financial =
-            rows("AllSites/Financial_Report_Unclaimed_Refunds.rpt",
+            rows("DEMO/Financial_Report_Unclaimed_Refunds.rpt",
                  {{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {"@REPORTTYPE", refunded ? "R" : "U"}},
                  "IDNum", refunded ? "Refunded" : "Refundable");
         for (auto it = financial.begin(); it != financial.end(); ++it)
@@ -430,19 +437,21 @@ TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) 
     ui::showModal(w);
     ASSERT_TRUE(responder_.allAnswered());
     const QStringList before = refundLists(true);
-    EXPECT_EQ(before, (QStringList{"Refunded Claims: 400.00 100.00", "ReportRefundablePersonal: 1001 40000",
-                                   "ReportRefundablePerCompany: 1001 40000", "RUR: 1001 40000",
-                                   "Financial: 1001 40000", "Per receipt: 1001 50000 40000"}));
+    EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
+              "Refunded Claims: 400.00 100.00\nReportRefundablePersonal: 1001 40000\n"
+              "ReportRefundablePerCompany: 1001 40000\nRUR: 1001 40000\nFinancial: 1001 40000\n"
+              "Per receipt: 1001 50000 40000");
     purgeInTheWindow();
-    EXPECT_EQ(refundLists(true), before);
+    EXPECT_EQ(refundLists(true).join('\n').toStdString(), before.join('\n').toStdString());
 }
 
 TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {
     const QStringList before = refundLists(false);
-    EXPECT_EQ(before, (QStringList{"ReportRefundablePersonal: 1001 50000", "ReportRefundablePerCompany: 1001 50000",
-                                   "RUR: 1001 0", "Financial: 1001 50000", "Per receipt: 1001 50000 0"}));
+    EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
+              "ReportRefundablePersonal: 1001 50000\nReportRefundablePerCompany: 1001 50000\nRUR: 1001 0\n"
+              "Financial: 1001 50000\nPer receipt: 1001 50000 0");
     purgeInTheWindow();
-    EXPECT_EQ(refundLists(false), before);
+    EXPECT_EQ(refundLists(false).join('\n').toStdString(), before.join('\n').toStdString());
 }
 
 // The doctors' share refunded counts against a claim's paid figure where the doctors' payments

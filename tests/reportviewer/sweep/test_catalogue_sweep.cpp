@@ -1305,7 +1305,8 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     EXPECT_TRUE(unswept.isEmpty()) << "entries of the dispatch table not swept at " << GetParam() << ": "
                                    << unswept.join(QStringLiteral(", ")).toStdString();
     std::cout << "[ catalogue ] " << GetParam() << ": " << table.size() << " entries in the dispatch table, "
-              << table.size() - unswept.size() << " swept" << std::endl;
+              << std::count_if(table.begin(), table.end(), [&](const QString& e) { return before.count(e) > 0; })
+              << " swept, " << kNeverOnTheMenu.size() << " on no menu" << std::endl;
     std::cout << "[ catalogue ] " << GetParam() << ": " << reached.size() << " reports from " << before.size()
               << " menu entries; " << memberTypeEntries << " entries with \"View All Member Type\"; "
               << paymentEntries.size() << " entries reading payments, " << receiptReports
