@@ -1,6 +1,7 @@
-// A test over the statements themselves: every report template, with the procedure it names, is
-// run while SQLite reports each column its statements read and the values they bind, under every
-// choice its requesters send and at every site, so that each branch of its procedures is read. Every
+// A test over the statements themselves: every report template, with the procedure it names, and
+// every procedure the windows call without a template, is run while SQLite reports each column its
+// statements read and the values they bind, under every choice and number its requesters send and
+// at every site, so that each branch of its procedures is read. Every
 // read of the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid), of the receipts'
 // postings (tbMedPayment, tbMedPurgedPayment) and of a claim's refund (tbMedPatient isRefunded,
 // RefundDate, TotalRefunded, DoctorRefunded) must come through the one reader of that figure: the
