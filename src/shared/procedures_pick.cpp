@@ -331,7 +331,7 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             "ClaimCentavos, PurgedBy, PurgedOn, PackageID, PatientType, TransDate, Received, "
             "DoctorsPFCentavos, Accommodation, Admitted, RoomBoardCentavos, DrugCentavos, OthersCentavos, "
             "ORCentavos, DeductionCentavos, isRefunded, RefundDate, TotalRefunded, DoctorRefunded, VoucherNum, "
-            "DebitMemo, HospNum) "
+            "DebitMemo, HospNum, HeldDoctorsFees) "
             "SELECT H.IDNum, %2, claimMemberType(H.MemberType), %1, %3, ?2, getdate(), "
             "(SELECT A.PackageID FROM Medicare.tbMedActual A WHERE A.IDNum = H.IDNum LIMIT 1), "
             "CASE WHEN EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum) "
@@ -341,9 +341,10 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             "(SELECT F.AccomodationType FROM Medicare.tbMedConfinementInfo F WHERE F.IDNum = H.IDNum "
             "ORDER BY F.AccomodationType = 'N' DESC LIMIT 1), %5, "
             "K.RoomBoardCentavos, K.DrugCentavos, K.OthersCentavos, K.ORCentavos, K.DeductionCentavos, "
-            "H.isRefunded, H.RefundDate, H.TotalRefunded, H.DoctorRefunded, H.VoucherNum, H.DebitMemo, "
-            "coalesce((SELECT A.HospNum FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum), "
-            "(SELECT O.HospNum FROM Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum), H.HospNum) "
+            "ifnull(H.isRefunded, 0), H.RefundDate, H.TotalRefunded, H.DoctorRefunded, H.VoucherNum, "
+            "H.DebitMemo, coalesce((SELECT A.HospNum FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum), "
+            "(SELECT O.HospNum FROM Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum), H.HospNum), "
+            "CASE WHEN %7 THEN 1 ELSE 0 END "
             "FROM Medicare.tbMedPatient H LEFT JOIN (%6) K ON K.IDNum = H.IDNum "
             "WHERE H.IDNum = ?1 AND (EXISTS (SELECT 1 FROM "
             "Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM "
@@ -351,7 +352,7 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             "100) AS INTEGER) <> 0))")
             .arg(patient, claimDischargeSql(QStringLiteral("H")), claimAmountCentavosSql(QStringLiteral("H")),
                  db::claimReceivedSql(QStringLiteral("H")), claimAdmissionSql(QStringLiteral("H")),
-                 db::claimDeductionsSql()),
+                 db::claimDeductionsSql(), db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
         {idNum, user}, where);
 }
 

@@ -380,6 +380,23 @@ class PurgedRefunds : public PurgedPostings {
             if (!line.contains(QStringLiteral("2001B"))) out << line;
         return out;
     }
+    // The clerk saves claim 1001's refund in the payment list's refund panel, dated 03/12/2014.
+    void refundInThePanel(const QString& refund, const QString& doctors) {
+        auto& w = payments::frmPaymentList::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
+            w.cmdActivate->click();
+            w.chkRefund->click();
+            testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-12"));
+            testing_support::typeOver(*w.txtRefund, refund);
+            testing_support::typeOver(*w.txtDoctorRefunded, doctors);
+            w.cmdOk->click();
+            testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
+            w.cmdSaveRefunded->click();
+        });
+        ui::showModal(w);
+        ASSERT_TRUE(responder_.allAnswered());
+    }
     // The refund lists' lines in March, the refunded ones or the ones still owed.
     QStringList refundLists(bool refunded) {
         QStringList out;
@@ -422,20 +439,7 @@ class PurgedRefunds : public PurgedPostings {
 };
 
 TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) {
-    auto& w = payments::frmPaymentList::instance();
-    w.setIdNum(QStringLiteral("1001"));
-    responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
-        w.cmdActivate->click();
-        w.chkRefund->click();
-        testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-12"));
-        testing_support::typeOver(*w.txtRefund, QStringLiteral("400.00"));
-        testing_support::typeOver(*w.txtDoctorRefunded, QStringLiteral("100.00"));
-        w.cmdOk->click();
-        testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
-        w.cmdSaveRefunded->click();
-    });
-    ui::showModal(w);
-    ASSERT_TRUE(responder_.allAnswered());
+    refundInThePanel(QStringLiteral("400.00"), QStringLiteral("100.00"));
     const QStringList before = refundLists(true);
     EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
               "Refunded Claims: 400.00 100.00\nReportRefundablePersonal: 1001 40000\n"
@@ -443,6 +447,34 @@ TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) 
               "Per receipt: 1001 50000 40000");
     purgeInTheWindow();
     EXPECT_EQ(refundLists(true).join('\n').toStdString(), before.join('\n').toStdString());
+}
+
+// The doctors' share refunded counts on a case-rate claim that holds its doctors' fees, whether or
+// not a doctor's payment is on file, before its purge and after it alike.
+TEST_F(PurgedRefunds, ADoctorsRefundCountsOnAPurgedCaseRateClaimAsItDidBefore) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2';
+        UPDATE Medicare.tbMedPayment SET Amount = 12000 WHERE IDNum = '1001';
+    )");
+    refundInThePanel(QStringLiteral("100.00"), QStringLiteral("200.00"));
+    const QStringList before = refundLists(true);
+    EXPECT_TRUE(ofClaim1001(before).contains(QStringLiteral("ReportRefundablePersonal: 1001 30000")))
+        << before.join('\n').toStdString();
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(true).join('\n').toStdString(), before.join('\n').toStdString());
+}
+
+// A claim purged before the purge kept its refund (the columns the upgrade adds are empty on its
+// row) is on no refund list, owed or refunded, as it was on none then.
+TEST_F(PurgedRefunds, AClaimPurgedBeforeItsRefundWasKeptIsOnNoRefundList) {
+    refundInThePanel(QStringLiteral("500.00"), QStringLiteral("0.00"));
+    purgeInTheWindow();
+    db().execute(
+        "UPDATE Medicare.tbMedPurgedClaim SET isRefunded = NULL, RefundDate = NULL, TotalRefunded = NULL, "
+        "DoctorRefunded = NULL, VoucherNum = NULL, DebitMemo = NULL, HospNum = NULL, HeldDoctorsFees = NULL");
+    for (const bool refunded : {true, false})
+        EXPECT_TRUE(ofClaim1001(refundLists(refunded)).isEmpty())
+            << ofClaim1001(refundLists(refunded)).join('\n').toStdString();
 }
 
 TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {

@@ -263,10 +263,10 @@ QString removedClaimRefundsSql() {
                "SELECT RRF.IDNum AS IDNum, ifnull(RRF.PatientName, '') || ' (PURGED)' AS Patient, RRF.HospNum AS "
                "HospNum, RRF.Discharged AS Discharged, RRF.MemberType AS MemberType, ifnull(RRF.ClaimCentavos, 0) "
                "AS ClaimCentavos, %1 AS Refunded, %2 AS RefundDate, %3 AS HospitalRefundedCentavos, %4 AS "
-               "DoctorsRefundedCentavos, (%3 + CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedPurgedPayment RRH "
-               "WHERE RRH.IDNum = RRF.IDNum AND RRH.DocCode IS NOT NULL AND ifnull(RRH.HeldDoctorsFees, 0) = 1) "
-               "THEN %4 ELSE 0 END) AS RefundedCentavos, ifnull(RRF.VoucherNum, '') AS VoucherNum, "
-               "ifnull(RRF.DebitMemo, '') AS DebitMemo FROM Medicare.tbMedPurgedClaim RRF")
+               "DoctorsRefundedCentavos, (%3 + CASE WHEN ifnull(RRF.HeldDoctorsFees, 0) = 1 THEN %4 ELSE 0 END) "
+               "AS RefundedCentavos, ifnull(RRF.VoucherNum, '') AS VoucherNum, "
+               "ifnull(RRF.DebitMemo, '') AS DebitMemo FROM Medicare.tbMedPurgedClaim RRF "
+               "WHERE RRF.isRefunded IS NOT NULL")
         .arg(claimRefundStandsSql(QStringLiteral("RRF")), claimRefundDateSql(QStringLiteral("RRF")),
              claimHospitalRefundedCentavosSql(QStringLiteral("RRF")),
              claimDoctorsRefundedCentavosSql(QStringLiteral("RRF")));

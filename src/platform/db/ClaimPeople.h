@@ -216,8 +216,9 @@ QString removedClaimsViewSql();
 // paid out stays on the refund lists once its claim is purged. Columns: IDNum, Patient (the kept
 // name and " (PURGED)"), HospNum, Discharged, MemberType, ClaimCentavos, Refunded, RefundDate,
 // HospitalRefundedCentavos, DoctorsRefundedCentavos, RefundedCentavos (the doctors' share counted
-// where the claim held its doctors' fees, as its kept doctors' payments count on its paid side),
-// VoucherNum and DebitMemo. Every connection holds it as temp.RemovedClaimRefunds.
+// where the claim held its doctors' fees when it was purged, claimHoldsDoctorsFeesSql, as a live
+// claim's is), VoucherNum and DebitMemo. A claim purged before its refund was kept is not among
+// them: it is on no refund list, as then. Every connection holds it as temp.RemovedClaimRefunds.
 QString removedClaimRefundsSql();
 QString removedClaimRefundsViewSql();
 // The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
