@@ -321,7 +321,9 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
 }
 
 // The status of the claims transmitted in a period: admission number, transmittal date, the date
-// the insurer's payment was posted, the date it received the claim, the reason of a return.
+// the insurer's payment was posted, the date it received the claim, the reason of a return while
+// the claim waits to be filed again (as the returned-claims list reads a return): a claim refiled
+// since shows none.
 db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
     const QDate start = db::argument(args, 0).toDate();
     const QDate end = db::argument(args, 1).toDate();
@@ -332,13 +334,14 @@ db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
             "ifnull((SELECT strftime('%m/%d/%Y', min(P.DatePaid)) FROM temp.PaymentFigures P WHERE P.IDNum "
             "= "
             "A.IDNum), '') AS [Processed Date], ifnull(strftime('%m/%d/%Y', A.PHICReceived), '') AS "
-            "[PHIC Received Date], CASE WHEN A.isTagRTH = 1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
+            "[PHIC Received Date], CASE WHEN %1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
             "[Reason Denied] FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum WHERE A.TagTransmittal = 1 AND A.TransDate "
             ">= ? "
             "AND "
-            "A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
+            "A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
+            .arg(db::claimAwaitsRefilingSql(QStringLiteral("A"))),
         {start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)},
         QStringLiteral("Medic_ClaimStatus"));
 }
