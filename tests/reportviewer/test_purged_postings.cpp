@@ -34,6 +34,7 @@
 #include "support/ClerkSteps.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
+#include "transmittal/procedures.h"
 
 namespace {
 
@@ -380,8 +381,9 @@ class PurgedRefunds : public PurgedPostings {
             if (!line.contains(QStringLiteral("2001B"))) out << line;
         return out;
     }
-    // The clerk saves claim 1001's refund in the payment list's refund panel, dated 03/12/2014.
-    void refundInThePanel(const QString& refund, const QString& doctors) {
+    // The clerk saves claim 1001's refund in the payment list's refund panel, dated 03/12/2014;
+    // when `refusal` is given, the save is refused with those words.
+    void refundInThePanel(const QString& refund, const QString& doctors, const QString& refusal = {}) {
         auto& w = payments::frmPaymentList::instance();
         w.setIdNum(QStringLiteral("1001"));
         responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
@@ -394,6 +396,7 @@ class PurgedRefunds : public PurgedPostings {
             testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
             w.cmdSaveRefunded->click();
         });
+        if (!refusal.isEmpty()) responder_.expectMessage(refusal);
         ui::showModal(w);
         ASSERT_TRUE(responder_.allAnswered());
     }
@@ -462,6 +465,46 @@ TEST_F(PurgedRefunds, ADoctorsRefundCountsOnAPurgedCaseRateClaimAsItDidBefore) {
         << before.join('\n').toStdString();
     purgeInTheWindow();
     EXPECT_EQ(refundLists(true).join('\n').toStdString(), before.join('\n').toStdString());
+}
+
+// A refund gives back what the insurer paid over the claim and no more: above it, counting the
+// doctors' share where the claim holds their fees, the panel says so and stores nothing; the whole
+// over-payment is stored.
+TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
+    const auto stored = [&] {
+        return db()
+            .query("SELECT ifnull(isRefunded, 0) || '|' || CASE WHEN TotalRefunded IS NULL THEN 'none' ELSE "
+                   "printf('%.2f', TotalRefunded) END || '|' || CASE WHEN DoctorRefunded IS NULL THEN 'none' "
+                   "ELSE printf('%.2f', DoctorRefunded) END FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toText();
+    };
+    const struct {
+        const char* claim;
+        const char* setUp;
+        const char* over;
+        const char* refused[2];
+        const char* saved[2];
+        const char* stored;
+    } cases[] = {
+        {"500.00 over", "SELECT 1", "The refund of 5,000.00 is more than the insurer paid over the claim (500.00)",
+         {"5000.00", "0.00"}, {"500.00", "0.00"}, "1|500.00|0.00"},
+        {"case rate, 1,318.00 over",
+         "UPDATE Medicare.tbMedActual SET PackageID = '2'; UPDATE Medicare.tbMedPayment SET Amount = 12000",
+         "The refund of 1,400.00 is more than the insurer paid over the claim (1,318.00)",
+         {"1200.00", "200.00"}, {"1118.00", "200.00"}, "1|1118.00|200.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.claim);
+        db().executeScript(k.setUp);
+        db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, DoctorRefunded = NULL, "
+                     "RefundDate = NULL, VoucherNum = NULL WHERE IDNum = '1001'");
+        refundInThePanel(QString::fromLatin1(k.refused[0]), QString::fromLatin1(k.refused[1]),
+                         QString::fromLatin1(k.over));
+        EXPECT_EQ(stored(), "0|none|none");
+        refundInThePanel(QString::fromLatin1(k.saved[0]), QString::fromLatin1(k.saved[1]));
+        EXPECT_EQ(stored(), k.stored);
+    }
 }
 
 // A claim purged before the purge kept its refund (the columns the upgrade adds are empty on its
@@ -910,3 +953,35 @@ TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsDeductionsWereKeptLeave
 }
 
 }  // namespace
+
+// Both readers of the claims' status give a return's reason only while the claim waits to be
+// filed again, as the returned-claims list reads a return: a claim refiled since, received or not,
+// shows none.
+TEST_F(PurgedPostings, TheStatusOfClaimsGivesAReturnsReasonOnlyWhileTheClaimWaitsToBeRefiled) {
+    transmittal::registerTransmittalProcedures(db().procedures());
+    const struct {
+        const char* state;
+        const char* sql;
+        bool reasonShown;
+    } states[] = {
+        {"returned", "TagRefiled = 0, RefiledDate = NULL, PHICRefiledReceived = NULL", true},
+        {"refiled", "TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', PHICRefiledReceived = NULL", false},
+        {"refiled and received",
+         "TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', PHICRefiledReceived = '2014-03-08 00:00:00'", false},
+        {"refiled before a second return", "TagRefiled = 1, RefiledDate = '2014-02-27 09:00:00'", true},
+    };
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-20 10:00:00', "
+        "TransmittalNum = 'T1', PHICReceived = '2014-02-25 00:00:00', isTagRTH = 1, "
+        "RTHDate = '2014-03-01 00:00:00', RTHRemarks = 'LACKING CF2' WHERE IDNum = '1001'");
+    for (const auto& k : states) {
+        SCOPED_TRACE(k.state);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = '1001'").arg(k.sql));
+        const QString printed = dump("rptClaimStatus.rpt", {{"@STARTDATE", "02/01/2014"}, {"@ENDDATE", "02/28/2014"}});
+        ASSERT_TRUE(printed.contains("1001")) << printed.toStdString();
+        EXPECT_EQ(printed.contains("LACKING CF2"), k.reasonShown) << printed.toStdString();
+        const db::Recordset listed = db().call("Medic_ClaimStatus", {QDate(2014, 2, 1), QDate(2014, 2, 28)});
+        ASSERT_EQ(listed.recordCount(), 1);
+        EXPECT_EQ(listed.at(0, "Reason Denied").toText(), k.reasonShown ? "LACKING CF2" : "");
+    }
+}
