@@ -31,6 +31,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
 #include "support/ClerkSteps.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
@@ -911,6 +912,53 @@ TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptIts
     // The receipt's use: both claims' payments and doctors' payments, the purged one's among them.
     EXPECT_EQ(centavos("SELECT sum(Centavos) / 100.0 FROM temp.ReceiptDraws WHERE ORNumber = 'OR100'"),
               88200 + 112000 + 240000 + 65587);
+}
+
+// A data folder of the release before purged claims kept their refunds, holding claim 1002 purged
+// then (claimed 1,900.00, paid 2,400.00 under OR100, refunded or not, the row does not say):
+// upgraded by the program, the claim is on no refund list, owed or refunded, as it was on none.
+TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsRefundWasKeptIsOnNoRefundList) {
+    shared::ContextScope scope;
+    testing_support::TestDatabase made(schemaBefore(868));
+    made.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H0002', 'SANTOS', 'PEDRO');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+            ('1002', 'H0002', '2014-02-16 08:30:00', '2014-02-20 10:00:00');
+        INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                                 RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn)
+            VALUES ('1002', 'OR100', 1, NULL, 2400, '2014-03-10', 0, 2400, 'SANTOS, PEDRO', '1', 'SUPER1',
+                    '2014-06-01 09:00:00');
+        INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos,
+                                               PurgedBy, PurgedOn, PatientType, Received, DoctorsPFCentavos)
+            VALUES ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 190000, 'SUPER1', '2014-06-01 09:00:00',
+                    'I', 1, 0);
+    )");
+    made.take().reset();
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    ASSERT_TRUE(upgraded->olderThan().isEmpty());
+    db::Connection& c = *upgraded;
+    payments::registerPaymentProcedures(c.procedures());
+    reportviewer::registerProcedures(c.procedures());
+    shared::registerClaimListProcedures(c.procedures());
+    const auto listed = [](const db::Recordset& rs) {
+        QStringList ids;
+        for (int r = 0; r < rs.recordCount(); ++r) ids << rs.at(r, "IDNum").toText().trimmed();
+        return ids;
+    };
+    for (const char* kind : {"1", "0"})
+        EXPECT_EQ(listed(c.call("Medicare..MedicRep_Refundables",
+                                {QStringLiteral("PERSONAL"), QString(), QStringLiteral("03/01/2014"),
+                                 QStringLiteral("03/31/2014"), QString::fromLatin1(kind)})),
+                  QStringList())
+            << kind;
+    EXPECT_EQ(listed(c.call("Medicare..MedicRep_UnclaimedRefunds",
+                            {QStringLiteral("0"), QStringLiteral("02/01/2014"), QStringLiteral("02/28/2014")})),
+              QStringList());
+    for (const char* kind : {"U", "R"})
+        EXPECT_EQ(listed(c.call("Medicare..MedicRep_FinancialRefunds",
+                                {QStringLiteral("03/01/2014"), QStringLiteral("03/31/2014"), QString::fromLatin1(kind)})),
+                  QStringList())
+            << kind;
 }
 
 // A data folder of a release that kept a purged claim's debit but not the deductions from its
