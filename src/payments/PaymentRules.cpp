@@ -149,4 +149,14 @@ std::optional<Money> readAmountBox(const QString& text, const QString& boxName, 
     return std::nullopt;
 }
 
+bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* problem) {
+    const Money over = paid > amount ? paid - amount : Money{};
+    if (refunded <= over) return true;
+    if (problem)
+        *problem = QStringLiteral("The refund of %1 is more than the insurer paid over the claim (%2): "
+                                  "a refund gives back the over-payment and no more.")
+                       .arg(refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")));
+    return false;
+}
+
 }  // namespace payments

@@ -67,6 +67,11 @@ ClaimStatus claimStatus(Money hospitalClaim, Money paid, bool hasPayments, Money
 // The status word alone, for lists.
 QString statusWord(PaidStatus status);
 
+// A refund gives back what the insurer paid over the claim, and no more: the refund as the claim's
+// figures count it (the hospital's share, and the doctors' where the claim holds their fees)
+// above the over-payment (paid less the claim's amount) is refused, and `problem` says so.
+bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* problem = nullptr);
+
 // What a key does in a payment amount box.
 enum class KeyVerdict { Pass, Refuse, NextField };
 // The payment amount box: digits, Backspace and one decimal point with at most two digits behind

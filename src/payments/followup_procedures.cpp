@@ -73,7 +73,7 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
     };
     return QStringLiteral(
                "SELECT '' AS Mark, {patient} AS PatientName, ifnull(X.MemberNumber, '') AS MemberNumber, "
-               "ifnull(X.MemberType, '') AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', X.Discharged), "
+               "claimMemberType(X.MemberType) AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', X.Discharged), "
                "'') "
                "AS Discharged, printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / "
                "100.0) AS Payments, {roomboard} AS RoomBoard, {drugs} AS Drugs, {others} AS Others, {or} AS "

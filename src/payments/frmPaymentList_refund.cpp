@@ -182,9 +182,28 @@ void frmPaymentList::cmdSaveRefunded_Click() {
         picRefunded->show();
         return;
     }
+    const bool ticked = chkRefund->isChecked();
+    if (ticked) {
+        // Bounded by the claim's figures as they stand now, another clerk's payments included. A
+        // refund already stored above it (by an older release) may be saved again or lowered, so
+        // that an untouched save goes through as it was.
+        store::ClaimFigures figures;
+        try {
+            figures = store::claimFigures(idNum_);
+        } catch (const db::DbError& e) {
+            tellDbError(e);
+            return;
+        }
+        const Money counted = *amount + (figures.package ? *doctors : Money{});
+        if (counted > figures.refunded &&
+            !refundWithinOverPayment(figures.amount, figures.paid, counted, &problem)) {
+            ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+            picRefunded->show();
+            return;
+        }
+    }
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Refunded"));
     if (!signoff) return;
-    const bool ticked = chkRefund->isChecked();
     try {
         store::saveRefund(labelIdNum(),
                           {ticked, dpRefund->date(), *amount, txtVoucherNum->text(), txtDebitMemo->text(),

@@ -352,7 +352,8 @@ db::Recordset Medic_LoadListORPayment(db::Connection& c, const db::Params& args)
 }
 
 // The ORs under which insurer payments were posted for claims of one member type (member-type
-// code, search text): ORNumber, Date (its latest payment, "MM/dd/yyyy"), Claims, Amount (what its
+// code, "0" or "ALL" for every type, search text): ORNumber, Date (its latest payment,
+// "MM/dd/yyyy"), Claims, Amount (what its
 // payments drew on it, each the split less the tax however the site stores it, to the centavo). A
 // search text keeps the ORs whose number begins with it, with or without the "OR" in front.
 db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
@@ -360,14 +361,16 @@ db::Recordset Medic_ORList(db::Connection& c, const db::Params& args) {
         QStringLiteral("SELECT P.ORNumber AS [OR. #], strftime('%m/%d/%Y', max(P.DatePaid)) AS Date, "
                        "count(DISTINCT P.IDNum) AS Claims, printf('%.2f', sum(P.Cash) / 100.0) AS Amount "
                        "FROM (%1) P "
-                       "WHERE (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
+                       "WHERE (askedMemberType(?1) IS NULL OR P.MemberType = askedMemberType(?1)) "
+                       "AND (?2 = '' OR P.ORNumber LIKE ?2 || '%' "
                        "OR P.ORNumber LIKE 'OR' || ?2 || '%') GROUP BY P.ORNumber "
                        "ORDER BY max(P.DatePaid) DESC, P.ORNumber")
-            .arg(db::receiptPostingsSql(QStringLiteral("?1"))),
+            .arg(db::receiptPostingsSql(QString())),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORList"));
 }
 
-// The claims of one member type that an OR paid (OR number, member-type code): Adm. #, Patient
+// The claims of one member type that an OR paid (OR number, member-type code, "0" or "ALL" for
+// every type): Adm. #, Patient
 // Name, Amount (what the OR paid the claim, as the OR list counts it), Confinement, Index #.
 db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
     // A purged claim's postings stay on the receipt: listed by the name kept at the purge, with
@@ -380,10 +383,11 @@ db::Recordset Medic_ORBreakDownList(db::Connection& c, const db::Params& args) {
                        "%3), '') END "
                        "AS Confinement, ifnull(H.IndexNumber, '') AS [Index #] "
                        "FROM (%1) P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum AND P.Purged = 0 "
-                       "WHERE P.ORNumber = ?1 GROUP BY P.IDNum, P.Purged "
+                       "WHERE P.ORNumber = ?1 AND (askedMemberType(?2) IS NULL OR P.MemberType = "
+                       "askedMemberType(?2)) GROUP BY P.IDNum, P.Purged "
                        "ORDER BY [Patient Name], P.IDNum")
             .arg(
-                db::receiptPostingsSql(QStringLiteral("?2")), shared::claimAdmissionSql(QStringLiteral("H")),
+                db::receiptPostingsSql(QString()), shared::claimAdmissionSql(QStringLiteral("H")),
                 shared::claimDischargeSql(QStringLiteral("H")),
                 QStringLiteral("CASE WHEN H.IDNum IS NULL THEN NULL ELSE %1 END").arg(claimPatientNameSql())),
         {paymentText(args, 0), paymentText(args, 1)}, QStringLiteral("Medic_ORBreakDownList"));

@@ -43,10 +43,29 @@ QString refundClaimsSql(const QString& keyKind) {
         .replace(QLatin1String("{discharged}"), claimDischargeSql(QStringLiteral("H")));
 }
 
+// The same columns of the removed claims whose debit was kept, their refunds as the purge kept
+// them (db::removedClaimRefundsSql) and their paid figure from their kept postings, keyed as the
+// live claims are: a claim over-paid or refunded stays on the refund lists once it is purged.
+QString removedRefundClaimsSql(const QString& keyKind) {
+    const QString keyTest = keyKind == QLatin1String("COMPANY")
+                                ? QStringLiteral("coalesce(VI.AccountNum, VO.AccountNum, '')")
+                                : QStringLiteral("coalesce(VI.HospNum, VO.HospNum, K.HospNum, '')");
+    return QStringLiteral(
+               "SELECT K.IDNum, K.Patient AS PatientName, coalesce(VI.HospNum, VO.HospNum, K.HospNum, '') AS "
+               "HospNum, coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, K.Discharged AS Discharged, "
+               "K.ClaimCentavos AS ClaimC, %1 AS PaidC, (SELECT max(Q.DatePaid) FROM temp.ReceiptPostings Q "
+               "WHERE Q.Purged = 1 AND Q.IDNum = K.IDNum) AS LastPaid, K.RefundedCentavos / 100.0 AS Refunded, "
+               "K.RefundDate AS RefundDate, K.VoucherNum AS VoucherNum, K.Refunded AS isRefunded, 0 AS isDenied "
+               "FROM temp.RemovedClaimRefunds K "
+               "LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = K.IDNum "
+               "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = K.IDNum WHERE (?1 = '' OR %2 = ?1)")
+        .arg(db::removedClaimPaidCentavosSql(QStringLiteral("K")), keyTest);
+}
+
 // The insurer's over-payments of a company's or a patient's claims ("COMPANY" or "PERSONAL", the
 // account or hospital number, start, end, 1 to be refunded / anything else refunded): to be
 // refunded, the claims paid above the claim, not refunded yet, last paid in the period; refunded,
-// the claims refunded in the period. IDNum, PatientName, HospNum, AccountNum, Discharged,
+// the claims refunded in the period; purged claims among them, as kept. IDNum, PatientName, HospNum, AccountNum, Discharged,
 // HospitalClaim, Paid, Amount (what is refundable, or what was refunded), Dated (the last payment
 // or the refund), VoucherNum.
 db::Recordset MedicRep_Refundables(db::Connection& c, const db::Params& args) {
@@ -62,9 +81,11 @@ db::Recordset MedicRep_Refundables(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral("SELECT X.IDNum, X.PatientName, X.HospNum, X.AccountNum, X.Discharged, "
                        "X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid, %1 AS Amount, "
-                       "%2 AS Dated, X.VoucherNum FROM (%3) X WHERE %4 ORDER BY X.PatientName, X.IDNum")
+                       "%2 AS Dated, X.VoucherNum FROM (%3 UNION ALL %5) X WHERE %4 "
+                       "ORDER BY X.PatientName, X.IDNum")
             .arg(amount, toRefund ? QStringLiteral("X.LastPaid") : QStringLiteral("X.RefundDate"),
-                 refundClaimsSql(db::trimmedTextArg(args, 0)), test),
+                 refundClaimsSql(db::trimmedTextArg(args, 0)), test,
+                 removedRefundClaimsSql(db::trimmedTextArg(args, 0))),
         {db::trimmedTextArg(args, 1), refundPeriodBound(args, 2), refundPeriodBound(args, 3)},
         QStringLiteral("MedicRep_Refundables"));
 }

@@ -21,8 +21,8 @@ QString censusWorkRowsUser(const db::Params& args, std::size_t position) {
 db::Recordset MedicRep_ReceivableStatusRows(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral(R"(
 SELECT S.IDNum AS IDNum, ifnull(S.PatientName, '') AS PatientName,
-       ifnull((SELECT T.Name FROM Medicare.tbmedtype T WHERE T.code = CAST(S.MemberType AS INTEGER)),
-              ifnull(S.MemberType, '')) AS MemberType,
+       ifnull((SELECT T.Name FROM Medicare.tbmedtype T WHERE T.code = CAST(claimMemberType(S.MemberType) AS INTEGER)),
+              claimMemberType(S.MemberType)) AS MemberType,
        S.AdmDate AS AdmDate, S.DcrDate AS DcrDate, S.HospitalClaim AS HospitalClaim, S.Payments AS Payments,
        S.Balance AS Balance,
        CASE WHEN substr(S.IDNum, -1) GLOB '[0-9]' THEN 'IN-PATIENTS' WHEN substr(S.IDNum, -1) = 'D' THEN 'DIRECT FILERS'

@@ -172,13 +172,17 @@ db::Recordset MedicRep_UnreceivedClaims(db::Connection& c, const db::Params& arg
                        QStringLiteral("MedicRep_UnreceivedClaims"));
 }
 
-// (member type, start, end): over-paid claims of the period whose refund is still owed.
+QString view2ClaimCoreWithRemoved(bool keptRefundsOnly = false);
+
+// (member type, start, end): over-paid claims of the period whose refund is still owed, purged ones
+// among them: a refund owed is owed still once its claim is purged (one purged before its refund
+// was kept is not listed, as then).
 db::Recordset MedicRep_UnclaimedRefunds(db::Connection& c, const db::Params& args) {
     return view2DischargedClaims(
         c, args, 1, 0,
         QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND "
                        "CAST(round(c.TotalRefunded * 100) AS INTEGER) < c.PaidCentavos - c.ClaimCentavos"),
-        {}, QStringLiteral("MedicRep_UnclaimedRefunds"));
+        {}, QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(true));
 }
 
 // (start, end, member type): the claims of the period carrying an eClaims tracking number.
@@ -200,8 +204,11 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
 // purged. Both sides of the union are selected by the core's column names, each removed claim's
 // value given beside its name: what a removed claim no longer keeps (its admission, its filing's
 // numbers) reads as nothing, and a column of the core that a removed claim does not give stops the
-// statement rather than taking its neighbour's value.
-QString view2ClaimCoreWithRemoved() {
+// statement rather than taking its neighbour's value. A removed claim's refund reads as the purge
+// kept it (db::removedClaimRefundsSql), so that a refund paid out is not owed again once purged.
+// `keptRefundsOnly` keeps the removed claims whose refund the purge kept (db::removedClaimRefundsSql)
+// alone, for a list of what is owed back.
+QString view2ClaimCoreWithRemoved(bool keptRefundsOnly) {
     // Each column of the core, with what a removed claim PK (its package KP, its type's name PT)
     // gives for it.
     static const std::pair<const char*, const char*> columns[] = {
@@ -224,7 +231,9 @@ QString view2ClaimCoreWithRemoved() {
         {"RTHRemarks", "''"},
         {"Form2Printed", "0"},
         {"Denied", "0"},
-        {"TotalRefunded", "0"},
+        {"TotalRefunded",
+         "ifnull((SELECT RF.RefundedCentavos FROM temp.RemovedClaimRefunds RF WHERE RF.IDNum = PK.IDNum LIMIT 1), "
+         "0) / 100.0"},
         {"Hemo", "0"},
         {"Radio", "0"},
         {"Chemo", "0"},
@@ -252,8 +261,11 @@ LEFT JOIN Medicare.tbmedtype PT ON PT.code = %5)")
              removed.join(QStringLiteral(", "))
                  .arg(view2MemberTypeOf(QStringLiteral("PK")),
                       db::noPackageSql(QStringLiteral("PK.PackageID"))),
-             db::removedClaimsSql(), view2MemberTypeOf(QStringLiteral("PK")),
-             db::noPackageSql(QStringLiteral("PK.PackageID")));
+             keptRefundsOnly ? QStringLiteral("SELECT * FROM (%1) RK WHERE RK.IDNum IN (SELECT RR.IDNum FROM "
+                                              "temp.RemovedClaimRefunds RR)")
+                                   .arg(db::removedClaimsSql())
+                             : db::removedClaimsSql(),
+             view2MemberTypeOf(QStringLiteral("PK")), db::noPackageSql(QStringLiteral("PK.PackageID")));
 }
 
 // (member type, start, end, kind): the case-rate package claims of the period, purged ones among

@@ -73,7 +73,7 @@ db::Recordset claimsQuery(db::Connection& c, const QString& select, const db::Pa
             .replace(QLatin1String("{patient}"), shared::claimPatientNameSql(QStringLiteral("C")))
             .replace(QLatin1String("{admitted}"), shared::claimAdmissionSql(QStringLiteral("C")))
             .replace(QLatin1String("{discharged}"), shared::claimDischargeSql(QStringLiteral("C")))
-            .replace(QLatin1String("{category}"), categorySql(QStringLiteral("C.MemberType")));
+            .replace(QLatin1String("{category}"), categorySql(QStringLiteral("claimMemberType(C.MemberType)")));
     return c.query(claims + select, params, where);
 }
 

@@ -72,8 +72,8 @@ db::Recordset MedicRep_UnderPaymentPerOR(db::Connection& c, const db::Params& ar
             "SELECT X.IDNum, X.Patient, X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid, "
             "(X.ClaimC - X.PaidC) / 100.0 AS Balance FROM ("
             "SELECT H.IDNum AS IDNum, %1 AS Patient, %2 AS ClaimC, ifnull(%3, 0) AS PaidC "
-            "FROM Medicare.tbMedPatient H WHERE (askedMemberType(?2) IS NULL OR trim(ifnull(H.MemberType, "
-            "'1')) = askedMemberType(?2)) AND H.IDNum IN "
+            "FROM Medicare.tbMedPatient H WHERE (askedMemberType(?2) IS NULL OR claimMemberType(H.MemberType) "
+            "= askedMemberType(?2)) AND H.IDNum IN "
             "(SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE P.ORNumber = ?1)) X "
             "WHERE X.ClaimC > X.PaidC ORDER BY X.Patient, X.IDNum")
             .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql()),
@@ -85,7 +85,7 @@ db::Recordset MedicRep_UnderPaymentPerOR(db::Connection& c, const db::Params& ar
 // anything else all, "DISCHARGED" to take the period and order by discharge rather than by last
 // payment, and optionally an account: "PERSONAL" the patients' own, else one company's).
 // IDNum, Patient, Discharged, LastPaid, AccountNum, Company, Claimed, Paid, Refundable, Refunded,
-// Voucher, Unclaimed.
+// Voucher, Unclaimed. A purged claim is among them as the purge kept it, its refund with it.
 db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& args) {
     const QString dated =
         db::trimmedTextArg(args, 3).compare(QLatin1String("DISCHARGED"), Qt::CaseInsensitive) == 0
@@ -113,14 +113,19 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "round(%6 / 100.0, 2) AS Refunded, ifnull(H.VoucherNum, '') AS Voucher "
             "FROM Medicare.tbMedPatient H LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum "
-            "WHERE EXISTS (SELECT 1 FROM temp.PaymentFigures PF1 WHERE PF1.IDNum = H.IDNum)) F WHERE F.PaidC > "
-            "F.ClaimC) X "
+            "WHERE EXISTS (SELECT 1 FROM temp.PaymentFigures PF1 WHERE PF1.IDNum = H.IDNum) "
+            "UNION ALL SELECT K.IDNum, K.Patient, K.Discharged, (SELECT max(Q.DatePaid) FROM temp.ReceiptPostings Q "
+            "WHERE Q.Purged = 1 AND Q.IDNum = K.IDNum), coalesce(KI.AccountNum, KO.AccountNum, ''), K.ClaimCentavos, "
+            "%7, round(K.RefundedCentavos / 100.0, 2), K.VoucherNum FROM temp.RemovedClaimRefunds K "
+            "LEFT JOIN Patient_Data.tbPatient KI ON KI.IDNum = K.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient KO ON KO.IDNum = K.IDNum) F WHERE F.PaidC > F.ClaimC) X "
             "WHERE %4 >= ?1 AND %4 < date(?2, '+1 day') AND %5 "
             "AND CASE upper(trim(?3)) WHEN 'P' THEN X.Refunded >= X.Refundable WHEN 'U' THEN X.Refunded < "
             "X.Refundable WHEN 'R' THEN X.Refunded > 0 ELSE 1 END "
             "ORDER BY %4, X.IDNum")
             .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest,
-                 db::claimFigureSql(QStringLiteral("H"), QStringLiteral("RefundedCentavos"))),
+                 db::claimFigureSql(QStringLiteral("H"), QStringLiteral("RefundedCentavos")),
+                 db::removedClaimPaidCentavosSql(QStringLiteral("K"))),
         bound, QStringLiteral("MedicRep_FinancialRefunds"));
 }
 

@@ -49,13 +49,14 @@ db::Recordset countConfinementDays(db::Connection& c, const QString& claimFilter
     return c.query(sql, params, where);
 }
 
-// The member type of a claim: the number kept on its header; before the claim is entered (no
-// header, or one without a type), the type it was computed under. No row when the claim has
-// neither; no type reads as 0, which the look-up turns into 1.
+// The member type of a claim: the type on its header, read as every list and report reads it (a
+// type left blank is type 1); before the claim is entered (no header yet), the type it was
+// computed under. No row when the claim has neither; no type reads as 0, which the look-up turns
+// into 1.
 db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
-            "SELECT CAST(coalesce((SELECT nullif(trim(MemberType), '') FROM Medicare.tbMedPatient WHERE "
+            "SELECT CAST(coalesce((SELECT claimMemberType(MemberType) FROM Medicare.tbMedPatient WHERE "
             "IDNum = ?1), (SELECT nullif(trim(MemberType), '') FROM Medicare.tbMedActual WHERE IDNum = ?1), "
             "0) AS INTEGER) AS MemberType WHERE EXISTS (SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = "
             "?1) "

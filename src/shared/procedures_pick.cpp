@@ -321,14 +321,17 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
         {idNum, user}, where);
     // The ledger and the monthly summary go on crediting those postings, so the claim's debit
     // stays beside them, with the case rate the package summaries list it under, the stay the
-    // service patients' list prints and the insurer's deductions from its bill that the monthly
-    // summary of deductions counts; a claim that drew nothing on a receipt leaves nothing behind.
+    // service patients' list prints, the insurer's deductions from its bill that the monthly
+    // summary of deductions counts and the refund paid out of its over-payment, as the refund panel
+    // stored it, that the refund lists go on listing; a claim that drew nothing on a receipt leaves
+    // nothing behind.
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, "
             "ClaimCentavos, PurgedBy, PurgedOn, PackageID, PatientType, TransDate, Received, "
             "DoctorsPFCentavos, Accommodation, Admitted, RoomBoardCentavos, DrugCentavos, OthersCentavos, "
-            "ORCentavos, DeductionCentavos) "
+            "ORCentavos, DeductionCentavos, isRefunded, RefundDate, TotalRefunded, DoctorRefunded, VoucherNum, "
+            "DebitMemo, HospNum, HeldDoctorsFees) "
             "SELECT H.IDNum, %2, claimMemberType(H.MemberType), %1, %3, ?2, getdate(), "
             "(SELECT A.PackageID FROM Medicare.tbMedActual A WHERE A.IDNum = H.IDNum LIMIT 1), "
             "CASE WHEN EXISTS (SELECT 1 FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum) "
@@ -337,7 +340,11 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             "FROM Medicare.tbMedDoctors D WHERE D.IDNum = H.IDNum), "
             "(SELECT F.AccomodationType FROM Medicare.tbMedConfinementInfo F WHERE F.IDNum = H.IDNum "
             "ORDER BY F.AccomodationType = 'N' DESC LIMIT 1), %5, "
-            "K.RoomBoardCentavos, K.DrugCentavos, K.OthersCentavos, K.ORCentavos, K.DeductionCentavos "
+            "K.RoomBoardCentavos, K.DrugCentavos, K.OthersCentavos, K.ORCentavos, K.DeductionCentavos, "
+            "ifnull(H.isRefunded, 0), H.RefundDate, H.TotalRefunded, H.DoctorRefunded, H.VoucherNum, "
+            "H.DebitMemo, coalesce((SELECT A.HospNum FROM Patient_Data.tbPatient A WHERE A.IDNum = H.IDNum), "
+            "(SELECT O.HospNum FROM Patient_Data.tbOutPatient O WHERE O.IDNum = H.IDNum), H.HospNum), "
+            "CASE WHEN %7 THEN 1 ELSE 0 END "
             "FROM Medicare.tbMedPatient H LEFT JOIN (%6) K ON K.IDNum = H.IDNum "
             "WHERE H.IDNum = ?1 AND (EXISTS (SELECT 1 FROM "
             "Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) OR EXISTS (SELECT 1 FROM "
@@ -345,7 +352,7 @@ void keepReceiptUse(db::Connection& c, const QString& idNum, const QString& user
             "100) AS INTEGER) <> 0))")
             .arg(patient, claimDischargeSql(QStringLiteral("H")), claimAmountCentavosSql(QStringLiteral("H")),
                  db::claimReceivedSql(QStringLiteral("H")), claimAdmissionSql(QStringLiteral("H")),
-                 db::claimDeductionsSql()),
+                 db::claimDeductionsSql(), db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))),
         {idNum, user}, where);
 }
 

@@ -161,7 +161,7 @@ QString workListCondition(const QString& site, int mode, int memberTypeNumber, b
     const QString noPackage = db::noPackageSql(QStringLiteral("PackageID"));
     const QString package = db::packageChosenSql(QStringLiteral("PackageID"));
     static const QString rest =
-        QStringLiteral(" AND ifnull(TrackingNumber, '') = '' AND MemberType = ?1 AND isRefiled = ?2");
+        QStringLiteral(" AND ifnull(TrackingNumber, '') = '' AND claimMemberType(MemberType) = ?1 AND isRefiled = ?2");
     const bool zurbNoPackage = isSite(site, "ZURB") && memberTypeNumber == 3;
     QString head;
     if (transTypeView && (mode == 1 || zurbNoPackage))

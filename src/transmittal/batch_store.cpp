@@ -27,7 +27,7 @@ db::Recordset batchNumbers(const BatchQuery& q) {
             sql += QStringLiteral(" AND ") + (q.package ? db::packageChosenSql(QStringLiteral("D.PackageID"))
                                                         : db::noPackageSql(QStringLiteral("D.PackageID")));
     } else {
-        sql += QStringLiteral(" AND A.MemberType = ?");
+        sql += QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
         params.push_back(QString::number(q.typeNumber));
         if (!q.includeNoCaseRates) sql += QStringLiteral(" AND ") + caseRateKindSql();
         if (q.site == QLatin1String("QEL")) {

@@ -30,7 +30,7 @@ db::Recordset eClaimsTransmittals(const QDate& date, int typeNumber, const QStri
             "AND %1 AND A.TagTransmittal = 1 AND ifnull(A.TransmittalNum, '') <> '' AND %2 "
             "ORDER BY 2")
             .arg(byCaseType ? operationGroupCondition(countGroup(typeNumber - 1))
-                            : QStringLiteral("A.MemberType = ?"),
+                            : QStringLiteral("claimMemberType(A.MemberType) = ?"),
                  caseRateKindSql()),
         params, QStringLiteral("frmXML.Form_Load"));
 }

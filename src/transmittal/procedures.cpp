@@ -3,6 +3,7 @@
 #include "TransmittalSite.h"
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -43,7 +44,7 @@ QString typeCondition(const db::Params& args, bool byCaseType, std::size_t subTy
     if (byCaseType)
         return QStringLiteral(" AND ") +
                operationGroupCondition(countGroup(db::argument(args, 1).toInt() - 1));
-    QString condition = QStringLiteral(" AND A.MemberType = ?");
+    QString condition = QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
     params.push_back(transmittalArg(args, 1));
     if (args.size() > subTypeArg) {
         condition += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
@@ -198,7 +199,7 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         sql +=
             QStringLiteral(" AND ") + operationGroupCondition(countGroup(db::argument(args, 0).toInt() - 1));
     } else {
-        sql += QStringLiteral(" AND ifnull(A.MemberType, '1') = ?");
+        sql += QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
         params.push_back(transmittalArg(args, 0));
     }
     if (byPeriod) {
@@ -296,7 +297,7 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "
         "VO.IDNum = A.IDNum LEFT "
         "JOIN Medicare.tbMedMember M ON M.MemberNumber = "
-        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = A.MemberType ");
+        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = claimMemberType(A.MemberType) ");
     db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
     if (kind == 2 || kind == 4)
         sql += QStringLiteral(
@@ -310,16 +311,19 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
             "AND TransDate < ?2 UNION SELECT IDNum FROM Medicare.tbMedPatient WHERE TagRefiled = 1 AND "
             "RefiledDate "
             ">= ?1 AND RefiledDate < ?2)");
-    if (!type.isEmpty() && type != QLatin1String("0")) {
-        sql += QStringLiteral(" AND A.MemberType = ?3");
-        params.push_back(type);
+    // Every type when the window asks for every type, as every list reads it.
+    if (const QString asked = db::askedMemberType(type); !asked.isEmpty()) {
+        sql += QStringLiteral(" AND claimMemberType(A.MemberType) = ?3");
+        params.push_back(asked);
     }
     return c.query(sql + QStringLiteral(" ORDER BY [Patient Name], A.IDNum"), params,
                    QStringLiteral("Medic_GetClaimsTransmitted"));
 }
 
 // The status of the claims transmitted in a period: admission number, transmittal date, the date
-// the insurer's payment was posted, the date it received the claim, the reason of a return.
+// the insurer's payment was posted, the date it received the claim, the reason of a return while
+// the claim waits to be filed again (as the returned-claims list reads a return): a claim refiled
+// since shows none.
 db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
     const QDate start = db::argument(args, 0).toDate();
     const QDate end = db::argument(args, 1).toDate();
@@ -330,13 +334,14 @@ db::Recordset Medic_ClaimStatus(db::Connection& c, const db::Params& args) {
             "ifnull((SELECT strftime('%m/%d/%Y', min(P.DatePaid)) FROM temp.PaymentFigures P WHERE P.IDNum "
             "= "
             "A.IDNum), '') AS [Processed Date], ifnull(strftime('%m/%d/%Y', A.PHICReceived), '') AS "
-            "[PHIC Received Date], CASE WHEN A.isTagRTH = 1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
+            "[PHIC Received Date], CASE WHEN %1 THEN ifnull(A.RTHRemarks, '') ELSE '' END AS "
             "[Reason Denied] FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum WHERE A.TagTransmittal = 1 AND A.TransDate "
             ">= ? "
             "AND "
-            "A.TransDate < ? ORDER BY A.TransDate, A.IDNum"),
+            "A.TransDate < ? ORDER BY A.TransDate, A.IDNum")
+            .arg(db::claimAwaitsRefilingSql(QStringLiteral("A"))),
         {start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)},
         QStringLiteral("Medic_ClaimStatus"));
 }
@@ -353,15 +358,15 @@ void addQualityObjectives(db::Connection& c, const QDate& month) {
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
-            "Transmitted, OnTime, TargetDays) SELECT ?1, ifnull(A.MemberType, '1'), ifnull(T.Name, ''), "
+            "Transmitted, OnTime, TargetDays) SELECT ?1, claimMemberType(A.MemberType), ifnull(T.Name, ''), "
             "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
             "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(%1) <= 30 THEN 1 ELSE 0 "
             "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
             "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbmedtype T ON "
             "CAST(T.code AS "
-            "TEXT) = ifnull(A.MemberType, '1') WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
-            "ifnull(A.MemberType, '1')")
+            "TEXT) = claimMemberType(A.MemberType) WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
+            "claimMemberType(A.MemberType)")
             .arg(shared::claimDischargeSql(QStringLiteral("A"))),
         {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
         QStringLiteral("MedicRep_GenerateQualityObjective"));

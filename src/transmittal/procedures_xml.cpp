@@ -83,7 +83,7 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "NULL AS IsEmergency, A.MemberNumber, M.LastName AS MemberLastName, ifnull(M.FirstName, '') AS "
             "MemberFirstName, M.MiddleName AS MemberMiddleName, strftime('%m-%d-%Y', %10) AS "
             "MemberBirthDate, "
-            "A.MemberType AS MembershipType, trim(ifnull(M.Street, '') || ' ' || ifnull(M.Barangay, '')) AS "
+            "claimMemberType(A.MemberType) AS MembershipType, trim(ifnull(M.Street, '') || ' ' || ifnull(M.Barangay, '')) AS "
             "MailingAddress, M.ZipCode, coalesce(MM.Sex, CASE WHEN R.IDNum IS NOT NULL AND "
             "ifnull(R.Relationship, '') = '' THEN ifnull(A.Sex, PM.Sex) END) AS MemberSex, NULL AS "
             "LandlineNo, NULL AS MobileNo, NULL AS "

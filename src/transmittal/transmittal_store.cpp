@@ -138,9 +138,9 @@ QString operationGroupCondition(OperationGroup group) {
                 "(NOT EXISTS (SELECT 1 FROM Station.tbORMasterFile O WHERE O.IdNum = A.IDNum) "
                 "AND C.ActualOR = 0)");
         case OperationGroup::WithOperation:
-            return hasOperation + QStringLiteral(" AND (A.MemberType <> '5' OR NOT %1)").arg(noPackage);
+            return hasOperation + QStringLiteral(" AND (claimMemberType(A.MemberType) <> '5' OR NOT %1)").arg(noPackage);
         case OperationGroup::MemberType5WithOperation:
-            return hasOperation + QStringLiteral(" AND %1 AND A.MemberType = '5'").arg(noPackage);
+            return hasOperation + QStringLiteral(" AND %1 AND claimMemberType(A.MemberType) = '5'").arg(noPackage);
     }
     return {};
 }
@@ -235,7 +235,7 @@ int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDat
             "LEFT JOIN Medicare.tbMedActual D ON A.IDNum = D.IDNum ");
         where += QStringLiteral(" AND ") + operationGroupCondition(countGroup(kind.typeIndex));
     } else {
-        where += QStringLiteral(" AND A.MemberType = ?");
+        where += QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
         params.push_back(memberTypeNumber(kind));
         if (site == QLatin1String("QEL")) {
             where += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
@@ -249,7 +249,7 @@ int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDat
 std::optional<ClaimFacts> claimFacts(const QString& idNum) {
     const db::Recordset rs = shared::conn().query(
         QStringLiteral(
-            "SELECT ifnull(A.TrackingNumber, '') AS TrackingNumber, ifnull(A.MemberType, '1') AS MemberType, "
+            "SELECT ifnull(A.TrackingNumber, '') AS TrackingNumber, claimMemberType(A.MemberType) AS MemberType, "
             "CASE WHEN %1 THEN '1' ELSE B.PackageID END AS PackageID, CASE WHEN %1 THEN '0' ELSE "
             "ifnull(C.CaseType, 0) END AS CaseType "
             "FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual B ON A.IDNum = B.IDNum "

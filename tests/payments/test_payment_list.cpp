@@ -465,23 +465,34 @@ TEST_F(PaymentList, EnterInTheRefundPanelDoesOnlyItsOwnStep) {
     EXPECT_TRUE(r.allAnswered());  // no payment entry opened
 }
 
+// A refund is at most what the insurer paid over the claim (1,550.00 here): a centavo more is
+// refused with words and nothing is stored; the whole over-payment is stored.
 TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
-    storedPayment("1001", "OR100", 1, 950, 0);
+    storedPayment("1001", "OR100", 1, 2450, 0);
+    const auto storedTag = [&] {
+        return db().query("SELECT ifnull(isRefunded, 0) FROM Medicare.tbMedPatient").at(0, 0).toInt();
+    };
     ScriptedResponder r;
     r.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_EQ(w.lblDetails[2]->text(), " -1550.00");
         w.cmdActivate->click();
         w.chkRefund->click();
         EXPECT_TRUE(w.picRefunded->isVisible());
         QTest::keyClicks(w.txtVoucherNum, "PCV O'1");
         w.txtRefund->setText("1,5OO");  // letter O for zero
         w.cmdSaveRefunded->click();
-        w.txtRefund->setText("1,500.00");
+        w.txtRefund->setText("1,550.01");
         w.txtDoctorRefunded->setText("");
         w.cmdSaveRefunded->click();
-        EXPECT_EQ(w.lblDetails[2]->text(), " 1450.00");
+        EXPECT_EQ(storedTag(), 0);
+        EXPECT_TRUE(w.cmdSaveRefunded->isEnabled());
+        w.txtRefund->setText("1,500.00");
+        w.cmdSaveRefunded->click();
+        EXPECT_EQ(w.lblDetails[2]->text(), " -50.00");
         EXPECT_FALSE(w.cmdSaveRefunded->isEnabled());
     });
     r.expectMessage("Amount Refunded");
+    r.expectMessage("The refund of 1,550.01 is more than the insurer paid over the claim (1,550.00)");
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
     const auto row =
@@ -533,7 +544,7 @@ TEST_F(PaymentList, AnotherClerksRefundIsNotSavedOverAfterThePaymentEntryCloses)
 // clerk closes the entry and saves a refund of his own: refused, the other clerk's refund stays.
 // A payment the clerk posts from that entry himself is his: his refund save then goes through.
 TEST_F(PaymentList, ARefundStoredWhileThePaymentEntryIsOpenIsNotSavedOver) {
-    storedPayment("1001", "OR100", 1, 950, 0);
+    storedPayment("1001", "OR100", 1, 1950, 0);  // over-paid 1,050.00
     const auto refund = [&] {
         return db()
             .query("SELECT printf('%.2f', ifnull(TotalRefunded, 0)) || '|' || ifnull(VoucherNum, '') FROM "

@@ -49,13 +49,17 @@ QStringList reportRows(reportviewer::ReportWindow& view) {
     return rows;
 }
 
-}  // namespace
+struct Variant {
+    int reportType;
+    int descriptionType;
+    bool updated;
+    const char* caption;
+};
 
-// Each variant of the dialog that shows one of the report windows, as the report menu opens it,
-// over the demo's whole history: ticked, it lists the rows of every type chosen in turn.
-TEST(EveryMemberType, TheTickedBoxListsTheUnionOfEachTypesRows) {
-    testing_support::DemoSignedIn demo(QStringLiteral("DEMO"));
-    ASSERT_TRUE(demo.signedIn());
+// Each variant of the payment-status dialog, as the report menu opens it, over the demo's whole
+// history: ticked, it lists the rows of every type chosen in turn, and only those.
+void expectTheTickedBoxListsTheUnionOfEachTypesRows(testing_support::DemoSignedIn& demo,
+                                                     std::initializer_list<Variant> variants) {
     db::Connection& c = demo.db();
     claimprint::registerClaimPrintProcedures(c.procedures());
     payments::registerPaymentProcedures(c.procedures());
@@ -71,20 +75,12 @@ TEST(EveryMemberType, TheTickedBoxListsTheUnionOfEachTypesRows) {
         shown = reportRows(view);
         view.Set_Nothing();
     };
-    const struct {
-        int reportType;
-        int descriptionType;
-        const char* caption;
-    } variants[] = {
-        {14, 164, "Payment Collection Received"}, {15, 0, "Claims in Progress Report"},
-        {17, 177, "Over Payment (Package)"},      {18, 176, "Package Payment"},
-        {19, 175, "Difference On Package"},       {20, 174, "Withholding Tax"},
-    };
     auto& d = reports::dialogInstance<reports::frmReport>();
-    for (const auto& k : variants) {
+    for (const Variant& k : variants) {
         SCOPED_TRACE(k.caption);
         d.setDescriptionType(k.descriptionType);
         d.setReportType(k.reportType);
+        d.setisUpdated(k.updated);
         auto* type = d.window().findChild<QComboBox*>(QStringLiteral("cmbType"));
         auto* all = d.window().findChild<QCheckBox*>(QStringLiteral("chkViewAll"));
         auto* generate = d.window().findChild<QPushButton*>(QStringLiteral("cmdGenerate"));
@@ -104,5 +100,40 @@ TEST(EveryMemberType, TheTickedBoxListsTheUnionOfEachTypesRows) {
         EXPECT_FALSE(ticked.isEmpty());
         EXPECT_EQ(ticked, each) << ticked.size() << " rows ticked, " << each.size() << " of each type";
     }
+    d.setisUpdated(false);
     reports::reportRequestHook() = nullptr;
+}
+
+}  // namespace
+
+TEST(EveryMemberType, TheTickedBoxListsTheUnionOfEachTypesRows) {
+    testing_support::DemoSignedIn demo(QStringLiteral("DEMO"));
+    ASSERT_TRUE(demo.signedIn());
+    expectTheTickedBoxListsTheUnionOfEachTypesRows(
+        demo, {{14, 164, false, "Payment Collection Received"},
+               {15, 0, false, "Claims in Progress Report"},
+               {17, 177, false, "Over Payment (Package)"},
+               {18, 176, false, "Package Payment"},
+               {19, 175, false, "Difference On Package"},
+               {20, 174, false, "Withholding Tax"}});
+}
+
+// Claims whose member type an older release stored blank, or with blanks around it, read as the
+// one rule reads them (a blank is type 1) in every payment-status list: ticked, a list holds no
+// claim that no type's own list holds.
+TEST(EveryMemberType, AClaimWhoseTypeIsStoredBlankIsListedUnderItsTypeAndWhenTicked) {
+    testing_support::DemoSignedIn demo(QStringLiteral("DEMO"));
+    ASSERT_TRUE(demo.signedIn());
+    demo.db().execute(
+        "UPDATE Medicare.tbMedPatient SET MemberType = CASE WHEN rowid % 6 = 0 THEN '' ELSE ' ' || "
+        "trim(MemberType) || ' ' END WHERE rowid % 3 = 0");
+    ASSERT_GT(demo.db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE MemberType = ''").at(0, 0).toInt(),
+              0);
+    expectTheTickedBoxListsTheUnionOfEachTypesRows(demo, {{1, 0, false, "UnderPaid"},
+                                                          {2, 0, false, "OverPaid"},
+                                                          {3, 0, false, "FullyPaid"},
+                                                          {4, 0, false, "UnPaid"},
+                                                          {1, 0, true, "UnderPaid, updated"},
+                                                          {4, 0, true, "UnPaid, updated"},
+                                                          {21, 0, true, "Unpaid and under-paid, updated"}});
 }

@@ -31,9 +31,11 @@
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
 #include "support/ClerkSteps.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
+#include "transmittal/procedures.h"
 
 namespace {
 
@@ -359,6 +361,173 @@ TEST_F(PurgedPostings, TheRefundedClaimsListPrintsTheRefundThePanelShows) {
     ASSERT_EQ(listed.size(), 1) << qPrintable(printed.join('\n'));
     EXPECT_EQ(cells(listed.front()).mid(cells(listed.front()).size() - 2), (QStringList{"400.00", "100.00"}))
         << qPrintable(listed.front());
+}
+
+// A claim the insurer over-paid, its refund saved in the refund panel or still owed, then purged
+// in the purging window: the refund lists go on listing it as the panel stored it, the refunded
+// claims of the period with its amount, doctors' part and date, and the patient's and the
+// company's refundables with what is owed or was refunded.
+class PurgedRefunds : public PurgedPostings {
+  protected:
+    PurgedRefunds() {
+        payments::registerPaymentProcedures(db().procedures());
+        reports::registerReportProcedures(db().procedures());
+        reports::registerWorkTableProcedures(db().procedures());
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
+    }
+    // The lines of claim 1001 (the visit 2001B, over-paid too, has its own).
+    static QStringList ofClaim1001(const QStringList& lines) {
+        QStringList out;
+        for (const QString& line : lines)
+            if (!line.contains(QStringLiteral("2001B"))) out << line;
+        return out;
+    }
+    // The clerk saves claim 1001's refund in the payment list's refund panel, dated 03/12/2014;
+    // when `refusal` is given, the save is refused with those words.
+    void refundInThePanel(const QString& refund, const QString& doctors, const QString& refusal = {}) {
+        auto& w = payments::frmPaymentList::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
+            w.cmdActivate->click();
+            w.chkRefund->click();
+            testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-12"));
+            testing_support::typeOver(*w.txtRefund, refund);
+            testing_support::typeOver(*w.txtDoctorRefunded, doctors);
+            w.cmdOk->click();
+            testing_support::pickDate(*w.dpRefund, QDate(2014, 3, 12));
+            w.cmdSaveRefunded->click();
+        });
+        if (!refusal.isEmpty()) responder_.expectMessage(refusal);
+        ui::showModal(w);
+        ASSERT_TRUE(responder_.allAnswered());
+    }
+    // The refund lists' lines in March, the refunded ones or the ones still owed.
+    QStringList refundLists(bool refunded) {
+        QStringList out;
+        if (refunded) {
+            auto& d = reports::dialogInstance<reports::frmReport>();
+            d.setReportType(7);  // the menu's "Refunded Claims"
+            d.window().findChild<QCheckBox*>(QStringLiteral("chkViewAll"))->setChecked(true);
+            for (const QString& line : linesWith(generated(d, QDate(2014, 3, 1), QDate(2014, 3, 31)), "PCV-12"))
+                out << QStringLiteral("Refunded Claims: ") + amounts(line).join(QLatin1Char(' '));
+        }
+        const QString kind = refunded ? QStringLiteral("Refunded") : QString();
+        for (const auto& [file, key, value] : {std::tuple{"ReportRefundablePersonal", "@HOSPNUM", "H0001"},
+                                               std::tuple{"ReportRefundablePerCompany", "@ACCOUNTNUM", "ACME-01"}}) {
+            const QMap<QString, QString> asked{{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {key, value}};
+            const QMap<QString, qint64> listed = rows(QLatin1String(file) + kind + ".rpt", asked, "IDNum", "Amount");
+            for (auto it = listed.begin(); it != listed.end(); ++it)
+                out << QStringLiteral("%1: %2 %3").arg(QLatin1String(file), it.key()).arg(it.value());
+        }
+        // The refunds still owed of the claims discharged in February, and the financial report of
+        // the refunds of the claims last paid in March.
+        const QMap<QString, qint64> owed = rows(
+            "RUR.rpt", {{"@STRSTARTDATE", "02/01/2014"}, {"@STRENDDATE", "02/28/2014"}, {"@MEMBERTYPE", "0"}},
+            "IDNum", "TotalRefunded");
+        for (auto it = owed.begin(); it != owed.end(); ++it)
+            out << QStringLiteral("RUR: %1 %2").arg(it.key()).arg(it.value());
+        const QMap<QString, qint64> financial =
+            rows("DEMO/Financial_Report_Unclaimed_Refunds.rpt",
+                 {{"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}, {"@REPORTTYPE", refunded ? "R" : "U"}},
+                 "IDNum", refunded ? "Refunded" : "Refundable");
+        for (auto it = financial.begin(); it != financial.end(); ++it)
+            out << QStringLiteral("Financial: %1 %2").arg(it.key()).arg(it.value());
+        // The refundables of the receipt that paid the claim.
+        const QMap<QString, QString> receipt{{"@ORNUMBER", "OR100"}, {"@MEMBERTYPE", "1"}};
+        const QMap<QString, qint64> perReceipt = rows("RefundablePerOR.rpt", receipt, "IDNum", "Refundable");
+        const QMap<QString, qint64> refundedPerReceipt = rows("RefundablePerOR.rpt", receipt, "IDNum", "Refunded");
+        for (auto it = perReceipt.begin(); it != perReceipt.end(); ++it)
+            out << QStringLiteral("Per receipt: %1 %2 %3").arg(it.key()).arg(it.value()).arg(refundedPerReceipt.value(it.key()));
+        return out;
+    }
+};
+
+TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) {
+    refundInThePanel(QStringLiteral("400.00"), QStringLiteral("100.00"));
+    const QStringList before = refundLists(true);
+    EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
+              "Refunded Claims: 400.00 100.00\nReportRefundablePersonal: 1001 40000\n"
+              "ReportRefundablePerCompany: 1001 40000\nRUR: 1001 40000\nFinancial: 1001 40000\n"
+              "Per receipt: 1001 50000 40000");
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(true).join('\n').toStdString(), before.join('\n').toStdString());
+}
+
+// The doctors' share refunded counts on a case-rate claim that holds its doctors' fees, whether or
+// not a doctor's payment is on file, before its purge and after it alike.
+TEST_F(PurgedRefunds, ADoctorsRefundCountsOnAPurgedCaseRateClaimAsItDidBefore) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedActual SET PackageID = '2';
+        UPDATE Medicare.tbMedPayment SET Amount = 12000 WHERE IDNum = '1001';
+    )");
+    refundInThePanel(QStringLiteral("100.00"), QStringLiteral("200.00"));
+    const QStringList before = refundLists(true);
+    EXPECT_TRUE(ofClaim1001(before).contains(QStringLiteral("ReportRefundablePersonal: 1001 30000")))
+        << before.join('\n').toStdString();
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(true).join('\n').toStdString(), before.join('\n').toStdString());
+}
+
+// A refund gives back what the insurer paid over the claim and no more: above it, counting the
+// doctors' share where the claim holds their fees, the panel says so and stores nothing; the whole
+// over-payment is stored.
+TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
+    const auto stored = [&] {
+        return db()
+            .query("SELECT ifnull(isRefunded, 0) || '|' || CASE WHEN TotalRefunded IS NULL THEN 'none' ELSE "
+                   "printf('%.2f', TotalRefunded) END || '|' || CASE WHEN DoctorRefunded IS NULL THEN 'none' "
+                   "ELSE printf('%.2f', DoctorRefunded) END FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toText();
+    };
+    const struct {
+        const char* claim;
+        const char* setUp;
+        const char* over;
+        const char* refused[2];
+        const char* saved[2];
+        const char* stored;
+    } cases[] = {
+        {"500.00 over", "SELECT 1", "The refund of 5,000.00 is more than the insurer paid over the claim (500.00)",
+         {"5000.00", "0.00"}, {"500.00", "0.00"}, "1|500.00|0.00"},
+        {"case rate, 1,318.00 over",
+         "UPDATE Medicare.tbMedActual SET PackageID = '2'; UPDATE Medicare.tbMedPayment SET Amount = 12000",
+         "The refund of 1,400.00 is more than the insurer paid over the claim (1,318.00)",
+         {"1200.00", "200.00"}, {"1118.00", "200.00"}, "1|1118.00|200.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.claim);
+        db().executeScript(k.setUp);
+        db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, DoctorRefunded = NULL, "
+                     "RefundDate = NULL, VoucherNum = NULL WHERE IDNum = '1001'");
+        refundInThePanel(QString::fromLatin1(k.refused[0]), QString::fromLatin1(k.refused[1]),
+                         QString::fromLatin1(k.over));
+        EXPECT_EQ(stored(), "0|none|none");
+        refundInThePanel(QString::fromLatin1(k.saved[0]), QString::fromLatin1(k.saved[1]));
+        EXPECT_EQ(stored(), k.stored);
+    }
+}
+
+// A claim purged before the purge kept its refund (the columns the upgrade adds are empty on its
+// row) is on no refund list, owed or refunded, as it was on none then.
+TEST_F(PurgedRefunds, AClaimPurgedBeforeItsRefundWasKeptIsOnNoRefundList) {
+    refundInThePanel(QStringLiteral("500.00"), QStringLiteral("0.00"));
+    purgeInTheWindow();
+    db().execute(
+        "UPDATE Medicare.tbMedPurgedClaim SET isRefunded = NULL, RefundDate = NULL, TotalRefunded = NULL, "
+        "DoctorRefunded = NULL, VoucherNum = NULL, DebitMemo = NULL, HospNum = NULL, HeldDoctorsFees = NULL");
+    for (const bool refunded : {true, false})
+        EXPECT_TRUE(ofClaim1001(refundLists(refunded)).isEmpty())
+            << ofClaim1001(refundLists(refunded)).join('\n').toStdString();
+}
+
+TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {
+    const QStringList before = refundLists(false);
+    EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
+              "ReportRefundablePersonal: 1001 50000\nReportRefundablePerCompany: 1001 50000\nRUR: 1001 0\n"
+              "Financial: 1001 50000\nPer receipt: 1001 50000 0");
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(false).join('\n').toStdString(), before.join('\n').toStdString());
 }
 
 // The doctors' share refunded counts against a claim's paid figure where the doctors' payments
@@ -745,6 +914,53 @@ TEST(UpgradeFromThePreviousRelease, AClosedPeriodKeepsItsFiguresAndTheReceiptIts
               88200 + 112000 + 240000 + 65587);
 }
 
+// A data folder of the release before purged claims kept their refunds, holding claim 1002 purged
+// then (claimed 1,900.00, paid 2,400.00 under OR100, refunded or not, the row does not say):
+// upgraded by the program, the claim is on no refund list, owed or refunded, as it was on none.
+TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsRefundWasKeptIsOnNoRefundList) {
+    shared::ContextScope scope;
+    testing_support::TestDatabase made(schemaBefore(868));
+    made.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H0002', 'SANTOS', 'PEDRO');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+            ('1002', 'H0002', '2014-02-16 08:30:00', '2014-02-20 10:00:00');
+        INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                                 RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn)
+            VALUES ('1002', 'OR100', 1, NULL, 2400, '2014-03-10', 0, 2400, 'SANTOS, PEDRO', '1', 'SUPER1',
+                    '2014-06-01 09:00:00');
+        INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos,
+                                               PurgedBy, PurgedOn, PatientType, Received, DoctorsPFCentavos)
+            VALUES ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 190000, 'SUPER1', '2014-06-01 09:00:00',
+                    'I', 1, 0);
+    )");
+    made.take().reset();
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    ASSERT_TRUE(upgraded->olderThan().isEmpty());
+    db::Connection& c = *upgraded;
+    payments::registerPaymentProcedures(c.procedures());
+    reportviewer::registerProcedures(c.procedures());
+    shared::registerClaimListProcedures(c.procedures());
+    const auto listed = [](const db::Recordset& rs) {
+        QStringList ids;
+        for (int r = 0; r < rs.recordCount(); ++r) ids << rs.at(r, "IDNum").toText().trimmed();
+        return ids;
+    };
+    for (const char* kind : {"1", "0"})
+        EXPECT_EQ(listed(c.call("Medicare..MedicRep_Refundables",
+                                {QStringLiteral("PERSONAL"), QString(), QStringLiteral("03/01/2014"),
+                                 QStringLiteral("03/31/2014"), QString::fromLatin1(kind)})),
+                  QStringList())
+            << kind;
+    EXPECT_EQ(listed(c.call("Medicare..MedicRep_UnclaimedRefunds",
+                            {QStringLiteral("0"), QStringLiteral("02/01/2014"), QStringLiteral("02/28/2014")})),
+              QStringList());
+    for (const char* kind : {"U", "R"})
+        EXPECT_EQ(listed(c.call("Medicare..MedicRep_FinancialRefunds",
+                                {QStringLiteral("03/01/2014"), QStringLiteral("03/31/2014"), QString::fromLatin1(kind)})),
+                  QStringList())
+            << kind;
+}
+
 // A data folder of a release that kept a purged claim's debit but not the deductions from its
 // bill: claim 1002, discharged in February and paid under OR100 in March, purged then. Upgraded,
 // the monthly deductions and payments print what that release printed: February's deductions are
@@ -785,3 +1001,35 @@ TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsDeductionsWereKeptLeave
 }
 
 }  // namespace
+
+// Both readers of the claims' status give a return's reason only while the claim waits to be
+// filed again, as the returned-claims list reads a return: a claim refiled since, received or not,
+// shows none.
+TEST_F(PurgedPostings, TheStatusOfClaimsGivesAReturnsReasonOnlyWhileTheClaimWaitsToBeRefiled) {
+    transmittal::registerTransmittalProcedures(db().procedures());
+    const struct {
+        const char* state;
+        const char* sql;
+        bool reasonShown;
+    } states[] = {
+        {"returned", "TagRefiled = 0, RefiledDate = NULL, PHICRefiledReceived = NULL", true},
+        {"refiled", "TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', PHICRefiledReceived = NULL", false},
+        {"refiled and received",
+         "TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', PHICRefiledReceived = '2014-03-08 00:00:00'", false},
+        {"refiled before a second return", "TagRefiled = 1, RefiledDate = '2014-02-27 09:00:00'", true},
+    };
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-20 10:00:00', "
+        "TransmittalNum = 'T1', PHICReceived = '2014-02-25 00:00:00', isTagRTH = 1, "
+        "RTHDate = '2014-03-01 00:00:00', RTHRemarks = 'LACKING CF2' WHERE IDNum = '1001'");
+    for (const auto& k : states) {
+        SCOPED_TRACE(k.state);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = '1001'").arg(k.sql));
+        const QString printed = dump("rptClaimStatus.rpt", {{"@STARTDATE", "02/01/2014"}, {"@ENDDATE", "02/28/2014"}});
+        ASSERT_TRUE(printed.contains("1001")) << printed.toStdString();
+        EXPECT_EQ(printed.contains("LACKING CF2"), k.reasonShown) << printed.toStdString();
+        const db::Recordset listed = db().call("Medic_ClaimStatus", {QDate(2014, 2, 1), QDate(2014, 2, 28)});
+        ASSERT_EQ(listed.recordCount(), 1);
+        EXPECT_EQ(listed.at(0, "Reason Denied").toText(), k.reasonShown ? "LACKING CF2" : "");
+    }
+}

@@ -1,6 +1,7 @@
-// A test over the statements themselves: every report template, with the procedure it names, is
-// run while SQLite reports each column its statements read and the values they bind, under every
-// choice its requesters send and at every site, so that each branch of its procedures is read. Every
+// A test over the statements themselves: every report template, with the procedure it names, and
+// every procedure the windows call without a template, is run while SQLite reports each column its
+// statements read and the values they bind, under every choice and number its requesters send and
+// at every site, so that each branch of its procedures is read. Every
 // read of the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid), of the receipts'
 // postings (tbMedPayment, tbMedPurgedPayment) and of a claim's refund (tbMedPatient isRefunded,
 // RefundDate, TotalRefunded, DoctorRefunded) must come through the one reader of that figure: the
@@ -15,7 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -33,6 +36,7 @@
 #include "reports/mandatory/procedures_mandatory.h"
 #include "reports/summary/procedures_summary.h"
 #include "reportviewer/procedures.h"
+#include "shell/Startup.h"
 #include "transmittal/procedures.h"
 #include <sqlite3.h>
 
@@ -44,6 +48,8 @@ const std::set<QString> kReaderViews = {
     QStringLiteral("ReceiptPostings"),  // the insurer payments on the receipts, purged ones among them
     QStringLiteral("ReceiptDraws"),     // what a receipt paid out
     QStringLiteral("ClaimFigures"),     // a claim's amount, paid figure and refunds
+    QStringLiteral("RemovedClaimRefunds"),  // a purged claim's refund, as the purge kept it
+    QStringLiteral("RemovedClaims"),        // a purged claim's debit and what it was paid
     // The live payment rows of a claim: readers only where a statement ties them to one claim
     // (kOneClaimReaders below).
     QStringLiteral("PaymentFigures"),  // one payment's credit, cash and tax
@@ -76,10 +82,13 @@ QStringList untiedLiveReads(const QString& statement) {
 
 // Whether a column of a table is one these readers own: a payment's, or a claim's refund (whether
 // one stands, when and what it gave back), which every statement reads through the claim's
-// figures (ClaimFigures) alone.
+// figures (ClaimFigures) alone, a purged claim's through what the purge kept of it
+// (RemovedClaimRefunds).
 bool guarded(const QString& table, const QString& column) {
     if (testing_support::paymentColumn(table, column)) return true;
-    if (table.compare(QLatin1String("tbMedPatient"), Qt::CaseInsensitive) != 0) return false;
+    if (table.compare(QLatin1String("tbMedPatient"), Qt::CaseInsensitive) != 0 &&
+        table.compare(QLatin1String("tbMedPurgedClaim"), Qt::CaseInsensitive) != 0)
+        return false;
     for (const char* refund : {"isRefunded", "RefundDate", "TotalRefunded", "DoctorRefunded"})
         if (column.compare(QLatin1String(refund), Qt::CaseInsensitive) == 0) return true;
     return false;
@@ -167,6 +176,8 @@ QVariant parameterValue(const report::ParameterField& p) {
 // claim the windows send.
 const char* const kSentValues[] = {"0", "2", "3", "4", "ALL", "INPATIENT", "OUTPATIENT", "O",
                                    "T", "U", "D", "P", "R", "COMPANY"};
+// What the requesters send a number parameter beyond 1: a report type, a patient kind, a code.
+const int kSentNumbers[] = {0, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // The site codes the program tells apart (the hospital information's client name).
 const char* const kSiteCodes[] = {"QOR", "QEL",  "ZURB", "FENQAT", "KELV", "ZQ",   "YEV",  "DORQA",
@@ -197,7 +208,9 @@ bool memberTypeParameter(const report::ParameterField& p);
 
 bool choiceParameter(const report::ParameterField& p) {
     // The member type has a test of its own below.
-    if (p.type() != report::ParameterType::Text || memberTypeParameter(p)) return false;
+    if ((p.type() != report::ParameterType::Text && p.type() != report::ParameterType::Number) ||
+        memberTypeParameter(p))
+        return false;
     const QString name = p.ParameterFieldName().trimmed().toUpper();
     for (const char* period : {"DATE", "START", "END", "MONTH", "YEAR", "IDNUM", "IDNO"})
         if (name.contains(QLatin1String(period))) return false;
@@ -215,6 +228,150 @@ bool memberTypeParameter(const report::ParameterField& p) {
 
 // The words a requester sends for every member type: the dialogs' code "0" and the agency "ALL".
 const char* const kEveryMemberType[] = {"0", "ALL"};
+
+// The hospital databases a procedure may be registered under.
+const char* const kDatabases[] = {"Medicare", "Patient_Data", "Billing", "Build_File", "Password", "Station", "Inventory"};
+
+// Every text of the program's source, by file.
+std::vector<QString> programSources() {
+    std::vector<QString> out;
+    QDirIterator it(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly)) out.push_back(QString::fromUtf8(file.readAll()));
+    }
+    return out;
+}
+
+// The procedures the program's source names that `registry` holds, by their registered name
+// ("Medicare.Name"): those a window calls, those a report dialog fills its work rows with, and
+// those a template names.
+std::set<QString> namedProcedures(const db::ProcedureRegistry& registry) {
+    static const QRegularExpression quoted(QStringLiteral(R"re("(?:(\w+)\.\.?)?([A-Za-z_]\w*)")re"));
+    std::set<QString> out;
+    for (const QString& text : programSources())
+        for (auto m = quoted.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            for (const char* database : kDatabases) {
+                if (!match.captured(1).isEmpty() && match.captured(1) != QLatin1String(database)) continue;
+                const QString name = QLatin1String(database) + QLatin1Char('.') + match.captured(2);
+                if (registry.contains(name)) out.insert(name.toLower());
+            }
+        }
+    return out;
+}
+
+// The arguments of every call the program's source makes of a procedure by its name, each as the
+// expressions it passes, by the procedure's name without its database, in lower case.
+std::map<QString, std::vector<QStringList>> procedureCalls() {
+    static const QRegularExpression named(QStringLiteral(
+        R"re("(?:Medicare|Patient_Data|Billing|Build_File|Password|Station|Inventory)\.\.?(\w+)"\)?\s*,\s*\{)re"));
+    std::map<QString, std::vector<QStringList>> out;
+    for (const QString& text : programSources())
+        for (auto m = named.globalMatch(text); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            // The braces' contents, split at their own commas.
+            QStringList args;
+            QString arg;
+            int depth = 0;
+            for (qsizetype i = match.capturedEnd(); i < text.size(); ++i) {
+                const QChar ch = text.at(i);
+                if (depth == 0 && ch == QLatin1Char('}')) {
+                    if (!arg.trimmed().isEmpty()) args << arg.trimmed();
+                    break;
+                }
+                if (ch == QLatin1Char('(') || ch == QLatin1Char('{') || ch == QLatin1Char('[')) ++depth;
+                if (ch == QLatin1Char(')') || ch == QLatin1Char('}') || ch == QLatin1Char(']')) --depth;
+                if (depth == 0 && ch == QLatin1Char(',')) {
+                    args << arg.trimmed();
+                    arg.clear();
+                    continue;
+                }
+                arg += ch;
+            }
+            out[match.captured(1).toLower()].push_back(args);
+        }
+    return out;
+}
+
+// The procedures the templates name, without their database, in lower case.
+std::set<QString> templateProcedures(const QString& folder) {
+    static const QRegularExpression named(
+        QStringLiteral(R"re(<procedure\s+(?:name|table)="(?:\w+\.\.?)?(\w+)")re"));
+    std::set<QString> out;
+    QDirIterator it(folder, {QStringLiteral("*.rpt")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
+            out.insert(m.next().captured(1).toLower());
+    }
+    return out;
+}
+
+// What a window sends for an argument, from the expression it passes: a period's first or last
+// day, a claim, a clerk, a receipt, a text it spells out; "1" for anything else. `dates` counts the
+// days given so far, the first a period's start.
+QString sentFor(const QString& expression, int& dates) {
+    static const QRegularExpression literal(QStringLiteral(R"re(^QStringLiteral\("([^"]*)"\)$)re"));
+    const QRegularExpressionMatch spelled = literal.match(expression);
+    if (spelled.hasMatch()) return spelled.captured(1);
+    const QString e = expression.toLower();
+    const auto has = [&e](const char* word) { return e.contains(QLatin1String(word)); };
+    if (has("idnum") || has("admnum") || has("claim")) return QStringLiteral("1001");
+    if (has("user") || has("employee") || has("clerk")) return QStringLiteral("CLERK1");
+    if (has("ornumber") || has("receipt")) return QStringLiteral("OR100");
+    if (has("start") || has("from") || has("first") || has("begin")) {
+        ++dates;
+        return QStringLiteral("01/01/2014");
+    }
+    if (has("end") || has("until") || has("last") || has("date") || has("day") || has("month"))
+        return dates++ == 0 ? QStringLiteral("01/01/2014") : QStringLiteral("12/31/2014");
+    return QStringLiteral("1");
+}
+
+// Whether a window's expression carries the member type it asks for.
+bool sendsMemberType(const QString& expression) {
+    const QString e = expression.toLower();
+    return e.contains(QLatin1String("membertype")) || e.contains(QLatin1String("medtype")) ||
+           e.contains(QLatin1String("memtype"));
+}
+
+// What the windows send an argument beyond what its expression names: every choice of the
+// requesters (kSentValues), every number, a blank.
+QStringList sentChoices() {
+    QStringList out;
+    for (const char* v : kSentValues) out << QLatin1String(v);
+    for (const int n : kSentNumbers) out << QString::number(n);
+    out << QStringLiteral("1") << QStringLiteral("I") << QStringLiteral("PERSONAL") << QString();
+    out.removeDuplicates();
+    return out;
+}
+
+// Procedures a window calls that read a claim's payment rows themselves, or are handed the member
+// type as a value of their own, each with why: they write what they read, or read one claim's own
+// rows.
+const std::map<QString, const char*> kProcedureWriters = {
+    {QStringLiteral("Medic_DeleteDirectFiling"), "deletes a direct filer, keeping what its payments drew on the receipts"},
+    {QStringLiteral("Medic_DeleteDoctor"), "refuses to delete a doctor's row with a recorded payment"},
+    {QStringLiteral("Medic_SavePhysicianInfo"), "saves the doctors' rows, never over one with a recorded payment"},
+    {QStringLiteral("Medic_SaveCardiologistInfo"), "saves the doctors' rows, never over one with a recorded payment"},
+    {QStringLiteral("Medic_DoctorList_Patient"), "loads one claim's doctors' rows into the doctors' window, which edits them"},
+    {QStringLiteral("Medic_InsertPayment"), "posts a payment, numbering it after the claim's others"},
+    {QStringLiteral("Medic_EditPayment"), "changes one posted payment"},
+    {QStringLiteral("Medic_DeletePayments"), "deletes posted payments"},
+    {QStringLiteral("Medic_UpdateAllPaymentsWithOR"), "moves a receipt's postings to another receipt"},
+    {QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"), "stores one payment's split by category"},
+    {QStringLiteral("Medic_UpdateMemberType"), "stores the member type the clerk picked for one claim"},
+    {QStringLiteral("Medic_LoadListORPayment"),
+     "picks the live claims a receipt paid on a day, then reads their figures by the claim rule"},
+    {QStringLiteral("Medic_ListPatients_ByDischarges"), "asks whether one claim has a payment row at all"},
+    {QStringLiteral("MedicRep_GetListOfDeniedClaims"),
+     "reads one claim's own payments, their split by category, to tell a payment broken down"},
+    {QStringLiteral("MedicRep_GetTotalOfDeniedClaims"),
+     "reads one claim's own payments, their split by category, to tell a payment broken down"},
+};
 
 class StatementReaders : public ReportFixture {
   protected:
@@ -272,14 +429,16 @@ class StatementReaders : public ReportFixture {
         return found;
     }
 
-    // The names of a template's parameters that carry a choice (choiceParameter).
-    QStringList choiceParameters(const QString& path) {
-        QStringList names;
+    // The names of a template's parameters that carry a choice (choiceParameter), each with
+    // whether it is a number.
+    std::vector<std::pair<QString, bool>> choiceParameters(const QString& path) {
+        std::vector<std::pair<QString, bool>> names;
         report::ReportEngine engine(db());
         try {
             const std::unique_ptr<report::Report> r = engine.OpenReport(path);
             for (const report::ParameterField& p : r->ParameterFields())
-                if (choiceParameter(p)) names << p.ParameterFieldName();
+                if (choiceParameter(p))
+                    names.emplace_back(p.ParameterFieldName(), p.type() == report::ParameterType::Number);
         } catch (const report::ReportError&) {
         }
         return names;
@@ -302,14 +461,19 @@ class StatementReaders : public ReportFixture {
             runTemplate(path, name, parameterValue, reads[name], notRun);
             if (!procedures.count(name)) continue;
             QStringList ignored;
-            for (const QString& choice : choiceParameters(path))
-                for (const char* sent : kSentValues) {
+            for (const auto& [choice, number] : choiceParameters(path)) {
+                QVariantList sent;
+                if (number)
+                    for (const int n : kSentNumbers) sent << n;
+                else
+                    for (const char* text : kSentValues) sent << QString::fromLatin1(text);
+                for (const QVariant& value : sent) {
                     const auto valueOf = [&](const report::ParameterField& p) {
-                        return p.ParameterFieldName() == choice ? QVariant(QString::fromLatin1(sent))
-                                                                : parameterValue(p);
+                        return p.ParameterFieldName() == choice ? value : parameterValue(p);
                     };
                     runTemplate(path, name, valueOf, reads[name], ignored);
                 }
+            }
         }
         const QString site = context().settings.SiteCode;
         for (const QString& code : sitesProceduresBranchOn()) {
@@ -359,6 +523,55 @@ class StatementReaders : public ReportFixture {
                 found << QStringLiteral("given \"%1\": %2").arg(QLatin1String(word), statement);
         }
         return found;
+    }
+
+    // Runs a procedure as the windows call it (`calls`, the expressions of each call; none for one
+    // called by a name the program works out, given a period, a claim or nothing else): each
+    // argument given what its expression names, then each in turn every choice, number and blank
+    // a window sends, each run rolled back. What its statements read of a payment or a refund on
+    // their own goes to `own`; where an argument carries the member type, each statement handed
+    // "every type" as a type of its own goes to `typeTaken`.
+    void runProcedure(const QString& name, std::vector<QStringList> calls, OwnReads& own, QStringList& typeTaken) {
+        if (calls.empty())
+            calls = {{QStringLiteral("start"), QStringLiteral("end"), QStringLiteral("x"), QStringLiteral("user")},
+                     {QStringLiteral("idNum"), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")},
+                     {QStringLiteral("x"), QStringLiteral("start"), QStringLiteral("end"), QStringLiteral("x")}};
+        const auto run = [&](const db::Params& args, OwnReads& into) {
+            sqlite3_set_authorizer(db().handle(), watchReads, &into);
+            sqlite3_trace_v2(db().handle(), SQLITE_TRACE_STMT, watchBinds, &into);
+            try {
+                db::Transaction rolledBack(db());
+                db().call(name, args);
+            } catch (...) {
+                // A value a window never sends may stop a run: what it prepared was read all the same.
+            }
+            sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+            sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+        };
+        const QStringList choices = sentChoices();
+        for (const QStringList& expressions : calls) {
+            db::Params base;
+            int dates = 0;
+            for (const QString& e : expressions) base.push_back(sentFor(e, dates));
+            run(base, own);
+            for (std::size_t i = 0; i < base.size(); ++i) {
+                for (const QString& choice : choices) {
+                    db::Params args = base;
+                    args[i] = choice;
+                    run(args, own);
+                }
+                if (!sendsMemberType(expressions.at(static_cast<qsizetype>(i)))) continue;
+                for (const char* word : kEveryMemberType) {
+                    OwnReads every;
+                    every.everyType = QLatin1Char('\'') + QLatin1String(word) + QLatin1Char('\'');
+                    db::Params args = base;
+                    args[i] = QString::fromLatin1(word);
+                    run(args, every);
+                    for (const QString& statement : every.everyTypeBound)
+                        typeTaken << QStringLiteral("given \"%1\": %2").arg(QLatin1String(word), statement);
+                }
+            }
+        }
     }
 };
 
@@ -458,6 +671,66 @@ TEST_F(StatementReaders, EveryReportReadsTheMemberTypeAskedForThroughItsOneReade
     }
     EXPECT_GT(takingType, 30);
     EXPECT_TRUE(notRun.isEmpty()) << qPrintable(notRun.join(QLatin1Char('\n')));
+}
+
+// Every procedure the program calls that no template names (a window's own lists, a dialog's work
+// rows) reads the payments, the refunds and the member type asked for as the templates do: run as
+// the windows call it, with every choice and number they send in each argument.
+TEST_F(StatementReaders, EveryProcedureTheWindowsCallReadsThroughTheOneReader) {
+    // Every procedure as the program registers them, and no other.
+    db().procedures() = db::ProcedureRegistry();
+    shell::registerAllProcedures(db());
+    const std::map<QString, std::vector<QStringList>> calls = procedureCalls();
+    const std::set<QString> ofTemplates = templateProcedures(reportsFolder());
+    int run = 0, typed = 0;
+    for (const QString& name : namedProcedures(db().procedures())) {
+        const QString bare = name.section(QLatin1Char('.'), 1);
+        if (ofTemplates.count(bare)) continue;
+        const auto sent = calls.find(bare);
+        OwnReads own;
+        QStringList typeTaken;
+        runProcedure(name, sent == calls.end() ? std::vector<QStringList>{} : sent->second, own, typeTaken);
+        ++run;
+        if (sent != calls.end())
+            for (const QStringList& call : sent->second) typed += std::any_of(call.begin(), call.end(), sendsMemberType);
+        const auto writer = std::find_if(kProcedureWriters.begin(), kProcedureWriters.end(),
+                                         [&](const auto& w) { return w.first.toLower() == bare; });
+        if (writer != kProcedureWriters.end()) continue;
+        const QStringList found = ownWay(name, own);
+        EXPECT_TRUE(found.isEmpty()) << qPrintable(name) << " reads " << qPrintable(found.join(QStringLiteral(", ")))
+                                     << " its own way";
+        EXPECT_TRUE(typeTaken.isEmpty()) << qPrintable(name) << " reads the member type its own way:\n"
+                                         << qPrintable(typeTaken.join(QLatin1Char('\n')));
+    }
+    std::cout << "[ statements ] " << run << " procedures the windows call without a template, " << typed
+              << " calls sending a member type" << std::endl;
+    EXPECT_GT(run, 100);
+    EXPECT_GE(typed, 5);
+}
+
+// A window's procedure that reads the receipts' postings its own way in a branch one number it is
+// sent takes, and one that takes the member type as sent, are caught.
+TEST_F(StatementReaders, AProcedureAWindowCallsThatReadsThemItsOwnWayIsCaught) {
+    db().procedures().add(QStringLiteral("Medicare.Test_OwnPostings"), [](db::Connection& c, const db::Params& args) {
+        if (db::textArg(args, 2).trimmed().toInt() == 3)
+            return c.query(QStringLiteral("SELECT sum(Amount) FROM Medicare.tbMedPayment WHERE DatePaid >= ?"),
+                           {db::textArg(args, 0)});
+        return c.query(QStringLiteral("SELECT sum(CreditCentavos) FROM temp.ReceiptPostings"));
+    });
+    db().procedures().add(QStringLiteral("Medicare.Test_OwnType"), [](db::Connection& c, const db::Params& args) {
+        return c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE MemberType = ?"),
+                       {db::textArg(args, 0)});
+    });
+    OwnReads postings, type;
+    QStringList taken, typeTaken;
+    runProcedure(QStringLiteral("Medicare.Test_OwnPostings"),
+                 {{QStringLiteral("dpStart->date()"), QStringLiteral("dpEnd->date()"), QStringLiteral("kind")}}, postings,
+                 taken);
+    EXPECT_EQ(ownWay(QStringLiteral("Test_OwnPostings"), postings),
+              (QStringList{QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedPayment.DatePaid")}));
+    runProcedure(QStringLiteral("Medicare.Test_OwnType"), {{QStringLiteral("memberType"), QStringLiteral("search")}},
+                 type, typeTaken);
+    EXPECT_EQ(typeTaken.size(), 2) << qPrintable(typeTaken.join(QLatin1Char('\n')));
 }
 
 // Every comparison of a typed name (a person's, an employer's, a town's) with a stored one folds

@@ -254,6 +254,28 @@ QString removedClaimsSql() {
         .arg(removedClaimPaidCentavosSql(QStringLiteral("RCK")));
 }
 
+QString removedClaimsViewSql() {
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS RemovedClaims AS %1").arg(removedClaimsSql());
+}
+
+QString removedClaimRefundsSql() {
+    return QStringLiteral(
+               "SELECT RRF.IDNum AS IDNum, ifnull(RRF.PatientName, '') || ' (PURGED)' AS Patient, RRF.HospNum AS "
+               "HospNum, RRF.Discharged AS Discharged, RRF.MemberType AS MemberType, ifnull(RRF.ClaimCentavos, 0) "
+               "AS ClaimCentavos, %1 AS Refunded, %2 AS RefundDate, %3 AS HospitalRefundedCentavos, %4 AS "
+               "DoctorsRefundedCentavos, (%3 + CASE WHEN ifnull(RRF.HeldDoctorsFees, 0) = 1 THEN %4 ELSE 0 END) "
+               "AS RefundedCentavos, ifnull(RRF.VoucherNum, '') AS VoucherNum, "
+               "ifnull(RRF.DebitMemo, '') AS DebitMemo FROM Medicare.tbMedPurgedClaim RRF "
+               "WHERE RRF.isRefunded IS NOT NULL")
+        .arg(claimRefundStandsSql(QStringLiteral("RRF")), claimRefundDateSql(QStringLiteral("RRF")),
+             claimHospitalRefundedCentavosSql(QStringLiteral("RRF")),
+             claimDoctorsRefundedCentavosSql(QStringLiteral("RRF")));
+}
+
+QString removedClaimRefundsViewSql() {
+    return QStringLiteral("CREATE TEMP VIEW IF NOT EXISTS RemovedClaimRefunds AS %1").arg(removedClaimRefundsSql());
+}
+
 namespace {
 
 // The doctors' fee payments read from their tables; every other statement reads them through the

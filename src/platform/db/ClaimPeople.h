@@ -208,6 +208,19 @@ QString claimDeductionsSql();
 // figures were kept reads as an out-patient's, not transmitted, received (it was paid) and with no
 // doctors' fees claimed.
 QString removedClaimsSql();
+// The same, as every connection holds it for the report templates: temp.RemovedClaims.
+QString removedClaimsViewSql();
+// The refunds of the removed claims whose debit was kept, as the refund panel stored them beside the
+// claim and the purge kept them, read by the same rules as a live claim's (claimRefundStandsSql,
+// claimRefundDateSql, claimHospitalRefundedCentavosSql, claimDoctorsRefundedCentavosSql): a refund
+// paid out stays on the refund lists once its claim is purged. Columns: IDNum, Patient (the kept
+// name and " (PURGED)"), HospNum, Discharged, MemberType, ClaimCentavos, Refunded, RefundDate,
+// HospitalRefundedCentavos, DoctorsRefundedCentavos, RefundedCentavos (the doctors' share counted
+// where the claim held its doctors' fees when it was purged, claimHoldsDoctorsFeesSql, as a live
+// claim's is), VoucherNum and DebitMemo. A claim purged before its refund was kept is not among
+// them: it is on no refund list, as then. Every connection holds it as temp.RemovedClaimRefunds.
+QString removedClaimRefundsSql();
+QString removedClaimRefundsViewSql();
 // The doctors' fee payments as every summary and ledger counts them: the live doctors' rows with
 // a payment and what purged claims' doctors were paid (kept at the purge). Columns: IDNum,
 // DocCode, ORNumber, DatePaid (doctorPaymentDaySql), Centavos, Claimed, Purged, PurgedName,

@@ -960,6 +960,8 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptPostings"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorPayments"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorFeesPaid"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.RemovedClaimRefunds"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.RemovedClaims"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -1025,6 +1027,14 @@ void Connection::ensureClaimPeople() {
             if (!kept.isEmpty() && kept.at(0, 0).toInt() == 1) {
                 execute(doctorPaymentsViewSql());
                 execute(receiptDrawsViewSql());
+                // A removed claim's refund is kept from a later step.
+                const Recordset refunds = query(QStringLiteral(
+                    "SELECT count(*) FROM pragma_table_info('tbMedPurgedClaim', 'Medicare') WHERE name = "
+                    "'isRefunded'"));
+                if (!refunds.isEmpty() && refunds.at(0, 0).toInt() == 1) {
+                    execute(removedClaimsViewSql());
+                    execute(removedClaimRefundsViewSql());
+                }
             }
         }
     }

@@ -58,7 +58,7 @@ db::Statement dailyDeductionRows(const QString& procedure, const QString& start,
                                  const QString& user, const QString& which) {
     return {QStringLiteral(
                 "SELECT ?1, m.IDNum, %1, "
-                "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, ifnull(m.MemberType, '1'), "
+                "CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END, claimMemberType(m.MemberType), "
                 "%4, %5, round(ifnull(a.MedRoomBoard, 0), 2), round(ifnull(a.MedDrug, 0), 2), "
                 "round(ifnull(a.MedOthers, 0), 2), round(ifnull(a.MedOR, 0), 2), %2 / 100.0 "
                 "FROM %3 WHERE (?4 = '' OR (CASE WHEN m.IDNum GLOB '*[Bb]' THEN 'O' ELSE 'I' END) = ?4) "
@@ -141,10 +141,10 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
     return {
         QStringLiteral(
             "WITH claims AS MATERIALIZED ("
-            " SELECT m.IDNum AS IDNum, %1 AS PatientName, ifnull(m.MemberType, '1') AS MemberType, "
+            " SELECT m.IDNum AS IDNum, %1 AS PatientName, claimMemberType(m.MemberType) AS MemberType, "
             " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
             " %6 AS Paid "
-            " FROM %3 WHERE (?6 OR ?4 = '' OR ifnull(m.MemberType, '1') = ?4)), "
+            " FROM %3 WHERE (?6 OR ?4 = '' OR claimMemberType(m.MemberType) = ?4)), "
             "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "

@@ -219,11 +219,13 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     t.take().reset();
     auto c = Connection::open(t.folder());
     // Nothing of the program lives in a schema other than the seven, but the claims' views of
-    // their patient, stay and figures and of the payments' figures and receipts' draws for the report templates
-    // (platform/db/ClaimPeople.h), which store nothing.
+    // their patient, stay and figures, of the payments' figures and receipts' draws and of the
+    // removed claims and their refunds for the report templates (platform/db/ClaimPeople.h), which
+    // store nothing.
     EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name IN "
                        "('ClaimPeople', 'ClaimFigures', 'PaymentFigures', 'ReceiptPostings', "
-                       "'DoctorPayments', 'ReceiptDraws', 'DoctorFeesPaid'))")
+                       "'DoctorPayments', 'ReceiptDraws', 'DoctorFeesPaid', 'RemovedClaims', "
+                       "'RemovedClaimRefunds'))")
                   .at(0, 0)
                   .toInt(),
               0);

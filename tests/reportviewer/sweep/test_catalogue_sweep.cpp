@@ -86,13 +86,18 @@ const std::set<QString> kReceiptReaders = {QStringLiteral("ReceiptPostings"),
 // of its payments that its paid figure adds up. A report that reads payments through these alone
 // lists claims; a purge takes a claim off it.
 const std::set<QString> kClaimReaders = {QStringLiteral("ClaimFigures"), QStringLiteral("PaymentFigures"),
-                                         QStringLiteral("DoctorFeesPaid")};
+                                         QStringLiteral("DoctorFeesPaid"), QStringLiteral("RemovedClaimRefunds")};
+
+// The reader of the refunds of the claims removed: a report whose statements read it lists refunds,
+// and keeps them through the removal of their claims.
+const QString kRemovedRefunds = QStringLiteral("RemovedClaimRefunds");
 
 // What the statements of a report read, since the watcher was last set.
 struct Reads {
     bool receipts = false;  // a reader above
     bool payments = false;  // any payment: a claim's own among them
     bool own = false;       // a payment read outside every reader, a claim's or the receipts'
+    bool refunds = false;   // the refunds of removed claims: a list of refunds
 };
 Reads reads;
 
@@ -103,6 +108,7 @@ int watchReads(void*, int action, const char* table, const char* column, const c
     const QString v = view ? QString::fromUtf8(view) : QString();
     const QString t = QString::fromUtf8(table), c = column ? QString::fromUtf8(column) : QString();
     if (kReceiptReaders.count(v)) reads.receipts = true;
+    if (v == kRemovedRefunds) reads.refunds = true;
     if (!paymentColumn(t, c)) return SQLITE_OK;
     reads.payments = true;
     if (!kReceiptReaders.count(v) && !kClaimReaders.count(v)) reads.own = true;
@@ -453,6 +459,13 @@ std::vector<ReportRun> listed(const std::vector<ReportRun>& runs) {
         if (!run.picked) out.push_back(run);
     return out;
 }
+
+// Entries of the dispatch table that no menu shows, whatever the hospital's settings, each with why.
+const std::map<QString, const char*> kNeverOnTheMenu = {
+    {QStringLiteral("mnuARMTYORIG"),
+     "the receivables' yearly entry of the first release, hidden by design beside its \"Yearly (NEW)\": no "
+     "clerk reaches it"},
+};
 
 // Entries the clerk may choose that open no report window, each with why.
 const std::map<QString, const char*> kOpensNoReportWindow = {
@@ -866,7 +879,8 @@ bool namesAny(const ReportRun& run, const QStringList& removed) {
 // and name: a report of the receipts' money keeps every total; a list of claims loses the removed
 // claims' lines and changes no other line. Empty when it holds.
 QString movedByTheRemovals(const ReportRun& was, const ReportRun& again, const QStringList& removed) {
-    if (sumsMoney(was.reads)) return differences(was.totals, again.totals);
+    // A refund paid out stays on the refund lists: a list of refunds keeps its totals too.
+    if (sumsMoney(was.reads) || was.reads.refunds) return differences(was.totals, again.totals);
     // A line that prints no text of its own (a group's band) names nothing to hold it to.
     const auto names = [&removed](const QString& line) {
         return line.split(QLatin1Char('|')).join(QString()).trimmed().isEmpty() || namesRemoved(line, removed);
@@ -930,6 +944,9 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         database_.db().setClock([today] { return QDateTime(today, QTime(13, 20)); });
         shared::app().workstationClock = [today] { return today; };
         demo::buildDemoHospital(database_.db(), options);
+        // A hospital that shows the departmental receivable, so that every entry of the dispatch
+        // table a setting can show is on the clerk's menu.
+        database_.db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
         shell::registerAllProcedures(database_.db());
         QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
                     QDir(program_.path()).filePath(QStringLiteral("Reports")));
@@ -1031,6 +1048,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     struct MoneyCounts {
         int listing = 0, money = 0;
         int untouched = 0;  // reports that read payments and listed none of the removed claims
+        int refunds = 0;    // lists of refunds that listed the refunded claim purged
     };
     // The money half of the sweep over a walk of the chosen entries (every entry where none is
     // chosen): the reports of the receipts' money that list by receipt or day agree with the
@@ -1080,10 +1098,14 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
               "substr(P.IDNum, -1) = 'B'",
               "EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = P.IDNum AND "
               "trim(ifnull(A.PackageID, '1')) NOT IN ('', '0', '1'))",
-              "trim(ifnull(H.MemberType, '1')) NOT IN ('', '1')"}) {
+              "claimMemberType(H.MemberType) <> '1'"}) {
             const QString another = purgeAPaidClaim(QLatin1String(kind));
             if (!another.isEmpty()) purgedClaims << another;
         }
+        // A claim over-paid and refunded: its refund stays on every list of refunds.
+        const QString refunded = purgeAPaidClaim(QStringLiteral("ifnull(H.isRefunded, 0) = 1"));
+        ASSERT_FALSE(refunded.isEmpty()) << "a refunded claim paid this month, purged through the purging window";
+        purgedClaims << refunded;
         const QString deleted = deleteAPaidDirectFiler();
         ASSERT_FALSE(deleted.isEmpty()) << "a direct filer with a doctor paid, deleted from the main window";
         for (const QString& claim : purgedClaims + QStringList{deleted})
@@ -1121,6 +1143,13 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                         << name.toStdString() << (sumsMoney(was.reads) ? " (the receipts' money)" : "")
                         << " after " << purgedClaims.join(QStringLiteral(", ")).toStdString()
                         << " were purged and " << deleted.toStdString() << " deleted: " << moved.toStdString();
+                    // A list of refunds that listed the refunded claim lists it still.
+                    if (was.reads.refunds && namesAny(was, {refunded})) {
+                        ++counts.refunds;
+                        EXPECT_TRUE(namesAny(*again, {refunded}))
+                            << name.toStdString() << " lists " << refunded.toStdString()
+                            << "'s refund no more once the claim was purged";
+                    }
                     // A report none of the removed claims was in holds with nothing removed from it.
                     if (!namesAny(was, removed) && !isTypeTag(tag) && !isChoiceTag(tag)) untouched << name;
                 }
@@ -1264,6 +1293,20 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
                 receiptReports += sumsMoney(run.reads);
             }
     }
+    // Every entry of the dispatch table is walked: one the clerk's menu does not offer here fails,
+    // so that no report the table reaches is left out of the sweep unnamed.
+    std::set<QString> table;
+    for (const reports::DispatchRow& row : reports::dispatchTable()) table.insert(QLatin1String(row.menu));
+    QStringList unswept;
+    for (const QString& entry : table)
+        if (!before.count(entry) && !kNeverOnTheMenu.count(entry)) unswept << entry;
+    for (const auto& [entry, why] : kNeverOnTheMenu)
+        EXPECT_FALSE(before.count(entry)) << entry.toStdString() << " (" << why << ") is swept now: take it off";
+    EXPECT_TRUE(unswept.isEmpty()) << "entries of the dispatch table not swept at " << GetParam() << ": "
+                                   << unswept.join(QStringLiteral(", ")).toStdString();
+    std::cout << "[ catalogue ] " << GetParam() << ": " << table.size() << " entries in the dispatch table, "
+              << std::count_if(table.begin(), table.end(), [&](const QString& e) { return before.count(e) > 0; })
+              << " swept, " << kNeverOnTheMenu.size() << " on no menu" << std::endl;
     std::cout << "[ catalogue ] " << GetParam() << ": " << reached.size() << " reports from " << before.size()
               << " menu entries; " << memberTypeEntries << " entries with \"View All Member Type\"; "
               << paymentEntries.size() << " entries reading payments, " << receiptReports
@@ -1282,8 +1325,11 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
 
     MoneyCounts counts;
     expectTheMoneyKept(before, {}, known, counts);
+    std::cout << "[ catalogue ] " << GetParam() << ": " << counts.refunds
+              << " lists of refunds listed the refunded claim purged" << std::endl;
     EXPECT_GT(counts.listing, 5);
     EXPECT_GT(counts.money, 10);
+    EXPECT_GT(counts.refunds, 0);
     for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
 }
 
@@ -1333,7 +1379,19 @@ const std::map<QString, const char*> kSitesOfClaimPrintsAlone = {
     {QStringLiteral("GROV"), "a claim's parts"},
 };
 
-// Every site a report window or a report dialog branches on is swept: with the whole menu (ZEK,
+// The sites that the classes a report window includes name for a step of another window alone,
+// which no report of the menu takes, each with where.
+const std::map<QString, const char*> kSitesOfOtherWindowsAlone = {
+    {QStringLiteral("QUELAX"),
+     "the cashier's receipts the payment entry looks a receipt up in (payments' store, the billing "
+     "look-ups), which the OR list includes but no report reads"},
+    {QStringLiteral("VOQT-Revised"),
+     "the counters a transmittal draws its number from (the transmittal rules), which the quality "
+     "objectives window includes but no report draws"},
+};
+
+// Every site a report window, a report dialog or a window the report menu opens (with the classes
+// it includes) branches on is swept: with the whole menu (ZEK,
 // ZURB), with its own branch (below), or named above as a site of a claim's prints alone. A branch
 // added for another site fails here until the site is swept, so that no site's reports are left
 // out of the sweep unnamed.
@@ -1343,22 +1401,50 @@ TEST(CatalogueSites, EverySiteTheReportWindowsBranchOnIsSwept) {
     const QRegularExpression named(QStringLiteral("\"(%1)\"").arg(alternatives.join(QLatin1Char('|'))));
     std::map<QString, QString> found;  // site -> a file naming it
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
+    // The report windows and dialogs, and every window the dispatch table opens wherever it
+    // lives, with the sources of the classes each includes: its lists, its stores, its rules.
+    std::set<QString> files;
     for (const char* folder : {"reportviewer", "reports"}) {
         QDirIterator it(source.filePath(QLatin1String(folder)), {QStringLiteral("*.cpp")}, QDir::Files,
                         QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-            for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
-                found.emplace(m.next().captured(1), source.relativeFilePath(path));
+        while (it.hasNext()) files.insert(it.next());
+    }
+    std::set<QString> targets;
+    for (const reports::DispatchRow& row : reports::dispatchTable())
+        for (const char* target : {row.target, row.whenTarget})
+            if (target && *target) targets.insert(QLatin1String(target));
+    static const QRegularExpression included(QStringLiteral(R"re(#include "([\w/]+)\.h")re"));
+    QDirIterator every(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (every.hasNext()) {
+        const QString path = every.next();
+        const QString base = QFileInfo(path).completeBaseName();
+        if (!std::any_of(targets.begin(), targets.end(), [&](const QString& t) {
+                return base == t || base.startsWith(t + QLatin1Char('_'));
+            }))
+            continue;
+        files.insert(path);
+        QFile window(path);
+        ASSERT_TRUE(window.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (auto m = included.globalMatch(QString::fromUtf8(window.readAll())); m.hasNext();) {
+            const QString header = m.next().captured(1);
+            for (const QString& candidate : {source.filePath(header + QStringLiteral(".cpp")),
+                                             QFileInfo(path).dir().filePath(header + QStringLiteral(".cpp"))})
+                if (QFileInfo::exists(candidate)) files.insert(QFileInfo(candidate).canonicalFilePath());
         }
+    }
+    for (const QString& path : files) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
+            found.emplace(m.next().captured(1), source.relativeFilePath(path));
     }
     std::set<QString> swept{QStringLiteral("ZEK"), QStringLiteral("ZURB")};
     for (const char* site : kBranchSites) swept.insert(QLatin1String(site));
     for (const auto& [site, file] : found)
-        EXPECT_TRUE(swept.count(site) || kSitesOfClaimPrintsAlone.count(site))
+        EXPECT_TRUE(swept.count(site) || kSitesOfClaimPrintsAlone.count(site) || kSitesOfOtherWindowsAlone.count(site))
             << site.toStdString() << " (named in " << file.toStdString() << ") is swept at no site";
+    for (const auto& [site, where] : kSitesOfOtherWindowsAlone)
+        EXPECT_TRUE(found.count(site)) << site.toStdString() << " (" << where << ") is named no more: take it off";
     for (const auto& [site, where] : kSitesOfClaimPrintsAlone)
         EXPECT_TRUE(found.count(site)) << site.toStdString() << " (" << where << ") is named no more: take it off";
     for (const auto& [site, entries] : kWindowSiteBranches)

@@ -1,0 +1,99 @@
+// A claim an older release left with its member type on its computation alone, its own type
+// blank, reads as one type after the upgrade: the entry window opens on it, the payment reports
+// and the transmittal lists list it under it.
+#include <QComboBox>
+#include <QDate>
+
+#include "entry/acr/frmEntryACR.h"
+#include "entry/common/procedures.h"
+#include "platform/db/Connection.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/MemberLookups.h"
+#include "shared/procedures.h"
+#include "support/OlderSchema.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include "transmittal/procedures.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// The admission numbers a recordset lists in a column.
+QStringList listed(const db::Recordset& rs, const char* column) {
+    QStringList ids;
+    for (int r = 0; r < rs.recordCount(); ++r) ids << rs.at(r, column).toText().trimmed();
+    ids.sort();
+    return ids;
+}
+
+}  // namespace
+
+TEST(UpgradeFromThePreviousRelease, AClaimWhoseTypeWasKeptOnItsComputationReadsAsThatTypeEverywhere) {
+    testing_support::TestDatabase made(testing_support::schemaBefore(869));
+    testing_support::SignedIn::addUser(made.db(), "CLERK1", "clerk1", "8");
+    // 1001: blank on the claim, type 3 on its computation; 1002: blank on both (type 1); 1003:
+    // type 2 on the claim, which stands whatever its computation says.
+    made.db().executeScript(R"(
+        INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES
+            ('H0001', 'DELA CRUZ', 'MARIA'), ('H0002', 'SANTOS', 'PEDRO'), ('H0003', 'REYES', 'ANA');
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+            ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00'),
+            ('1002', 'H0002', '2014-02-11 08:30:00', '2014-02-14 10:00:00'),
+            ('1003', 'H0003', '2014-02-12 08:30:00', '2014-02-15 10:00:00');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName,
+                                           TagTransmittal, TransDate, TransBatch, BatchType, TransmittalNum) VALUES
+            ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '', 'DELA CRUZ', 'MARIA',
+             1, '2014-02-20 10:00:00', 1, 'O', 'T1'),
+            ('1002', 'H0002', '2014-02-11 08:30:00', '2014-02-14 10:00:00', NULL, 'SANTOS', 'PEDRO',
+             1, '2014-02-20 10:00:00', 1, 'O', 'T1'),
+            ('1003', 'H0003', '2014-02-12 08:30:00', '2014-02-15 10:00:00', '2', 'REYES', 'ANA',
+             1, '2014-02-20 10:00:00', 1, 'O', 'T1');
+        INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, MemberType) VALUES
+            ('1001', 1200, 2500, 800, 1000, 'CLERK1', 3),
+            ('1002', 1200, 2500, 800, 1000, 'CLERK1', NULL),
+            ('1003', 1200, 2500, 800, 1000, 'CLERK1', 3);
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt) VALUES
+            ('1001', 'OR100', 1, 882, 18, '2014-03-10', 900),
+            ('1002', 'OR100', 2, 500, 0, '2014-03-10', 500),
+            ('1003', 'OR100', 3, 700, 0, '2014-03-10', 700);
+    )");
+    const QString folder = made.folder();
+    made.take().reset();
+
+    shared::ContextScope scope;
+    ASSERT_TRUE(testing_support::signInOver(scope.context(), db::Connection::open(folder), "CLERK1", "clerk1"));
+    db::Connection& c = scope.context().db();
+    shared::registerProcedures(c.procedures());
+    reportviewer::registerProcedures(c.procedures());
+    transmittal::registerTransmittalProcedures(c.procedures());
+    entry::registerEntryProcedures(c.procedures());
+
+    // The windows' reading.
+    const struct {
+        const char* idNum;
+        short type;
+    } claims[] = {{"1001", 3}, {"1002", 1}, {"1003", 2}};
+    for (const auto& k : claims) EXPECT_EQ(shared::GetClaimMemberType(k.idNum), k.type) << k.idNum;
+    {
+        entry::frmEntryACR w;
+        w.setIdNum("1001");
+        w.Form_Load();
+        EXPECT_EQ(w.cmbType->currentIndex(), 2);
+    }
+
+    // The payments of March by member type, and the transmittal of 02/20 by member type.
+    for (const auto& [type, expected] : std::initializer_list<std::pair<const char*, QStringList>>{
+             {"1", {"1002"}}, {"2", {"1003"}}, {"3", {"1001"}}}) {
+        SCOPED_TRACE(type);
+        EXPECT_EQ(listed(c.call("Medicare..MedicRep_PaymentsOfPeriod",
+                                {QStringLiteral("03/01/2014"), QStringLiteral("03/31/2014"), QString(type),
+                                 QString()}),
+                         "IDNum"),
+                  expected);
+        EXPECT_EQ(listed(c.call("MedicTransmittal_List", {QDate(2014, 2, 20), QString(type), QStringLiteral("0"),
+                                                          1, QStringLiteral("O")}),
+                         "Adm. #"),
+                  expected);
+    }
+}
