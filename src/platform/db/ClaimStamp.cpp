@@ -141,18 +141,22 @@ void logClaimRemoved(Connection& c, const QString& user, const QString& idNum, C
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES (?, ?, getdate())"),
               {user.trimmed(), removalAction(how) + idNum.trimmed()}, where);
+    c.execute(
+        QStringLiteral("INSERT OR REPLACE INTO Medicare.tbMedRemovedClaim (IDNum, Removal, RemovedBy, "
+                       "RemovedOn) VALUES (?, ?, ?, getdate())"),
+        {idNum.trimmed(), how == ClaimRemoval::Purged ? QStringLiteral("Purged") : QStringLiteral("Deleted"),
+         user.trimmed()},
+        where);
 }
 
 bool claimRemoved(Connection& c, const QString& idNum) {
     if (claimOnFile(c, idNum)) return false;
-    // A removal logs the claim it took; a paid claim's removal keeps its debit. The number is
-    // read as a clerk may type it: a filer's "D" in either case is the same filer.
-    return !c.query(
-                 QStringLiteral("SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
-                                "SELECT 1 FROM Medicare.tbMedLogs WHERE rtrim(Action) COLLATE NOCASE IN "
-                                "(?2 || ?1, ?3 || ?1) LIMIT 1"),
-                 {idNum.trimmed(), removalAction(ClaimRemoval::Purged), removalAction(ClaimRemoval::Deleted)},
-                 kWhere)
+    // A removal keeps the claim's row in the register of removed claims; a paid claim's removal
+    // keeps its debit too. The number is read as a clerk may type it: a filer's "D" in either
+    // case is the same filer.
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
+                                   "SELECT 1 FROM Medicare.tbMedRemovedClaim WHERE IDNum = ?1 LIMIT 1"),
+                    {idNum.trimmed()}, kWhere)
                 .isEmpty();
 }
 

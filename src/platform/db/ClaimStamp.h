@@ -82,15 +82,15 @@ std::optional<QString> claimChangeRefusal(Connection& c, const ClaimStamp& loade
 // take both). The one answer every save's removed-meanwhile check goes by.
 bool claimOnFile(Connection& c, const QString& idNum);
 
-// Whether a claim not on file was removed (purged, or a direct filer deleted): what a removal
-// leaves behind, its log row or its kept debit. A claim never entered was not removed.
+// Whether a claim not on file was removed (purged, or a direct filer deleted): the claim's row in
+// the register of removed claims, or its kept debit. A claim never entered was not removed.
 bool claimRemoved(Connection& c, const QString& idNum);
 
 // How a claim left the file.
 enum class ClaimRemoval { Purged, Deleted };
 
-// Logs a claim's removal by `user` in the action log, in the removal's transaction: the trace
-// claimRemoved reads.
+// Logs a claim's removal by `user` in the action log and enters it in the register of removed
+// claims that claimRemoved reads, in the removal's transaction.
 void logClaimRemoved(Connection& c, const QString& user, const QString& idNum, ClaimRemoval how,
                      const QString& where);
 
