@@ -864,7 +864,10 @@ struct Save : Cmd {
         SaidResponder r;
         {
             ui::ResponderScope scope(r);
-            d.fixture->atClerk(clerk, [&] { w.cmdSave_Click(); });
+            d.fixture->atClerk(clerk, [&] {
+                RC_ASSERT(w.cmdSave->isEnabled());
+                w.cmdSave->click();
+            });
         }
         const Held after = d.fixture->stampNow();
         if (raced) {
