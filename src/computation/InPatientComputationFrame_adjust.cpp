@@ -14,6 +14,7 @@
 #include "ComputationSave.h"
 #include "InPatientComputationFrame.h"
 #include "WindowParts.h"
+#include "frmManualComputation.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -101,6 +102,7 @@ void InPatientComputationFrame::cmdSlashing_Click() {
 }
 
 void InPatientComputationFrame::cmdManual_Click() {
+    const db::ClaimStampHanded hand(frmManualComputation::instance().handedStamp(), &loadedStamp_);
     const window::ManualAllocationOutcome allocated =
         window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                     cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));

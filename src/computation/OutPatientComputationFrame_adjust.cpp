@@ -14,6 +14,7 @@
 #include "ComputationSave.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
+#include "frmManualComputation.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "computation_store.h"
 #include "platform/db/DbError.h"
@@ -88,6 +89,7 @@ void OutPatientComputationFrame::setChargeCell(int row, int col, const QString& 
 void OutPatientComputationFrame::refreshChargeGrid() { geCompute->Refresh(); }
 
 void OutPatientComputationFrame::cmdManual_Click() {
+    const db::ClaimStampHanded hand(frmManualComputation::instance().handedStamp(), &loadedStamp_);
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
     const window::ManualAllocationOutcome allocated = window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                                           0, cellAmount(cell(4, 1)));
