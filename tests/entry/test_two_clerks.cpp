@@ -354,7 +354,9 @@ bool same(const Held& a, const Held& b) { return a.onFile == b.onFile && a.value
 // The property's access to the fixture (the commands run outside the test's body).
 class TwoClerksOrders : public TwoClerks {
   public:
-    Held stampNow() {
+    // `withAllocation`: the claim's manual allocation too (its rows with no bill line), from which a
+    // computation spreads its shares; the allocation window checks each of its items by itself.
+    Held stampNow(bool withAllocation = true) {
         static const QStringList tables = {"tbMedPatient",
                                            "tbMedActual",
                                            "tbMedActual_Package",
@@ -402,6 +404,12 @@ class TwoClerksOrders : public TwoClerks {
             rows.sort();
             held.values += table + u':' + rows.join(u';') + u'\n';
         }
+        if (withAllocation)
+            held.values += QStringLiteral("allocation:") +
+                           one("SELECT group_concat(Code || '/' || RevenueID || '/' || ifnull(LocationID, '') || "
+                               "'=' || Amount, ';') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE "
+                               "IDNum = '1001' AND RefNum IS NULL AND SlashedDate IS NULL ORDER BY Code, "
+                               "RevenueID, LocationID, Amount)");
         return held;
     }
     // The entry window of a generation (0 the case-rate one, 1 the second, 2 the first) opened at a
@@ -1231,7 +1239,7 @@ struct OpenAllocation : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.allocating[clerk]); }
     void apply(Model& m) const override { m.allocating[clerk] = true; }
     void run(const Model&, Desk& d) const override {
-        const Held before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow(false);
         const bool removed = d.removed();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -1248,7 +1256,7 @@ struct OpenAllocation : Cmd {
         d.allocationStamp[clerk] = before;
         d.allocationRead[clerk] = d.fixture->allocations();
         RC_ASSERT(d.allocationOpened[clerk] == !removed);
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        RC_ASSERT(same(d.fixture->stampNow(false), before));
         if (d.allocationOpened[clerk])
             RC_ASSERT(allocationShown(allocationAt(d, clerk)) == d.allocationRead[clerk]);
     }
@@ -1290,7 +1298,7 @@ struct SaveAllocation : Cmd {
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         if (!d.allocationOpened[clerk]) return;
-        const Held before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow(false);
         const std::map<QString, long long> stored = d.fixture->allocations();
         const std::map<QString, long long> shown = allocationShown(allocationAt(d, clerk));
         const std::map<QString, long long>& read = d.allocationRead[clerk];
@@ -1316,7 +1324,7 @@ struct SaveAllocation : Cmd {
             // Refused: nothing stored. Over the package is said only where the save would take
             // the claim above it.
             RC_ASSERT(after == stored);
-            RC_ASSERT(same(d.fixture->stampNow(), before));
+            RC_ASSERT(same(d.fixture->stampNow(false), before));
             if (overPackage) {
                 RC_ASSERT(std::max(sum(shown), sum(expected)) > kAllocatable);
                 ++figures.allocationsOverPackage;
@@ -1331,7 +1339,7 @@ struct SaveAllocation : Cmd {
         RC_ASSERT(!claimRaced && !rowRaced);
         RC_ASSERT(after == expected);
         d.allocationRead[clerk] = shown;
-        d.allocationStamp[clerk] = d.fixture->stampNow();
+        d.allocationStamp[clerk] = d.fixture->stampNow(false);
         ++figures.allocationsThrough;
     }
     void show(std::ostream& os) const override { os << "SaveAllocation(clerk " << clerk << ")"; }
