@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/db/ClaimStamp.h"
+
 namespace adjustments {
 
 // The computation window that opened an adjustment dialog, as the dialog sees it. A dialog writes
@@ -29,6 +31,12 @@ class ComputationOpener {
 
     // The refresh box ("&Refresh" in-patient, "&Recompute" out-patient).
     virtual void setRecomputeChecked(bool checked) = 0;
+
+    // The claim as the opener loaded or last stored it. A dialog writes the claim's slashing only
+    // where it is still stored so, and the opener goes on from what the dialog stored: a stale
+    // computation window's slashing never replaces another clerk's, and its own save is not
+    // refused for its own dialog's write. None: the dialog judges by the claim as it opened it.
+    virtual db::ClaimStamp* claimStamp() { return nullptr; }
 };
 
 }  // namespace adjustments

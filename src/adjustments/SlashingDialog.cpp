@@ -123,7 +123,14 @@ void SlashingDialog::connectCommon() {
 
 void SlashingDialog::startOpening() {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::ClaimStamp* opened = opener_ ? opener_->claimStamp() : nullptr;
+        if (opened && opened->taken &&
+            QString::compare(opened->idNum, idNum_.trimmed(), Qt::CaseInsensitive) == 0) {
+            loadedStamp_ = *opened;
+            loadedStamp_.handedBy = opened;
+        } else {
+            loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        }
     } catch (const db::DbError& e) {
         loadedStamp_ = {};
         reportFailure(e);

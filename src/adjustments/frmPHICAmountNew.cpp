@@ -177,7 +177,13 @@ int frmPHICAmountNew::Show() {
 
 void frmPHICAmountNew::Form_Load() {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        if (handedStamp_ && handedStamp_->taken &&
+            QString::compare(handedStamp_->idNum, idNum_.trimmed(), Qt::CaseInsensitive) == 0) {
+            loadedStamp_ = *handedStamp_;
+            loadedStamp_.handedBy = handedStamp_;
+        } else {
+            loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        }
     } catch (const db::DbError& e) {
         loadedStamp_ = {};
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
@@ -459,8 +465,9 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
         written.push_back(r);
     }
     try {
-        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            if (!amounts.empty())
+        // Nothing changed stores nothing, whatever another clerk stored meanwhile.
+        if (!amounts.empty())
+            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
                 phic::save(idNum_, amounts, loaded, shared::app().userSession().EmployeeCode());
         });
     } catch (const db::DbError& e) {

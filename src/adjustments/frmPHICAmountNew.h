@@ -39,6 +39,11 @@ class frmPHICAmountNew : public QDialog, public PatientLabels {
     // Loads the window afresh and shows it modal.
     int Show();
 
+    // Where the computation window that opens this one on its claim hands its stamp
+    // (db::ClaimStampHanded): the amounts are stored only over the claim as that window stored it,
+    // and it goes on from them.
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
+
     void LoadInfo();
     void LoadGrid();
     void Grid_Init();
@@ -103,9 +108,10 @@ class frmPHICAmountNew : public QDialog, public PatientLabels {
     bool allEnabled() const;
 
     const bool earlier_;
-    // The claim as this window opened on it: a save does not go over another clerk's change. Its
-    // rows are the clerk's own work rows, outside the stamp, so the stamp holds after them.
+    // The claim as this window opened on it (or as the computation window that opened it stored
+    // it): a save does not go over another clerk's change.
     db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
     QString idNum_;
     distribution::Pools pools_{};
     std::array<QString, 3> categoryTexts_;

@@ -245,6 +245,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void setDistributeEnabled(bool enabled) override;
     void setPrint34Enabled(bool enabled) override;
     void setRecomputeChecked(bool checked) override;
+    db::ClaimStamp* claimStamp() override { return &loadedStamp_; }
 
     // Window state, readable by the tests.
     bool blnCloseWithoutPrompt = false;

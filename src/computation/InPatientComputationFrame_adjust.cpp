@@ -14,6 +14,8 @@
 #include "ComputationSave.h"
 #include "InPatientComputationFrame.h"
 #include "WindowParts.h"
+#include "frmManualComputation.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
@@ -79,12 +81,22 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     request.form = s.SlashingForm;
     request.IdNum = labelNumber();
     request.CaseType = GetCase();
+    // The slashed items are refreshed only where the claim is still stored as this window has it:
+    // a stale window takes no other clerk's slashing away.
+    const bool refresh = s.SlashingForm != QLatin1String("3") && ChkRecompute->isChecked();
+    if (refresh) {
+        try {
+            db::writeIfClaimUnchanged(shared::app().db(), loadedStamp_, [&] {
+                store::deleteDumpCompensable(labelNumber(), s.SlashingForm == QLatin1String("2"));
+            });
+        } catch (const db::DbError& e) {
+            window::showError(e);
+            return;
+        }
+    }
     if (s.SlashingForm == QLatin1String("2")) {
-        if (ChkRecompute->isChecked()) store::deleteDumpCompensable(labelNumber(), true);
         request.Refreshed = ChkRecompute->isChecked();
     } else {
-        if (s.SlashingForm != QLatin1String("3") && ChkRecompute->isChecked())
-            store::deleteDumpCompensable(labelNumber(), false);
         if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
     }
     request.MedType = (profile_.memberTypeWithLeadingBlank ? QStringLiteral(" ") : QString()) +
@@ -105,6 +117,7 @@ void InPatientComputationFrame::cmdSlashing_Click() {
 }
 
 void InPatientComputationFrame::cmdManual_Click() {
+    const db::ClaimStampHanded hand(frmManualComputation::instance().handedStamp(), &loadedStamp_);
     const window::ManualAllocationOutcome allocated =
         window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                     cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
@@ -123,6 +136,8 @@ void InPatientComputationFrame::cmdDistribute_Click() {
     blnUnloadAfterSave = false;
     const SaveRun run = runSave();
     if (run == SaveRun::Failed || (profile_.onlyAfterStoredSave && run != SaveRun::Saved)) return;
+    // The distribution stores its amounts over the claim as this window just saved it.
+    const db::ClaimStampHanded hand(adjustments::frmPHICAmountNew::instance().handedStamp(), &loadedStamp_);
     if (openDistribution(idNum_)) afterModal();
 }
 

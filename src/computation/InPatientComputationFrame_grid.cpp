@@ -452,7 +452,7 @@ void InPatientComputationFrame::chkRecompute_Click() {
 // Re-slashes the claim under supervision and takes a transmitted claim out of its batch.
 void InPatientComputationFrame::cmdRecompute_Click() {
     if (window::recomputeSlashing(labelNumber(), idNum_, profile_.transmittalOnRecompute,
-                                  profile_.actionLogRows))
+                                  profile_.actionLogRows, loadedStamp_))
         closeWindow();
 }
 

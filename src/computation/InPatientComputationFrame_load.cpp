@@ -148,7 +148,7 @@ void InPatientComputationFrame::loadSlashingTables() {
     }
     cmdSlashing->setVisible(true);
     ChkRecompute->setVisible(true);
-    window::clearSlashingTables(idNum_, ChkRecompute);
+    window::clearSlashingTables(idNum_, ChkRecompute, loadedStamp_);
 }
 
 void InPatientComputationFrame::LoadMedicalFees() {

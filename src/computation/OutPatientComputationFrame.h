@@ -105,6 +105,7 @@ class OutPatientComputationFrame : public QDialog,
     void setSaveEnabled(bool enabled) override;
     void setDistributeEnabled(bool enabled) override;
     void setRecomputeChecked(bool checked) override;
+    db::ClaimStamp* claimStamp() override { return &loadedStamp_; }
     QString chargeCell(int row, int col) const override;
     void setChargeCell(int row, int col, const QString& text) override;
     void refreshChargeGrid() override;

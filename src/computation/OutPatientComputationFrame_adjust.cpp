@@ -14,6 +14,8 @@
 #include "ComputationSave.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
+#include "frmManualComputation.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "computation_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -39,21 +41,22 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     request.IdNum = claimNumber();
     request.CaseType = SavedCaseType;
     try {
-        if (form == QLatin1String("2")) {
-            // The pharmacy's own rows (location 20) stay when the slashed items are refreshed.
-            if (chkRecompute->isChecked()) store::deleteDumpCompensable(claimNumber(), true);
+        // The refresh takes every clerk's copy away: only where the claim is still stored as this
+        // window has it, so that a stale window takes no other clerk's slashing away.
+        if (form != QLatin1String("3") && chkRecompute->isChecked())
+            db::writeIfClaimUnchanged(shared::app().db(), loadedStamp_, [&] {
+                // The pharmacy's own rows (location 20) stay in the second design's refresh.
+                store::deleteDumpCompensable(claimNumber(), form == QLatin1String("2"));
+            });
+        else if (form != QLatin1String("2") && form != QLatin1String("3") &&
+                 !shared::SavedComputationExists(idNum_))
+            // Before a first computation only what this clerk slashed goes: another clerk's
+            // slashing of the visit is not lost.
+            store::deleteDumpCompensable(claimNumber(), false, shared::employeeCode());
+        if (form == QLatin1String("2"))
             request.Refreshed = chkRecompute->isChecked();
-        } else {
-            if (form != QLatin1String("3")) {
-                if (chkRecompute->isChecked())
-                    store::deleteDumpCompensable(claimNumber(), false);
-                else if (!shared::SavedComputationExists(idNum_))
-                    // Before a first computation only what this clerk slashed goes: another
-                    // clerk's slashing of the visit is not lost.
-                    store::deleteDumpCompensable(claimNumber(), false, shared::employeeCode());
-            }
-            if (cmbType->currentIndex() < 0 && cmbType->count() > 0) cmbType->setCurrentIndex(0);
-        }
+        else if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
+            cmbType->setCurrentIndex(0);
     } catch (const db::DbError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return;
@@ -87,6 +90,7 @@ void OutPatientComputationFrame::setChargeCell(int row, int col, const QString& 
 void OutPatientComputationFrame::refreshChargeGrid() { geCompute->Refresh(); }
 
 void OutPatientComputationFrame::cmdManual_Click() {
+    const db::ClaimStampHanded hand(frmManualComputation::instance().handedStamp(), &loadedStamp_);
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
     const window::ManualAllocationOutcome allocated = window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                                           0, cellAmount(cell(4, 1)));
@@ -105,13 +109,15 @@ void OutPatientComputationFrame::cmdManual_Click() {
 void OutPatientComputationFrame::cmdDistribute_Click() {
     CloseAfterSave = false;
     if (!savedToGoOn()) return;
+    // The distribution stores its amounts over the claim as this window just saved it.
+    const db::ClaimStampHanded hand(adjustments::frmPHICAmountNew::instance().handedStamp(), &loadedStamp_);
     if (openDistribution(idNum_)) afterModal();
 }
 
 // Slashes the claim afresh under supervision; done, the window closes.
 void OutPatientComputationFrame::cmdRecompute_Click() {
     if (window::recomputeSlashing(claimNumber(), idNum_, profile_.transmittalOnRecompute,
-                                  profile_.actionLogRows))
+                                  profile_.actionLogRows, loadedStamp_))
         closeWindow();
 }
 

@@ -105,7 +105,7 @@ void OutPatientComputationFrame::loadSlashingTables() {
         chkRecompute->setVisible(false);
         return;
     }
-    window::clearSlashingTables(idNum_, chkRecompute);
+    window::clearSlashingTables(idNum_, chkRecompute, loadedStamp_);
 }
 
 // Three charge rows and their total; the insurer, patient and eligible columns take amounts.

@@ -234,16 +234,29 @@ void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QS
     amount->clear();
 }
 
-bool recomputeSlashing(const QString& number, const QString& idNum, bool askTransmittal, bool logged) {
-    const QString transmittal = askTransmittal ? store::transmittalNumber(number) : QString();
+bool recomputeSlashing(const QString& number, const QString& idNum, bool askTransmittal, bool logged,
+                       db::ClaimStamp& loaded) {
     if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return false;
+    // The batch as it stands once the supervisor signed in; the recompute itself is refused where
+    // the claim changed since the window had it, so the batch named is the one it leaves.
+    QString transmittal;
+    try {
+        transmittal = askTransmittal ? store::transmittalNumber(number) : QString();
+    } catch (const db::DbError& e) {
+        showError(e);
+        return false;
+    }
     if (!transmittal.isEmpty() &&
         ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
                    ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
         return false;
     const QString user = shared::app().userSession().EmployeeCode();
     try {
-        store::reSlash(number, user);
+        db::writeIfClaimUnchanged(shared::app().db(), loaded, [&] {
+            // The claim's batch is read again in the write: the clerk is told of the one it left.
+            transmittal = askTransmittal ? store::transmittalNumber(number) : QString();
+            store::reSlash(number, user);
+        });
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
                        .arg(number, e.message()),
@@ -262,20 +275,19 @@ bool recomputeSlashing(const QString& number, const QString& idNum, bool askTran
     return true;
 }
 
-void clearSlashingTables(const QString& idNum, QWidget* refreshBox) {
+void clearSlashingTables(const QString& idNum, QWidget* refreshBox, db::ClaimStamp& loaded) {
     const QString form = shared::app().settings.SlashingForm;
     // Only the signed-in clerk's own work goes: another clerk's adjustments of the same claim are
     // not lost because this clerk opened it.
     const QString clerk = shared::employeeCode();
-    if (form == QLatin1String("1")) {
-        if (!shared::SavedComputationExists(idNum)) {
+    const bool clear =
+        (form == QLatin1String("1") || form == QLatin1String("3")) && !shared::SavedComputationExists(idNum);
+    if (clear)
+        db::writeIfClaimUnchanged(shared::app().db(), loaded, [&] {
             store::deleteDumpCompensable(idNum, false, clerk);
-            store::deleteCompensable(idNum, clerk);
-        }
-    } else if (form == QLatin1String("3")) {
-        if (!shared::SavedComputationExists(idNum)) store::deleteDumpCompensable(idNum, false, clerk);
-        refreshBox->setEnabled(false);
-    }
+            if (form == QLatin1String("1")) store::deleteCompensable(idNum, clerk);
+        });
+    if (form == QLatin1String("3")) refreshBox->setEnabled(false);
 }
 
 bool showSavedOrCompute(const QString& letter, const QString& caseName, const QString& savedLetter,

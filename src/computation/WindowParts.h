@@ -138,12 +138,15 @@ void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QS
 
 // Recomputes the claim's slashing under supervision. With transmittal the clerk is asked before a
 // transmitted claim leaves its batch and told once it has; with logged the action log gets a row.
-// True when it was done (the window then closes).
-bool recomputeSlashing(const QString& claimNumber, const QString& idNum, bool transmittal, bool logged);
+// `loaded`: the claim as the window has it; a claim another clerk changed since is refused with
+// words and nothing is recomputed. True when it was done (the window then closes).
+bool recomputeSlashing(const QString& claimNumber, const QString& idNum, bool transmittal, bool logged,
+                       db::ClaimStamp& loaded);
 
 // Empties the claim's slashing work tables by the hospital's slashing design when the claim was
-// never computed; the third design also keeps the refresh box off.
-void clearSlashingTables(const QString& idNum, QWidget* refreshBox);
+// never computed; the third design also keeps the refresh box off. `loaded`: the stamp the window
+// just took, which goes on from what this takes away.
+void clearSlashingTables(const QString& idNum, QWidget* refreshBox, db::ClaimStamp& loaded);
 
 // Shows the saved computation or computes afresh for a case type, asking when the clerk changes to
 // another case type than the saved one after the first change; pending is that first change.

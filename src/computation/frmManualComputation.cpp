@@ -264,7 +264,8 @@ int frmManualComputation::Show() {
 
 bool frmManualComputation::Form_Load() {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
+        loadedStamp_.allocationPerItem = true;
         if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its allocation was not opened.")))
             return false;
     } catch (const db::DbError& e) {

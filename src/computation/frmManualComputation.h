@@ -23,6 +23,11 @@ class frmManualComputation : public QDialog {
   public:
     explicit frmManualComputation(QWidget* parent = nullptr);
 
+    // Where the computation window that opens this one on its claim hands its stamp
+    // (db::ClaimStampHanded): it goes on from the allocations stored here, while another clerk's
+    // allocation stored since it opened is still refused at its own save.
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
+
     // The program's one allocation window, made on first use.
     static frmManualComputation& instance();
 
@@ -105,8 +110,10 @@ class frmManualComputation : public QDialog {
     void reportFailure(const QString& what, const QString& message);
 
     // The claim as this window opened on it: a save does not go over another clerk's change. Its
-    // rows are work rows outside the stamp, each checked against what the window read of it.
+    // own rows are checked each against what the window read of it, so that two clerks allocating
+    // different items both go through.
     db::ClaimStamp loadedStamp_;
+    db::ClaimStamp* handedStamp_ = nullptr;
     QString idNum_;
     QString patientType_;
     QString packageId_;

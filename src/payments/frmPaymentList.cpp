@@ -423,8 +423,10 @@ void frmPaymentList::chkDenied_Click() {
         return;
     }
     try {
-        db::writeKeepingClaimStamp(shared::conn(), refundStamp_,
-                                   [&] { store::setDenied(labelIdNum(), ticked, *signoff); });
+        // The box showed the tag as the claim was stored when the window read it: a tick over
+        // another clerk's change since is refused, as every other save of the window is.
+        db::writeIfClaimUnchanged(shared::conn(), refundStamp_,
+                                  [&] { store::setDenied(labelIdNum(), ticked, *signoff); });
     } catch (const db::DbError& e) {
         restore();
         tellDbError(e);

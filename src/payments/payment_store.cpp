@@ -445,10 +445,22 @@ void saveDenialDetails(const QString& idNum, const DenialDetails& d, const Signo
     // Details saved as the window showed them store nothing new: the window shows a date without
     // its time of day and a reason never given as empty, and writing those back would change the
     // claim under every other window open on it.
-    if (deniedInfo(idNum) != d)
+    if (deniedInfo(idNum) != d) {
+        // A date the clerk left as shown keeps what is stored, its time of day with it: only what
+        // he changed is written anew.
+        const db::Recordset stored = c.call(QStringLiteral("Medic_DeniedInfo"), {idNum.trimmed()});
+        const auto date = [&](const char* column, const QString& typed) -> db::Value {
+            if (stored.isEmpty()) return typed;
+            const db::Value& v = stored[QLatin1String(column)];
+            const QString shown =
+                v.isNull() ? QString() : shared::formatDate(v.toDateTime(), QStringLiteral("MM/dd/yyyy"));
+            return shown == typed ? v : db::Value(typed);
+        };
         c.call(QStringLiteral("Medic_UpdateINFODenied"),
-               {idNum.trimmed(), d.dateDenied, d.reasonDenied, d.dateAppeal, d.dateApproved, d.dateDeniedMain,
-                d.reasonDeniedMain});
+               {idNum.trimmed(), date("DateDenied", d.dateDenied), d.reasonDenied,
+                date("DateAppealMain", d.dateAppeal), date("DateApproved", d.dateApproved),
+                date("DateDeniedMain", d.dateDeniedMain), d.reasonDeniedMain});
+    }
     writeAudit(
         c, signoff,
         {QStringLiteral("deny"), idNum, {}, {}, {}, {}, {}, {}, QStringLiteral("denial details stored")});

@@ -4,8 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "adjustments/ComputationOpener.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/procedures.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
@@ -15,6 +19,24 @@
 #include <gtest/gtest.h>
 
 namespace computation_test {
+
+// Stores what a slashing window stores: over the claim as the computation window that opened it
+// has it, which goes on from the write (as the real dialog is handed the window's stamp).
+inline void writeAsTheSlashingWindow(adjustments::ComputationOpener* opener,
+                                     const std::function<void()>& write) {
+    db::ClaimStamp* opened = opener ? opener->claimStamp() : nullptr;
+    if (!opened || !opened->taken) {
+        write();
+        return;
+    }
+    db::ClaimStamp handed = *opened;
+    handed.handedBy = opened;
+    db::writeIfClaimUnchanged(shared::app().db(), handed, write);
+}
+inline void writeAsTheSlashingWindow(const computation::SlashingRequest& request,
+                                     const std::function<void()>& write) {
+    writeAsTheSlashingWindow(request.opener, write);
+}
 
 // A signed-in clerk over a fresh hospital with the computation's procedures, one admission
 // "1001" of patient "H1" billed in all four categories (room 3000, drugs 2000, lab 1000, OR

@@ -35,6 +35,7 @@ namespace older_test {
 
 using namespace computation;
 using computation_test::ComputationFixture;
+using computation_test::writeAsTheSlashingWindow;
 
 // The fixture's admission "1001" and an out-patient registration "7001B", with the rates of both
 // older generations, the eligible items of CLERK1, and a doctor on each claim.
@@ -127,8 +128,8 @@ inline const std::vector<Older>& olderWindows() {
 // Runs the window's Slashing, the slashing window writing what write() stores, as a clerk's
 // adjustment saved there.
 inline void runSlashing(QDialog& w, const std::function<void()>& write) {
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-        write();
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
+        writeAsTheSlashingWindow(request, write);
         viewingOnly = false;
         return true;
     };

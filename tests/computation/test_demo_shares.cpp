@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ComputationFixture.h"
 #include "SiteDemo.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmPHICAmountNew.h"
@@ -436,10 +437,12 @@ namespace {
 // A slashing of the signed-in clerk's items of a claim: each eligible amount scaled (0.5 a slashing
 // down, 2 the same items back), the slashing window saving it.
 void slashScaled(QPushButton* slashing, db::Connection& conn, const QString& idNum, double scale) {
-    computation::openings().slashing = [&](const computation::SlashingRequest&, bool& viewingOnly) {
-        conn.execute(
-            "UPDATE Medicare.Medic_Compensable SET Amount = Amount * ? WHERE IDNum = ? AND UserID = ?",
-            {scale, idNum, shared::app().userSession().EmployeeCode()});
+    computation::openings().slashing = [&](const computation::SlashingRequest& request, bool& viewingOnly) {
+        computation_test::writeAsTheSlashingWindow(request, [&] {
+            conn.execute(
+                "UPDATE Medicare.Medic_Compensable SET Amount = Amount * ? WHERE IDNum = ? AND UserID = ?",
+                {scale, idNum, shared::app().userSession().EmployeeCode()});
+        });
         viewingOnly = false;
         return true;
     };

@@ -649,6 +649,113 @@ TEST_F(AllocatedSpread, AnAllocationNeverTakesTheChargeRowsAboveTheHospitalPart)
     EXPECT_EQ(spread[9000], spread[4200]);
 }
 
+// The allocation as a clerk works it from the computation's "Manual": the real window, opened with
+// the request the computation gives it, where `steps` type and save before it closes.
+void allocateInWindow(const std::function<void(frmManualComputation&)>& steps, AllocationRequest* asked = nullptr) {
+    openings().manualAllocation = [steps, asked](const AllocationRequest& request) {
+        if (asked) *asked = request;
+        auto& m = frmManualComputation::instance();
+        m.setPackageID(request.PackageID);
+        m.setPackageAmount(request.PackageAmount);
+        m.setPackage(request.Package);
+        m.setPatientType(QStringLiteral("INPATIENT"));
+        m.setIdNum(request.IdNum);
+        if (!m.Form_Load()) return false;
+        m.show();
+        steps(m);
+        m.close();
+        return true;
+    };
+}
+
+// Types an amount on an item of a revenue centre and presses Save.
+void allocateItem(frmManualComputation& m, const QString& centre, const QString& code, const QString& amount) {
+    int centreRow = -1;
+    for (int r = 0; r < m.grdRevenueCenters->rowCount(); ++r)
+        if (m.grdRevenueCenters->item(r, 0)->text() == centre) centreRow = r;
+    ASSERT_GE(centreRow, 0) << centre.toStdString();
+    m.grdRevenueCenters->setCurrentCell(centreRow, 0);
+    m.grdRevenueCenters_Click();
+    int row = -1;
+    for (int r = 0; r < m.grdManualAllocation->rowCount(); ++r)
+        if (m.grdManualAllocation->item(r, 1)->text() == code) row = r;
+    ASSERT_GE(row, 0) << code.toStdString();
+    m.grdManualAllocation->setCurrentCell(row, 3);
+    m.grdManualAllocation_EnterCell();
+    m.txtPHICAmount->clear();
+    QTest::keyClicks(m.txtPHICAmount, amount);
+    m.cmdSave->click();
+}
+
+// Two clerks on one package claim: the first spreads his allocation over the shares with "Manual";
+// the second, at his own workstation, changes that allocation in the allocation window. The first
+// clerk's Save would store shares spread from an allocation the claim no longer holds: refused with
+// the changed-claim words, nothing stored. Unraced, the clerk's own allocation does not hold up his
+// Save.
+TEST_F(AllocatedSpread, SharesSpreadFromAnAllocationAnotherClerkChangedSinceAreNotSaved) {
+    testing_support::SecondWorkstation other(context(), folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) { registerProcedures(r); });
+    const auto actual = [this] {
+        return db()
+            .query(QStringLiteral("SELECT group_concat(MedDrug || '/' || MedOthers || '/' || MedOR) "
+                                  "FROM Medicare.tbMedActual WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toText();
+    };
+    const auto allocated = [this] {
+        return db()
+            .query(QStringLiteral("SELECT group_concat(Code || ':' || CAST(Amount AS INTEGER), ' ') FROM "
+                                  "(SELECT * FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+                                  "RefNum IS NULL ORDER BY Code)"))
+            .at(0, 0)
+            .toText();
+    };
+    for (const bool raced : {true, false}) {
+        SCOPED_TRACE(raced ? "raced" : "nobody raced");
+        db().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NULL"));
+        // The site whose computation shows "Manual" on a package claim.
+        context().settings.SiteCode = QStringLiteral("QEL");
+        ScriptedResponder r;
+        auto& w = openUnderPackage();
+        // The package's prepared charge lines, whose centres the allocation lists.
+        db().execute(QStringLiteral("DELETE FROM Medicare.medic_dumptable WHERE IDNum = '1001' AND Code = 'O1'"));
+        db().execute(QStringLiteral(
+            "INSERT INTO Medicare.medic_dumptable (IDNum, RevenueID, Code, Position) VALUES ('1001', 'OR', 'O1', '4')"));
+        AllocationRequest asked;
+        allocateInWindow(
+            [](frmManualComputation& m) {
+                allocateItem(m, QStringLiteral("OR"), QStringLiteral("O1"), QStringLiteral("3000"));
+            },
+            &asked);
+        ASSERT_TRUE(w.cmdManual->isEnabled());
+        w.cmdManual->click();
+        ASSERT_EQ(allocated(), QStringLiteral("O1:3000"));
+        EXPECT_NEAR(insurer(w, 2) + insurer(w, 3) + insurer(w, 4), 3000, 0.005);
+        const QString before = actual();
+        if (raced) {
+            other.at([&] {
+                allocateInWindow([](frmManualComputation& m) {
+                    allocateItem(m, QStringLiteral("OR"), QStringLiteral("O1"), QStringLiteral("1000"));
+                });
+                ASSERT_TRUE(openings().manualAllocation(asked));
+            });
+            ASSERT_EQ(allocated(), QStringLiteral("O1:1000"));
+        }
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        if (raced) r.expectMessage(db::claimChangedWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+        if (raced) {
+            EXPECT_EQ(actual(), before);
+        } else {
+            EXPECT_NE(actual(), before);
+        }
+        EXPECT_EQ(allocated(), raced ? QStringLiteral("O1:1000") : QStringLiteral("O1:3000"));
+        openings().manualAllocation = nullptr;
+        computation_test::closeQuietly(w);
+    }
+}
+
 // The slashing and the allocation keep apart on the window's road: the clerk's allocation alone
 // does not count as his slashing (Save waits for one), an opening before the first computation and
 // the slashing's Refresh clear his slashing copy and leave his allocation, and the allocation's

@@ -315,7 +315,10 @@ TEST(OlderGenerations, ATypedInsurerShareLeavesThePatientTheRestOfTheBill) {
 
     // The ceiling of a typed share above the eligible amount moves the rest to the patient: what
     // is eligible is the clerk's stored items, never a figure in the grid's "Actual" column.
-    f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 250 WHERE IDNum = '1001' AND Code = 'L1'");
+    computation_test::writeAsTheSlashingWindow(&w, [&] {
+        f.db().execute(
+            "UPDATE Medicare.Medic_Compensable SET Amount = 250 WHERE IDNum = '1001' AND Code = 'L1'");
+    });
     w.LoadMedAmount();
     EXPECT_EQ(w.geCompute->TextMatrix(3, 2), "250.00");
     EXPECT_EQ(w.geCompute->TextMatrix(3, 3), "750.00");
@@ -418,12 +421,14 @@ TEST(OlderGenerations, AfterSlashingTheFirstGenerationFillsEveryCategory) {
     auto& w = f.openWindow<frmMedComputation>(QStringLiteral("1001"));
     // Opening cleared the clerk's slashing: nothing is eligible yet.
     EXPECT_EQ(w.geCompute->TextMatrix(1, 2).toDouble(), 0);
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
-        f.db().executeScript(R"(
-            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
-              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-        )");
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
+        computation_test::writeAsTheSlashingWindow(request, [&] {
+            f.db().executeScript(R"(
+                INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
+                  ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 1800, 'CLERK1'),
+                  ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
+            )");
+        });
         viewingOnly = false;
         return true;
     };
@@ -822,11 +827,11 @@ void slashRegistration(OlderFixture& f, QDialog& w) {
 // Slashes the older window's claim with what its fixture leaves eligible.
 void slashOlder(OlderFixture& f, QDialog& w, const Older& o) {
     if (QLatin1String(o.claim) == QLatin1String("1001"))
+
         slashWithEligible(f, w);
     else
         slashRegistration(f, w);
 }
-
 
 }  // namespace
 
@@ -1007,11 +1012,11 @@ Shares drugsAndOthers(QDialog& w, const Older& o) {
 // The rows the slashing leaves to what was saved or chosen: room and board and the O.R.
 std::vector<double> roomAndOR(QDialog& w, const Older& o) {
     auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+
     if (QLatin1String(o.claim) == QLatin1String("1001"))
         return {cellAmount(grid->TextMatrix(1, 2)), cellAmount(grid->TextMatrix(4, 2))};
     return {cellAmount(grid->TextMatrix(3, 2))};
 }
-
 
 }  // namespace
 
@@ -1175,11 +1180,11 @@ TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
             for (int row = 1; row <= rows; ++row) insurer += cellAmount(grid->TextMatrix(row, 2));
             EXPECT_LE(insurer, 3000.005);  // the package's hospital share
             o.closeQuietly(w);
+
         }
 }
 
 namespace {
-
 
 // Each share the lower of what it is held to and what the slashing leaves eligible.
 std::vector<double> heldTo(const std::vector<double>& shares, const std::array<double, 4>& eligible) {

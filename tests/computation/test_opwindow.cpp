@@ -30,6 +30,7 @@
 
 using namespace computation;
 using computation_test::ComputationFixture;
+using computation_test::writeAsTheSlashingWindow;
 using testing_support::ScriptedResponder;
 
 namespace {
@@ -450,7 +451,11 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
         // The dialog writes back into its opener and changes the eligible amounts it keeps.
         request.opener->setSaveEnabled(true);
         request.opener->setRecomputeChecked(false);
-        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        // Looked at only, it stores nothing.
+        if (!viewing)
+            writeAsTheSlashingWindow(request, [&] {
+                f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+            });
         return true;
     };
     w.optCatastrophic->setChecked(true);
@@ -525,9 +530,11 @@ TEST(OutPatientWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmoun
     w.ComputePackage(0, "19");
     EXPECT_EQ(grid(w, 4, 2), "4200.00");
     ASSERT_TRUE(w.cmdSlashing->isEnabled());  // this site leaves the buttons as they were
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
         viewingOnly = false;
-        f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        writeAsTheSlashingWindow(request, [&] {
+            f.db().execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        });
         return true;
     };
     w.cmdSlashing->click();
@@ -539,9 +546,10 @@ TEST(OutPatientWindow, SlashingACaseRateClaimSpreadsItsShareOverTheEligibleAmoun
     EXPECT_EQ(grid(w, 4, 2), "4200.00");
     EXPECT_EQ(grid(w, 1, 3), "866.00");  // the patient pays the rest of the bill
     // Everything slashed: the insurer pays nothing of the bill.
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
         viewingOnly = false;
-        f.db().execute("UPDATE Medicare.Medic_Compensable SET IsCompensable = 1");
+        writeAsTheSlashingWindow(
+            request, [&] { f.db().execute("UPDATE Medicare.Medic_Compensable SET IsCompensable = 1"); });
         return true;
     };
     w.cmdSlashing->click();
@@ -664,7 +672,11 @@ TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistr
     // Items distributed, or with the flag not yet written, count as distributed here.
     const std::pair<const char*, bool> flags[] = {{"NULL", true}, {"1", true}, {"0", false}};
     for (const auto& [flag, distributed] : flags) {
-        f.db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = %1").arg(flag));
+        // As the distribution stores it, over the claim as the window has it.
+        writeAsTheSlashingWindow(&w, [&] {
+            f.db().execute(
+                QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = %1").arg(flag));
+        });
         EXPECT_EQ(w.CheckisDistribute(), distributed) << flag;
     }
     // Parts III and IV save the share the grid shows and print it.

@@ -43,9 +43,11 @@ QString grid(frmMedComputationACR& w, int r, int c) { return w.geCompute->TextMa
 
 // The clerk's slashing leaves 300.00 of item D2 eligible.
 void slashItemD2To300(db::Connection& c, frmMedComputationACR& w) {
-    openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
+    openings().slashing = [&](const SlashingRequest& request, bool& viewingOnly) {
         viewingOnly = false;
-        c.execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        computation_test::writeAsTheSlashingWindow(request, [&] {
+            c.execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'");
+        });
         return true;
     };
     w.cmdSlashing->click();
@@ -1024,6 +1026,49 @@ TEST(ComputationWindow, RecomputeOfAClaimAnotherClerkRemovedStoresNothing) {
     EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'").at(0, 0).toInt(),
               0);
     EXPECT_EQ(db::takeClaimStamp(f.db(), "1001").digest, before.digest);
+    closeQuietly(w);
+}
+
+// Recompute of a transmitted claim asks about its batch once the supervisor has signed in, as the
+// claim stands then. Another clerk's change while the supervisor signs in is refused with words:
+// the claim keeps its batch and its slashing, and nothing is recomputed.
+TEST(ComputationWindow, RecomputeAsksAfterTheSignInAndIsRefusedOverAChangeMadeMeanwhile) {
+    using namespace computation_test;
+    WindowFixture f;
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "1";
+    f.context().settings.isAllowUserVerification = true;
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES ('CLERK1', '211', 1)");
+    f.db().execute("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-7' WHERE IDNum = '1001'");
+    const QString slashing =
+        "SELECT group_concat(Code || ':' || IsCompensable, ' ') FROM Medicare.Medic_Compensable "
+        "WHERE IDNum = '1001'";
+    ScriptedResponder r;
+    auto& w = f.open();
+    const QString before = f.db().query(slashing).at(0, 0).toText();
+    ASSERT_TRUE(w.cmdRecompute->isEnabled());
+    QStringList order;
+    computation::openings().supervisorValidation = [&](const QString& remarks) {
+        order << remarks;
+        // The other clerk's workstation asks no sign-off for the receipt.
+        f.context().settings.isAllowUserVerification = false;
+        otherClerk(f.db(), "1001", OtherClerk::ChangesTheClaim);
+        f.context().settings.isAllowUserVerification = true;
+        return true;
+    };
+    r.expectMessage("Patient have been already transmitted, Do you want to Recompute?", ui::Answer::Yes);
+    r.expectMessage(db::claimChangedWords());
+    w.cmdRecompute->click();
+    computation::openings().supervisorValidation = nullptr;
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(order, QStringList{"Computation - Recompute"});
+    EXPECT_EQ(f.db()
+                  .query("SELECT TransmittalNum FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+                  .at(0, 0)
+                  .toText(),
+              "T-7");
+    EXPECT_EQ(f.db().query(slashing).at(0, 0).toText(), before);
     closeQuietly(w);
 }
 

@@ -15,8 +15,12 @@
 #include <QtTest/QTest>
 
 #include "EntryFixture.h"
+#include "adjustments/ItemGrid.h"
+#include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/procedures.h"
+#include "claimprint/ReprintWindow.h"
+#include "claimprint/procedures.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmManualComputationRules.h"
@@ -35,6 +39,7 @@
 #include "payments/frmPHICReceived.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
@@ -335,10 +340,78 @@ TEST_F(TwoClerks, AnEntryOpenedBeforeTheClaimWasComputedIsNotSavedOverTheComputa
 
 // ---- Generated orders of two clerks' steps
 
+// What the claim holds, as the test reads it itself: whether it is on file, and the rows the
+// clerks' saves write, without who stored them and when, the print marks and the flags a window
+// stores the moment they are ticked. Whether another clerk stored a change after a window opened is
+// judged on this, never by asking the program's own check.
+struct Held {
+    bool onFile = false;
+    QString values;
+};
+
+bool same(const Held& a, const Held& b) { return a.onFile == b.onFile && a.values == b.values; }
+
 // The property's access to the fixture (the commands run outside the test's body).
 class TwoClerksOrders : public TwoClerks {
   public:
-    db::ClaimStamp stampNow() { return stored(); }
+    // `withAllocation`: the claim's manual allocation too (its rows with no bill line), from which a
+    // computation spreads its shares; the allocation window checks each of its items by itself.
+    Held stampNow(bool withAllocation = true) {
+        static const QStringList tables = {"tbMedPatient",
+                                           "tbMedActual",
+                                           "tbMedActual_Package",
+                                           "tbMedActualDoctor",
+                                           "tbMedDoctors",
+                                           "tbMedDiagnosis",
+                                           "tbMedFooterRemarks",
+                                           "tbMedClaim",
+                                           "tbMedClaimEntry",
+                                           "tbMedConfinementInfo",
+                                           "tbMedCM",
+                                           "tbMedPayment",
+                                           "tbMedDoctorPFPayment",
+                                           "tbMedDenied",
+                                           "tbMedForm1",
+                                           "tbMedRelationship",
+                                           "tbMedLateSubmission",
+                                           "tbMedPatientCase",
+                                           "tbMedicOutDischarges",
+                                           "Medic_Compensable"};
+        static const QStringList whoAndWhen = {
+            "userid",        "datesaved",       "updateuserid",      "computeddate",   "updatedate",
+            "countprinting", "isfiled",         "trackingnumber",    "isform2printed", "form2printed",
+            "forpurging",    "isletterprinted", "isletterprintedrth"};
+        Held held;
+        held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
+                          "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
+        for (const QString& table : tables) {
+            if (db().query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_schema WHERE type = 'table' AND "
+                                          "name = ? COLLATE NOCASE"),
+                           {table})
+                    .isEmpty())
+                continue;
+            const db::Recordset rs =
+                db().query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = '1001'").arg(table));
+            QStringList rows;
+            for (int r = 0; r < rs.recordCount(); ++r) {
+                QStringList cells;
+                for (int c = 0; c < rs.columnCount(); ++c)
+                    if (!whoAndWhen.contains(rs.columns().at(c).toLower()))
+                        cells << rs.columns().at(c) + u'=' +
+                                     (rs.at(r, c).isNull() ? QStringLiteral("~") : rs.at(r, c).toText());
+                rows << cells.join(u'|');
+            }
+            rows.sort();
+            held.values += table + u':' + rows.join(u';') + u'\n';
+        }
+        if (withAllocation)
+            held.values += QStringLiteral("allocation:") +
+                           one("SELECT group_concat(Code || '/' || RevenueID || '/' || ifnull(LocationID, '') || "
+                               "'=' || Amount, ';') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE "
+                               "IDNum = '1001' AND RefNum IS NULL AND SlashedDate IS NULL ORDER BY Code, "
+                               "RevenueID, LocationID, Amount)");
+        return held;
+    }
     // The entry window of a generation (0 the case-rate one, 1 the second, 2 the first) opened at a
     // clerk's workstation.
     std::unique_ptr<entry::EntryWindow> openAt(int clerk, int generation = 0) {
@@ -402,6 +475,119 @@ class TwoClerksOrders : public TwoClerks {
     void TestBody() override {}
 };
 
+// Answers every box as its default, keeps what was said, and works the slashing window when it
+// is shown: activates the claim's items and cuts or restores the first of them, then closes it.
+class SlashingClerk : public SaidResponder {
+  public:
+    int showModal(QDialog& d) override {
+        auto* slashing = dynamic_cast<adjustments::frmSlashing*>(&d);
+        if (!slashing) return QDialog::Rejected;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        for (int press = 0;
+             press < 2 && slashing->cmdActivate->isVisible() && slashing->cmdActivate->isEnabled(); ++press)
+            slashing->cmdActivate->click();
+        if (slashing->grdCompensable->Rows() > 1 && slashing->fraCompensable->isEnabled()) {
+            slashing->grdCompensable->setFocus();
+            slashing->grdCompensable->setRow(1);
+            QTest::keyClick(slashing->grdCompensable, Qt::Key_Space);
+        }
+        if (slashing->cmdExit->isEnabled()) slashing->cmdExit->click();
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+    bool saidChanged() const {
+        return std::any_of(said.begin(), said.end(),
+                           [](const QString& s) { return s.contains(db::claimChangedWords()); });
+    }
+};
+
+class TwoClerksSlashing : public TwoClerksOrders {
+  public:
+    TwoClerksSlashing() {
+        for (int clerk : {0, 1})
+            at(clerk, [] {
+                shell::installLinks();
+                shared::app().settings.isAllowSlashing = true;
+                shared::app().settings.SlashingForm = QStringLiteral("1");
+            });
+        db().executeScript(QStringLiteral(
+            "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+            "('PH', 'Pharmacy', 'D');"
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum) VALUES "
+            "('1001', 'PH', 'D1', 1500, 1, 'R-1'), ('1001', 'PH', 'D2', 500, 1, 'R-2');"));
+    }
+    // The claim's slashing as it is stored: each item, cut or not.
+    QString slashing() {
+        return one(
+            "SELECT ifnull(group_concat(Code || ':' || IsCompensable, ' '), '') FROM (SELECT Code, "
+            "IsCompensable FROM Medicare.Medic_Compensable WHERE IDNum = '1001' ORDER BY Code, "
+            "IsCompensable)");
+    }
+    QString computed() { return one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"); }
+    // The computation window at a clerk's workstation, opened on the claim.
+    computation::frmMedComputationACR& openComputation(int clerk) {
+        return at(clerk, []() -> computation::frmMedComputationACR& {
+            SaidResponder quiet;
+            ui::ResponderScope scope(quiet);
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(kClaim);
+            EXPECT_TRUE(w.Open());
+            w.show();
+            return w;
+        });
+    }
+    // A clerk slashes in the computation window he holds and saves it, where Save is enabled.
+    SlashingClerk slashAndSave(int clerk, computation::frmMedComputationACR& w, bool save) {
+        SlashingClerk r;
+        at(clerk, [&] {
+            ui::ResponderScope scope(r);
+            EXPECT_TRUE(w.cmdSlashing->isVisible() && w.cmdSlashing->isEnabled());
+            w.cmdSlashing->click();
+            if (save && w.cmdSave->isEnabled()) w.cmdSave->click();
+            if (w.isVisible()) {
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+            }
+        });
+        return r;
+    }
+    void TestBody() override {}
+};
+
+// A computation window opened before another clerk slashed the claim neither slashes over his
+// slashing nor saves figures worked out before it: both are refused with words and his slashing
+// stays. Opened afresh, the window slashes and saves: its own slashing does not refuse its save.
+TEST(TwoClerksWindows, AComputationOpenedBeforeAnotherClerksSlashingNeitherSlashesNorSavesOverIt) {
+    TwoClerksSlashing f;
+    f.entered();
+    auto& stale = f.openComputation(0);
+    // The second clerk's window is his own program's: he cuts the first item and leaves it unsaved.
+    auto& other = f.openComputation(1);
+    const SlashingClerk second = f.slashAndSave(1, other, false);
+    EXPECT_FALSE(second.saidChanged()) << second.said.join(" | ").toStdString();
+    const QString hisSlashing = f.slashing();
+    ASSERT_TRUE(hisSlashing.contains(QStringLiteral(":1")))
+        << hisSlashing.toStdString() << " / " << second.said.join(" | ").toStdString() << " / "
+        << f.one(
+                "SELECT group_concat(Code || ':' || ifnull(isCompensable, '-') || ':' || UserID, ' ') FROM "
+                "Medicare.Medic_DumpCompensable WHERE IDNum = '1001'")
+               .toStdString();
+    const Held before = f.stampNow();
+
+    const SlashingClerk first = f.slashAndSave(0, stale, true);
+    EXPECT_TRUE(first.saidChanged()) << first.said.join(" | ").toStdString();
+    EXPECT_EQ(f.slashing(), hisSlashing);
+    EXPECT_EQ(f.computed(), "0");
+    EXPECT_TRUE(same(f.stampNow(), before));
+
+    auto& fresh = f.openComputation(0);
+    const SlashingClerk again = f.slashAndSave(0, fresh, true);
+    EXPECT_FALSE(again.saidChanged()) << again.said.join(" | ").toStdString();
+    EXPECT_EQ(f.computed(), "1") << again.said.join(" | ").toStdString();
+}
+
 // A window that saves rows of a claim from what it loaded, as a clerk works it: opens it, types,
 // lets `meanwhile` happen and presses what saves; and what of its own it stores.
 struct ClaimWindowCase {
@@ -430,6 +616,17 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              ui::showModal(w);
          },
          "SELECT ReasonDenied FROM Medicare.tbMedDenied WHERE IDNum = '1001'", "LATE FILING"},
+        {"payment list's denied tick",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::frmPaymentList::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 meanwhile();
+                 w.chkDenied->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "1"},
         {"doctors' payments",
          [](InsideResponder& r, const std::function<void()>& meanwhile) {
              auto& w = payments::frmDoctorListPatient::instance();
@@ -591,20 +788,23 @@ struct Model {
 struct Desk {
     TwoClerksOrders* fixture = nullptr;
     std::array<std::unique_ptr<entry::EntryWindow>, 2> window;
-    std::array<db::ClaimStamp, 2> openedAt;
+    std::array<Held, 2> openedAt;
     std::array<bool, 2> openedRemoved{};  // opened on a claim another clerk had removed
-    db::ClaimStamp payOpenedAt;
-    std::array<db::ClaimStamp, 2> computationOpenedAt;
+    Held payOpenedAt;
+    std::array<Held, 2> computationOpenedAt;
     std::array<bool, 2> computationOpened{};
     // The manual allocation: whether it opened, the claim as it last opened or stored it, and each
     // item's allocation as it last read or stored it (in centavos).
     std::array<bool, 2> allocationOpened{};
-    std::array<db::ClaimStamp, 2> allocationStamp;
+    std::array<Held, 2> allocationStamp;
     std::array<std::map<QString, long long>, 2> allocationRead;
     // Form 1: the window, the claim as it opened it, the member's confinements as it loaded them.
     std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
-    std::array<db::ClaimStamp, 2> form1Stamp;
+    std::array<Held, 2> form1Stamp;
     std::array<std::map<int, QString>, 2> form1Read;
+    // Whether a clerk's purge took the claim off the file (the steps bring it back no more).
+    bool purged = false;
+    bool removed() const { return purged; }
 };
 
 using Cmd = rc::state::Command<Model, Desk>;
@@ -616,7 +816,7 @@ struct Open : Cmd {
     void apply(Model& m) const override { m.open[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         d.openedAt[clerk] = d.fixture->stampNow();
-        d.openedRemoved[clerk] = db::claimRemoved(d.fixture->db(), kClaim);
+        d.openedRemoved[clerk] = d.removed();
         SaidResponder r;
         {
             ui::ResponderScope scope(r);
@@ -662,8 +862,8 @@ struct Save : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
-        const db::ClaimStamp& opened = d.openedAt[clerk];
+        const Held before = d.fixture->stampNow();
+        const Held& opened = d.openedAt[clerk];
         const bool removedAtOpening = d.openedRemoved[clerk];
         const bool raced = !same(before, opened) || removedAtOpening;
         entry::EntryWindow& w = *d.window[clerk];
@@ -672,9 +872,12 @@ struct Save : Cmd {
         SaidResponder r;
         {
             ui::ResponderScope scope(r);
-            d.fixture->atClerk(clerk, [&] { w.cmdSave_Click(); });
+            d.fixture->atClerk(clerk, [&] {
+                RC_ASSERT(w.cmdSave->isEnabled());
+                w.cmdSave->click();
+            });
         }
-        const db::ClaimStamp after = d.fixture->stampNow();
+        const Held after = d.fixture->stampNow();
         if (raced) {
             // Refused with words, nothing stored; the clerk closes the window.
             RC_ASSERT(!w.blnEntrySaved);
@@ -703,7 +906,7 @@ struct Close : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         d.window[clerk].reset();
         RC_ASSERT(same(d.fixture->stampNow(), before));
     }
@@ -759,7 +962,7 @@ struct Compute : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
@@ -789,7 +992,7 @@ struct OpenComputation : Cmd {
     void apply(Model& m) const override { m.computing[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         d.computationOpenedAt[clerk] = d.fixture->stampNow();
-        const bool removed = db::claimRemoved(d.fixture->db(), kClaim);
+        const bool removed = d.removed();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -815,7 +1018,7 @@ struct SaveComputation : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.computing[clerk]); }
     void apply(Model& m) const override { m.computing[clerk] = false; }
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         const bool raced = !same(before, d.computationOpenedAt[clerk]);
         SaidResponder r;
         bool pressed = false;
@@ -852,7 +1055,7 @@ struct Pay : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         const QString postedBefore = d.fixture->payments();
         d.fixture->pay(clerk);
         if (before.onFile) {
@@ -892,7 +1095,7 @@ struct PostPayment : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying >= 0); }
     void apply(Model& m) const override { m.paying = -1; }
     void run(const Model& m, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         const QString postedBefore = d.fixture->payments();
         SaidResponder r;
         d.fixture->atClerk(m.paying, [&] {
@@ -934,6 +1137,7 @@ struct Purge : Cmd {
         });
         if (deleted) {
             RC_ASSERT(!d.fixture->stampNow().onFile);
+            d.purged = true;
             ++figures.purged;
         }
     }
@@ -945,7 +1149,7 @@ struct Refile : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         bool refiled = false;
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
@@ -956,6 +1160,39 @@ struct Refile : Cmd {
         if (refiled && !same(d.fixture->stampNow(), before)) ++figures.refiled;
     }
     void show(std::ostream& os) const override { os << "Refile(clerk " << clerk << ")"; }
+};
+
+// A clerk reprints the claim's Parts III and IV from the continuous printing window: finds it by
+// its number, clicks its row and prints. The reprint's mark is no entry of any window: the claim
+// holds what it held, and a window open on it saves on after it.
+struct Reprint : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const Held before = d.fixture->stampNow();
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& procedures = shared::app().db().procedures();
+            if (!procedures.contains(QStringLiteral("Medicare.Medic_GetComputedClaims")))
+                claimprint::registerClaimPrintProcedures(procedures);
+            auto& w = claimprint::frmContinuousPrint::instance();
+            w.show();
+            typeOver(*w.txtSearch, kClaim);
+            w.cmdSearch->click();
+            for (int row = 0; row < w.grdPrint->rowCount(); ++row) {
+                if (!w.grdPrint->item(row, 1) || w.grdPrint->item(row, 1)->text().trimmed() != kClaim)
+                    continue;
+                const QRect cell = w.grdPrint->visualRect(w.grdPrint->model()->index(row, 1));
+                QTest::mouseClick(w.grdPrint->viewport(), Qt::LeftButton, {}, cell.center());
+            }
+            w.cmdPrint->click();
+            w.hide();
+        });
+        RC_ASSERT(!saidChangedOrRemoved(r.said));
+        RC_ASSERT(same(d.fixture->stampNow(), before));
+    }
+    void show(std::ostream& os) const override { os << "Reprint(clerk " << clerk << ")"; }
 };
 
 // ---- The manual allocation, held open
@@ -1002,8 +1239,8 @@ struct OpenAllocation : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.allocating[clerk]); }
     void apply(Model& m) const override { m.allocating[clerk] = true; }
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
-        const bool removed = db::claimRemoved(d.fixture->db(), kClaim);
+        const Held before = d.fixture->stampNow(false);
+        const bool removed = d.removed();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1019,7 +1256,7 @@ struct OpenAllocation : Cmd {
         d.allocationStamp[clerk] = before;
         d.allocationRead[clerk] = d.fixture->allocations();
         RC_ASSERT(d.allocationOpened[clerk] == !removed);
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        RC_ASSERT(same(d.fixture->stampNow(false), before));
         if (d.allocationOpened[clerk])
             RC_ASSERT(allocationShown(allocationAt(d, clerk)) == d.allocationRead[clerk]);
     }
@@ -1061,7 +1298,7 @@ struct SaveAllocation : Cmd {
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         if (!d.allocationOpened[clerk]) return;
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow(false);
         const std::map<QString, long long> stored = d.fixture->allocations();
         const std::map<QString, long long> shown = allocationShown(allocationAt(d, clerk));
         const std::map<QString, long long>& read = d.allocationRead[clerk];
@@ -1087,7 +1324,7 @@ struct SaveAllocation : Cmd {
             // Refused: nothing stored. Over the package is said only where the save would take
             // the claim above it.
             RC_ASSERT(after == stored);
-            RC_ASSERT(same(d.fixture->stampNow(), before));
+            RC_ASSERT(same(d.fixture->stampNow(false), before));
             if (overPackage) {
                 RC_ASSERT(std::max(sum(shown), sum(expected)) > kAllocatable);
                 ++figures.allocationsOverPackage;
@@ -1102,7 +1339,7 @@ struct SaveAllocation : Cmd {
         RC_ASSERT(!claimRaced && !rowRaced);
         RC_ASSERT(after == expected);
         d.allocationRead[clerk] = shown;
-        d.allocationStamp[clerk] = d.fixture->stampNow();
+        d.allocationStamp[clerk] = d.fixture->stampNow(false);
         ++figures.allocationsThrough;
     }
     void show(std::ostream& os) const override { os << "SaveAllocation(clerk " << clerk << ")"; }
@@ -1141,7 +1378,7 @@ struct OpenForm1 : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.form1[clerk]); }
     void apply(Model& m) const override { m.form1[clerk] = true; }
     void run(const Model&, Desk& d) const override {
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
@@ -1234,7 +1471,7 @@ struct SaveForm1 : Cmd {
     void apply(Model& m) const override { m.form1[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         directfiling::frmForm1Entry& w = *d.form1[clerk];
-        const db::ClaimStamp before = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
         const std::map<int, QString> stored = d.fixture->confinements();
         const std::map<int, QString> shown = confinementsShown(w);
         const std::map<int, QString>& read = d.form1Read[clerk];
@@ -1284,7 +1521,7 @@ TEST(TwoClerksWindows, EveryWindowRefusesAChangedOrRemovedClaimAndSavesAnUnraced
                                                                         : ", unraced"));
             TwoClerksOrders f;
             f.entered();
-            db::ClaimStamp beforeSave;
+            Held beforeSave;
             QString storedBefore;
             InsideResponder r;
             {
@@ -1349,13 +1586,12 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             Model{}, desk,
             // The two raced windows' steps twice: their saves and posts meet the other
             // clerk's steps, raced and not, as often as those come.
-            rc::state::gen::execOneOfWithArgs<Open, Open, Type, Save, Save, Close, TagReceipt, Compute, Pay,
-                                              OpenPayment, OpenPayment, PostPayment, PostPayment, Purge,
-                                              Refile, OpenComputation, SaveComputation, OpenAllocation,
-                                              OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation,
-                                              SaveAllocation, CloseAllocation, OpenForm1, OpenForm1,
-                                              TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1,
-                                              SaveForm1>());
+            rc::state::gen::execOneOfWithArgs<
+                Open, Open, Type, Save, Save, Close, TagReceipt, Compute, Pay, OpenPayment, OpenPayment,
+                PostPayment, PostPayment, Purge, Refile, OpenComputation, SaveComputation, OpenAllocation,
+                OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
+                CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement, DeleteConfinement,
+                SaveForm1, SaveForm1, Reprint>());
         payments::frmPayment::instance().hide();
         for (int clerk : {0, 1})
             fixture.atClerk(clerk, [&] {

@@ -704,6 +704,36 @@ TEST_F(PaymentList, AnUntouchedSaveOfTheDenialDetailsStoresNothingNew) {
     }
 }
 
+// The window shows a date without its time of day: a date the clerk leaves as shown keeps the time
+// stored with it when he changes another detail; the one he types is stored as typed.
+TEST_F(PaymentList, AnEditOfTheDenialDetailsKeepsTheTimeOfDayOfTheDatesLeftAsShown) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedDenied (IDNum, DateDenied, ReasonDenied, DateAppealMain, DateApproved, "
+        "DateDeniedMain, ReasonDeniedMain, UserID, DateSaved) VALUES ('1001', '2024-02-01 14:30:00', 'LATE', "
+        "'2024-02-10 09:15:00', NULL, NULL, NULL, 'CLERK1', '2024-02-01 14:30:00')");
+    frmDenied& d = frmDenied::instance();
+    d.setIdNum("1001");
+    d.setPatientName("O'BRIEN, ANA REYES");
+    ScriptedResponder r;
+    r.expectModal("frmDenied", [&](QDialog&) {
+        EXPECT_EQ(d.dtAppeal->text(), "02/10/2024");
+        QTest::keyClicks(d.txtReasonDenied, "No appeal");
+        d.dtApproved->setFocus();
+        d.dtApproved->setCursorPosition(0);
+        QTest::keyClicks(d.dtApproved, "03012024");
+        d.cmdSave->click();
+    });
+    ui::showModal(d);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT DateDenied || '|' || DateAppealMain || '|' || ReasonDeniedMain FROM "
+                         "Medicare.tbMedDenied")
+                  .at(0, 0)
+                  .toText(),
+              "2024-02-01 14:30:00|2024-02-10 09:15:00|No appeal");
+    EXPECT_EQ(db().query("SELECT date(DateApproved) FROM Medicare.tbMedDenied").at(0, 0).toText(),
+              "2024-03-01");
+}
+
 TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
     db().executeScript(R"(
         INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', 'REYES', 'JOSE', 10), ('D2', 'CRUZ', 'ANA', NULL);

@@ -126,11 +126,11 @@ void plantInEveryClaimTable(db::Connection& c, const QString& idNum) {
 }
 
 // The tables keyed by admission number that hold a row of the claim, but those that keep one on
-// purpose: the logs of its payments, computations and Form 1, and what the receipts and the
-// ledger keep of a removed claim.
+// purpose: the logs of its payments, computations and Form 1, what the receipts and the ledger
+// keep of a removed claim, and the register of removed claims.
 QStringList tablesStillHolding(db::Connection& c, const QString& idNum) {
-    static const QStringList kept = {"tbMedPaymentAudit", "tbMedComputedLog", "tbMedForm1Cancellation",
-                                     "tbMedPurgedPayment", "tbMedPurgedClaim"};
+    static const QStringList kept = {"tbMedPaymentAudit",  "tbMedComputedLog", "tbMedForm1Cancellation",
+                                     "tbMedPurgedPayment", "tbMedPurgedClaim", "tbMedRemovedClaim"};
     QStringList holding;
     for (const QString& table : tablesKeyedByClaim(c))
         if (!kept.contains(table, Qt::CaseInsensitive) &&

@@ -78,6 +78,15 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
                         kWhere));
     }
     stamp.digest = hash.result();
+    // The manual allocation's rows (no bill line, no slashing date); the slashing copies kept in the
+    // same table are a clerk's work rows.
+    QCryptographicHash allocation(QCryptographicHash::Sha1);
+    if (present.contains(QStringLiteral("medic_dumpcompensable")))
+        addRows(allocation, QStringLiteral("Medic_DumpCompensable"),
+                c.query(QStringLiteral("SELECT * FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                       "RefNum IS NULL AND SlashedDate IS NULL"),
+                        {stamp.idNum}, kWhere));
+    stamp.allocation = allocation.result();
     stamp.onFile = claimOnFile(c, stamp.idNum);
     return stamp;
 }
@@ -98,7 +107,8 @@ QString claimRemovedWords(const QString& notDone) {
 bool claimStampHolds(Connection& c, const ClaimStamp& loaded) {
     if (!loaded.taken || loaded.idNum.isEmpty()) return true;
     const ClaimStamp now = takeClaimStamp(c, loaded.idNum);
-    return now.digest == loaded.digest && (now.onFile || !loaded.onFile);
+    return now.digest == loaded.digest && (loaded.allocationPerItem || now.allocation == loaded.allocation) &&
+           (now.onFile || !loaded.onFile);
 }
 
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
@@ -108,6 +118,7 @@ void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
     // again beside what its removal kept).
     if (!now.onFile && (loaded.onFile || claimRemoved(c, loaded.idNum))) throw ClaimChangedError(true);
     if (now.digest != loaded.digest) throw ClaimChangedError(false);
+    if (!loaded.allocationPerItem && now.allocation != loaded.allocation) throw ClaimChangedError(false);
 }
 
 std::optional<QString> claimChangeRefusal(Connection& c, const ClaimStamp& loaded) {
@@ -141,18 +152,22 @@ void logClaimRemoved(Connection& c, const QString& user, const QString& idNum, C
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES (?, ?, getdate())"),
               {user.trimmed(), removalAction(how) + idNum.trimmed()}, where);
+    c.execute(
+        QStringLiteral("INSERT OR REPLACE INTO Medicare.tbMedRemovedClaim (IDNum, Removal, RemovedBy, "
+                       "RemovedOn) VALUES (?, ?, ?, getdate())"),
+        {idNum.trimmed(), how == ClaimRemoval::Purged ? QStringLiteral("Purged") : QStringLiteral("Deleted"),
+         user.trimmed()},
+        where);
 }
 
 bool claimRemoved(Connection& c, const QString& idNum) {
     if (claimOnFile(c, idNum)) return false;
-    // A removal logs the claim it took; a paid claim's removal keeps its debit. The number is
-    // read as a clerk may type it: a filer's "D" in either case is the same filer.
-    return !c.query(
-                 QStringLiteral("SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
-                                "SELECT 1 FROM Medicare.tbMedLogs WHERE rtrim(Action) COLLATE NOCASE IN "
-                                "(?2 || ?1, ?3 || ?1) LIMIT 1"),
-                 {idNum.trimmed(), removalAction(ClaimRemoval::Purged), removalAction(ClaimRemoval::Deleted)},
-                 kWhere)
+    // A removal keeps the claim's row in the register of removed claims; a paid claim's removal
+    // keeps its debit too. The number is read as a clerk may type it: a filer's "D" in either
+    // case is the same filer.
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPurgedClaim WHERE IDNum = ?1 UNION ALL "
+                                   "SELECT 1 FROM Medicare.tbMedRemovedClaim WHERE IDNum = ?1 LIMIT 1"),
+                    {idNum.trimmed()}, kWhere)
                 .isEmpty();
 }
 
@@ -163,18 +178,21 @@ void refuseIfClaimNotOnFile(Connection& c, const QString& idNum) {
 void writeIfClaimUnchanged(Connection& c, ClaimStamp& loaded, const std::function<void()>& write) {
     Transaction t(c);
     refuseIfClaimChanged(c, loaded);
+    QByteArray allocationBefore = loaded.allocation;
+    if (loaded.taken && loaded.allocationPerItem) allocationBefore = takeClaimStamp(c, loaded.idNum).allocation;
     write();
     if (loaded.taken) {
-        retakeClaimStamp(c, loaded);
+        retakeClaimStamp(c, loaded, &allocationBefore);
     } else {
         loaded = ClaimStamp{};
     }
     t.commit();
 }
 
-void retakeClaimStamp(Connection& c, ClaimStamp& loaded) {
+void retakeClaimStamp(Connection& c, ClaimStamp& loaded, const QByteArray* allocationBefore) {
     if (!loaded.taken) return;
     const ClaimStamp stored = takeClaimStamp(c, loaded.idNum);
+    const QByteArray& allocationHeld = allocationBefore ? *allocationBefore : loaded.allocation;
     // Up the windows that opened one another on the claim, as long as each still held.
     for (ClaimStamp* parent = loaded.handedBy; parent; parent = parent->handedBy) {
         if (!parent->taken || QString::compare(parent->idNum, loaded.idNum, Qt::CaseInsensitive) != 0 ||
@@ -182,9 +200,12 @@ void retakeClaimStamp(Connection& c, ClaimStamp& loaded) {
             break;
         parent->digest = stored.digest;
         parent->onFile = stored.onFile;
+        // Another clerk's allocation stored before this write stays refused at the parent's save.
+        if (parent->allocation == allocationHeld) parent->allocation = stored.allocation;
     }
     loaded.digest = stored.digest;
     loaded.onFile = stored.onFile;
+    loaded.allocation = stored.allocation;
 }
 
 void writeKeepingClaimStamp(Connection& c, ClaimStamp& loaded, const std::function<void()>& write) {

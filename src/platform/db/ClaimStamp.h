@@ -28,6 +28,11 @@ struct ClaimStamp {
     bool taken = false;   // false for a window that has loaded no claim (a new direct filer)
     bool onFile = false;  // whether its header or its computation was stored when the stamp was taken
     QByteArray digest;
+    // The claim's manual allocation, apart: the shares a computation spreads come from it, while
+    // the allocation window checks each item it writes against what it read of that item.
+    QByteArray allocation;
+    // The allocation window's stamp: its saves pass over another clerk's allocation of other items.
+    bool allocationPerItem = false;
     // The stamp of the window that opened this one on the same claim and handed it its own (the
     // payment list to the payment entry it opens): see retakeClaimStamp. Not owned.
     ClaimStamp* handedBy = nullptr;
@@ -82,15 +87,15 @@ std::optional<QString> claimChangeRefusal(Connection& c, const ClaimStamp& loade
 // take both). The one answer every save's removed-meanwhile check goes by.
 bool claimOnFile(Connection& c, const QString& idNum);
 
-// Whether a claim not on file was removed (purged, or a direct filer deleted): what a removal
-// leaves behind, its log row or its kept debit. A claim never entered was not removed.
+// Whether a claim not on file was removed (purged, or a direct filer deleted): the claim's row in
+// the register of removed claims, or its kept debit. A claim never entered was not removed.
 bool claimRemoved(Connection& c, const QString& idNum);
 
 // How a claim left the file.
 enum class ClaimRemoval { Purged, Deleted };
 
-// Logs a claim's removal by `user` in the action log, in the removal's transaction: the trace
-// claimRemoved reads.
+// Logs a claim's removal by `user` in the action log and enters it in the register of removed
+// claims that claimRemoved reads, in the removal's transaction.
 void logClaimRemoved(Connection& c, const QString& user, const QString& idNum, ClaimRemoval how,
                      const QString& where);
 
@@ -113,7 +118,10 @@ void writeIfClaimUnchanged(Connection& c, ClaimStamp& loaded, const std::functio
 // stamp (`loaded.handedBy`) is handed the new one too when its own stamp held in this same
 // transaction (it equals `loaded`, just checked): it goes on from this write, while a change
 // another clerk stored since it opened this window is still refused at its own save.
-void retakeClaimStamp(Connection& c, ClaimStamp& loaded);
+// `allocationBefore`, the allocation's digest as stored just before the write, where the save's own
+// check did not look at it (the allocation window): a window up the chain goes on from the write's
+// allocation only where its own held then.
+void retakeClaimStamp(Connection& c, ClaimStamp& loaded, const QByteArray* allocationBefore = nullptr);
 
 // Runs a window's own write that adds to a claim without refusing it (a payment deleted from the
 // list, the denied tag) in one transaction: the window goes on from the write only where its stamp

@@ -17,11 +17,14 @@ const std::vector<ClaimTable>& claimTables() {
         {"tbMedLateSubmission", true},   {"tbMedForm1", true},            {"tbMedMaternity", true},
         {"tbMedPettyCash", true},        {"tbMedDenied", true},           {"tbMedLetterOfUnderpaid", true},
         {"tbMedPatientCase", true},
+        // The claim's slashing as the computation stands on it: each item compensable or cut, and
+        // the insurer's amount distributed over it. Its figures and statement are worked out from it.
+        {"Medic_Compensable", true},
         // Worked out again by the saves and the statement, or the claim's work and print rows: a
         // claim entered again under the number would inherit them.
         {"tbMed_Procedures", false},     {"tbMedSOA", false},             {"tbMedSOADeduction", false},
         {"tbMedQualityObjective", false}, {"tbMedActualUnnamed", false},  {"Medic_DumpCompensable", false},
-        {"Medic_Compensable", false},    {"Medic_DumpActual", false},     {"Medic_DumpCharges", false},
+        {"Medic_DumpActual", false},     {"Medic_DumpCharges", false},
         {"medic_dumptable", false},      {"tbMedChargesWork", false},     {"Medic_DumpTransmittal", false},
         {"tbMedTransmittalLetter", false}, {"Medic_Underpaid", false},    {"tbMedRepDailyMedicare", false},
         {"tbMedRepPaymentStatus", false}, {"tbMedRepLogBook", false},     {"tbMedRepInsurerLogBook", false},

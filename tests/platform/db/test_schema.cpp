@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
@@ -151,4 +152,30 @@ TEST(Schema, KeyCollationUpgradeKeepsEveryRowColumnAndIndexAndIgnoresTrailingBla
             .at(0, 0)
             .toInt(),
         0);
+}
+
+// A claim is known removed by its own row in the register of removed claims. A folder upgraded from
+// before the register keeps every claim its removals logged as removed, a filer's number in either
+// case; a claim never removed is not, and the register answers without the action log.
+TEST(Schema, ClaimsRemovedBeforeTheRegisterStayRemovedAfterTheUpgrade) {
+    TestDatabase t(schemaBefore(872));
+    t.db().executeScript(
+        "INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES "
+        "('CLERK1', 'Purged claim 1001', '2024-01-05 10:00:00'), "
+        "('CLERK2', 'Deleted claim 9000002d', '2024-01-06 11:00:00'), "
+        "('CLERK1', 'Open DodaRuzude Data Entry', '2024-01-06 12:00:00');");
+    t.take().reset();
+    auto c = Connection::open(t.folder(), db::SchemaSet::program());
+    c->execute("DELETE FROM Medicare.tbMedLogs");
+    EXPECT_TRUE(db::claimRemoved(*c, "1001"));
+    EXPECT_TRUE(db::claimRemoved(*c, "9000002D"));
+    EXPECT_FALSE(db::claimRemoved(*c, "1002"));
+    EXPECT_EQ(c->query("SELECT RemovedBy || '|' || Removal FROM Medicare.tbMedRemovedClaim WHERE IDNum = "
+                       "'9000002D'")
+                  .at(0, 0)
+                  .toText(),
+              "CLERK2|Deleted");
+    // Entered again under its number, the claim is on file and removed no longer.
+    c->execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
+    EXPECT_FALSE(db::claimRemoved(*c, "1001"));
 }
