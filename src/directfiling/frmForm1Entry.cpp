@@ -422,6 +422,12 @@ void frmForm1Entry::Form_Load() {
         // The window still opens, with what was filled so far.
     }
     memberShown_ = memberNow();
+    markReceiptShown();
+}
+
+void frmForm1Entry::markReceiptShown() {
+    receivedByShown_ = txtMember[15]->text();
+    receivedOnShown_ = dtpReceived->date();
 }
 
 void frmForm1Entry::takeStamp(const QString& idNum) {
@@ -444,6 +450,7 @@ void frmForm1Entry::cmdSearch_Click() {
     loadMemberInformation();
     LoadRelationship();
     memberShown_ = memberNow();
+    markReceiptShown();
 }
 
 void frmForm1Entry::ClearMemberFields() {

@@ -454,3 +454,31 @@ TEST_F(Form1Window, AFormOneWritesOfTheMemberOnlyWhatItsClerkChanged) {
     EXPECT_EQ(one("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-9'"),
               "DOCTOR'S SUPPLY INC.");
 }
+
+// "Received By:" and "Date:" are the Form 1's own: what the clerk types there is stored and shown
+// again at the next opening; left as shown, the Form 1 keeps who received it and when (the user's
+// code on file, not the name the window shows for it).
+TEST_F(Form1Window, WhoReceivedTheFormOneAndWhenAreStoredAsTheClerkTypedThem) {
+    const QString received = "SELECT Form1User || '/' || Form1date FROM Medicare.tbMedForm1 WHERE IDNum = '1001'";
+    auto w = openForm1("1001");
+    w->show();
+    ASSERT_EQ(w->txtMember[15]->text(), "JUAN DELA CRUZ");
+    w->cmdCheckMDR_Click();
+    EXPECT_EQ(one(received), "CLERK1/2024-03-02 10:00:00");
+
+    w = openForm1("1001");
+    w->show();
+    ASSERT_TRUE(w->txtMember[15]->isEnabled());
+    testing_support::typeOver(*w->txtMember[15], "ROSA LIM ");
+    testing_support::pickDate(*w->dtpReceived, QDate(2024, 3, 4));
+    w->cmdCheckMDR_Click();
+    EXPECT_EQ(one(received), "ROSA LIM/2024-03-04 00:00:00");
+
+    w = openForm1("1001");
+    EXPECT_EQ(w->txtMember[15]->text(), "ROSA LIM");
+    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 4));
+    w->show();
+    testing_support::pickDate(*w->dtpReceived, QDate(2024, 3, 3));  // the date alone
+    w->cmdCheckMDR_Click();
+    EXPECT_EQ(one(received), "ROSA LIM/2024-03-03 00:00:00");
+}
