@@ -207,7 +207,7 @@ void frmViewTransmittal::Form_Load() {
 
 void frmViewTransmittal::fillReceived(const QString& memberTypeCode) {
     const db::Recordset rows = claimsTransmitted(5, dtpDate3->date(), dtpDate3->date(), memberTypeCode);
-    shownRefiled_.clear();
+    shown_.clear();
     grdPHICReceived->setColumnCount(10);
     if (rows.isEmpty()) {
         grdPHICReceived->setRowCount(1);
@@ -219,7 +219,7 @@ void frmViewTransmittal::fillReceived(const QString& memberTypeCode) {
     shared::bindGrid(*grdPHICReceived, rows);
     for (int r = 0; r < grdPHICReceived->rowCount(); ++r) {
         const QString id = shared::cellText(*grdPHICReceived, r, 1);
-        if (!id.isEmpty()) shownRefiled_.insert(id, isTagRefiled(id));
+        if (!id.isEmpty()) shown_.insert(id, shownReceipt(id));
     }
 }
 
@@ -314,7 +314,7 @@ void frmViewTransmittal::cmdSave_Click() {
     for (int r = 0; r < grdPHICReceived->rowCount(); ++r)
         if (isSelected(r)) {
             const QString id = shared::cellText(*grdPHICReceived, r, 1);
-            claims << ShownReceipt{id, shownRefiled_.value(id)};
+            claims << shown_.value(id, ShownReceipt{id, false, {}});
         }
     try {
         tagReceived(claims, dtpReceived->dateTime());

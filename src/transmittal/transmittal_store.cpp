@@ -654,9 +654,10 @@ db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
                                {start, end, QString::number(kind), memberTypeCode});
 }
 
-bool isTagRefiled(const QString& idNum) {
+ShownReceipt shownReceipt(const QString& idNum) {
     const std::optional<db::ReceiptState> state = db::receiptState(shared::conn(), idNum);
-    return state && state->refiled;
+    if (!state) return {idNum, false, {}};
+    return {idNum, state->refiled, state->refiled ? state->refiledReceived : state->firstReceived};
 }
 
 void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
@@ -665,7 +666,7 @@ void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
     for (const ShownReceipt& claim : claims) {
         try {
             db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, false,
-                                  QStringLiteral("frmViewTransmittal.cmdSave"));
+                                  QStringLiteral("frmViewTransmittal.cmdSave"), claim.received);
         } catch (const db::DbError& e) {
             throw db::DbError(QStringLiteral("Claim %1: %2").arg(claim.idNum.trimmed(), e.message()),
                               e.statement(), e.where());
