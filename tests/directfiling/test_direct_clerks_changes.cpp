@@ -136,6 +136,7 @@ TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
         w->cmdSave->click();
         return category("9000002D");
     }();
+    EXPECT_EQ(fresh, "none");  // stored without one, saved untouched: still none
     db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '9000002D'");
     auto w = open("9000001D");
     ASSERT_TRUE(w->optOptions[1]->isEnabled());

@@ -301,8 +301,8 @@ TEST_F(ClerksChangesTest, DaysStoredAsZeroByAnOlderReleaseStayOnAnUntouchedSave)
 }
 
 // At QEL a claim stored without a transmittal category, opened after a Pensioner's claim, shows
-// and saves what a fresh window does (Employed), never the Pensioner of the claim before. In every
-// generation.
+// what a fresh window does (Employed), never the Pensioner of the claim before, and an untouched
+// save keeps it without one, as a fresh window's does. In every generation.
 TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     context().settings.SiteCode = QStringLiteral("QEL");
     addAttendedAdmission();
@@ -321,6 +321,7 @@ TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
             w->cmdSave->click();
             return category("1002");
         }();
+        EXPECT_EQ(fresh, "none");
         db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
 
         auto w = open("1001");
@@ -333,7 +334,6 @@ TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
         w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(category("1002"), fresh);
-        EXPECT_EQ(fresh, "E");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "platform/hospital/ClaimTree.h"
 
@@ -74,6 +75,10 @@ struct MemberFrameControls {
     }
     // The patient's relationship to the member as the claim opened with it.
     QString relationshipShown;
+    // The transmittal category a claim on file opened with, as its options showed it (none for a
+    // claim not yet on file): a save writes the category only where the clerk changed it, so a
+    // claim stored without one keeps none through an untouched save.
+    std::optional<QString> transmittalCategoryShown;
 };
 
 // Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the
