@@ -408,11 +408,13 @@ void frmDirect::loadTBDotsFlag() {
 
 void frmDirect::loadTransmittalCategory() {
     applyCategoryFrame(cmbType->currentText().trimmed());
-    const int option = categoryOption(entry::store::transmittalCategory(idNum_.trimmed()));
+    const QString stored = entry::store::transmittalCategory(idNum_.trimmed());
+    const int option = categoryOption(stored);
     // A claim stored without a category opens on the window's default (Employed), not on the
     // category of the claim shown before.
     optOptions[option >= 0 ? option : 0]->setChecked(true);
-    transmittalCategoryShown = categoryCode(chosenCategory(), cmbType->currentText());
+    transmittalCategoryShown.reset();
+    if (stored.trimmed().isEmpty()) transmittalCategoryShown = categoryCode(chosenCategory(), cmbType->currentText());
 }
 
 // ---- Look-ups

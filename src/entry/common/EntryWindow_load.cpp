@@ -144,7 +144,8 @@ void EntryWindow::Form_Load() {
         fraTrans->show();
     }
     transmittalCategoryShown.reset();
-    if (shared::siteCode() == QLatin1String("QEL") && store::claimEntered(id))
+    if (shared::siteCode() == QLatin1String("QEL") && store::claimEntered(id) &&
+        store::transmittalCategory(id).trimmed().isEmpty())
         transmittalCategoryShown = transmittalCategoryChosen();
     if (shared::siteCode() == QLatin1String("ZURB") && profile_.eClaims) {
         ZURB0->show();

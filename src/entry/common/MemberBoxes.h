@@ -75,9 +75,9 @@ struct MemberFrameControls {
     }
     // The patient's relationship to the member as the claim opened with it.
     QString relationshipShown;
-    // The transmittal category a claim on file opened with, as its options showed it (none for a
-    // claim not yet on file): a save writes the category only where the clerk changed it, so a
-    // claim stored without one keeps none through an untouched save.
+    // The transmittal category a claim on file stored without one opened with, as its options
+    // showed it (none otherwise): such a claim's save writes the category only where the clerk
+    // changed it, so an untouched save keeps it without one.
     std::optional<QString> transmittalCategoryShown;
 };
 

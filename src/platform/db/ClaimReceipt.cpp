@@ -27,10 +27,6 @@ QString refiledSinceShownWords() {
         "receipt of its refiling.");
 }
 
-namespace {
-
-// A day the insurer has not reached yet: every list counts days from it, and would count them
-// negative.
 void refuseIfAfterToday(Connection& c, const QDate& day, const QString& what) {
     const QDate today = c.now().date();
     if (day.isValid() && day > today)
@@ -39,8 +35,6 @@ void refuseIfAfterToday(Connection& c, const QDate& day, const QString& what) {
                           .arg(what, day.toString(QStringLiteral("MM/dd/yyyy")),
                                today.toString(QStringLiteral("MM/dd/yyyy"))));
 }
-
-}  // namespace
 
 QString receiptRecordedSinceShownWords(const QDate& stored) {
     return stored.isValid()
@@ -53,7 +47,7 @@ QString receiptRecordedSinceShownWords(const QDate& stored) {
 
 void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
                        const ClaimStamp* loaded, bool dayPicked, const QString& where,
-                       const std::optional<QDate>& shownReceipt) {
+                       const std::optional<QDate>& shownReceipt, bool refuseDaysAfterToday) {
     const std::optional<ReceiptState> state = receiptState(c, idNum);
     // The clerk picked a date for the filing he was shown: it is not the other filing's receipt.
     if (state && state->refiled && !shownRefiled) throw DbError(refiledSinceShownWords());
@@ -73,9 +67,9 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
     if (shownReceipt && *shownReceipt != onFile) throw DbError(receiptRecordedSinceShownWords(onFile));
     const QDate day = received.date();
     // A day already on file for that filing is no new date, whatever it is.
-    if (day != onFile)
+    if (refuseDaysAfterToday && day != onFile)
         refuseIfAfterToday(c, day,
-                       shownRefiled ? QStringLiteral("Re-filed Date Received") : QStringLiteral("Date Received"));
+                           shownRefiled ? QStringLiteral("Re-filed Date Received") : QStringLiteral("Date Received"));
     if (shownRefiled && state->refiledOn.isValid() && day.isValid() && day < state->refiledOn)
         throw DbError(
             QStringLiteral("The Re-filed Date Received (%1) is before the claim was refiled (%2): "
@@ -92,9 +86,9 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
 }
 
 void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
-                    const ClaimStamp* loaded, const QString& where) {
+                    const ClaimStamp* loaded, const QString& where, bool refuseDaysAfterToday) {
     if (loaded) refuseIfClaimChanged(c, *loaded);
-    if (day) {
+    if (day && refuseDaysAfterToday) {
         const Recordset rs = c.query(QStringLiteral("SELECT RTHDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                                      {idNum.trimmed()}, where);
         if (rs.isEmpty() || dateTimeOrInvalid(rs.at(0, 0)).date() != *day)
