@@ -1454,9 +1454,8 @@ struct PickTransmittalCategory : DeskCommand {
         // The frame sits on the member's tab, which the clerk brings up to click it.
         QRadioButton* button = d.member().optOptions[static_cast<std::size_t>(option)];
         QGroupBox* frame = d.member().fraTrans;
-        if (!button || !frame || frame->isHidden() || button->isHidden() || !button->isEnabled() ||
-            button->isChecked())
-            return;
+        // A click on the category shown is the clerk's choice too.
+        if (!button || !frame || frame->isHidden() || button->isHidden() || !button->isEnabled()) return;
         button->click();
         if (!button->isChecked()) return;
         d.touched = true;

@@ -150,6 +150,14 @@ TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(category("9000002D"), fresh);
+    // Employed, shown, is stored once the clerk clicks it.
+    responder_.expectMessage("Are you sure to exit?", ui::Answer::Yes);
+    w->cmdCancel->click();
+    w = open("9000002D");
+    w->optOptions[0]->click();
+    w->cmdSave->click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(category("9000002D"), "E");
 }
 
 }  // namespace

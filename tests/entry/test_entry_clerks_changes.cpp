@@ -334,6 +334,17 @@ TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
         w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(category("1002"), fresh);
+        // Employed, shown, is stored once the clerk clicks it, after another or alone.
+        w->optOptions[1]->click();
+        w->optOptions[0]->click();
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(category("1002"), "E");
+        db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
+        w = open("1002");
+        w->optOptions[0]->click();
+        w->cmdSave->click();
+        EXPECT_EQ(category("1002"), "E");
     }
 }
 

@@ -76,8 +76,8 @@ struct MemberFrameControls {
     // The patient's relationship to the member as the claim opened with it.
     QString relationshipShown;
     // The transmittal category a claim on file stored without one opened with, as its options
-    // showed it (none otherwise): such a claim's save writes the category only where the clerk
-    // changed it, so an untouched save keeps it without one.
+    // showed it (none otherwise, and none once the clerk clicks a category): such a claim's save
+    // writes the category only where the clerk chose one, so an untouched save keeps it without one.
     std::optional<QString> transmittalCategoryShown;
 };
 
