@@ -94,12 +94,6 @@ void saveForm1(const Form1& f, bool qualityObjective, db::ClaimStamp& loaded) {
         c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                {f.idNum, shared::GetUserName(employee), QStringLiteral("1"), member, employee});
     c.call(QStringLiteral("Medicare..Medic_InsertUpdateForm1"), {f.idNum, member, employee});
-    if (f.receivedBy)
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Form1User = ? WHERE IDNum = ?"),
-                  {f.receivedBy->trimmed(), f.idNum.trimmed()}, where);
-    if (f.receivedOn && f.receivedOn->isValid())
-        c.execute(QStringLiteral("UPDATE Medicare.tbMedForm1 SET Form1date = ? WHERE IDNum = ?"),
-                  {f.receivedOn->startOfDay(), f.idNum.trimmed()}, where);
     // The member as the clerk changed him here: another clerk's change to the member since this
     // window showed him stays, and so does whatever of him the window did not show.
     const bool memberOnFile =

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDate>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -46,10 +45,6 @@ struct Form1 {
         std::optional<OtherHospitalRow> shown;
     };
     std::vector<OtherHospital> otherHospitals;  // in grid order
-    // Who received the Form 1 and when, where the clerk changed them from what the window showed;
-    // none keeps what is on file (the saving user and day, for a Form 1 filed now).
-    std::optional<QString> receivedBy;
-    std::optional<QDate> receivedOn;
 };
 // Stores the Form 1 with its member, other-hospital rows and relationship, the quality
 // objective at the sites that keep it; throws db::DbError and stores nothing when a step fails,

@@ -151,11 +151,6 @@ class frmForm1Entry : public QDialog {
     // The member as the window last showed him from the members' file (or stored him): the save
     // writes to the file only what the clerk changed since.
     hospital::MemberEntries memberShown_;
-    // "Received By:" and "Date:" as the window last showed them: the save stores them where the
-    // clerk changed them.
-    QString receivedByShown_;
-    QDate receivedOnShown_;
-    void markReceiptShown();
 };
 
 }  // namespace directfiling

@@ -61,10 +61,7 @@ bool frmForm1Entry::SaveForm1() {
             geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
         f.otherHospitals.push_back({row, otherHospitalShown(r)});
     }
-    if (txtMember[15]->text().trimmed() != receivedByShown_.trimmed()) f.receivedBy = txtMember[15]->text();
-    if (dtpReceived->date() != receivedOnShown_) f.receivedOn = dtpReceived->date();
     if (!written([&] { form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_); })) return false;
-    markReceiptShown();
     // The rows now stored keep their numbers for a deletion or a later save; the member as stored
     // is what a later save of this window compares with.
     memberShown_ = f.member;

@@ -19,6 +19,9 @@
 #include "reference/purge_store.h"
 #include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include "shared/frmSearch.h"
+#include "shared/pick_test_support.h"
 
 using directfiling::frmForm1Entry;
 
@@ -455,30 +458,41 @@ TEST_F(Form1Window, AFormOneWritesOfTheMemberOnlyWhatItsClerkChanged) {
               "DOCTOR'S SUPPLY INC.");
 }
 
-// "Received By:" and "Date:" are the Form 1's own: what the clerk types there is stored and shown
-// again at the next opening; left as shown, the Form 1 keeps who received it and when (the user's
-// code on file, not the name the window shows for it).
-TEST_F(Form1Window, WhoReceivedTheFormOneAndWhenAreStoredAsTheClerkTypedThem) {
-    const QString received = "SELECT Form1User || '/' || Form1date FROM Medicare.tbMedForm1 WHERE IDNum = '1001'";
+// "Received By:" and "Date:" are shown only (the save files the Form 1 under the signed-in clerk and
+// the moment of saving), so the clerk cannot type there; each patient searched shows his own Form
+// 1's receiver and day, or the clerk and today for a patient with none yet.
+TEST_F(Form1Window, WhoReceivedTheFormOneAndWhenAreShownOnlyAndFollowThePatientSearched) {
+    db().execute("UPDATE Medicare.tbMedForm1 SET Form1User = 'ROSA LIM' WHERE IDNum = '1001'");
     auto w = openForm1("1001");
     w->show();
-    ASSERT_EQ(w->txtMember[15]->text(), "JUAN DELA CRUZ");
-    w->cmdCheckMDR_Click();
-    EXPECT_EQ(one(received), "CLERK1/2024-03-02 10:00:00");
-
-    w = openForm1("1001");
-    w->show();
-    ASSERT_TRUE(w->txtMember[15]->isEnabled());
-    testing_support::typeOver(*w->txtMember[15], "ROSA LIM ");
-    testing_support::pickDate(*w->dtpReceived, QDate(2024, 3, 4));
-    w->cmdCheckMDR_Click();
-    EXPECT_EQ(one(received), "ROSA LIM/2024-03-04 00:00:00");
-
-    w = openForm1("1001");
+    EXPECT_TRUE(w->txtMember[15]->isReadOnly());
+    EXPECT_TRUE(w->dtpReceived->isReadOnly());
+    testing_support::typeOver(*w->txtMember[15], "SOMEONE ELSE");
     EXPECT_EQ(w->txtMember[15]->text(), "ROSA LIM");
-    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 4));
-    w->show();
-    testing_support::pickDate(*w->dtpReceived, QDate(2024, 3, 3));  // the date alone
-    w->cmdCheckMDR_Click();
-    EXPECT_EQ(one(received), "ROSA LIM/2024-03-03 00:00:00");
+    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 2));
+
+    auto search = [&](const QString& idNum) {
+        testing_support::ScriptedResponder r;
+        r.expectModal("frmSearch", [&](QDialog& d) {
+            auto& s = static_cast<shared::frmSearch&>(d);
+            s.cmbSearch->setCurrentIndex(s.cmbSearch->findText(QStringLiteral("IDNum")));
+            testing_support::typeOver(*s.txtSearch, idNum);
+            s.cmdSearch->click();
+            for (int row = 0; row < s.grdList->rowCount(); ++row)
+                if (s.grdList->item(row, 2) && s.grdList->item(row, 2)->text().trimmed() == idNum) {
+                    pick_test::doubleClickCell(s.grdList, row, 1);
+                    return;
+                }
+            ADD_FAILURE() << "not listed: " << idNum.toStdString();
+            d.reject();
+        });
+        w->cmdSearch->click();
+        ASSERT_EQ(w->txtPatInfo[0]->text().trimmed(), idNum);
+    };
+    search("1002");  // no Form 1 yet
+    EXPECT_EQ(w->txtMember[15]->text(), "JUAN DELA CRUZ");
+    EXPECT_EQ(w->dtpReceived->date(), QDate::currentDate());
+    search("1001");
+    EXPECT_EQ(w->txtMember[15]->text(), "ROSA LIM");
+    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 2));
 }
