@@ -1198,9 +1198,14 @@ struct Desk {
             return expected;
         }
         QStringList fields = row->second.split(QLatin1Char('|'));
-        for (const auto& [box, text] : typedMember)
-            if (text.trimmed() != shownMember.at(box).trimmed())
-                fields[claimWindowMemberField(box)] = text.trimmed();
+        // An emptied box empties the file only where the file held what the box showed.
+        for (const auto& [box, text] : typedMember) {
+            const QString was = shownMember.at(box).trimmed();
+            QString& field = fields[claimWindowMemberField(box)];
+            if (text.trimmed() == was) continue;
+            if (text.trimmed().isEmpty() && box != kMemberTypeBox && field.trimmed() != was) continue;
+            field = text.trimmed();
+        }
         row->second = fields.join(QLatin1Char('|'));
         return expected;
     }
