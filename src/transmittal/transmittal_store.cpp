@@ -660,6 +660,18 @@ ShownReceipt shownReceipt(const QString& idNum) {
     return {idNum, state->refiled, state->refiled ? state->refiledReceived : state->firstReceived};
 }
 
+ReceivedList readReceivedList(const QDate& day, const QString& memberTypeCode) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    ReceivedList listed{claimsTransmitted(5, day, day, memberTypeCode), {}};
+    for (int r = 0; r < listed.rows.recordCount(); ++r) {
+        const QString id = listed.rows.at(r, 1).toText();
+        if (!id.isEmpty()) listed.shown.insert(id, shownReceipt(id));
+    }
+    t.commit();
+    return listed;
+}
+
 void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
