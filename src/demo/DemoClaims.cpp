@@ -273,8 +273,8 @@ class ClaimWriter {
              index});
         // What the insurer did with the claim, recorded as the receipt and return windows record it.
         if (received.isValid())
-            db::storeReceivedDate(conn_, v.idNum, false, received.startOfDay(), nullptr, true, kWhere);
-        if (returned) db::storeReturnTag(conn_, v.idNum, returnedOn, returnRemark, nullptr, kWhere);
+            db::storeReceivedDate(conn_, v.idNum, false, received.startOfDay(), nullptr, true, kWhere, std::nullopt, false);
+        if (returned) db::storeReturnTag(conn_, v.idNum, returnedOn, returnRemark, nullptr, kWhere, false);
 
         // The Form 1, the charges and the computation are gathered in one work row per claim
         // and written set by set in finish(): row by row they would cost most of the demo's time.

@@ -131,7 +131,7 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
             {}, where);
         for (int r = 0; r < rs.recordCount(); ++r)
             db::storeReceivedDate(conn, rs.at(r, 0).toText(), refiled,
-                                  daysAfter(rs.at(r, 1).toDateTime(), days).startOfDay(), nullptr, true, where);
+                                  daysAfter(rs.at(r, 1).toDateTime(), days).startOfDay(), nullptr, true, where, std::nullopt, false);
     };
     receive("TransDate IS NOT NULL AND ifnull(TagRefiled, 0) = 0 AND rowid % 3 = 0", false, "TransDate", 7);
     receive("ifnull(TagRefiled, 0) = 1 AND RefiledDate IS NOT NULL AND rowid % 2 = 0", true, "RefiledDate", 6);
@@ -145,7 +145,7 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
     for (int r = 0; r < returns.recordCount(); ++r)
         db::storeReturnTag(conn, returns.at(r, 0).toText(), daysAfter(returns.at(r, 1).toDateTime(), 20),
                            QStringLiteral("Lacks the member's data record; 100% of the charges unsigned"), nullptr,
-                           where);
+                           where, false);
     const db::Recordset undated = conn.query(
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE TransDate IS NOT NULL AND RefiledDate IS NULL "
                        "AND ifnull(isDenied, 0) = 0 AND ifnull(isTagRTH, 0) = 0 "
@@ -153,7 +153,7 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
         {}, where);
     if (!undated.isEmpty())
         db::storeReturnTag(conn, undated.at(0, 0).toText(), std::nullopt, QStringLiteral("Returned by courier"),
-                           nullptr, where);
+                           nullptr, where, false);
     // The vouchers of the refunded claims.
     run(
         QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "

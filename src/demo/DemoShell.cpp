@@ -55,7 +55,7 @@ void writeDemoShell(db::Connection& conn, const DemoOptions& options) {
         const QString idNum = transmitted.at(rng.below(transmitted.recordCount()), 0).toText();
         // Tagged as the return window tags a claim: the day it came back and a remark.
         db::storeReturnTag(conn, idNum, options.today.addDays(-rng.between(1, 20)),
-                           QStringLiteral("Incomplete attachments"), nullptr, QStringLiteral("demo shell"));
+                           QStringLiteral("Incomplete attachments"), nullptr, QStringLiteral("demo shell"), false);
     }
 }
 

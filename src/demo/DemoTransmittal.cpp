@@ -76,14 +76,14 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
             const QDate sent = returned.at(i, 1).toDateTime().date();
             db::storeReceivedDate(conn, idNum, false,
                                   std::min(sent.addDays(5), std::max(sent, options.today)).startOfDay(), nullptr,
-                                  true, where);
+                                  true, where, std::nullopt, false);
         }
         run(QStringLiteral(
                 "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = ?, RefiledBatch = 1, "
                 "RefiledNum = 'R9001' WHERE IDNum = ?"),
             {stamp(options.today.addDays(-2), "10:00:00"), idNum});
         if (i == 0)
-            db::storeReceivedDate(conn, idNum, true, options.today.addDays(-1).startOfDay(), nullptr, true, where);
+            db::storeReceivedDate(conn, idNum, true, options.today.addDays(-1).startOfDay(), nullptr, true, where, std::nullopt, false);
     }
 
     // TB-DOTS patients transmitted yesterday.

@@ -210,6 +210,9 @@ QWidget* frmDirect::buildMemberTab() {
     for (int i = 0; i < 3; ++i) {
         optOptions[i] = option(fraTrans, indexed("optOptions", i), QLatin1String(categories[i]));
         trans->addWidget(optOptions[i]);
+        // A category the clerk clicks is his choice, the one shown already included: the save
+        // stores it.
+        connect(optOptions[i], &QRadioButton::clicked, this, [this] { transmittalCategoryShown.reset(); });
     }
     fraTrans->hide();
     g->addWidget(fraTrans, 8, 0, 1, 2);

@@ -184,6 +184,7 @@ void frmDirect::Form_Load() {
             fraTrans->show();
         }
     } else {
+        transmittalCategoryShown.reset();
         showNewClaim();
     }
     // Back on the first tab: a change of tab is the opening's one tab event; staying on it, only
@@ -407,8 +408,13 @@ void frmDirect::loadTBDotsFlag() {
 
 void frmDirect::loadTransmittalCategory() {
     applyCategoryFrame(cmbType->currentText().trimmed());
-    const int option = categoryOption(entry::store::transmittalCategory(idNum_.trimmed()));
-    if (option >= 0) optOptions[option]->setChecked(true);
+    const QString stored = entry::store::transmittalCategory(idNum_.trimmed());
+    const int option = categoryOption(stored);
+    // A claim stored without a category opens on the window's default (Employed), not on the
+    // category of the claim shown before.
+    optOptions[option >= 0 ? option : 0]->setChecked(true);
+    transmittalCategoryShown.reset();
+    if (stored.trimmed().isEmpty()) transmittalCategoryShown = categoryCode(chosenCategory(), cmbType->currentText());
 }
 
 // ---- Look-ups

@@ -248,8 +248,13 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         if (storeDays && entry::helpers::options().IsAllowEditPatientDays) {
             entry::store::setPatientDays(id, entry::daysToStore(txtDays->text(), countedDays_));
         }
-        if (storeCategory && shared::siteCode() == QLatin1String("QEL"))
-            entry::store::setTransmittalCategory(id, categoryCode(chosenCategory(), cmbType->currentText()));
+        if (storeCategory && shared::siteCode() == QLatin1String("QEL")) {
+            const QString code = categoryCode(chosenCategory(), cmbType->currentText());
+            if (!transmittalCategoryShown || code != *transmittalCategoryShown) {
+                entry::store::setTransmittalCategory(id, code);
+                transmittalCategoryShown = code;
+            }
+        }
         // A print leaves the window open on what it stored.
         loadedStamp_ = db::takeClaimStamp(shared::conn(), id);
         t.commit();

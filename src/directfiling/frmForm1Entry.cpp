@@ -239,6 +239,10 @@ QWidget* frmForm1Entry::buildMemberTab() {
     auto* rg = new QGridLayout(received);
     txtMember[15] = lineEdit(received, indexed("txtMember", 15), 60);
     dtpReceived = datePicker(received, QStringLiteral("dtpReceived"));
+    // Who received the Form 1 and when are shown only: the save files the Form 1 under the
+    // signed-in clerk and the moment of saving, so nothing typed here could be kept.
+    txtMember[15]->setReadOnly(true);
+    dtpReceived->setReadOnly(true);
     rg->addWidget(label(QStringLiteral("Received By:"), txtMember[15], received), 0, 0);
     rg->addWidget(txtMember[15], 0, 1);
     rg->addWidget(label(QStringLiteral("Date:"), dtpReceived, received), 1, 0);
@@ -441,6 +445,10 @@ void frmForm1Entry::cmdSearch_Click() {
     if (shared::app().state.Form1HospNum.isEmpty()) return;
     takeStamp(shared::app().state.Form1IdNum);
     LoadPatientInfo();
+    // As at the window's opening: a patient with no Form 1 yet shows the clerk and today, not
+    // the patient searched before.
+    txtMember[15]->setText(shared::GetUserName(shared::employeeCode()));
+    dtpReceived->setDate(QDate::currentDate());
     loadMemberInformation();
     LoadRelationship();
     memberShown_ = memberNow();

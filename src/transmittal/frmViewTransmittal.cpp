@@ -206,8 +206,9 @@ void frmViewTransmittal::Form_Load() {
 }
 
 void frmViewTransmittal::fillReceived(const QString& memberTypeCode) {
-    const db::Recordset rows = claimsTransmitted(5, dtpDate3->date(), dtpDate3->date(), memberTypeCode);
-    shownRefiled_.clear();
+    ReceivedList listed = readReceivedList(dtpDate3->date(), memberTypeCode);
+    const db::Recordset& rows = listed.rows;
+    shown_ = std::move(listed.shown);
     grdPHICReceived->setColumnCount(10);
     if (rows.isEmpty()) {
         grdPHICReceived->setRowCount(1);
@@ -217,10 +218,6 @@ void frmViewTransmittal::fillReceived(const QString& memberTypeCode) {
     grdPHICReceived->setEnabled(true);
     grdPHICReceived->setRowCount(rows.recordCount());
     shared::bindGrid(*grdPHICReceived, rows);
-    for (int r = 0; r < grdPHICReceived->rowCount(); ++r) {
-        const QString id = shared::cellText(*grdPHICReceived, r, 1);
-        if (!id.isEmpty()) shownRefiled_.insert(id, isTagRefiled(id));
-    }
 }
 
 void frmViewTransmittal::Grid_Init() {
@@ -314,7 +311,7 @@ void frmViewTransmittal::cmdSave_Click() {
     for (int r = 0; r < grdPHICReceived->rowCount(); ++r)
         if (isSelected(r)) {
             const QString id = shared::cellText(*grdPHICReceived, r, 1);
-            claims << ShownReceipt{id, shownRefiled_.value(id)};
+            claims << shown_.value(id, ShownReceipt{id, false, {}});
         }
     try {
         tagReceived(claims, dtpReceived->dateTime());

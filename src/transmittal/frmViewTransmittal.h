@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include "transmittal/transmittal_store.h"
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -73,7 +75,7 @@ class frmViewTransmittal : public QDialog {
     QString viewType_;
     // Whether each listed claim was refiled when the list was read: the received date picked is
     // for that filing, and is refused rather than stored for another one.
-    QHash<QString, bool> shownRefiled_;
+    QHash<QString, ShownReceipt> shown_;  // each listed claim's filing and receipt as read with the list
 };
 
 }  // namespace transmittal

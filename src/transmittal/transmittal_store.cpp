@@ -654,9 +654,22 @@ db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
                                {start, end, QString::number(kind), memberTypeCode});
 }
 
-bool isTagRefiled(const QString& idNum) {
+ShownReceipt shownReceipt(const QString& idNum) {
     const std::optional<db::ReceiptState> state = db::receiptState(shared::conn(), idNum);
-    return state && state->refiled;
+    if (!state) return {idNum, false, {}};
+    return {idNum, state->refiled, state->refiled ? state->refiledReceived : state->firstReceived};
+}
+
+ReceivedList readReceivedList(const QDate& day, const QString& memberTypeCode) {
+    db::Connection& c = shared::conn();
+    db::Transaction t(c);
+    ReceivedList listed{claimsTransmitted(5, day, day, memberTypeCode), {}};
+    for (int r = 0; r < listed.rows.recordCount(); ++r) {
+        const QString id = listed.rows.at(r, 1).toText();
+        if (!id.isEmpty()) listed.shown.insert(id, shownReceipt(id));
+    }
+    t.commit();
+    return listed;
 }
 
 void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
@@ -665,7 +678,7 @@ void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
     for (const ShownReceipt& claim : claims) {
         try {
             db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, false,
-                                  QStringLiteral("frmViewTransmittal.cmdSave"));
+                                  QStringLiteral("frmViewTransmittal.cmdSave"), claim.received);
         } catch (const db::DbError& e) {
             throw db::DbError(QStringLiteral("Claim %1: %2").arg(claim.idNum.trimmed(), e.message()),
                               e.statement(), e.where());

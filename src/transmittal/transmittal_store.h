@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -237,13 +238,24 @@ db::Recordset claimsTransmitted(int kind, const QDate& start, const QDate& end,
 struct ShownReceipt {
     QString idNum;
     bool refiled = false;
+    QDate received;  // the receipt on file for that filing when the list was read; invalid for none
 };
-// Whether a claim is refiled now (false for a claim not on file).
-bool isTagRefiled(const QString& idNum);
+// A claim as the tagging list shows it: whether it is refiled now and the receipt on file for that
+// filing (not refiled and no receipt for a claim not on file).
+ShownReceipt shownReceipt(const QString& idNum);
+// The received-date list of a day and member-type code and each listed claim's filing and receipt
+// (the admission number in column 1), read in one transaction: a receipt another clerk records
+// comes before both or after both, and one after is refused where the window writes.
+struct ReceivedList {
+    db::Recordset rows;
+    QHash<QString, ShownReceipt> shown;
+};
+ReceivedList readReceivedList(const QDate& day, const QString& memberTypeCode);
 // Records the date the insurer received each claim, for the filing the list showed: a refiled
 // claim's date alone, a first filing's date and time. All or none: a claim refiled (or its
-// refiling taken back) since the list was shown, a claim no longer on file, or a refiled receipt
-// dated before its refiling is refused (db::DbError naming the claim) and nothing is stored.
+// refiling taken back) since the list was shown, a receipt another clerk recorded for it since,
+// a claim no longer on file, a refiled receipt dated before its refiling, or a date after today is
+// refused (db::DbError naming the claim) and nothing is stored.
 void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received);
 
 // Empties the quality-objective work table and fills it month by month, all or nothing; progress

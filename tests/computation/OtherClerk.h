@@ -42,7 +42,8 @@ inline void otherClerk(db::Connection& c, const QString& idNum, OtherClerk step)
         auto& w = payments::followup::frmPHICReceived::instance();
         w.setIdNum(idNum);
         w.show();
-        w.dtReceived->setDate(QDate(2024, 4, 9));
+        // A day before today: one after it is refused, and would change nothing.
+        w.dtReceived->setDate(c.now().date().addDays(-1));
         w.cmdSave->click();
         w.close();
         return;

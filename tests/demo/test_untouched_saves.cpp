@@ -198,6 +198,7 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.ignore("tbMedPatient.UserID", "who saved the claim");
     s.ignore("tbMedPatient.UpdateUserID", "who saved the claim");
     s.ignore("tbMedPatient.DateSaved", "when the claim was saved");
+    s.ignore("tbMedQualityObjective.*", "the quality objective's stage of a saved entry: who saved it and when");
     s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
     s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
     s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
@@ -894,6 +895,15 @@ constexpr std::array<int, 5> kFormOneMemberBoxes{12, 5, 8, 11, 10};
 int memberFileField(const std::array<int, 5>& boxes, int box) {
     return 1 + static_cast<int>(std::find(boxes.begin(), boxes.end(), box) - boxes.begin());
 }
+// The claim window's employer number and member type, beside its member boxes: columns 8 and 0 of
+// membersFile's row.
+constexpr int kEmployerBox = 100;
+constexpr int kMemberTypeBox = 101;
+int claimWindowMemberField(int box) {
+    if (box == kEmployerBox) return 8;
+    if (box == kMemberTypeBox) return 0;
+    return memberFileField(kTypedMemberBoxes, box);
+}
 
 // Everything a window shows of its claim, one line per control (its objectName, numbered where
 // several share it): the text of each box, the day and time of each picker, each option and tick,
@@ -984,6 +994,9 @@ struct Desk {
     int secondClerksChanges = 0;  // the second clerk's steps that changed or removed the open claim
     int formOneSaves = 0;         // Form 1 saves pressed
     int membersPicked = 0;        // members picked from the members' list
+    int daysTyped = 0;            // days typed where the window takes them
+    int categoriesPicked = 0;     // transmittal categories clicked where the window shows them
+    QStringList employers;        // employers on file, as the clerk types their numbers
 
     // The steps of the order being run, the next one to run, and the model as they leave it.
     const DeskSteps* steps = nullptr;
@@ -996,6 +1009,9 @@ struct Desk {
         const db::Recordset rs = demo.db().query(
             QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 3"));
         for (int r = 0; r < rs.recordCount(); ++r) doctors << rs.at(r, 0).toText();
+        const db::Recordset e = demo.db().query(
+            QStringLiteral("SELECT EmployerNum FROM Medicare.tbMedEmployer ORDER BY EmployerNum LIMIT 2"));
+        for (int r = 0; r < e.recordCount(); ++r) employers << e.at(r, 0).toText();
         for (const auto& [id, kind] : pool) {
             stored[id] = others.take(id);
             const db::Recordset m = demo.db().query(
@@ -1115,7 +1131,11 @@ struct Desk {
         typedMember.clear();
         for (const int box : kTypedMemberBoxes)
             shownMember[box] = member().txtMember[static_cast<std::size_t>(box)]->text();
+        shownMember[kEmployerBox] = member().txtEmplrNumber->text();
+        shownMember[kMemberTypeBox] = memberTypeShown();
     }
+    // The member type the window's list shows, as the members' file keeps it (its position from 1).
+    QString memberTypeShown() { return QString::number(patient().cmbType->currentIndex() + 1); }
     // Save pressed: whether the claim was stored; none where the button is off.
     std::optional<bool> save() {
         demo.clerk.messages.clear();
@@ -1178,9 +1198,14 @@ struct Desk {
             return expected;
         }
         QStringList fields = row->second.split(QLatin1Char('|'));
-        for (const auto& [box, text] : typedMember)
-            if (text.trimmed() != shownMember.at(box).trimmed())
-                fields[memberFileField(kTypedMemberBoxes, box)] = text.trimmed();
+        // An emptied box empties the file only where the file held what the box showed.
+        for (const auto& [box, text] : typedMember) {
+            const QString was = shownMember.at(box).trimmed();
+            QString& field = fields[claimWindowMemberField(box)];
+            if (text.trimmed() == was) continue;
+            if (text.trimmed().isEmpty() && box != kMemberTypeBox && field.trimmed() != was) continue;
+            field = text.trimmed();
+        }
         row->second = fields.join(QLatin1Char('|'));
         return expected;
     }
@@ -1386,6 +1411,83 @@ struct ChangeDischarge : DeskCommand {
     void show(std::ostream& os) const override { os << "step the discharge's day by " << days; }
 };
 
+// An employer's number typed over the employer box (one on file, or none), without its look-up.
+struct TypeEmployer : DeskCommand {
+    int which;
+    explicit TypeEmployer(const Model&) : which(*rc::gen::inRange(-1, 2)) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        QLineEdit* edit = d.member().txtEmplrNumber;
+        if (!edit->isEnabled() || edit->isReadOnly() || which >= static_cast<int>(d.employers.size())) return;
+        const QString before = edit->text();
+        typeOver(*edit, which < 0 ? QString() : d.employers.at(which));
+        if (edit->text() == before) return;
+        d.typedMember[kEmployerBox] = edit->text();
+        d.touched = d.memberTouched = true;
+        d.check();
+    }
+    void show(std::ostream& os) const override {
+        os << "type " << (which < 0 ? std::string("no employer") : "employer " + std::to_string(which));
+    }
+};
+
+// Another member type picked in the patient's type list, with the arrow keys as the clerk steps it.
+struct PickMemberType : DeskCommand {
+    bool down;
+    explicit PickMemberType(const Model&) : down(*rc::gen::arbitrary<bool>()) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        QComboBox* list = d.patient().cmbType;
+        if (!list->isEnabled()) return;
+        const int before = list->currentIndex();
+        list->setFocus();
+        QTest::keyClick(list, down ? Qt::Key_Down : Qt::Key_Up);
+        if (list->currentIndex() == before) return;
+        d.typedMember[kMemberTypeBox] = d.memberTypeShown();
+        d.touched = d.memberTouched = true;
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "step the member type " << (down ? "down" : "up"); }
+};
+
+// Another transmittal category clicked, where the window shows the categories (QEL).
+struct PickTransmittalCategory : DeskCommand {
+    int option;
+    explicit PickTransmittalCategory(const Model&) : option(*rc::gen::inRange(0, 3)) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        // The frame sits on the member's tab, which the clerk brings up to click it.
+        QRadioButton* button = d.member().optOptions[static_cast<std::size_t>(option)];
+        QGroupBox* frame = d.member().fraTrans;
+        // A click on the category shown is the clerk's choice too.
+        if (!button || !frame || frame->isHidden() || button->isHidden() || !button->isEnabled()) return;
+        button->click();
+        if (!button->isChecked()) return;
+        d.touched = true;
+        ++d.categoriesPicked;
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "click transmittal category " << option; }
+};
+
+// The days of the stay typed over, where the hospital lets clerks edit them, or emptied.
+struct TypeDays : DeskCommand {
+    std::string days;
+    explicit TypeDays(const Model&) : days(*rc::gen::element(std::string("3"), std::string("12"), std::string())) {}
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        QLineEdit* edit = d.patient().txtDays;
+        if (!edit->isEnabled() || edit->isReadOnly()) return;
+        const QString before = edit->text();
+        typeOver(*edit, QString::fromStdString(days));
+        if (edit->text() == before) return;
+        d.touched = true;
+        ++d.daysTyped;
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "type '" << days << "' as the days"; }
+};
+
 struct Save : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void apply(Model& m) const override { m.open = -1; }
@@ -1587,6 +1689,16 @@ struct SecondClerkRefiles : DeskCommand {
     void show(std::ostream& os) const override { os << "a second clerk tags the claim's refiling"; }
 };
 
+// A second clerk records the insurer's receipt of the claim in the "PHIC Received" tab.
+struct SecondClerkRecordsTheReceipt : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] { testing_support::receiveInTaggingTab(d.id()); });
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk records the claim's receipt"; }
+};
+
 // A second clerk purges the claim in the purging window: found in the list of a category, marked
 // where it is not, and deleted. A claim no category lists cannot be purged.
 struct SecondClerkPurges : DeskCommand {
@@ -1660,12 +1772,12 @@ std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
 
 // The demo with its desk's claims, and what a save of each may write.
 struct ClerksDesk {
-    SweptDemo demo{QString()};
+    SweptDemo demo;
     testing_support::ClaimSnapshots snapshots{demo.db()};
     const ClaimFacts facts{demo.db()};
     const ClaimRows others{demo.db()};
     std::vector<std::pair<QString, Window>> pool;
-    ClerksDesk() {
+    explicit ClerksDesk(const QString& site = QString()) : demo(site) {
         shell::registerProcedures(demo.db().procedures());
         transmittal::registerTransmittalProcedures(demo.db().procedures());
         // The rights of the clerk signed in, as the program's start-up hands them to the main window.
@@ -1684,43 +1796,62 @@ void runOrder(Desk& desk, const DeskSteps& order) {
     }
 }
 
-TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) {
-    ClerksDesk clerks;
+// The generated orders at a site: one clerk's steps in the entry and direct windows, a second
+// clerk's between them.
+void runClerkOrders(const QString& site) {
+    ClerksDesk clerks(site);
     SweptDemo& demo = clerks.demo;
     ASSERT_TRUE(demo.signedIn());
     auto& snapshots = clerks.snapshots;
     const ClaimRows& others = clerks.others;
     const auto& pool = clerks.pool;
     ASSERT_GE(pool.size(), 8u);
-    int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0;
+    int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
+        categoriesPicked = 0;
     testsupport::checkProperty(30, 30, [&] {
         // The order's work is undone at its end: the next starts from the demo as made.
         db::Transaction order(demo.db());
         Desk desk(demo, snapshots, others, pool);
         const DeskSteps steps = *rc::state::gen::commands(
             desk.model,
-            rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, AddDiagnosis, RemoveDiagnosis,
-                                              AddOrRemoveDoctor, ChangeDischarge, PickMember, Save,
-                                              CloseWithoutSaving, FormOneMemberSave, SecondClerkRefiles,
-                                              SecondClerkPurges, SecondClerkDeletesTheFiler>());
+            rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, TypeEmployer, PickMemberType,
+                                              PickTransmittalCategory, TypeDays,
+                                              AddDiagnosis, RemoveDiagnosis, AddOrRemoveDoctor, ChangeDischarge,
+                                              PickMember, Save, CloseWithoutSaving, FormOneMemberSave,
+                                              SecondClerkRefiles, SecondClerkRecordsTheReceipt, SecondClerkPurges,
+                                              SecondClerkDeletesTheFiler>());
         desk.run(steps);
         ++orders;
         secondClerksChanges += desk.secondClerksChanges;
         formOneSaves += desk.formOneSaves;
         membersPicked += desk.membersPicked;
+        daysTyped += desk.daysTyped;
+        categoriesPicked += desk.categoriesPicked;
     });
-    RecordProperty("orders", orders);
-    RecordProperty("secondClerksChanges", secondClerksChanges);
-    RecordProperty("formOneSaves", formOneSaves);
-    RecordProperty("membersPicked", membersPicked);
-    std::cout << "[ property ] orders " << orders << ", second clerk's changes " << secondClerksChanges
-              << ", Form 1 saves " << formOneSaves << ", members picked " << membersPicked << std::endl;
+    testing::Test::RecordProperty("orders", orders);
+    testing::Test::RecordProperty("secondClerksChanges", secondClerksChanges);
+    testing::Test::RecordProperty("formOneSaves", formOneSaves);
+    testing::Test::RecordProperty("membersPicked", membersPicked);
+    std::cout << "[ property ] " << (site.isEmpty() ? std::string("DEMO") : site.toStdString()) << ": orders "
+              << orders << ", second clerk's changes " << secondClerksChanges << ", Form 1 saves " << formOneSaves
+              << ", members picked " << membersPicked << ", days typed " << daysTyped << ", categories picked "
+              << categoriesPicked << std::endl;
+    // At QEL the clerk clicked the transmittal categories the window shows there.
+    if (site == QLatin1String("QEL")) EXPECT_GT(categoriesPicked, 0);
     // The second clerk's steps reached the claims open under the first clerk's windows, his Form 1
     // among them, and the clerk picked members from the members' list.
     EXPECT_GT(secondClerksChanges, 0);
     EXPECT_GT(formOneSaves, 0);
     EXPECT_GT(membersPicked, 0);
 }
+
+TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) { runClerkOrders(QString()); }
+
+// The sites where the entry windows branch: QEL's transmittal category, ZURB's eClaims and
+// payee options, QOR's cash medicines and quality objective.
+TEST(ClerkOrders, AtQelTheTransmittalCategoryIsStoredOnlyAsTheClerkChangedIt) { runClerkOrders("QEL"); }
+TEST(ClerkOrders, AtZurbOneClerksStepsStoreOnlyWhatHeChanged) { runClerkOrders("ZURB"); }
+TEST(ClerkOrders, AtQorOneClerksStepsStoreOnlyWhatHeChanged) { runClerkOrders("QOR"); }
 
 // Found by the generated orders (seeds 7, 1001, 31337): the case-rate window opened on a claim
 // after a claim with a package, saved and opened again, showed the other claim's package amounts.
@@ -1802,4 +1933,24 @@ TEST(ClerkOrders, AnUntouchedSaveKeepsTheMemberASecondClerksFormOneNamed) {
     ASSERT_EQ(relationshipMember(), other);
     runOrder(desk, {std::make_shared<OpenClaim>(0), std::make_shared<Save>()});
     EXPECT_EQ(relationshipMember(), other);
+}
+
+// Found by the generated orders (seed 7, shrunk to claim 10 of the desk, a direct filer): the clerk
+// has a direct filer open and a second clerk deletes it from the posted list; the clerk's save
+// stores nothing of the removed claim and says so. Held for every direct filer of the desk, since
+// which one is tenth follows the day the demo is made.
+TEST(ClerkOrders, ASaveAfterASecondClerkDeletedTheDirectFilerIsRefused) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    int filers = 0;
+    for (std::size_t k = 0; k < clerks.pool.size(); ++k) {
+        if (clerks.pool[k].second != Window::Direct) continue;
+        ++filers;
+        db::Transaction undone(clerks.demo.db());
+        Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+        runOrder(desk, {std::make_shared<OpenClaim>(static_cast<int>(k)),
+                        std::make_shared<SecondClerkDeletesTheFiler>(), std::make_shared<Save>()});
+        EXPECT_TRUE(desk.said(db::claimRemovedWords())) << clerks.pool[k].first.toStdString();
+    }
+    EXPECT_GT(filers, 0);
 }

@@ -88,6 +88,37 @@ TEST_F(DirectClerksChanges, TheMembersFileTakesOnlyWhatTheClerkChanged) {
     EXPECT_EQ(claimMember(), "2/E-9");
 }
 
+// The claim filed with an employer the member has since left: emptying its box files the claim
+// without one and leaves the member's current employer, which the window never showed; a number
+// not on file typed without its look-up joins the employers' file with no name, not the one shown.
+TEST_F(DirectClerksChanges, AnEmployerClearedOrTypedAnewTouchesNothingTheWindowDidNotShow) {
+    db().executeScript(
+        "UPDATE Medicare.tbMedPatient SET EmployerNum = 'E-9' WHERE IDNum = '9000001D';"
+        "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+        "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA');"
+        "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10', MemberType = 1;");
+    auto w = open("9000001D");
+    ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+    ASSERT_TRUE(w->txtEmplrNumber->isEnabled());
+    typeOver(*w->txtEmplrNumber, "");
+    w->cmdSave->click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(claimMember(), "2/");
+    EXPECT_EQ(member(), "1/12 RIZAL ST/E-10");
+
+    db().execute("UPDATE Medicare.tbMedPatient SET EmployerNum = 'E-9' WHERE IDNum = '9000001D'");
+    w = open("9000001D");
+    ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+    w->txtEmplrNumber->selectAll();
+    QTest::keyClicks(w->txtEmplrNumber, "E-77");
+    w->cmdSave->click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(one("SELECT ifnull(EmployerName, '') || '/' || ifnull(EmployerAddress, '') "
+                  "FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'"),
+              "/");
+    EXPECT_EQ(member(), "1/12 RIZAL ST/E-77");
+}
+
 // Where clerks may edit the days, a claim is saved without the days the window counted for it
 // from its dates; days the clerk types are his.
 TEST_F(DirectClerksChanges, DaysCountedForAStayNotOverAreNotStored) {
@@ -136,6 +167,7 @@ TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
         w->cmdSave->click();
         return category("9000002D");
     }();
+    EXPECT_EQ(fresh, "none");  // stored without one, saved untouched: still none
     db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '9000002D'");
     auto w = open("9000001D");
     ASSERT_TRUE(w->optOptions[1]->isEnabled());
@@ -149,6 +181,14 @@ TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(category("9000002D"), fresh);
+    // Employed, shown, is stored once the clerk clicks it.
+    responder_.expectMessage("Are you sure to exit?", ui::Answer::Yes);
+    w->cmdCancel->click();
+    w = open("9000002D");
+    w->optOptions[0]->click();
+    w->cmdSave->click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(category("9000002D"), "E");
 }
 
 }  // namespace

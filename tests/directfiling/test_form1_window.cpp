@@ -19,6 +19,9 @@
 #include "reference/purge_store.h"
 #include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
+#include "support/ScriptedResponder.h"
+#include "shared/frmSearch.h"
+#include "shared/pick_test_support.h"
 
 using directfiling::frmForm1Entry;
 
@@ -453,4 +456,43 @@ TEST_F(Form1Window, AFormOneWritesOfTheMemberOnlyWhatItsClerkChanged) {
     EXPECT_EQ(one(member), "4 BURGOS ST/BAGONG BAYAN/SANTOS MARIA/E-10/1980-06-15 00:00:00/2");
     EXPECT_EQ(one("SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-9'"),
               "DOCTOR'S SUPPLY INC.");
+}
+
+// "Received By:" and "Date:" are shown only (the save files the Form 1 under the signed-in clerk and
+// the moment of saving), so the clerk cannot type there; each patient searched shows his own Form
+// 1's receiver and day, or the clerk and today for a patient with none yet.
+TEST_F(Form1Window, WhoReceivedTheFormOneAndWhenAreShownOnlyAndFollowThePatientSearched) {
+    db().execute("UPDATE Medicare.tbMedForm1 SET Form1User = 'ROSA LIM' WHERE IDNum = '1001'");
+    auto w = openForm1("1001");
+    w->show();
+    EXPECT_TRUE(w->txtMember[15]->isReadOnly());
+    EXPECT_TRUE(w->dtpReceived->isReadOnly());
+    testing_support::typeOver(*w->txtMember[15], "SOMEONE ELSE");
+    EXPECT_EQ(w->txtMember[15]->text(), "ROSA LIM");
+    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 2));
+
+    auto search = [&](const QString& idNum) {
+        testing_support::ScriptedResponder r;
+        r.expectModal("frmSearch", [&](QDialog& d) {
+            auto& s = static_cast<shared::frmSearch&>(d);
+            s.cmbSearch->setCurrentIndex(s.cmbSearch->findText(QStringLiteral("IDNum")));
+            testing_support::typeOver(*s.txtSearch, idNum);
+            s.cmdSearch->click();
+            for (int row = 0; row < s.grdList->rowCount(); ++row)
+                if (s.grdList->item(row, 2) && s.grdList->item(row, 2)->text().trimmed() == idNum) {
+                    pick_test::doubleClickCell(s.grdList, row, 1);
+                    return;
+                }
+            ADD_FAILURE() << "not listed: " << idNum.toStdString();
+            d.reject();
+        });
+        w->cmdSearch->click();
+        ASSERT_EQ(w->txtPatInfo[0]->text().trimmed(), idNum);
+    };
+    search("1002");  // no Form 1 yet
+    EXPECT_EQ(w->txtMember[15]->text(), "JUAN DELA CRUZ");
+    EXPECT_EQ(w->dtpReceived->date(), QDate::currentDate());
+    search("1001");
+    EXPECT_EQ(w->txtMember[15]->text(), "ROSA LIM");
+    EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 2));
 }

@@ -155,6 +155,66 @@ TEST_F(ClerksChangesTest, AnEmployerNumberTypedWithoutItsLookUpRenamesNoEmployer
     }
 }
 
+// The member has since moved to another employer; the claim shows the one it was filed with. The
+// clerk empties the employer box: the claim is filed without one, and the member keeps his current
+// employer, which the window never showed. In every generation.
+TEST_F(ClerksChangesTest, AnEmployerClearedOnAnOlderClaimLeavesTheMembersCurrentOne) {
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        open("1001")->cmdSave->click();  // filed with E-9
+        ASSERT_EQ(claimMember("1001"), "1/E-9");
+        db().executeScript(
+            "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+            "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA');"
+            "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10';");
+        auto w = open("1001");
+        ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+        ASSERT_TRUE(w->txtEmplrNumber->isEnabled());
+        typeOver(*w->txtEmplrNumber, "");
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "");
+        EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
+                  "E-10");
+
+        // Where the window showed the member's own employer, emptying it empties it on file.
+        db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-9'");
+        db().execute("UPDATE Medicare.tbMedPatient SET EmployerNum = 'E-9' WHERE IDNum = '1001'");
+        w = open("1001");
+        ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+        typeOver(*w->txtEmplrNumber, "");
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedMember "
+                      "WHERE MemberNumber = '01-0512345678'"),
+                  "");
+    }
+}
+
+// An employer number not on file, typed without its look-up: the employers' file gains it with no
+// name or address (as the look-up leaves them for a number not on file), never the name and
+// address the boxes still hold of the employer shown before. In every generation.
+TEST_F(ClerksChangesTest, ANewEmployerNumberTypedWithoutItsLookUpTakesNoOtherEmployersName) {
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        auto w = open("1001");
+        ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+        w->txtEmplrNumber->selectAll();
+        QTest::keyClicks(w->txtEmplrNumber, "E-77");
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(EmployerName, '') || '/' || ifnull(EmployerAddress, '') "
+                      "FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'"),
+                  "/");
+        EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
+                  "E-77");
+    }
+}
+
 // A new visit of a member on file leaves his employer's box unfilled: its save files the visit
 // without one and leaves the member's employer on the members' file. In every generation.
 TEST_F(ClerksChangesTest, ANewVisitOfAMemberOnFileLeavesHisEmployer) {
@@ -301,8 +361,8 @@ TEST_F(ClerksChangesTest, DaysStoredAsZeroByAnOlderReleaseStayOnAnUntouchedSave)
 }
 
 // At QEL a claim stored without a transmittal category, opened after a Pensioner's claim, shows
-// and saves what a fresh window does (Employed), never the Pensioner of the claim before. In every
-// generation.
+// what a fresh window does (Employed), never the Pensioner of the claim before, and an untouched
+// save keeps it without one, as a fresh window's does. In every generation.
 TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     context().settings.SiteCode = QStringLiteral("QEL");
     addAttendedAdmission();
@@ -321,6 +381,7 @@ TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
             w->cmdSave->click();
             return category("1002");
         }();
+        EXPECT_EQ(fresh, "none");
         db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
 
         auto w = open("1001");
@@ -333,7 +394,17 @@ TEST_F(ClerksChangesTest, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
         w->cmdSave->click();
         ASSERT_TRUE(w->blnEntrySaved);
         EXPECT_EQ(category("1002"), fresh);
-        EXPECT_EQ(fresh, "E");
+        // Employed, shown, is stored once the clerk clicks it, after another or alone.
+        w->optOptions[1]->click();
+        w->optOptions[0]->click();
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(category("1002"), "E");
+        db().execute("UPDATE Medicare.tbMedPatient SET TransMemberType = NULL WHERE IDNum = '1002'");
+        w = open("1002");
+        w->optOptions[0]->click();
+        w->cmdSave->click();
+        EXPECT_EQ(category("1002"), "E");
     }
 }
 

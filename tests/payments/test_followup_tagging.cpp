@@ -36,8 +36,14 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
+// The claims' follow-up comes after their filing: today is late in 2024.
+const QDateTime kToday(QDate(2024, 12, 30), QTime(13, 20));
+
 class FollowupTagging : public PaymentsFixture, public testing::Test {
   protected:
+    FollowupTagging() {
+        db().setClock([] { return kToday; });
+    }
     QString text(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toText(); }
 };
 
@@ -46,7 +52,7 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     w.setIdNum("1001");
     w.show();
     EXPECT_EQ(w.fraPatientInfo->lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
-    EXPECT_EQ(w.dtReceived->date(), QDate(2014, 3, 5));  // today
+    EXPECT_EQ(w.dtReceived->date(), kToday.date());
     EXPECT_FALSE(w.dtRefiledReceived->isVisible());      // a first filing: the small window
     testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 4));
     w.cmdSave->click();
@@ -68,7 +74,7 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
 
     db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = NULL");
     w.show();
-    EXPECT_EQ(w.dtReceived->date(), QDate(2014, 3, 5));  // refiled without a first receipt: today
+    EXPECT_EQ(w.dtReceived->date(), kToday.date());  // refiled without a first receipt: today
     w.close();
 }
 
@@ -162,6 +168,51 @@ TEST_F(FollowupTagging, TheReceiptWindowOnAClaimNotOnFileSaysSo) {
     }
     w.close();
     EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '7777'").at(0, 0).toInt(), 0);
+}
+
+// A receipt or a return dated after today is refused with words in each window that records one,
+// and nothing is stored (every list counts its days from that date); the day itself is taken, and
+// a day stored already (an older release's) is kept by an untouched save.
+TEST_F(FollowupTagging, AReceiptOrAReturnDatedAfterTodayIsRefused) {
+    const QDate tomorrow = kToday.date().addDays(1);
+    const QString after = tomorrow.toString("MM/dd/yyyy") + ") is after today (" +
+                          kToday.date().toString("MM/dd/yyyy") + "): nothing was saved.";
+    auto& received = frmPHICReceived::instance();
+    received.setIdNum("1001");
+    received.show();
+    testing_support::pickDate(*received.dtReceived, tomorrow);
+    {
+        ScriptedResponder r;
+        r.expectMessage("The Date Received (" + after);
+        received.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_TRUE(db().query("SELECT PHICReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
+    testing_support::pickDate(*received.dtReceived, kToday.date());
+    received.cmdSave->click();
+    EXPECT_EQ(text("SELECT date(PHICReceived) FROM Medicare.tbMedPatient"), kToday.date().toString(Qt::ISODate));
+    received.close();
+
+    auto& returned = frmDeferredClaims::instance();
+    returned.setIdNum("1001");
+    ScriptedResponder r;
+    r.expectModal("frmDeferredClaims", [&](QDialog&) {
+        testing_support::pickDate(*returned.dtReturned, tomorrow);
+        returned.cmdSave->click();
+        EXPECT_TRUE(returned.isVisible());
+        returned.cmdClose->click();
+    });
+    r.expectMessage("The Date Returned (" + after);
+    ui::showModal(returned);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(db().query("SELECT isTagRTH FROM Medicare.tbMedPatient").at(0, 0).isNull());
+
+    db().execute("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = ?, RTHRemarks = 'LATE'",
+                 {tomorrow.startOfDay()});
+    r.expectModal("frmDeferredClaims", [&](QDialog&) { returned.cmdSave->click(); });
+    ui::showModal(returned);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(text("SELECT date(RTHDate) FROM Medicare.tbMedPatient"), tomorrow.toString(Qt::ISODate));
 }
 
 // A return stored without a day: "&Update" pressed untouched keeps it without one (a day of
@@ -292,6 +343,7 @@ class PettyCash : public FollowupTagging {
     QTemporaryDir program;
     frmPettyCash& w = frmPettyCash::instance();
     PettyCash() {
+        db().setClock(testing_support::fixedNow);  // the voucher's golden print is dated then
         QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
                     QDir(program.path()).filePath(QStringLiteral("Reports")));
         context().programFolder = program.path();

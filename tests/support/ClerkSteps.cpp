@@ -11,11 +11,14 @@
 #include <cstdlib>
 
 #include "platform/db/ClaimStamp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/frmPurging.h"
 #include "shared/AppContext.h"
 #include "shared/PickWidgets.h"
 #include "transmittal/frmTransmittalReport.h"
+#include "transmittal/frmViewTransmittal.h"
 #include "transmittal/transmittal_store.h"
 
 namespace testing_support {
@@ -109,6 +112,38 @@ bool refileInTransmittalWindow(const QString& idNum) {
     if (added) w.cmdGenerate->click();
     w.hide();
     return added;
+}
+
+bool receiveInTaggingTab(const QString& idNum) {
+    const db::Recordset claim = shared::app().db().query(
+        QStringLiteral("SELECT date(CASE WHEN ifnull(TagRefiled, 0) = 1 THEN RefiledDate ELSE TransDate END), "
+                       "CAST(ifnull(MemberType, '') AS INTEGER) FROM Medicare.tbMedPatient WHERE IDNum = ? AND "
+                       "(TagTransmittal = 1 OR TagRefiled = 1)"),
+        {idNum});
+    if (claim.isEmpty() || claim.at(0, 0).isNull()) return false;
+    transmittal::frmViewTransmittal& w = transmittal::frmViewTransmittal::instance();
+    w.setViewType(QStringLiteral("Tagging"));
+    w.Form_Load();
+    const int type = claim.at(0, 1).toInt();
+    if (type < 1 || type > w.cmbMedType3->count()) return false;
+    pickDate(*w.dtpDate3, QDate::fromString(claim.at(0, 0).toText(), Qt::ISODate));
+    w.cmbMedType3->setCurrentIndex(type - 1);
+    emit w.cmbMedType3->activated(type - 1);
+    w.cmdSearch3->click();
+    if (!w.chkShow->isChecked()) w.chkShow->click();
+    bool saved = false;
+    for (int r = 0; r < w.grdPHICReceived->rowCount() && !saved; ++r) {
+        const QTableWidgetItem* item = w.grdPHICReceived->item(r, 1);
+        if (!item || item->text().trimmed() != idNum.trimmed()) continue;
+        w.grdPHICReceived->scrollToItem(item);
+        QTest::mouseClick(w.grdPHICReceived->viewport(), Qt::LeftButton, {},
+                          w.grdPHICReceived->visualItemRect(item).center());
+        if (!w.isSelected(r)) break;
+        w.cmdSave->click();
+        saved = true;
+    }
+    w.hide();
+    return saved;
 }
 
 }  // namespace testing_support

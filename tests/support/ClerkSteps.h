@@ -42,4 +42,10 @@ bool purgeInPurgingWindow(const QString& idNum);
 // claim was added and the transmittal generated.
 bool refileInTransmittalWindow(const QString& idNum);
 
+// Records the insurer's receipt of the claim in the "PHIC Received" tab: the day the claim was
+// transmitted (or refiled) picked, its member type picked, the list searched, the claim's row
+// clicked (received ones shown too), Save with the tab's date. Answers whether the list showed the
+// claim and Save was pressed.
+bool receiveInTaggingTab(const QString& idNum);
+
 }  // namespace testing_support

@@ -95,9 +95,10 @@ TEST_F(TransmittedClaimsView, AClaimRefiledAgainIsTaggedAfreshThoughAnEarlierRef
 }
 
 // The list's receipt date is for the filing each claim was shown with. A refiled receipt the
-// lists would ignore (before the refiling), a claim refiled by another clerk after the list was
-// read, and a claim another clerk removed meanwhile are refused with words, and nothing of the
-// save is stored, the other selected claim's date included.
+// lists would ignore (before the refiling), a date after today, a claim refiled by another clerk
+// after the list was read, a receipt another clerk recorded (or took back) meanwhile, and a claim
+// another clerk removed are refused with words, and nothing of the save is stored, the other
+// selected claim's date included: what the other clerk stored stays.
 struct RefusedReceipt {
     const char* name;
     const char* otherClerk;  // what another clerk stores after the list was read
@@ -121,6 +122,14 @@ TEST_P(TransmittedClaimsRefusal, ASaveTheListNoLongerMatchesIsRefusedAndStoresNo
     } else if (*c.otherClerk) {
         db::Connection::open(folder())->executeScript(QString::fromUtf8(c.otherClerk));
     }
+    const auto receipts = [&] {
+        return db().query("SELECT group_concat(IDNum || ':' || ifnull(PHICReceived, '') || '/' || "
+                          "ifnull(PHICRefiledReceived, ''), ' ') FROM (SELECT * FROM Medicare.tbMedPatient "
+                          "ORDER BY IDNum)")
+            .at(0, 0)
+            .toText();
+    };
+    const QString before = receipts();
     w.dtpReceived->setDateTime(QDateTime(c.picked, QTime(14, 30, 15)));
     {
         testing_support::ScriptedResponder r;
@@ -128,12 +137,7 @@ TEST_P(TransmittedClaimsRefusal, ASaveTheListNoLongerMatchesIsRefusedAndStoresNo
         w.cmdSave->click();
         EXPECT_TRUE(r.allAnswered());
     }
-    EXPECT_EQ(
-        db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE PHICRefiledReceived IS NOT NULL OR "
-                   "(PHICReceived IS NOT NULL AND IDNum <> '1002')")
-            .at(0, 0)
-            .toInt(),
-        0);
+    EXPECT_EQ(receipts(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,5 +151,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "WHERE IDNum = '1001'",
                        QDate(2014, 3, 5), "Claim 1001: " + db::refiledSinceShownWords()},
         RefusedReceipt{"PurgedSinceTheListWasRead", "purge", QDate(2014, 3, 5),
-                       "Claim 1001: " + db::claimRemovedWords()}),
+                       "Claim 1001: " + db::claimRemovedWords()},
+        RefusedReceipt{"ReceivedByAnotherClerkSinceTheListWasRead",
+                       "UPDATE Medicare.tbMedPatient SET PHICReceived = '2014-03-03 09:30:00' WHERE IDNum = '1001'",
+                       QDate(2014, 3, 5), "Claim 1001: " + db::receiptRecordedSinceShownWords(QDate(2014, 3, 3))},
+        RefusedReceipt{"RefilingReceivedByAnotherClerkSinceTheListWasRead",
+                       "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-05 00:00:00' WHERE IDNum = "
+                       "'1003'",
+                       QDate(2014, 3, 5), "Claim 1003: " + db::receiptRecordedSinceShownWords(QDate(2014, 3, 5))},
+        RefusedReceipt{"DatedAfterToday", "", QDate(2014, 3, 6),
+                       "(03/06/2014) is after today (03/05/2014): nothing was saved."}),
     [](const ::testing::TestParamInfo<RefusedReceipt>& p) { return std::string(p.param.name); });

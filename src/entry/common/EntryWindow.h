@@ -239,6 +239,9 @@ class EntryWindow : public QDialog,
     void cmdUpdateMedicare_Click();
     void optRel_Click();
     void cmbType_Click();
+    // The transmittal category the options and the member type choose now ("E", "P", "S", "I", or
+    // none).
+    QString transmittalCategoryChosen() const;
 
   protected:
     static int showEntryModal(QDialog& window);

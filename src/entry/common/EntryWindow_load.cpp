@@ -143,6 +143,10 @@ void EntryWindow::Form_Load() {
             optOptions[2]->setChecked(true);
         fraTrans->show();
     }
+    transmittalCategoryShown.reset();
+    if (shared::siteCode() == QLatin1String("QEL") && store::claimEntered(id) &&
+        store::transmittalCategory(id).trimmed().isEmpty())
+        transmittalCategoryShown = transmittalCategoryChosen();
     if (shared::siteCode() == QLatin1String("ZURB") && profile_.eClaims) {
         ZURB0->show();
         ZURB1->show();

@@ -423,16 +423,11 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
         store::setPatientDays(id, daysToStore(txtDays->text(), countedDays_));
     }
     if (!printing && shared::siteCode() == QLatin1String("QEL")) {
-        QString code;
-        if (optOptions[0]->isChecked())
-            code = QStringLiteral("E");
-        else if (optOptions[1]->isChecked())
-            code = QStringLiteral("P");
-        else if (cmbType->currentText().trimmed() == QLatin1String("SSS"))
-            code = QStringLiteral("S");
-        else if (cmbType->currentText().trimmed() == QLatin1String("GSIS"))
-            code = QStringLiteral("I");
-        store::setTransmittalCategory(id, code);
+        const QString code = transmittalCategoryChosen();
+        if (!transmittalCategoryShown || code != *transmittalCategoryShown) {
+            store::setTransmittalCategory(id, code);
+            transmittalCategoryShown = code;
+        }
     }
     // The window stays open after a print: what it stored is what it now holds.
     loadedStamp_ = db::takeClaimStamp(c, id);
@@ -682,6 +677,18 @@ void EntryWindow::cmdChkMDR_Click() {
     BarCode->setValue(trackingNumber);
     cmdChkMDR->hide();
     cmdPrintClaim->show();
+}
+
+}  // namespace entry
+
+namespace entry {
+
+QString EntryWindow::transmittalCategoryChosen() const {
+    if (optOptions[0]->isChecked()) return QStringLiteral("E");
+    if (optOptions[1]->isChecked()) return QStringLiteral("P");
+    if (cmbType->currentText().trimmed() == QLatin1String("SSS")) return QStringLiteral("S");
+    if (cmbType->currentText().trimmed() == QLatin1String("GSIS")) return QStringLiteral("I");
+    return {};
 }
 
 }  // namespace entry

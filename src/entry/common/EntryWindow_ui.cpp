@@ -202,6 +202,9 @@ QWidget* EntryWindow::buildMemberTab() {
     for (int i = 0; i < 3; ++i) {
         optOptions[i] = named(new QRadioButton(QLatin1String(trans[i]), fraTrans), indexed("optOptions", i));
         tr->addWidget(optOptions[i]);
+        // A category the clerk clicks is his choice, the one shown already included: the save
+        // stores it.
+        connect(optOptions[i], &QRadioButton::clicked, this, [this] { transmittalCategoryShown.reset(); });
     }
     optOptions[0]->setChecked(true);
     fraTrans->hide();

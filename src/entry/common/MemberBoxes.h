@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "platform/hospital/ClaimTree.h"
 
@@ -74,6 +75,10 @@ struct MemberFrameControls {
     }
     // The patient's relationship to the member as the claim opened with it.
     QString relationshipShown;
+    // The transmittal category a claim on file stored without one opened with, as its options
+    // showed it (none otherwise, and none once the clerk clicks a category): such a claim's save
+    // writes the category only where the clerk chose one, so an untouched save keeps it without one.
+    std::optional<QString> transmittalCategoryShown;
 };
 
 // Lays out rows 0 to 7 of the member frame `frame` (grid `g`) as the claim windows show them: the

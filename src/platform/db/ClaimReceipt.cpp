@@ -27,8 +27,27 @@ QString refiledSinceShownWords() {
         "receipt of its refiling.");
 }
 
+void refuseIfAfterToday(Connection& c, const QDate& day, const QString& what) {
+    const QDate today = c.now().date();
+    if (day.isValid() && day > today)
+        throw DbError(QStringLiteral("The %1 (%2) is after today (%3): nothing was saved. Pick the day it "
+                                     "happened.")
+                          .arg(what, day.toString(QStringLiteral("MM/dd/yyyy")),
+                               today.toString(QStringLiteral("MM/dd/yyyy"))));
+}
+
+QString receiptRecordedSinceShownWords(const QDate& stored) {
+    return stored.isValid()
+               ? QStringLiteral("Another clerk recorded the insurer's receipt of this claim (%1) since it was "
+                                "shown: nothing was saved. Show the claim again to see it.")
+                     .arg(stored.toString(QStringLiteral("MM/dd/yyyy")))
+               : QStringLiteral("Another clerk took back the insurer's receipt of this claim since it was "
+                                "shown: nothing was saved. Show the claim again to see it.");
+}
+
 void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
-                       const ClaimStamp* loaded, bool dayPicked, const QString& where) {
+                       const ClaimStamp* loaded, bool dayPicked, const QString& where,
+                       const std::optional<QDate>& shownReceipt, bool refuseDaysAfterToday) {
     const std::optional<ReceiptState> state = receiptState(c, idNum);
     // The clerk picked a date for the filing he was shown: it is not the other filing's receipt.
     if (state && state->refiled && !shownRefiled) throw DbError(refiledSinceShownWords());
@@ -42,15 +61,22 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
         if (claimRemoved(c, idNum)) throw ClaimChangedError(true);
         throw DbError(QStringLiteral("This claim is not on file: nothing was saved."));
     }
+    const QDate onFile = shownRefiled ? state->refiledReceived : state->firstReceived;
+    // The receipt the clerk saw for that filing is the one his date replaces: another clerk's,
+    // recorded since, is not written over unseen.
+    if (shownReceipt && *shownReceipt != onFile) throw DbError(receiptRecordedSinceShownWords(onFile));
     const QDate day = received.date();
+    // A day already on file for that filing is no new date, whatever it is.
+    if (refuseDaysAfterToday && day != onFile)
+        refuseIfAfterToday(c, day,
+                           shownRefiled ? QStringLiteral("Re-filed Date Received") : QStringLiteral("Date Received"));
     if (shownRefiled && state->refiledOn.isValid() && day.isValid() && day < state->refiledOn)
         throw DbError(
             QStringLiteral("The Re-filed Date Received (%1) is before the claim was refiled (%2): "
                            "nothing was saved. Pick the day the insurer received the refiled claim.")
                 .arg(day.toString(QStringLiteral("MM/dd/yyyy")),
                      state->refiledOn.toString(QStringLiteral("MM/dd/yyyy"))));
-    if (dayPicked && day.isValid() && day == (shownRefiled ? state->refiledReceived : state->firstReceived))
-        return;
+    if (dayPicked && day.isValid() && day == onFile) return;
     // The first filing's receipt keeps the time of day picked with it; a refiling's is the day alone.
     Value stored;
     if (day.isValid()) stored = shownRefiled ? Value(day) : Value(received);
@@ -60,8 +86,14 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
 }
 
 void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
-                    const ClaimStamp* loaded, const QString& where) {
+                    const ClaimStamp* loaded, const QString& where, bool refuseDaysAfterToday) {
     if (loaded) refuseIfClaimChanged(c, *loaded);
+    if (day && refuseDaysAfterToday) {
+        const Recordset rs = c.query(QStringLiteral("SELECT RTHDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                     {idNum.trimmed()}, where);
+        if (rs.isEmpty() || dateTimeOrInvalid(rs.at(0, 0)).date() != *day)
+            refuseIfAfterToday(c, *day, QStringLiteral("Date Returned"));
+    }
     // The day on file is no change: its stored value (its time of day too) stays.
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, RTHRemarks = ? "
                              "WHERE IDNum = ?")

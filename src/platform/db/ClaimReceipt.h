@@ -28,20 +28,29 @@ std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
 // a claim refiled, or its refiling taken back, since it was shown (the date was picked for the
 // other filing); a claim changed since the window loaded it (`loaded`, when the window took a
 // stamp: db::ClaimChangedError); a claim not on file, removed by another clerk or never entered;
-// a refiled receipt dated before the refiling, which no list would count.
+// a refiled receipt dated before the refiling, which no list would count; a receipt dated after
+// today (the lists would count days to come: `refuseDaysAfterToday`, off only for the demo maker,
+// whose today is its own and need not be the clock's); and, where the window says which receipt it showed for
+// that filing (`shownReceipt`, an invalid day for none), another clerk's receipt recorded since.
 // `dayPicked`: the window picks a day, not a time: the day of the receipt on file for that filing
 // is no change, and its stored value (its time of day too) stays.
 void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
-                       const ClaimStamp* loaded, bool dayPicked, const QString& where);
+                       const ClaimStamp* loaded, bool dayPicked, const QString& where,
+                       const std::optional<QDate>& shownReceipt = std::nullopt, bool refuseDaysAfterToday = true);
 
 QString refiledSinceShownWords();
+// The words of a receipt another clerk recorded (or took back) since the window showed the claim.
+QString receiptRecordedSinceShownWords(const QDate& stored);
 
 // Tags a claim returned to the hospital by the insurer, with the day of its return and a remark
 // (trimmed); no day, or the day on file, keeps the stored value, so that a return stored without a
 // day stays so and an untouched save moves no time of day. Every
 // window that tags a return goes through it, inside its own transaction. Refused (db::DbError):
-// a claim changed or removed since the window loaded it (`loaded`, when the window took a stamp).
+// a claim changed or removed since the window loaded it (`loaded`, when the window took a stamp);
+// a return dated after today.
 void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
-                    const ClaimStamp* loaded, const QString& where);
+                    const ClaimStamp* loaded, const QString& where, bool refuseDaysAfterToday = true);
+// Refuses (db::DbError, naming `what`) a day after the connection's today.
+void refuseIfAfterToday(Connection& c, const QDate& day, const QString& what);
 
 }  // namespace db

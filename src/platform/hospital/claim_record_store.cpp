@@ -148,9 +148,12 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     const bool typeChanged = now.MemberType != shown.MemberType;
     const bool memberChanged = now != shown;
     if (!memberChanged) return;
-    const bool onFile =
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {number}, where)
-             .isEmpty();
+    const db::Recordset stored = c.query(
+        QStringLiteral("SELECT ifnull(LastName, ''), ifnull(FirstName, ''), ifnull(MiddleName, ''), "
+                       "ifnull(Street, ''), ifnull(Barangay, ''), ifnull(ZipCode, ''), ifnull(EmployerNum, '') "
+                       "FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+        {number}, where);
+    const bool onFile = !stored.isEmpty();
     if (!onFile) {
         c.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
@@ -168,14 +171,22 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
             values.push_back(value);
         };
         set("MemberType", memberTypeValue(now.MemberType), typeChanged);
-        set("LastName", now.LastName, now.LastName != shown.LastName);
-        set("FirstName", now.FirstName, now.FirstName != shown.FirstName);
-        set("MiddleName", now.MiddleName, now.MiddleName != shown.MiddleName);
-        set("Street", now.Street, now.Street != shown.Street);
-        set("Barangay", now.Barangay, now.Barangay != shown.Barangay);
-        set("ZipCode", now.ZipCode, now.ZipCode != shown.ZipCode);
+        // A box emptied empties the file only where the file holds what the box showed: a window
+        // showing the claim's own member (an employer he has since left) must not wipe his current
+        // record, which it never showed.
+        const auto setText = [&](const char* column, int at, const QString& value, const QString& was) {
+            if (value == was) return;
+            if (value.isEmpty() && stored.at(0, at).toText().trimmed() != was) return;
+            set(column, value, true);
+        };
+        setText("LastName", 0, now.LastName, shown.LastName);
+        setText("FirstName", 1, now.FirstName, shown.FirstName);
+        setText("MiddleName", 2, now.MiddleName, shown.MiddleName);
+        setText("Street", 3, now.Street, shown.Street);
+        setText("Barangay", 4, now.Barangay, shown.Barangay);
+        setText("ZipCode", 5, now.ZipCode, shown.ZipCode);
         set("BirthDate", dateValue(now.BirthDate), now.BirthDate != shown.BirthDate);
-        set("EmployerNum", employer, employer != shown.EmployerNumber);
+        setText("EmployerNum", 6, employer, shown.EmployerNumber);
         if (!sets.isEmpty()) {
             values.push_back(number);
             c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?")
@@ -185,7 +196,9 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     }
     // The employer: his name and address as the clerk changed them; one not on file is added. A
     // number typed without its look-up links the member to that employer and renames nothing: the
-    // name and address boxes still hold what was shown for the one before.
+    // name and address boxes still hold what was shown for the one before, so a new employer takes
+    // only a name and address the clerk typed for him (as the look-up clears them for a number not
+    // on file), never the previous employer's.
     if (employer.isEmpty()) return;
     const bool sameEmployer = employer == shown.EmployerNumber;
     const bool nameChanged = now.EmployerName != shown.EmployerName;
@@ -199,7 +212,9 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
         c.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
                            "VALUES (?, ?, ?)"),
-            {employer, now.EmployerName, now.EmployerAddress}, where);
+            {employer, sameEmployer || nameChanged ? now.EmployerName : QString(),
+             sameEmployer || addressChanged ? now.EmployerAddress : QString()},
+            where);
         return;
     }
     // Another employer picked or typed shows his own record, or what the clerk typed for him: an
