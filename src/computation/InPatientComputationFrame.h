@@ -208,6 +208,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
+    // A step under a standing memo is running (see beginMemoStep).
+    bool withinMemoStep() const { return memoSteps_ > 0; }
     // The shares are not the rates' (case rates, or a package whose spread stands): a change of days
     // or member type works none out again.
     bool sharesOutsideTheRates() const;

@@ -226,6 +226,8 @@ class OutPatientComputationFrame : public QDialog,
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
+    // A step under a standing memo is running (see beginMemoStep).
+    bool withinMemoStep() const { return memoSteps_ > 0; }
     // The clerk took the credit memo back (unticked it).
     void takeBackCreditMemo();
     // A step the clerk takes while a credit memo stands works on the shares as they would stand

@@ -138,6 +138,8 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
 }
 
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
+    // Under a standing memo the pick spreads as without it, and the memo credits what it gives.
+    const window::MemoStep step(*this);
     chosenByLookUp_ = true;
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
@@ -154,7 +156,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
                              window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
-    if (caserates::creditMemoTookShares(this))
+    if (creditMemoStands())
         chosenUnderMemo_ = true;
     else
         spreadCaseRateFees();
@@ -176,6 +178,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
 void frmMedComputationACR::cmbpackage_Click(int index) {
     // One illness is claimed once: the other slot's package is not taken.
     if (caserates::refuseOtherSlotsPackage(index, slotLists(), lblCaseRates[index])) return;
+    const window::MemoStep step(*this);
     const int position = cmbpackage[index]->currentIndex();
     // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
     multiplier_[index] = 1;
@@ -191,7 +194,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
-    if (caserates::creditMemoTookShares(this))
+    if (creditMemoStands())
         chosenUnderMemo_ = true;
     else
         spreadCaseRateFees();
