@@ -433,7 +433,10 @@ void frmForm1Entry::takeStamp(const QString& idNum) {
         loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
     } catch (const db::DbError&) {
         // Not taken, the save could not tell another clerk's change: it refuses as for one.
-        loadedStamp_ = db::ClaimStamp{idNum.trimmed(), true, true, {}};
+        loadedStamp_ = db::ClaimStamp{};
+        loadedStamp_.idNum = idNum.trimmed();
+        loadedStamp_.taken = true;
+        loadedStamp_.onFile = true;
     }
 }
 

@@ -1837,7 +1837,9 @@ void runClerkOrders(const QString& site) {
               << ", members picked " << membersPicked << ", days typed " << daysTyped << ", categories picked "
               << categoriesPicked << std::endl;
     // At QEL the clerk clicked the transmittal categories the window shows there.
-    if (site == QLatin1String("QEL")) EXPECT_GT(categoriesPicked, 0);
+    if (site == QLatin1String("QEL")) {
+        EXPECT_GT(categoriesPicked, 0);
+    }
     // The second clerk's steps reached the claims open under the first clerk's windows, his Form 1
     // among them, and the clerk picked members from the members' list.
     EXPECT_GT(secondClerksChanges, 0);
