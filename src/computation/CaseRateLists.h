@@ -111,7 +111,7 @@ bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* descrip
 // The claim stands credited (creditMemoStands): Credit Memo ticked in this opening, or a memo stored
 // before (ticked as the window opened). Its memo took the insurer's shares: no case rate or
 // slashing asks them again until the clerk takes the memo back.
-// A step the clerk takes under the memo (a pick, a slashing) works as though it did not stand: the
+// A slashing the clerk makes under the memo works as though it did not stand: the
 // memo credits what the step gives once it ends.
 template <class W>
 bool creditMemoTookShares(const W* w) {

@@ -155,8 +155,6 @@ double frmMedComputationOPACR::GetCaseRateHospitalShare(int index) {
 }
 
 void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId) {
-    // Under a standing memo the pick spreads as without it, and the memo credits what it gives.
-    const window::MemoStep step(*this);
     chosenByLookUp_ = true;
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
@@ -189,7 +187,6 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
 void frmMedComputationOPACR::cmbPackage_Click(int index) {
     // One illness is claimed once: the other slot's package is not taken.
     if (caserates::refuseOtherSlotsPackage(index, slotLists(), lblCaseRates[index])) return;
-    const window::MemoStep step(*this);
     const int position = cmbPackage[index]->currentIndex();
     // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
     multiplier_[index] = 1;
