@@ -323,7 +323,7 @@ int repetitionCount(const QString& text) {
 // ---- Doctors' fees -------------------------------------------------------------------------
 
 void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
-                     AnaesthetistPool anaesthetists) {
+                     AnaesthetistPool anaesthetists, bool keepFees) {
     if (siteCode == QLatin1String("QOR")) return;
     const bool writesCaps = siteCode != QLatin1String("QEL") && siteCode != QLatin1String("FENQAT");
     const bool onSurgeonPool = anaesthetists == AnaesthetistPool::Surgeons;
@@ -355,11 +355,12 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
                     row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
                 pool = std::max(0.0, pool - cap);
             } else {
-                row.medicare = row.actual;
+                if (!keepFees || medicare <= 0 || medicare > actual) row.medicare = row.actual;
                 pool = std::max(0.0, pool - actual);
             }
         } else if (cap > limit) {
-            row.medicare = shared::formatNumber(limit, QStringLiteral("########0.00"));
+            if (!keepFees || medicare <= 0 || medicare > limit)
+                row.medicare = shared::formatNumber(limit, QStringLiteral("########0.00"));
         } else if (writesCaps && medicare <= 0) {
             row.medicare = shared::formatNumber(cap, QStringLiteral("########0.00"));
         }
@@ -600,7 +601,7 @@ bool billClosedInTime(const QDateTime& billingDate, const QDateTime& serverDate)
 
 // ---- Out-patient differences ------------------------------------------------------------------
 
-void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode) {
+void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode, bool keepFees) {
     const bool skipsBilled = siteCode == QLatin1String("QOR");
     const bool writesCaps = siteCode != QLatin1String("FENQAT");
     double surgeonPool = 16000;
@@ -612,26 +613,28 @@ void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const Q
         double& pool = surgeon ? surgeonPool : anaesthetistPool;
         const double cap = surgeon ? ruvFee : 0.3 * ruvFee;
         const double actual = shared::leadingNumber(row.actual);
+        const double medicare = shared::leadingNumber(row.medicare);
+        // Kept: a fee within its ceiling stays as the row holds it.
+        const auto kept = [&](double ceiling) { return keepFees && medicare > 0 && medicare <= ceiling; };
         if (actual > 0) {
             if (skipsBilled) continue;
             // A row held above what is left of its pool keeps its share and pays it from the pool
             // all the same, so that caps run again over the fees they wrote give the same fees.
-            const double medicare = shared::leadingNumber(row.medicare);
             if (medicare > pool) {
                 pool -= medicare;
                 continue;
             }
             if (actual >= cap) {
-                if (writesCaps) row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
+                if (writesCaps && !kept(cap)) row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
                 pool -= cap;
             } else {
-                row.medicare = row.actual;
+                if (!kept(actual)) row.medicare = row.actual;
                 pool -= actual;
             }
         } else {
             // A pool that earlier rows overdrew gives nothing, never a negative share.
-            row.medicare =
-                shared::formatNumber(std::max(0.0, std::min(cap, pool)), QStringLiteral("########0.00"));
+            const double ceiling = std::max(0.0, std::min(cap, pool));
+            if (!kept(ceiling)) row.medicare = shared::formatNumber(ceiling, QStringLiteral("########0.00"));
         }
     }
 }

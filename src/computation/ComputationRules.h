@@ -197,8 +197,11 @@ struct FeeRow {
 enum class AnaesthetistPool { Own, Surgeons };
 // Neither pool goes below 0: a later row without a fee never receives a negative share. A row kept
 // above its limit still draws its share, so the caps give the same fees however often they run.
+// With keepFees the caps fill and lower but never replace: a fee a row holds (typed by the clerk,
+// or saved) within its ceiling stays as it is, and only an empty fee or one above its ceiling is
+// written. The caps of a claim's first computation and of a new RUV or doctor fill every row.
 void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
-                     AnaesthetistPool anaesthetists = AnaesthetistPool::Own);
+                     AnaesthetistPool anaesthetists = AnaesthetistPool::Own, bool keepFees = false);
 
 // Whether a doctor-type tag is on another row than skipRow (rows counted from 1; exact compare).
 bool isDoctorTypeTagged(const std::vector<QString>& tags, const QString& tag, int skipRow);
@@ -301,7 +304,9 @@ bool billClosedInTime(const QDateTime& billingDate, const QDateTime& serverDate)
 // cap and what is left of its pool; the site that skips the caps skips only rows with a fee. A row
 // kept above what is left of its pool still draws its share, so the caps give the same fees however
 // often they run.
-void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode);
+// keepFees as for the in-patient caps.
+void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& siteCode,
+                               bool keepFees = false);
 // The out-patient Doctors menu: the first and second of each kind and the readers.
 const std::vector<std::pair<QString, QString>>& outPatientDoctorMenuItems();
 // What the out-patient Doctors menu does with a requested tag on a row: a second of a kind only on

@@ -60,6 +60,8 @@ void spreadCaseRateFees(ui::EntryGrid& g, double feePart);
 // no case rate) with their repetitions: false, and the fees stay, when neither is a case rate.
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                         const std::array<int, 2>& multipliers);
+// Empties the insurer's fee of every doctor row: what the case rates' fee part gave them goes.
+void clearMedicare(ui::EntryGrid& g);
 
 // The RUV caps under a case rate: they lift no doctor above what the case rates' fee part gives him
 // (caseRateDoctorFees over the grid's actual fees) and lower none, so that a claim's computed fees

@@ -426,7 +426,11 @@ void InPatientComputationFrame::activationChecks() {
             window::showError(e);
         }
     }
-    if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_);
+    // The caps work out the fees of a claim's first computation; a fee saved, or typed since the
+    // window capped them, stays within its ceiling through a reopening or a return from a window.
+    if (!lblRVS->text().trimmed().isEmpty())
+        LoadAutomaticRUV(idNum_, feesCapped_ || store::computationExists(idNum_));
+    feesCapped_ = true;
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);
         chkLate->setChecked(true);

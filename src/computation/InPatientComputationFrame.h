@@ -195,8 +195,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
     void DistributeAllocatedTotal(double allocatable);
     double SumDoctorsMedicarePF() const;
-    void ApplyRUVFeeCaps();
-    bool LoadAutomaticRUV(const QString& idNum);
+    // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps).
+    void ApplyRUVFeeCaps(bool keepFees = false);
+    bool LoadAutomaticRUV(const QString& idNum, bool keepFees = false);
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
@@ -368,6 +369,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<int, 2> multiplier_{0, 0};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
+    // The doctors' fees shown are a case rate's fee part spread (saved under one, or picked since).
+    bool caseRateFees_ = false;
+    // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
+    // a save's, and the caps run again at a return from another window keep it within its ceiling.
+    bool feesCapped_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
     // The claim as the window opened it, or as its last save stored it.

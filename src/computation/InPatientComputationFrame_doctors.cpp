@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <utility>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
@@ -43,8 +44,17 @@ void InPatientComputationFrame::refreshPFTotal() {
 
 void InPatientComputationFrame::spreadCaseRateFees() {
     if (doctors::spreadCaseRateFees(
-            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_))
-        refreshPFTotal();
+            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_)) {
+        caseRateFees_ = true;
+    } else {
+        // The last case rate taken off takes its fee part with it: the doctors' fees are those of
+        // a claim without a case rate, the caps' worked out from nothing as at its first
+        // computation; a doctor the caps do not reach asks what the clerk types for him.
+        if (!std::exchange(caseRateFees_, false)) return;
+        doctors::clearMedicare(*geDoctor);
+        ApplyRUVFeeCaps();
+    }
+    refreshPFTotal();
 }
 
 void InPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
@@ -145,7 +155,7 @@ bool InPatientComputationFrame::CheckDoctorTag(const QString& tag, int row) cons
     return isDoctorTypeTagged(doctors::column(*geDoctor, 4), tag, row);
 }
 
-void InPatientComputationFrame::ApplyRUVFeeCaps() {
+void InPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees) {
     const double fee = store::ruvFee(lblRUV->text().trimmed(), profile_.capsAtEarlierUnitFees
                                                                    ? store::RvuFees::FirstGeneration
                                                                    : store::RvuFees::Current)
@@ -153,16 +163,16 @@ void InPatientComputationFrame::ApplyRUVFeeCaps() {
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
     const std::vector<FeeRow> before = rows;
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
-                    profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons);
+                    profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons, keepFees);
     // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
     if (const auto part = caseRateFeeLimit())
         doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 
-bool InPatientComputationFrame::LoadAutomaticRUV(const QString& idNum) {
+bool InPatientComputationFrame::LoadAutomaticRUV(const QString& idNum, bool keepFees) {
     if (!window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); })) return false;
-    ApplyRUVFeeCaps();
+    ApplyRUVFeeCaps(keepFees);
     return true;
 }
 

@@ -324,8 +324,12 @@ void InPatientComputationFrame::ClearNonRoomShares() {
 }
 
 void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
-    const auto amounts = store::savedInsurerAmounts(idNum);
+    auto amounts = store::savedInsurerAmounts(idNum);
     if (!amounts) return;
+    // A claim saved with a credit memo saved nothing beside it: its saved shares are what the memo
+    // credited, as the saved computation shows them again.
+    if (profile_.creditMemoHeld)
+        if (const auto memo = store::creditMemoAmounts(idNum)) amounts = memo;
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, shared::formatNumber((*amounts)[r - 1], QStringLiteral("########0.00")));
         setCell(r, 4, window::eligibleAmount(idNum, QString::number(r)));

@@ -55,6 +55,7 @@ void InPatientComputationFrame::resetState() {
     outPatient_.reset();
     erMode_ = false;
     shownOnce_ = false;
+    feesCapped_ = false;
     shareSources_.fill(ShareSource::Rates);
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();
@@ -270,6 +271,7 @@ void InPatientComputationFrame::loadCaseTypeAndCreditMemo() {
 
 void InPatientComputationFrame::loadDoctorFees() {
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
+    caseRateFees_ = caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_);
     for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));

@@ -429,7 +429,8 @@ void OutPatientComputationFrame::activate() {
         } catch (const db::DbError& e) {
             shared::showDbError(e);
         }
-        if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_);
+        // A fee saved, or typed since the window capped them, stays within its ceiling.
+        if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_, true);
     }
     IsLoading = false;
     inActivation_ = false;

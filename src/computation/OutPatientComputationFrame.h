@@ -78,7 +78,7 @@ class OutPatientComputationFrame : public QDialog,
     bool ComputeOK();
     QString GetCase() const;
     bool CheckCompensable();
-    bool LoadAutomaticRUV(const QString& idNum);
+    bool LoadAutomaticRUV(const QString& idNum, bool keepFees = false);
     void LoadTempAmounts(bool roomOnly);
     void LoadTempActualAmount();
     bool CheckisDistribute();
@@ -252,7 +252,8 @@ class OutPatientComputationFrame : public QDialog,
     void LoadSharesWithoutPackage();
     bool ComputationExists(const QString& idNum);
     void ShowPackageMask();
-    void ApplyRUVFeeCaps();
+    // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps).
+    void ApplyRUVFeeCaps(bool keepFees = false);
     bool IsDoctorTypeTagged(const QString& code, int skipRow) const;
     double SumDoctorsMedicarePF() const;
     void SaveTentativeComputation();
@@ -391,6 +392,8 @@ class OutPatientComputationFrame : public QDialog,
     std::array<int, 2> multiplier_{1, 1};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
+    // The doctors' fees shown are a case rate's fee part spread (saved under one, or picked since).
+    bool caseRateFees_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
     // The claim as the window opened it, or as its last save stored it.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <utility>
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
@@ -34,8 +35,17 @@ void OutPatientComputationFrame::refreshPFTotal() {
 
 void OutPatientComputationFrame::spreadCaseRateFees() {
     if (doctors::spreadCaseRateFees(
-            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_))
-        refreshPFTotal();
+            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_)) {
+        caseRateFees_ = true;
+    } else {
+        // The last case rate taken off takes its fee part with it: the doctors' fees are those of
+        // a claim without a case rate, the caps' worked out from nothing as at its first
+        // computation; a doctor the caps do not reach asks what the clerk types for him.
+        if (!std::exchange(caseRateFees_, false)) return;
+        doctors::clearMedicare(*geDoctor);
+        ApplyRUVFeeCaps();
+    }
+    refreshPFTotal();
 }
 
 void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
@@ -104,20 +114,20 @@ bool OutPatientComputationFrame::IsDoctorTypeTagged(const QString& code, int ski
     return isDoctorTypeTagged(doctors::column(*geDoctor, 4), code, skipRow);
 }
 
-void OutPatientComputationFrame::ApplyRUVFeeCaps() {
+void OutPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees) {
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
     const std::vector<FeeRow> before = rows;
     applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
-                              shared::app().settings.SiteCode);
+                              shared::app().settings.SiteCode, keepFees);
     // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
     if (const auto part = caseRateFeeLimit())
         doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 
-bool OutPatientComputationFrame::LoadAutomaticRUV(const QString& idNum) {
+bool OutPatientComputationFrame::LoadAutomaticRUV(const QString& idNum, bool keepFees) {
     const bool proposed = window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
-    if (proposed) ApplyRUVFeeCaps();
+    if (proposed) ApplyRUVFeeCaps(keepFees);
     return proposed;
 }
 

@@ -82,7 +82,9 @@ bool OutPatientComputationFrame::Open() {
         loadDoctorFees();
         loadSlashingAvailability();
         geCompute_ValueChanged();
-        LoadAutomaticRUV(idNum_);
+        // The caps work out the fees of a claim's first computation; a saved fee within its
+        // ceiling stays as saved.
+        LoadAutomaticRUV(idNum_, store::computationExists(idNum_));
         loadOptionsAndButtons();
         loadOwnControls();
         holdStoredMemo();
@@ -201,6 +203,7 @@ void OutPatientComputationFrame::loadSavedCaseType() {
 void OutPatientComputationFrame::loadDoctorFees() {
     doctors::layoutGrid(*geDoctor, 5);
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
+    caseRateFees_ = caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_);
 }
 
 void OutPatientComputationFrame::loadSlashingAvailability() {

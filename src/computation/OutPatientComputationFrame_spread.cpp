@@ -83,8 +83,12 @@ void OutPatientComputationFrame::ZeroInsurerShare() {
 }
 
 void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
-    const auto amounts = store::savedInsurerAmounts(idNum);
+    auto amounts = store::savedInsurerAmounts(idNum);
     if (!amounts) return;
+    // A claim saved with a credit memo saved nothing beside it: its saved shares are what the memo
+    // credited, as the saved computation shows them again.
+    if (profile_.creditMemoHeld)
+        if (const auto memo = store::creditMemoAmounts(idNum)) amounts = memo;
     for (int r = 1; r <= 3; ++r) {
         setCell(r, 2, shared::formatNumber((*amounts)[r], kCellMask));
         setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));

@@ -139,6 +139,9 @@ double frmMedComputationACR::GetCaseRateHospitalShare(int index) {
 
 void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     chosenByLookUp_ = true;
+    // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
+    // what it then gives.
+    const window::MemoStep step(*this);
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
@@ -176,6 +179,9 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
 void frmMedComputationACR::cmbpackage_Click(int index) {
     // One illness is claimed once: the other slot's package is not taken.
     if (caserates::refuseOtherSlotsPackage(index, slotLists(), lblCaseRates[index])) return;
+    // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
+    // what it then gives.
+    const window::MemoStep step(*this);
     const int position = cmbpackage[index]->currentIndex();
     // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
     multiplier_[index] = 1;

@@ -156,6 +156,9 @@ double frmMedComputationOPACR::GetCaseRateHospitalShare(int index) {
 
 void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId) {
     chosenByLookUp_ = true;
+    // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
+    // what it then gives.
+    const window::MemoStep step(*this);
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
@@ -187,6 +190,9 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
 void frmMedComputationOPACR::cmbPackage_Click(int index) {
     // One illness is claimed once: the other slot's package is not taken.
     if (caserates::refuseOtherSlotsPackage(index, slotLists(), lblCaseRates[index])) return;
+    // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
+    // what it then gives.
+    const window::MemoStep step(*this);
     const int position = cmbPackage[index]->currentIndex();
     // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
     multiplier_[index] = 1;

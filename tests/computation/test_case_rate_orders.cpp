@@ -236,6 +236,52 @@ QString storedComputation(db::Connection& c, const QString& idNum) {
     return a.isEmpty() ? QString() : a.at(0, 0).toText();
 }
 
+// The doctors' fees a claim stores, by doctor: "code:fee" in the grid's order.
+QString storedFees(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(fee, ' '), '') FROM (SELECT trim(DocCode) || ':' || "
+               "printf('%.2f', ifnull(MedicarePF, 0)) AS fee FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+               "trim(ifnull(DocCode, '')) <> '' ORDER BY rowid)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
+// What case rates ask at most, read from the package catalogue alone: the first case rate's
+// amount less its professional fee and that fee; a second one's hospital and fee percentages of its
+// amount (of its hospital fee, or of its professional fee, where the percentage is 100); each as
+// often as the claim holds it where the package may repeat, once where it may not. No value where
+// the first slot holds no case rate.
+struct CaseRateParts {
+    double hospital = 0;
+    double fees = 0;
+};
+std::optional<CaseRateParts> catalogueParts(db::Connection& c, const std::array<QString, 2>& ids,
+                                            const std::array<int, 2>& times) {
+    if (!caserates::holdsCaseRate(ids[0].trimmed())) return std::nullopt;
+    CaseRateParts parts;
+    for (int k = 0; k < 2; ++k) {
+        if (!caserates::holdsCaseRate(ids[k].trimmed())) continue;
+        const db::Recordset p = c.query(
+            "SELECT ifnull(Amount, 0), ifnull(PF, 0), ifnull(MedRoomBoard, 0), ifnull(HCIPercentage, 0), "
+            "ifnull(PFPercentage, 0), ifnull(trim(canMultiple), '') NOT IN ('', '0') AND "
+            "upper(trim(canMultiple)) <> 'FALSE' FROM Medicare.tbMedPackage WHERE PackageID = ?",
+            {ids[k].trimmed()});
+        if (p.isEmpty()) return std::nullopt;
+        const double amount = p.at(0, 0).toDouble(), pf = p.at(0, 1).toDouble(), hci = p.at(0, 3).toDouble(),
+                     pfPercent = p.at(0, 4).toDouble();
+        const int n = p.at(0, 5).toBool() ? std::max(times[k], 1) : 1;
+        if (k == 0) {
+            parts.hospital += (amount - pf) * n;
+            parts.fees += pf * n;
+        } else {
+            parts.hospital += (hci == 100 ? p.at(0, 2).toDouble() : amount) * hci / 100 * n;
+            parts.fees += (pfPercent == 100 ? pf : amount) * pfPercent / 100 * n;
+        }
+    }
+    return parts;
+}
+
 // Every other claim's computation, to tell that a step moved nothing of theirs.
 QString otherClaims(db::Connection& c, const QString& idNum) {
     return c
@@ -341,9 +387,10 @@ struct Sut {
             RC_ASSERT(cellAmount(g->TextMatrix(r, 3)) >= -0.005);
             total += share;
         }
+        const auto parts =
+            catalogueParts(db(), {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
         if (window->caseRatesDriveGrid()) {
-            const auto part = computation::store::caseRateHospitalPart(
-                {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
+            const auto part = parts ? std::optional<double>(parts->hospital) : std::nullopt;
             if (part && total > *part + 0.005)
                 RC_FAIL(QStringLiteral(
                             "%1 asks %2 under case rates %3/%4 x%5/%6, whose hospital part is %7; rows %8")
@@ -358,8 +405,7 @@ struct Sut {
         }
         if (window->caseRatesDriveGrid()) {
             // The doctors ask no more than the case rates' fee part.
-            const auto part = computation::store::caseRateFeePart(
-                {window->ids(0)->currentText(), window->ids(1)->currentText()}, window->multipliers());
+            const auto part = parts ? std::optional<double>(parts->fees) : std::nullopt;
             ui::EntryGrid* d = window->doctors();
             double fees = 0;
             for (int r = 1; r < d->Rows(); ++r)
@@ -533,6 +579,31 @@ struct Sut {
         const double posted = shared::GetPostedInsurerShare(db(), claim.idNum);
         const double share = filed.at(0, 0).toInt() > 0 ? shared::GetComputedInsurerShare(claim.idNum) : 0.0;
         RC_ASSERT(std::abs(posted - share) < 0.005);
+        // A claim stored under case rates asks no more than the catalogue gives them, as often as
+        // it stores them; its doctors no more than their fee part.
+        const db::Recordset held = db().query(
+            QStringLiteral("SELECT ifnull(CAST(PackageID AS TEXT), '1'), ifnull(CAST(PackageIDSecondary AS TEXT), "
+                           "'1'), %1, %2, ifnull(MedRoomBoard, 0) + ifnull(MedDrug, 0) + ifnull(MedOthers, 0) + "
+                           "ifnull(MedOR, 0), (SELECT total(MedicarePF) FROM Medicare.tbMedDoctors D WHERE "
+                           "D.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE IDNum = ?")
+                .arg(shared::claimedMultiplierSql(QStringLiteral("A"), 0),
+                     shared::claimedMultiplierSql(QStringLiteral("A"), 1)),
+            {claim.idNum});
+        if (const auto parts = catalogueParts(db(), {held.at(0, 0).toText(), held.at(0, 1).toText()},
+                                              {held.at(0, 2).toInt(), held.at(0, 3).toInt()});
+            parts && computation::caserates::admittedAfterBenefits(claim.idNum)) {
+            if (held.at(0, 4).toDouble() > parts->hospital + 0.005 || held.at(0, 5).toDouble() > parts->fees + 0.005)
+                RC_FAIL(QStringLiteral("%1 stores %2 and doctors' fees %3 under case rates %4/%5 whose parts are "
+                                       "%6 and %7")
+                            .arg(claim.idNum)
+                            .arg(held.at(0, 4).toDouble(), 0, 'f', 2)
+                            .arg(held.at(0, 5).toDouble(), 0, 'f', 2)
+                            .arg(held.at(0, 0).toText(), held.at(0, 1).toText())
+                            .arg(parts->hospital, 0, 'f', 2)
+                            .arg(parts->fees, 0, 'f', 2)
+                            .toStdString());
+        }
+        const QString fees = storedFees(db(), claim.idNum);
         open(claim);
         RC_ASSERT(window != nullptr);
         const db::Recordset a = db().query(
@@ -546,7 +617,13 @@ struct Sut {
         if (window->save()->isEnabled()) {
             window->save()->click();
             QApplication::processEvents();
-            if (window->saved()) RC_ASSERT(storedComputation(db(), claim.idNum) == stored);
+            if (window->saved()) {
+                RC_ASSERT(storedComputation(db(), claim.idNum) == stored);
+                if (storedFees(db(), claim.idNum) != fees)
+                    RC_FAIL(QStringLiteral("%1's doctors' fees stored %2; saved again untouched %3")
+                                .arg(claim.idNum, fees, storedFees(db(), claim.idNum))
+                                .toStdString());
+            }
             close();
             open(claim);
         }
@@ -1274,6 +1351,119 @@ TEST(CaseRateOrders, SavedSharesTakenBackWithoutACaseRateAskNoMoreThanTheSlashin
     }
     EXPECT_TRUE(slashed);
     s.close();
+}
+
+// The grid's row of the first doctor tagged `tag`, 0 where none is.
+int doctorRow(ui::EntryGrid* g, const QString& tag) {
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 0).trimmed().isEmpty() && g->TextMatrix(r, 4).trimmed() == tag) return r;
+    return 0;
+}
+
+// Found in review: a surgeon's fee the clerk typed (3,000.00 for 1000073, below the case rate's
+// 5,544.00 and his own 30,408.12) went back to the case rate's fee at the return from another
+// window and at the next opening, so that an untouched save stored another fee. A fee typed within
+// its ceiling stays through both, and the untouched save stores nothing new.
+TEST(CaseRateOrders, ADoctorsFeeTypedStaysThroughAReturnFromAnotherWindowAndAReopening) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000073"), false};
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ui::EntryGrid* g = s.window->doctors();
+    const int surgeon = doctorRow(g, QStringLiteral("S"));
+    ASSERT_GT(surgeon, 0);
+    ASSERT_GT(cellAmount(g->TextMatrix(surgeon, 3)), 3000);
+    g->setFocus();
+    QApplication::processEvents();
+    g->setRow(surgeon);
+    g->setCol(3);
+    for (const QChar ch : QStringLiteral("3000")) {
+        QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
+        QTest::keyClicks(target, QString(ch));
+    }
+    if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
+        QTest::keyClick(editor, Qt::Key_Return);
+    s.window->outside()->setFocus();
+    QApplication::processEvents();
+    ASSERT_NEAR(cellAmount(g->TextMatrix(surgeon, 3)), 3000, 0.005);
+    // Another window opened from this one and closed: the window is active again.
+    QPushButton* charges = computation::frmMedComputationACR::instance().cmdCharges;
+    ASSERT_TRUE(charges->isEnabled());
+    charges->click();
+    QApplication::processEvents();
+    EXPECT_NEAR(cellAmount(g->TextMatrix(surgeon, 3)), 3000, 0.005);
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    const QString fees = storedFees(s.db(), claim.idNum);
+    EXPECT_TRUE(fees.contains(QLatin1String(":3000.00"))) << fees.toStdString();
+    const QString stored = storedComputation(s.db(), claim.idNum);
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    EXPECT_NEAR(cellAmount(s.window->doctors()->TextMatrix(surgeon, 3)), 3000, 0.005);
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved());
+    s.close();
+    EXPECT_EQ(storedFees(s.db(), claim.idNum).toStdString(), fees.toStdString());
+    EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
+}
+
+// Found in review: a case rate taken off ("NONE") left its spread and its fee part on a claim that
+// then held none, and the next opening capped the doctors again, so an untouched save stored new
+// fees (1000073: 5,544.00 / 1,656.00 saved, 30,408.12 / 9,122.44 after). Taken off, the claim asks
+// the rates of a claim without a case rate, held to what is eligible (1000093's drugs at most the
+// 3,712.50 of its member type), its surgeon and anaesthetist the caps of such a claim; reopened it
+// shows what it stored, and its untouched save stores nothing new.
+TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    struct Case {
+        const char* idNum;
+        int row;         // a grid row with its ceiling under the rates
+        double ceiling;  // what the rates give that row at most
+        const char* fees;  // the surgeon's and anaesthetist's fees of a claim without a case rate
+    };
+    for (const Case c : {Case{"1000093", 2, 3712.50, ""}, Case{"1000073", 0, 0, "30408.12 9122.44"}}) {
+        SCOPED_TRACE(c.idNum);
+        const Claim claim{QString::fromLatin1(c.idNum), false};
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->caseRatesDriveGrid());
+        const QString caseRateFees = storedFees(s.db(), claim.idNum);
+        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+        ASSERT_GE(none, 0);
+        s.window->names(0)->setCurrentIndex(none);
+        emit s.window->names(0)->activated(none);
+        ASSERT_FALSE(s.window->caseRatesDriveGrid());
+        if (c.row > 0) EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(c.row, 2)), c.ceiling + 0.005);
+        ui::EntryGrid* g = s.window->doctors();
+        if (*c.fees) {
+            const QStringList fees = QString::fromLatin1(c.fees).split(u' ');
+            EXPECT_EQ(s.window->doctors()->TextMatrix(doctorRow(g, QStringLiteral("S")), 3), fees[0]);
+            EXPECT_EQ(s.window->doctors()->TextMatrix(doctorRow(g, QStringLiteral("A")), 3), fees[1]);
+        }
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString stored = storedComputation(s.db(), claim.idNum);
+        const QString fees = storedFees(s.db(), claim.idNum);
+        if (*c.fees) EXPECT_NE(fees.toStdString(), caseRateFees.toStdString());
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        s.checkReopened();
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved());
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
+        EXPECT_EQ(storedFees(s.db(), claim.idNum).toStdString(), fees.toStdString());
+    }
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }

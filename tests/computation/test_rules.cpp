@@ -433,6 +433,44 @@ TEST(FeeCaps, CappingTheCappedFeesAgainChangesNothing) {
     EXPECT_EQ(rows[2].medicare, "0.00");
 }
 
+// Run again over fees the grid holds (saved, or typed by the clerk), the caps keep each fee within
+// its ceiling as it is: they fill an empty one and lower one above its ceiling, and capping the kept
+// fees again changes nothing. Both windows' caps, by row.
+TEST(FeeCaps, KeptFeesStayWithinTheirCeilings) {
+    struct Case {
+        const char* name;
+        FeeRow row;
+        double fee;
+        const char* kept;  // in-patient, out-patient
+        const char* outKept;
+    };
+    const std::vector<Case> cases = {
+        {"typed below his own fee, under the units", {"S", "DR A", "30408.12", "3000.00"}, 40000, "3000.00", "3000.00"},
+        {"typed above his own fee", {"S", "DR A", "2000", "2500.00"}, 40000, "2000", "2000"},
+        {"empty, under the units", {"S", "DR A", "2000", "0"}, 40000, "2000", "2000"},
+        {"typed below the units", {"S", "DR A", "30000", "3000.00"}, 10000, "3000.00", "3000.00"},
+        {"typed above the units", {"S", "DR A", "30000", "12000.00"}, 10000, "12000.00", "10000.00"},
+        {"anaesthetist without a fee, typed", {"A", "DR B", "0", "500.00"}, 10000, "500.00", "500.00"},
+        {"anaesthetist without a fee, above the pool", {"A", "DR B", "0", "6000.00"}, 20000, "5000.00", "5000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<FeeRow> in{c.row};
+        applyRuvFeeCaps(in, c.fee, "HOBEX", AnaesthetistPool::Own, true);
+        EXPECT_EQ(in[0].medicare.toStdString(), c.kept);
+        std::vector<FeeRow> again = in;
+        applyRuvFeeCaps(again, c.fee, "HOBEX", AnaesthetistPool::Own, true);
+        EXPECT_EQ(again[0].medicare, in[0].medicare);
+        std::vector<FeeRow> out{c.row};
+        applyOutPatientRuvFeeCaps(out, c.fee, "HOBEX", true);
+        EXPECT_EQ(out[0].medicare.toStdString(), c.outKept);
+    }
+    // Without keeping, the first computation's caps give a surgeon under the units his own fee.
+    std::vector<FeeRow> first{cases[0].row};
+    applyRuvFeeCaps(first, 40000, "HOBEX");
+    EXPECT_EQ(first[0].medicare, "30408.12");
+}
+
 TEST(FeeCaps, SitesAndRowsWithoutFee) {
     std::vector<FeeRow> base{{"S", "DR A", "300.00", "0"}, {"A", "DR B", "0", "0"}, {"S2", "", "0", "0"}};
     auto plain = base;
