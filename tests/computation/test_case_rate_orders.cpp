@@ -1440,7 +1440,9 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         s.window->names(0)->setCurrentIndex(none);
         emit s.window->names(0)->activated(none);
         ASSERT_FALSE(s.window->caseRatesDriveGrid());
-        if (c.row > 0) EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(c.row, 2)), c.ceiling + 0.005);
+        if (c.row > 0) {
+            EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(c.row, 2)), c.ceiling + 0.005);
+        }
         ui::EntryGrid* g = s.window->doctors();
         if (*c.fees) {
             const QStringList fees = QString::fromLatin1(c.fees).split(u' ');
@@ -1453,7 +1455,9 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         s.close();
         const QString stored = storedComputation(s.db(), claim.idNum);
         const QString fees = storedFees(s.db(), claim.idNum);
-        if (*c.fees) EXPECT_NE(fees.toStdString(), caseRateFees.toStdString());
+        if (*c.fees) {
+            EXPECT_NE(fees.toStdString(), caseRateFees.toStdString());
+        }
         s.open(claim);
         ASSERT_NE(s.window, nullptr);
         s.checkReopened();
@@ -1464,6 +1468,81 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
         EXPECT_EQ(storedFees(s.db(), claim.idNum).toStdString(), fees.toStdString());
     }
+}
+
+// What a claim's credit memo records, as text; empty where it has none.
+QString storedMemo(db::Connection& c, const QString& idNum) {
+    const db::Recordset m = c.query(
+        "SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(RoomBoard, 0), ifnull(Drug, 0), ifnull(Others, 0), "
+        "ifnull(OR_, 0)) FROM Medicare.tbMedCM WHERE IdNum = ?",
+        {idNum});
+    return m.isEmpty() ? QString() : m.at(0, 0).toText();
+}
+
+// Found in review: a case rate chosen after Credit Memo was ticked saved a memo of the old case
+// rate's shares (1000073 at ZURB: 16,800.00 credited under PNEUMONIA's 10,500.00); and a case rate
+// picked, then "NONE", under a memo stored before recorded a memo of nothing (1000071). A pick under
+// a standing memo is worked out beneath it, and the memo credits what it then gives: the same final
+// choices store the same memo in either order, and a case rate taken back leaves the memo of before.
+TEST(CaseRateOrders, ACaseRatePickedUnderACreditMemoIsWhatTheMemoCredits) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000073"), false};
+    const auto tickMemo = [&] {
+        ASSERT_TRUE(s.window->creditMemo()->isEnabled());
+        s.window->creditMemo()->click();
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-TEST"));
+    };
+    const auto save = [&] {
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+    };
+    std::array<QString, 2> memos;  // the memo picked first, and ticked first
+    for (int order = 0; order < 2; ++order) {
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_NE(s.window->ids(0)->currentText().trimmed(), QLatin1String("2"));
+        if (order == 1) tickMemo();
+        ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1, true));
+        if (order == 0) tickMemo();
+        save();
+        memos[order] = storedMemo(s.db(), claim.idNum);
+    }
+    EXPECT_FALSE(memos[0].isEmpty());
+    EXPECT_EQ(memos[1].toStdString(), memos[0].toStdString());
+    double credited = 0;
+    for (const QString& part : memos[1].split(u'/')) credited += part.toDouble();
+    const auto parts = catalogueParts(s.db(), {QStringLiteral("2"), QStringLiteral("1")}, {1, 1});
+    ASSERT_TRUE(parts.has_value());
+    EXPECT_LE(credited, parts->hospital + 0.005);
+    EXPECT_GT(credited, 0);
+
+    // A memo stored before: a case rate picked, then none, leaves the memo it recorded.
+    asMade.restore();
+    const Claim plain{QStringLiteral("1000071"), false};
+    s.open(plain);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_FALSE(s.window->caseRatesDriveGrid());
+    tickMemo();
+    save();
+    const QString before = storedMemo(s.db(), plain.idNum);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_NE(before, QLatin1String("0.00/0.00/0.00/0.00"));
+    s.open(plain);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.window->creditMemo()->isChecked());
+    ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1));
+    const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+    s.window->names(0)->setCurrentIndex(none);
+    emit s.window->names(0)->activated(none);
+    save();
+    EXPECT_EQ(storedMemo(s.db(), plain.idNum).toStdString(), before.toStdString());
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
