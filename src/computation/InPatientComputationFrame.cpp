@@ -321,10 +321,13 @@ void InPatientComputationFrame::buildUi() {
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 4);
-        // Where a slashing holds every share to what it leaves eligible, a typed share is held so
-        // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
-        // Under case rates the rows together ask no more than the case rates' hospital part.
-        window::typedInsurerShare(geCompute, 4, shareCeilings(), caseRateShareLimit());
+        // Where the hospital slashes, a typed share asks no more than the clerk's slashing leaves
+        // eligible, in every generation's window; the figure typed stays the one held, so a later
+        // slashing that leaves more gives it. Under case rates the rows together ask no more than
+        // the case rates' hospital part.
+        std::function<std::optional<double>(int)> eligible;
+        if (shared::app().settings.isAllowSlashing) eligible = [this](int r) { return eligibleOf(r); };
+        window::typedInsurerShare(geCompute, 4, eligible, caseRateShareLimit());
         geCompute_ValueChanged();
     });
     // The grid's validation: leaving the grid after an edit holds drugs and others to the rates.

@@ -318,10 +318,13 @@ void OutPatientComputationFrame::connectHandlers() {
     connect(geCompute, &ui::EntryGrid::ValueChanged, this, [this] {
         if (geCompute->Col() == 2) markChosen({geCompute->Row()});
         window::showTypedAmount(geCompute, 3);
-        // Where a slashing holds every share to what it leaves eligible, a typed share is held so
-        // too; the figure typed stays the one held, so a later slashing that leaves more gives it.
-        // Under case rates the rows together ask no more than the case rates' hospital part.
-        window::typedInsurerShare(geCompute, 3, shareCeilings(), caseRateShareLimit());
+        // Where the hospital slashes, a typed share asks no more than the clerk's slashing leaves
+        // eligible, in every generation's window; the figure typed stays the one held, so a later
+        // slashing that leaves more gives it. Under case rates the rows together ask no more than
+        // the case rates' hospital part.
+        std::function<std::optional<double>(int)> eligible;
+        if (shared::app().settings.isAllowSlashing) eligible = [this](int r) { return eligibleOf(r); };
+        window::typedInsurerShare(geCompute, 3, eligible, caseRateShareLimit());
         geCompute_ValueChanged();
     });
     connect(geCompute, &ui::EntryGrid::KeyDown, this, [this](int& key, int) { geCompute_KeyDown(key); });

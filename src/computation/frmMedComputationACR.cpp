@@ -240,8 +240,13 @@ void frmMedComputationACR::refreshAfterSlashing() {
     }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},
                                           [this](int r) { return caseRateBasis(r); },
-                                          [this] { DistributeHospitalShare(); }))
+                                          [this] { DistributeHospitalShare(); })) {
         LoadTypeFixedAmount();
+        // Without a case rate no share asks more than the slashing left eligible: a share typed
+        // or saved before it is held to that figure, as the rates' drugs and others are.
+        if (shared::app().settings.isAllowSlashing)
+            window::holdSharesToEligible(geCompute, 4, [this](int r) { return eligibleOf(r); });
+    }
 }
 
 // The case rates' hospital share spread over rows 1 to 4 in proportion to what is eligible of each

@@ -249,8 +249,13 @@ void frmMedComputationOPACR::refreshAfterSlashing() {
     }
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
                                           [this](int r) { return caseRateBasis(r); },
-                                          [this] { DistributeHospitalShare(); }))
+                                          [this] { DistributeHospitalShare(); })) {
         LoadTypeFixedAmount();
+        // Without a case rate no share asks more than the slashing left eligible: a share typed
+        // or saved before it is held to that figure, as the rates' drugs and others are.
+        if (shared::app().settings.isAllowSlashing)
+            window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
+    }
 }
 
 // The case rates' hospital share spread over the three charge rows in proportion to what is

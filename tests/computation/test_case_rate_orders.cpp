@@ -1545,6 +1545,31 @@ TEST(CaseRateOrders, ACaseRatePickedUnderACreditMemoIsWhatTheMemoCredits) {
     EXPECT_EQ(storedMemo(s.db(), plain.idNum).toStdString(), before.toStdString());
 }
 
+// Found in generated orders (seed 31 at ZURB, 250 sequences of 60: "Slash(item 2)", "TypeShare(row
+// 2, 4/10 of its bill)"): on 1000071, which holds no case rate, drugs typed at 10,668.15 stayed where
+// the slashing left 8,317.97 eligible. A share typed on a claim without a case rate is held to what
+// the clerk's slashing leaves eligible, as under a case rate; and a share standing before a slashing
+// is held to what it then leaves.
+TEST(CaseRateOrders, AShareTypedWithoutACaseRateIsHeldToWhatTheSlashingLeftEligible) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    s.open({QStringLiteral("1000071"), false});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_FALSE(s.window->caseRatesDriveGrid());
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 2));
+    const auto eligible = s.storedEligible(2);
+    ASSERT_TRUE(eligible.has_value());
+    const double bill = cellAmount(s.window->grid()->TextMatrix(2, 1));
+    ASSERT_GT(bill * 0.4, *eligible);
+    typeShare(*s.window, 2, bill * 0.4);
+    EXPECT_NEAR(cellAmount(s.window->grid()->TextMatrix(2, 2)), *eligible, 0.005) << s.rowsShown().toStdString();
+    // Typed within what is eligible, a share stays as typed.
+    typeShare(*s.window, 2, *eligible / 2);
+    EXPECT_NEAR(cellAmount(s.window->grid()->TextMatrix(2, 2)), std::round(*eligible / 2 * 100) / 100, 0.005);
+    s.close();
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
