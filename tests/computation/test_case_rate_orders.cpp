@@ -1570,6 +1570,29 @@ TEST(CaseRateOrders, AShareTypedWithoutACaseRateIsHeldToWhatTheSlashingLeftEligi
     s.close();
 }
 
+// Found in review: 5000123B, a registration of the case-rate generation not yet computed, shows
+// its case rate's others as 0.00 once an item is tagged a second time. Before a first computation
+// each press of Slashing starts the clerk's copy anew from the bill, so the second tag cuts the item
+// again: the share is what that slashing leaves eligible, as a fresh window given that one cut
+// gives it, and it is spread again once nothing is cut.
+TEST(CaseRateOrders, BeforeAFirstComputationEachSlashingStartsFromTheBill) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    s.open({QStringLiteral("5000123B"), true});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));  // nothing cut
+    const QString whole = s.rowsShown();
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+    const QString cut = s.rowsShown();
+    EXPECT_NE(cut.toStdString(), whole.toStdString());
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+    EXPECT_EQ(s.rowsShown().toStdString(), cut.toStdString());
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+    EXPECT_EQ(s.rowsShown().toStdString(), whole.toStdString());
+    s.close();
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
