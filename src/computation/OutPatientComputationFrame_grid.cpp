@@ -158,7 +158,13 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
     // Where a slashing holds every saved share to what it leaves eligible, a saved share shown
     // again is held so too. The saved figure stays the one held, so a later slashing that leaves
     // more gives it back.
-    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
+    // Elsewhere, where the hospital slashes, saved shares shown again by a clerk's step (a member
+    // type, a case type) ask no more than his slashing leaves eligible; the opening shows them as
+    // stored.
+    if (const auto ceilings = shareCeilings())
+        window::holdSharesToEligible(geCompute, 3, ceilings);
+    else if (!opening_ && shared::app().settings.isAllowSlashing)
+        window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later

@@ -1593,6 +1593,33 @@ TEST(CaseRateOrders, BeforeAFirstComputationEachSlashingStartsFromTheBill) {
     s.close();
 }
 
+// Found in generated orders (seed 31 at ZURB, 250 sequences of 60: "CloseAndOpen(481)", "Slash(item
+// 0)", "CaseType(0, 1)"): 5000040B's saved drugs of 68.45 came back with the member type changed
+// after the clerk's slashing left nothing of them eligible. Saved shares shown again by a clerk's
+// step ask no more than his slashing leaves eligible.
+TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingLeftEligible) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    s.open({QStringLiteral("5000040B"), true});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+    s.slashed = true;
+    QComboBox* type = s.window->memberType();
+    ASSERT_TRUE(type->isEnabled() && type->count() > 1);
+    type->setCurrentIndex(1);
+    bool slashed = false;
+    for (int r = 1; r <= s.window->rows(); ++r) {
+        const auto eligible = s.storedEligible(r);
+        if (!eligible) continue;
+        slashed = true;
+        EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
+            << "row " << r << ": " << s.rowsShown().toStdString();
+    }
+    EXPECT_TRUE(slashed);
+    s.close();
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
