@@ -584,7 +584,8 @@ void writeOlderComputedShares(db::Connection& conn) {
             .toBool();
     const bool atZQ = demoAtZQ(conn, where);
     // The older computed claims: the ones a clerk computes from the rates, and the ones under a
-    // package, whose share the window spreads.
+    // package, whose share the window spreads. A claim of the case-rate generation that holds no
+    // case rate is computed from the rates too, as its window computes it.
     const db::Recordset claims = conn.query(
         QStringLiteral("SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.CaseType, 'O'), ifnull(A.RUV, 0), "
                        "coalesce(P.AdmDate, O.AdmDate), P.DcrDate, P.IDNum IS NULL, ifnull(A.PackageID, 1) "
@@ -599,11 +600,14 @@ void writeOlderComputedShares(db::Connection& conn) {
         c.idNum = claims.at(r, 0).toText();
         c.admitted = claims.at(r, 4).toDateTime().date();
         const auto generation = shell::rules::computationGeneration(c.admitted, caseRates);
-        if (!generation || *generation == shell::rules::Generation::CaseRate) continue;
+        if (!generation) continue;
         c.firstGeneration = *generation == shell::rules::Generation::First;
         c.outPatient = claims.at(r, 6).toBool();
         const QString package = claims.at(r, 7).toText().trimmed();
         if (package.toInt() > 1 && c.firstGeneration) continue;  // the first generation has no packages
+        // A case rate's share is spread by writeComputedShares.
+        const bool caseRateGeneration = *generation == shell::rules::Generation::CaseRate;
+        if (package.toInt() > 1 && caseRateGeneration) continue;
         // A package spreads its share only over a claim admitted after the benefits date (at ZQ
         // always): elsewhere before it the window works the shares out from the rates, as without
         // one.
@@ -645,7 +649,12 @@ void writeOlderComputedShares(db::Connection& conn) {
                 shared::formatNumber(billed[k], QStringLiteral("########0.00"));
             const std::optional<double> eligible =
                 computation::store::eligibleAfterSlashing(conn, c.idNum, QString::number(k + 1), user);
-            c.eligible[static_cast<std::size_t>(k)] = eligible ? computation::gridAmount(*eligible) : QString();
+            // A case-rate claim's clerk slashes it with every line eligible where the demo cut none
+            // (writeDemoSlashingAsSaved): its whole bill is eligible.
+            c.eligible[static_cast<std::size_t>(k)] =
+                eligible     ? computation::gridAmount(*eligible)
+                : caseRateGeneration ? c.bill[static_cast<std::size_t>(k)]
+                                     : QString();
         }
         const std::array<double, 4> billedAmounts = {billed[0], billed[1], billed[2], billed[3]};
         auto insurer = packaged ? olderPackageShares(conn, package, billedAmounts, c.outPatient, atZQ)

@@ -1620,6 +1620,43 @@ TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingL
     s.close();
 }
 
+// Found in review: the demo stored its case-rate generation's claims without a case rate at fixed
+// fractions of their bills (1000071's drugs 20,002.78 against the 3,375.00 of its member type), so a
+// slashing with nothing tagged, the step that turns Save on, moved them. The demo stores them as
+// their window computes them: that slashing and a save store nothing new, in either window.
+TEST(CaseRateOrders, ADemoClaimWithoutACaseRateIsStoredAsItsWindowComputesIt) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    std::array<int, 2> tried{};  // in- and out-patient claims
+    for (const Claim& claim : s.claims) {
+        if (tried[claim.outPatient] == 2) continue;
+        const db::Recordset a = s.db().query(
+            "SELECT ifnull(PackageID, 1) <= 1 AND UserID = 'CLERK1' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M "
+            "WHERE M.IdNum = A.IDNum) FROM Medicare.tbMedActual A WHERE IDNum = ?",
+            {claim.idNum});
+        if (a.isEmpty() || !a.at(0, 0).toBool()) continue;
+        const QString stored = storedComputation(s.db(), claim.idNum);
+        s.open(claim);
+        if (!s.window || !s.window->slashing()->isEnabled()) {
+            s.close();
+            continue;
+        }
+        SCOPED_TRACE(claim.idNum.toStdString());
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+        if (!s.window->save()->isEnabled()) {
+            s.close();
+            continue;
+        }
+        ++tried[claim.outPatient];
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
+    }
+    EXPECT_EQ(tried, (std::array<int, 2>{2, 2}));
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
