@@ -193,6 +193,11 @@ struct Desk {
                 RC_ASSERT(share <= *eligibleNow[static_cast<std::size_t>(r)] + 0.005);
             if (credited) RC_ASSERT(shares[r] == QStringLiteral("0.00"));
         }
+        // A credited claim asks the insurer for no doctor's fee either.
+        if (credited) {
+            auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+            for (int r = 1; r < doctors->Rows(); ++r) RC_ASSERT(cellAmount(doctors->TextMatrix(r, 3)) == 0);
+        }
     }
 
     // A change made and taken back: the figures of before, and what holds after every step. A
@@ -252,6 +257,14 @@ struct Desk {
         }
         auto* types = w->findChild<QComboBox*>(QStringLiteral("cmbType"));
         RC_ASSERT(QString::number(types->currentIndex() + 1) == rs.at(0, 16).toText().trimmed());
+        // Each doctor's insurer fee as stored.
+        auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+        const db::Recordset fees = f().db().query(
+            "SELECT DocCode, ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {shown});
+        for (int k = 0; k < fees.recordCount(); ++k)
+            for (int r = 1; r < doctors->Rows(); ++r)
+                if (doctors->TextMatrix(r, 0).trimmed() == fees.at(k, 0).toText().trimmed())
+                    RC_ASSERT(std::abs(cellAmount(doctors->TextMatrix(r, 3)) - fees.at(k, 1).toDouble()) < 0.005);
         if (second()) {
             auto* ids = w->findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
             RC_ASSERT(ids->currentText().trimmed() == rs.at(0, 14).toText().trimmed());
@@ -261,6 +274,36 @@ struct Desk {
         }
     }
 };
+
+// What a save of the claim stored: its shares, package, choices and late code, its memo's number
+// and amounts, each doctor's insurer fee, and the insurer share posted to the bill.
+QStringList savedClaim(Desk& d, const QString& claim) {
+    const QString bill = d.inPatient() ? QStringLiteral("Billing.tbBillDailyBill")
+                                       : QStringLiteral("Billing.tbBillOPDailyOut");
+    const db::Recordset rs = d.f().db().query(
+        QStringLiteral(
+            "SELECT 'shares', MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, "
+            "ifnull(PackageID, 1), ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(LateSubmission, '') "
+            "FROM Medicare.tbMedActual WHERE IDNum = ?1 UNION ALL SELECT 'memo', CMNumber, RoomBoard, Drug, Others, "
+            "OR_, '', '', '', '', '', '', '' FROM Medicare.tbMedCM WHERE IdNum = ?1 UNION ALL SELECT 'doctor', "
+            "DocCode, ifnull(MedicarePF, 0), '', '', '', '', '', '', '', '', '', '' FROM Medicare.tbMedDoctors "
+            "WHERE IDNum = ?1 UNION ALL SELECT 'posted', ifnull(sum(Amount), 0), '', '', '', '', '', '', '', '', '', "
+            "'', '' FROM %1 WHERE IDNum = ?1 AND RevenueID = 'SS'")
+            .arg(bill),
+        {claim});
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        QStringList values;
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            const db::Value& v = rs.at(r, c);
+            bool number = false;
+            const double amount = v.toText().toDouble(&number);
+            values << (number ? QString::number(amount, 'f', 2) : v.toText().trimmed());
+        }
+        out << values.join(u'|');
+    }
+    return out;
+}
 
 using Step = rc::state::Command<bool, Desk>;
 
@@ -345,6 +388,19 @@ struct TypeShare : Step {
         d.check();
     }
     void show(std::ostream& os) const override { os << "Type " << amount.toStdString() << " in row " << row; }
+};
+
+// A doctor's insurer fee typed over, where the doctors' grid takes typing.
+struct TypeDoctorFee : Step {
+    QString amount = QString::fromLatin1(*rc::gen::element("0", "250", "4000"));
+    void run(const bool&, Desk& d) const override {
+        auto* grid = d.control<ui::EntryGrid>("geDoctor");
+        if (grid != nullptr && grid->AllowEdit() && grid->Rows() > 1 && !grid->TextMatrix(1, 0).isEmpty() &&
+            grid->isEditable(1, 3))
+            typeInto(grid, 1, 3, amount);
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "Type " << amount.toStdString() << " as the doctor's fee"; }
 };
 
 const char* const kClasses[] = {"optMinor", "optMedium", "optMajor"};
@@ -710,10 +766,32 @@ void walk(const QString& site, int window, bool slashes) {
     rc::state::check(
         false, d,
         rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare,
+                                          TypeDoctorFee,
                                           OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack,
                                           Slash, SlashTakenBack, Days, DaysTakenBack, MemberType,
                                           MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, Save>());
     d.close();
+    // Each claim the walk saved, opened again and saved untouched (after the slashing the save waits
+    // for, nothing tagged), stores nothing new.
+    for (const QString& claim : d.claims) {
+        if (d.f().db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {claim}).recordCount() == 0)
+            continue;
+        const QStringList saved = savedClaim(d, claim);
+        d.open(claim);
+        RC_ASSERT(d.w != nullptr);
+        d.checkShowsStored();
+        if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
+        auto* save = d.control<QPushButton>("cmdSave");
+        RC_ASSERT(save != nullptr);
+        save->click();
+        QApplication::processEvents();
+        RC_ASSERT(!d.w->isVisible());
+        d.w = nullptr;
+        if (savedClaim(d, claim) != saved)
+            RC_FAIL(QStringLiteral("%1 saved untouched: %2, saved before: %3")
+                        .arg(claim, savedClaim(d, claim).join(u' '), saved.join(u' '))
+                        .toStdString());
+    }
 }
 
 }  // namespace
