@@ -61,6 +61,9 @@ void spreadCaseRateFees(ui::EntryGrid& g, double feePart);
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                         const std::array<int, 2>& multipliers);
 
+// A claim standing credited asks the insurer for no doctor's fee: every insurer fee that stands in
+// the grid goes back to 0.00 (an emptied one stays empty).
+void creditFees(ui::EntryGrid& g);
 // The RUV caps under a case rate: they lift no doctor above what the case rates' fee part gives him
 // (caseRateDoctorFees over the grid's actual fees) and lower none, so that a claim's computed fees
 // stand and a doctor without one gets at most his part. `capped` holds the caps' fees of the rows
