@@ -2106,6 +2106,38 @@ TEST(OlderGenerations, ADayMoreAndBackLeavesThePatientsShareOfAChosenRow) {
     o.closeQuietly(w);
 }
 
+// A member type without rates works nothing out, so its shares are those that stood under it; a
+// type with rates chosen and taken back at once shows them again, even where a day less under the
+// type without rates left them standing on more days (the generated walk: slash, the second member
+// type, a day less, the first type and back gave 900.00 for the 1,200.00 before).
+TEST(OlderGenerations, AMemberTypeWithRatesTakenBackGivesTheSharesOfTheTypeWithout) {
+    for (const int k : {0, 2}) {
+        const Older& o = olderWindows()[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        const slashing_clerk::SlashingWindowOpens slashingWindow;
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
+        pickListRow(types, 1);
+        if (auto* less = w.findChild<QToolButton*>(QStringLiteral("UpDownDown"))) less->click();
+        const Shown before = shown(w);
+        pickListRow(types, 0);
+        pickListRow(types, 1);
+        EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+        // Anything changed under the type with rates stands when the type without is chosen.
+        pickListRow(types, 0);
+        if (auto* more = w.findChild<QToolButton*>(QStringLiteral("UpDownUp"))) more->click();
+        const Shown rated = shown(w);
+        pickListRow(types, 1);
+        EXPECT_EQ(shown(w), rated) << text(shown(w)) << " against " << text(rated);
+        o.closeQuietly(w);
+    }
+}
+
 // A package taken off a claim saved under it gives the shares of a claim without one (the rates'
 // against what is eligible), not the package's spread the claim was saved with; and at ZURB the
 // package and the operation class give the same shares in either order (the package's spread
