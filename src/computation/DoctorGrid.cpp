@@ -195,6 +195,11 @@ void clearMedicare(ui::EntryGrid& g) {
         if (!g.TextMatrix(r, 0).trimmed().isEmpty()) g.setTextMatrix(r, 3, QStringLiteral("0.00"));
 }
 
+void creditFees(ui::EntryGrid& g) {
+    for (int r = 1; r < g.Rows(); ++r)
+        if (shared::leadingNumber(g.TextMatrix(r, 3)) != 0) g.setTextMatrix(r, 3, QStringLiteral("0.00"));
+}
+
 void holdCapsToFeePart(const ui::EntryGrid& g, const std::vector<FeeRow>& before, std::vector<FeeRow>& capped,
                        double feePart) {
     std::vector<std::size_t> coded;

@@ -63,6 +63,9 @@ bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageI
 // Empties the insurer's fee of every doctor row: what the case rates' fee part gave them goes.
 void clearMedicare(ui::EntryGrid& g);
 
+// A claim standing credited asks the insurer for no doctor's fee: every insurer fee that stands in
+// the grid goes back to 0.00 (an emptied one stays empty).
+void creditFees(ui::EntryGrid& g);
 // The RUV caps under a case rate: they lift no doctor above what the case rates' fee part gives him
 // (caseRateDoctorFees over the grid's actual fees) and lower none, so that a claim's computed fees
 // stand and a doctor without one gets at most his part. `capped` holds the caps' fees of the rows

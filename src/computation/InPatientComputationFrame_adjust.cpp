@@ -65,6 +65,10 @@ void InPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
+        // The doctors' fees are what the choices now standing give them: the RUV caps' (case
+        // rates spread their fee part themselves).
+        if (!caseRateFeeLimit()) ApplyRUVFeeCaps();
+        refreshPFTotal();
         creditMemoTakenBack();
         geCompute_ValueChanged();
     }

@@ -39,6 +39,8 @@ void InPatientComputationFrame::fillDoctorRow(const QString& code) {
 }
 
 void InPatientComputationFrame::refreshPFTotal() {
+    // A fee typed while the claim stands credited is not asked of the insurer.
+    if (creditMemoStands()) doctors::creditFees(*geDoctor);
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
@@ -164,9 +166,12 @@ void InPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees) {
     const std::vector<FeeRow> before = rows;
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
                     profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons, keepFees);
-    // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
-    if (const auto part = caseRateFeeLimit())
-        doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
+    // A standing credit memo asks the insurer for no doctor's fee: a cap raises none then. Case
+    // rates hold the caps to their fee part.
+    if (creditMemoStands())
+        rows = before;
+    else if (const auto part = caseRateFeeLimit())
+        doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

@@ -2,6 +2,7 @@
 // step of the case types, the benefit ceilings and caps, the case-type, operation, processing,
 // cataract and hospital-claim options, the days box and Recompute.
 
+#include <utility>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -449,10 +450,46 @@ void InPatientComputationFrame::UpDown_DownClick() {
     if (days >= 2) txtDays->setText(shared::plainNumber(days - 1));
 }
 
+QStringList InPatientComputationFrame::typeChoices() const {
+    QStringList out;
+    for (int r = 1; r < geCompute->Rows(); ++r)
+        for (int c = 1; c <= 4; ++c) out << cell(r, c);
+    for (int r = 1; r <= 4; ++r) out << QString::number(eligibleOf(r).value_or(-1), 'f', 2);
+    out << txtDays->text() << QString::number(selectedCaseOption()) << cmbPackageID[0]->currentText()
+        << QString::number(chkCM->isChecked());
+    return out;
+}
+
+bool InPatientComputationFrame::memberTypeRated() {
+    CeilingParams p;
+    return caseRates(selectedCaseOption(), false, p);
+}
+
 void InPatientComputationFrame::cmbType_Click() {
+    const int type = cmbType->currentIndex(), was = typeShown_;
+    const bool rated = memberTypeRated(), wasRated = typeShownRated_;
+    typeShown_ = type;
+    typeShownRated_ = rated;
+    const auto kept = std::exchange(ratelessShares_, std::nullopt);
     if (!opening_ && sharesOutsideTheRates()) return;
-    const window::MemoStep step(*this);
-    ApplyCaseType(false);
+    std::optional<RatelessShares> leaving;
+    if (!opening_ && was >= 0 && !wasRated && rated)
+        leaving = RatelessShares{was, typeChoices(), shareSources_, heldShares_, memoTaken_, {}};
+    const bool back = !opening_ && kept && !rated && kept->type == type && kept->left == typeChoices();
+    {
+        const window::MemoStep step(*this);
+        ApplyCaseType(false);
+    }
+    if (leaving) {
+        leaving->left = typeChoices();
+        ratelessShares_ = std::move(leaving);
+    } else if (back) {
+        for (int r = 1, i = 0; r < geCompute->Rows(); ++r)
+            for (int c = 1; c <= 4; ++c) setCell(r, c, kept->grid[i++]);
+        shareSources_ = kept->sources;
+        heldShares_ = kept->held;
+        memoTaken_ = kept->memo;
+    }
 }
 
 void InPatientComputationFrame::chkRecompute_Click() {

@@ -30,6 +30,8 @@ void OutPatientComputationFrame::fillDoctorRow(const QString& code) {
 }
 
 void OutPatientComputationFrame::refreshPFTotal() {
+    // A fee typed while the claim stands credited is not asked of the insurer.
+    if (creditMemoStands()) doctors::creditFees(*geDoctor);
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
@@ -119,9 +121,12 @@ void OutPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees) {
     const std::vector<FeeRow> before = rows;
     applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
                               shared::app().settings.SiteCode, keepFees);
-    // A standing credit memo holds the case rates' fee part: a cap raises no doctor's fee then.
-    if (const auto part = caseRateFeeLimit())
-        doctors::holdCapsToFeePart(*geDoctor, before, rows, creditMemoStands() ? 0.0 : *part);
+    // A standing credit memo asks the insurer for no doctor's fee: a cap raises none then. Case
+    // rates hold the caps to their fee part.
+    if (creditMemoStands())
+        rows = before;
+    else if (const auto part = caseRateFeeLimit())
+        doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
     doctors::writeMedicare(*geDoctor, rows);
 }
 

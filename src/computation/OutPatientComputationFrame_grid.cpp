@@ -2,6 +2,7 @@
 // ceilings and caps of drugs, others and the operating room, the totals after each change, the
 // options, Credit Memo and Recompute, and the window's checks.
 
+#include <utility>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -303,12 +304,45 @@ void OutPatientComputationFrame::optCaseType_Click() {
 // Under case rates, or a package whose spread stands, the member type changes no share: the rates
 // do not give them.
 void OutPatientComputationFrame::cmbType_Click() {
+    const int type = cmbType->currentIndex(), was = typeShown_;
+    const bool rated = memberTypeRated(), wasRated = typeShownRated_;
+    typeShown_ = type;
+    typeShownRated_ = rated;
+    const auto kept = std::exchange(ratelessShares_, std::nullopt);
     if (!opening_ &&
         (caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_)))
         return;
-    const window::MemoStep step(*this);
-    ApplyCaseType(false);
+    std::optional<RatelessShares> leaving;
+    if (!opening_ && was >= 0 && !wasRated && rated)
+        leaving = RatelessShares{was, typeChoices(), shareSources_, heldShares_, memoTaken_, {}};
+    const bool back = !opening_ && kept && !rated && kept->type == type && kept->left == typeChoices();
+    {
+        const window::MemoStep step(*this);
+        ApplyCaseType(false);
+    }
+    if (leaving) {
+        leaving->left = typeChoices();
+        ratelessShares_ = std::move(leaving);
+    } else if (back) {
+        for (int r = 1, i = 0; r < geCompute->Rows(); ++r)
+            for (int c = 1; c <= 4; ++c) setCell(r, c, kept->grid[i++]);
+        shareSources_ = kept->sources;
+        heldShares_ = kept->held;
+        memoTaken_ = kept->memo;
+    }
 }
+
+QStringList OutPatientComputationFrame::typeChoices() const {
+    QStringList out;
+    for (int r = 1; r < geCompute->Rows(); ++r)
+        for (int c = 1; c <= 4; ++c) out << cell(r, c);
+    for (int r = 1; r <= 3; ++r) out << QString::number(eligibleOf(r).value_or(-1), 'f', 2);
+    out << QString::number(selectedCaseOption()) << cmbPackageID[0]->currentText()
+        << QString::number(chkCM->isChecked());
+    return out;
+}
+
+bool OutPatientComputationFrame::memberTypeRated() { return selectRates(); }
 
 void OutPatientComputationFrame::optFP_Click() {
     if (IsComputedInBilling) return;
@@ -390,6 +424,10 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
+        // The doctors' fees are what the choices now standing give them: the RUV caps' (case
+        // rates spread their fee part themselves).
+        if (!caseRateFeeLimit()) ApplyRUVFeeCaps();
+        refreshPFTotal();
         creditMemoTakenBack();
         geCompute_ValueChanged();
     }

@@ -84,8 +84,7 @@ std::vector<PackageEntry> packageList(PackageList list) {
     const char* which = list == PackageList::SecondCaseRate
                             ? "(Status = 1 AND isACR = 1 AND isAllowSecondCR = 1) OR PackageID = 1"
                         : list == PackageList::FirstCaseRate ? "(Status = 1 AND isACR = 1) OR PackageID = 1"
-                        : list == PackageList::Legacy        ? "(Status = 1 AND isACR <> 1) OR PackageID = 1"
-                                                             : "Status = 1 OR PackageID = 1";
+                                                             : "(Status = 1 AND isACR <> 1) OR PackageID = 1";
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(Package, '1') AS Package, ifnull(PackageID, '1') AS PackageID, "
                        "ifnull(Amount, 0) AS "

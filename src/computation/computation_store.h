@@ -43,10 +43,10 @@ struct PackageEntry {
 };
 std::vector<PackageEntry> caseRateList(bool second);
 // The lists of the packages: the first or second case rate, or the packages of the generation
-// before the case rates (the active ones that are no case rate, and "no package", id 1), or the
-// out-patient packages of that generation (every active one, case rates included, and id 1
-// whatever its status).
-enum class PackageList { FirstCaseRate, SecondCaseRate, Legacy, LegacyOutPatient };
+// before the case rates, in- and out-patient alike (the active ones that are no case rate, and "no
+// package", id 1, whatever its status): a claim of that generation saved under a case rate would be
+// read by every case-rate reader as a case-rate claim, asking what its computation never asked.
+enum class PackageList { FirstCaseRate, SecondCaseRate, Legacy };
 std::vector<PackageEntry> packageList(PackageList list);
 // The stored package of a slot: hospital share and fee share before the multiplier (the second
 // slot at the package's percentages); no value when the package is not active.

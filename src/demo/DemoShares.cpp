@@ -936,6 +936,19 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = ifnull(RUV, 0) "
                                 "WHERE RVS IS NULL OR RUV IS NULL"),
                  {}, where);
+    // A claim standing credited asks the insurer for no doctor's fee: its doctors are stored as the
+    // confirmed memo's save stores them, each insurer fee 0.00.
+    const db::Recordset credited = conn.query(
+        QStringLiteral("SELECT D.IDNum, D.DocCode, ifnull(D.DocType, ''), ifnull(D.ActualPF, 0), "
+                       "ifnull(A.UserID, '') FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedActual A ON "
+                       "A.IDNum = D.IDNum JOIN Medicare.tbMedCM M ON M.IdNum = D.IDNum WHERE "
+                       "trim(ifnull(M.CMNumber, '')) <> '' AND trim(ifnull(D.DocCode, '')) <> '' AND "
+                       "ifnull(D.MedicarePF, 0) <> 0 ORDER BY D.rowid"),
+        {}, where);
+    for (int r = 0; r < credited.recordCount(); ++r)
+        procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
+                        {credited.at(r, 0), credited.at(r, 1), 0.0, credited.at(r, 4), credited.at(r, 2),
+                         credited.at(r, 3)});
     // An out-patient computation is saved as no cataract operation unless it is one.
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 0 WHERE isCataract IS NULL AND "
                                 "IDNum IN (SELECT IDNum FROM Patient_Data.tbOutPatient)"),

@@ -742,8 +742,8 @@ TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
 
 // Every credit memo of the demo, on a claim of the older second-generation windows or of the
 // case-rate windows, stands as its confirmed memo's save stores it: the memo records the shares
-// credited, the insurer keeps none of them, the patient carries each category's whole bill, and
-// nothing is posted to the bill.
+// credited, the insurer keeps none of them nor of the doctors' fees, the patient carries each
+// category's whole bill, and nothing is posted to the bill.
 TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
@@ -755,7 +755,9 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
             "ifnull(A.PatOR, 0), ifnull(M.RoomBoard, 0) + ifnull(M.Drug, 0) + ifnull(M.Others, 0) + "
             "ifnull(M.OR_, 0), (SELECT count(*) FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND "
             "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
-            "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate) FROM Medicare.tbMedCM M JOIN "
+            "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate), (SELECT ifnull(sum(abs(D.MedicarePF)), 0) "
+            "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), (SELECT count(*) FROM Medicare.tbMedDoctors D "
+            "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> '') FROM Medicare.tbMedCM M JOIN "
             "Medicare.tbMedActual A ON A.IDNum = M.IdNum "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
@@ -768,12 +770,15 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
                 .toText();
         QStringList memos;
         int underCaseRates = 0;
+        int withDoctors = 0;
         for (int c = 0; c < claims.recordCount(); ++c) {
             const QString idNum = claims.at(c, 0).toText();
             memos << idNum;
             SCOPED_TRACE(idNum.toStdString());
             for (int k = 1; k <= 8; ++k) EXPECT_NEAR(claims.at(c, k).toDouble(), 0, 0.005) << "column " << k;
             EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
+            EXPECT_NEAR(claims.at(c, 12).toDouble(), 0, 0.005) << "a doctor's fee asked of the insurer";
+            withDoctors += claims.at(c, 13).toInt() > 0 ? 1 : 0;
             underCaseRates += claims.at(c, 11).toText() >= caseRatesFrom ? 1 : 0;
             if (idNum == QLatin1String("8100011B")) {
                 EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
@@ -781,5 +786,6 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
         }
         EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
         EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
+        EXPECT_GT(withDoctors, 0) << memos.join(' ').toStdString();
     }
 }

@@ -211,18 +211,28 @@ TEST(OlderGenerations, AnOverdrawnFeePoolGivesALaterRowNothing) {
     EXPECT_EQ(rows[2].medicare, "0.00");
 }
 
-// The package list of the in-patient window: the active packages that are no case rate (one whose
-// kind is not recorded is not listed) and the no-package entry, whatever its status.
+// The package list of the in- and out-patient windows: the active packages that are no case rate
+// (one whose kind is not recorded is not listed, nor a case rate: saved under one, a claim of this
+// generation would be read as a case-rate claim) and the no-package entry, whatever its status.
 TEST(OlderGenerations, ThePackageListHoldsNoPackageOfUnrecordedKind) {
     OlderFixture f;
-    f.db().execute("UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 1");
+    f.db().executeScript(R"(
+        UPDATE Medicare.tbMedPackage SET Status = 0 WHERE PackageID = 1;
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, Status, isACR, IsAllowSlashing, isZBenefit)
+          VALUES (30, 'PNEUMONIA', 15000, 4500, 1, 1, 0, 0);
+    )");
     ScriptedResponder r;
-    auto& w = f.openWindow<frmMedComputationNew>(QStringLiteral("1001"));
-    QStringList names;
-    for (int i = 0; i < w.cmbpackage[0]->count(); ++i) names << w.cmbpackage[0]->itemText(i);
-    EXPECT_EQ(names, QStringList({"NONE", "CIRCUMCISION", "DENGUE"}));
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        QDialog& w = o.open(f);
+        auto* list = w.findChild<QComboBox*>(QLatin1String(o.claim) == QLatin1String("1001") ? "cmbpackage0"
+                                                                                            : "cmbPackage0");
+        ASSERT_NE(list, nullptr);
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i) names << list->itemText(i);
+        EXPECT_EQ(names, QStringList({"NONE", "CIRCUMCISION", "DENGUE"}));
+        o.closeQuietly(w);
+    }
 }
 
 // A claim computed under a package the catalogue has since retired keeps it in both windows that
@@ -2096,6 +2106,38 @@ TEST(OlderGenerations, ADayMoreAndBackLeavesThePatientsShareOfAChosenRow) {
     o.closeQuietly(w);
 }
 
+// A member type without rates works nothing out, so its shares are those that stood under it; a
+// type with rates chosen and taken back at once shows them again, even where a day less under the
+// type without rates left them standing on more days (the generated walk: slash, the second member
+// type, a day less, the first type and back gave 900.00 for the 1,200.00 before).
+TEST(OlderGenerations, AMemberTypeWithRatesTakenBackGivesTheSharesOfTheTypeWithout) {
+    for (const int k : {0, 2}) {
+        const Older& o = olderWindows()[static_cast<std::size_t>(k)];
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        const slashing_clerk::SlashingWindowOpens slashingWindow;
+        QDialog& w = o.open(f);
+        ordinaryCase(w);
+        slashInWindow(r, w, QStringLiteral("D1"));
+        auto* types = w.findChild<QComboBox*>(QStringLiteral("cmbType"));
+        pickListRow(types, 1);
+        if (auto* less = w.findChild<QToolButton*>(QStringLiteral("UpDownDown"))) less->click();
+        const Shown before = shown(w);
+        pickListRow(types, 0);
+        pickListRow(types, 1);
+        EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+        // Anything changed under the type with rates stands when the type without is chosen.
+        pickListRow(types, 0);
+        if (auto* more = w.findChild<QToolButton*>(QStringLiteral("UpDownUp"))) more->click();
+        const Shown rated = shown(w);
+        pickListRow(types, 1);
+        EXPECT_EQ(shown(w), rated) << text(shown(w)) << " against " << text(rated);
+        o.closeQuietly(w);
+    }
+}
+
 // A package taken off a claim saved under it gives the shares of a claim without one (the rates'
 // against what is eligible), not the package's spread the claim was saved with; and at ZURB the
 // package and the operation class give the same shares in either order (the package's spread
@@ -2166,6 +2208,62 @@ TEST(OlderGenerations, ACreditMemoSavedIsStoredLateAsItReopens) {
     slashInWindow(c.r, w);  // a reopened claim waits for its slashing
     saveOlder(w);
     EXPECT_EQ(late(), "2");
+}
+
+// A credited claim asks the insurer for no doctor's fee: the fee the RUV caps give the surgeon goes
+// with the memo's confirmation, stays 0.00 through a slashing, the save and the next opening (whose
+// caps run again), and a fee typed on the reopened credited claim is not kept; taking the memo back
+// gives the fee the caps give once more.
+TEST(OlderGenerations, ACreditedClaimAsksForNoDoctorsFeeUntilTheMemoIsTakenBack) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        CreditedClaim c(o);
+        c.f.context().settings.PCF = 1000;
+        c.f.db().executeScript(R"(
+            INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, NodeLevel, Unit, NewUnit) VALUES ('X1', 'X', 2, 10, 10);
+            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 100, 1000);
+            UPDATE Medicare.tbMedPatient SET RVS = 'X1';
+            UPDATE Medicare.tbMedDoctors SET DocType = 'S', ActualPF = 5000, MedicarePF = 0;
+        )");
+        const auto fees = [](QDialog& w) { return w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor")); };
+        const auto storedFee = [&] {
+            return c.f.db()
+                .query("SELECT ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?",
+                       {QString::fromLatin1(o.claim)})
+                .at(0, 0)
+                .toDouble();
+        };
+        double due = 0;
+        {
+            QDialog& w = o.open(c.f);
+            due = cellAmount(fees(w)->TextMatrix(1, 3));
+            o.closeQuietly(w);
+        }
+        ASSERT_GT(due, 0);
+        {
+            QDialog& w = c.openCredited(QStringLiteral("CM-2010-0425"));
+            EXPECT_EQ(cellAmount(fees(w)->TextMatrix(1, 3)), 0);
+            slashInWindow(c.r, w);
+            EXPECT_EQ(cellAmount(fees(w)->TextMatrix(1, 3)), 0);
+            saveOlder(w);
+        }
+        EXPECT_EQ(storedFee(), 0);
+        {
+            QDialog& w = o.open(c.f);
+            EXPECT_EQ(cellAmount(fees(w)->TextMatrix(1, 3)), 0);
+            typeInto(fees(w), 1, 3, QStringLiteral("3000"));
+            EXPECT_EQ(cellAmount(fees(w)->TextMatrix(1, 3)), 0);
+            slashInWindow(c.r, w);
+            saveOlder(w);
+        }
+        EXPECT_EQ(storedFee(), 0);
+        QDialog& w = o.open(c.f);
+        w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+        EXPECT_NEAR(cellAmount(fees(w)->TextMatrix(1, 3)), due, 0.005);
+        slashInWindow(c.r, w);
+        saveOlder(w);
+        EXPECT_NEAR(storedFee(), due, 0.005);
+    }
 }
 
 // A stored credit memo taken back, then a day more and back (or another member type and back): the

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "OlderWindows.h"
 #include "SlashingClerk.h"
@@ -68,6 +69,8 @@ void sameRows(const QStringList& now, const QStringList& before, const QString& 
     RC_FAIL(QStringLiteral("the rows of %1 moved: %2").arg(claim, moved.join(QStringLiteral("; "))).toStdString());
 }
 
+const char* const kClassNames[] = {"optMinor", "optMedium", "optMajor"};
+
 // The site, the window and its two claims, and what the opening found stored.
 struct Desk {
     int window = 0;  // index into olderWindows()
@@ -79,6 +82,12 @@ struct Desk {
     std::vector<std::pair<QString, QString>> claimTables;  // (database, table) of every table keyed by claim
     std::map<QString, QStringList> atOpening;               // every claim's rows as the opening found them
     bool typed = false;  // the clerk typed a share in this opening
+    bool typedFee = false;  // ... or a doctor's fee
+    // Each claim's saves in the walk, whether a share or fee typed was among what they stored, and
+    // the days the last one stood on (the days are not stored with the claim).
+    std::map<QString, int> saves;
+    std::map<QString, bool> typedSaved;
+    std::map<QString, QString> daysAtSave;
 
     // A failed step ends the walk with the window open: it closes before its hospital goes.
     ~Desk() {
@@ -108,6 +117,26 @@ struct Desk {
             for (int r = 0; r < rs.recordCount(); ++r) claimTables.emplace_back(base, rs.at(r, 0).toText());
         }
         RC_ASSERT(claimTables.size() > 20u);
+    }
+
+    // Every row the claim has in every table, copied under another number (a table's own row number
+    // left to the table).
+    void copyClaim(const QString& claim, const QString& copy) {
+        for (const auto& [base, table] : claimTables) {
+            const db::Recordset columns =
+                f().db().query(QStringLiteral("SELECT name, pk, upper(type) FROM pragma_table_info(?, ?)"), {table, base});
+            QStringList names, values;
+            for (int c = 0; c < columns.recordCount(); ++c) {
+                const QString name = columns.at(c, 0).toText();
+                if (columns.at(c, 1).toInt() == 1 && columns.at(c, 2).toText() == QLatin1String("INTEGER")) continue;
+                names << QStringLiteral("\"%1\"").arg(name);
+                values << (name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0 ? QStringLiteral("?1")
+                                                                                         : names.last());
+            }
+            f().db().execute(QStringLiteral("INSERT INTO %1.\"%2\" (%3) SELECT %4 FROM %1.\"%2\" WHERE IDNum = ?2")
+                                 .arg(base, table, names.join(u','), values.join(u',')),
+                             {copy, claim});
+        }
     }
 
     // Every row of every table that holds the claim's rows, all columns; the slashing's work tables
@@ -151,6 +180,7 @@ struct Desk {
         w = &older().openOn(f(), claim);
         shown = claim;
         typed = false;
+        typedFee = false;
         if (!w->isVisible()) w = nullptr;
     }
 
@@ -192,6 +222,11 @@ struct Desk {
             if (slashes && eligibleNow[static_cast<std::size_t>(r)])
                 RC_ASSERT(share <= *eligibleNow[static_cast<std::size_t>(r)] + 0.005);
             if (credited) RC_ASSERT(shares[r] == QStringLiteral("0.00"));
+        }
+        // A credited claim asks the insurer for no doctor's fee either.
+        if (credited) {
+            auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+            for (int r = 1; r < doctors->Rows(); ++r) RC_ASSERT(cellAmount(doctors->TextMatrix(r, 3)) == 0);
         }
     }
 
@@ -252,6 +287,14 @@ struct Desk {
         }
         auto* types = w->findChild<QComboBox*>(QStringLiteral("cmbType"));
         RC_ASSERT(QString::number(types->currentIndex() + 1) == rs.at(0, 16).toText().trimmed());
+        // Each doctor's insurer fee as stored.
+        auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+        const db::Recordset fees = f().db().query(
+            "SELECT DocCode, ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {shown});
+        for (int k = 0; k < fees.recordCount(); ++k)
+            for (int r = 1; r < doctors->Rows(); ++r)
+                if (doctors->TextMatrix(r, 0).trimmed() == fees.at(k, 0).toText().trimmed())
+                    RC_ASSERT(std::abs(cellAmount(doctors->TextMatrix(r, 3)) - fees.at(k, 1).toDouble()) < 0.005);
         if (second()) {
             auto* ids = w->findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
             RC_ASSERT(ids->currentText().trimmed() == rs.at(0, 14).toText().trimmed());
@@ -260,7 +303,89 @@ struct Desk {
             RC_ASSERT(w->findChild<QLineEdit*>(QStringLiteral("txtCM"))->text().trimmed() == memo);
         }
     }
+
+    // A window on `fresh`, the untouched copy of `claim`, given the final choices the walk saved
+    // `claim` with (member type, case type, days, operation class, package, credit memo) and saved.
+    void giveFinalChoices(const QString& claim, const QString& fresh) {
+        const db::Recordset rs = f().db().query(
+            "SELECT ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, 1), (SELECT ifnull(max(CMNumber), "
+            "'') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = "
+            "?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
+            {claim});
+        RC_ASSERT(rs.recordCount() == 1);
+        open(fresh);
+        RC_ASSERT(w != nullptr);
+        if (auto* types = control<QComboBox>("cmbType")) {
+            const int type = rs.at(0, 4).toText().trimmed().toInt() - 1;
+            if (type >= 0 && type < types->count() && type != types->currentIndex()) pickListRow(types, type);
+        }
+        static const char* letters = "OICD";
+        static const char* cases[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+        for (int k = 0; k < 4; ++k)
+            if (rs.at(0, 0).toText() == QChar::fromLatin1(letters[k]))
+                if (auto* o = control<QRadioButton>(cases[k]); o != nullptr && !o->isChecked()) o->click();
+        if (auto* days = control<QLineEdit>("txtDays")) {
+            const int want = daysAtSave[claim].toInt();
+            for (int n = 0; n < 60 && days->text().toInt() != want; ++n) {
+                auto* b = control<QToolButton>(want > days->text().toInt() ? "UpDownUp" : "UpDownDown");
+                if (b == nullptr) break;
+                b->click();
+            }
+        }
+        const int operation = rs.at(0, 1).toText().trimmed().toInt();
+        if (operation >= 1 && operation <= 3)
+            if (auto* o = control<QRadioButton>(kClassNames[operation - 1]); o != nullptr && !o->isChecked())
+                o->click();
+        if (second())
+            if (auto* list = control<QComboBox>(inPatient() ? "cmbpackage0" : "cmbPackage0")) {
+                auto* ids = w->findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
+                const QString package = rs.at(0, 2).toText().trimmed();
+                const int at = ids->findText(package);
+                if (at >= 0 && ids->currentText().trimmed() != package) pickListRow(list, at);
+            }
+        if (!rs.at(0, 3).toText().trimmed().isEmpty())
+            if (auto* memo = control<QCheckBox>("chkCM"); memo != nullptr && !memo->isChecked()) {
+                memo->click();
+                if (memo->isChecked()) QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtCM")), rs.at(0, 3).toText());
+            }
+        auto* save = control<QPushButton>("cmdSave");
+        if (save == nullptr) RC_FAIL(QStringLiteral("%1: no Save in the fresh window").arg(claim).toStdString());
+        save->click();
+        QApplication::processEvents();
+        RC_ASSERT(!w->isVisible());
+        w = nullptr;
+    }
 };
+
+// What a save of the claim stored: its shares, package, choices and late code, its memo's number
+// and amounts, each doctor's insurer fee, and the insurer share posted to the bill.
+QStringList savedClaim(Desk& d, const QString& claim) {
+    const QString bill = d.inPatient() ? QStringLiteral("Billing.tbBillDailyBill")
+                                       : QStringLiteral("Billing.tbBillOPDailyOut");
+    const db::Recordset rs = d.f().db().query(
+        QStringLiteral(
+            "SELECT 'shares', MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, "
+            "ifnull(PackageID, 1), ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(LateSubmission, '') "
+            "FROM Medicare.tbMedActual WHERE IDNum = ?1 UNION ALL SELECT 'memo', CMNumber, RoomBoard, Drug, Others, "
+            "OR_, '', '', '', '', '', '', '' FROM Medicare.tbMedCM WHERE IdNum = ?1 UNION ALL SELECT 'doctor', "
+            "DocCode, ifnull(MedicarePF, 0), '', '', '', '', '', '', '', '', '', '' FROM Medicare.tbMedDoctors "
+            "WHERE IDNum = ?1 UNION ALL SELECT 'posted', ifnull(sum(Amount), 0), '', '', '', '', '', '', '', '', '', "
+            "'', '' FROM %1 WHERE IDNum = ?1 AND RevenueID = 'SS'")
+            .arg(bill),
+        {claim});
+    QStringList out;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        QStringList values;
+        for (int c = 0; c < rs.columnCount(); ++c) {
+            const db::Value& v = rs.at(r, c);
+            bool number = false;
+            const double amount = v.toText().toDouble(&number);
+            values << (number ? QString::number(amount, 'f', 2) : v.toText().trimmed());
+        }
+        out << values.join(u'|');
+    }
+    return out;
+}
 
 using Step = rc::state::Command<bool, Desk>;
 
@@ -345,6 +470,21 @@ struct TypeShare : Step {
         d.check();
     }
     void show(std::ostream& os) const override { os << "Type " << amount.toStdString() << " in row " << row; }
+};
+
+// A doctor's insurer fee typed over, where the doctors' grid takes typing.
+struct TypeDoctorFee : Step {
+    QString amount = QString::fromLatin1(*rc::gen::element("0", "250", "4000"));
+    void run(const bool&, Desk& d) const override {
+        auto* grid = d.control<ui::EntryGrid>("geDoctor");
+        if (grid != nullptr && grid->AllowEdit() && grid->Rows() > 1 && !grid->TextMatrix(1, 0).isEmpty() &&
+            grid->isEditable(1, 3)) {
+            typeInto(grid, 1, 3, amount);
+            d.typedFee = true;
+        }
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "Type " << amount.toStdString() << " as the doctor's fee"; }
 };
 
 const char* const kClasses[] = {"optMinor", "optMedium", "optMajor"};
@@ -532,11 +672,16 @@ struct Save : Step {
         auto* save = d.control<QPushButton>("cmdSave");
         if (save == nullptr) return d.check();
         const QStringList shares = column(*d.w, 2);
+        auto* days = d.w->findChild<QLineEdit*>(QStringLiteral("txtDays"));
+        const QString daysShown = days != nullptr ? days->text() : QString();
         save->click();
         QApplication::processEvents();
         if (d.w->isVisible()) return d.check();
         d.w = nullptr;
         const QString claim = d.shown;
+        ++d.saves[claim];
+        d.typedSaved[claim] = d.typedSaved[claim] || d.typed || d.typedFee;
+        d.daysAtSave[claim] = daysShown;
         const db::Recordset rs = d.f().db().query(
             "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim});
         RC_ASSERT(rs.recordCount() == 1);
@@ -701,6 +846,10 @@ void walk(const QString& site, int window, bool slashes) {
     d.claims = d.inPatient() ? std::array<QString, 2>{QStringLiteral("1001"), QStringLiteral("1002")}
                              : std::array<QString, 2>{QStringLiteral("7001B"), QStringLiteral("7002B")};
     d.findClaimTables();
+    // Beside each claim an untouched copy of it, for a fresh window given only the final choices.
+    for (const auto& [claim, fresh] : {std::pair{"1001", "1003"}, std::pair{"1002", "1004"},
+                                       std::pair{"7001B", "7003B"}, std::pair{"7002B", "7004B"}})
+        d.copyClaim(QString::fromLatin1(claim), QString::fromLatin1(fresh));
     for (const QString& claim : d.claims) d.atOpening[claim] = d.stored(claim);
     const slashing_clerk::SlashingWindowOpens slashingWindow;
     ui::ResponderScope answers(d.clerk);
@@ -710,10 +859,46 @@ void walk(const QString& site, int window, bool slashes) {
     rc::state::check(
         false, d,
         rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare,
+                                          TypeDoctorFee,
                                           OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack,
                                           Slash, SlashTakenBack, Days, DaysTakenBack, MemberType,
                                           MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, Save>());
     d.close();
+    // Each claim saved once, from its first opening on, with no share or fee typed, where the
+    // hospital does not slash (a slashing is the clerk's, not a choice of the claim): a fresh window
+    // on its untouched copy, given only the final choices, stores the same.
+    if (!slashes)
+        for (std::size_t k = 0; k < d.claims.size(); ++k) {
+            const QString& claim = d.claims[k];
+            if (d.saves[claim] != 1 || d.typedSaved[claim]) continue;
+            const QString fresh = d.inPatient() ? QStringLiteral("100%1").arg(k + 3) : QStringLiteral("700%1B").arg(k + 3);
+            d.giveFinalChoices(claim, fresh);
+            if (savedClaim(d, fresh) != savedClaim(d, claim))
+                RC_FAIL(QStringLiteral("%1 from a fresh window: %2, saved in the walk: %3")
+                            .arg(claim, savedClaim(d, fresh).join(u' '), savedClaim(d, claim).join(u' '))
+                            .toStdString());
+        }
+    // Each claim the walk saved, opened again and saved untouched (after the slashing the save waits
+    // for, nothing tagged), stores nothing new.
+    for (const QString& claim : d.claims) {
+        if (d.f().db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {claim}).recordCount() == 0)
+            continue;
+        const QStringList saved = savedClaim(d, claim);
+        d.open(claim);
+        RC_ASSERT(d.w != nullptr);
+        d.checkShowsStored();
+        if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
+        auto* save = d.control<QPushButton>("cmdSave");
+        RC_ASSERT(save != nullptr);
+        save->click();
+        QApplication::processEvents();
+        RC_ASSERT(!d.w->isVisible());
+        d.w = nullptr;
+        if (savedClaim(d, claim) != saved)
+            RC_FAIL(QStringLiteral("%1 saved untouched: %2, saved before: %3")
+                        .arg(claim, savedClaim(d, claim).join(u' '), saved.join(u' '))
+                        .toStdString());
+    }
 }
 
 }  // namespace

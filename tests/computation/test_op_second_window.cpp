@@ -84,10 +84,12 @@ TEST(SecondOutPatientWindow, OpensWithOnePackageListAndTheCeilingsOfTheMemberTyp
     EXPECT_EQ(w.windowTitle(), "Automatic Computation (Out-Patient)");
     EXPECT_FALSE(w.fraCompute[5]->isVisible());
     EXPECT_FALSE(w.cmbPackage[1]->isVisible());
-    // Every active package, case rates included, and "no package"; never an inactive one.
-    for (const char* name : {"NONE", "PNEUMONIA", "CIRCUMCISION", "CASE RATE CATARACT"})
+    // Every active package of its generation and "no package"; never an inactive one, nor a case
+    // rate (a registration saved under one would be read as a case-rate claim).
+    for (const char* name : {"NONE", "CIRCUMCISION"})
         EXPECT_GE(w.cmbPackage[0]->findText(QString::fromLatin1(name)), 0) << name;
-    EXPECT_LT(w.cmbPackage[0]->findText("OLD PACKAGE"), 0);
+    for (const char* name : {"OLD PACKAGE", "PNEUMONIA", "CASE RATE CATARACT"})
+        EXPECT_LT(w.cmbPackage[0]->findText(QString::fromLatin1(name)), 0) << name;
     EXPECT_EQ(gridCell(w, 1, 1), "2000.00");
     EXPECT_EQ(gridCell(w, 1, 2), "2000.00");  // below the drugs' ceiling of 2500
     EXPECT_EQ(gridCell(w, 2, 2), "800.00");   // held to the eligible amount

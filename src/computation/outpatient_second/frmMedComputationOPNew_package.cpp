@@ -24,7 +24,7 @@ namespace computation {
 
 void frmMedComputationOPNew::LoadPackageList() {
     caserates::fillLists({cmbPackage[0], cmbPackageSlashing[0], cmbPackageID[0], txtTotalPackageAmount[0]},
-                         cmbzbenefit, store::PackageList::LegacyOutPatient);
+                         cmbzbenefit, store::PackageList::Legacy);
 }
 
 // The stored package shown in the lists, one the catalogue has since retired too: the claim keeps
