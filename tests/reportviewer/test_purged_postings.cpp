@@ -125,6 +125,12 @@ class PurgedPostings : public ReportFixture {
             db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
             0);
     }
+    // The insurer pays claim 1001's doctors under OR100 on 03/10/2014, 100.00 over their fees.
+    void payDoctorsOver100() {
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF + CASE DocCode WHEN 'D001' THEN 100 ELSE 0 END, "
+            "OrNumber = 'OR100', DatePaid = '2014-03-10' WHERE IDNum = '1001'");
+    }
     // What a report of the report menu prints, line by line, as the clerk asks for it in its
     // dialog (`d`, opened as the menu opens it): the period picked, "Generate Report" pressed.
     QStringList generated(reports::ReportDialog& d, const QDate& from, const QDate& to) {
@@ -334,6 +340,7 @@ TEST_F(PurgedPostings, TheRefundedClaimsListPrintsTheRefundThePanelShows) {
     reports::registerReportProcedures(db().procedures());
     reports::registerWorkTableProcedures(db().procedures());
     db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
+    payDoctorsOver100();
     auto& w = payments::frmPaymentList::instance();
     w.setIdNum(QStringLiteral("1001"));
     QString panel, owed;
@@ -443,6 +450,7 @@ class PurgedRefunds : public PurgedPostings {
 };
 
 TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) {
+    payDoctorsOver100();
     refundInThePanel(QStringLiteral("400.00"), QStringLiteral("100.00"));
     const QStringList before = refundLists(true);
     EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
@@ -470,7 +478,8 @@ TEST_F(PurgedRefunds, ADoctorsRefundCountsOnAPurgedCaseRateClaimAsItDidBefore) {
 
 // A refund gives back what the insurer paid over the claim and no more: above it, counting the
 // doctors' share where the claim holds their fees, the panel says so and stores nothing; the whole
-// over-payment is stored.
+// over-payment is stored. Where the claim does not hold them, the doctors' share is bounded by what
+// the doctors were paid over their fees.
 TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
     const auto stored = [&] {
         return db()
@@ -494,6 +503,14 @@ TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
          "UPDATE Medicare.tbMedActual SET PackageID = '2'; UPDATE Medicare.tbMedPayment SET Amount = 12000",
          "The refund of 1,400.00 is more than the insurer paid over the claim (1,318.00)",
          {"1200.00", "200.00"}, {"1118.00", "200.00"}, "1|1118.00|200.00"},
+        // Without a case rate the doctors' payments are not the claim's: their refund is bounded by
+        // what the insurer paid the doctors over their fees (5,400.00 paid on 5,200.00 claimed).
+        {"no case rate, doctors 200.00 over",
+         "UPDATE Medicare.tbMedActual SET PackageID = '1'; UPDATE Medicare.tbMedPayment SET Amount = 5982 "
+         "WHERE IDNum = '1001'; UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', DatePaid = '2014-03-10', "
+         "Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 4000 END",
+         "The doctors' refund of 300.00 is more than the insurer paid the doctors over their fees (200.00)",
+         {"500.00", "300.00"}, {"500.00", "200.00"}, "1|500.00|200.00"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.claim);
