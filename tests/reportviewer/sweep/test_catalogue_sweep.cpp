@@ -943,6 +943,8 @@ struct RefundClaimFacts {
     QString typeName;
     bool refunded = false;
     bool caseRate = false;
+    bool refundedInFull = false;  // nothing left to refund: paid no more than its amount and its refund
+    bool paidShort = false;       // paid less than its amount
 };
 
 // What each report that reads the refunds holds, by its template: the refunded claims, the refunds
@@ -952,6 +954,7 @@ struct RefundList {
     RefundsHeld held;
     bool caseRateOnly;
     const char* otherwise;  // nullptr: no other reason
+    bool paidShortOnly = false;
 };
 const std::map<QString, RefundList> kRefundLists = {
     {QStringLiteral("PaymentRefund.rpt"), {RefundsHeld::Refunded, false, nullptr}},
@@ -963,8 +966,7 @@ const std::map<QString, RefundList> kRefundLists = {
      {RefundsHeld::Both, false, "lists one member type, the first of its list unless another is picked"}},
     {QStringLiteral("BreakDownOverPayment.rpt"), {RefundsHeld::Both, true, nullptr}},
     {QStringLiteral("BreakDownPackage.rpt"), {RefundsHeld::Both, true, nullptr}},
-    {QStringLiteral("BreakDownDifferenceOnPackage.rpt"),
-     {RefundsHeld::Both, true, "lists the case-rate claims paid short of their package"}},
+    {QStringLiteral("BreakDownDifferenceOnPackage.rpt"), {RefundsHeld::Both, true, nullptr, true}},
     {QStringLiteral("ClaimsRegisterSummary.rpt"),
      {RefundsHeld::Both, false, "a summary by member type that names no claim: its totals are held"}},
     {QStringLiteral("MonthlyPHICReport.rpt"),
@@ -984,9 +986,12 @@ QString whyNotOnTheRefundList(const ReportRun& run, const QString& tag, const Re
     const auto list = kRefundLists.find(QFileInfo(run.file).fileName());
     if (list == kRefundLists.end()) return {};
     const RefundList& l = list->second;
-    if (claim.refunded && l.held == RefundsHeld::Owed) return QStringLiteral("lists the refunds still owed");
+    if (claim.refunded && claim.refundedInFull && l.held == RefundsHeld::Owed)
+        return QStringLiteral("lists the refunds still owed, the claim was refunded in full");
     if (!claim.refunded && l.held == RefundsHeld::Refunded) return QStringLiteral("lists the claims refunded");
     if (l.caseRateOnly && !claim.caseRate) return QStringLiteral("lists case-rate claims, the claim has none");
+    if (l.paidShortOnly && !claim.paidShort)
+        return QStringLiteral("lists the case-rate claims paid short of their package, the claim was not");
     return l.otherwise ? QLatin1String(l.otherwise) : QString();
 }
 
@@ -1119,12 +1124,15 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     RefundClaim refundClaim(const QString& id, bool refunded) {
         const db::Recordset rs = db().query(
             QStringLiteral("SELECT ifnull((SELECT T.Name FROM Medicare.tbmedtype T WHERE T.code = "
-                           "CAST(claimMemberType(H.MemberType) AS INTEGER)), ''), %1 FROM Medicare.tbMedPatient H "
+                           "CAST(claimMemberType(H.MemberType) AS INTEGER)), ''), %1, F.PaidCentavos <= "
+                           "F.ClaimCentavos + F.RefundedCentavos, F.PaidCentavos < F.ClaimCentavos "
+                           "FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON F.IDNum = H.IDNum "
                            "WHERE H.IDNum = ?")
                 .arg(db::caseRateClaimSql(QStringLiteral("H"))),
             {id});
         if (rs.isEmpty()) return {id, QString(), refunded};
-        return {id, rs.at(0, 0).toText().trimmed(), refunded, rs.at(0, 1).toBool()};
+        return {id,   rs.at(0, 0).toText().trimmed(), refunded, rs.at(0, 1).toBool(), rs.at(0, 2).toBool(),
+                rs.at(0, 3).toBool()};
     }
     // The money half of the sweep over a walk of the chosen entries (every entry where none is
     // chosen): the reports of the receipts' money that list by receipt or day agree with the
