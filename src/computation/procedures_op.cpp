@@ -39,7 +39,7 @@ db::Recordset Medic_GetBenefitsListOP(db::Connection& c, const db::Params& args)
             "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) AS Confinement, "
             "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
             "Drugs, printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) "
-            "AS OR_, 1 AS Days, ifnull(M.MemberType, '') AS Type "
+            "AS OR_, 1 AS Days, CASE WHEN M.IDNum IS NULL THEN '' ELSE claimMemberType(M.MemberType) END AS Type "
             "FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),

@@ -159,4 +159,14 @@ bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* 
     return false;
 }
 
+bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, QString* problem) {
+    const Money over = paid > claimed ? paid - claimed : Money{};
+    if (refunded <= over) return true;
+    if (problem)
+        *problem = QStringLiteral("The doctors' refund of %1 is more than the insurer paid the doctors over their "
+                                  "fees (%2): a refund gives back the over-payment and no more.")
+                       .arg(refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")));
+    return false;
+}
+
 }  // namespace payments

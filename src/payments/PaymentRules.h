@@ -71,6 +71,9 @@ QString statusWord(PaidStatus status);
 // figures count it (the hospital's share, and the doctors' where the claim holds their fees)
 // above the over-payment (paid less the claim's amount) is refused, and `problem` says so.
 bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* problem = nullptr);
+// The same for the doctors' share refunded of a claim whose amount does not hold their fees: no
+// more than the insurer paid the doctors (`paid`) over their fees claimed (`claimed`).
+bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, QString* problem = nullptr);
 
 // What a key does in a payment amount box.
 enum class KeyVerdict { Pass, Refuse, NextField };

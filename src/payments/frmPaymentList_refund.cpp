@@ -195,8 +195,12 @@ void frmPaymentList::cmdSaveRefunded_Click() {
             return;
         }
         const Money counted = *amount + (figures.package ? *doctors : Money{});
-        if (counted > figures.refunded &&
-            !refundWithinOverPayment(figures.amount, figures.paid, counted, &problem)) {
+        const bool refused =
+            (counted > figures.refunded &&
+             !refundWithinOverPayment(figures.amount, figures.paid, counted, &problem)) ||
+            (!figures.package && *doctors > figures.doctorsRefunded &&
+             !doctorsRefundWithinOverPayment(figures.doctorsClaimed, figures.doctorsPaid, *doctors, &problem));
+        if (refused) {
             ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
             picRefunded->show();
             return;

@@ -105,15 +105,21 @@ ClaimFigures claimFigures(const QString& idNum) {
     // reads in every list.
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT %1 AS Amount, %2 AS Paid, ifnull((SELECT %3 FROM Medicare.tbMedPatient R "
-                       "WHERE R.IDNum = H.IDNum), 0) AS Refunded, (%4 AND %5) AS Package "
-                       "FROM (SELECT ? AS IDNum) H")
+                       "WHERE R.IDNum = H.IDNum), 0) AS Refunded, (%4 AND %5) AS Package, "
+                       "ifnull((SELECT sum(CAST(round(ifnull(F.Claimed, 0) * 100) AS INTEGER)) FROM "
+                       "temp.DoctorFeesPaid F WHERE F.IDNum = H.IDNum), 0) AS DoctorsClaimed, "
+                       "ifnull((SELECT sum(F.Centavos) FROM temp.DoctorFeesPaid F WHERE F.IDNum = H.IDNum), 0) "
+                       "AS DoctorsPaid, ifnull((SELECT %6 FROM Medicare.tbMedPatient R WHERE R.IDNum = H.IDNum), "
+                       "0) AS DoctorsRefunded FROM (SELECT ? AS IDNum) H")
             .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
                  db::claimPaidCentavosSql(QStringLiteral("H")),
                  db::claimRefundedCentavosSql(QStringLiteral("R")), db::caseRateClaimSql(QStringLiteral("H")),
-                 db::hospitalOwedDoctorsFeesSql(QStringLiteral("H"))),
+                 db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")),
+                 db::claimDoctorsRefundedCentavosSql(QStringLiteral("R"))),
         {idNum}, QStringLiteral("claimFigures"));
-    return {centavosIn(rs, "Amount"), centavosIn(rs, "Paid"), centavosIn(rs, "Refunded"),
-            rs[QStringLiteral("Package")].toBool()};
+    return {centavosIn(rs, "Amount"),         centavosIn(rs, "Paid"),        centavosIn(rs, "Refunded"),
+            rs[QStringLiteral("Package")].toBool(), centavosIn(rs, "DoctorsClaimed"), centavosIn(rs, "DoctorsPaid"),
+            centavosIn(rs, "DoctorsRefunded")};
 }
 
 std::optional<RefundFigures> refundFigures(const QString& idNum) {

@@ -43,6 +43,12 @@ struct ClaimFigures {
     // Whether the two figures hold the doctors' case-rate fees and payments (a case-rate claim the
     // hospital files): its windows then name the figures the package's.
     bool package = false;
+    // The doctors' fees claimed on the claim's doctors' rows and what the insurer paid them, and
+    // the doctors' share refunded as it stands: where the claim's amount does not hold the
+    // doctors' fees, their refund gives back what the doctors were paid over their fees.
+    Money doctorsClaimed;
+    Money doctorsPaid;
+    Money doctorsRefunded;
 };
 ClaimFigures claimFigures(const QString& idNum);
 

@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/MemberTypeName.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -278,9 +279,11 @@ db::Recordset Medic_DoctorList_Patient(db::Connection& c, const db::Params& args
             "round(ifnull(D.MedicarePF, 0), 2) AS Amount, round(ifnull(D.Payment, 0), 2) AS Payment, "
             "ifnull(D.WTax, 0) AS WTax, round(ifnull(D.Net, 0), 2) AS Net "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
-            "WHERE D.IDNum = ?1 AND (?2 = '' OR D.DocCode LIKE ?2 || '%' OR C.LastName LIKE ?2 || '%') "
-            "ORDER BY D.rowid"),
-        {paymentText(args, 0), paymentText(args, 2)}, QStringLiteral("Medic_DoctorList_Patient"));
+            "WHERE D.IDNum = ?1 AND (?2 = '' OR D.DocCode LIKE ?2 || '%' OR %1) "
+            "ORDER BY D.rowid")
+            .arg(db::nameBeginsSql(QStringLiteral("C.LastName"), QStringLiteral("?3"))),
+        {paymentText(args, 0), paymentText(args, 2), db::nameUpper(paymentText(args, 2))},
+        QStringLiteral("Medic_DoctorList_Patient"));
 }
 
 // The payment date and OR number of an OR's latest posting (OR number); no row when nothing is

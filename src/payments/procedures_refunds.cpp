@@ -64,20 +64,24 @@ QString removedRefundClaimsSql(const QString& keyKind) {
 
 // The insurer's over-payments of a company's or a patient's claims ("COMPANY" or "PERSONAL", the
 // account or hospital number, start, end, 1 to be refunded / anything else refunded): to be
-// refunded, the claims paid above the claim, not refunded yet, last paid in the period; refunded,
+// refunded, the claims paid above the claim and what was refunded of it, last paid in the period,
+// with what is left to refund; refunded,
 // the claims refunded in the period; purged claims among them, as kept. IDNum, PatientName, HospNum, AccountNum, Discharged,
 // HospitalClaim, Paid, Amount (what is refundable, or what was refunded), Dated (the last payment
 // or the refund), VoucherNum.
 db::Recordset MedicRep_Refundables(db::Connection& c, const db::Params& args) {
     const bool toRefund = db::trimmedTextArg(args, 4) == QLatin1String("1");
+    // Still to be refunded is what was paid over the claim less what was refunded of it, so that a
+    // refund paid in part leaves the rest owed, as the financial report and the receipt's list read it.
     const QString test = toRefund ? QStringLiteral(
-                                        "X.PaidC > X.ClaimC AND X.isRefunded = 0 AND X.LastPaid >= ?2 "
-                                        "AND X.LastPaid < date(?3, '+1 day')")
+                                        "X.PaidC > X.ClaimC + CAST(round(X.Refunded * 100) AS INTEGER) AND "
+                                        "X.LastPaid >= ?2 AND X.LastPaid < date(?3, '+1 day')")
                                   : QStringLiteral(
                                         "X.isRefunded = 1 AND X.RefundDate >= ?2 AND X.RefundDate < "
                                         "date(?3, '+1 day')");
     const QString amount =
-        toRefund ? QStringLiteral("(X.PaidC - X.ClaimC) / 100.0") : QStringLiteral("X.Refunded");
+        toRefund ? QStringLiteral("(X.PaidC - X.ClaimC - CAST(round(X.Refunded * 100) AS INTEGER)) / 100.0")
+                 : QStringLiteral("X.Refunded");
     return c.query(
         QStringLiteral("SELECT X.IDNum, X.PatientName, X.HospNum, X.AccountNum, X.Discharged, "
                        "X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid, %1 AS Amount, "

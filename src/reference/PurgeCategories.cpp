@@ -1,5 +1,6 @@
 #include "PurgeCategories.h"
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "shared/BillingLookups.h"
 
@@ -10,11 +11,14 @@ QString purgeCategoriesSql(const QString& only) {
                "SELECT F.IDNum AS IDNum, CASE WHEN F.Paid > 0 AND F.Paid = F.Claim THEN 1 "
                "WHEN F.Paid > 0 AND F.Paid > F.Claim THEN 2 WHEN F.Paid > 0 THEN 3 "
                "WHEN F.Returned AND F.Paid = 0 THEN 4 ELSE 0 END AS Category "
-               "FROM (SELECT PC.IDNum AS IDNum, ifnull(PC.isTagRTH, 0) = 1 AS Returned, %1 AS Claim, %2 AS "
+               "FROM (SELECT PC.IDNum AS IDNum, %4 AS Returned, %1 AS Claim, %2 AS "
                "Paid "
                "FROM Medicare.tbMedPatient PC WHERE %3) F")
         .arg(shared::claimAmountCentavosSql(QStringLiteral("PC")),
-             shared::claimPaidCentavosSql(QStringLiteral("PC")), only);
+             shared::claimPaidCentavosSql(QStringLiteral("PC")), only,
+             // Returned as the returned-claims list reads a return: a claim filed again since waits
+             // for the insurer, and is on no list to be purged until it is paid.
+             db::claimAwaitsRefilingSql(QStringLiteral("PC")));
 }
 
 PurgeCategory purgeCategory(db::Connection& c, const QString& idNum) {

@@ -17,7 +17,7 @@ enum class PurgeCategory {
     FullyPaid = 1,    // paid its amount exactly
     Refundable = 2,   // paid more than its amount
     UnderPaid = 3,    // paid something, less than its amount
-    Disapproved = 4,  // returned to the hospital and never paid
+    Disapproved = 4,  // returned to the hospital, not filed again since, and never paid
 };
 
 // Each claim header's category, as a statement's FROM item with the columns IDNum and Category

@@ -50,7 +50,7 @@ db::Recordset countConfinementDays(db::Connection& c, const QString& claimFilter
 }
 
 // The member type of a claim: the type on its header, read as every list and report reads it (a
-// type left blank is type 1); before the claim is entered (no header yet), the type it was
+// type left blank or 0 is type 1); before the claim is entered (no header yet), the type it was
 // computed under. No row when the claim has neither; no type reads as 0, which the look-up turns
 // into 1.
 db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
@@ -68,14 +68,14 @@ db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
 // patient that is not an OWWA one (member type 3).
 db::Recordset Medic_PatientCountConfinementNotice(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PatientCountConfinementNotice");
-    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND ifnull(M.MemberType, '1') <> '3'"),
+    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND claimMemberType(M.MemberType) <> '3'"),
                                 {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
 }
 
 // The same for the patient's OWWA claims (member type 3).
 db::Recordset Medic_PatientCountConfinementNoticeOWWA(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PatientCountConfinementNoticeOWWA");
-    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND M.MemberType = '3'"),
+    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND claimMemberType(M.MemberType) = '3'"),
                                 {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
 }
 
@@ -106,7 +106,7 @@ db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
                   c,
                   QStringLiteral("(M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM Medicare.tbMedForm1 F "
                                  "WHERE F.IDNum = A.IDNum AND F.MemberNumber = ?3)) "
-                                 "AND ifnull(M.MemberType, '1') <> '3' "
+                                 "AND claimMemberType(M.MemberType) <> '3' "
                                  "AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable P "
                                  "WHERE P.PHICCode = A.MedicareType AND P.Member = 1)"),
                   {memberNumber}, periodStart(c, db::Value(), where), where);

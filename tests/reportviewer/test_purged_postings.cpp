@@ -125,6 +125,12 @@ class PurgedPostings : public ReportFixture {
             db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
             0);
     }
+    // The insurer pays claim 1001's doctors under OR100 on 03/10/2014, 100.00 over their fees.
+    void payDoctorsOver100() {
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF + CASE DocCode WHEN 'D001' THEN 100 ELSE 0 END, "
+            "OrNumber = 'OR100', DatePaid = '2014-03-10' WHERE IDNum = '1001'");
+    }
     // What a report of the report menu prints, line by line, as the clerk asks for it in its
     // dialog (`d`, opened as the menu opens it): the period picked, "Generate Report" pressed.
     QStringList generated(reports::ReportDialog& d, const QDate& from, const QDate& to) {
@@ -334,6 +340,7 @@ TEST_F(PurgedPostings, TheRefundedClaimsListPrintsTheRefundThePanelShows) {
     reports::registerReportProcedures(db().procedures());
     reports::registerWorkTableProcedures(db().procedures());
     db().execute("UPDATE Medicare.tbMedPayment SET Amount = 5982 WHERE IDNum = '1001'");  // 500.00 over
+    payDoctorsOver100();
     auto& w = payments::frmPaymentList::instance();
     w.setIdNum(QStringLiteral("1001"));
     QString panel, owed;
@@ -443,6 +450,7 @@ class PurgedRefunds : public PurgedPostings {
 };
 
 TEST_F(PurgedRefunds, ARefundPaidOutStaysOnEveryRefundListWhenItsClaimIsPurged) {
+    payDoctorsOver100();
     refundInThePanel(QStringLiteral("400.00"), QStringLiteral("100.00"));
     const QStringList before = refundLists(true);
     EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),
@@ -470,7 +478,8 @@ TEST_F(PurgedRefunds, ADoctorsRefundCountsOnAPurgedCaseRateClaimAsItDidBefore) {
 
 // A refund gives back what the insurer paid over the claim and no more: above it, counting the
 // doctors' share where the claim holds their fees, the panel says so and stores nothing; the whole
-// over-payment is stored.
+// over-payment is stored. Where the claim does not hold them, the doctors' share is bounded by what
+// the doctors were paid over their fees.
 TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
     const auto stored = [&] {
         return db()
@@ -494,6 +503,14 @@ TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
          "UPDATE Medicare.tbMedActual SET PackageID = '2'; UPDATE Medicare.tbMedPayment SET Amount = 12000",
          "The refund of 1,400.00 is more than the insurer paid over the claim (1,318.00)",
          {"1200.00", "200.00"}, {"1118.00", "200.00"}, "1|1118.00|200.00"},
+        // Without a case rate the doctors' payments are not the claim's: their refund is bounded by
+        // what the insurer paid the doctors over their fees (5,400.00 paid on 5,200.00 claimed).
+        {"no case rate, doctors 200.00 over",
+         "UPDATE Medicare.tbMedActual SET PackageID = '1'; UPDATE Medicare.tbMedPayment SET Amount = 5982 "
+         "WHERE IDNum = '1001'; UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', DatePaid = '2014-03-10', "
+         "Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 4000 END",
+         "The doctors' refund of 300.00 is more than the insurer paid the doctors over their fees (200.00)",
+         {"500.00", "300.00"}, {"500.00", "200.00"}, "1|500.00|200.00"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.claim);
@@ -519,6 +536,19 @@ TEST_F(PurgedRefunds, AClaimPurgedBeforeItsRefundWasKeptIsOnNoRefundList) {
     for (const bool refunded : {true, false})
         EXPECT_TRUE(ofClaim1001(refundLists(refunded)).isEmpty())
             << ofClaim1001(refundLists(refunded)).join('\n').toStdString();
+}
+
+// A refund paid in part (300.00 of 500.00 over) leaves the rest to be refunded on the patient's
+// and the company's lists, as the financial report and the receipt's list read it, before the
+// purge and after it.
+TEST_F(PurgedRefunds, ARefundPaidInPartLeavesTheRestOwedOnEveryList) {
+    refundInThePanel(QStringLiteral("300.00"), QStringLiteral("0.00"));
+    const QStringList before = refundLists(false);
+    for (const char* line : {"ReportRefundablePersonal: 1001 20000", "ReportRefundablePerCompany: 1001 20000",
+                             "Per receipt: 1001 50000 30000"})
+        EXPECT_TRUE(before.contains(QLatin1String(line))) << line << " in\n" << before.join('\n').toStdString();
+    purgeInTheWindow();
+    EXPECT_EQ(refundLists(false).join('\n').toStdString(), before.join('\n').toStdString());
 }
 
 TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {
@@ -734,6 +764,31 @@ TEST_F(PurgedPostings, TheReceiptSummaryLeavesWhatThePaymentEntryFindsLeft) {
     purge();
     EXPECT_EQ(std::llround(shared::GetORAmountUsed("OR100", QString()) * 100), used);
     EXPECT_EQ(posted(), used);
+}
+
+// A purged claim whose type was kept blank (as an earlier keep stored a claim's blank type) or 0
+// is debited and credited under type 1 alike: its kept debit reads the type as its kept postings
+// do, so the type-1 ledger of its year reads as it did while the claim was live.
+TEST_F(PurgedPostings, APurgedClaimsKeptTypeReadsAlikeForItsDebitAndItsPostings) {
+    payments::registerPaymentProcedures(db().procedures());
+    const auto ledger = [&](const char* type) {
+        const db::Recordset rs = db().call("Medicare..MedicRep_GeneralLedger", {"01/01/2014", "12/31/2014", type});
+        qint64 debit = 0, credit = 0;
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            debit += std::llround(rs.at(r, "Debit").toDouble() * 100);
+            credit += std::llround(rs.at(r, "Credit").toDouble() * 100);
+        }
+        return QStringLiteral("%1/%2").arg(debit).arg(credit).toStdString();
+    };
+    const std::string live = ledger("1");
+    purge();
+    for (const char* kept : {"", "0"}) {
+        SCOPED_TRACE(kept);
+        db().execute("UPDATE Medicare.tbMedPurgedClaim SET MemberType = ?", {QString::fromLatin1(kept)});
+        db().execute("UPDATE Medicare.tbMedPurgedPayment SET MemberType = ?", {QString::fromLatin1(kept)});
+        EXPECT_EQ(ledger("1"), live);
+        EXPECT_EQ(ledger("0"), live);
+    }
 }
 
 // A claim purged by the release before this one kept its postings on the receipts and nothing
@@ -1031,5 +1086,37 @@ TEST_F(PurgedPostings, TheStatusOfClaimsGivesAReturnsReasonOnlyWhileTheClaimWait
         const db::Recordset listed = db().call("Medic_ClaimStatus", {QDate(2014, 2, 1), QDate(2014, 2, 28)});
         ASSERT_EQ(listed.recordCount(), 1);
         EXPECT_EQ(listed.at(0, "Reason Denied").toText(), k.reasonShown ? "LACKING CF2" : "");
+    }
+}
+
+// The purging window's list of disapproved claims reads a return as the returned-claims list does:
+// an unpaid claim returned and not filed again since is on it; one refiled since waits for the
+// insurer and is on no list to be purged.
+TEST_F(PurgedPostings, APurgeListsAReturnedUnpaidClaimOnlyWhileItWaitsToBeRefiled) {
+    db().executeScript(R"(
+        DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1001';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-20 10:00:00', TransmittalNum = 'T1',
+            PHICReceived = '2014-02-25 00:00:00', isTagRTH = 1, RTHDate = '2014-03-01 00:00:00',
+            RTHRemarks = 'LACKING CF2' WHERE IDNum = '1001';
+    )");
+    const struct {
+        const char* state;
+        const char* sql;
+        reference::PurgeCategory category;
+    } states[] = {
+        {"returned", "TagRefiled = 0, RefiledDate = NULL, PHICRefiledReceived = NULL",
+         reference::PurgeCategory::Disapproved},
+        {"refiled", "TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', PHICRefiledReceived = NULL",
+         reference::PurgeCategory::None},
+        {"refiled and received",
+         "TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', PHICRefiledReceived = '2014-03-08 00:00:00'",
+         reference::PurgeCategory::None},
+        {"refiled before a second return", "TagRefiled = 1, RefiledDate = '2014-02-27 09:00:00'",
+         reference::PurgeCategory::Disapproved},
+    };
+    for (const auto& k : states) {
+        SCOPED_TRACE(k.state);
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 WHERE IDNum = '1001'").arg(k.sql));
+        EXPECT_EQ(static_cast<int>(reference::purgeCategory(db(), QStringLiteral("1001"))), static_cast<int>(k.category));
     }
 }

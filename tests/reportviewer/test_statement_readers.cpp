@@ -151,6 +151,14 @@ const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] 
     for (const char* file : {"RefundablePerOR.rpt", "ScheduleOfUnderPaymentPerOR.rpt"})
         for (const char* c : {"IDNum", "ORNumber"})
             m[QLatin1String(file)][QStringLiteral("tbMedPayment.") + c] = picks;
+    // The denied-claims lists (procedures, by the lower-case name the windows' calls are read by)
+    // read whether one claim's payments are split over the categories, and the split; its payments'
+    // amounts, days and receipts go through the claim rule.
+    const char* split = "one claim's own payments' split by category, to tell a payment broken down";
+    for (const char* procedure :
+         {"medicare.medicrep_getlistofdeniedclaims", "medicare.medicrep_gettotalofdeniedclaims"})
+        for (const char* c : {"IDNum", "RoomBoardAmt", "DrugAmt", "OthersAmt", "ORAmt"})
+            m[QLatin1String(procedure)][QStringLiteral("tbMedPayment.") + c] = split;
     return m;
 }();
 
@@ -367,10 +375,6 @@ const std::map<QString, const char*> kProcedureWriters = {
     {QStringLiteral("Medic_LoadListORPayment"),
      "picks the live claims a receipt paid on a day, then reads their figures by the claim rule"},
     {QStringLiteral("Medic_ListPatients_ByDischarges"), "asks whether one claim has a payment row at all"},
-    {QStringLiteral("MedicRep_GetListOfDeniedClaims"),
-     "reads one claim's own payments, their split by category, to tell a payment broken down"},
-    {QStringLiteral("MedicRep_GetTotalOfDeniedClaims"),
-     "reads one claim's own payments, their split by category, to tell a payment broken down"},
 };
 
 class StatementReaders : public ReportFixture {
@@ -735,13 +739,7 @@ TEST_F(StatementReaders, AProcedureAWindowCallsThatReadsThemItsOwnWayIsCaught) {
 
 // Every comparison of a typed name (a person's, an employer's, a town's) with a stored one folds
 // both alike (db::nameLikeSql, db::nameUpperSql), so that "MUÑOZ" finds "Muñoz": no statement of
-// the program upper-cases a stored name or matches one with LIKE on its own. The statements below are let through, each
-// with its reason: no clerk types the name they compare.
-const std::map<QString, const char*> kNameSearchesNotYetFolded = {
-    {QStringLiteral("payments/procedures.cpp"),
-     "the doctors' list of a claim (Medic_DoctorList_Patient), whose window sends no search text"},
-};
-
+// the program upper-cases a stored name or matches one with LIKE on its own.
 TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     static const QRegularExpression ownWay(
         QStringLiteral(
@@ -750,7 +748,6 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
         QRegularExpression::CaseInsensitiveOption);
     const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     QDirIterator it(source.path(), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    std::set<QString> found;
     while (it.hasNext()) {
         const QString path = it.next();
         const QString name = source.relativeFilePath(path);
@@ -758,15 +755,10 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
         const QString text = QString::fromUtf8(file.readAll());
-        if (!ownWay.match(text).hasMatch()) continue;
-        found.insert(name);
-        EXPECT_TRUE(kNameSearchesNotYetFolded.count(name))
+        EXPECT_FALSE(ownWay.match(text).hasMatch())
             << qPrintable(name)
             << " compares a typed name its own way: " << qPrintable(ownWay.match(text).captured(0));
     }
-    for (const auto& [name, what] : kNameSearchesNotYetFolded)
-        EXPECT_TRUE(found.count(name))
-            << qPrintable(name) << " (" << what << ") folds now: take it off the list";
     // The forms a name is compared in its own way are caught: a prefix compare as much as a LIKE.
     for (const char* own : {"substr(upper(Company), 1, length(?1)) = upper(?1)",
                             "upper(substr(c.LastName, 1, length(?1))) = upper(?1)",

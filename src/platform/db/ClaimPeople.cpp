@@ -242,7 +242,7 @@ QString claimDeductionsSql() {
 
 QString removedClaimsSql() {
     return QStringLiteral(
-               "SELECT RCK.IDNum AS IDNum, RCK.Discharged AS Discharged, RCK.MemberType AS MemberType, "
+               "SELECT RCK.IDNum AS IDNum, RCK.Discharged AS Discharged, claimMemberType(RCK.MemberType) AS MemberType, "
                "ifnull(RCK.PatientName, '') || ' (PURGED)' AS Patient, RCK.PackageID AS PackageID, "
                "ifnull(RCK.ClaimCentavos, 0) AS ClaimCentavos, %1 AS PaidCentavos, "
                "ifnull(RCK.PatientType, 'O') AS PatientType, RCK.TransDate AS TransDate, "
@@ -261,7 +261,7 @@ QString removedClaimsViewSql() {
 QString removedClaimRefundsSql() {
     return QStringLiteral(
                "SELECT RRF.IDNum AS IDNum, ifnull(RRF.PatientName, '') || ' (PURGED)' AS Patient, RRF.HospNum AS "
-               "HospNum, RRF.Discharged AS Discharged, RRF.MemberType AS MemberType, ifnull(RRF.ClaimCentavos, 0) "
+               "HospNum, RRF.Discharged AS Discharged, claimMemberType(RRF.MemberType) AS MemberType, ifnull(RRF.ClaimCentavos, 0) "
                "AS ClaimCentavos, %1 AS Refunded, %2 AS RefundDate, %3 AS HospitalRefundedCentavos, %4 AS "
                "DoctorsRefundedCentavos, (%3 + CASE WHEN ifnull(RRF.HeldDoctorsFees, 0) = 1 THEN %4 ELSE 0 END) "
                "AS RefundedCentavos, ifnull(RRF.VoucherNum, '') AS VoucherNum, "

@@ -17,7 +17,11 @@ QString askedMemberType(const QString& sent) {
 
 QString claimMemberType(const QString& stored) {
     const QString type = stored.trimmed();
-    return type.isEmpty() ? QStringLiteral("1") : type;
+    bool number = false;
+    const int code = type.toInt(&number);
+    // A window that had no type picked stores 0; the claim's windows open such a claim on type 1.
+    if (type.isEmpty() || (number && code == 0)) return QStringLiteral("1");
+    return number ? QString::number(code) : type;
 }
 
 }  // namespace db

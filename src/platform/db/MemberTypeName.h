@@ -16,8 +16,9 @@ QString memberTypeNameSql(const QString& code);
 // type reads it here, so that "every type" means every type wherever it is sent.
 QString askedMemberType(const QString& sent);
 
-// A claim's member type as every list, report and kept posting reads it from what is stored: the
-// code without its blanks, type 1 (the entry's default) where nothing is stored, blanks included.
+// A claim's member type as every list, report, kept posting and the claim's own windows read it
+// from what is stored: the code as a number without its blanks or leading zeros, type 1 (the
+// entry's default) where nothing or 0 is stored (the windows never open a claim on a type 0).
 QString claimMemberType(const QString& stored);
 // In SQL it is the connection's function claimMemberType(stored), which every statement calls.
 

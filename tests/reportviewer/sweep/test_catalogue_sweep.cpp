@@ -11,7 +11,10 @@
 //   them by receipt its amounts are the registers' for each receipt (and day) it lists, a column
 //   of the doctors' payments on every line;
 // - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
-//   claims' lines away and change no other line.
+//   claims' lines away and change no other line;
+// - where it reads the refunds, it lists a purged refunded claim and a purged claim whose
+//   over-payment is still owed as it did before their purge, or did not list them for a reason
+//   stated here.
 // Each window is generated under every choice it offers, one at a time; every entry the clerk may
 // choose opens a report or is listed with why not. At the sites whose dispatch rows, templates or
 // report windows branch by site code, the entries reaching those branches are swept the same way.
@@ -40,6 +43,7 @@
 #include <set>
 
 #include "demo/DemoHospital.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
@@ -931,6 +935,66 @@ std::map<std::pair<QString, const ReportRun*>, QString> registerDisagreements(co
     return out;
 }
 
+// A purged claim of a refund, as the refund lists are held to it: its number, its member type's
+// name (as the dialogs' type lists name it), whether it was refunded or is still owed, and whether
+// it holds a case rate.
+struct RefundClaimFacts {
+    QString id;
+    QString typeName;
+    bool refunded = false;
+    bool caseRate = false;
+    bool refundedInFull = false;  // nothing left to refund: paid no more than its amount and its refund
+    bool paidShort = false;       // paid less than its amount
+};
+
+// What each report that reads the refunds holds, by its template: the refunded claims, the refunds
+// still owed or both, of case-rate claims alone or of any; and why else it may not list a claim.
+enum class RefundsHeld { Refunded, Owed, Both };
+struct RefundList {
+    RefundsHeld held;
+    bool caseRateOnly;
+    const char* otherwise;  // nullptr: no other reason
+    bool paidShortOnly = false;
+};
+const std::map<QString, RefundList> kRefundLists = {
+    {QStringLiteral("PaymentRefund.rpt"), {RefundsHeld::Refunded, false, nullptr}},
+    {QStringLiteral("ReportRefundablePerCompany.rpt"), {RefundsHeld::Owed, false, nullptr}},
+    {QStringLiteral("ReportRefundablePersonal.rpt"), {RefundsHeld::Owed, false, nullptr}},
+    {QStringLiteral("ReportRefundablePerCompanyRefunded.rpt"), {RefundsHeld::Refunded, false, nullptr}},
+    {QStringLiteral("ReportRefundablePersonalRefunded.rpt"), {RefundsHeld::Refunded, false, nullptr}},
+    {QStringLiteral("RUR.rpt"),
+     {RefundsHeld::Both, false, "lists one member type, the first of its list unless another is picked"}},
+    {QStringLiteral("BreakDownOverPayment.rpt"), {RefundsHeld::Both, true, nullptr}},
+    {QStringLiteral("BreakDownPackage.rpt"), {RefundsHeld::Both, true, nullptr}},
+    {QStringLiteral("BreakDownDifferenceOnPackage.rpt"), {RefundsHeld::Both, true, nullptr, true}},
+    {QStringLiteral("ClaimsRegisterSummary.rpt"),
+     {RefundsHeld::Both, false, "a summary by member type that names no claim: its totals are held"}},
+    {QStringLiteral("MonthlyPHICReport.rpt"),
+     {RefundsHeld::Both, false, "a summary of the month that names no claim: its totals are held"}},
+};
+
+// Why a report that reads the refunds, as the run asked for it (`tag`), does not list a purged
+// claim of a refund; empty where no reason is stated, which fails.
+QString whyNotOnTheRefundList(const ReportRun& run, const QString& tag, const RefundClaimFacts& claim) {
+    // A member type asked for through the box or the window's own type list.
+    const QString typeChoice = QStringLiteral("choice cmbType=");
+    const QString type = isTypeTag(tag)                  ? tag.trimmed()
+                         : tag.startsWith(typeChoice)    ? tag.mid(typeChoice.size()).trimmed()
+                                                         : QString();
+    if (!type.isEmpty() && type != QLatin1String("ALL") && type != claim.typeName)
+        return QStringLiteral("asked for member type %1, the claim's is %2").arg(type, claim.typeName);
+    const auto list = kRefundLists.find(QFileInfo(run.file).fileName());
+    if (list == kRefundLists.end()) return {};
+    const RefundList& l = list->second;
+    if (claim.refunded && claim.refundedInFull && l.held == RefundsHeld::Owed)
+        return QStringLiteral("lists the refunds still owed, the claim was refunded in full");
+    if (!claim.refunded && l.held == RefundsHeld::Refunded) return QStringLiteral("lists the claims refunded");
+    if (l.caseRateOnly && !claim.caseRate) return QStringLiteral("lists case-rate claims, the claim has none");
+    if (l.paidShortOnly && !claim.paidShort)
+        return QStringLiteral("lists the case-rate claims paid short of their package, the claim was not");
+    return l.otherwise ? QLatin1String(l.otherwise) : QString();
+}
+
 class CatalogueSweep : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
@@ -989,7 +1053,9 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                  &reportviewer::frmView3::instance()})
             view->setReportType(0);
         SweepingClerk clerk;
-        clerk.receipt = aReceiptOfThisMonth();
+        // The same receipt in every walk: a purge may take its latest posting's claim off file.
+        if (receipt_.isEmpty()) receipt_ = aReceiptOfThisMonth();
+        clerk.receipt = receipt_;
         ui::ResponderScope scope(clerk);
         QString entry;
         clerk.read = [&](reportviewer::ReportWindow& view) {
@@ -1048,8 +1114,26 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     struct MoneyCounts {
         int listing = 0, money = 0;
         int untouched = 0;  // reports that read payments and listed none of the removed claims
-        int refunds = 0;    // lists of refunds that listed the refunded claim purged
+        int refunds = 0;    // lists of refunds that listed a purged claim's refund, refunded or owed
+        int refundsAbsent = 0;  // lists of refunds on which one of them is not, each for a reason stated
+        bool owedPurged = false;  // an over-paid claim whose refund is still owed was purged
     };
+    // A purged claim of a refund, as the refund lists are held to it: its number, its member type's
+    // name (as the dialogs' type lists name it) and whether it was refunded or is still owed.
+    using RefundClaim = RefundClaimFacts;
+    RefundClaim refundClaim(const QString& id, bool refunded) {
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT ifnull((SELECT T.Name FROM Medicare.tbmedtype T WHERE T.code = "
+                           "CAST(claimMemberType(H.MemberType) AS INTEGER)), ''), %1, F.PaidCentavos <= "
+                           "F.ClaimCentavos + F.RefundedCentavos, F.PaidCentavos < F.ClaimCentavos "
+                           "FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON F.IDNum = H.IDNum "
+                           "WHERE H.IDNum = ?")
+                .arg(db::caseRateClaimSql(QStringLiteral("H"))),
+            {id});
+        if (rs.isEmpty()) return {id, QString(), refunded};
+        return {id,   rs.at(0, 0).toText().trimmed(), refunded, rs.at(0, 1).toBool(), rs.at(0, 2).toBool(),
+                rs.at(0, 3).toBool()};
+    }
     // The money half of the sweep over a walk of the chosen entries (every entry where none is
     // chosen): the reports of the receipts' money that list by receipt or day agree with the
     // registers (`listing` counts them); a paid claim is purged and a paid direct filer deleted
@@ -1102,10 +1186,25 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
             const QString another = purgeAPaidClaim(QLatin1String(kind));
             if (!another.isEmpty()) purgedClaims << another;
         }
-        // A claim over-paid and refunded: its refund stays on every list of refunds.
-        const QString refunded = purgeAPaidClaim(QStringLiteral("ifnull(H.isRefunded, 0) = 1"));
+        // A claim over-paid and refunded: its refund stays on every list of refunds. And one over-paid
+        // whose refund is still owed: it stays owed on every list of refunds owed.
+        std::vector<RefundClaim> refundClaims;
+        const QString refundedKind = QStringLiteral("ifnull(H.isRefunded, 0) = 1");
+        const QString owedKind = QStringLiteral(
+            "ifnull(H.isRefunded, 0) = 0 AND EXISTS (SELECT 1 FROM temp.ClaimFigures F WHERE F.IDNum = H.IDNum "
+            "AND F.PaidCentavos > F.ClaimCentavos)");
+        for (const auto& [kind, refunded] : {std::pair{refundedKind, true}, std::pair{owedKind, false}}) {
+            const QString id = nextPaidClaim(kind);
+            if (id.isEmpty()) continue;
+            const RefundClaim k = refundClaim(id, refunded);
+            if (purgeAPaidClaim(kind) != id) continue;
+            refundClaims.push_back(k);
+            purgedClaims << id;
+        }
+        const QString refunded = refundClaims.empty() || !refundClaims.front().refunded ? QString()
+                                                                                         : refundClaims.front().id;
         ASSERT_FALSE(refunded.isEmpty()) << "a refunded claim paid this month, purged through the purging window";
-        purgedClaims << refunded;
+        counts.owedPurged = refundClaims.size() == 2;
         const QString deleted = deleteAPaidDirectFiler();
         ASSERT_FALSE(deleted.isEmpty()) << "a direct filer with a doctor paid, deleted from the main window";
         for (const QString& claim : purgedClaims + QStringList{deleted})
@@ -1143,13 +1242,40 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                         << name.toStdString() << (sumsMoney(was.reads) ? " (the receipts' money)" : "")
                         << " after " << purgedClaims.join(QStringLiteral(", ")).toStdString()
                         << " were purged and " << deleted.toStdString() << " deleted: " << moved.toStdString();
-                    // A list of refunds that listed the refunded claim lists it still.
-                    if (was.reads.refunds && namesAny(was, {refunded})) {
-                        ++counts.refunds;
-                        EXPECT_TRUE(namesAny(*again, {refunded}))
-                            << name.toStdString() << " lists " << refunded.toStdString()
-                            << "'s refund no more once the claim was purged";
-                    }
+                    // Every list of refunds lists each purged claim of a refund as it did before its
+                    // purge, line for line, or did not list it before for a reason stated here.
+                    if (was.reads.refunds)
+                        for (const RefundClaim& k : refundClaims) {
+                            const QStringList naming{k.id, names[k.id]};
+                            // Its lines, the mark a purged claim's name takes aside.
+                            const auto lines = [&](const ReportRun& run) {
+                                QStringList out;
+                                for (const QString& line : run.rows)
+                                    if (namesRemoved(line, naming))
+                                        out << QString(line).remove(QStringLiteral(" (PURGED)"));
+                                out.sort();
+                                return out.join(QLatin1Char('\n')).toStdString();
+                            };
+                            if (!lines(was).empty()) {
+                                ++counts.refunds;
+                                EXPECT_EQ(lines(*again), lines(was))
+                                    << name.toStdString() << ": " << k.id.toStdString()
+                                    << "'s refund once the claim was purged";
+                                continue;
+                            }
+                            const QString why = whyNotOnTheRefundList(was, tag, k);
+                            if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
+                                std::cout << "[ refunds ] " << name.toStdString() << " " << k.id.toStdString()
+                                          << (k.refunded ? " refunded" : " owed") << " "
+                                          << QFileInfo(was.file).fileName().toStdString() << " "
+                                          << was.from.toString(Qt::ISODate).toStdString() << ".."
+                                          << was.until.toString(Qt::ISODate).toStdString() << ": "
+                                          << (why.isEmpty() ? "NO REASON" : why.toStdString()) << std::endl;
+                            EXPECT_FALSE(why.isEmpty())
+                                << name.toStdString() << " lists " << (k.refunded ? "the refunded " : "the owed ")
+                                << k.id.toStdString() << " neither before nor after its purge, for no reason stated";
+                            ++counts.refundsAbsent;
+                        }
                     // A report none of the removed claims was in holds with nothing removed from it.
                     if (!namesAny(was, removed) && !isTypeTag(tag) && !isChoiceTag(tag)) untouched << name;
                 }
@@ -1173,6 +1299,18 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     // of marked claims.
     // `kind` narrows the claims (SQL over the payment P and the claim's header H); the claims
     // already purged are not on file.
+    QString nextPaidClaim(const QString& kind = QStringLiteral("1")) {
+        const db::Recordset paid = db().query(
+            QStringLiteral(
+                "SELECT P.IDNum FROM Medicare.tbMedPayment P JOIN temp.ClaimPeople C ON C.IDNum = "
+                "P.IDNum JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum WHERE substr(P.IDNum, -1) <> 'D' "
+                "AND P.DatePaid >= ? AND C.DcrDate IS NOT NULL AND (%1) "
+                "ORDER BY EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum "
+                "AND ifnull(D.Payment, 0) > 0) DESC, P.DatePaid DESC, P.IDNum LIMIT 1")
+                .arg(kind),
+            {QDate(today_.year(), today_.month(), 1).toString(Qt::ISODate)});
+        return paid.isEmpty() ? QString() : paid.at(0, 0).toText();
+    }
     QString purgeAPaidClaim(const QString& kind = QStringLiteral("1")) {
         const db::Recordset paid = db().query(
             QStringLiteral(
@@ -1269,6 +1407,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     }
 
     QDate today_;
+    QString receipt_;
     testing_support::TestDatabase database_;
     shared::ContextScope context_;
     QTemporaryDir program_;
@@ -1326,10 +1465,12 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     MoneyCounts counts;
     expectTheMoneyKept(before, {}, known, counts);
     std::cout << "[ catalogue ] " << GetParam() << ": " << counts.refunds
-              << " lists of refunds listed the refunded claim purged" << std::endl;
+              << " lists of refunds listed a purged claim's refund as before its purge, " << counts.refundsAbsent
+              << " listed one of them neither before nor after, each for its reason" << std::endl;
     EXPECT_GT(counts.listing, 5);
     EXPECT_GT(counts.money, 10);
     EXPECT_GT(counts.refunds, 0);
+    EXPECT_TRUE(counts.owedPurged) << "an over-paid claim whose refund is still owed, paid this month, purged";
     for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
 }
 
