@@ -36,6 +36,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ struct PrintingDemo {
         options.admissions = 400;
         options.today = QDate(2015, 6, 30);
         options.site = site;
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         context.context().session = testing_support::makeSession(database.take());
         context.context().session->setPasswordDeptCode("8");
         context.context().session->openDatabase();

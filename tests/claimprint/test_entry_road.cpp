@@ -39,6 +39,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
@@ -92,7 +93,7 @@ class RoadClerk : public ui::Responder {
 class EntryRoad : public ::testing::Test {
   protected:
     EntryRoad() {
-        demo::buildDemoHospital(database_.db(), demo::DemoOptions{});
+        testing_support::buildDemoHospital(database_.db(), demo::DemoOptions{});
         context_.context().session = testing_support::makeSession(database_.take());
         context_.context().session->setPasswordDeptCode("8");
         context_.context().session->openDatabase();

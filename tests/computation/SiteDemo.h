@@ -12,6 +12,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ class SiteDemo {
         demo::DemoOptions options;
         options.today = testing_support::fixedNow().date();
         options.site = site;
-        demo::buildDemoHospital(*conn, options);
+        testing_support::buildDemoHospital(*conn, options);
         shared::registerProcedures(conn->procedures());
         computation::registerProcedures(conn->procedures());
         reportviewer::registerProcedures(conn->procedures());

@@ -39,6 +39,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
@@ -69,7 +70,7 @@ class DemoRoad : public ::testing::Test {
         conn->setClock(testing_support::fixedNow);
         demo::DemoOptions options;
         options.today = testing_support::fixedNow().date();
-        demo::buildDemoHospital(*conn, options);
+        testing_support::buildDemoHospital(*conn, options);
         shared::registerProcedures(conn->procedures());
         computation::registerProcedures(conn->procedures());
         reportviewer::registerProcedures(conn->procedures());

@@ -22,6 +22,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ struct Form2Clerk : ui::Responder {
 TEST(DirectFilerForm2, TheTbDotsAndOrdinaryFormsPrintTheDirectFilersClaim) {
     testing_support::TestDatabase database;
     shared::ContextScope scope;
-    demo::buildDemoHospital(database.db(), demo::DemoOptions{});
+    testing_support::buildDemoHospital(database.db(), demo::DemoOptions{});
     scope.context().session = testing_support::makeSession(database.take());
     scope.context().session->setPasswordDeptCode("8");
     scope.context().session->openDatabase();

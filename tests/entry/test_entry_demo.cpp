@@ -13,6 +13,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -29,7 +30,7 @@ struct DemoClerk {
     DemoClerk() {
         demo::DemoOptions options;
         options.today = QDate(2014, 3, 5);
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         auto connection = database.take();
         shared::registerProcedures(connection->procedures());
         reportviewer::registerProcedures(connection->procedures());

@@ -13,6 +13,7 @@
 #include "reference/frmSignatory.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 
 using namespace reference;
 using testing_support::ScriptedResponder;
@@ -25,7 +26,7 @@ TEST(DemoPickers, EveryPickerShowsTheDemoReferenceSet) {
     demo::DemoOptions options;
     options.admissions = 60;
     options.today = QDate(2014, 3, 5);
-    demo::buildDemoHospital(*conn, options);
+    testing_support::buildDemoHospital(*conn, options);
     shared::registerProcedures(conn->procedures());
     registerReferenceProcedures(conn->procedures());
     shared::ContextScope scope;

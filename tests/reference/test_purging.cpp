@@ -17,6 +17,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/BillingLookups.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 
 using namespace reference;
 using reference_test::cell;
@@ -225,7 +226,7 @@ TEST(DemoPurging, ThePurgeLeavesEachPatientsBillAndStatementAsBillingHasThem) {
         demo::DemoOptions options;
         options.admissions = 120;
         options.today = QDate(2014, 3, 5);
-        demo::buildDemoHospital(*made, options);
+        testing_support::buildDemoHospital(*made, options);
     }
     auto conn = db::Connection::open(dir.path());
     conn->setClock(testing_support::fixedNow);
@@ -368,7 +369,7 @@ TEST(DemoPurging, TheServicePatientsOfADayReadTheSameAfterOneIsPurged) {
         auto made = db::Connection::create(dir.path());
         demo::DemoOptions options;
         options.today = today;
-        demo::buildDemoHospital(*made, options);
+        testing_support::buildDemoHospital(*made, options);
     }
     auto conn = db::Connection::open(dir.path());
     conn->setClock([today] { return QDateTime(today, QTime(13, 20)); });

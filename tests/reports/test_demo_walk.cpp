@@ -33,6 +33,7 @@
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/PageFit.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
@@ -46,7 +47,7 @@ namespace {
 void openDemo(testing_support::TestDatabase& database, shared::ContextScope& context) {
     demo::DemoOptions options;
     options.admissions = 400;
-    demo::buildDemoHospital(database.db(), options);
+    testing_support::buildDemoHospital(database.db(), options);
     ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
     shared::registerProcedures(c.procedures());
@@ -157,7 +158,7 @@ TEST(DemoWalk, TheClerkWalksEveryReport) {
 // the demo stores none wider, so every box that holds these holds every row the demo prints.
 TEST(DemoWalk, TheTemplateCheckKnowsTheDemosLongestValues) {
     testing_support::TestDatabase database;
-    demo::buildDemoHospital(database.db(), demo::DemoOptions{});
+    testing_support::buildDemoHospital(database.db(), demo::DemoOptions{});
     db::Connection& c = database.db();
     const QHash<QString, QString> stored{
         {QStringLiteral("member type"), QStringLiteral("SELECT Name FROM Medicare.tbmedtype")},

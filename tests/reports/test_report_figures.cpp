@@ -19,6 +19,7 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ class ReportFigures : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         demo::DemoOptions options;  // the default demo, as scripts/demo.sh makes it
         options.site = QString::fromLatin1(GetParam());
-        demo::buildDemoHospital(database_.db(), options);
+        testing_support::buildDemoHospital(database_.db(), options);
         until_ = options.today.addYears(1).toString(QStringLiteral("MM/dd/yyyy"));
         ASSERT_TRUE(testing_support::signInOver(context_.context(), database_.take(), "CLERK1", "clerk1"));
         db::Connection& c = db();

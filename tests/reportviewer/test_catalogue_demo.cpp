@@ -32,6 +32,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include "support/WalkingClerk.h"
 #include "transmittal/procedures.h"
@@ -141,7 +142,7 @@ class CatalogueDemo : public testing::TestWithParam<QDate> {
             demo::DemoOptions options;
             options.admissions = 400;
             options.today = day;
-            demo::buildDemoHospital(database->db(), options);
+            testing_support::buildDemoHospital(database->db(), options);
         }
         return database->folder();
     }

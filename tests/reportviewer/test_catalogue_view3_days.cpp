@@ -5,6 +5,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "reportviewer/procedures.h"
+#include "support/DemoCache.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ TEST(CatalogueView3Days, TodaysListsHaveRowsOnAnyDay) {
         testing_support::TestDatabase database;
         demo::DemoOptions options;
         options.today = today;
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         db::Connection& c = database.db();
         reportviewer::registerProcedures(c.procedures());
         const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));

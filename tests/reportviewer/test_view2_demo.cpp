@@ -11,6 +11,7 @@
 #include "reportviewer/frmView2.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
     demo::DemoOptions options;
     options.admissions = 400;
     options.today = QDate(2025, 6, 20);
-    demo::buildDemoHospital(database.db(), options);
+    testing_support::buildDemoHospital(database.db(), options);
     shared::ContextScope context;
     ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
@@ -119,7 +120,7 @@ TEST(View2Demo, TheDaysReportsFindTheDemosRowsOnAnyDay) {
         demo::DemoOptions options;
         options.admissions = 20;
         options.today = day;
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         db::Connection& c = database.db();
         reportviewer::registerProcedures(c.procedures());
         const QString d = day.toString(QStringLiteral("MM/dd/yyyy"));

@@ -12,6 +12,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
     demo::DemoOptions options;
     options.admissions = 400;
     options.today = testing_support::fixedNow().date();
-    demo::buildDemoHospital(database.db(), options);
+    testing_support::buildDemoHospital(database.db(), options);
     shared::ContextScope scope;
     ASSERT_TRUE(testing_support::signInOver(scope.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = scope.context().db();

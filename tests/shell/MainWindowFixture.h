@@ -20,6 +20,7 @@
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
+#include "support/DemoCache.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
@@ -36,7 +37,7 @@ struct MainWindowTest : ::testing::Test {
         demo::DemoOptions options;
         options.admissions = admissions();
         options.today = testing_support::fixedNow().date();
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         shell::registerAllProcedures(database.db());
         // The report templates lie beside the program.
         QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),

@@ -19,6 +19,7 @@
 #include "shared/BillingLookups.h"
 #include "shell/Startup.h"
 #include "shell/store.h"
+#include "support/DemoCache.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
     void SetUp() override {
         demo::DemoOptions options;  // the default demo, as scripts/demo.sh makes it
         options.site = QString::fromLatin1(GetParam());
-        demo::buildDemoHospital(database_.db(), options);
+        testing_support::buildDemoHospital(database_.db(), options);
         until_ = options.today.addYears(1).toString(QStringLiteral("MM/dd/yyyy"));
         ASSERT_TRUE(testing_support::signInOver(context_.context(), database_.take(), "CLERK1", "clerk1"));
         shell::registerAllProcedures(db());

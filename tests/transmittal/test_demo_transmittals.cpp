@@ -24,6 +24,7 @@
 #include "shared/CaseRateAmounts.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
+#include "support/DemoCache.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -43,7 +44,7 @@ class TransmittalsOnTheDemo : public ::testing::Test {
     TransmittalsOnTheDemo() {
         demo::DemoOptions options;
         options.today = QDate(2014, 3, 5);
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         auto connection = database.take();
         shared::registerProcedures(connection->procedures());
         reportviewer::registerProcedures(connection->procedures());
@@ -169,7 +170,7 @@ class TransmittalsOnTheSitesDemo : public ::testing::TestWithParam<const char*> 
         demo::DemoOptions options;
         options.today = QDate(2014, 3, 5);
         options.site = QString::fromLatin1(GetParam());
-        demo::buildDemoHospital(database.db(), options);
+        testing_support::buildDemoHospital(database.db(), options);
         auto connection = database.take();
         shared::registerProcedures(connection->procedures());
         reportviewer::registerProcedures(connection->procedures());

@@ -147,6 +147,7 @@ class Connection {
     // The server clock behind getdate(); tests set a fixed one.
     void setClock(Clock clock) { clock_ = std::move(clock); }
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+    const Clock& clock() const { return clock_; }
 
     int transactionDepth() const { return depth_; }
     sqlite3* handle() const { return db_; }

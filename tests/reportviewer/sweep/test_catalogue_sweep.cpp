@@ -66,6 +66,7 @@
 #include "shell/Startup.h"
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
+#include "support/DemoCache.h"
 #include "support/PaymentColumns.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -1007,7 +1008,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         const QDate today = today_;
         database_.db().setClock([today] { return QDateTime(today, QTime(13, 20)); });
         shared::app().workstationClock = [today] { return today; };
-        demo::buildDemoHospital(database_.db(), options);
+        testing_support::buildDemoHospital(database_.db(), options);
         // A hospital that shows the departmental receivable, so that every entry of the dispatch
         // table a setting can show is on the clerk's menu.
         database_.db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
