@@ -6,52 +6,85 @@
 #include <QPushButton>
 #include <QString>
 #include <QTableWidget>
+#include <functional>
 #include <vector>
 
 #include "computation/frmLookUp.h"
 #include "payments/frmPHICReceived.h"
+#include "payments/frmPaymentList.h"
+#include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
-#include "reference/purge_store.h"
+#include "reference/procedures.h"
 #include "shared/procedures.h"
+#include "support/ClerkSteps.h"
 #include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
 namespace computation_test {
 
-// Answers every box as its default and keeps nothing: what the other clerk is told is his.
+// Answers every box as its default and keeps nothing: what the other clerk is told is his. Runs
+// a script inside the first modal window shown (the payment list).
 class OtherClerksResponder : public ui::Responder {
   public:
+    std::function<void(QDialog&)> inside;
     ui::Answer message(const ui::MessageRequest& request) override {
         return request.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
+    int showModal(QDialog& d) override {
+        if (!inside) return QDialog::Rejected;
+        const auto script = std::move(inside);
+        inside = nullptr;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        script(d);
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
 };
 
-// What another clerk does to a claim while a computation window has it open: records in the
-// receipt window the day the insurer received it, or marks it for purging and purges it.
+// What another clerk does to a claim while a computation window has it open, at his own
+// workstation on the same data folder: records in the receipt window the day the insurer received
+// it, or ticks it denied in the payment list and purges it in the purging window.
 enum class OtherClerk { Nothing, ChangesTheClaim, RemovesTheClaim };
 
-inline void otherClerk(db::Connection& c, const QString& idNum, OtherClerk step) {
+inline void otherClerk(testing_support::SignedIn& f, const QString& idNum, OtherClerk step) {
     if (step == OtherClerk::Nothing) return;
-    OtherClerksResponder r;
-    ui::ResponderScope scope(r);
-    if (step == OtherClerk::ChangesTheClaim) {
-        auto& w = payments::followup::frmPHICReceived::instance();
-        w.setIdNum(idNum);
-        w.show();
-        // A day before today: one after it is refused, and would change nothing.
-        w.dtReceived->setDate(c.now().date().addDays(-1));
-        w.cmdSave->click();
-        w.close();
-        return;
-    }
-    if (!c.procedures().contains(QStringLiteral("Medicare.Medic_PurgeMarkedPermanently")))
-        shared::registerPickProcedures(c.procedures());
-    reference::markForPurging(idNum, QStringLiteral("1"), QStringLiteral("CLERK2"));
-    reference::purgeClaims({idNum});
+    testing_support::SecondWorkstation other(f.context(), f.folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) {
+                                                 payments::registerPaymentProcedures(r);
+                                                 reference::registerReferenceProcedures(r);
+                                                 shared::registerPickProcedures(r);
+                                             });
+    other.at([&] {
+        // His workstation as start-up leaves it with the supervisor's sign-off off.
+        shared::app().settings.isAllowUserVerification = false;
+        shared::app().settings.isUserVerified = true;
+        OtherClerksResponder r;
+        ui::ResponderScope scope(r);
+        if (step == OtherClerk::ChangesTheClaim) {
+            auto& w = payments::followup::frmPHICReceived::instance();
+            w.setIdNum(idNum);
+            w.show();
+            // A day before today: one after it is refused, and would change nothing.
+            w.dtReceived->setDate(shared::conn().now().date().addDays(-1));
+            w.cmdSave->click();
+            w.close();
+            return;
+        }
+        // A claim the insurer denied is listed for purging.
+        auto& list = payments::frmPaymentList::instance();
+        list.setIdNum(idNum);
+        r.inside = [&](QDialog&) {
+            if (!list.chkDenied->isChecked()) list.chkDenied->click();
+            list.cmdClose->click();
+        };
+        ui::showModal(list);
+        ASSERT_TRUE(testing_support::purgeInPurgingWindow(idNum));
+    });
 }
 
 // The look-up of a computation window, as the clerk picks the first case rate it finds for the
