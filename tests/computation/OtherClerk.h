@@ -6,17 +6,19 @@
 #include <QPushButton>
 #include <QString>
 #include <QTableWidget>
+#include <QtTest/QTest>
 #include <functional>
 #include <vector>
 
 #include "computation/frmLookUp.h"
 #include "payments/frmPHICReceived.h"
-#include "payments/frmPaymentList.h"
+#include "payments/frmPayment.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
+#include "reference/purge_store.h"
 #include "shared/procedures.h"
 #include "support/ClerkSteps.h"
 #include "support/ScriptedResponder.h"
@@ -26,7 +28,7 @@
 namespace computation_test {
 
 // Answers every box as its default and keeps nothing: what the other clerk is told is his. Runs
-// a script inside the first modal window shown (the payment list).
+// a script inside the first modal window shown (the payment entry).
 class OtherClerksResponder : public ui::Responder {
   public:
     std::function<void(QDialog&)> inside;
@@ -48,16 +50,24 @@ class OtherClerksResponder : public ui::Responder {
 
 // What another clerk does to a claim while a computation window has it open, at his own
 // workstation on the same data folder: records in the receipt window the day the insurer received
-// it, or ticks it denied in the payment list and purges it in the purging window.
+// it, or posts the insurer's payment of it and purges it in the purging window.
 enum class OtherClerk { Nothing, ChangesTheClaim, RemovesTheClaim };
 
-inline void otherClerk(testing_support::SignedIn& f, const QString& idNum, OtherClerk step) {
+// `inPurgingWindow`: he purges it in the purging window, which lists paid admissions; an out-patient
+// visit it does not list is marked and purged as the window's Delete does.
+inline void otherClerk(testing_support::SignedIn& f, const QString& idNum, OtherClerk step,
+                       bool inPurgingWindow = true) {
     if (step == OtherClerk::Nothing) return;
+    // The insurer's official receipt the cashier issued, which a payment is posted under.
+    f.db().execute(QStringLiteral(
+        "INSERT OR IGNORE INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+        "('OR100', '2024-04-01 10:00:00', 'CP', 'PHIC', 1000000)"));
     testing_support::SecondWorkstation other(f.context(), f.folder(), QStringLiteral("CLERK2"),
                                              [](db::ProcedureRegistry& r) {
                                                  payments::registerPaymentProcedures(r);
                                                  reference::registerReferenceProcedures(r);
-                                                 shared::registerPickProcedures(r);
+                                                 if (!r.contains(QStringLiteral("Medicare.Medic_PurgeMarkedPermanently")))
+                                                     shared::registerPickProcedures(r);
                                              });
     other.at([&] {
         // His workstation as start-up leaves it with the supervisor's sign-off off.
@@ -75,15 +85,32 @@ inline void otherClerk(testing_support::SignedIn& f, const QString& idNum, Other
             w.close();
             return;
         }
-        // A claim the insurer denied is listed for purging.
-        auto& list = payments::frmPaymentList::instance();
-        list.setIdNum(idNum);
-        r.inside = [&](QDialog&) {
-            if (!list.chkDenied->isChecked()) list.chkDenied->click();
-            list.cmdClose->click();
+        // A claim the insurer paid is listed for purging: he posts the insurer's payment of it in the
+        // payment entry, as the payment list opens it, then purges it.
+        auto& w = payments::frmPayment::instance();
+        w.setEntryMode(1);
+        w.setIdNum(idNum);
+        w.setPayment(0);
+        w.setORNumber(QString());
+        w.setDatePaid(QDate(2024, 4, 1));
+        w.setPaymentOrder(QString());
+        const auto typeEnter = [](QLineEdit* box, const QString& text) {
+            box->clear();
+            QTest::keyClicks(box, text);
+            QTest::keyClick(box, Qt::Key_Return);
         };
-        ui::showModal(list);
-        ASSERT_TRUE(testing_support::purgeInPurgingWindow(idNum));
+        r.inside = [&](QDialog&) {
+            typeEnter(w.txtPayment, QStringLiteral("OR100"));
+            typeEnter(w.txtRoomBoard, QStringLiteral("100.00"));
+            if (w.cmdSave->isEnabled()) w.cmdSave->click();
+        };
+        ui::showModal(w);
+        if (inPurgingWindow) {
+            ASSERT_TRUE(testing_support::purgeInPurgingWindow(idNum));
+            return;
+        }
+        reference::markForPurging(idNum, QStringLiteral("1"), QStringLiteral("CLERK2"));
+        reference::purgeClaims({idNum});
     });
 }
 
