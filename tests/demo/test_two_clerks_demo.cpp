@@ -1,5 +1,6 @@
-// Two clerks on the demo hospital's claims, each at his own workstation on the one data folder:
-// the first clerk's window is open on a claim when the second opens the same claim, types over
+// Two clerks on the demo hospital's claims, each at his own workstation on the one data folder.
+// Nobody changing anything, both clerks' untouched saves go through. Then the first clerk's window
+// is open on a claim when the second opens the same claim, types over
 // its admitting diagnosis, a diagnosis row and (in the entry windows) its footer and saves. The first clerk's save,
 // untouched, is refused with words and stores nothing: the second clerk's values stay. In the
 // window of every generation and the direct filers', on the claims of every kind.
@@ -176,10 +177,29 @@ TEST(TwoClerksOnTheDemo, AStaleWindowOfAnyDemoClaimIsRefusedAndKeepsTheOtherCler
         ++perKind[kind];
         SaidClerk r;
         ui::ResponderScope scope(r);
-        // The first clerk's window, opened after the claim before.
+        // The claim as the program keeps it: saved once untouched, after the claim before.
         first.open(kind, shownBefore[kind]);
         first.open(kind, id);
         shownBefore[kind] = id;
+        ASSERT_TRUE(first.save(kind)) << r.said.join(" | ").toStdString();
+
+        // Nobody changes anything: both clerks' untouched saves go through.
+        first.open(kind, id);
+        other.at([&] {
+            SaidClerk his;
+            ui::ResponderScope hisScope(his);
+            second->open(kind, id);
+        });
+        r.said.clear();
+        EXPECT_TRUE(first.save(kind)) << r.said.join(" | ").toStdString();
+        other.at([&] {
+            SaidClerk his;
+            ui::ResponderScope hisScope(his);
+            EXPECT_TRUE(second->save(kind)) << his.said.join(" | ").toStdString();
+        });
+
+        // The first clerk's window open again.
+        first.open(kind, id);
         // What the window tells on opening (doctors it has no row for) is no refusal.
         r.said.clear();
 
