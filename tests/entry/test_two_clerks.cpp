@@ -346,6 +346,49 @@ TEST_F(TwoClerks, AnEntryOpenedBeforeTheClaimWasComputedIsNotSavedOverTheComputa
     EXPECT_EQ(r.said, QStringList{db::claimChangedWords()});
 }
 
+// The other clerk saves the claim's computation again, untouched, a second later: it stamps the
+// doctors' fees with the time of its save, which is no change of the claim. The entry window open
+// meanwhile saves.
+TEST_F(TwoClerks, AnotherClerksUntouchedComputationSaveRefusesNoWindow) {
+    entered();
+    const auto computeAt = [this](bool pick) {
+        second_.at([pick] {
+            SaidResponder quiet;
+            ui::ResponderScope scope(quiet);
+            auto& computing = computation::frmMedComputationACR::instance();
+            computing.setIdNum(kClaim);
+            ASSERT_TRUE(computing.Open());
+            computing.show();
+            QComboBox* list = computing.cmbpackage[0];
+            if (pick) {
+                const int at = list->findText(QStringLiteral("PNEUMONIA I"));
+                ASSERT_GE(at, 0);
+                list->setCurrentIndex(at);
+                emit list->activated(at);
+            }
+            ASSERT_TRUE(computing.cmdSave->isEnabled());
+            computing.cmdSave->click();
+            ASSERT_TRUE(computing.SavedEntry()) << quiet.said.join(" | ").toStdString();
+            computing.blnCloseWithoutPrompt = true;
+            computing.close();
+        });
+    };
+    computeAt(true);
+    const QString fees = QStringLiteral(
+        "SELECT group_concat(SavedDate, ' ') FROM Medicare.tbMedActualDoctor WHERE IDNum = '1001'");
+    const QString savedAt = one(fees);
+    auto w = open(kClaim);
+    QTest::qWait(1100);
+    computeAt(false);
+    EXPECT_NE(one(fees), savedAt) << "the untouched save stamps the doctors' fees anew";
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    typeOver(*w->txtFooter, QStringLiteral("MINE"));
+    w->cmdSave->click();
+    EXPECT_TRUE(w->blnEntrySaved) << r.said.join(" | ").toStdString();
+    EXPECT_EQ(one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'"), "MINE");
+}
+
 // ---- Generated orders of two clerks' steps
 
 // What the claim holds, as the test reads it itself: whether it is on file, and the rows the
