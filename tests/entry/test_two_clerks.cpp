@@ -1087,6 +1087,20 @@ struct Close : Cmd {
     void show(std::ostream& os) const override { os << "Close(clerk " << clerk << ")"; }
 };
 
+// An unraced receipt save: the first filing's receipt (in April, before today) is stored, a change
+// where the claim held another day or none; a refiling's is refused with words, since the claim
+// was refiled today, after the day picked. Whether it was stored.
+bool receiptStored(Desk& d, bool refiledBox, const QDate& picked, const QStringList& said) {
+    if (refiledBox) {
+        RC_ASSERT(said.size() == 1 && said[0].contains(QStringLiteral("is before the claim was refiled")));
+        return false;
+    }
+    RC_ASSERT(said.isEmpty());
+    if (d.firstReceipt != picked) d.changed();
+    d.firstReceipt = picked;
+    return true;
+}
+
 // A clerk records the day the insurer received the claim, in its own window opened and saved at
 // once: a change of the claim the entry windows do not show.
 struct TagReceipt : Cmd {
@@ -1096,6 +1110,7 @@ struct TagReceipt : Cmd {
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const QDate picked(2024, 4, day);
+        const Held before = d.fixture->stampNow();
         bool refiledBox = false;
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -1110,14 +1125,12 @@ struct TagReceipt : Cmd {
             w.close();
         });
         RC_ASSERT(refiledBox == (d.refiled && !d.removed()));
-        // Stored where nothing was said: a change where the claim held no receipt of that filing or
-        // another day.
-        if (r.said.isEmpty() && !d.removed()) {
-            std::optional<QDate>& held = refiledBox ? d.refiledReceipt : d.firstReceipt;
-            if (held != picked) d.changed();
-            held = picked;
+        if (d.removed()) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+        } else if (receiptStored(d, refiledBox, picked, r.said)) {
             ++figures.receipts;
         }
+        RC_ASSERT(!d.removed() || same(d.fixture->stampNow(), before));
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
@@ -1175,14 +1188,10 @@ struct SaveReceipt : Cmd {
             RC_ASSERT(saidChangedOrRemoved(r.said) || r.said.contains(db::refiledSinceShownWords()));
             RC_ASSERT(same(d.fixture->stampNow(), before));
             ++figures.receiptsRefused;
+        } else if (receiptStored(d, d.receiptRefiledBox[clerk], d.receiptPicked[clerk], r.said)) {
+            ++figures.receiptsHeldThrough;
         } else {
-            RC_ASSERT(!saidChangedOrRemoved(r.said));
-            if (r.said.isEmpty()) {
-                std::optional<QDate>& held = d.receiptRefiledBox[clerk] ? d.refiledReceipt : d.firstReceipt;
-                if (held != d.receiptPicked[clerk]) d.changed();
-                held = d.receiptPicked[clerk];
-                ++figures.receiptsHeldThrough;
-            }
+            RC_ASSERT(same(d.fixture->stampNow(), before));
         }
         holdsWhatWasStored(d);
     }
@@ -1969,8 +1978,16 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         // Half the sequences at QEL, whose computation opens the manual allocation.
         Model initial;
         initial.qel = *rc::gen::arbitrary<bool>();
+        // Both workstations on one clock, after the stay and the receipts the clerks record, a
+        // second on at every reading: a save that stamps a row with its time stamps it anew.
+        const auto tick = std::make_shared<QDateTime>(QDate(2024, 5, 2), QTime(9, 0));
+        const db::Connection::Clock clock = [tick] {
+            *tick = tick->addSecs(1);
+            return *tick;
+        };
         for (int clerk : {0, 1})
             fixture.atClerk(clerk, [&] {
+                shared::app().db().setClock(clock);
                 // The program's windows open one another as it links them.
                 shell::installLinks();
                 if (initial.qel) shared::app().settings.SiteCode = QStringLiteral("QEL");
