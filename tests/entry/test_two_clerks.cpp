@@ -1598,6 +1598,7 @@ struct OpenAllocation : Cmd {
                 dialog.setResult(QDialog::Rejected);
                 dialog.show();
                 QApplication::processEvents();
+                opened = true;
                 d_.allocationOpened[clerk_] = true;
                 d_.allocationStamp[clerk_] = d_.changes.claim;
                 d_.allocationRead[clerk_] = d_.values.allocation;
@@ -1609,6 +1610,8 @@ struct OpenAllocation : Cmd {
                 return dialog.result();
             }
             std::map<QString, long long> shownAtOpening, readAtOpening;
+            // Whether the window came up; the steps run inside it may close it before it returns.
+            bool opened = false;
 
           private:
             Desk& d_;
@@ -1625,8 +1628,8 @@ struct OpenAllocation : Cmd {
         if (!pressed) return;
         ++figures.allocationsOpened;
         // A removed claim's allocation is not opened; one opened shows what the claim held.
-        RC_ASSERT(d.allocationOpened[clerk] == !removed);
-        if (d.allocationOpened[clerk]) RC_ASSERT(r.shownAtOpening == r.readAtOpening);
+        RC_ASSERT(r.opened == !removed);
+        if (r.opened) RC_ASSERT(r.shownAtOpening == r.readAtOpening);
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "OpenAllocation(clerk " << clerk << ")"; }
@@ -1962,6 +1965,60 @@ TEST(TwoClerksWindows, TheComputationDoesNotOpenAClaimAnotherClerkRemoved) {
     r.said.clear();
     w.setIdNum(QStringLiteral("1002"));
     EXPECT_TRUE(w.Open()) << r.said.join(" | ").toStdString();
+}
+
+// At QEL a case rate picked through the look-up offers the manual allocation: pressing it opens the
+// allocation on the claim's items, and closing it by its close box stores nothing.
+TEST(TwoClerksWindows, AtQelTheManualAllocationOpensOverACaseRatePickedThroughTheLookUp) {
+    TwoClerksOrders f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    f.atClerk(0, [&] {
+        shell::installLinks();
+        shared::app().settings.SiteCode = QStringLiteral("QEL");
+    });
+    const std::map<QString, long long> stored = f.allocations();
+    f.atClerk(0, [&] {
+        auto& w = computation::frmMedComputationACR::instance();
+        {
+            LookUpClerk r;
+            ui::ResponderScope scope(r);
+            w.setIdNum(kClaim);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+            w.cmdLookPackage[0]->click();
+            EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+        }
+        ASSERT_TRUE(w.cmdManual->isVisible());
+        ASSERT_TRUE(w.cmdManual->isEnabled());
+        class ClosesAtOnce : public SaidResponder {
+          public:
+            int showModal(QDialog& dialog) override {
+                auto* a = dynamic_cast<computation::frmManualComputation*>(&dialog);
+                if (!a) return QDialog::Rejected;
+                dialog.show();
+                QApplication::processEvents();
+                opened = true;
+                rows = a->grdManualAllocation->rowCount();
+                a->reject();
+                if (dialog.isVisible()) dialog.hide();
+                return QDialog::Rejected;
+            }
+            bool opened = false;
+            int rows = 0;
+        } r;
+        {
+            ui::ResponderScope scope(r);
+            w.cmdManual->click();
+        }
+        EXPECT_TRUE(r.opened);
+        EXPECT_GT(r.rows, 0);
+        EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    });
+    EXPECT_EQ(f.allocations(), stored);
 }
 
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
