@@ -280,6 +280,11 @@ SaveResult saveComputation(const SaveInput& in) {
                 QStringLiteral("The computation of claim %1 was not saved: its admission cannot be found.")
                     .arg(in.idNum.trimmed())};
     try {
+        // A claim another clerk changed or removed since the window opened is refused before the
+        // clerk's choices are checked: he is not asked to mend them for a save that cannot be made.
+        if (in.loaded)
+            if (const std::optional<QString> refusal = db::claimChangeRefusal(c, *in.loaded))
+                return failedSave(number, *refusal);
         if (in.creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};
         if (const QString pair = caseRatePairRefusal(in); !pair.isEmpty()) return failedSave(number, pair);

@@ -105,6 +105,11 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         // A computation is kept under the registration it was opened for, never under an empty number.
         if (in.recordIdNumber.trimmed().isEmpty() || number.isEmpty())
             return {SaveOutcome::Failed, registrationNotFoundMessage(in.idNum)};
+        // A visit another clerk changed or removed since the window opened is refused before the
+        // clerk's choices are checked: he is not asked to mend them for a save that cannot be made.
+        if (in.loaded)
+            if (const std::optional<QString> refusal = db::claimChangeRefusal(c, *in.loaded))
+                return failedSave(number, *refusal);
         const bool creditMemo = in.creditMemo && !in.firstGeneration;
         if (creditMemo && in.creditMemoNumber.trimmed().isEmpty())
             return {SaveOutcome::RefusedNoCreditMemo, noCreditMemoNumberMessage()};

@@ -963,7 +963,7 @@ TEST(OutPatientWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         expectCaseRatePicked(r, "PNEU");
         w.cmdLookPackage[0]->click();
         ASSERT_TRUE(w.cmdSave->isEnabled());
-        otherClerk(f.db(), "5001B", race.step);
+        otherClerk(f, "5001B", race.step, false);
         const db::ClaimStamp before = db::takeClaimStamp(f.db(), "5001B");
         if (!race.words.isEmpty()) r.expectMessage(race.words);
         w.cmdSave->click();

@@ -1018,7 +1018,7 @@ TEST(ComputationWindow, RecomputeOfAClaimAnotherClerkRemovedStoresNothing) {
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_TRUE(w.cmdRecompute->isEnabled());
-    otherClerk(f.db(), "1001", OtherClerk::RemovesTheClaim);
+    otherClerk(f, "1001", OtherClerk::RemovesTheClaim);
     const db::ClaimStamp before = db::takeClaimStamp(f.db(), "1001");
     r.expectMessage(db::claimRemovedWords(QString()));
     w.cmdRecompute->click();
@@ -1052,9 +1052,7 @@ TEST(ComputationWindow, RecomputeAsksAfterTheSignInAndIsRefusedOverAChangeMadeMe
     computation::openings().supervisorValidation = [&](const QString& remarks) {
         order << remarks;
         // The other clerk's workstation asks no sign-off for the receipt.
-        f.context().settings.isAllowUserVerification = false;
-        otherClerk(f.db(), "1001", OtherClerk::ChangesTheClaim);
-        f.context().settings.isAllowUserVerification = true;
+        otherClerk(f, "1001", OtherClerk::ChangesTheClaim);
         return true;
     };
     r.expectMessage("Patient have been already transmitted, Do you want to Recompute?", ui::Answer::Yes);
@@ -1085,7 +1083,7 @@ TEST(ComputationWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         expectCaseRatePicked(r, "PNEU");
         w.cmdLookPackage[0]->click();
         ASSERT_TRUE(w.cmdSave->isEnabled());
-        otherClerk(f.db(), "1001", race.step);
+        otherClerk(f, "1001", race.step);
         const db::ClaimStamp before = db::takeClaimStamp(f.db(), "1001");
         if (!race.words.isEmpty()) r.expectMessage(race.words);
         w.cmdSave->click();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <array>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "claimprint/ReprintWindow.h"
 #include "claimprint/procedures.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmLookUp.h"
 #include "computation/frmManualComputation.h"
 #include "computation/frmManualComputationRules.h"
 #include "computation/frmMedComputationACR.h"
@@ -42,6 +44,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
 #include "payments/procedures.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/EntryGrid.h"
 #include "platform/ui/LetterTextEditor.h"
@@ -151,7 +154,10 @@ class TwoClerks : public EntryFixture {
     // Runs a step at a clerk's workstation: 0 the fixture's, 1 the second one.
     template <class Step>
     decltype(auto) at(int clerk, Step&& step) {
-        if (clerk == 0) return step();
+        if (clerk == 0) {
+            shared::UseContext use(context());
+            return step();
+        }
         return second_.at(std::forward<Step>(step));
     }
     db::ClaimStamp stored() { return db::takeClaimStamp(db(), kClaim); }
@@ -314,10 +320,11 @@ TEST_F(TwoClerks, AClaimPaidAndPurgedIsNotOpenedAndNotFiledAgain) {
 TEST_F(TwoClerks, AnEntryOpenedBeforeTheClaimWasComputedIsNotSavedOverTheComputation) {
     entered();
     auto w = open(kClaim);
-    auto& computing = computation::frmMedComputationACR::instance();
-    {
+    // The other clerk computes the claim at his own workstation.
+    second_.at([] {
         SaidResponder quiet;
         ui::ResponderScope scope(quiet);
+        auto& computing = computation::frmMedComputationACR::instance();
         computing.setIdNum(kClaim);
         ASSERT_TRUE(computing.Open());
         computing.show();
@@ -328,14 +335,58 @@ TEST_F(TwoClerks, AnEntryOpenedBeforeTheClaimWasComputedIsNotSavedOverTheComputa
         emit list->activated(at);
         ASSERT_TRUE(computing.cmdSave->isEnabled());
         computing.cmdSave->click();
-    }
+    });
     const db::ClaimStamp computed = stored();
+    ASSERT_EQ(one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "1");
     SaidResponder r;
     ui::ResponderScope scope(r);
-    w->cmdSave_Click();
+    w->cmdSave->click();
     EXPECT_FALSE(w->blnEntrySaved);
     EXPECT_TRUE(same(stored(), computed));
     EXPECT_EQ(r.said, QStringList{db::claimChangedWords()});
+}
+
+// The other clerk saves the claim's computation again, untouched, a second later: it stamps the
+// doctors' fees with the time of its save, which is no change of the claim. The entry window open
+// meanwhile saves.
+TEST_F(TwoClerks, AnotherClerksUntouchedComputationSaveRefusesNoWindow) {
+    entered();
+    const auto computeAt = [this](bool pick) {
+        second_.at([pick] {
+            SaidResponder quiet;
+            ui::ResponderScope scope(quiet);
+            auto& computing = computation::frmMedComputationACR::instance();
+            computing.setIdNum(kClaim);
+            ASSERT_TRUE(computing.Open());
+            computing.show();
+            QComboBox* list = computing.cmbpackage[0];
+            if (pick) {
+                const int at = list->findText(QStringLiteral("PNEUMONIA I"));
+                ASSERT_GE(at, 0);
+                list->setCurrentIndex(at);
+                emit list->activated(at);
+            }
+            ASSERT_TRUE(computing.cmdSave->isEnabled());
+            computing.cmdSave->click();
+            ASSERT_TRUE(computing.SavedEntry()) << quiet.said.join(" | ").toStdString();
+            computing.blnCloseWithoutPrompt = true;
+            computing.close();
+        });
+    };
+    computeAt(true);
+    const QString fees = QStringLiteral(
+        "SELECT group_concat(SavedDate, ' ') FROM Medicare.tbMedActualDoctor WHERE IDNum = '1001'");
+    const QString savedAt = one(fees);
+    auto w = open(kClaim);
+    QTest::qWait(1100);
+    computeAt(false);
+    EXPECT_NE(one(fees), savedAt) << "the untouched save stamps the doctors' fees anew";
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    typeOver(*w->txtFooter, QStringLiteral("MINE"));
+    w->cmdSave->click();
+    EXPECT_TRUE(w->blnEntrySaved) << r.said.join(" | ").toStdString();
+    EXPECT_EQ(one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'"), "MINE");
 }
 
 // ---- Generated orders of two clerks' steps
@@ -434,7 +485,7 @@ class TwoClerksOrders : public TwoClerks {
     }
     // The claim's two operating-room items (billed 2,000.00 and 1,500.00) among the charge lines
     // the hospital prepared for its package, the Form 1 filed for its member earlier, and the
-    // member's two confinements in other hospitals.
+    // member's two confinements in other hospitals; the case rate's illness the look-up finds.
     void prepareAllocationAndForm1() {
         for (int clerk : {0, 1})
             at(clerk, [] { directfiling::registerForm1Procedures(shared::app().db().procedures()); });
@@ -450,7 +501,10 @@ class TwoClerksOrders : public TwoClerks {
             "INSERT INTO Medicare.tbPHICOtherHospital (MemberNumber, OrderNum, ConfinementPeriod, "
             "HospitalName, RoomAndBoard, Drugs, Others, ORFee) VALUES "
             "('01-0512345678', 1, '01/02/2023-01/05/2023', 'H-ONE', 100, 0, 0, 0), "
-            "('01-0512345678', 2, '02/02/2023-02/05/2023', 'H-TWO', 200, 0, 0, 0);"));
+            "('01-0512345678', 2, '02/02/2023-02/05/2023', 'H-TWO', 200, 0, 0, 0);"
+            // The case rate's illness, which the computation's look-up finds.
+            "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+            "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 12);"));
     }
     // The claim's allocations by item code, in centavos (an item without one is left out).
     std::map<QString, long long> allocations() {
@@ -769,10 +823,11 @@ TEST_F(TwoClerks, TheEntrysOrderAndServicesSavesLeaveItsNextSaveToGoThrough) {
 
 // How many of the steps took effect over all the sequences of a run (the figures of a run).
 struct Figures {
-    int sequences = 0, computed = 0, paid = 0, purged = 0, refiled = 0, refused = 0, saved = 0;
+    int sequences = 0, computed = 0, paid = 0, purged = 0, refiled = 0, refused = 0, saved = 0, receipts = 0,
+        receiptsHeldThrough = 0, receiptsRefused = 0;
     int postsRefused = 0, postsThrough = 0, openingsRefused = 0, computationsHeldRefused = 0,
         computationsHeldThrough = 0;
-    int allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0, form1Through = 0,
+    int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0, form1Through = 0,
         form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
 };
 Figures figures;
@@ -783,31 +838,140 @@ struct Model {
     int paying = -1;  // the clerk with the payment entry open, if any (one window per program)
     std::array<bool, 2> allocating{};  // the clerk holds the manual allocation open
     std::array<bool, 2> form1{};       // the clerk holds the claim's Form 1 open
+    std::array<bool, 2> receiving{};   // the clerk holds the receipt window open on the claim
+    // At QEL the computation's look-up opens its "Manual" allocation; the allocation windows open
+    // (each modal in its clerk's program) close in the opposite order.
+    bool qel = false;
+    std::vector<int> allocationOrder;
 };
+
+// How many changes the steps had stored by a moment: of the claim, and of its manual allocation
+// (which the allocation window checks item by item).
+struct Mark {
+    int claim = 0, allocation = 0;
+    bool operator==(const Mark&) const = default;
+};
+
+// What the claim holds, as the steps that went through stored it. The test never asks the tables
+// whether a window was raced: a step that stored a change (a value typed over the one its window
+// showed and saved, a payment posted, a computation saved first, a refiling, a receipt, a purge)
+// counts it here, and a window opened before it is raced.
+struct Values {
+    bool onFile = true;
+    QString footer, admitting, diagnosis3;
+    int payments = 0;
+    bool computed = false;
+    std::map<QString, long long> allocation;
+    std::map<int, QString> confinements;
+    bool operator==(const Values&) const = default;
+};
+
+struct Desk;
+using Cmd = rc::state::Command<Model, Desk>;
 
 struct Desk {
     TwoClerksOrders* fixture = nullptr;
+    // The sequence, run in order: a modal window (the allocation) runs the steps that come while
+    // it is open from inside, as the clerk's program waits in it.
+    const rc::state::Commands<Cmd>* commands = nullptr;
+    size_t next = 0;
+    Model model;
+    // A step that failed inside a modal window, passed on once the window has closed.
+    std::exception_ptr failed;
+    void runUntil(const std::function<bool()>& done);
+    Values values;
+    Mark changes;
+    // The receipts the steps recorded, the first filing's and the refiling's, and whether the
+    // claim was refiled.
+    std::optional<QDate> firstReceipt, refiledReceipt;
+    bool refiled = false;
     std::array<std::unique_ptr<entry::EntryWindow>, 2> window;
-    std::array<Held, 2> openedAt;
+    std::array<Mark, 2> openedAt;
     std::array<bool, 2> openedRemoved{};  // opened on a claim another clerk had removed
-    Held payOpenedAt;
-    std::array<Held, 2> computationOpenedAt;
+    Mark payOpenedAt;
+    bool payOpenedRemoved = false;
+    std::array<Mark, 2> computationOpenedAt;
     std::array<bool, 2> computationOpened{};
-    // The manual allocation: whether it opened, the claim as it last opened or stored it, and each
-    // item's allocation as it last read or stored it (in centavos).
+    // What each computation window showed when it opened on the claim: its figures, case rates and
+    // doctors' fees.
+    std::array<QStringList, 2> computationShown;
+    // The manual allocation: whether it opened, the claim's changes when it last opened or stored,
+    // and each item's allocation as it last read or stored it (in centavos).
     std::array<bool, 2> allocationOpened{};
-    std::array<Held, 2> allocationStamp;
+    std::array<bool, 2> allocationClosed{};
+    std::array<long long, 2> allocatable{};  // the package amount the computation handed it, in centavos
+    std::array<int, 2> allocationStamp{};
     std::array<std::map<QString, long long>, 2> allocationRead;
-    // Form 1: the window, the claim as it opened it, the member's confinements as it loaded them.
+    // Form 1: the window, the changes when it opened, the member's confinements as it loaded them.
     std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
-    std::array<Held, 2> form1Stamp;
+    std::array<Mark, 2> form1Stamp;
     std::array<std::map<int, QString>, 2> form1Read;
+    // The receipt window: the changes when it opened, whether the claim was removed then, whether
+    // it shows the refiling's box, and the day picked.
+    std::array<Mark, 2> receiptOpenedAt;
+    std::array<bool, 2> receiptOpenedRemoved{};
+    std::array<bool, 2> receiptRefiledBox{};
+    std::array<QDate, 2> receiptPicked;
     // Whether a clerk's purge took the claim off the file (the steps bring it back no more).
     bool purged = false;
     bool removed() const { return purged; }
+    void changed() { ++changes.claim; }
 };
 
-using Cmd = rc::state::Command<Model, Desk>;
+// What the claim holds now, read from its tables.
+Values storedValues(TwoClerksOrders& f) {
+    Values v;
+    v.onFile = f.one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
+                     "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
+    v.confinements = f.confinements();
+    if (!v.onFile) return v;
+    v.footer = f.footerStored();
+    v.admitting = f.admittingStored();
+    v.diagnosis3 = f.one("SELECT ifnull(max(Diagnosis), '') FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
+                         "AND DiagID = '3'");
+    v.payments = f.payments().toInt();
+    v.computed = f.one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'") != "0";
+    v.allocation = f.allocations();
+    return v;
+}
+
+std::string describe(const Values& v) {
+    std::ostringstream os;
+    os << "onFile " << v.onFile << ", footer '" << v.footer.toStdString() << "', admitting '"
+       << v.admitting.toStdString() << "', row 3 '" << v.diagnosis3.toStdString() << "', payments "
+       << v.payments << ", computed " << v.computed << ", allocation";
+    for (const auto& [code, cents] : v.allocation) os << ' ' << code.toStdString() << '=' << cents;
+    os << ", confinements";
+    for (const auto& [n, text] : v.confinements) os << ' ' << n << '=' << text.toStdString();
+    return os.str();
+}
+
+// After every step: the claim holds what the steps that went through stored, so no save put back
+// a value another clerk stored. A removed claim holds nothing the steps look at.
+void holdsWhatWasStored(Desk& d) {
+    Values now = storedValues(*d.fixture);
+    Values expected = d.values;
+    if (!expected.onFile) expected = Values{false, {}, {}, {}, 0, false, {}, expected.confinements};
+    if (!(now == expected)) {
+        RC_FAIL("the claim holds " + describe(now) + "; the steps stored " + describe(expected));
+    }
+}
+
+bool saidChangedOrRemoved(const QStringList& said);
+
+void Desk::runUntil(const std::function<bool()>& done) {
+    while (!failed && !done() && commands && next < commands->size()) {
+        const std::shared_ptr<const Cmd>& step = (*commands)[next++];
+        const Model before = model;
+        step->checkPreconditions(before);
+        step->apply(model);
+        try {
+            step->run(before, *this);
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    }
+}
 
 struct Open : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
@@ -815,7 +979,7 @@ struct Open : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = true; }
     void run(const Model&, Desk& d) const override {
-        d.openedAt[clerk] = d.fixture->stampNow();
+        d.openedAt[clerk] = d.changes;
         d.openedRemoved[clerk] = d.removed();
         SaidResponder r;
         {
@@ -826,8 +990,14 @@ struct Open : Cmd {
         if (d.openedRemoved[clerk]) {
             RC_ASSERT(r.said == QStringList{db::claimRemovedWords(QStringLiteral("it was not opened."))});
             ++figures.openingsRefused;
-        } else
+        } else {
             RC_ASSERT(r.said.isEmpty());
+            // It shows what the steps stored.
+            const entry::EntryWindow& w = *d.window[clerk];
+            RC_ASSERT(w.txtFooter->text().trimmed() == d.values.footer);
+            RC_ASSERT(w.txtAdmDx->text().trimmed() == d.values.admitting);
+            RC_ASSERT(w.geDx->TextMatrix(3, 1).trimmed() == d.values.diagnosis3);
+        }
     }
     void show(std::ostream& os) const override {
         os << "Open(clerk " << clerk << ", generation " << generation << ")";
@@ -851,6 +1021,7 @@ struct Type : Cmd {
             typeOver(*w.txtAdmDx, text);
         else
             typeIntoCell(*w.geDx, 3, 1, text);
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
         os << "Type(clerk " << clerk << ", box " << box << ", word " << word << ")";
@@ -863,12 +1034,12 @@ struct Save : Cmd {
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
-        const Held& opened = d.openedAt[clerk];
         const bool removedAtOpening = d.openedRemoved[clerk];
-        const bool raced = !same(before, opened) || removedAtOpening;
+        const bool raced = !(d.openedAt[clerk] == d.changes) || removedAtOpening;
         entry::EntryWindow& w = *d.window[clerk];
         const QString footer = w.txtFooter->text().trimmed();
         const QString admitting = w.txtAdmDx->text().trimmed();
+        const QString diagnosis3 = w.geDx->TextMatrix(3, 1).trimmed();
         SaidResponder r;
         {
             ui::ResponderScope scope(r);
@@ -882,20 +1053,22 @@ struct Save : Cmd {
             // Refused with words, nothing stored; the clerk closes the window.
             RC_ASSERT(!w.blnEntrySaved);
             RC_ASSERT(r.said.size() == 1);
-            RC_ASSERT(r.said[0] == ((opened.onFile || removedAtOpening) && !before.onFile
-                                        ? db::claimRemovedWords()
-                                        : db::claimChangedWords()));
+            RC_ASSERT(r.said[0] == (d.removed() ? db::claimRemovedWords() : db::claimChangedWords()));
             RC_ASSERT(same(after, before));
             ++figures.refused;
         } else {
-            // Nobody raced it: stored as the window holds it.
+            // Nobody raced it: stored as the window holds it, a change where it holds other values.
             RC_ASSERT(r.said.isEmpty());
             RC_ASSERT(w.blnEntrySaved);
-            RC_ASSERT(d.fixture->footerStored() == footer);
-            RC_ASSERT(d.fixture->admittingStored() == admitting);
+            Values& v = d.values;
+            if (v.footer != footer || v.admitting != admitting || v.diagnosis3 != diagnosis3) d.changed();
+            v.footer = footer;
+            v.admitting = admitting;
+            v.diagnosis3 = diagnosis3;
             ++figures.saved;
         }
         d.window[clerk].reset();
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Save(clerk " << clerk << ")"; }
 };
@@ -909,31 +1082,120 @@ struct Close : Cmd {
         const Held before = d.fixture->stampNow();
         d.window[clerk].reset();
         RC_ASSERT(same(d.fixture->stampNow(), before));
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Close(clerk " << clerk << ")"; }
 };
+
+// An unraced receipt save: the first filing's receipt (in April, before today) is stored, a change
+// where the claim held another day or none; a refiling's is refused with words, since the claim
+// was refiled today, after the day picked. Whether it was stored.
+bool receiptStored(Desk& d, bool refiledBox, const QDate& picked, const QStringList& said) {
+    if (refiledBox) {
+        RC_ASSERT(said.size() == 1 && said[0].contains(QStringLiteral("is before the claim was refiled")));
+        return false;
+    }
+    RC_ASSERT(said.isEmpty());
+    if (d.firstReceipt != picked) d.changed();
+    d.firstReceipt = picked;
+    return true;
+}
 
 // A clerk records the day the insurer received the claim, in its own window opened and saved at
 // once: a change of the claim the entry windows do not show.
 struct TagReceipt : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     int day = *rc::gen::inRange(1, 28);
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.receiving[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
+        const QDate picked(2024, 4, day);
+        const Held before = d.fixture->stampNow();
+        bool refiledBox = false;
+        SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             auto& w = payments::followup::frmPHICReceived::instance();
             w.setIdNum(kClaim);
             w.show();
-            w.dtReceived->setDate(QDate(2024, 4, day));
-            SaidResponder r;
+            // A refiled claim's receipt is the refiling's, in its own box.
+            refiledBox = w.dtRefiledReceived->isVisible();
+            (refiledBox ? w.dtRefiledReceived : w.dtReceived)->setDate(picked);
             ui::ResponderScope scope(r);
             w.cmdSave->click();
             w.close();
         });
+        RC_ASSERT(refiledBox == (d.refiled && !d.removed()));
+        if (d.removed()) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+        } else if (receiptStored(d, refiledBox, picked, r.said)) {
+            ++figures.receipts;
+        }
+        RC_ASSERT(!d.removed() || same(d.fixture->stampNow(), before));
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
         os << "TagReceipt(clerk " << clerk << ", day " << day << ")";
     }
+};
+
+// The receipt window as a raced window: a clerk opens it on the claim and picks the day in the box
+// it shows; other steps may come before he saves.
+struct OpenReceipt : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int day = *rc::gen::inRange(1, 28);
+    void checkPreconditions(const Model& m) const override { RC_PRE(!m.receiving[clerk]); }
+    void apply(Model& m) const override { m.receiving[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        const Held before = d.fixture->stampNow();
+        d.receiptOpenedAt[clerk] = d.changes;
+        d.receiptOpenedRemoved[clerk] = d.removed();
+        d.receiptPicked[clerk] = QDate(2024, 4, day);
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            auto& w = payments::followup::frmPHICReceived::instance();
+            w.setIdNum(kClaim);
+            w.show();
+            d.receiptRefiledBox[clerk] = w.dtRefiledReceived->isVisible();
+            (d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived)->setDate(d.receiptPicked[clerk]);
+        });
+        RC_ASSERT(same(d.fixture->stampNow(), before));
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override {
+        os << "OpenReceipt(clerk " << clerk << ", day " << day << ")";
+    }
+};
+
+// The clerk with the receipt window open presses Save and closes it: refused with words, storing
+// nothing, where the claim was changed or removed since the window opened; stored otherwise.
+struct SaveReceipt : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.receiving[clerk]); }
+    void apply(Model& m) const override { m.receiving[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        const Held before = d.fixture->stampNow();
+        const bool raced = !(d.receiptOpenedAt[clerk] == d.changes) || d.receiptOpenedRemoved[clerk];
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::followup::frmPHICReceived::instance();
+            w.cmdSave->click();
+            w.close();
+        });
+        if (raced) {
+            // A refiling since it opened is named as such.
+            RC_ASSERT(saidChangedOrRemoved(r.said) || r.said.contains(db::refiledSinceShownWords()));
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ++figures.receiptsRefused;
+        } else if (receiptStored(d, d.receiptRefiledBox[clerk], d.receiptPicked[clerk], r.said)) {
+            ++figures.receiptsHeldThrough;
+        } else {
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "SaveReceipt(clerk " << clerk << ")"; }
 };
 
 // Picks the case rate the computation's list shows, where it is not picked and the list is enabled.
@@ -945,6 +1207,37 @@ void pickTheCaseRate(computation::frmMedComputationACR& w) {
         emit list->activated(at);
     }
 }
+
+// What a computation window shows to be saved: its figures, its case rates and their codes, and
+// the doctors' fees. A save that went through stored a change where it shows other than it
+// showed when it opened.
+QStringList computationShownNow(computation::frmMedComputationACR& w) {
+    QStringList shown;
+    for (ui::EntryGrid* grid : {w.geCompute, w.geDoctor})
+        for (int r = 0; r < grid->Rows(); ++r)
+            for (int c = 0; c < grid->Cols(); ++c) shown << grid->TextMatrix(r, c).trimmed();
+    for (int i = 0; i < 2; ++i)
+        shown << w.lblCaseRates[i]->text() << w.cmbPackageID[i]->currentText() << w.cmbpackage[i]->currentText();
+    return shown;
+}
+
+// Picks the case rate with the look-up, as the clerk does: searches it and selects the first row.
+class LookUpClerk : public SaidResponder {
+  public:
+    int showModal(QDialog& d) override {
+        auto* look = dynamic_cast<computation::frmLookUp*>(&d);
+        if (!look) return QDialog::Rejected;
+        d.setResult(QDialog::Rejected);
+        look->show();
+        QTest::keyClicks(look->txtSearch, QStringLiteral("PNEU"));
+        if (look->flxPackage->rowCount() >= 1) {
+            look->flxPackage->setCurrentCell(0, 2);
+            look->cmdOptions[1]->click();
+        }
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+};
 
 // Whether a window said its claim was changed or removed by another clerk.
 bool saidChangedOrRemoved(const QStringList& said) {
@@ -959,28 +1252,47 @@ bool saidChangedOrRemoved(const QStringList& said) {
 // opened and nothing is stored.
 struct Compute : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    bool byLookUp = *rc::gen::arbitrary<bool>();
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
+        bool pressed = false, touched = false, saved = false;
+        LookUpClerk r;
         d.fixture->atClerk(clerk, [&] {
-            SaidResponder r;
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             w.setIdNum(kClaim);
             if (!w.Open()) return;
             w.show();
-            pickTheCaseRate(w);
-            if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            const QStringList opened = computationShownNow(w);
+            if (byLookUp && w.cmdLookPackage[0]->isEnabled())
+                w.cmdLookPackage[0]->click();
+            else
+                pickTheCaseRate(w);
+            pressed = w.cmdSave->isEnabled();
+            touched = computationShownNow(w) != opened;
+            if (pressed) w.cmdSave->click();
+            saved = pressed && w.SavedEntry();
             if (w.isVisible()) {
                 w.blnCloseWithoutPrompt = true;
                 w.close();
             }
         });
-        if (!before.onFile) RC_ASSERT(same(d.fixture->stampNow(), before));
-        if (!same(d.fixture->stampNow(), before)) ++figures.computed;
+        if (d.removed()) RC_ASSERT(!pressed && same(d.fixture->stampNow(), before));
+        // Opened and saved at once: nobody raced it. Its first save computes the claim; a later one
+        // stores a change only where the window shows other figures than it opened with.
+        if (!d.removed()) RC_ASSERT(!saidChangedOrRemoved(r.said));
+        if (saved && (!d.values.computed || touched)) {
+            d.values.computed = true;
+            d.changed();
+            ++figures.computed;
+        }
+        holdsWhatWasStored(d);
     }
-    void show(std::ostream& os) const override { os << "Compute(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "Compute(clerk " << clerk << (byLookUp ? ", by the look-up)" : ")");
+    }
 };
 
 // The computation window as a raced window: a clerk opens it on the claim and picks the case rate
@@ -988,12 +1300,14 @@ struct Compute : Cmd {
 // opened.
 struct OpenComputation : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    bool byLookUp = *rc::gen::arbitrary<bool>();
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
     void apply(Model& m) const override { m.computing[clerk] = true; }
     void run(const Model&, Desk& d) const override {
-        d.computationOpenedAt[clerk] = d.fixture->stampNow();
+        const Held before = d.fixture->stampNow();
+        d.computationOpenedAt[clerk] = d.changes;
         const bool removed = d.removed();
-        SaidResponder r;
+        LookUpClerk r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
@@ -1001,13 +1315,20 @@ struct OpenComputation : Cmd {
             d.computationOpened[clerk] = w.Open();
             if (!d.computationOpened[clerk]) return;
             w.show();
-            pickTheCaseRate(w);
+            d.computationShown[clerk] = computationShownNow(w);
+            if (byLookUp && w.cmdLookPackage[0]->isEnabled())
+                w.cmdLookPackage[0]->click();
+            else
+                pickTheCaseRate(w);
         });
         // Opening stores nothing; a removed claim is said to be removed and not opened.
-        RC_ASSERT(same(d.fixture->stampNow(), d.computationOpenedAt[clerk]));
+        RC_ASSERT(same(d.fixture->stampNow(), before));
         RC_ASSERT(d.computationOpened[clerk] == !removed);
+        holdsWhatWasStored(d);
     }
-    void show(std::ostream& os) const override { os << "OpenComputation(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "OpenComputation(clerk " << clerk << (byLookUp ? ", by the look-up)" : ")");
+    }
 };
 
 // The clerk with the computation open saves it, where Save is enabled, and closes it: refused with
@@ -1015,19 +1336,22 @@ struct OpenComputation : Cmd {
 // said otherwise.
 struct SaveComputation : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.computing[clerk]); }
+    // The allocation it opened is modal: the computation waits for it.
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.computing[clerk] && !m.allocating[clerk]); }
     void apply(Model& m) const override { m.computing[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
-        const bool raced = !same(before, d.computationOpenedAt[clerk]);
+        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
         SaidResponder r;
-        bool pressed = false;
+        bool pressed = false, touched = false, saved = false;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             if (!d.computationOpened[clerk]) return;
             pressed = w.cmdSave->isEnabled();
+            touched = computationShownNow(w) != d.computationShown[clerk];
             if (pressed) w.cmdSave->click();
+            saved = pressed && w.SavedEntry();
             if (w.isVisible()) {
                 w.blnCloseWithoutPrompt = true;
                 w.close();
@@ -1042,8 +1366,13 @@ struct SaveComputation : Cmd {
             ++figures.computationsHeldRefused;
         } else {
             RC_ASSERT(!refusedWithWords);
+            if (saved && (!d.values.computed || touched)) {
+                d.values.computed = true;
+                d.changed();
+            }
             ++figures.computationsHeldThrough;
         }
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "SaveComputation(clerk " << clerk << ")"; }
 };
@@ -1055,15 +1384,14 @@ struct Pay : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
-        const Held before = d.fixture->stampNow();
-        const QString postedBefore = d.fixture->payments();
         d.fixture->pay(clerk);
-        if (before.onFile) {
-            RC_ASSERT(d.fixture->payments().toInt() == postedBefore.toInt() + 1);
+        // Posted at once, a change of the claim; a claim not on file takes none.
+        if (!d.removed()) {
+            ++d.values.payments;
+            d.changed();
             ++figures.paid;
-        } else {
-            RC_ASSERT(d.fixture->payments() == postedBefore);
         }
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Pay(clerk " << clerk << ")"; }
 };
@@ -1075,7 +1403,8 @@ struct OpenPayment : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
     void apply(Model& m) const override { m.paying = clerk; }
     void run(const Model&, Desk& d) const override {
-        d.payOpenedAt = d.fixture->stampNow();
+        d.payOpenedAt = d.changes;
+        d.payOpenedRemoved = d.removed();
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
@@ -1106,19 +1435,21 @@ struct PostPayment : Cmd {
             w.hide();
         });
         const bool refusedWithWords = saidChangedOrRemoved(r.said);
-        if (!d.payOpenedAt.onFile) {
+        if (d.payOpenedRemoved) {
             // Opened on a claim not on file: nothing to post onto.
             RC_ASSERT(d.fixture->payments() == postedBefore);
-        } else if (!same(before, d.payOpenedAt)) {
+        } else if (!(d.payOpenedAt == d.changes)) {
             RC_ASSERT(refusedWithWords);
             RC_ASSERT(d.fixture->payments() == postedBefore);
             RC_ASSERT(same(d.fixture->stampNow(), before));
             ++figures.postsRefused;
         } else {
             RC_ASSERT(!refusedWithWords);
-            RC_ASSERT(d.fixture->payments().toInt() == postedBefore.toInt() + 1);
+            ++d.values.payments;
+            d.changed();
             ++figures.postsThrough;
         }
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "PostPayment"; }
 };
@@ -1135,11 +1466,15 @@ struct Purge : Cmd {
             ui::ResponderScope scope(r);
             deleted = testing_support::purgeInPurgingWindow(kClaim);
         });
+        // The purging window lists a claim paid, or returned unpaid; none of the steps returns it.
+        if (deleted) RC_ASSERT(!d.removed() && d.values.payments > 0);
         if (deleted) {
-            RC_ASSERT(!d.fixture->stampNow().onFile);
             d.purged = true;
+            d.values.onFile = false;
+            d.changed();
             ++figures.purged;
         }
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Purge(clerk " << clerk << ")"; }
 };
@@ -1149,15 +1484,21 @@ struct Refile : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
-        const Held before = d.fixture->stampNow();
         bool refiled = false;
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
             refiled = testing_support::refileInTransmittalWindow(kClaim);
         });
-        if (!before.onFile) RC_ASSERT(!refiled && !d.fixture->stampNow().onFile);
-        if (refiled && !same(d.fixture->stampNow(), before)) ++figures.refiled;
+        if (d.removed()) RC_ASSERT(!refiled);
+        if (refiled) {
+            // A new refiling: a receipt recorded before it was an earlier filing's.
+            d.refiled = true;
+            d.refiledReceipt.reset();
+            d.changed();
+            ++figures.refiled;
+        }
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Refile(clerk " << clerk << ")"; }
 };
@@ -1191,6 +1532,7 @@ struct Reprint : Cmd {
         });
         RC_ASSERT(!saidChangedOrRemoved(r.said));
         RC_ASSERT(same(d.fixture->stampNow(), before));
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Reprint(clerk " << clerk << ")"; }
 };
@@ -1228,37 +1570,67 @@ long long centsOf(const std::map<QString, long long>& amounts, const QString& co
     return it == amounts.end() ? 0 : it->second;
 }
 
-// The package amount the computation hands the window, in centavos: less than the two items' most,
-// so that one clerk's item and the other's together may go above it.
-constexpr long long kAllocatable = 180000;
-
-// A clerk opens the manual allocation from the computation on the claim's case rate: the window
-// lists the claim's operating-room items. A claim another clerk removed is not opened.
+// The clerk with the computation open presses its "Manual" (at QEL, once the look-up picked the
+// case rate): the allocation window lists the claim's operating-room items. It is modal: the steps
+// that come while it is open run inside it, and when it closes the computation spreads the
+// allocation over its shares where it changed. A claim another clerk removed is not opened.
 struct OpenAllocation : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.allocating[clerk]); }
-    void apply(Model& m) const override { m.allocating[clerk] = true; }
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(m.qel && m.computing[clerk] && !m.allocating[clerk]);
+    }
+    void apply(Model& m) const override {
+        m.allocating[clerk] = true;
+        m.allocationOrder.push_back(clerk);
+    }
     void run(const Model&, Desk& d) const override {
-        const Held before = d.fixture->stampNow(false);
+        d.allocationOpened[clerk] = false;
+        d.allocationClosed[clerk] = false;
+        if (!d.computationOpened[clerk]) return;
         const bool removed = d.removed();
-        SaidResponder r;
+        // Runs the steps that come while the window is open inside it.
+        class AllocationClerk : public SaidResponder {
+          public:
+            AllocationClerk(Desk& desk, int clerk) : d_(desk), clerk_(clerk) {}
+            int showModal(QDialog& dialog) override {
+                auto* w = dynamic_cast<computation::frmManualComputation*>(&dialog);
+                if (!w) return QDialog::Rejected;
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                opened = true;
+                d_.allocationOpened[clerk_] = true;
+                d_.allocationStamp[clerk_] = d_.changes.claim;
+                d_.allocationRead[clerk_] = d_.values.allocation;
+                d_.allocatable[clerk_] = std::llround(w->PackageAmount() * 100);
+                shownAtOpening = allocationShown(*w);
+                readAtOpening = d_.values.allocation;
+                d_.runUntil([this] { return d_.allocationClosed[clerk_]; });
+                if (dialog.isVisible()) dialog.hide();
+                return dialog.result();
+            }
+            std::map<QString, long long> shownAtOpening, readAtOpening;
+            // Whether the window came up; the steps run inside it may close it before it returns.
+            bool opened = false;
+
+          private:
+            Desk& d_;
+            int clerk_;
+        } r(d, clerk);
+        bool pressed = false;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
-            auto& w = computation::frmManualComputation::instance();
-            w.setPackageID(QStringLiteral("12"));
-            w.setPackageAmount(kAllocatable / 100.0);
-            w.setPackage(QStringLiteral("PNEUMONIA I"));
-            w.setPatientType(QStringLiteral("INPATIENT"));
-            w.setIdNum(kClaim);
-            d.allocationOpened[clerk] = w.Form_Load();
-            if (d.allocationOpened[clerk]) w.show();
+            auto& w = computation::frmMedComputationACR::instance();
+            pressed = w.cmdManual->isVisible() && w.cmdManual->isEnabled();
+            if (pressed) w.cmdManual->click();
         });
-        d.allocationStamp[clerk] = before;
-        d.allocationRead[clerk] = d.fixture->allocations();
-        RC_ASSERT(d.allocationOpened[clerk] == !removed);
-        RC_ASSERT(same(d.fixture->stampNow(false), before));
-        if (d.allocationOpened[clerk])
-            RC_ASSERT(allocationShown(allocationAt(d, clerk)) == d.allocationRead[clerk]);
+        if (d.failed) std::rethrow_exception(std::exchange(d.failed, nullptr));
+        if (!pressed) return;
+        ++figures.allocationsOpened;
+        // A removed claim's allocation is not opened; one opened shows what the claim held.
+        RC_ASSERT(r.opened == !removed);
+        if (r.opened) RC_ASSERT(r.shownAtOpening == r.readAtOpening);
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "OpenAllocation(clerk " << clerk << ")"; }
 };
@@ -1299,7 +1671,7 @@ struct SaveAllocation : Cmd {
     void run(const Model&, Desk& d) const override {
         if (!d.allocationOpened[clerk]) return;
         const Held before = d.fixture->stampNow(false);
-        const std::map<QString, long long> stored = d.fixture->allocations();
+        const std::map<QString, long long> stored = d.values.allocation;
         const std::map<QString, long long> shown = allocationShown(allocationAt(d, clerk));
         const std::map<QString, long long>& read = d.allocationRead[clerk];
         bool rowRaced = false;
@@ -1311,7 +1683,7 @@ struct SaveAllocation : Cmd {
             expected.erase(code);
             if (centsOf(shown, code) != 0) expected[code] = centsOf(shown, code);
         }
-        const bool claimRaced = !same(before, d.allocationStamp[clerk]);
+        const bool claimRaced = d.allocationStamp[clerk] != d.changes.claim;
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1319,28 +1691,34 @@ struct SaveAllocation : Cmd {
         });
         const std::map<QString, long long> after = d.fixture->allocations();
         const bool overPackage = r.said.contains(QStringLiteral("Insufficient allocatable amount!"));
-        RC_ASSERT(sum(after) <= kAllocatable);
+        RC_ASSERT(sum(after) <= d.allocatable[clerk]);
         if (overPackage || saidChangedOrRemoved(r.said)) {
             // Refused: nothing stored. Over the package is said only where the save would take
             // the claim above it.
             RC_ASSERT(after == stored);
             RC_ASSERT(same(d.fixture->stampNow(false), before));
             if (overPackage) {
-                RC_ASSERT(std::max(sum(shown), sum(expected)) > kAllocatable);
+                RC_ASSERT(std::max(sum(shown), sum(expected)) > d.allocatable[clerk]);
                 ++figures.allocationsOverPackage;
             } else {
                 RC_ASSERT(claimRaced || rowRaced);
                 ++figures.allocationsRefused;
             }
+            holdsWhatWasStored(d);
             return;
         }
         // Went through: nobody raced what it wrote, and it wrote only what the clerk changed.
         RC_ASSERT(r.said.isEmpty());
         RC_ASSERT(!claimRaced && !rowRaced);
         RC_ASSERT(after == expected);
+        // The computation that opened it goes on from it where it still held the claim as loaded.
+        const bool handedOn = d.computationOpenedAt[clerk] == d.changes;
+        if (expected != d.values.allocation) ++d.changes.allocation;
+        if (handedOn) d.computationOpenedAt[clerk] = d.changes;
+        d.values.allocation = expected;
         d.allocationRead[clerk] = shown;
-        d.allocationStamp[clerk] = d.fixture->stampNow(false);
         ++figures.allocationsThrough;
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "SaveAllocation(clerk " << clerk << ")"; }
 };
@@ -1348,13 +1726,23 @@ struct SaveAllocation : Cmd {
 // The clerk closes the allocation by its close box: nothing is stored.
 struct CloseAllocation : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
-    void apply(Model& m) const override { m.allocating[clerk] = false; }
+    void checkPreconditions(const Model& m) const override {
+        // The last opened closes first (RC_PRE evaluates every operand of its expression).
+        const bool last = !m.allocationOrder.empty() && m.allocationOrder.back() == clerk;
+        RC_PRE(last);
+    }
+    void apply(Model& m) const override {
+        m.allocating[clerk] = false;
+        m.allocationOrder.pop_back();
+    }
     void run(const Model&, Desk& d) const override {
         const std::map<QString, long long> stored = d.fixture->allocations();
-        d.fixture->atClerk(clerk, [] { computation::frmManualComputation::instance().reject(); });
+        if (d.allocationOpened[clerk])
+            d.fixture->atClerk(clerk, [] { computation::frmManualComputation::instance().reject(); });
         d.allocationOpened[clerk] = false;
+        d.allocationClosed[clerk] = true;
         RC_ASSERT(d.fixture->allocations() == stored);
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "CloseAllocation(clerk " << clerk << ")"; }
 };
@@ -1379,6 +1767,7 @@ struct OpenForm1 : Cmd {
     void apply(Model& m) const override { m.form1[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
+        d.form1Stamp[clerk] = d.changes;
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
             ui::ResponderScope scope(r);
@@ -1389,13 +1778,13 @@ struct OpenForm1 : Cmd {
             d.form1[clerk]->Form_Load();
             d.form1[clerk]->show();
         });
-        d.form1Stamp[clerk] = before;
-        d.form1Read[clerk] = d.fixture->confinements();
+        d.form1Read[clerk] = d.values.confinements;
         RC_ASSERT(same(d.fixture->stampNow(), before));
         // The claim's Form 1 names its member and lists his rows; a claim another clerk removed
         // keeps no Form 1, and the window names no member.
         RC_ASSERT(d.form1[clerk]->txtMemNumber->text().trimmed().isEmpty() == !before.onFile);
         if (before.onFile) RC_ASSERT(confinementsShown(*d.form1[clerk]) == d.form1Read[clerk]);
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "OpenForm1(clerk " << clerk << ")"; }
 };
@@ -1430,7 +1819,7 @@ struct DeleteConfinement : Cmd {
         const int order = w.geList->TextMatrix(row, 11).trimmed().toInt();
         std::map<int, QString>& read = d.form1Read[clerk];
         if (!read.contains(order)) return;
-        const std::map<int, QString> before = d.fixture->confinements();
+        const std::map<int, QString> before = d.values.confinements;
         const bool raced = !before.contains(order) || before.at(order) != read.at(order);
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -1443,6 +1832,7 @@ struct DeleteConfinement : Cmd {
             RC_ASSERT(r.said == QStringList{db::claimChangedWords()});
             RC_ASSERT(after == before);
             ++figures.confinementDeletesRefused;
+            holdsWhatWasStored(d);
             return;
         }
         RC_ASSERT(r.said.isEmpty());
@@ -1454,8 +1844,10 @@ struct DeleteConfinement : Cmd {
             return left;
         };
         RC_ASSERT(after == renumbered(before));
+        d.values.confinements = after;
         read = renumbered(read);
         ++figures.confinementsDeleted;
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
         os << "DeleteConfinement(clerk " << clerk << ", row " << row << ")";
@@ -1472,7 +1864,7 @@ struct SaveForm1 : Cmd {
     void run(const Model&, Desk& d) const override {
         directfiling::frmForm1Entry& w = *d.form1[clerk];
         const Held before = d.fixture->stampNow();
-        const std::map<int, QString> stored = d.fixture->confinements();
+        const std::map<int, QString> stored = d.values.confinements;
         const std::map<int, QString> shown = confinementsShown(w);
         const std::map<int, QString>& read = d.form1Read[clerk];
         bool rowRaced = false;
@@ -1483,7 +1875,7 @@ struct SaveForm1 : Cmd {
                        stored.at(order) != read.at(order);
             expected[order] = text;
         }
-        const bool raced = !same(before, d.form1Stamp[clerk]) || rowRaced;
+        const bool raced = !(d.form1Stamp[clerk] == d.changes) || rowRaced;
         const bool named = !w.txtMemNumber->text().trimmed().isEmpty();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -1499,11 +1891,14 @@ struct SaveForm1 : Cmd {
             RC_ASSERT(after == stored);
             RC_ASSERT(same(d.fixture->stampNow(), before));
             ++figures.form1Refused;
+            holdsWhatWasStored(d);
             return;
         }
         RC_ASSERT(r.said.isEmpty());
         RC_ASSERT(after == expected);
+        d.values.confinements = expected;
         ++figures.form1Through;
+        holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "SaveForm1(clerk " << clerk << ")"; }
 };
@@ -1572,6 +1967,60 @@ TEST(TwoClerksWindows, TheComputationDoesNotOpenAClaimAnotherClerkRemoved) {
     EXPECT_TRUE(w.Open()) << r.said.join(" | ").toStdString();
 }
 
+// At QEL a case rate picked through the look-up offers the manual allocation: pressing it opens the
+// allocation on the claim's items, and closing it by its close box stores nothing.
+TEST(TwoClerksWindows, AtQelTheManualAllocationOpensOverACaseRatePickedThroughTheLookUp) {
+    TwoClerksOrders f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    f.atClerk(0, [&] {
+        shell::installLinks();
+        shared::app().settings.SiteCode = QStringLiteral("QEL");
+    });
+    const std::map<QString, long long> stored = f.allocations();
+    f.atClerk(0, [&] {
+        auto& w = computation::frmMedComputationACR::instance();
+        {
+            LookUpClerk r;
+            ui::ResponderScope scope(r);
+            w.setIdNum(kClaim);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+            w.cmdLookPackage[0]->click();
+            EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+        }
+        ASSERT_TRUE(w.cmdManual->isVisible());
+        ASSERT_TRUE(w.cmdManual->isEnabled());
+        class ClosesAtOnce : public SaidResponder {
+          public:
+            int showModal(QDialog& dialog) override {
+                auto* a = dynamic_cast<computation::frmManualComputation*>(&dialog);
+                if (!a) return QDialog::Rejected;
+                dialog.show();
+                QApplication::processEvents();
+                opened = true;
+                rows = a->grdManualAllocation->rowCount();
+                a->reject();
+                if (dialog.isVisible()) dialog.hide();
+                return QDialog::Rejected;
+            }
+            bool opened = false;
+            int rows = 0;
+        } r;
+        {
+            ui::ResponderScope scope(r);
+            w.cmdManual->click();
+        }
+        EXPECT_TRUE(r.opened);
+        EXPECT_GT(r.rows, 0);
+        EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    });
+    EXPECT_EQ(f.allocations(), stored);
+}
+
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(40, 25, [] {
         ++figures.sequences;
@@ -1580,18 +2029,41 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         fixture.prepareAllocationAndForm1();
         Desk desk;
         desk.fixture = &fixture;
+        desk.values = storedValues(fixture);
         // Half the claims start paid, as the purging window's lists show them.
         if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
-        rc::state::check(
-            Model{}, desk,
-            // The two raced windows' steps twice: their saves and posts meet the other
-            // clerk's steps, raced and not, as often as those come.
+        // Half the sequences at QEL, whose computation opens the manual allocation.
+        Model initial;
+        initial.qel = *rc::gen::arbitrary<bool>();
+        // Both workstations on one clock, after the stay and the receipts the clerks record, a
+        // second on at every reading: a save that stamps a row with its time stamps it anew.
+        const auto tick = std::make_shared<QDateTime>(QDate(2024, 5, 2), QTime(9, 0));
+        const db::Connection::Clock clock = [tick] {
+            *tick = tick->addSecs(1);
+            return *tick;
+        };
+        for (int clerk : {0, 1})
+            fixture.atClerk(clerk, [&] {
+                shared::app().db().setClock(clock);
+                // The program's windows open one another as it links them.
+                shell::installLinks();
+                if (initial.qel) shared::app().settings.SiteCode = QStringLiteral("QEL");
+            });
+        const rc::state::Commands<Cmd> steps = *rc::state::gen::commands(
+            initial,
+            // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
+            // raced and not, as often as those come.
             rc::state::gen::execOneOfWithArgs<
-                Open, Open, Type, Save, Save, Close, TagReceipt, Compute, Pay, OpenPayment, OpenPayment,
-                PostPayment, PostPayment, Purge, Refile, OpenComputation, SaveComputation, OpenAllocation,
-                OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
-                CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement, DeleteConfinement,
-                SaveForm1, SaveForm1, Reprint>());
+                Open, Open, Type, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt, SaveReceipt, Compute,
+                Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile, OpenComputation,
+                OpenComputation, SaveComputation, SaveComputation, OpenAllocation, OpenAllocation, TypeAllocation,
+                TypeAllocation, SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1,
+                OpenForm1, TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1,
+                Reprint>());
+        desk.commands = &steps;
+        desk.model = initial;
+        desk.runUntil([] { return false; });
+        if (desk.failed) std::rethrow_exception(std::exchange(desk.failed, nullptr));
         payments::frmPayment::instance().hide();
         for (int clerk : {0, 1})
             fixture.atClerk(clerk, [&] {
@@ -1600,15 +2072,18 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 w.close();
                 computation::frmManualComputation::instance().reject();
                 desk.form1[clerk].reset();
+                payments::followup::frmPHICReceived::instance().hide();
             });
     });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
               << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
               << figures.refiled << ", payment entry posts " << figures.postsThrough << " through and "
-              << figures.postsRefused << " refused, openings of a removed claim refused "
+              << figures.postsRefused << " refused, receipts " << figures.receipts << " at once and held "
+              << figures.receiptsHeldThrough << " through and " << figures.receiptsRefused
+              << " refused, openings of a removed claim refused "
               << figures.openingsRefused << ", held computations " << figures.computationsHeldThrough
-              << " through and " << figures.computationsHeldRefused << " refused, allocation saves "
+              << " through and " << figures.computationsHeldRefused << " refused, allocations opened " << figures.allocationsOpened << ", allocation saves "
               << figures.allocationsThrough << " through, " << figures.allocationsRefused << " refused and "
               << figures.allocationsOverPackage << " over the package, Form 1 saves " << figures.form1Through
               << " through and " << figures.form1Refused << " refused, confinements deleted "

@@ -20,6 +20,8 @@ class DemoSignedIn {
     bool signedIn() const { return ok_; }
     db::Connection& db() { return scope_.context().db(); }
     shared::AppContext& context() { return scope_.context(); }
+    // The demo's data folder, which a second workstation opens too.
+    QString folder() const { return dir_.path(); }
     // The day the demo was made as of.
     QDate today;
 

@@ -14,8 +14,9 @@ namespace {
 
 const QString kWhere = QStringLiteral("ClaimStamp");
 
-// Columns that say who stored a row and when, print marks, and the flags a window stores the
-// moment the clerk ticks them: no save writes them back from what it loaded.
+// Columns that say who stored a row and when (a computation stamps its doctors' fees and its credit
+// memo with the time of every save), print marks, and the flags a window stores the moment the
+// clerk ticks them: no save writes them back from what it loaded.
 bool leftOut(const QString& column) {
     static const QSet<QString> columns = {
         QStringLiteral("userid"),          QStringLiteral("datesaved"),
@@ -24,7 +25,8 @@ bool leftOut(const QString& column) {
         QStringLiteral("trackingnumber"),  QStringLiteral("isform2printed"),
         QStringLiteral("form2printed"),    QStringLiteral("forpurging"),
         QStringLiteral("isletterprinted"), QStringLiteral("isletterprintedrth"),
-        QStringLiteral("updatedate")};
+        QStringLiteral("updatedate"),      QStringLiteral("saveddate"),
+        QStringLiteral("cmdate")};
     return columns.contains(column.toLower());
 }
 
