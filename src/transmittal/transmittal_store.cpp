@@ -5,6 +5,7 @@
 #include "platform/db/ClaimReceipt.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
@@ -238,7 +239,7 @@ int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDat
         where += QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
         params.push_back(memberTypeNumber(kind));
         if (site == QLatin1String("QEL")) {
-            where += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+            where += QStringLiteral(" AND %1 = ?").arg(db::transmittalCategorySql(QStringLiteral("A")));
             params.push_back(memberSubType(kind));
         }
     }
