@@ -486,6 +486,173 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
 
 namespace {
 
+// The transmittal categories whose lists hold each claim at QEL: the picker's lists of the claims
+// ready for a transmittal, and the lists of the claims transmitted (or refiled) on a day, each
+// asked of every category of its member type as the transmittal window asks it. `only` limits the
+// transmitted lists to the days of those claims.
+std::map<QString, QStringList> categoriesListing(db::Connection& c, const QStringList& only = {}) {
+    std::map<QString, QStringList> held;
+    const char* const types[] = {"SSS", "GSIS"};
+    for (int t = 0; t < 2; ++t) {
+        for (int option = 0; option < 3; ++option) {
+            transmittal::TransmittalKind kind;
+            kind.site = QStringLiteral("QEL");
+            kind.typeIndex = t;
+            kind.typeText = QLatin1String(types[t]);
+            kind.subTypeOption = option;
+            const QString category = transmittal::memberSubType(kind);
+            transmittal::PickerRequest picker;
+            picker.site = kind.site;
+            picker.memberType = transmittal::memberTypeNumber(kind);
+            picker.memberSubType = category;
+            const db::Recordset ready = transmittal::claimsForTransmittal(picker);
+            for (int r = 0; r < ready.recordCount(); ++r)
+                held[ready.at(r, QStringLiteral("IdNum")).toText()] << QStringLiteral("ready ") + category;
+        }
+    }
+    // Each day and kind the claims were transmitted (or refiled) under.
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT date(%1), ifnull(%2, 1), ifnull(BatchType, 'O'), claimMemberType(MemberType) FROM "
+        "Medicare.tbMedPatient WHERE %3 = 1 AND claimMemberType(MemberType) IN ('1', '2')");
+    for (const bool refiled : {false, true}) {
+        QString days = sql.arg(QLatin1String(refiled ? "RefiledDate" : "TransDate"),
+                               QLatin1String(refiled ? "RefiledBatch" : "TransBatch"),
+                               QLatin1String(refiled ? "TagRefiled" : "TagTransmittal"));
+        db::Params params;
+        if (!only.isEmpty()) {
+            days += QStringLiteral(" AND IDNum IN (%1)").arg(QStringList(only.size(), QStringLiteral("?")).join(','));
+            for (const QString& id : only) params.push_back(id);
+        }
+        const db::Recordset groups = c.query(days, params);
+        for (int g = 0; g < groups.recordCount(); ++g) {
+            transmittal::TransmittalKind kind;
+            kind.site = QStringLiteral("QEL");
+            kind.refiled = refiled;
+            kind.patientOption = groups.at(g, 1).toInt() - 1;
+            const QString letter = groups.at(g, 2).toText();
+            kind.direct = letter == QLatin1String("D");
+            kind.batchOption = QStringLiteral("HCROT").indexOf(letter);
+            kind.typeIndex = groups.at(g, 3).toInt() - 1;
+            kind.typeText = QLatin1String(types[kind.typeIndex]);
+            const QDate day = QDate::fromString(groups.at(g, 0).toText(), Qt::ISODate);
+            for (int option = 0; option < 3; ++option) {
+                kind.subTypeOption = option;
+                const QString category = transmittal::memberSubType(kind);
+                const db::Recordset listed = transmittal::transmittedList(kind, day, true);
+                for (int r = 0; r < listed.recordCount(); ++r)
+                    held[listed.at(r, 0).toText()]
+                        << (refiled ? QStringLiteral("refiled ") : QStringLiteral("sent ")) + category;
+            }
+        }
+    }
+    return held;
+}
+
+}  // namespace
+
+// At QEL a claim of an SSS or GSIS member is in the one transmittal category its window shows, a
+// claim stored without one in Employed: every computed claim waiting for a transmittal is in one
+// category's list, every transmitted claim in one category's list of its day, and a claim of each
+// window and stored category, opened after another claim, shows that category and saved untouched
+// stores nothing new and stays in that list.
+TEST(UntouchedSaves, AtQelEveryClaimIsInTheOneTransmittalCategoryItsWindowShows) {
+    SweptDemo demo(QStringLiteral("QEL"));
+    ASSERT_TRUE(demo.signedIn());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
+    const std::map<QString, QStringList> held = categoriesListing(demo.db());
+
+    const db::Recordset claims = demo.db().query(QStringLiteral(
+        "SELECT P.IDNum, ifnull(P.TransMemberType, ''), ifnull(P.TagTransmittal, 0) = 1 OR ifnull(P.TagRefiled, 0) "
+        "= 1 OR EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = P.IDNum) FROM Medicare.tbMedPatient P "
+        "WHERE claimMemberType(P.MemberType) IN ('1', '2') ORDER BY P.IDNum"));
+    QStringList wrong;
+    int listedClaims = 0, storedWithout = 0;
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString id = claims.at(r, 0).toText();
+        if (!claims.at(r, 2).toBool()) continue;  // neither computed nor transmitted: in no list yet
+        ++listedClaims;
+        if (claims.at(r, 1).toText().isEmpty()) ++storedWithout;
+        const auto it = held.find(id);
+        QStringList categories;
+        if (it != held.end())
+            for (const QString& in : it->second) categories << in.section(QLatin1Char(' '), 1);
+        categories.removeDuplicates();
+        if (categories.size() != 1) wrong << id + QStringLiteral(": ") + (it == held.end() ? QString() : it->second.join(','));
+    }
+    EXPECT_GT(storedWithout, 100);
+    EXPECT_GT(listedClaims, 150);
+    EXPECT_EQ(wrong.join('\n').toStdString(), std::string());
+
+    // A claim of each window and each stored category, in the window that saves it.
+    std::map<std::pair<Window, QString>, QString> sample;
+    for (const auto& [id, kind] : claimsByWindow(demo)) {
+        const auto it = held.find(id);
+        if (it == held.end()) continue;
+        const QString stored =
+            demo.db().query(QStringLiteral("SELECT ifnull(TransMemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                .at(0, 0)
+                .toText();
+        sample.emplace(std::make_pair(kind, stored), id);
+    }
+    ASSERT_GE(sample.size(), 4u);
+    EntryWindows entries;
+    directfiling::frmDirect direct;
+    std::map<Window, QString> shownBefore;
+    for (const auto& [id, kind] : claimsByWindow(demo)) shownBefore[kind] = id;
+    testing_support::ClaimSnapshots snapshots(demo.db());
+    const ClaimFacts facts(demo.db());
+    nameWhatASaveMayWrite(snapshots, facts);
+    QStringList sampled, changed;
+    for (const auto& [key, id] : sample) {
+        const Window kind = key.first;
+        SCOPED_TRACE(id.toStdString());
+        sampled << id;
+        const testing_support::ClaimSnapshot before = snapshots.take(id);
+        entry::MemberFrameControls* boxes = nullptr;
+        bool saved = false;
+        if (kind == Window::Direct) {
+            direct.setIdNum(shownBefore[kind]);
+            direct.Form_Load();
+            direct.setIdNum(id);
+            direct.Form_Load();
+            boxes = &direct;
+        } else {
+            entry::EntryWindow& w = entries.of(kind);
+            w.setIdNum(shownBefore[kind]);
+            w.Form_Load();
+            w.setIdNum(id);
+            w.Form_Load();
+            boxes = &w;
+        }
+        shownBefore[kind] = id;
+        int shown = -1;
+        for (int o = 0; o < 3; ++o)
+            if (boxes->optOptions[static_cast<std::size_t>(o)]->isChecked()) shown = o;
+        const QString category = held.at(id).front().section(QLatin1Char(' '), 1);
+        EXPECT_EQ(shown, QStringLiteral("EPS").indexOf(category == QLatin1String("I") ? QStringLiteral("S") : category))
+            << "stored '" << key.second.toStdString() << "', listed " << category.toStdString();
+        if (kind == Window::Direct) {
+            direct.cmdSave_Click();
+            saved = direct.isSaved;
+        } else {
+            entries.of(kind).cmdSave_Click();
+            saved = entries.of(kind).blnEntrySaved;
+        }
+        EXPECT_TRUE(saved) << demo.clerk.messages.join('\n').toStdString();
+        changed << snapshots.differences(before, snapshots.take(id));
+    }
+    EXPECT_EQ(changed.join('\n').toStdString(), std::string());
+    // Saved untouched, each stays in the list that held it.
+    const std::map<QString, QStringList> after = categoriesListing(demo.db(), sampled);
+    for (const QString& id : sampled) {
+        const auto it = after.find(id);
+        ASSERT_NE(it, after.end()) << id.toStdString();
+        EXPECT_EQ(it->second.join(',').toStdString(), held.at(id).join(',').toStdString()) << id.toStdString();
+    }
+}
+
+namespace {
+
 // Opens a claim in its entry window after the last claim of that window and saves it untouched;
 // answers whether the window saved it.
 bool saveUntouchedAfterAnother(SweptDemo& demo, const QString& id) {
@@ -996,6 +1163,8 @@ struct Desk {
     int membersPicked = 0;        // members picked from the members' list
     int daysTyped = 0;            // days typed where the window takes them
     int categoriesPicked = 0;     // transmittal categories clicked where the window shows them
+    int reprints = 0;             // Parts III and IV a second clerk reprinted of the claim
+    int batchesPrinted = 0;       // letters of the claim's transmittal batch a second clerk printed
     QStringList employers;        // employers on file, as the clerk types their numbers
 
     // The steps of the order being run, the next one to run, and the model as they leave it.
@@ -1699,6 +1868,34 @@ struct SecondClerkRecordsTheReceipt : DeskCommand {
     void show(std::ostream& os) const override { os << "a second clerk records the claim's receipt"; }
 };
 
+// A second clerk reprints the claim's Parts III and IV from one of the two batch reprint windows.
+struct SecondClerkReprints : DeskCommand {
+    bool filedClaimsWindow = *rc::gen::arbitrary<bool>();
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] {
+            if (testing_support::reprintPartsThreeAndFour(d.id(), filedClaimsWindow)) ++d.reprints;
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override {
+        os << "a second clerk reprints Parts III and IV (" << (filedClaimsWindow ? "filed claims" : "batch printing")
+           << ")";
+    }
+};
+
+// A second clerk prints the letter of the transmittal batch that holds the claim.
+struct SecondClerkPrintsTheBatch : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] {
+            if (testing_support::printTransmittalBatch(d.id())) ++d.batchesPrinted;
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk prints the claim's transmittal batch"; }
+};
+
 // A second clerk purges the claim in the purging window: found in the list of a category, marked
 // where it is not, and deleted. A claim no category lists cannot be purged.
 struct SecondClerkPurges : DeskCommand {
@@ -1807,7 +2004,7 @@ void runClerkOrders(const QString& site) {
     const auto& pool = clerks.pool;
     ASSERT_GE(pool.size(), 8u);
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
-        categoriesPicked = 0;
+        categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
     testsupport::checkProperty(30, 30, [&] {
         // The order's work is undone at its end: the next starts from the demo as made.
         db::Transaction order(demo.db());
@@ -1819,7 +2016,8 @@ void runClerkOrders(const QString& site) {
                                               AddDiagnosis, RemoveDiagnosis, AddOrRemoveDoctor, ChangeDischarge,
                                               PickMember, Save, CloseWithoutSaving, FormOneMemberSave,
                                               SecondClerkRefiles, SecondClerkRecordsTheReceipt, SecondClerkPurges,
-                                              SecondClerkDeletesTheFiler>());
+                                              SecondClerkDeletesTheFiler, SecondClerkReprints,
+                                              SecondClerkPrintsTheBatch>());
         desk.run(steps);
         ++orders;
         secondClerksChanges += desk.secondClerksChanges;
@@ -1827,6 +2025,8 @@ void runClerkOrders(const QString& site) {
         membersPicked += desk.membersPicked;
         daysTyped += desk.daysTyped;
         categoriesPicked += desk.categoriesPicked;
+        reprints += desk.reprints;
+        batchesPrinted += desk.batchesPrinted;
     });
     testing::Test::RecordProperty("orders", orders);
     testing::Test::RecordProperty("secondClerksChanges", secondClerksChanges);
@@ -1835,7 +2035,7 @@ void runClerkOrders(const QString& site) {
     std::cout << "[ property ] " << (site.isEmpty() ? std::string("DEMO") : site.toStdString()) << ": orders "
               << orders << ", second clerk's changes " << secondClerksChanges << ", Form 1 saves " << formOneSaves
               << ", members picked " << membersPicked << ", days typed " << daysTyped << ", categories picked "
-              << categoriesPicked << std::endl;
+              << categoriesPicked << ", reprints " << reprints << ", batch letters " << batchesPrinted << std::endl;
     // At QEL the clerk clicked the transmittal categories the window shows there.
     if (site == QLatin1String("QEL")) {
         EXPECT_GT(categoriesPicked, 0);
@@ -1845,6 +2045,8 @@ void runClerkOrders(const QString& site) {
     EXPECT_GT(secondClerksChanges, 0);
     EXPECT_GT(formOneSaves, 0);
     EXPECT_GT(membersPicked, 0);
+    EXPECT_GT(reprints, 0);
+    EXPECT_GT(batchesPrinted, 0);
 }
 
 TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) { runClerkOrders(QString()); }
