@@ -86,6 +86,10 @@ TEST(DirectRules, ATransmittalCategoryIsReadAsItsWindowShowsIt) {
         EXPECT_EQ(db::transmittalCategoryOption(c.stored), c.option) << c.type << "/" << c.stored;
         EXPECT_EQ(db::transmittalCategory(c.type, c.stored), c.category) << c.type << "/" << c.stored;
     }
+    // In SQL the claim's member-type code names its type as the windows' list does.
+    EXPECT_EQ(db::categoryMemberTypeName(" 1 "), "SSS");
+    EXPECT_EQ(db::categoryMemberTypeName("2"), "GSIS");
+    EXPECT_EQ(db::categoryMemberTypeName("3"), "");
 }
 
 TEST(DirectRules, DaysIgnoreTheTimeOfDay) {

@@ -33,13 +33,14 @@ void claimMemberTypeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, type.constData(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
 }
 
-// transmittalCategory(typeName, stored): a claim's transmittal category (db::transmittalCategory).
+// transmittalCategory(code, stored): the transmittal category of a claim of that member-type code
+// (db::transmittalCategory of the type's name in the windows' list).
 void transmittalCategoryFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const auto text = [argv](int i) {
         const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
         return t ? QString::fromUtf8(t) : QString();
     };
-    const QByteArray category = transmittalCategory(text(0), text(1)).toUtf8();
+    const QByteArray category = transmittalCategory(categoryMemberTypeName(text(0)), text(1)).toUtf8();
     sqlite3_result_text(ctx, category.constData(), static_cast<int>(category.size()), SQLITE_TRANSIENT);
 }
 

@@ -1,6 +1,5 @@
 #include "TransmittalCategory.h"
 
-#include "MemberTypeName.h"
 
 namespace db {
 
@@ -34,9 +33,15 @@ QString transmittalCategory(const QString& memberTypeName, const QString& stored
     return transmittalCategoryCode(transmittalCategoryOption(stored), memberTypeName);
 }
 
+QString categoryMemberTypeName(const QString& code) {
+    const QString type = code.trimmed();
+    if (type == QLatin1String("1")) return QStringLiteral("SSS");
+    if (type == QLatin1String("2")) return QStringLiteral("GSIS");
+    return {};
+}
+
 QString transmittalCategorySql(const QString& alias) {
-    return QStringLiteral("transmittalCategory(%1, %2.TransMemberType)")
-        .arg(memberTypeNameSql(QStringLiteral("claimMemberType(%1.MemberType)").arg(alias)), alias);
+    return QStringLiteral("transmittalCategory(claimMemberType(%1.MemberType), %1.TransMemberType)").arg(alias);
 }
 
 }  // namespace db

@@ -22,9 +22,13 @@ QString transmittalCategoryCode(int option, const QString& memberTypeName);
 // other member type, whose transmittals take no category.
 QString transmittalCategory(const QString& memberTypeName, const QString& stored);
 
-// The same in SQL for the claim header aliased `alias` (Medicare.tbMedPatient): its member type's
-// name as the hospital's list gives it, through the connection's function
-// transmittalCategory(typeName, stored), which every statement that selects by category calls.
+// The name the windows' member-type list gives a claim's member-type code (hospital::MemberTypeTable
+// lists SSS as 1 and GSIS as 2); empty for a type that takes no category.
+QString categoryMemberTypeName(const QString& code);
+
+// The same in SQL for the claim header aliased `alias` (Medicare.tbMedPatient), by its member-type
+// code as every list reads it, through the connection's function transmittalCategory(code, stored),
+// which every statement that selects by category calls.
 QString transmittalCategorySql(const QString& alias);
 
 }  // namespace db
