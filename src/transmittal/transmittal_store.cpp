@@ -678,7 +678,9 @@ void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
     db::Transaction t(c);
     for (const ShownReceipt& claim : claims) {
         try {
-            db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, false,
+            // The tab shows the day alone: a day already on file for that filing is no change, and
+            // its stored time of day stays (a second save of the same day must not move the claim).
+            db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, true,
                                   QStringLiteral("frmViewTransmittal.cmdSave"), claim.received);
         } catch (const db::DbError& e) {
             throw db::DbError(QStringLiteral("Claim %1: %2").arg(claim.idNum.trimmed(), e.message()),
