@@ -202,15 +202,9 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
     s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
     s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
-    // Columns the demo leaves none (NULL) where the window shows and its save stores empty text,
-    // zero, no case, no package (1) or nothing ticked ("ABC"), which every reader takes as none.
-    const char* const emptyForNone[] = {"tbMedPatient.AdmittingDiagnosis",
-                                        "tbMedPatient.Age",
-                                        "tbMedPatient.Street",
-                                        "tbMedPatient.Barangay",
-                                        "tbMedPatient.ZipCode",
-                                        "tbMedPatient.EmployerNum",
-                                        "tbMedPatient.FirstICDRVS",
+    // Columns the demo leaves none (NULL) where the window shows and its save stores its none (the
+    // empty text or zero), which every reader takes as none.
+    const char* const emptyForNone[] = {"tbMedPatient.FirstICDRVS",
                                         "tbMedPatient.SecondICDRVS",
                                         "tbMedPatient.HospNum",
                                         "tbMedPatient.IllnessCode",
@@ -224,14 +218,9 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                                         "tbMedDiagnosis.RelatedOperation",
                                         "tbMedDiagnosis.DateOfOperation",
                                         "tbMedDoctors.ServicePerformed",
-                                        "tbMedDoctors.IdentityText1",
-                                        "tbMedDoctors.IdentityText2",
                                         "tbMedDoctors.MedicarePF",
-                                        "tbMedDoctors.PatientPF",
                                         "tbMedActual.PackageID",
                                         "tbMedActual.PackageIDSecondary",
-                                        "tbMedActual.PaidBy",
-                                        "tbMedActual.DocPaidBy",
                                         "tbMedActual.DrugsOutside",
                                         "tbMedActual.LabOutside"};
     for (const char* column : emptyForNone)
@@ -241,13 +230,45 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
         for (const char* kind : {"Actual", "HospitalClaim", "PatientClaim"})
             s.letNoneBeFilled(QStringLiteral("tbMedClaim.%1%2").arg(QLatin1String(kind), QLatin1String(part)),
                               QStringLiteral("an amount stored as none is saved as the zero shown"));
-    // What the window shows for a value the claim does not hold, from the claim's own records.
-    s.letNoneBeFilled("tbMedDoctors.DatePerformed",
-                      "a doctor without a date is stored with the date every reader takes as none (01/01/1900)");
-    s.letNoneBeFilled("tbMedDoctors.DoctorName",
-                      "the doctor's name as the doctors' look-up gives it for his code");
-    s.letNoneBeFilled("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it");
-    s.letNoneBeFilled("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it");
+    // What the window shows for a value the claim does not hold, from the claim's own records: a
+    // NULL filled with it, and nothing else.
+    const auto fillsNone = [&s](const char* column, const char* reason,
+                                std::function<bool(const QString& now)> shown) {
+        s.allowChange(QLatin1String(column), QLatin1String(reason),
+                      [shown](const QString&, const QString& was, const QString& now) {
+                          return was == QLatin1String("NULL") && shown(unquoted(now));
+                      });
+    };
+    fillsNone("tbMedDoctors.DatePerformed",
+              "a doctor without a date is stored with the date every reader takes as none (01/01/1900)",
+              [](const QString& now) { return now.startsWith(QLatin1String("1900-01-01")); });
+    // Values a save fills in over a NULL from what the window shows for the claim, not its none.
+    // The admitting diagnosis shown for an admission stored without one is the hospital's.
+    fillsNone("tbMedPatient.AdmittingDiagnosis", "the admitting diagnosis the hospital recorded for the stay",
+              [](const QString&) { return true; });
+    fillsNone("tbMedPatient.Age", "the patient's age at admission as the window counts it",
+              [](const QString& now) { return now.isEmpty() || now.toInt() >= 0; });
+    fillsNone("tbMedDoctors.PatientPF", "the doctor's fee to the patient as the window computes it",
+              [](const QString& now) { bool ok = false; now.toDouble(&ok); return now.isEmpty() || ok; });
+    for (const char* column : {"tbMedDoctors.IdentityText1", "tbMedDoctors.IdentityText2"})
+        fillsNone(column, "the doctor's identity text as the doctors' file gives it",
+                  [](const QString&) { return true; });
+    for (const char* column : {"tbMedPatient.Street", "tbMedPatient.Barangay", "tbMedPatient.ZipCode"})
+        fillsNone(column, "the patient's address as the hospital's record of the visit gives it",
+                  [](const QString&) { return true; });
+    for (const char* column : {"tbMedActual.PaidBy", "tbMedActual.DocPaidBy"})
+        fillsNone(column, "nothing ticked, as the window stores it (ABC)",
+                  [](const QString& now) { return now.isEmpty() || now == QLatin1String("ABC"); });
+    fillsNone("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it",
+              [](const QString& now) { return now == QLatin1String("M") || now == QLatin1String("F"); });
+    fillsNone("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it",
+              [](const QString& now) { return !now.isEmpty(); });
+    // A claim filed without an employer shows none and is saved with none: the member's employer
+    // now never goes onto it.
+    s.allowChange(QStringLiteral("tbMedPatient.EmployerNum"), QStringLiteral("none saved as the empty text shown"),
+                  [](const QString&, const QString& was, const QString& now) {
+                      return was == QLatin1String("NULL") && unquoted(now).isEmpty();
+                  });
     // Who files: a claim stored without it is saved as its computation says, or as the window's
     // No where it has no computation that says.
     s.allowChange(QStringLiteral("tbMedPatient.IsPTB"),
@@ -268,7 +289,8 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       const QString claim = own == facts.claimCase.end() ? QString() : own->second;
                       return entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(claim);
                   });
-    s.letNoneBeFilled("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed");
+    fillsNone("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed",
+              [](const QString&) { return true; });
     // A claim stored without a discharge takes its stay's: the hospital's recorded discharge, or,
     // for a visit without one, its admission (the visit ends on the day it began). A stay the
     // hospital has not ended keeps none.
@@ -294,6 +316,7 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.allowChange(QStringLiteral("tbMedDoctors.DoctorName"),
                   QStringLiteral("the doctor's name as the doctors' look-up gives it for his code"),
                   [](const QString&, const QString& was, const QString& now) {
+                      if (was == QLatin1String("NULL")) return !unquoted(now).trimmed().isEmpty();
                       const QString w = unquoted(was).trimmed();
                       return !w.isEmpty() && unquoted(now).startsWith(w);
                   });
