@@ -11,6 +11,7 @@
 #include "computation/ComputationRules.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRelationship.h"
 #include "shared/Money.h"
 
 namespace demo {
@@ -62,9 +63,8 @@ VALUES (?1, 'SANTIAGO', 'ROLANDO', 'MERCADO', 'M', ?2, ?3, ?4, ?5, '1', ?6, 'CLE
         {id, isoDay(born), stampAt(today.addDays(-3), 14 * 3600 + 20 * 60),
          stampAt(today, 10 * 3600 + 30 * 60), member, employer, stampAtHour(today, 13), QString::number(age)},
         kCatalogueView3Where);
-    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-                                "VALUES (?, ?, '')"),
-                 {id, member}, kCatalogueView3Where);
+    // The patient is the member himself: the claim's save adds its relationship row.
+    hospital::saveRelationshipChanges(conn, id, member, QString(), QString(), std::nullopt, kCatalogueView3Where);
     conn.execute(QStringLiteral(R"(
 INSERT OR IGNORE INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street,
                                             Barangay, ZipCode, BirthDate, EmployerNum)

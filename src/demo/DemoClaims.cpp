@@ -10,6 +10,7 @@
 #include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRelationship.h"
+#include "platform/hospital/ClaimTree.h"
 
 namespace demo {
 
@@ -467,8 +468,19 @@ class ClaimWriter {
             middle = QString();
             hospNum = db::Value();
         }
-        conn_.execute(memberSql_, {m.number, memberType(v.membership).toInt(), last, firstName, middle, birth,
-                                   v.isMember || direct ? hospNum : db::Value()});
+        // The member as the claim's save adds one not on file, with what the clerk entered of him;
+        // the patient who is the member himself linked to his hospital record as his Form 1 links him.
+        hospital::MemberEntries entered;
+        entered.MemberNumber = m.number;
+        entered.MemberType = QString::number(memberType(v.membership).toInt());
+        entered.LastName = last;
+        entered.FirstName = firstName;
+        entered.MiddleName = middle;
+        if (!birth.isNull()) entered.BirthDate = birth.toDateTime();
+        hospital::saveMemberChanges(conn_, entered, hospital::MemberEntries{}, QStringLiteral("demo members"));
+        if ((v.isMember || direct) && !hospNum.isNull())
+            conn_.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?"),
+                          {hospNum, m.number}, QStringLiteral("demo members"));
         members_.insert(m.number, m);
         memberOrder_.push_back(m.number);
         return m;
@@ -502,10 +514,6 @@ class ClaimWriter {
         "INSERT INTO temp.demo_claim VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
         "?, ?, "
         "?, ?, ?)");
-    const QString memberSql_ = QStringLiteral(
-        "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, "
-        "BirthDate, "
-        "HospNum) VALUES (?, ?, ?, ?, ?, ?, ?)");
 };
 
 QStringList splitDiagnoses(const QString& text) {

@@ -7,12 +7,38 @@
 
 #include "DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRelationship.h"
 
 namespace demo {
 
 namespace {
 
 const QString kWhere = QStringLiteral("writeDemoSecondEntry");
+
+// The claim's relationship row as the entry's save writes it when the clerk changes the member
+// number or the relationship in a window that showed the row as stored (a claim without one gets
+// one, under the claim's member number where none is given).
+void relateDemoClaim(db::Connection& conn, const QString& id, const std::optional<QString>& memberNumber,
+                     const QString& relationship) {
+    const db::Recordset row = conn.query(
+        QStringLiteral("SELECT ifnull(MemberNumber, ''), ifnull(Relationship, '') FROM Medicare.tbMedRelationship "
+                       "WHERE IDNum = ?"),
+        {id}, kWhere);
+    QString number;
+    if (memberNumber) {
+        number = *memberNumber;
+    } else if (!row.isEmpty()) {
+        number = row.at(0, 0).toText();
+    } else {
+        const db::Recordset claim = conn.query(
+            QStringLiteral("SELECT ifnull(MemberNumber, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, kWhere);
+        number = claim.isEmpty() ? QString() : claim.at(0, 0).toText();
+    }
+    hospital::saveRelationshipChanges(conn, id, number, relationship,
+                                      row.isEmpty() ? QString() : row.at(0, 0).toText(),
+                                      row.isEmpty() ? std::nullopt : std::optional<QString>(row.at(0, 1).toText()),
+                                      kWhere);
+}
 
 }  // namespace
 
@@ -85,12 +111,7 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
     if (const QString id = claim(1); !id.isEmpty())
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET Condition = '' WHERE IDNum = ?"), {id},
                      kWhere);
-    if (const QString id = claim(2); !id.isEmpty())
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-                           "SELECT IDNum, MemberNumber, 'X' FROM Medicare.tbMedPatient WHERE IDNum = ? "
-                           "ON CONFLICT (IDNum) DO UPDATE SET Relationship = 'X'"),
-            {id}, kWhere);
+    if (const QString id = claim(2); !id.isEmpty()) relateDemoClaim(conn, id, std::nullopt, QStringLiteral("X"));
     if (const QString id = claim(3); !id.isEmpty()) {
         // A package the hospital no longer offers.
         conn.execute(
@@ -138,11 +159,7 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions&) {
                            "(SELECT M.MiddleName FROM Patient_Data.tbMaster M WHERE M.HospNum = "
                            "tbMedPatient.HospNum)) WHERE IDNum = ?"),
             {member, id}, kWhere);
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedRelationship (IDNum, MemberNumber, Relationship) "
-                           "VALUES (?, ?, '') ON CONFLICT (IDNum) DO UPDATE SET MemberNumber = ?, "
-                           "Relationship = ''"),
-            {id, member, member}, kWhere);
+        relateDemoClaim(conn, id, member, QString());
         conn.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?) "
                            "ON CONFLICT (IDNum) DO UPDATE SET FooterRemarks = excluded.FooterRemarks"),

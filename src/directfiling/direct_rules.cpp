@@ -65,22 +65,6 @@ CategoryFrame categoryFrame(const QString& memberType, const QString& listText) 
     return frame;
 }
 
-QString categoryCode(int chosenOption, const QString& memberType) {
-    if (chosenOption == 0) return QStringLiteral("E");
-    if (chosenOption == 1) return QStringLiteral("P");
-    const QString type = memberType.trimmed();
-    if (type == QLatin1String("SSS")) return QStringLiteral("S");
-    if (type == QLatin1String("GSIS")) return QStringLiteral("I");
-    return {};
-}
-
-int categoryOption(const QString& code) {
-    if (code == QLatin1String("E")) return 0;
-    if (code == QLatin1String("P")) return 1;
-    if (code == QLatin1String("S") || code == QLatin1String("I")) return 2;
-    return -1;
-}
-
 int daysBetween(const QDate& admitted, const QDate& discharged) {
     if (!admitted.isValid() || !discharged.isValid()) return 0;
     return static_cast<int>(admitted.daysTo(discharged));

@@ -45,11 +45,8 @@ struct CategoryFrame {
     QString thirdCaption;
 };
 CategoryFrame categoryFrame(const QString& memberType, const QString& listText);
-// The category code stored for the chosen option (0 Employed, 1 Pensioner, 2 the third, -1
-// none): "E", "P", then "S" or "I" by the trimmed member type, else empty.
-QString categoryCode(int chosenOption, const QString& memberType);
-// The option a stored code selects, -1 for none.
-int categoryOption(const QString& code);
+// The option shown for a stored category and the code stored for a chosen one are the claim's
+// own reading (db::transmittalCategoryOption, db::transmittalCategoryCode).
 
 // The calendar days from admission to discharge, times of day ignored; negative when the
 // discharge lies before the admission.

@@ -23,6 +23,7 @@
 #include "entry/common/MemberBoxes.h"
 #include "entry/common/OptionCodes.h"
 #include "entry/common/entry_store.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
@@ -409,12 +410,12 @@ void frmDirect::loadTBDotsFlag() {
 void frmDirect::loadTransmittalCategory() {
     applyCategoryFrame(cmbType->currentText().trimmed());
     const QString stored = entry::store::transmittalCategory(idNum_.trimmed());
-    const int option = categoryOption(stored);
-    // A claim stored without a category opens on the window's default (Employed), not on the
-    // category of the claim shown before.
-    optOptions[option >= 0 ? option : 0]->setChecked(true);
+    // A claim stored without a category opens on Employed, the category every transmittal reads
+    // it as, not on the category of the claim shown before.
+    optOptions[db::transmittalCategoryOption(stored)]->setChecked(true);
     transmittalCategoryShown.reset();
-    if (stored.trimmed().isEmpty()) transmittalCategoryShown = categoryCode(chosenCategory(), cmbType->currentText());
+    if (stored.trimmed().isEmpty())
+        transmittalCategoryShown = db::transmittalCategoryCode(chosenCategory(), cmbType->currentText());
 }
 
 // ---- Look-ups

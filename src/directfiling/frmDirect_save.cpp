@@ -20,6 +20,7 @@
 #include "entry/common/entry_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntriesSnapshot.h"
@@ -249,7 +250,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             entry::store::setPatientDays(id, entry::daysToStore(txtDays->text(), countedDays_));
         }
         if (storeCategory && shared::siteCode() == QLatin1String("QEL")) {
-            const QString code = categoryCode(chosenCategory(), cmbType->currentText());
+            const QString code = db::transmittalCategoryCode(chosenCategory(), cmbType->currentText());
             if (!transmittalCategoryShown || code != *transmittalCategoryShown) {
                 entry::store::setTransmittalCategory(id, code);
                 transmittalCategoryShown = code;

@@ -1,6 +1,7 @@
 #include "TransmittalRules.h"
 
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/TransmittalCategory.h"
 
 namespace transmittal {
 
@@ -65,16 +66,8 @@ QString memberSubType(const TransmittalKind& kind) {
     if (isCaseTypeSite(kind.site)) return {};
     const QString type = kind.typeText.trimmed();
     if (type != QLatin1String("SSS") && type != QLatin1String("GSIS")) return {};
-    switch (kind.subTypeOption) {
-        case 0:
-            return QStringLiteral("E");
-        case 1:
-            return QStringLiteral("P");
-        case 2:
-            return type == QLatin1String("GSIS") ? QStringLiteral("I") : QStringLiteral("S");
-        default:
-            return {};
-    }
+    if (kind.subTypeOption < 0 || kind.subTypeOption > 2) return {};
+    return db::transmittalCategoryCode(kind.subTypeOption, type);
 }
 
 QString memberTypeNumber(const TransmittalKind& kind) { return QString::number(kind.typeIndex + 1); }

@@ -2,6 +2,7 @@
 
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/AppContext.h"
 #include "transmittal_store.h"
@@ -31,7 +32,7 @@ db::Recordset batchNumbers(const BatchQuery& q) {
         params.push_back(QString::number(q.typeNumber));
         if (!q.includeNoCaseRates) sql += QStringLiteral(" AND ") + caseRateKindSql();
         if (q.site == QLatin1String("QEL")) {
-            sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+            sql += QStringLiteral(" AND %1 = ?").arg(db::transmittalCategorySql(QStringLiteral("A")));
             params.push_back(q.subType.trimmed());
         }
     }

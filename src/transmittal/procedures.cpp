@@ -4,6 +4,7 @@
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/MemberTypeName.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/db/Connection.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -47,7 +48,7 @@ QString typeCondition(const db::Params& args, bool byCaseType, std::size_t subTy
     QString condition = QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
     params.push_back(transmittalArg(args, 1));
     if (args.size() > subTypeArg) {
-        condition += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+        condition += QStringLiteral(" AND %1 = ?").arg(db::transmittalCategorySql(QStringLiteral("A")));
         params.push_back(transmittalArg(args, subTypeArg));
     }
     return condition;
@@ -208,7 +209,7 @@ db::Recordset claimsReady(db::Connection& c, const db::Params& args, bool refile
         params.push_back(db::argument(args, 2).toDate().addDays(1).toString(Qt::ISODate));
     } else if (args.size() > 1 && !db::argument(args, 1).toText().isEmpty() &&
                !db::argument(args, 1).toText().at(0).isDigit()) {
-        sql += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+        sql += QStringLiteral(" AND %1 = ?").arg(db::transmittalCategorySql(QStringLiteral("A")));
         params.push_back(transmittalArg(args, 1));
     }
     return c.query(sql + QStringLiteral(" ORDER BY PatientName, A.IDNum"), params,

@@ -5,6 +5,7 @@
 #include "platform/db/ClaimReceipt.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
@@ -238,7 +239,7 @@ int countTransmittals(db::Connection& c, const TransmittalKind& kind, const QDat
         where += QStringLiteral(" AND claimMemberType(A.MemberType) = ?");
         params.push_back(memberTypeNumber(kind));
         if (site == QLatin1String("QEL")) {
-            where += QStringLiteral(" AND ifnull(A.TransMemberType, '') = ?");
+            where += QStringLiteral(" AND %1 = ?").arg(db::transmittalCategorySql(QStringLiteral("A")));
             params.push_back(memberSubType(kind));
         }
     }
@@ -677,7 +678,9 @@ void tagReceived(const QList<ShownReceipt>& claims, const QDateTime& received) {
     db::Transaction t(c);
     for (const ShownReceipt& claim : claims) {
         try {
-            db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, false,
+            // The tab shows the day alone: a day already on file for that filing is no change, and
+            // its stored time of day stays (a second save of the same day must not move the claim).
+            db::storeReceivedDate(c, claim.idNum, claim.refiled, received, nullptr, true,
                                   QStringLiteral("frmViewTransmittal.cmdSave"), claim.received);
         } catch (const db::DbError& e) {
             throw db::DbError(QStringLiteral("Claim %1: %2").arg(claim.idNum.trimmed(), e.message()),

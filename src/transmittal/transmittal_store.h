@@ -252,7 +252,8 @@ struct ReceivedList {
 };
 ReceivedList readReceivedList(const QDate& day, const QString& memberTypeCode);
 // Records the date the insurer received each claim, for the filing the list showed: a refiled
-// claim's date alone, a first filing's date and time. All or none: a claim refiled (or its
+// claim's date alone, a first filing's date and time; the day already on file for that filing is
+// no change, and its stored value (time of day too) stays. All or none: a claim refiled (or its
 // refiling taken back) since the list was shown, a receipt another clerk recorded for it since,
 // a claim no longer on file, a refiled receipt dated before its refiling, or a date after today is
 // refused (db::DbError naming the claim) and nothing is stored.

@@ -202,15 +202,9 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
     s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
     s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
-    // Columns the demo leaves none (NULL) where the window shows and its save stores empty text,
-    // zero, no case, no package (1) or nothing ticked ("ABC"), which every reader takes as none.
-    const char* const emptyForNone[] = {"tbMedPatient.AdmittingDiagnosis",
-                                        "tbMedPatient.Age",
-                                        "tbMedPatient.Street",
-                                        "tbMedPatient.Barangay",
-                                        "tbMedPatient.ZipCode",
-                                        "tbMedPatient.EmployerNum",
-                                        "tbMedPatient.FirstICDRVS",
+    // Columns the demo leaves none (NULL) where the window shows and its save stores its none (the
+    // empty text or zero), which every reader takes as none.
+    const char* const emptyForNone[] = {"tbMedPatient.FirstICDRVS",
                                         "tbMedPatient.SecondICDRVS",
                                         "tbMedPatient.HospNum",
                                         "tbMedPatient.IllnessCode",
@@ -224,14 +218,9 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                                         "tbMedDiagnosis.RelatedOperation",
                                         "tbMedDiagnosis.DateOfOperation",
                                         "tbMedDoctors.ServicePerformed",
-                                        "tbMedDoctors.IdentityText1",
-                                        "tbMedDoctors.IdentityText2",
                                         "tbMedDoctors.MedicarePF",
-                                        "tbMedDoctors.PatientPF",
                                         "tbMedActual.PackageID",
                                         "tbMedActual.PackageIDSecondary",
-                                        "tbMedActual.PaidBy",
-                                        "tbMedActual.DocPaidBy",
                                         "tbMedActual.DrugsOutside",
                                         "tbMedActual.LabOutside"};
     for (const char* column : emptyForNone)
@@ -241,13 +230,45 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
         for (const char* kind : {"Actual", "HospitalClaim", "PatientClaim"})
             s.letNoneBeFilled(QStringLiteral("tbMedClaim.%1%2").arg(QLatin1String(kind), QLatin1String(part)),
                               QStringLiteral("an amount stored as none is saved as the zero shown"));
-    // What the window shows for a value the claim does not hold, from the claim's own records.
-    s.letNoneBeFilled("tbMedDoctors.DatePerformed",
-                      "a doctor without a date is stored with the date every reader takes as none (01/01/1900)");
-    s.letNoneBeFilled("tbMedDoctors.DoctorName",
-                      "the doctor's name as the doctors' look-up gives it for his code");
-    s.letNoneBeFilled("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it");
-    s.letNoneBeFilled("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it");
+    // What the window shows for a value the claim does not hold, from the claim's own records: a
+    // NULL filled with it, and nothing else.
+    const auto fillsNone = [&s](const char* column, const char* reason,
+                                std::function<bool(const QString& now)> shown) {
+        s.allowChange(QLatin1String(column), QLatin1String(reason),
+                      [shown](const QString&, const QString& was, const QString& now) {
+                          return was == QLatin1String("NULL") && shown(unquoted(now));
+                      });
+    };
+    fillsNone("tbMedDoctors.DatePerformed",
+              "a doctor without a date is stored with the date every reader takes as none (01/01/1900)",
+              [](const QString& now) { return now.startsWith(QLatin1String("1900-01-01")); });
+    // Values a save fills in over a NULL from what the window shows for the claim, not its none.
+    // The admitting diagnosis shown for an admission stored without one is the hospital's.
+    fillsNone("tbMedPatient.AdmittingDiagnosis", "the admitting diagnosis the hospital recorded for the stay",
+              [](const QString&) { return true; });
+    fillsNone("tbMedPatient.Age", "the patient's age at admission as the window counts it",
+              [](const QString& now) { return now.isEmpty() || now.toInt() >= 0; });
+    fillsNone("tbMedDoctors.PatientPF", "the doctor's fee to the patient as the window computes it",
+              [](const QString& now) { bool ok = false; now.toDouble(&ok); return now.isEmpty() || ok; });
+    for (const char* column : {"tbMedDoctors.IdentityText1", "tbMedDoctors.IdentityText2"})
+        fillsNone(column, "the doctor's identity text as the doctors' file gives it",
+                  [](const QString&) { return true; });
+    for (const char* column : {"tbMedPatient.Street", "tbMedPatient.Barangay", "tbMedPatient.ZipCode"})
+        fillsNone(column, "the patient's address as the hospital's record of the visit gives it",
+                  [](const QString&) { return true; });
+    for (const char* column : {"tbMedActual.PaidBy", "tbMedActual.DocPaidBy"})
+        fillsNone(column, "nothing ticked, as the window stores it (ABC)",
+                  [](const QString& now) { return now.isEmpty() || now == QLatin1String("ABC"); });
+    fillsNone("tbMedPatient.Sex", "the patient's sex as the hospital's record of the visit gives it",
+              [](const QString& now) { return now == QLatin1String("M") || now == QLatin1String("F"); });
+    fillsNone("tbMedPatient.Condition", "the condition on discharge as the hospital's record of the visit gives it",
+              [](const QString& now) { return !now.isEmpty(); });
+    // A claim filed without an employer shows none and is saved with none: the member's employer
+    // now never goes onto it.
+    s.allowChange(QStringLiteral("tbMedPatient.EmployerNum"), QStringLiteral("none saved as the empty text shown"),
+                  [](const QString&, const QString& was, const QString& now) {
+                      return was == QLatin1String("NULL") && unquoted(now).isEmpty();
+                  });
     // Who files: a claim stored without it is saved as its computation says, or as the window's
     // No where it has no computation that says.
     s.allowChange(QStringLiteral("tbMedPatient.IsPTB"),
@@ -268,7 +289,8 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       const QString claim = own == facts.claimCase.end() ? QString() : own->second;
                       return entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(claim);
                   });
-    s.letNoneBeFilled("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed");
+    fillsNone("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed",
+              [](const QString&) { return true; });
     // A claim stored without a discharge takes its stay's: the hospital's recorded discharge, or,
     // for a visit without one, its admission (the visit ends on the day it began). A stay the
     // hospital has not ended keeps none.
@@ -294,6 +316,7 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.allowChange(QStringLiteral("tbMedDoctors.DoctorName"),
                   QStringLiteral("the doctor's name as the doctors' look-up gives it for his code"),
                   [](const QString&, const QString& was, const QString& now) {
+                      if (was == QLatin1String("NULL")) return !unquoted(now).trimmed().isEmpty();
                       const QString w = unquoted(was).trimmed();
                       return !w.isEmpty() && unquoted(now).startsWith(w);
                   });
@@ -481,6 +504,173 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
         EXPECT_EQ(changed.join('\n').toStdString(), std::string())
             << changed.size()
             << " differences; let through: " << snapshots.ignored().join("; ").toStdString();
+    }
+}
+
+namespace {
+
+// The transmittal categories whose lists hold each claim at QEL: the picker's lists of the claims
+// ready for a transmittal, and the lists of the claims transmitted (or refiled) on a day, each
+// asked of every category of its member type as the transmittal window asks it. `only` limits the
+// transmitted lists to the days of those claims.
+std::map<QString, QStringList> categoriesListing(db::Connection& c, const QStringList& only = {}) {
+    std::map<QString, QStringList> held;
+    const char* const types[] = {"SSS", "GSIS"};
+    for (int t = 0; t < 2; ++t) {
+        for (int option = 0; option < 3; ++option) {
+            transmittal::TransmittalKind kind;
+            kind.site = QStringLiteral("QEL");
+            kind.typeIndex = t;
+            kind.typeText = QLatin1String(types[t]);
+            kind.subTypeOption = option;
+            const QString category = transmittal::memberSubType(kind);
+            transmittal::PickerRequest picker;
+            picker.site = kind.site;
+            picker.memberType = transmittal::memberTypeNumber(kind);
+            picker.memberSubType = category;
+            const db::Recordset ready = transmittal::claimsForTransmittal(picker);
+            for (int r = 0; r < ready.recordCount(); ++r)
+                held[ready.at(r, QStringLiteral("IdNum")).toText()] << QStringLiteral("ready ") + category;
+        }
+    }
+    // Each day and kind the claims were transmitted (or refiled) under.
+    const QString sql = QStringLiteral(
+        "SELECT DISTINCT date(%1), ifnull(%2, 1), ifnull(BatchType, 'O'), claimMemberType(MemberType) FROM "
+        "Medicare.tbMedPatient WHERE %3 = 1 AND claimMemberType(MemberType) IN ('1', '2')");
+    for (const bool refiled : {false, true}) {
+        QString days = sql.arg(QLatin1String(refiled ? "RefiledDate" : "TransDate"),
+                               QLatin1String(refiled ? "RefiledBatch" : "TransBatch"),
+                               QLatin1String(refiled ? "TagRefiled" : "TagTransmittal"));
+        db::Params params;
+        if (!only.isEmpty()) {
+            days += QStringLiteral(" AND IDNum IN (%1)").arg(QStringList(only.size(), QStringLiteral("?")).join(','));
+            for (const QString& id : only) params.push_back(id);
+        }
+        const db::Recordset groups = c.query(days, params);
+        for (int g = 0; g < groups.recordCount(); ++g) {
+            transmittal::TransmittalKind kind;
+            kind.site = QStringLiteral("QEL");
+            kind.refiled = refiled;
+            kind.patientOption = groups.at(g, 1).toInt() - 1;
+            const QString letter = groups.at(g, 2).toText();
+            kind.direct = letter == QLatin1String("D");
+            kind.batchOption = QStringLiteral("HCROT").indexOf(letter);
+            kind.typeIndex = groups.at(g, 3).toInt() - 1;
+            kind.typeText = QLatin1String(types[kind.typeIndex]);
+            const QDate day = QDate::fromString(groups.at(g, 0).toText(), Qt::ISODate);
+            for (int option = 0; option < 3; ++option) {
+                kind.subTypeOption = option;
+                const QString category = transmittal::memberSubType(kind);
+                const db::Recordset listed = transmittal::transmittedList(kind, day, true);
+                for (int r = 0; r < listed.recordCount(); ++r)
+                    held[listed.at(r, 0).toText()]
+                        << (refiled ? QStringLiteral("refiled ") : QStringLiteral("sent ")) + category;
+            }
+        }
+    }
+    return held;
+}
+
+}  // namespace
+
+// At QEL a claim of an SSS or GSIS member is in the one transmittal category its window shows, a
+// claim stored without one in Employed: every computed claim waiting for a transmittal is in one
+// category's list, every transmitted claim in one category's list of its day, and a claim of each
+// window and stored category, opened after another claim, shows that category and saved untouched
+// stores nothing new and stays in that list.
+TEST(UntouchedSaves, AtQelEveryClaimIsInTheOneTransmittalCategoryItsWindowShows) {
+    SweptDemo demo(QStringLiteral("QEL"));
+    ASSERT_TRUE(demo.signedIn());
+    transmittal::registerTransmittalProcedures(demo.db().procedures());
+    const std::map<QString, QStringList> held = categoriesListing(demo.db());
+
+    const db::Recordset claims = demo.db().query(QStringLiteral(
+        "SELECT P.IDNum, ifnull(P.TransMemberType, ''), ifnull(P.TagTransmittal, 0) = 1 OR ifnull(P.TagRefiled, 0) "
+        "= 1 OR EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = P.IDNum) FROM Medicare.tbMedPatient P "
+        "WHERE claimMemberType(P.MemberType) IN ('1', '2') ORDER BY P.IDNum"));
+    QStringList wrong;
+    int listedClaims = 0, storedWithout = 0;
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString id = claims.at(r, 0).toText();
+        if (!claims.at(r, 2).toBool()) continue;  // neither computed nor transmitted: in no list yet
+        ++listedClaims;
+        if (claims.at(r, 1).toText().isEmpty()) ++storedWithout;
+        const auto it = held.find(id);
+        QStringList categories;
+        if (it != held.end())
+            for (const QString& in : it->second) categories << in.section(QLatin1Char(' '), 1);
+        categories.removeDuplicates();
+        if (categories.size() != 1) wrong << id + QStringLiteral(": ") + (it == held.end() ? QString() : it->second.join(','));
+    }
+    EXPECT_GT(storedWithout, 100);
+    EXPECT_GT(listedClaims, 150);
+    EXPECT_EQ(wrong.join('\n').toStdString(), std::string());
+
+    // A claim of each window and each stored category, in the window that saves it.
+    std::map<std::pair<Window, QString>, QString> sample;
+    for (const auto& [id, kind] : claimsByWindow(demo)) {
+        const auto it = held.find(id);
+        if (it == held.end()) continue;
+        const QString stored =
+            demo.db().query(QStringLiteral("SELECT ifnull(TransMemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                .at(0, 0)
+                .toText();
+        sample.emplace(std::make_pair(kind, stored), id);
+    }
+    ASSERT_GE(sample.size(), 4u);
+    EntryWindows entries;
+    directfiling::frmDirect direct;
+    std::map<Window, QString> shownBefore;
+    for (const auto& [id, kind] : claimsByWindow(demo)) shownBefore[kind] = id;
+    testing_support::ClaimSnapshots snapshots(demo.db());
+    const ClaimFacts facts(demo.db());
+    nameWhatASaveMayWrite(snapshots, facts);
+    QStringList sampled, changed;
+    for (const auto& [key, id] : sample) {
+        const Window kind = key.first;
+        SCOPED_TRACE(id.toStdString());
+        sampled << id;
+        const testing_support::ClaimSnapshot before = snapshots.take(id);
+        entry::MemberFrameControls* boxes = nullptr;
+        bool saved = false;
+        if (kind == Window::Direct) {
+            direct.setIdNum(shownBefore[kind]);
+            direct.Form_Load();
+            direct.setIdNum(id);
+            direct.Form_Load();
+            boxes = &direct;
+        } else {
+            entry::EntryWindow& w = entries.of(kind);
+            w.setIdNum(shownBefore[kind]);
+            w.Form_Load();
+            w.setIdNum(id);
+            w.Form_Load();
+            boxes = &w;
+        }
+        shownBefore[kind] = id;
+        int shown = -1;
+        for (int o = 0; o < 3; ++o)
+            if (boxes->optOptions[static_cast<std::size_t>(o)]->isChecked()) shown = o;
+        const QString category = held.at(id).front().section(QLatin1Char(' '), 1);
+        EXPECT_EQ(shown, QStringLiteral("EPS").indexOf(category == QLatin1String("I") ? QStringLiteral("S") : category))
+            << "stored '" << key.second.toStdString() << "', listed " << category.toStdString();
+        if (kind == Window::Direct) {
+            direct.cmdSave_Click();
+            saved = direct.isSaved;
+        } else {
+            entries.of(kind).cmdSave_Click();
+            saved = entries.of(kind).blnEntrySaved;
+        }
+        EXPECT_TRUE(saved) << demo.clerk.messages.join('\n').toStdString();
+        changed << snapshots.differences(before, snapshots.take(id));
+    }
+    EXPECT_EQ(changed.join('\n').toStdString(), std::string());
+    // Saved untouched, each stays in the list that held it.
+    const std::map<QString, QStringList> after = categoriesListing(demo.db(), sampled);
+    for (const QString& id : sampled) {
+        const auto it = after.find(id);
+        ASSERT_NE(it, after.end()) << id.toStdString();
+        EXPECT_EQ(it->second.join(',').toStdString(), held.at(id).join(',').toStdString()) << id.toStdString();
     }
 }
 
@@ -996,6 +1186,8 @@ struct Desk {
     int membersPicked = 0;        // members picked from the members' list
     int daysTyped = 0;            // days typed where the window takes them
     int categoriesPicked = 0;     // transmittal categories clicked where the window shows them
+    int reprints = 0;             // Parts III and IV a second clerk reprinted of the claim
+    int batchesPrinted = 0;       // letters of the claim's transmittal batch a second clerk printed
     QStringList employers;        // employers on file, as the clerk types their numbers
 
     // The steps of the order being run, the next one to run, and the model as they leave it.
@@ -1699,6 +1891,34 @@ struct SecondClerkRecordsTheReceipt : DeskCommand {
     void show(std::ostream& os) const override { os << "a second clerk records the claim's receipt"; }
 };
 
+// A second clerk reprints the claim's Parts III and IV from one of the two batch reprint windows.
+struct SecondClerkReprints : DeskCommand {
+    bool filedClaimsWindow = *rc::gen::arbitrary<bool>();
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] {
+            if (testing_support::reprintPartsThreeAndFour(d.id(), filedClaimsWindow)) ++d.reprints;
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override {
+        os << "a second clerk reprints Parts III and IV (" << (filedClaimsWindow ? "filed claims" : "batch printing")
+           << ")";
+    }
+};
+
+// A second clerk prints the letter of the transmittal batch that holds the claim.
+struct SecondClerkPrintsTheBatch : DeskCommand {
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
+    void run(const Model&, Desk& d) const override {
+        d.secondClerk([&] {
+            if (testing_support::printTransmittalBatch(d.id())) ++d.batchesPrinted;
+        });
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "a second clerk prints the claim's transmittal batch"; }
+};
+
 // A second clerk purges the claim in the purging window: found in the list of a category, marked
 // where it is not, and deleted. A claim no category lists cannot be purged.
 struct SecondClerkPurges : DeskCommand {
@@ -1807,7 +2027,7 @@ void runClerkOrders(const QString& site) {
     const auto& pool = clerks.pool;
     ASSERT_GE(pool.size(), 8u);
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
-        categoriesPicked = 0;
+        categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
     testsupport::checkProperty(30, 30, [&] {
         // The order's work is undone at its end: the next starts from the demo as made.
         db::Transaction order(demo.db());
@@ -1819,7 +2039,8 @@ void runClerkOrders(const QString& site) {
                                               AddDiagnosis, RemoveDiagnosis, AddOrRemoveDoctor, ChangeDischarge,
                                               PickMember, Save, CloseWithoutSaving, FormOneMemberSave,
                                               SecondClerkRefiles, SecondClerkRecordsTheReceipt, SecondClerkPurges,
-                                              SecondClerkDeletesTheFiler>());
+                                              SecondClerkDeletesTheFiler, SecondClerkReprints,
+                                              SecondClerkPrintsTheBatch>());
         desk.run(steps);
         ++orders;
         secondClerksChanges += desk.secondClerksChanges;
@@ -1827,6 +2048,8 @@ void runClerkOrders(const QString& site) {
         membersPicked += desk.membersPicked;
         daysTyped += desk.daysTyped;
         categoriesPicked += desk.categoriesPicked;
+        reprints += desk.reprints;
+        batchesPrinted += desk.batchesPrinted;
     });
     testing::Test::RecordProperty("orders", orders);
     testing::Test::RecordProperty("secondClerksChanges", secondClerksChanges);
@@ -1835,7 +2058,7 @@ void runClerkOrders(const QString& site) {
     std::cout << "[ property ] " << (site.isEmpty() ? std::string("DEMO") : site.toStdString()) << ": orders "
               << orders << ", second clerk's changes " << secondClerksChanges << ", Form 1 saves " << formOneSaves
               << ", members picked " << membersPicked << ", days typed " << daysTyped << ", categories picked "
-              << categoriesPicked << std::endl;
+              << categoriesPicked << ", reprints " << reprints << ", batch letters " << batchesPrinted << std::endl;
     // At QEL the clerk clicked the transmittal categories the window shows there.
     if (site == QLatin1String("QEL")) {
         EXPECT_GT(categoriesPicked, 0);
@@ -1845,6 +2068,8 @@ void runClerkOrders(const QString& site) {
     EXPECT_GT(secondClerksChanges, 0);
     EXPECT_GT(formOneSaves, 0);
     EXPECT_GT(membersPicked, 0);
+    EXPECT_GT(reprints, 0);
+    EXPECT_GT(batchesPrinted, 0);
 }
 
 TEST(ClerkOrders, OneClerksStepsStoreOnlyWhatHeChanged) { runClerkOrders(QString()); }

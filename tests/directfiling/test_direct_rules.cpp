@@ -1,6 +1,7 @@
 #include <QDate>
 
 #include "directfiling/direct_rules.h"
+#include "platform/db/TransmittalCategory.h"
 #include "entry/common/OptionCodes.h"
 #include <gtest/gtest.h>
 
@@ -65,10 +66,30 @@ TEST(DirectRules, TransmittalCategoryFrameAndCode) {
     for (const Case c :
          {Case{0, "OWWA", "E"}, Case{1, "SSS", "P"}, Case{2, "SSS", "S"}, Case{2, "GSIS", "I"},
           Case{2, " GSIS ", "I"}, Case{2, "OWWA", ""}, Case{-1, "SSS", "S"}, Case{-1, "NHIP", ""}})
-        EXPECT_EQ(categoryCode(c.option, c.type), c.code) << c.option << c.type;
-    EXPECT_EQ(categoryOption("S"), 2);
-    EXPECT_EQ(categoryOption("I"), 2);
-    EXPECT_EQ(categoryOption(""), -1);
+        EXPECT_EQ(db::transmittalCategoryCode(c.option, c.type), c.code) << c.option << c.type;
+}
+
+// The category a claim is in, as its window shows it and every transmittal selects it: a blank or
+// unknown letter is Employed for an SSS or GSIS member; the third option follows the member type;
+// any other member type is in no category whatever its letter.
+TEST(DirectRules, ATransmittalCategoryIsReadAsItsWindowShowsIt) {
+    struct Case {
+        const char* type;
+        const char* stored;
+        int option;
+        const char* category;
+    };
+    for (const Case c : {Case{"SSS", "", 0, "E"}, Case{"GSIS", "", 0, "E"}, Case{"SSS", "X", 0, "E"},
+                         Case{"SSS", "E", 0, "E"}, Case{"GSIS", "P", 1, "P"}, Case{"SSS", "I", 2, "S"},
+                         Case{"GSIS", "S", 2, "I"}, Case{" SSS ", " P ", 1, "P"}, Case{"OWWA", "E", 0, ""},
+                         Case{"OWWA", "", 0, ""}}) {
+        EXPECT_EQ(db::transmittalCategoryOption(c.stored), c.option) << c.type << "/" << c.stored;
+        EXPECT_EQ(db::transmittalCategory(c.type, c.stored), c.category) << c.type << "/" << c.stored;
+    }
+    // In SQL the claim's member-type code names its type as the windows' list does.
+    EXPECT_EQ(db::categoryMemberTypeName(" 1 "), "SSS");
+    EXPECT_EQ(db::categoryMemberTypeName("2"), "GSIS");
+    EXPECT_EQ(db::categoryMemberTypeName("3"), "");
 }
 
 TEST(DirectRules, DaysIgnoreTheTimeOfDay) {

@@ -193,6 +193,25 @@ TEST_F(ClerksChangesTest, AnEmployerClearedOnAnOlderClaimLeavesTheMembersCurrent
     }
 }
 
+// A claim filed without an employer shows none, and saved untouched is still without one: the
+// member's employer now is neither shown for it nor sent with it. In every generation.
+TEST_F(ClerksChangesTest, AClaimFiledWithoutAnEmployerIsSavedWithoutTheMembersEmployer) {
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        reset();
+        open("1001")->cmdSave->click();
+        db().execute("UPDATE Medicare.tbMedPatient SET EmployerNum = NULL WHERE IDNum = '1001'");
+        auto w = open("1001");
+        EXPECT_EQ(w->txtEmplrNumber->text(), "");
+        w->cmdSave->click();
+        ASSERT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "");
+        EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
+                  "E-9");
+    }
+}
+
 // An employer number not on file, typed without its look-up: the employers' file gains it with no
 // name or address (as the look-up leaves them for a number not on file), never the name and
 // address the boxes still hold of the employer shown before. In every generation.

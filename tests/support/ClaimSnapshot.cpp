@@ -25,6 +25,12 @@ QString exactText(const db::Value& v) {
     return v.debugText();
 }
 
+// The none a window shows and saves for a value it does not hold: the empty text, or zero.
+bool isWindowsNone(const QString& exact) {
+    return exact == QLatin1String("''") || exact == QLatin1String("0") || exact == QLatin1String("'0'") ||
+           exact == QLatin1String("0.0");
+}
+
 }  // namespace
 
 ClaimSnapshots::ClaimSnapshots(db::Connection& c) : db_(c) {
@@ -183,7 +189,7 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
                 QStringList changed;
                 for (int i = 0; i < removed[r].size(); ++i) {
                     if (removed[r].at(i) == added[r].at(i) ||
-                        (removed[r].at(i) == QLatin1String("NULL") &&
+                        (removed[r].at(i) == QLatin1String("NULL") && isWindowsNone(added[r].at(i)) &&
                          named(noneFilled_, name, columns.at(kept.at(i)))))
                         continue;
                     const auto* allowed = named(changes_, name, columns.at(kept.at(i)));

@@ -39,9 +39,10 @@ class ClaimSnapshots {
     // reader sees what was let through). The name is "table.column" (any database), "db.table.column",
     // "*.column" (that column in every table) or "table.*" (the whole table: a log's lines).
     void ignore(const QString& column, const QString& reason);
-    // Lets a value stored as none (NULL) in a column be filled in (a row that changed only so is no
-    // difference), with why; the column is named as for ignore(). A value stored is still never lost
-    // or changed.
+    // Lets a value stored as none (NULL) in a column be filled in with the window's none: the empty
+    // text or zero (a row that changed only so is no difference), with why; the column is named as
+    // for ignore(). Any other value over a NULL, and any change of a value stored, is still a
+    // difference: a column a save fills with something else needs allowChange(), naming what.
     void letNoneBeFilled(const QString& column, const QString& reason) { noneFilled_[column.toLower()] = reason; }
     // Lets a column change where `allowed` says the two stored values (exact text, as in the
     // differences) mean the same or the save is asked to write the new one, with why. Any other

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "claimprint/ReprintWindow.h"
+#include "claimprint/procedures.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -17,6 +19,8 @@
 #include "reference/frmPurging.h"
 #include "shared/AppContext.h"
 #include "shared/PickWidgets.h"
+#include "platform/db/TransmittalCategory.h"
+#include "transmittal/frmTransmittalByBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmViewTransmittal.h"
 #include "transmittal/transmittal_store.h"
@@ -144,6 +148,65 @@ bool receiveInTaggingTab(const QString& idNum) {
     }
     w.hide();
     return saved;
+}
+
+namespace {
+
+// Clicks the row of a table whose column holds the text; answers whether one did.
+bool clickRow(QTableWidget& grid, int column, const QString& text) {
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const QTableWidgetItem* item = grid.item(row, column);
+        if (!item || item->text().trimmed() != text.trimmed()) continue;
+        grid.scrollToItem(item);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(item).center());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool reprintPartsThreeAndFour(const QString& idNum, bool filedClaimsWindow) {
+    auto& procedures = shared::app().db().procedures();
+    if (!procedures.contains(QStringLiteral("Medicare.Medic_GetComputedClaims")))
+        claimprint::registerClaimPrintProcedures(procedures);
+    claimprint::ReprintWindow& w = filedClaimsWindow
+                                       ? static_cast<claimprint::ReprintWindow&>(claimprint::frmFiledClaimsPrint::instance())
+                                       : claimprint::frmContinuousPrint::instance();
+    w.show();
+    typeOver(*w.txtSearch, idNum.trimmed());
+    w.cmdSearch->click();
+    const bool listed = clickRow(*w.grdPrint, 1, idNum);
+    if (listed) w.cmdPrint->click();
+    w.hide();
+    return listed;
+}
+
+bool printTransmittalBatch(const QString& idNum) {
+    const db::Recordset claim = shared::app().db().query(
+        QStringLiteral("SELECT date(TransDate), ifnull(TransBatch, 1), ifnull(BatchType, 'O'), "
+                       "CAST(claimMemberType(MemberType) AS INTEGER), TransmittalNum, %1 FROM "
+                       "Medicare.tbMedPatient P WHERE IDNum = ? AND TagTransmittal = 1 AND "
+                       "trim(ifnull(TransmittalNum, '')) <> ''")
+            .arg(db::transmittalCategorySql(QStringLiteral("P"))),
+        {idNum.trimmed()});
+    if (claim.isEmpty()) return false;
+    transmittal::frmTransmittalByBatch& b = transmittal::frmTransmittalByBatch::instance();
+    // What the transmittal window hands over for the claim's day and kind.
+    b.MedicType = claim.at(0, 3).toInt() - 1;
+    b.TransDate = QDate::fromString(claim.at(0, 0).toText(), Qt::ISODate);
+    b.PatientType = claim.at(0, 1).toInt();
+    b.BatchType = claim.at(0, 2).toText();
+    b.DirectFile = b.BatchType == QLatin1String("D");
+    b.TransMemType = claim.at(0, 5).toText();
+    b.Refiled = 0;
+    b.Form_Load();
+    b.show();
+    b.tabTransmittal->setCurrentIndex(0);
+    const bool listed = clickRow(*b.grdBatch, 1, claim.at(0, 4).toText());
+    if (listed) b.cmdGenerate->click();
+    b.hide();
+    return listed;
 }
 
 }  // namespace testing_support

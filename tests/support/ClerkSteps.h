@@ -48,4 +48,14 @@ bool refileInTransmittalWindow(const QString& idNum);
 // claim and Save was pressed.
 bool receiveInTaggingTab(const QString& idNum);
 
+// Reprints the claim's Parts III and IV from a batch reprint window, the continuous printing one
+// ("Batch Printing") or that of filed claims ("With Form 2"): its number searched, its row clicked,
+// Print. Answers whether the window listed the claim.
+bool reprintPartsThreeAndFour(const QString& idNum, bool filedClaimsWindow);
+
+// Prints the letter of the transmittal batch that holds the claim, in the batch window as the
+// transmittal window hands it a day of several batches (the claim's day, member type and kind):
+// the claim's batch clicked, Generate, Close. Answers whether the window listed the batch.
+bool printTransmittalBatch(const QString& idNum);
+
 }  // namespace testing_support

@@ -87,6 +87,28 @@ TEST_F(TransmittalSites, QelSplitsSssAndGsisByMemberSubType) {
     EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), 1);
     kind.site.clear();
     EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), 2);
+
+    // A GSIS claim stored without a category is an Employed one, as its window shows it; a claim of
+    // a type that takes no category is counted with its type whatever letter it holds.
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = '9'
+          WHERE IDNum = '1003';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransmittalNum = '10',
+          MemberType = '3', TransMemberType = 'E' WHERE IDNum = '2001B';
+    )");
+    kind.site = "QEL";
+    const struct {
+        int type;
+        const char* text;
+        int option;
+        int count;
+    } cases[] = {{1, "GSIS", 0, 1}, {1, "GSIS", 2, 0}, {2, "OWWA", 0, 1}};
+    for (const auto& c : cases) {
+        kind.typeIndex = c.type;
+        kind.typeText = c.text;
+        kind.subTypeOption = c.option;
+        EXPECT_EQ(countTransmittals(db(), kind, QDate(2014, 3, 5)), c.count) << c.text << " " << c.option;
+    }
 }
 
 TEST_F(TransmittalSites, ZurbAndYevCountByOperationGroup) {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "TransmittalFixture.h"
 #include "platform/db/ClaimReceipt.h"
@@ -70,6 +71,23 @@ TEST_F(TransmittedClaimsView, TaggingSelectsTheShownClaimsAndStoresTheirReceived
     EXPECT_FALSE(w.isSelected(0));  // the list was read again
     w.chkShow->click();
     EXPECT_FALSE(w.grdPHICReceived->isRowHidden(0));
+}
+
+// The tab shows the day alone: saving the day already on file again, at another time of day,
+// stores nothing, so another clerk's window open on the claim is not refused for it.
+TEST_F(TransmittedClaimsView, TheReceiptDayOnFileSavedAgainKeepsItsTimeAndMovesNothing) {
+    w.setViewType("view");
+    w.Form_Load();
+    w.chkShow->click();
+    ASSERT_EQ(w.grdPHICReceived->item(0, 1)->text(), "1002");
+    const db::ClaimStamp before = db::takeClaimStamp(db(), "1002");
+    QTest::mouseClick(w.grdPHICReceived->viewport(), Qt::LeftButton, {},
+                      w.grdPHICReceived->visualItemRect(w.grdPHICReceived->item(0, 1)).center());
+    ASSERT_TRUE(w.isSelected(0));
+    w.dtpReceived->setDateTime(QDateTime(QDate(2014, 3, 4), QTime(16, 45, 2)));
+    w.cmdSave->click();
+    EXPECT_EQ(claimValue("1002", "PHICReceived"), "2014-03-04 08:00:00");
+    EXPECT_TRUE(db::claimStampHolds(db(), before));
 }
 
 // A claim returned again after its refiling was received, and refiled again: the receipt on file

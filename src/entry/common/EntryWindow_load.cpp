@@ -28,6 +28,7 @@
 #include "entry/common/entry_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
@@ -131,16 +132,9 @@ void EntryWindow::Form_Load() {
     if (!o.isAllowCashMeds) chkCashMeds->hide();
     if (shared::siteCode() == QLatin1String("QEL")) {
         cmbType_Click();
-        const QString code = store::transmittalCategory(id);
-        // Each claim starts from the window's own default (Employed), not from the category of
-        // the claim shown before, which a claim stored without one would otherwise be saved with.
-        optOptions[0]->setChecked(true);
-        if (code == QLatin1String("E"))
-            optOptions[0]->setChecked(true);
-        else if (code == QLatin1String("P"))
-            optOptions[1]->setChecked(true);
-        else if (code == QLatin1String("S") || code == QLatin1String("I"))
-            optOptions[2]->setChecked(true);
+        // Each claim starts from its own category, a claim stored without one on Employed, the
+        // category every transmittal reads it as; never from the claim shown before.
+        optOptions[db::transmittalCategoryOption(store::transmittalCategory(id))]->setChecked(true);
         fraTrans->show();
     }
     transmittalCategoryShown.reset();

@@ -25,6 +25,7 @@
 #include "entry/common/entry_store.h"
 #include "entry/common/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -684,11 +685,10 @@ void EntryWindow::cmdChkMDR_Click() {
 namespace entry {
 
 QString EntryWindow::transmittalCategoryChosen() const {
-    if (optOptions[0]->isChecked()) return QStringLiteral("E");
-    if (optOptions[1]->isChecked()) return QStringLiteral("P");
-    if (cmbType->currentText().trimmed() == QLatin1String("SSS")) return QStringLiteral("S");
-    if (cmbType->currentText().trimmed() == QLatin1String("GSIS")) return QStringLiteral("I");
-    return {};
+    int option = -1;
+    for (std::size_t i = 0; i < optOptions.size(); ++i)
+        if (optOptions[i]->isChecked()) option = static_cast<int>(i);
+    return db::transmittalCategoryCode(option, cmbType->currentText());
 }
 
 }  // namespace entry

@@ -168,11 +168,11 @@ bool findStoredClaimMember(hospital::ClaimMember& member) {
     const QString name = member.Employer.EmployerName;
     const QString address = member.Employer.EmployerAddress;
     if (!member.Find(member.MemberNumber)) return false;
-    if (!number.trimmed().isEmpty()) {
-        member.Employer.EmployerNumber = number;
-        member.Employer.EmployerName = name;
-        member.Employer.EmployerAddress = address;
-    }
+    // The claim's own employer, none included: a claim filed without one shows none, so that a
+    // save the clerk leaves untouched sends none, as it was filed, not the member's employer now.
+    member.Employer.EmployerNumber = number.trimmed().isEmpty() ? QString() : number;
+    member.Employer.EmployerName = number.trimmed().isEmpty() ? QString() : name;
+    member.Employer.EmployerAddress = number.trimmed().isEmpty() ? QString() : address;
     return true;
 }
 

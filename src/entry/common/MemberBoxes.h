@@ -32,9 +32,9 @@ struct MemberBoxes {
 hospital::MemberEntries memberEntries(const MemberBoxes& boxes, const QString& memberType);
 
 // Reads a stored claim's member from the members' file for its boxes, keeping the employer the
-// claim was filed with where it stores one (the member's file may name another, or none, since):
-// the claim keeps it, and the members' file keeps its own unless the clerk changes the employer.
-// False where the member is not on file.
+// claim was filed with, or none where it was filed without one (the member's file may name another,
+// or none, since): the claim keeps it, and the members' file keeps its own unless the clerk changes
+// the employer. False where the member is not on file.
 bool findStoredClaimMember(hospital::ClaimMember& member);
 // Shows a stored claim's member in every box: the member's file's record where it is on file, else
 // the number and employer the claim was filed with (names and address empty), which a save keeps.

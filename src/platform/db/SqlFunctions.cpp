@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "MemberTypeName.h"
+#include "TransmittalCategory.h"
 #include <sqlite3.h>
 
 namespace db {
@@ -32,6 +33,17 @@ void claimMemberTypeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, type.constData(), static_cast<int>(type.size()), SQLITE_TRANSIENT);
 }
 
+// transmittalCategory(code, stored): the transmittal category of a claim of that member-type code
+// (db::transmittalCategory of the type's name in the windows' list).
+void transmittalCategoryFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto text = [argv](int i) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(argv[i]));
+        return t ? QString::fromUtf8(t) : QString();
+    };
+    const QByteArray category = transmittalCategory(categoryMemberTypeName(text(0)), text(1)).toUtf8();
+    sqlite3_result_text(ctx, category.constData(), static_cast<int>(category.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -43,6 +55,8 @@ void registerSqlFunctions(Connection& connection) {
                                askedMemberTypeFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "claimMemberType", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                claimMemberTypeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "transmittalCategory", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               transmittalCategoryFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db

@@ -556,7 +556,13 @@ bool ClaimRecord::Load(const QString& idNum) {
     // from the member's birth date when the patient is the member.
     if (rs["Age"].isNull() && Age.isEmpty() && Relationship.trimmed().isEmpty())
         Age = yearsBetween(Member.BirthDate, AdmissionDate);
-    if (!claimEmployer.isEmpty() && claimEmployer != Member.Employer.EmployerNumber) {
+    // A claim filed without an employer keeps none: the member's employer now was not sent with
+    // it, and an untouched save must not put it there.
+    if (claimEmployer.isEmpty()) {
+        Member.Employer.EmployerNumber.clear();
+        Member.Employer.EmployerName.clear();
+        Member.Employer.EmployerAddress.clear();
+    } else if (claimEmployer != Member.Employer.EmployerNumber) {
         if (!Member.Employer.Find(claimEmployer)) {
             Member.Employer.EmployerNumber = claimEmployer;
             Member.Employer.EmployerName.clear();
