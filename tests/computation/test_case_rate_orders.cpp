@@ -1664,7 +1664,9 @@ void expectDemoClaimsStoredAsTheirWindowComputesThem(const char* site) {
                 continue;
             }
         }
-        if (s.window->slashing()->isEnabled()) ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+        if (s.window->slashing()->isEnabled()) {
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+        }
         if (!s.window->save()->isEnabled()) {
             s.close();
             continue;
