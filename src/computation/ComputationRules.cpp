@@ -337,6 +337,7 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
         if (!surgeon && !anaesthetist) continue;
         const double actual = shared::leadingNumber(row.actual);
         const double medicare = shared::leadingNumber(row.medicare);
+        const bool keeps = keepFees && !row.fresh;
         // The pool a row is held to and draws from, and its cap, by whether it has a fee.
         const bool drawsOnSurgeons = surgeon || (onSurgeonPool && actual > 0);
         double& pool = drawsOnSurgeons ? surgeonPool : anaesthetistPool;
@@ -355,11 +356,11 @@ void applyRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const QString& si
                     row.medicare = shared::formatNumber(cap, QStringLiteral("##########0.00"));
                 pool = std::max(0.0, pool - cap);
             } else {
-                if (!keepFees || medicare <= 0 || medicare > actual) row.medicare = row.actual;
+                if (!keeps || medicare <= 0 || medicare > actual) row.medicare = row.actual;
                 pool = std::max(0.0, pool - actual);
             }
         } else if (cap > limit) {
-            if (!keepFees || medicare <= 0 || medicare > limit)
+            if (!keeps || medicare <= 0 || medicare > limit)
                 row.medicare = shared::formatNumber(limit, QStringLiteral("########0.00"));
         } else if (writesCaps && medicare <= 0) {
             row.medicare = shared::formatNumber(cap, QStringLiteral("########0.00"));
@@ -615,7 +616,7 @@ void applyOutPatientRuvFeeCaps(std::vector<FeeRow>& rows, double ruvFee, const Q
         const double actual = shared::leadingNumber(row.actual);
         const double medicare = shared::leadingNumber(row.medicare);
         // Kept: a fee within its ceiling stays as the row holds it.
-        const auto kept = [&](double ceiling) { return keepFees && medicare > 0 && medicare <= ceiling; };
+        const auto kept = [&](double ceiling) { return keepFees && !row.fresh && medicare > 0 && medicare <= ceiling; };
         if (actual > 0) {
             if (skipsBilled) continue;
             // A row held above what is left of its pool keeps its share and pays it from the pool

@@ -188,6 +188,9 @@ struct FeeRow {
     QString name;      // column 1
     QString actual;    // column 2
     QString medicare;  // column 3, rewritten by the caps
+    // A row the clerk has just changed (a doctor picked into it, a new tag): the caps work it out
+    // afresh even where they keep the other rows' fees.
+    bool fresh = false;
 };
 // Caps the insurer share of surgeon-type ("S...") and anaesthetist-type ("A...") rows against the
 // relative-unit fee F of the claim's RUV (anaesthetists 0.3 x F), from pools of 16000 and 5000.

@@ -195,8 +195,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
     void DistributeAllocatedTotal(double allocatable);
     double SumDoctorsMedicarePF() const;
-    // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps).
-    void ApplyRUVFeeCaps(bool keepFees = false);
+    // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps), but for the
+    // grid row freshRow (from 1), which the clerk has just changed and which is capped afresh.
+    void ApplyRUVFeeCaps(bool keepFees = false, int freshRow = 0);
     bool LoadAutomaticRUV(const QString& idNum, bool keepFees = false);
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();

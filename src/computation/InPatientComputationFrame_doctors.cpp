@@ -94,13 +94,18 @@ void InPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
 
 void InPatientComputationFrame::geDoctor_LookupRequested() {
     const int r = geDoctor->Row();
+    int picked = 0;
     if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(r, 0).isEmpty()) {
         doctors::clearRowAfterCode(*geDoctor);
     } else {
         const QString code = pickDoctor(QString());
-        if (isDoctor(code)) fillDoctorRow(code);
+        if (isDoctor(code)) {
+            fillDoctorRow(code);
+            picked = r;
+        }
     }
-    ApplyRUVFeeCaps();
+    // The doctor picked is capped afresh; the fees the other rows hold stay within their ceilings.
+    ApplyRUVFeeCaps(true, picked);
 }
 
 void InPatientComputationFrame::geDoctor_CellLeft() {
@@ -118,10 +123,12 @@ void InPatientComputationFrame::accreditationReminder(int row) {
 
 void InPatientComputationFrame::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
+    const int r = geDoctor->Row();
+    const QString tag = geDoctor->TextMatrix(r, 4);
     doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), shared::atSite("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
-    ApplyRUVFeeCaps();
-    const int r = geDoctor->Row();
+    // A row given a new tag is capped afresh; the fees the other rows hold stay within their ceilings.
+    ApplyRUVFeeCaps(true, geDoctor->TextMatrix(r, 4) != tag ? r : 0);
     if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0) {
         if (shared::atSite("FENQAT")) geDoctor->setTextMatrix(r, 5, geDoctor->TextMatrix(r, 2));
         geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
@@ -157,12 +164,13 @@ bool InPatientComputationFrame::CheckDoctorTag(const QString& tag, int row) cons
     return isDoctorTypeTagged(doctors::column(*geDoctor, 4), tag, row);
 }
 
-void InPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees) {
+void InPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees, int freshRow) {
     const double fee = store::ruvFee(lblRUV->text().trimmed(), profile_.capsAtEarlierUnitFees
                                                                    ? store::RvuFees::FirstGeneration
                                                                    : store::RvuFees::Current)
                            .value_or(0.0);
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
+    if (freshRow >= 1 && freshRow <= static_cast<int>(rows.size())) rows[freshRow - 1].fresh = true;
     const std::vector<FeeRow> before = rows;
     applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
                     profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons, keepFees);

@@ -252,8 +252,9 @@ class OutPatientComputationFrame : public QDialog,
     void LoadSharesWithoutPackage();
     bool ComputationExists(const QString& idNum);
     void ShowPackageMask();
-    // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps).
-    void ApplyRUVFeeCaps(bool keepFees = false);
+    // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps), but for the
+    // grid row freshRow (from 1), which the clerk has just changed and which is capped afresh.
+    void ApplyRUVFeeCaps(bool keepFees = false, int freshRow = 0);
     bool IsDoctorTypeTagged(const QString& code, int skipRow) const;
     double SumDoctorsMedicarePF() const;
     void SaveTentativeComputation();

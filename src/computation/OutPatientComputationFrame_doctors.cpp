@@ -68,13 +68,19 @@ void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
 }
 
 void OutPatientComputationFrame::geDoctor_LookupRequested() {
-    if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(geDoctor->Row(), 0).isEmpty()) {
+    const int r = geDoctor->Row();
+    int picked = 0;
+    if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(r, 0).isEmpty()) {
         doctors::clearRowAfterCode(*geDoctor);
     } else {
         const QString code = pickDoctor(QString());
-        if (doctors::isDoctor(code)) fillDoctorRow(code);
+        if (doctors::isDoctor(code)) {
+            fillDoctorRow(code);
+            picked = r;
+        }
     }
-    ApplyRUVFeeCaps();
+    // The doctor picked is capped afresh; the fees the other rows hold stay within their ceilings.
+    ApplyRUVFeeCaps(true, picked);
 }
 
 void OutPatientComputationFrame::geDoctor_CellLeft() {
@@ -88,10 +94,12 @@ void OutPatientComputationFrame::geDoctor_CellChanged() {
 
 void OutPatientComputationFrame::geDoctor_MouseClick(int button, int row, int) {
     if (button != 2 || row < 1 || geDoctor->TextMatrix(row, 1).isEmpty()) return;
+    const int r = geDoctor->Row();
+    const QString tag = geDoctor->TextMatrix(r, 4);
     doctors::prepareMenu(*mnuDoctors, geDoctor->TextMatrix(row, 4), shared::atSite("KELV"));
     popupMenu(*mnuDoctors, QCursor::pos());
-    ApplyRUVFeeCaps();
-    const int r = geDoctor->Row();
+    // A row given a new tag is capped afresh; the fees the other rows hold stay within their ceilings.
+    ApplyRUVFeeCaps(true, geDoctor->TextMatrix(r, 4) != tag ? r : 0);
     if (shared::leadingNumber(geDoctor->TextMatrix(r, 2)) == 0)
         geDoctor->setTextMatrix(r, 2, geDoctor->TextMatrix(r, 3));
 }
@@ -116,8 +124,9 @@ bool OutPatientComputationFrame::IsDoctorTypeTagged(const QString& code, int ski
     return isDoctorTypeTagged(doctors::column(*geDoctor, 4), code, skipRow);
 }
 
-void OutPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees) {
+void OutPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees, int freshRow) {
     std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
+    if (freshRow >= 1 && freshRow <= static_cast<int>(rows.size())) rows[freshRow - 1].fresh = true;
     const std::vector<FeeRow> before = rows;
     applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
                               shared::app().settings.SiteCode, keepFees);

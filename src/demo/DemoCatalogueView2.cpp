@@ -279,7 +279,7 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
     // The machine fee is the hospital's share of the hemodialysis package (its amount less the
     // doctor's part), as the out-patient computation gives it: never above the session's bill.
     const db::Recordset hemoPackage =
-        query(QStringLiteral("SELECT PackageID, round(ifnull(Amount, 0) - ifnull(PF, 0), 2) FROM "
+        query(QStringLiteral("SELECT PackageID, round(ifnull(Amount, 0) - ifnull(PF, 0), 2), ifnull(PF, 0) FROM "
                              "Medicare.tbMedPackage WHERE Package = 'HEMODIALYSIS'"),
               {});
     const double hemoBill = 3200;
@@ -293,7 +293,13 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
                        "Quantity, Amount, LocationID) VALUES (?1, ?2, 'HD' || ?1, 'HD', '501', 1, ?3, '30')"),
         {visit, stampAtHour(today, 10), hemoBill}, where);
     slashedAsComputed(visit, QStringLiteral("tbBillOPDailyOut"));
-    doctorsFee(visit, attending, 500, 350);
+    // The attending doctor's fee as the window gives it: the package's doctors' part spread over
+    // the doctors by their fees; without the package, the fee typed for him.
+    const double hemoActual = 500;
+    doctorsFee(visit, attending, hemoActual,
+               hemoPackage.isEmpty()
+                   ? 350
+                   : computation::caseRateDoctorFees({hemoActual}, hemoPackage.at(0, 2).toDouble()).at(0));
     // The session the doctor attended, for the treatment ledger and the claim form.
     run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
                        "GroupNum) VALUES (?, ?, 1, ?, 1)"),

@@ -1622,39 +1622,73 @@ TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingL
 
 // Found in review: the demo stored its case-rate generation's claims without a case rate at fixed
 // fractions of their bills (1000071's drugs 20,002.78 against the 3,375.00 of its member type), so a
-// slashing with nothing tagged, the step that turns Save on, moved them. The demo stores them as
-// their window computes them: that slashing and a save store nothing new, in either window.
-TEST(CaseRateOrders, ADemoClaimWithoutACaseRateIsStoredAsItsWindowComputesIt) {
-    OpenedDemo d("");
+// slashing with nothing tagged, the step that turns Save on, moved them; and it stored the
+// hemodialysis session 8100020B's doctor at 350.00, where the case rate's doctors' part gives him his
+// 500.00. The demo stores its claims as their window computes them: a slashing with nothing tagged
+// (and, under a case rate, the case rate taken off and picked again) and a save store no new share or
+// doctor's fee, in either window.
+void expectDemoClaimsStoredAsTheirWindowComputesThem(const char* site) {
+    OpenedDemo d(site);
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
-    std::array<int, 2> tried{};  // in- and out-patient claims
-    for (const Claim& claim : s.claims) {
-        if (tried[claim.outPatient] == 2) continue;
+    std::vector<Claim> claims = s.claims;
+    // The hemodialysis session first among the out-patient claims with a case rate.
+    std::stable_partition(claims.begin(), claims.end(),
+                          [](const Claim& c) { return c.idNum == QLatin1String("8100020B"); });
+    std::array<std::array<int, 2>, 2> tried{};  // [out-patient][with a case rate]
+    const std::array<int, 2> wanted{2, 1};
+    bool sessionTried = false;
+    for (const Claim& claim : claims) {
         const db::Recordset a = s.db().query(
-            "SELECT ifnull(PackageID, 1) <= 1 AND UserID = 'CLERK1' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M "
-            "WHERE M.IdNum = A.IDNum) FROM Medicare.tbMedActual A WHERE IDNum = ?",
+            "SELECT ifnull(PackageID, 1) > 1, ifnull(PackageIDSecondary, 1) <= 1 AND "
+            "ifnull(FirstMultiplier, 1) <= 1 AND UserID = 'CLERK1' AND NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedCM M WHERE M.IdNum = A.IDNum), ifnull(PackageID, 1) FROM Medicare.tbMedActual A "
+            "WHERE IDNum = ?",
             {claim.idNum});
-        if (a.isEmpty() || !a.at(0, 0).toBool()) continue;
+        if (a.isEmpty() || !a.at(0, 1).toBool()) continue;
+        const bool caseRate = a.at(0, 0).toBool();
+        int& count = tried[claim.outPatient][caseRate];
+        if (count == wanted[caseRate]) continue;
         const QString stored = storedComputation(s.db(), claim.idNum);
+        const QString fees = storedFees(s.db(), claim.idNum);
         s.open(claim);
-        if (!s.window || !s.window->slashing()->isEnabled()) {
+        if (!s.window) {
             s.close();
             continue;
         }
         SCOPED_TRACE(claim.idNum.toStdString());
-        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+        if (caseRate) {
+            const QString package = a.at(0, 2).toText();
+            if (!s.pick(0, QStringLiteral("1"), 1) || !s.pick(0, package, 1)) {
+                s.close();
+                continue;
+            }
+        }
+        if (s.window->slashing()->isEnabled()) {
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+        }
         if (!s.window->save()->isEnabled()) {
             s.close();
             continue;
         }
-        ++tried[claim.outPatient];
+        ++count;
+        sessionTried = sessionTried || claim.idNum == QLatin1String("8100020B");
         s.window->save()->click();
         ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
         s.close();
         EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
+        EXPECT_EQ(storedFees(s.db(), claim.idNum).toStdString(), fees.toStdString());
     }
-    EXPECT_EQ(tried, (std::array<int, 2>{2, 2}));
+    EXPECT_EQ(tried, (std::array<std::array<int, 2>, 2>{{{2, 1}, {2, 1}}}));
+    EXPECT_TRUE(sessionTried);
+}
+
+TEST(CaseRateOrders, ADemoClaimWithoutACaseRateIsStoredAsItsWindowComputesIt) {
+    expectDemoClaimsStoredAsTheirWindowComputesThem("");
+}
+
+TEST(CaseRateOrders, ADemoClaimIsStoredAsItsWindowComputesItAtZURB) {
+    expectDemoClaimsStoredAsTheirWindowComputesThem("ZURB");
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }

@@ -24,6 +24,7 @@
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
@@ -2294,6 +2295,67 @@ TEST(OlderGenerations, AStoredCreditMemoTakenBackKeepsItsSharesThroughAChangeTak
             }
         }
         EXPECT_EQ(insurerShares(w), c.credited) << text(shown(w)) << " against " << text(givenBack);
+        o.closeQuietly(w);
+    }
+}
+
+// A surgeon's fee the clerk typed below his own (2,500.00 against 6,000.00 and the units' 8,000.00)
+// went back to his own fee when the clerk picked another doctor through the look-up or tagged one
+// in the Doctors menu: the caps those steps run wrote over every row. Now only the row the clerk
+// changed is capped afresh; the typed fee stays, in every window that runs the caps.
+TEST(DoctorFees, AFeeTypedStaysWhenTheClerkPicksOrTagsAnotherDoctor) {
+    std::vector<Older> windows = olderWindows();
+    windows.push_back(inPatient<frmMedComputationACR>("in-patient, case rate"));
+    windows.push_back(outPatient<frmMedComputationOPACR>("out-patient, case rate"));
+    for (const Older& o : windows) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        f.context().settings.PCF = 400;  // the out-patient unit fee: 20 units give 8,000.00
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 9999, 400);
+            INSERT INTO Medicare.tbMedOldRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 9999, 400);
+            UPDATE Medicare.tbMedDoctors SET DocType = 'S', ActualPF = 6000, MedicarePF = 0;
+        )");
+        ScriptedResponder r;
+        openings().rvsPicker = [](QString& code, double& points) {
+            code = QStringLiteral("44950");
+            points = 20;
+            return true;
+        };
+        openings().doctorPick = [](const QString&) { return QStringLiteral("D'2"); };
+        QDialog& w = o.open(f);
+        auto& frame = static_cast<QWidget&>(w);
+        auto* g = frame.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+        ASSERT_NE(g, nullptr);
+        auto* ruv = frame.findChild<QPushButton*>(QStringLiteral("cmdRUV"));
+        ASSERT_TRUE(ruv && ruv->isEnabled());
+        ruv->click();
+        ASSERT_EQ(g->TextMatrix(1, 0), "D1");
+        ASSERT_EQ(cellAmount(g->TextMatrix(1, 3)), 6000) << g->TextMatrix(1, 3).toStdString();
+        typeInto(g, 1, 3, QStringLiteral("2500"));
+        ASSERT_EQ(cellAmount(g->TextMatrix(1, 3)), 2500);
+
+        // Another doctor picked through the look-up into a new row.
+        frame.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+        ASSERT_GE(g->Rows(), 3);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(2, 0)).center());
+        g->findChild<QToolButton*>(QStringLiteral("entryGridLookup"))->click();
+        ASSERT_EQ(g->TextMatrix(2, 0), "D'2");
+        EXPECT_EQ(cellAmount(g->TextMatrix(1, 3)), 2500);
+
+        // The new doctor tagged as the anaesthetist: he is capped, the surgeon's typed fee stays.
+        const auto tagAnaesthetist = [](QMenu& menu, const QPoint&) {
+            menu.findChild<QAction*>(QStringLiteral("mnuAnes"))->trigger();
+        };
+        if (auto* in = dynamic_cast<InPatientComputationFrame*>(&w)) in->popupMenu = tagAnaesthetist;
+        if (auto* out = dynamic_cast<OutPatientComputationFrame*>(&w)) out->popupMenu = tagAnaesthetist;
+        QTest::mouseClick(g->viewport(), Qt::RightButton, {}, g->visualRect(g->model()->index(2, 1)).center());
+        ASSERT_EQ(g->TextMatrix(2, 4), "A");
+        EXPECT_EQ(cellAmount(g->TextMatrix(1, 3)), 2500);
+        EXPECT_GT(cellAmount(g->TextMatrix(2, 3)), 0) << "the anaesthetist is capped afresh";
+        openings().rvsPicker = nullptr;
+        openings().doctorPick = nullptr;
         o.closeQuietly(w);
     }
 }
