@@ -45,7 +45,9 @@ bool none(const QString& column, const Value& v) {
         v.toText().trimmed() == QLatin1String("ABC"))
         return true;
     if (v.isInteger() || v.isReal()) return v.toDouble() == 0;
-    if (v.isText()) return v.toText().trimmed().isEmpty();
+    // A date left empty is stored as the first day of 1900.
+    if (v.isText())
+        return v.toText().trimmed().isEmpty() || v.toText().startsWith(QLatin1String("1900-01-01 00:00:00"));
     return false;
 }
 
