@@ -1,5 +1,6 @@
 // Two clerks on the demo hospital's claims, each at his own workstation on the one data folder.
-// Nobody changing anything, both clerks' untouched saves go through. Then the first clerk's window
+// Nobody changing anything, both clerks' untouched saves go through, the first of them on the claim as
+// the demo made it. Then the first clerk's window
 // is open on a claim when the second opens the same claim, types over
 // its admitting diagnosis, a diagnosis row and (in the entry windows) its footer and saves. The first clerk's save,
 // untouched, is refused with words and stores nothing: the second clerk's values stay. In the
@@ -177,11 +178,23 @@ TEST(TwoClerksOnTheDemo, AStaleWindowOfAnyDemoClaimIsRefusedAndKeepsTheOtherCler
         ++perKind[kind];
         SaidClerk r;
         ui::ResponderScope scope(r);
-        // The claim as the program keeps it: saved once untouched, after the claim before.
+        // The claim as the demo made it, never saved since: the second clerk's window is open on it
+        // while the first clerk opens it after the claim before and saves it untouched. Neither
+        // changed anything, so the second clerk's untouched save goes through too.
+        other.at([&] {
+            SaidClerk his;
+            ui::ResponderScope hisScope(his);
+            second->open(kind, id);
+        });
         first.open(kind, shownBefore[kind]);
         first.open(kind, id);
         shownBefore[kind] = id;
         ASSERT_TRUE(first.save(kind)) << r.said.join(" | ").toStdString();
+        other.at([&] {
+            SaidClerk his;
+            ui::ResponderScope hisScope(his);
+            EXPECT_TRUE(second->save(kind)) << his.said.join(" | ").toStdString();
+        });
 
         // Nobody changes anything: both clerks' untouched saves go through.
         first.open(kind, id);

@@ -1,12 +1,15 @@
 #include "ClaimStamp.h"
 
 #include <QCryptographicHash>
+#include <QMap>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 
 #include "ClaimTables.h"
 #include "Connection.h"
+#include "ClaimPeople.h"
+#include "DbError.h"
 
 namespace db {
 
@@ -30,21 +33,46 @@ bool leftOut(const QString& column) {
     return columns.contains(column.toLower());
 }
 
+// A window shows a stored NULL as its none, a blank or a zero, and saves that none back: the three
+// read alike, so a save that only fills a NULL with what the window showed for it changes nothing.
+bool none(const QString& column, const Value& v) {
+    if (v.isNull()) return true;
+    // No package is package 1, and no payer ticked is the placeholder letters.
+    if ((column == QLatin1String("packageid") || column == QLatin1String("packageidsecondary")) &&
+        v.toText().trimmed() == QLatin1String("1"))
+        return true;
+    if ((column == QLatin1String("paidby") || column == QLatin1String("docpaidby")) &&
+        v.toText().trimmed() == QLatin1String("ABC"))
+        return true;
+    if (v.isInteger() || v.isReal()) return v.toDouble() == 0;
+    // A date left empty is stored as the first day of 1900.
+    if (v.isText())
+        return v.toText().trimmed().isEmpty() || v.toText().startsWith(QLatin1String("1900-01-01 00:00:00"));
+    return false;
+}
+
+// The row as the stamp reads it; empty where it holds nothing but the claim's number and nones, which
+// a window shows as no row at all.
 QString rowText(const Recordset& rs, int row) {
     QStringList parts;
+    bool holdsSomething = false;
     for (int col = 0; col < rs.columnCount(); ++col) {
-        if (leftOut(rs.columns().at(col))) continue;
+        const QString column = rs.columns().at(col).toLower();
+        if (leftOut(column)) continue;
         const Value& v = rs.at(row, col);
-        parts << rs.columns().at(col).toLower() + (v.isNull() ? QStringLiteral("~") : u'=' + v.toText());
+        const bool isNone = none(column, v);
+        if (!isNone && column != QLatin1String("idnum")) holdsSomething = true;
+        parts << column + (isNone ? QStringLiteral("~") : u'=' + v.toText());
     }
-    return parts.join(QChar(0x1f));
+    return holdsSomething ? parts.join(QChar(0x1f)) : QString();
 }
 
 // Adds the rows a statement reads, in an order of their own: a save that deletes rows and writes
 // the same ones again leaves the digest as it was.
 void addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs) {
     QStringList rows;
-    for (int r = 0; r < rs.recordCount(); ++r) rows << rowText(rs, r);
+    for (int r = 0; r < rs.recordCount(); ++r)
+        if (QString text = rowText(rs, r); !text.isEmpty()) rows << text;
     std::sort(rows.begin(), rows.end());
     hash.addData(label.toUtf8());
     hash.addData(QByteArrayView("\x1d", 1));
@@ -52,6 +80,90 @@ void addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs
         hash.addData(row.toUtf8());
         hash.addData(QByteArrayView("\x1e", 1));
     }
+}
+
+// A table's rows with some columns read as the windows show them; the other columns as stored.
+Recordset readThrough(Connection& c, const QString& table, const QString& joins,
+                      const QMap<QString, QString>& shown, const QString& idNum) {
+    const Recordset columns = c.query(
+        QStringLiteral("SELECT name FROM pragma_table_info('%1', 'Medicare')").arg(table), {}, kWhere);
+    QStringList select;
+    for (int r = 0; r < columns.recordCount(); ++r) {
+        // Column names come from the table's own definition.
+        const QString column = columns.at(r, 0).toText();
+        select << shown.value(column.toLower(), QStringLiteral("D.\"%1\"").arg(column)) +
+                      QStringLiteral(" AS \"%1\"").arg(column);
+    }
+    return c.query(QStringLiteral("SELECT %1 FROM Medicare.%2 D %3 WHERE D.IDNum = ?")
+                       .arg(select.join(QStringLiteral(", ")), table, joins),
+                   {idNum}, kWhere);
+}
+
+// Whole years from a birth date to a day, as the claim's age is shown where none is kept.
+QString yearsSql(const QString& birth, const QString& day) {
+    return QStringLiteral(
+               "CASE WHEN %1 IS NULL OR %2 IS NULL THEN '' ELSE CAST(max(0, CAST(strftime('%Y', %2) AS INTEGER) - "
+               "CAST(strftime('%Y', %1) AS INTEGER) - (strftime('%m-%d', %2) < strftime('%m-%d', %1))) AS TEXT) END")
+        .arg(birth, day);
+}
+
+// The doctors' rows as the windows read them: a name or identity left empty shows the doctors'
+// file entry for his code, and the patient's share left empty shows the fee the insurer leaves.
+Recordset readDoctors(Connection& c, const QString& idNum) {
+    const QMap<QString, QString> shown = {
+        {QStringLiteral("doctorname"),
+         QStringLiteral("coalesce(D.DoctorName, trim(ifnull(B.LastName, '') || CASE WHEN ifnull(B.FirstName, '') "
+                        "= '' THEN '' ELSE ', ' || B.FirstName END || CASE WHEN ifnull(B.MiddleName, '') = '' "
+                        "THEN '' ELSE ' ' || B.MiddleName END))")},
+        {QStringLiteral("patientpf"),
+         QStringLiteral("coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0))")},
+        {QStringLiteral("identitytext1"), QStringLiteral("coalesce(D.IdentityText1, B.DodaRuzudeNum, '')")},
+        {QStringLiteral("identitytext2"), QStringLiteral("coalesce(D.IdentityText2, B.TinNumber, '')")}};
+    return readThrough(c, QStringLiteral("tbMedDoctors"),
+                       QStringLiteral("LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode"), shown, idNum);
+}
+
+// The claim's header as the entry windows read it: what is left empty shows the patient's hospital
+// record, his admission, the member's file or the computation, and a save stores what was shown.
+Recordset readPatient(Connection& c, const QString& idNum) {
+    const QString admitted = QStringLiteral("coalesce(D.AdmDate, A.AdmDate, O.AdmDate)");
+    const QString born = QStringLiteral(
+        "coalesce(T.BirthDate, CASE WHEN ifnull(R.Relationship, '') = '' THEN M.BirthDate END)");
+    const QMap<QString, QString> shown = {
+        {QStringLiteral("street"), QStringLiteral("coalesce(D.Street, T.HouseStreet, '')")},
+        {QStringLiteral("barangay"), QStringLiteral("coalesce(D.Barangay, T.Barangay, '')")},
+        {QStringLiteral("zipcode"), QStringLiteral("coalesce(D.ZipCode, T.ZipCode, '')")},
+        {QStringLiteral("condition"),
+         QStringLiteral("coalesce(D.Condition, CASE WHEN A.Condition = '4' THEN 'E' ELSE 'D' END)")},
+        {QStringLiteral("casetype"), QStringLiteral("coalesce(D.CaseType, C.CaseType, '')")},
+        {QStringLiteral("admdate"), admitted},
+        // A visit kept without its end shows it ended when it began.
+        {QStringLiteral("dcrdate"),
+         QStringLiteral("coalesce(D.DcrDate, A.DcrDate, O.DcrDate, CASE WHEN A.IDNum IS NULL AND O.IDNum IS NOT NULL "
+                        "THEN %1 END)")
+             .arg(admitted)},
+        {QStringLiteral("isptb"),
+         QStringLiteral("coalesce(D.IsPTB, CASE WHEN C.IDNum IS NOT NULL AND NOT (%1) THEN 1 ELSE 0 END)")
+             .arg(hospitalFilesClaimSql(QStringLiteral("C")))},
+        {QStringLiteral("age"), QStringLiteral("coalesce(D.Age, %1)").arg(yearsSql(born, admitted))}};
+    return readThrough(c, QStringLiteral("tbMedPatient"),
+                       QStringLiteral("LEFT JOIN Patient_Data.tbMaster T ON T.HospNum = D.HospNum "
+                                      "LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = D.IDNum "
+                                      "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = D.IDNum "
+                                      "LEFT JOIN Medicare.tbMedRelationship R ON R.IDNum = D.IDNum "
+                                      "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = D.IDNum "
+                                      "LEFT JOIN Medicare.tbMedMember M ON M.MemberNumber = D.MemberNumber"),
+                       shown, idNum);
+}
+
+Recordset readRows(Connection& c, const QString& table, const QString& idNum) {
+    try {
+        if (table.compare(QLatin1String("tbMedDoctors"), Qt::CaseInsensitive) == 0) return readDoctors(c, idNum);
+        if (table.compare(QLatin1String("tbMedPatient"), Qt::CaseInsensitive) == 0) return readPatient(c, idNum);
+    } catch (const DbError&) {
+        // No hospital files to read them through: the rows as stored.
+    }
+    return c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum}, kWhere);
 }
 
 }  // namespace
@@ -75,9 +187,7 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
         const QString name = QLatin1String(table.name);
         if (!table.entered || !present.contains(name.toLower())) continue;
         // The table name comes from the list above, never from input.
-        addRows(hash, name,
-                c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(name), {stamp.idNum},
-                        kWhere));
+        addRows(hash, name, readRows(c, name, stamp.idNum));
     }
     stamp.digest = hash.result();
     // The manual allocation's rows (no bill line, no slashing date); the slashing copies kept in the
