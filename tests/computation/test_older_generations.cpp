@@ -2175,6 +2175,26 @@ TEST(OlderGenerations, ASlashingConfirmedUntouchedKeepsALineTheSaveStoredAsCut) 
     }
 }
 
+// At ZURB the operation class chosen leaves the patient the rest of the O.R. bill, as the class held
+// through a package picked and taken back does (the generated walk: the package taken off, Minor,
+// another package and back moved the patient's O.R. share from 2,500.00 to 2,800.00).
+TEST(OlderGenerations, AtZURBTheOperationClassLeavesThePatientTheRestOfTheORBill) {
+    OlderFixture f;
+    f.hospital(false, QStringLiteral("ZURB"));
+    ScriptedResponder r;
+    const Older& o = olderWindows()[1];
+    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+    ordinaryCase(w);
+    w.optMinor->click();
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
+    EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800.0);
+    const Shown before = shown(w);
+    pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 1);
+    pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 0);
+    EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+    o.closeQuietly(w);
+}
+
 // A package taken off a claim saved under it gives the shares of a claim without one (the rates'
 // against what is eligible), not the package's spread the claim was saved with; and at ZURB the
 // package and the operation class give the same shares in either order (the package's spread
