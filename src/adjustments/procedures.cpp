@@ -44,6 +44,22 @@ QString billTable(const QString& idNum) {
                                               : QStringLiteral("Billing.tbBillOPDailyOut");
 }
 
+// Whether a bill line the user's slashing copy does not hold stands cut in the claim's compensable
+// items under that user (1) or not (0). The computation's save marks every billed line no
+// compensable row stands for as cut; a line billed into a category the user already slashed is
+// read so here, as the list's tag and as the tag a new copy row takes, so that the slashing opened
+// and confirmed untouched gives the figures the save left. The arguments are SQL expressions of
+// the claim, the line's code, revenue, reference and category, and the user.
+QString cutBySave(const QString& idNum, const QString& code, const QString& revenue, const QString& refNum,
+                  const QString& category, const QString& user) {
+    return QStringLiteral(
+               "ifnull((SELECT 1 FROM Medicare.Medic_Compensable S WHERE S.IDNum = %1 AND ifnull(S.Code, '') = "
+               "%2 AND S.RevenueID = %3 AND ifnull(S.RefNum, '') = %4 AND S.UserID = %6 AND "
+               "ifnull(S.IsCompensable, 0) = 1 AND EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K2 "
+               "WHERE K2.IDNum = %1 AND K2.UserID = %6 AND ifnull(K2.Position, '') = %5 AND %7) LIMIT 1), 0)")
+        .arg(idNum, code, revenue, refNum, category, user, shared::slashingCopyRows(QStringLiteral("K2")));
+}
+
 // The item list from the claim's bill. `tagFrom` is the condition that picks the copy row whose
 // tag a line shows (K aliases the copy, B the bill line); `filter` narrows the lines. Parameter
 // ?1 is the claim number; the others are the caller's.
@@ -56,7 +72,7 @@ db::Recordset billList(db::Connection& c, const QString& idNum, const QString& t
             "ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = B.RevenueID "
             "AND I.ItemCode = B.ItemID LIMIT 1), ifnull(R.ItemName, '')) AS Description, "
             "ifnull(B.Amount, 0) AS Amount, B.RevenueID AS RevenueID, ifnull(B.Quantity, 0) AS Quantity, "
-            "%1 AS Position, ifnull(T.isCompensable, 0) AS isCompensable, ifnull(B.TransDate, '') AS "
+            "%1 AS Position, %5 AS isCompensable, ifnull(B.TransDate, '') AS "
             "BillDate, "
             "ifnull(T.UserID, '') AS SlashedBy, ifnull(B.LocationID, '') AS LocationID, "
             "ifnull(B.RefNum, '') AS RefNum, B.rowid AS Line, '' AS DrugUser "
@@ -65,7 +81,16 @@ db::Recordset billList(db::Connection& c, const QString& idNum, const QString& t
             "Medicare.Medic_DumpCompensable K WHERE K.IDNum = B.IDNum AND K.Code = ifnull(B.ItemID, '') AND "
             "K.RevenueID = B.RevenueID AND K.RefNum = ifnull(B.RefNum, '')%3) "
             "WHERE B.IDNum = ?1 AND (%1) IS NOT NULL%4 ORDER BY 7, 5, 2, 12, 13")
-            .arg(category, billTable(idNum), tagFrom, filter);
+            .arg(category, billTable(idNum), tagFrom, filter,
+                 // Only a list with the user's tags reads his stored cuts.
+                 tagFrom.isEmpty() ? QStringLiteral("ifnull(T.isCompensable, 0)")
+                                   : QStringLiteral("CASE WHEN T.rowid IS NOT NULL THEN ifnull(T.isCompensable, 0) "
+                                                    "ELSE %1 END")
+                                         .arg(cutBySave(QStringLiteral("B.IDNum"),
+                                                        QStringLiteral("ifnull(B.ItemID, '')"),
+                                                        QStringLiteral("B.RevenueID"),
+                                                        QStringLiteral("ifnull(B.RefNum, '')"), category,
+                                                        QStringLiteral("?2"))));
     db::Recordset rs = c.query(sql, params, where);
     return rs;
 }
@@ -200,13 +225,23 @@ void insertCompensable(db::Connection& c, const db::Params& a, bool perUser, con
             .arg(perUser ? QStringLiteral(" AND UserID = ?") : QString()),
         update, where);
     if (changed > 0) return;
+    // A line the user's copy did not hold takes the cut the computation's save stored for it, as
+    // the list showed it.
+    const bool cut =
+        perUser && c.query(QStringLiteral("SELECT %1").arg(cutBySave(QStringLiteral("?1"), QStringLiteral("?2"),
+                                                                     QStringLiteral("?3"), QStringLiteral("?4"),
+                                                                     QStringLiteral("?5"), QStringLiteral("?6"))),
+                           {idNum, code, revenue, refNum, trimmedTextArg(a, 5), user}, where)
+                           .at(0, 0)
+                           .toInt() == 1;
     db::Params insert = rest;
-    insert.insert(insert.end(), {idNum, code, revenue, refNum, quantity, amount, db::isoDateTime(c.now())});
+    insert.insert(insert.end(), {idNum, code, revenue, refNum, cut ? 0.0 : quantity, cut ? 0.0 : amount,
+                                 db::isoDateTime(c.now()), cut ? 1 : 0});
     c.execute(
         QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (Description, Quantity, Amount, Position, "
                        "LocationID, CaseType, MedType, BillDate, UserID, IDNum, Code, RevenueID, RefNum, "
                        "QtyAllowed, AmountAllowed, SlashedDate, isCompensable, isHMO) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0)"),
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
         insert, where);
 }
 

@@ -389,6 +389,9 @@ void InPatientComputationFrame::optOperation_Click(double ceiling) {
         setCell(4, 2, shared::formatNumber(shareCeiling(bill, eligible, ceiling), window::kGridAmountMask));
         markChosen({4});
         heldShares_[3].first = shareCeiling(bill, std::nullopt, ceiling);
+        // The patient carries the rest of the O.R. bill, as when the class is held through a
+        // recompute: nothing of the bill is left on nobody's share.
+        window::patientShareFollows(geCompute, {4});
     }
     geCompute_ValueChanged();
 }

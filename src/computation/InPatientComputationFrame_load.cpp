@@ -37,6 +37,9 @@ namespace computation {
 QString InPatientComputationFrame::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
 
 void InPatientComputationFrame::resetState() {
+    ratelessShares_.reset();
+    typeShown_ = -1;
+    typeShownRated_ = true;
     blnCloseWithoutPrompt = false;
     savedEntry_ = false;
     blnHasStoredAmounts = false;

@@ -42,6 +42,9 @@ QString OutPatientComputationFrame::claimNumber() const { return lblPatInfo[2]->
 
 void OutPatientComputationFrame::resetState() {
     static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
+    ratelessShares_.reset();
+    typeShown_ = -1;
+    typeShownRated_ = true;
     savedEntry_ = false;
     firstIcdRvs_.clear();
     secondIcdRvs_.clear();

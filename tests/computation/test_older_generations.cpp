@@ -2139,6 +2139,63 @@ TEST(OlderGenerations, AMemberTypeWithRatesTakenBackGivesTheSharesOfTheTypeWitho
     }
 }
 
+// A line billed after the clerk's slashing, which the computation's save stored as cut, is listed
+// cut when the clerk opens his slashing again: confirmed with nothing tagged, the slashing moves no
+// share and leaves the line cut (the slashing window took it as eligible and raised the others).
+TEST(OlderGenerations, ASlashingConfirmedUntouchedKeepsALineTheSaveStoredAsCut) {
+    for (const Older& o : olderWindows()) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        const slashing_clerk::SlashingWindowOpens slashingWindow;
+        const QString claim = QString::fromLatin1(o.claim);
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            slashInWindow(r, w, QStringLiteral("D1"));
+            f.db().execute(QStringLiteral("INSERT INTO Billing.%1 (IDNum, RevenueID, ItemID, Amount) VALUES (?, 'LB', "
+                                          "'L9', 600)")
+                               .arg(claim.endsWith(u'B') ? "tbBillOPDailyOut" : "tbBillDailyBill"),
+                           {claim});
+            saveOlder(w);
+        }
+        const auto cutRows = [&] {
+            return f.count(QStringLiteral("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '%1' AND "
+                                          "IsCompensable = 1 AND Code IN ('D1', 'L9')")
+                               .arg(claim));
+        };
+        ASSERT_EQ(cutRows(), 2);
+        QDialog& w = o.open(f);
+        // The insurer's shares: the patient's follow the bill, which grew by the line since the save.
+        const QStringList before = column(w, 2);
+        slashInWindow(r, w);
+        EXPECT_EQ(column(w, 2).join(u' ').toStdString(), before.join(u' ').toStdString());
+        EXPECT_EQ(cutRows(), 2);
+        o.closeQuietly(w);
+    }
+}
+
+// At ZURB the operation class chosen leaves the patient the rest of the O.R. bill, as the class held
+// through a package picked and taken back does (the generated walk: the package taken off, Minor,
+// another package and back moved the patient's O.R. share from 2,500.00 to 2,800.00).
+TEST(OlderGenerations, AtZURBTheOperationClassLeavesThePatientTheRestOfTheORBill) {
+    OlderFixture f;
+    f.hospital(false, QStringLiteral("ZURB"));
+    ScriptedResponder r;
+    const Older& o = olderWindows()[1];
+    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+    ordinaryCase(w);
+    w.optMinor->click();
+    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
+    EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800.0);
+    const Shown before = shown(w);
+    pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 1);
+    pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 0);
+    EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+    o.closeQuietly(w);
+}
+
 // A package taken off a claim saved under it gives the shares of a claim without one (the rates'
 // against what is eligible), not the package's spread the claim was saved with; and at ZURB the
 // package and the operation class give the same shares in either order (the package's spread

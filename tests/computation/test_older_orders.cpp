@@ -879,14 +879,23 @@ void walk(const QString& site, int window, bool slashes) {
                             .toStdString());
         }
     // Each claim the walk saved, opened again and saved untouched (after the slashing the save waits
-    // for, nothing tagged), stores nothing new.
-    for (const QString& claim : d.claims) {
-        if (d.f().db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {claim}).recordCount() == 0)
-            continue;
-        const QStringList saved = savedClaim(d, claim);
+    // for, nothing tagged), stores nothing new. A slashing after its last save, which the slashing
+    // window stores whether or not the computation is saved, may leave less eligible than a stored
+    // share: the first untouched save holds the share to it, and from then on one stores nothing new.
+    // Whether a stored share stood above what is eligible, the claim then saved untouched.
+    const auto saveUntouched = [&d](const QString& claim) {
         d.open(claim);
         RC_ASSERT(d.w != nullptr);
         d.checkShowsStored();
+        const int n = static_cast<int>(column(*d.w, 2).size());
+        const auto eligible = d.storedEligible(n);
+        const db::Recordset rs = d.f().db().query(
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim});
+        bool above = false;
+        for (int r = 0; r < n; ++r)
+            if (const auto kept = eligible[static_cast<std::size_t>(r)];
+                d.f().context().settings.isAllowSlashing && kept && rs.at(0, 4 - n + r).toDouble() > *kept + 0.005)
+                above = true;
         if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
         auto* save = d.control<QPushButton>("cmdSave");
         RC_ASSERT(save != nullptr);
@@ -894,6 +903,16 @@ void walk(const QString& site, int window, bool slashes) {
         QApplication::processEvents();
         RC_ASSERT(!d.w->isVisible());
         d.w = nullptr;
+        return above;
+    };
+    for (const QString& claim : d.claims) {
+        if (d.f().db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {claim}).recordCount() == 0)
+            continue;
+        QStringList saved = savedClaim(d, claim);
+        if (saveUntouched(claim)) {
+            saved = savedClaim(d, claim);
+            saveUntouched(claim);
+        }
         if (savedClaim(d, claim) != saved)
             RC_FAIL(QStringLiteral("%1 saved untouched: %2, saved before: %3")
                         .arg(claim, savedClaim(d, claim).join(u' '), saved.join(u' '))
