@@ -271,8 +271,11 @@ int postPayment(const Posting& p, const Signoff& signoff) {
                        {QStringLiteral("assign OR"), moved.at(r, "IDNum").toText(), orNumber,
                         moved.at(r, "PaymentOrder"), moved.at(r, "Amount"), moved.at(r, "Tax"),
                         moved.at(r, "Amount"), moved.at(r, "Tax"),
-                        QStringLiteral("from OR %1, order %2")
-                            .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())});
+                        moved.at(r, "DocCode").toText().isEmpty()
+                            ? QStringLiteral("from OR %1, order %2")
+                                  .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())
+                            : QStringLiteral("doctor %1 from OR %2")
+                                  .arg(moved.at(r, "DocCode").toText(), moved.at(r, "OldORNumber").toText())});
     }
     storeSplit(c, idNum, orNumber, p.split, p.tax, p.datePaid, signoff.employee, order, p.apvNum);
     retakeStamp(c, idNum, p.loaded);
