@@ -175,6 +175,49 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
     EXPECT_EQ(auditRows("delete"), 1);
 }
 
+// A claim refunded 200.00 of the 200.00 the insurer paid over it: neither the batch's correction
+// lowering its payment nor the batch's delete of it may leave the refund standing above what is
+// paid, and each stores nothing.
+TEST_F(BatchEntry, APaymentTakenBackUnderARefundThatStandsIsRefused) {
+    storedPayment("1001", "OR100", 1, 1100, 0, "2024-04-01 00:00:00");
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 200, RefundDate = "
+                 "'2024-04-05 00:00:00', VoucherNum = 'PCV-1' WHERE IDNum = '1001'");
+    const char* const refusal =
+        "The claim stands refunded 200.00, and after this change the insurer would have paid only 0.00 over";
+    const std::function<void(ScriptedResponder&)> steps[] = {
+        [&](ScriptedResponder& r) {  // a correction to 500.00
+            r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
+            emit w.flexMSHList->cellDoubleClicked(0, 1);
+            typeOver(w.txtRoomBoard, "500");
+            type(w.txtTax, "");
+            r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+            r.expectMessage(refusal);
+            w.cmdSave->click();
+        },
+        [&](ScriptedResponder& r) {  // the delete
+            payments_test::supervisorDeletes(r);
+            r.expectMessage(refusal);
+            w.cmdDelete->click();
+        },
+    };
+    for (const auto& step : steps) {
+        ScriptedResponder r;
+        r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+            confirm(r, "OR100");
+            ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+            w.flexMSHList->setCurrentCell(0, 1);
+            step(r);
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(db().query("SELECT ORNumber || '|' || printf('%.2f', Amount) FROM Medicare.tbMedPayment")
+                      .at(0, 0)
+                      .toText(),
+                  "OR100|1100.00");
+        EXPECT_EQ(auditRows("edit") + auditRows("delete"), 0);
+    }
+}
+
 // The clerk's own delete of a row is his: a post after it goes through, whether he had typed
 // the claim before the delete (a payment of another OR) or types it after.
 TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
