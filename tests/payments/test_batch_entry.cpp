@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "payments/frmDoctorListPatient.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/payment_store.h"
 #include "platform/report/CRViewer.h"
@@ -216,6 +217,35 @@ TEST_F(BatchEntry, APaymentTakenBackUnderARefundThatStandsIsRefused) {
                   "OR100|1100.00");
         EXPECT_EQ(auditRows("edit") + auditRows("delete"), 0);
     }
+}
+
+// "View Doctor" opens the doctors' window under the batch's OR and day: a doctor paid under another
+// receipt keeps that payment, and the clerk is told whose, where and how much.
+TEST_F(BatchEntry, ViewDoctorDoesNotWriteOverADoctorPaidUnderAnotherReceipt) {
+    db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 1000, DatePaid = "
+                 "'2024-03-20 00:00:00' WHERE IDNum = '1001' AND DocCode = 'D1'");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR100");
+        type(w.txtSearch, "1001");
+        ASSERT_TRUE(w.cmdDoc->isEnabled());
+        r.expectModal("frmDoctorListPatient", [&](QDialog& dlg) {
+            auto& d = static_cast<frmDoctorListPatient&>(dlg);
+            d.cmdAddPayment->click();
+            d.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("500");
+            r.expectMessage("stands paid 1,000.00 under OR OR200 on 03/20/2024");
+            d.cmdSave->click();
+            dlg.reject();
+        });
+        w.cmdDoc->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT OrNumber || '|' || printf('%.2f', Payment) FROM Medicare.tbMedDoctors "
+                         "WHERE IDNum = '1001' AND DocCode = 'D1'")
+                  .at(0, 0)
+                  .toText(),
+              "OR200|1000.00");
 }
 
 // The clerk's own delete of a row is his: a post after it goes through, whether he had typed
