@@ -169,4 +169,18 @@ bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, Q
     return false;
 }
 
+bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, bool doctors, QString* problem) {
+    if (doctors ? doctorsRefundWithinOverPayment(amount, paidAfter, refunded)
+                : refundWithinOverPayment(amount, paidAfter, refunded))
+        return true;
+    const Money over = paidAfter > amount ? paidAfter - amount : Money{};
+    if (problem)
+        *problem = QStringLiteral("%1 stands refunded %2, and after this change the insurer would have paid only "
+                                  "%3 over %4: take the refund back or lower it first. Nothing was stored.")
+                       .arg(doctors ? QStringLiteral("The claim's doctors' share") : QStringLiteral("The claim"),
+                            refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")),
+                            doctors ? QStringLiteral("the doctors' fees") : QStringLiteral("the claim"));
+    return false;
+}
+
 }  // namespace payments

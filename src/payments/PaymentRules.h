@@ -74,6 +74,11 @@ bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* 
 // The same for the doctors' share refunded of a claim whose amount does not hold their fees: no
 // more than the insurer paid the doctors (`paid`) over their fees claimed (`claimed`).
 bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, QString* problem = nullptr);
+// A payment deleted or lowered under a refund that stands: refused where the refund would then be
+// above what is still paid over the claim, so that no claim stays refunded out of money the insurer
+// no longer paid. `doctors` words it for the doctors' refund of a claim that does not hold their fees.
+bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, bool doctors,
+                              QString* problem = nullptr);
 
 // What a key does in a payment amount box.
 enum class KeyVerdict { Pass, Refuse, NextField };

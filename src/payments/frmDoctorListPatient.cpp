@@ -194,7 +194,7 @@ void frmDoctorListPatient::cmdSave_Click() {
             gridDoctors->setCurrentCell(row, cPayment);
             return;
         }
-        payments.push_back({gridDoctors->item(row, cDoctorID)->text(), *payment, rate->pesos(), *net});
+        payments.push_back({gridDoctors->item(row, cDoctorID)->text(), *payment, rate->pesos(), *net, doctor});
     }
     // The figures were checked above, so that the supervisor signs in only for a save that can go.
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Doctor's Payment"));

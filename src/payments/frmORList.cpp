@@ -243,7 +243,16 @@ void frmORList::cmdGenerate_Click() {
     try {
         if (shared::app().settings.SiteCode == QLatin1String("ZURB")) {
             QString number = currentOR();
-            shared::FindORAmount(number);
+            // The summary sets what was posted against the receipt's amount: for a receipt the
+            // cashier has no record of there is no amount, and a 0.00 would print everything posted
+            // under it as posted beyond the receipt.
+            if (!shared::FindORAmount(number)) {
+                ui::msgBox(QStringLiteral("OR %1 is not on the cashier's file: its amount is unknown, so there is "
+                                          "no summary of it. The claims posted under it are listed in its details.")
+                               .arg(currentOR()),
+                           ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+                return;
+            }
             auto& view = reportviewer::frmView3::instance();
             view.setWhatReport(16);
             view.setTotalORAmount(Money::leading(shared::app().state.ORAmountText).pesos());

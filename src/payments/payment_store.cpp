@@ -5,6 +5,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "PaymentRules.h"
 #include "procedures.h"
 #include "shared/AdditionalClass.h"
 #include "shared/AppContext.h"
@@ -220,6 +221,20 @@ void retakeStamp(db::Connection& c, const QString& idNum, db::ClaimStamp* loaded
 
 }  // namespace
 
+// Run inside the write's transaction, after it: a payment taken back or lowered may not leave the
+// refund that stands above what is then paid over the claim (nor the doctors' refund above what
+// they were then paid over their fees).
+static void refuseIfRefundLeftAbovePaid(const QString& idNum, const ClaimFigures& before) {
+    const ClaimFigures after = claimFigures(idNum);
+    QString problem;
+    if (after.paid < before.paid &&
+        !paymentChangeKeepsRefund(after.amount, after.paid, after.refunded, false, &problem))
+        throw db::DbError(problem, {}, QStringLiteral("refundLeftAbovePaid"));
+    if (!after.package && after.doctorsPaid < before.doctorsPaid &&
+        !paymentChangeKeepsRefund(after.doctorsClaimed, after.doctorsPaid, after.doctorsRefunded, true, &problem))
+        throw db::DbError(problem, {}, QStringLiteral("refundLeftAbovePaid"));
+}
+
 int postPayment(const Posting& p, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
@@ -256,8 +271,11 @@ int postPayment(const Posting& p, const Signoff& signoff) {
                        {QStringLiteral("assign OR"), moved.at(r, "IDNum").toText(), orNumber,
                         moved.at(r, "PaymentOrder"), moved.at(r, "Amount"), moved.at(r, "Tax"),
                         moved.at(r, "Amount"), moved.at(r, "Tax"),
-                        QStringLiteral("from OR %1, order %2")
-                            .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())});
+                        moved.at(r, "DocCode").toText().isEmpty()
+                            ? QStringLiteral("from OR %1, order %2")
+                                  .arg(moved.at(r, "OldORNumber").toText(), moved.at(r, "OldOrder").toText())
+                            : QStringLiteral("doctor %1 from OR %2")
+                                  .arg(moved.at(r, "DocCode").toText(), moved.at(r, "OldORNumber").toText())});
     }
     storeSplit(c, idNum, orNumber, p.split, p.tax, p.datePaid, signoff.employee, order, p.apvNum);
     retakeStamp(c, idNum, p.loaded);
@@ -278,7 +296,9 @@ int editPayment(const Correction& e, const Signoff& signoff) {
                     signoff.employee,
                     QString::number(e.paymentOrder)};
     if (e.sendTax) args.push_back(e.tax.plain());
+    const ClaimFigures before = claimFigures(idNum);
     const db::Recordset r = c.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
+    refuseIfRefundLeftAbovePaid(idNum, before);
     const int order = r.at(0, "PaymentOrder").toInt();
     writeAudit(c, signoff,
                {QStringLiteral("edit"), idNum, e.newOR.trimmed(), order, r.at(0, "AmountBefore"),
@@ -297,7 +317,9 @@ int deletePayments(const QString& idNum, const QString& orNumber, std::optional<
     db::Transaction t(c);
     db::Params args{idNum.trimmed(), orNumber.trimmed()};
     if (paymentOrder) args.push_back(QString::number(*paymentOrder));
+    const ClaimFigures before = claimFigures(idNum.trimmed());
     const db::Recordset gone = c.call(QStringLiteral("Medicare..Medic_DeletePayments"), args);
+    refuseIfRefundLeftAbovePaid(idNum.trimmed(), before);
     for (int r = 0; r < gone.recordCount(); ++r)
         writeAudit(c, signoff,
                    {QStringLiteral("delete"),
@@ -508,6 +530,34 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
     db::refuseIfClaimChangedOrNotOnFile(c, idNum.trimmed(), &loaded);
     const QString date = shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"));
     shared::AdditionalClass& additional = shared::AdditionalClass::instance();
+    const ClaimFigures figuresBefore = claimFigures(idNum.trimmed());
+    QStringList paidElsewhere;
+    for (const DoctorPayment& p : payments) {
+        const db::Recordset stood = c.query(
+            QStringLiteral("SELECT ifnull(Payment, 0), ifnull(OrNumber, ''), DatePaid FROM Medicare.tbMedDoctors "
+                           "WHERE IDNum = ? AND DocCode = ?"),
+            {idNum.trimmed(), p.doctorId.trimmed()}, QStringLiteral("SavePaymentDoctor"));
+        if (stood.isEmpty()) continue;
+        const Money stoodPaid = Money::fromCentavos(std::llround(stood.at(0, 0).toDouble() * 100));
+        const QString stoodOR = stood.at(0, 1).toText().trimmed();
+        const QDate stoodDay = db::parseDateTime(stood.at(0, 2).toText()).date();
+        if (stoodPaid == Money{} || stoodOR.isEmpty()) continue;
+        const bool otherOR = QString::compare(stoodOR, orNumber.trimmed(), Qt::CaseInsensitive) != 0;
+        const bool otherDay = stoodDay.isValid() && stoodDay != datePaid;
+        if (otherOR || otherDay)
+            paidElsewhere << QStringLiteral("%1 stands paid %2 under OR %3%4")
+                                 .arg(p.name.trimmed().isEmpty() ? p.doctorId.trimmed() : p.name.trimmed(),
+                                      stoodPaid.format(QStringLiteral("#,##0.00")), stoodOR,
+                                      stoodDay.isValid()
+                                          ? QStringLiteral(" on %1").arg(stoodDay.toString(QStringLiteral("MM/dd/yyyy")))
+                                          : QString());
+    }
+    if (!paidElsewhere.isEmpty())
+        throw db::DbError(QStringLiteral("%1. A doctor's payment on a claim is kept once: this one would be written "
+                                         "over and lost from its receipt. Correct it under its own OR and day. "
+                                         "Nothing was stored.")
+                              .arg(paidElsewhere.join(QStringLiteral("; "))),
+                          {}, QStringLiteral("SavePaymentDoctor"));
     for (const DoctorPayment& p : payments) {
         const db::Recordset before =
             c.query(QStringLiteral("SELECT Payment, WTax, OrNumber FROM Medicare.tbMedDoctors "
@@ -531,6 +581,7 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
                                  ? QString()
                                  : QStringLiteral(", was under OR %1").arg(before.at(0, 2).toText()))});
     }
+    refuseIfRefundLeftAbovePaid(idNum.trimmed(), figuresBefore);
     retakeStamp(c, idNum.trimmed(), &loaded);
     t.commit();
 }

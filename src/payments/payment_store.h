@@ -213,10 +213,15 @@ struct DoctorPayment {
     Money payment;
     double rate = 0;
     Money net;
+    // The doctor as the window lists him, for the words of a refusal.
+    QString name;
 };
 // Stores the doctors' payments of a claim under an OR and date, all of them or none; a doctor
-// who is not on the claim is an error naming him. Refuses a claim changed or removed since the
-// window loaded it (`loaded`), and takes `loaded` again once stored: the window goes on from it.
+// who is not on the claim is an error naming him. A doctor's row holds one payment: one that stands
+// paid under another OR or on another day is not written over (his first receipt would lose it),
+// and the save is refused naming him, his receipt, day and amount. Refuses a claim changed or
+// removed since the window loaded it (`loaded`), and takes `loaded` again once stored: the window
+// goes on from it.
 void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDate& datePaid,
                         const std::vector<DoctorPayment>& payments, const Signoff& signoff,
                         db::ClaimStamp& loaded);

@@ -122,15 +122,17 @@ db::Recordset Medic_EditPayment(db::Connection& c, const db::Params& args) {
 }
 
 // Gives the payments of one day (date "mm/dd/yyyy", OR number) that were posted under an OR the
-// cashier has no record of the OR number given, each under the next order of its claim there.
-// Answers the payments it moved (IDNum, OldORNumber, OldOrder, PaymentOrder, Amount, Tax).
+// cashier has no record of the OR number given, each under the next order of its claim there, and
+// the doctors' payments of that day under such an OR with them. Answers what it moved (IDNum,
+// OldORNumber, OldOrder, PaymentOrder, Amount, Tax, DocCode: a doctor's, his payment as Amount).
 db::Recordset Medic_UpdateAllPaymentsWithOR(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_UpdateAllPaymentsWithOR");
     const db::Value day = paymentDateArg(args, 0, where);
     const QString orNumber = paymentText(args, 1);
     db::Recordset out;
     out.setColumns({QStringLiteral("IDNum"), QStringLiteral("OldORNumber"), QStringLiteral("OldOrder"),
-                    QStringLiteral("PaymentOrder"), QStringLiteral("Amount"), QStringLiteral("Tax")});
+                    QStringLiteral("PaymentOrder"), QStringLiteral("Amount"), QStringLiteral("Tax"),
+                    QStringLiteral("DocCode")});
     if (day.isNull() || orNumber.isEmpty()) return out;
     db::Transaction t(c);
     const db::Recordset moving = c.query(
@@ -148,7 +150,22 @@ db::Recordset Medic_UpdateAllPaymentsWithOR(db::Connection& c, const db::Params&
         c.execute(
             QStringLiteral("UPDATE Medicare.tbMedPayment SET ORNumber = ?, PaymentOrder = ? WHERE rowid = ?"),
             {orNumber, order, moving.at(r, 0)}, where);
-        out.addRow({idNum, moving.at(r, 2), moving.at(r, 3), order, moving.at(r, 4), moving.at(r, 5)});
+        out.addRow({idNum, moving.at(r, 2), moving.at(r, 3), order, moving.at(r, 4), moving.at(r, 5), QString()});
+    }
+    // The doctors paid that day under such a receipt are paid out of the same receipt: left under
+    // the old number, the receipt would stand split in two and its balance would not count them.
+    const db::Recordset doctors = c.query(
+        QStringLiteral("SELECT rowid, IDNum, OrNumber, ifnull(Payment, 0), DocCode FROM Medicare.tbMedDoctors D "
+                       "WHERE substr(DatePaid, 1, 10) = substr(?, 1, 10) AND NOT ifnull(OrNumber, '') IN ('', ?) "
+                       "AND NOT EXISTS (SELECT 1 FROM Billing.tbCashORMaster M WHERE M.RefNum = D.OrNumber) "
+                       "AND NOT EXISTS (SELECT 1 FROM Billing.tbCashLumpSum L WHERE L.RefNum = D.OrNumber) "
+                       "ORDER BY rowid"),
+        {day, orNumber}, where);
+    for (int r = 0; r < doctors.recordCount(); ++r) {
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET OrNumber = ? WHERE rowid = ?"),
+                  {orNumber, doctors.at(r, 0)}, where);
+        out.addRow({doctors.at(r, 1), doctors.at(r, 2), db::Value(), db::Value(), doctors.at(r, 3), db::Value(),
+                    doctors.at(r, 4)});
     }
     t.commit();
     return out;

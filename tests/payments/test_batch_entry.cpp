@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "payments/frmDoctorListPatient.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/payment_store.h"
 #include "platform/report/CRViewer.h"
@@ -173,6 +174,78 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
     EXPECT_DOUBLE_EQ(rows.at(1, 2).toDouble(), 350);
     EXPECT_EQ(auditRows("edit"), 1);
     EXPECT_EQ(auditRows("delete"), 1);
+}
+
+// A claim refunded 200.00 of the 200.00 the insurer paid over it: neither the batch's correction
+// lowering its payment nor the batch's delete of it may leave the refund standing above what is
+// paid, and each stores nothing.
+TEST_F(BatchEntry, APaymentTakenBackUnderARefundThatStandsIsRefused) {
+    storedPayment("1001", "OR100", 1, 1100, 0, "2024-04-01 00:00:00");
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 200, RefundDate = "
+                 "'2024-04-05 00:00:00', VoucherNum = 'PCV-1' WHERE IDNum = '1001'");
+    const char* const refusal =
+        "The claim stands refunded 200.00, and after this change the insurer would have paid only 0.00 over";
+    const std::function<void(ScriptedResponder&)> steps[] = {
+        [&](ScriptedResponder& r) {  // a correction to 500.00
+            r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
+            emit w.flexMSHList->cellDoubleClicked(0, 1);
+            typeOver(w.txtRoomBoard, "500");
+            type(w.txtTax, "");
+            r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
+            r.expectMessage(refusal);
+            w.cmdSave->click();
+        },
+        [&](ScriptedResponder& r) {  // the delete
+            payments_test::supervisorDeletes(r);
+            r.expectMessage(refusal);
+            w.cmdDelete->click();
+        },
+    };
+    for (const auto& step : steps) {
+        ScriptedResponder r;
+        r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+            confirm(r, "OR100");
+            ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+            w.flexMSHList->setCurrentCell(0, 1);
+            step(r);
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(db().query("SELECT ORNumber || '|' || printf('%.2f', Amount) FROM Medicare.tbMedPayment")
+                      .at(0, 0)
+                      .toText(),
+                  "OR100|1100.00");
+        EXPECT_EQ(auditRows("edit") + auditRows("delete"), 0);
+    }
+}
+
+// "View Doctor" opens the doctors' window under the batch's OR and day: a doctor paid under another
+// receipt keeps that payment, and the clerk is told whose, where and how much.
+TEST_F(BatchEntry, ViewDoctorDoesNotWriteOverADoctorPaidUnderAnotherReceipt) {
+    db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR200', Payment = 1000, DatePaid = "
+                 "'2024-03-20 00:00:00' WHERE IDNum = '1001' AND DocCode = 'D1'");
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR100");
+        type(w.txtSearch, "1001");
+        ASSERT_TRUE(w.cmdDoc->isEnabled());
+        r.expectModal("frmDoctorListPatient", [&](QDialog& dlg) {
+            auto& d = static_cast<frmDoctorListPatient&>(dlg);
+            d.cmdAddPayment->click();
+            d.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("500");
+            r.expectMessage("stands paid 1,000.00 under OR OR200 on 03/20/2024");
+            d.cmdSave->click();
+            dlg.reject();
+        });
+        w.cmdDoc->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT OrNumber || '|' || printf('%.2f', Payment) FROM Medicare.tbMedDoctors "
+                         "WHERE IDNum = '1001' AND DocCode = 'D1'")
+                  .at(0, 0)
+                  .toText(),
+              "OR200|1000.00");
 }
 
 // The clerk's own delete of a row is his: a post after it goes through, whether he had typed

@@ -194,6 +194,27 @@ TEST_F(PaymentLists, AtZurbTheORListGivesTheSummaryOfTheOR) {
     EXPECT_TRUE(r.allAnswered());
 }
 
+// A receipt the cashier has no record of has no amount to set its postings against: the window
+// names it and asks for no summary, rather than print everything posted under it as beyond a 0.00
+// receipt.
+TEST_F(PaymentLists, AtZurbAReceiptTheCashierHasNoRecordOfIsNamedAndNotSummed) {
+    context().settings.SiteCode = "ZURB";
+    db().executeScript(
+        "UPDATE Billing.tbCashORMaster SET CheckAmount = Amount, RefNum = RefNum || 'N'; "
+        "UPDATE Medicare.tbMedPayment SET ORNumber = ORNumber || 'N'; "
+        "DELETE FROM Billing.tbCashORMaster WHERE RefNum = 'OR100N';");
+    frmORList& w = frmORList::instance();
+    ScriptedResponder r;
+    r.expectModal("frmORList", [&](QDialog&) {
+        w.flexMSHORList->setCurrentCell(1, 0);
+        ASSERT_EQ(w.flexMSHORList->item(1, 0)->text(), "OR100N");
+        r.expectMessage("OR OR100N is not on the cashier's file: its amount is unknown");
+        w.cmdGenerate->click();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(PaymentLists, EachPaidListRunsItsProcedureForTheClerksOwnRows) {
     struct Case {
         const char* type;

@@ -200,16 +200,26 @@ TEST_F(PaymentStore, AssigningTheDaysPaymentsMovesOnlyThoseWhoseORTheCashierLack
     storedPayment("1001", "TEMP1", 1, 100, 0);                         // same day, unknown OR
     storedPayment("1001", "OR200", 1, 200, 0);                         // same day, real OR
     storedPayment("1001", "TEMP2", 1, 300, 0, "2024-04-02 00:00:00");  // another day
+    // The doctors paid that day out of the unknown OR go with its postings, the others stay.
+    db().executeScript(
+        "INSERT OR REPLACE INTO Medicare.tbMedDoctors (IDNum, DocCode, OrNumber, Payment, DatePaid) VALUES "
+        "('1001', 'DA', 'TEMP1', 150, '2024-04-01 00:00:00'), ('1001', 'DB', 'OR200', 250, '2024-04-01 00:00:00'), "
+        "('1001', 'DC', 'TEMP2', 350, '2024-04-02 00:00:00')");
     store::Posting p = posting("OR100", 400);
     p.assignDayToOR = true;
     EXPECT_EQ(store::postPayment(p, clerk), 1);
+    EXPECT_EQ(db().query("SELECT group_concat(DocCode || ':' || OrNumber, ' ') FROM (SELECT * FROM "
+                         "Medicare.tbMedDoctors WHERE DocCode IN ('DA', 'DB', 'DC') ORDER BY DocCode)")
+                  .at(0, 0)
+                  .toText(),
+              "DA:OR100 DB:OR200 DC:TEMP2");
     const auto rows =
         db().query("SELECT ORNumber, PaymentOrder, Amount FROM Medicare.tbMedPayment ORDER BY Amount");
     EXPECT_EQ(rows.at(0, 0).toText(), "OR100");
     EXPECT_EQ(rows.at(0, 1).toInt(), 2);  // after the new payment, not over it
     EXPECT_EQ(rows.at(1, 0).toText(), "OR200");
     EXPECT_EQ(rows.at(2, 0).toText(), "TEMP2");
-    EXPECT_EQ(auditRows("assign OR"), 1);
+    EXPECT_EQ(auditRows("assign OR"), 2);
 }
 
 TEST_F(PaymentStore, ACorrectionEditsTheRowOfItsOwnOrderAndMayMoveItToAnotherOR) {

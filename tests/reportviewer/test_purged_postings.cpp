@@ -7,10 +7,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <functional>
 
 #include "ReportFixture.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
@@ -29,6 +33,7 @@
 #include "reports/dialogs/procedures_work_tables.h"
 #include "reportviewer/ReportWindow.h"
 #include "reportviewer/procedures.h"
+#include "rights/frmDeletePassword.h"
 #include "shared/BillingLookups.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
@@ -525,6 +530,61 @@ TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
     }
 }
 
+// A payment deleted or lowered under the refund that stands would leave the claim refunded out of
+// money the insurer no longer paid over it: each window that takes a payment back refuses, in
+// words naming the refund and what would be left over, and nothing moves on any refund list.
+TEST_F(PurgedRefunds, APaymentTakenBackUnderARefundThatStandsIsRefusedInEveryWindow) {
+    testing_support::SignedIn::addUser(db(), "SUPER1", "super1", "8", "A", "S");
+    refundInThePanel(QStringLiteral("500.00"), QStringLiteral("0.00"));
+    const QStringList listsBefore = refundLists(true);
+    ASSERT_FALSE(ofClaim1001(listsBefore).isEmpty());
+    const QString payment = "SELECT ORNumber || '|' || printf('%.2f', Amount) || '|' || printf('%.2f', Tax) "
+                            "FROM Medicare.tbMedPayment WHERE IDNum = '1001'";
+    const QString paymentBefore = db().query(payment).at(0, 0).toText();
+    const char* const refusal = "The claim stands refunded 500.00, and after this change the insurer would have "
+                                "paid only 0.00 over the claim";
+    const struct {
+        const char* window;
+        std::function<void(payments::frmPaymentList&)> step;
+    } writers[] = {
+        {"payment list: Delete",
+         [&](payments::frmPaymentList& w) {
+             responder_.expectModal("frmDeletePassword", [](QDialog& d) {
+                 auto& p = static_cast<rights::frmDeletePassword&>(d);
+                 QTest::keyClicks(p.txtUserID, "SUPER1");
+                 QTest::keyClicks(p.txtPassword, "super1");
+                 p.cmdEnter->click();
+             });
+             responder_.expectMessage(refusal);
+             w.cmdDelete->click();
+         }},
+        {"payment entry: a correction to 1,000.00",
+         [&](payments::frmPaymentList& w) {
+             responder_.expectModal("frmPayment", [&](QDialog& d) {
+                 auto& entry = static_cast<payments::frmPayment&>(d);
+                 testing_support::typeOver(*entry.txtRoomBoard, QStringLiteral("1000"));
+                 responder_.expectMessage(refusal);
+                 entry.cmdSave->click();
+                 d.reject();
+             });
+             w.cmdEdit->click();
+         }},
+    };
+    for (const auto& k : writers) {
+        SCOPED_TRACE(k.window);
+        auto& w = payments::frmPaymentList::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        responder_.expectModal(QStringLiteral("frmPaymentList"), [&](QDialog&) {
+            w.lvPayment->setCurrentItem(w.lvPayment->topLevelItem(0));
+            k.step(w);
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_EQ(db().query(payment).at(0, 0).toText(), paymentBefore);
+        EXPECT_EQ(refundLists(true).join('\n').toStdString(), listsBefore.join('\n').toStdString());
+    }
+}
+
 // A claim purged before the purge kept its refund (the columns the upgrade adds are empty on its
 // row) is on no refund list, owed or refunded, as it was on none then.
 TEST_F(PurgedRefunds, AClaimPurgedBeforeItsRefundWasKeptIsOnNoRefundList) {
@@ -714,6 +774,51 @@ TEST_F(PurgedPostings, TheDoctorsSummariesPrintTheFeeClaimedBesideWhatTheReceipt
 // The payment summary of a period counts a receipt's doctors' payments on their own day: a
 // receipt that paid the doctors on one day and another claim later shows the doctors once, and a
 // day when the receipt paid only doctors has a row of its own.
+// A doctor's row holds one payment of his: paying him again under another receipt or on another
+// day would write over the first, lost from its receipt's draw and its day's summary. The save is
+// refused naming him, his receipt, day and amount; a correction under his own receipt and day goes.
+TEST_F(PurgedPostings, ADoctorPaidUnderAnotherReceiptIsNotWrittenOver) {
+    payments::registerPaymentProcedures(db().procedures());
+    shared::LoadBuildFileSetting();
+    const auto pay = [&](const char* orNumber, QDate day, const char* amount, const char* refusal) {
+        auto& d = payments::frmDoctorListPatient::instance();
+        d.setIDNumber("1001");
+        d.setORNumber(orNumber);
+        d.setDatePaid(day);
+        responder_.expectModal("frmDoctorListPatient", [&](QDialog& dlg) {
+            d.cmdAddPayment->click();
+            d.gridDoctors->item(0, payments::frmDoctorListPatient::cPayment)->setText(amount);
+            if (refusal) responder_.expectMessage(QString::fromLatin1(refusal));
+            d.cmdSave->click();
+            dlg.reject();
+        });
+        ui::showModal(d);
+        EXPECT_TRUE(responder_.allAnswered());
+    };
+    const auto d001 = [&] {
+        return db()
+            .query("SELECT OrNumber || '|' || printf('%.2f', Payment) || '|' || substr(DatePaid, 1, 10) "
+                   "FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = 'D001'")
+            .at(0, 0)
+            .toText();
+    };
+    pay("OR100", QDate(2014, 3, 10), "1000", nullptr);
+    ASSERT_EQ(d001(), "OR100|1000.00|2014-03-10");
+    const double drawn = shared::GetORAmountUsed("OR100", {});
+    const struct {
+        const char* orNumber;
+        QDate day;
+    } elsewhere[] = {{"OR200", QDate(2014, 3, 20)}, {"OR200", QDate(2014, 3, 10)}, {"OR100", QDate(2014, 3, 20)}};
+    for (const auto& k : elsewhere) {
+        SCOPED_TRACE(k.orNumber);
+        pay(k.orNumber, k.day, "500", "stands paid 1,000.00 under OR OR100 on 03/10/2014");
+        EXPECT_EQ(d001(), "OR100|1000.00|2014-03-10");
+        EXPECT_DOUBLE_EQ(shared::GetORAmountUsed("OR100", {}), drawn);
+    }
+    pay("OR100", QDate(2014, 3, 10), "1200", nullptr);
+    EXPECT_EQ(d001(), "OR100|1200.00|2014-03-10");
+}
+
 TEST_F(PurgedPostings, ThePaymentSummaryCountsTheDoctorsOnTheDayTheyWerePaid) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedPayment SET DatePaid = '2014-03-12' WHERE IDNum = '2001B';
