@@ -245,8 +245,9 @@ TEST(TwoClerksOnTheDemo, AStaleWindowOfAnyDemoClaimIsRefusedAndKeepsTheOtherCler
         first.open(kind, id);
         EXPECT_EQ(first.page(kind).txtAdmDx->text().trimmed(), "DENGUE FEVER");
         EXPECT_EQ(first.page(kind).geDx->TextMatrix(row, 1).trimmed(), "DEHYDRATION");
-        if (kind != Kind::Direct)
+        if (kind != Kind::Direct) {
             EXPECT_EQ(first.entryOf(kind).txtFooter->text().trimmed(), "REFILED WITH THE MISSING MDR");
+        }
     }
     // Every kind of claim was met.
     EXPECT_EQ(perKind.size(), 4u);
