@@ -425,8 +425,9 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
         // The doctors' fees are what the choices now standing give them: the RUV caps' (case
-        // rates spread their fee part themselves).
-        if (!caseRateFeeLimit()) ApplyRUVFeeCaps();
+        // rates spread their fee part themselves). A fee the clerk typed before the memo comes back
+        // with it and stays within its ceiling.
+        if (!caseRateFeeLimit()) ApplyRUVFeeCaps(true);
         refreshPFTotal();
         creditMemoTakenBack();
         geCompute_ValueChanged();

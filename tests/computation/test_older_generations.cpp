@@ -2324,6 +2324,32 @@ TEST(OlderGenerations, ACreditedClaimAsksForNoDoctorsFeeUntilTheMemoIsTakenBack)
     }
 }
 
+// A doctor's fee typed, then Credit Memo ticked and taken back in the same opening: the typed fee
+// comes back with the memo taken back, not the caps' fee.
+TEST(OlderGenerations, AFeeTypedBeforeACreditMemoTickedAndTakenBackStaysAsTyped) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        CreditedClaim c(o);
+        c.f.context().settings.PCF = 1000;
+        c.f.db().executeScript(R"(
+            INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, NodeLevel, Unit, NewUnit) VALUES ('X1', 'X', 2, 10, 10);
+            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 100, 1000);
+            UPDATE Medicare.tbMedPatient SET RVS = 'X1';
+            UPDATE Medicare.tbMedDoctors SET DocType = 'S', ActualPF = 5000, MedicarePF = 0;
+        )");
+        const auto fees = [](QDialog& w) { return w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor")); };
+        QDialog& w = o.open(c.f);
+        ASSERT_GT(cellAmount(fees(w)->TextMatrix(1, 3)), 3000);
+        typeInto(fees(w), 1, 3, QStringLiteral("3000"));
+        ASSERT_NEAR(cellAmount(fees(w)->TextMatrix(1, 3)), 3000, 0.005);
+        c.tickMemo(w);
+        EXPECT_EQ(cellAmount(fees(w)->TextMatrix(1, 3)), 0);
+        w.findChild<QCheckBox*>(QStringLiteral("chkCM"))->click();
+        EXPECT_NEAR(cellAmount(fees(w)->TextMatrix(1, 3)), 3000, 0.005);
+        o.closeQuietly(w);
+    }
+}
+
 // A stored credit memo taken back, then a day more and back (or another member type and back): the
 // shares the memo credited stay given back; shown again from the saved computation they are what
 // the memo credited, never the nothing saved beside it (which a save would then store as neither
