@@ -159,8 +159,8 @@ bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* 
     return false;
 }
 
-bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, QString* problem) {
-    const Money over = paid > claimed ? paid - claimed : Money{};
+bool doctorsRefundWithinOverPayment(Money paidOver, Money refunded, QString* problem) {
+    const Money over = paidOver > Money{} ? paidOver : Money{};
     if (refunded <= over) return true;
     if (problem)
         *problem = QStringLiteral("The doctors' refund of %1 is more than the insurer paid the doctors over their "
@@ -170,7 +170,7 @@ bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, Q
 }
 
 bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, bool doctors, QString* problem) {
-    if (doctors ? doctorsRefundWithinOverPayment(amount, paidAfter, refunded)
+    if (doctors ? doctorsRefundWithinOverPayment(paidAfter - amount, refunded)
                 : refundWithinOverPayment(amount, paidAfter, refunded))
         return true;
     const Money over = paidAfter > amount ? paidAfter - amount : Money{};
