@@ -862,6 +862,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoMorningTransmittal(conn, options);
     writeOlderComputedShares(conn);
     const long long lateShareLines = writeDemoLateInsurerShares(conn);
+    bookDemoReceiptsWithTheCashier(conn);
     writeDemoSiteReceipts(conn, options);
     writeDemoDoctorFees(conn);
     writeDemoClaimMembers(conn);

@@ -2,6 +2,7 @@
 
 #include "demo/DemoHospital.h"
 #include "payments/payment_store.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
@@ -158,6 +159,29 @@ TEST(DemoBilling, EverySitesReceiptsAnswerItsOwnLookUp) {
             room = std::max(room, left);
         }
         EXPECT_GT(room, 1000);
+        // Every receipt posted under, the doctors' included, is one the cashier booked, as a clerk
+        // can post only under such; and every posting's split adds up to what it credits, as the
+        // payment entry stores it.
+        const auto receipts = demo.db().query(
+            "SELECT R FROM (SELECT trim(ORNumber) AS R FROM Medicare.tbMedPayment UNION SELECT trim(ORNumber) "
+            "FROM Medicare.tbMedPurgedPayment UNION SELECT trim(OrNumber) FROM Medicare.tbMedDoctors WHERE "
+            "ifnull(Payment, 0) <> 0) WHERE ifnull(R, '') <> ''");
+        ASSERT_GT(receipts.recordCount(), 0);
+        QStringList unbooked;
+        for (int r = 0; r < receipts.recordCount(); ++r) {
+            QString number = receipts.at(r, 0).toText();
+            if (!shared::FindORAmount(number) || number != receipts.at(r, 0).toText())
+                unbooked << receipts.at(r, 0).toText();
+        }
+        EXPECT_TRUE(unbooked.isEmpty()) << unbooked.join(' ').toStdString();
+        const auto unsplit = demo.db().query(
+            QStringLiteral("SELECT IDNum || ' ' || ORNumber FROM Medicare.tbMedPayment P WHERE %1 <> "
+                           "CAST(round((ifnull(RoomBoardAmt, 0) + ifnull(DrugAmt, 0) + ifnull(OthersAmt, 0) + "
+                           "ifnull(ORAmt, 0)) * 100) AS INTEGER)")
+                .arg(db::paymentCreditCentavosSql(QStringLiteral("P"))));
+        QStringList split;
+        for (int r = 0; r < unsplit.recordCount(); ++r) split << unsplit.at(r, 0).toText();
+        EXPECT_TRUE(split.isEmpty()) << split.join(", ").toStdString();
         // A paid claim's total is what its split says, whichever way the site posts the tax.
         const auto paid = demo.db().query(
             "SELECT IDNum, sum(RoomBoardAmt + DrugAmt + OthersAmt + ORAmt) FROM Medicare.tbMedPayment "
