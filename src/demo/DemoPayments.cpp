@@ -226,6 +226,16 @@ void bookDemoReceiptsWithTheCashier(db::Connection& conn) {
                      {split[0] / 100.0, split[1] / 100.0, split[2] / 100.0, split[3] / 100.0, unsplit.at(r, 0)},
                      where);
     }
+    // A receipt drawn on over two days: one doctor is paid the day after the hospital's posting of
+    // his claim under the same receipt, as the doctors' window stores a later day.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = datetime(date(DatePaid), '+1 day') WHERE rowid = "
+            "(SELECT D.rowid FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 AND D.DatePaid IS NOT "
+            "NULL AND date(D.DatePaid, '+1 day') <= (SELECT max(date(P.DatePaid)) FROM Medicare.tbMedPayment P) "
+            "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = D.IDNum AND P.ORNumber = "
+            "D.OrNumber AND date(P.DatePaid) = date(D.DatePaid)) ORDER BY D.DatePaid DESC, D.rowid LIMIT 1)"),
+        {}, where);
     // A clerk posts only under a receipt the cashier has booked: a receipt the demo posted under
     // that the cashier lacks is booked on the day it was first drawn on, for what was drawn on it
     // (the postings less their tax and the doctors paid under it), and shown to the OR picker.

@@ -103,6 +103,8 @@ struct Reads {
     bool payments = false;  // any payment: a claim's own among them
     bool own = false;       // a payment read outside every reader, a claim's or the receipts'
     bool refunds = false;   // the refunds of removed claims: a list of refunds
+    bool doctors = false;   // the doctors' fee payments
+    bool postings = false;  // the insurer's payments to the hospital
 };
 Reads reads;
 
@@ -113,6 +115,8 @@ int watchReads(void*, int action, const char* table, const char* column, const c
     const QString v = view ? QString::fromUtf8(view) : QString();
     const QString t = QString::fromUtf8(table), c = column ? QString::fromUtf8(column) : QString();
     if (kReceiptReaders.count(v)) reads.receipts = true;
+    if (v == QLatin1String("DoctorPayments")) reads.doctors = true;
+    if (v == QLatin1String("ReceiptPostings") || v == QLatin1String("ReceiptDraws")) reads.postings = true;
     if (v == kRemovedRefunds) reads.refunds = true;
     if (!paymentColumn(t, c)) return SQLITE_OK;
     reads.payments = true;
@@ -791,7 +795,35 @@ QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
                 return sum.second == (registered == figure.second.end() ? 0 : registered->second);
             });
         });
+        // A report of the doctors' payments alone, over its own period, lists every receipt and day
+        // its doctors were paid on: its column of their payments misses none (the package claims'
+        // collection lists one kind of claim's doctors; the summaries of every doctor hold the days).
+        const auto all = QFileInfo(run.file).fileName() == QLatin1String("PFCollectionPackage.rpt")
+                             ? period.end()
+                             : period.find(QStringLiteral("doctors|") + by.mode());
+        const bool theirPayments = std::all_of(sums.begin(), sums.end(), [&](const auto& sum) {
+            const auto registered = doctors.find(sum.first);
+            return sum.second == (registered == doctors.end() ? 0 : registered->second);
+        });
+        if (run.reads.doctors && !run.reads.postings && inPeriod && all != period.end() && theirPayments &&
+            !sums.empty())
+            for (const auto& [key, paid] : all->second)
+                if (paid != 0 && !sums.count(key))
+                    return QStringLiteral("the doctors' payments in column %1 do not list %2, where they were paid %3")
+                        .arg(j)
+                        .arg(key)
+                        .arg(paid);
         if (another) continue;
+        // A report of the doctors' payments alone prints nothing but their figures: a column of
+        // amounts that is none of them (a rate printed as pesos, a day's payments missed) is a fault.
+        const bool amounts = std::any_of(sums.begin(), sums.end(), [](const auto& sum) { return sum.second != 0; });
+        if (run.reads.doctors && !run.reads.postings && amounts) {
+            QString lines;
+            for (const auto& [key, sum] : sums) lines += QStringLiteral(" %1: %2").arg(key).arg(sum);
+            return QStringLiteral("column %1 of a report of the doctors' payments is none of their figures:%2")
+                .arg(j)
+                .arg(lines);
+        }
         QString matches, differs;
         for (const auto& [key, sum] : sums) {
             const auto registered = doctors.find(key);
@@ -801,6 +833,9 @@ QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
             else if (sum != paid)
                 differs = QStringLiteral("%1 prints %2 where its doctors were paid %3").arg(key).arg(sum).arg(paid);
         }
+        // A report of the doctors' payments alone, over its own period, lists every receipt and day
+        // its doctors were paid on.
+
         if (!matches.isEmpty() && !differs.isEmpty())
             return QStringLiteral("the doctors' payments of %1 in column %2 are not them on every line: %3")
                 .arg(matches)
@@ -885,6 +920,8 @@ QString disagreement(const ReportRun& run, const Postings& postings, const std::
     const ListedBy by = listedBy(run, receipts);
     const QString fault = disagreementBy(run, postings, by);
     if (fault.isEmpty() || by.mode() != QLatin1String("both")) return fault;
+    // The doctors' payments alone are listed on the day each was paid.
+    if (run.reads.doctors && !run.reads.postings) return fault;
     ListedBy byReceipt = by;
     byReceipt.day = -1;
     return disagreementBy(run, postings, byReceipt).isEmpty() ? QString() : fault;
