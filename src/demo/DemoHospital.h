@@ -125,8 +125,9 @@ void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& option
 
 // Every payment as the payment entry stores it, its split adding up to what it credits, under a
 // receipt the cashier has booked: a receipt the demo posted under that the cashier lacks is booked
-// for what was drawn on it (DemoPayments.cpp). Runs after every payment the demo wrote.
-void bookDemoReceiptsWithTheCashier(db::Connection& conn);
+// for what was drawn on it (DemoPayments.cpp). Runs after every payment the demo wrote; answers the
+// cashier's bill lines it added.
+long long bookDemoReceiptsWithTheCashier(db::Connection& conn);
 
 // The cashier's receipts kept as the site's own look-ups read them (DemoSiteReceipts.cpp): at
 // ZURB numbered with an "N" at the end, at GWA entered as cash, at QUELAX under one payer code, at

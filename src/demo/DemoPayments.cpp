@@ -187,7 +187,7 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
     return lines;
 }
 
-void bookDemoReceiptsWithTheCashier(db::Connection& conn) {
+long long bookDemoReceiptsWithTheCashier(db::Connection& conn) {
     const QString where = QStringLiteral("demo receipts with the cashier");
     // The payment entry stores the amount as the split less the tax: a payment whose split does
     // not add up to what it credits is spread as the clerk's allocation spreads it, in proportion
@@ -254,10 +254,12 @@ void bookDemoReceiptsWithTheCashier(db::Connection& conn) {
         QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, CheckAmount) "
                        "SELECT RefNum, Day, 'CP', 'PHIC', Amount, Amount FROM temp.demo_booked ORDER BY Day, RefNum"),
         {}, where);
-    conn.execute(QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) "
-                                "SELECT 'PHIC', Day, RefNum, 'CP', Amount FROM temp.demo_booked ORDER BY Day, RefNum"),
-                 {}, where);
+    const long long lines = conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) "
+                       "SELECT 'PHIC', Day, RefNum, 'CP', Amount FROM temp.demo_booked ORDER BY Day, RefNum"),
+        {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_booked"), {}, where);
+    return lines;
 }
 
 long long writeDemoLateInsurerShares(db::Connection& conn) {

@@ -163,8 +163,9 @@ bool doctorsRefundWithinOverPayment(Money paidOver, Money refunded, QString* pro
     const Money over = paidOver > Money{} ? paidOver : Money{};
     if (refunded <= over) return true;
     if (problem)
-        *problem = QStringLiteral("The doctors' refund of %1 is more than the insurer paid the doctors over their "
-                                  "fees (%2): a refund gives back the over-payment and no more.")
+        *problem = QStringLiteral("The doctors' refund of %1 is more than the insurer paid each doctor over his "
+                                  "fee, added up (%2): a refund gives back the over-payment and no more; a doctor "
+                                  "paid short is owed the rest.")
                        .arg(refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")));
     return false;
 }
@@ -179,7 +180,7 @@ bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, boo
                                   "%3 over %4: take the refund back or lower it first. Nothing was stored.")
                        .arg(doctors ? QStringLiteral("The claim's doctors' share") : QStringLiteral("The claim"),
                             refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")),
-                            doctors ? QStringLiteral("the doctors' fees") : QStringLiteral("the claim"));
+                            doctors ? QStringLiteral("each doctor's fee, added up") : QStringLiteral("the claim"));
     return false;
 }
 

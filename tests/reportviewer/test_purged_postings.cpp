@@ -512,18 +512,18 @@ TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
          "The refund of 1,400.00 is more than the insurer paid over the claim (1,318.00)",
          {"1200.00", "200.00"}, {"1118.00", "200.00"}, "1|1118.00|200.00"},
         // Without a case rate the doctors' payments are not the claim's: their refund is bounded by
-        // what the insurer paid the doctors over their fees (5,400.00 paid on 5,200.00 claimed).
+        // what the insurer paid each doctor over his fee (D001 1,400.00 paid on 1,200.00 claimed).
         {"no case rate, doctors 200.00 over",
          "UPDATE Medicare.tbMedActual SET PackageID = '1'; UPDATE Medicare.tbMedPayment SET Amount = 5982 "
          "WHERE IDNum = '1001'; UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', DatePaid = '2014-03-10', "
          "Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 4000 END",
-         "The doctors' refund of 300.00 is more than the insurer paid the doctors over their fees (200.00)",
+         "The doctors' refund of 300.00 is more than the insurer paid each doctor over his fee, added up (200.00)",
          {"500.00", "300.00"}, {"500.00", "200.00"}, "1|500.00|200.00"},
         // Each doctor on his own: D001 paid 200.00 over his fee, D002 200.00 short of his. D002 is
         // owed the rest; it does not take back D001's excess.
         {"no case rate, one doctor 200.00 over and another 200.00 short",
          "UPDATE Medicare.tbMedDoctors SET Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 3800 END",
-         "The doctors' refund of 300.00 is more than the insurer paid the doctors over their fees (200.00)",
+         "The doctors' refund of 300.00 is more than the insurer paid each doctor over his fee, added up (200.00)",
          {"500.00", "300.00"}, {"500.00", "200.00"}, "1|500.00|200.00"},
     };
     for (const auto& k : cases) {
@@ -609,7 +609,7 @@ TEST_F(PurgedRefunds, ADoctorsPaymentTakenBackUnderTheDoctorsRefundIsRefused) {
                              "(SELECT DocCode, Payment FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode)";
     ASSERT_EQ(db().query(payments).at(0, 0).toText().toStdString(), "D001 1400.00, D002 3800.00");
     const char* const refusal = "The claim's doctors' share stands refunded 200.00, and after this change the "
-                                "insurer would have paid only %1 over the doctors' fees";
+                                "insurer would have paid only %1 over each doctor's fee, added up";
     const struct {
         const char* doctor;
         const char* payment;
@@ -620,6 +620,8 @@ TEST_F(PurgedRefunds, ADoctorsPaymentTakenBackUnderTheDoctorsRefundIsRefused) {
         {"D001", "0", "0.00", "D001 1400.00, D002 3800.00"},
         {"D002", "3900", nullptr, "D001 1400.00, D002 3900.00"},
         {"D001", "1500", nullptr, "D001 1500.00, D002 3900.00"},
+        // D002 was paid short of his fee: lowering him takes nothing from what the refund stands on.
+        {"D002", "3700", nullptr, "D001 1500.00, D002 3700.00"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.doctor << " " << k.payment);
