@@ -189,26 +189,22 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
 
 long long bookDemoReceiptsWithTheCashier(db::Connection& conn) {
     const QString where = QStringLiteral("demo receipts with the cashier");
-    // The payment entry stores the amount as the split less the tax: a payment whose split does
-    // not add up to what it credits is spread as the clerk's allocation spreads it, in proportion
-    // to what it split before, else to the claim's computed share, else all on room and board.
+    // Every window that posts a payment stores it with its split: a payment stored with none at all
+    // is spread as the clerk's allocation spreads it, by the claim's computed share, else all on
+    // room and board. A payment typed over a part of its split, as the batch entry stores one, is
+    // kept as it is: the unallocated payments list is there for it.
     const db::Recordset unsplit = conn.query(
         QStringLiteral(
-            "SELECT P.rowid, round(ifnull(P.Amount, 0) + ifnull(P.Tax, 0), 2), ifnull(P.RoomBoardAmt, 0), "
-            "ifnull(P.DrugAmt, 0), ifnull(P.OthersAmt, 0), ifnull(P.ORAmt, 0), ifnull(C.MedRoomBoard, 0), "
+            "SELECT P.rowid, round(ifnull(P.Amount, 0) + ifnull(P.Tax, 0), 2), ifnull(C.MedRoomBoard, 0), "
             "ifnull(C.MedDrug, 0), ifnull(C.MedOthers, 0), ifnull(C.MedOR, 0) FROM Medicare.tbMedPayment P "
-            "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = P.IDNum WHERE abs(ifnull(P.RoomBoardAmt, 0) + "
-            "ifnull(P.DrugAmt, 0) + ifnull(P.OthersAmt, 0) + ifnull(P.ORAmt, 0) - ifnull(P.Amount, 0) - "
-            "ifnull(P.Tax, 0)) >= 0.005"),
+            "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = P.IDNum WHERE abs(ifnull(P.RoomBoardAmt, 0)) + "
+            "abs(ifnull(P.DrugAmt, 0)) + abs(ifnull(P.OthersAmt, 0)) + abs(ifnull(P.ORAmt, 0)) < 0.005 AND "
+            "abs(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) >= 0.005"),
         {}, where);
     for (int r = 0; r < unsplit.recordCount(); ++r) {
         const qint64 whole = std::llround(unsplit.at(r, 1).toDouble() * 100);
         qint64 weights[4], total = 0;
         for (int k = 0; k < 4; ++k) total += weights[k] = std::llround(unsplit.at(r, 2 + k).toDouble() * 100);
-        if (total <= 0) {
-            total = 0;
-            for (int k = 0; k < 4; ++k) total += weights[k] = std::llround(unsplit.at(r, 6 + k).toDouble() * 100);
-        }
         if (total <= 0) {
             weights[0] = total = 1;
             weights[1] = weights[2] = weights[3] = 0;

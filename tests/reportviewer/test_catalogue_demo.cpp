@@ -45,9 +45,6 @@ enum class CatalogueShows {
     Rows,  // a list with at least one row
     // It opens; its rows are the ones its dialog writes into a work table first.
     Opened,
-    // It opens and lists nothing: the payments left unallocated, which no window stores (the
-    // payment entry stores a payment as its split less the tax).
-    Nothing,
 };
 
 // One request of the catalogue as a dialog sends it, and what it must show.
@@ -109,7 +106,7 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView2", 6, 4, "DEMO", CatalogueShows::Rows},   {"frmView2", 8, 14, "DEMO", CatalogueShows::Rows},
     {"frmView2", 9, 15, "DEMO", CatalogueShows::Rows},  {"frmView2", 10, 15, "DEMO", CatalogueShows::Rows},
     {"frmView2", 11, 1, "DEMO", CatalogueShows::Rows},  {"frmView2", 11, 2, "DEMO", CatalogueShows::Rows},
-    {"frmView2", 11, 3, "DEMO", CatalogueShows::Nothing},  {"frmView2", 12, 4, "DEMO", CatalogueShows::Rows},
+    {"frmView2", 11, 3, "DEMO", CatalogueShows::Rows},  {"frmView2", 12, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 14, 4, "DEMO", CatalogueShows::Rows},  {"frmView2", 16, 14, "DEMO", CatalogueShows::Rows},
     {"frmView2", 18, 3, "DEMO", CatalogueShows::Rows},  {"frmView2", 20, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 22, 17, "DEMO", CatalogueShows::Rows}, {"frmView2", 23, 18, "DEMO", CatalogueShows::Rows},
@@ -267,9 +264,6 @@ TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
         EXPECT_TRUE(s.opened) << key.toStdString();
         if (k.shows == CatalogueShows::Rows) {
             EXPECT_FALSE(s.empty) << key.toStdString() << " shows no rows for " << s.request.toStdString();
-        }
-        if (k.shows == CatalogueShows::Nothing) {
-            EXPECT_TRUE(s.empty) << key.toStdString() << " shows rows for " << s.request.toStdString();
         }
     }
     // Every request the dialogs make is in the table, so a new one gets its expectation.

@@ -149,8 +149,9 @@ const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] 
     const char* oneClaim = "one claim's own payments, row by row, with their split";
     const char* picks = "picks the live claims a receipt paid, then reads their figures by the claim rule";
     std::map<QString, std::map<QString, const char*>> m;
-    for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "Amount", "Tax", "RoomBoardAmt",
-                          "DrugAmt", "OthersAmt", "ORAmt", "APVNum"})
+    // Its amount and tax are read through the claim's payment figures, as the payment list shows them.
+    for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "RoomBoardAmt", "DrugAmt", "OthersAmt",
+                          "ORAmt", "APVNum"})
         m[QStringLiteral("rptPaymentByIndividual.rpt")][QStringLiteral("tbMedPayment.") + c] = oneClaim;
     for (const char* file : {"RefundablePerOR.rpt", "ScheduleOfUnderPaymentPerOR.rpt"})
         for (const char* c : {"IDNum", "ORNumber"})
@@ -656,11 +657,14 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OneClaim.rpt")),
                 QStringLiteral("OneClaim.rpt"), parameterValue, oneClaim, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OneClaim.rpt"), oneClaim), QStringList{});
-    // A template listed for the columns it reads its own way is let through for those alone.
+    // A template listed for the columns it reads its own way is let through for those alone: one
+    // claim's payments listed with their split still read their amount and tax through the one reader.
     OwnReads listed;
-    listed.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
+    listed.columns = {QStringLiteral("tbMedPayment.RoomBoardAmt"), QStringLiteral("tbMedPayment.Amount"),
+                      QStringLiteral("tbMedPayment.Tax"), QStringLiteral("tbMedDoctors.WTax")};
     EXPECT_EQ(ownWay(QStringLiteral("rptPaymentByIndividual.rpt"), listed),
-              QStringList{QStringLiteral("tbMedDoctors.WTax")});
+              (QStringList{QStringLiteral("tbMedDoctors.WTax"), QStringLiteral("tbMedPayment.Amount"),
+                           QStringLiteral("tbMedPayment.Tax")}));
     const QStringList taken = everyTypeTakenAsAType(
         QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
     EXPECT_EQ(taken.size(), 2) << qPrintable(taken.join(QLatin1Char('\n')));

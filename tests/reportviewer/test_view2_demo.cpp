@@ -67,16 +67,13 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
         int code;
         int reportType;
         const char* name;
-        bool rows = true;
     } cases[] = {{5, 0, "unreceived"},
                  {8, 0, "underpaid of every type"},
                  {9, 0, "in progress"},
                  {10, 0, "payment aging"},
                  {11, 1, "unpaid"},
                  {11, 2, "underpaid"},
-                 // The payment entry stores a payment as its split less the tax: the demo holds no
-                 // payment left unallocated, and the report says so (its rows: the golden dump).
-                 {11, 3, "unallocated", false},
+                 {11, 3, "unallocated"},
                  {12, 0, "monthly PHIC"},
                  {14, 0, "deduction and payment"},
                  {15, 0, "payments of an OR"},
@@ -108,7 +105,7 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
         report::Report* r = w.CRViewer1->ReportSource();
         ASSERT_NE(r, nullptr) << k.name << ": " << clerk.said.join('\n').toStdString();
         const QString text = r->dumpText().join('\n');
-        EXPECT_EQ(text.contains("No records"), !k.rows) << k.name << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains("No records")) << k.name << "\n" << text.toStdString();
     }
     EXPECT_FALSE(receipt.isEmpty());
     EXPECT_TRUE(clerk.said.isEmpty()) << clerk.said.join('\n').toStdString();
