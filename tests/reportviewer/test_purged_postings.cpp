@@ -14,6 +14,7 @@
 
 #include "ReportFixture.h"
 #include "computation/procedures.h"
+#include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
@@ -24,6 +25,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/ui/EntryGrid.h"
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/procedures.h"
@@ -880,8 +882,9 @@ TEST_F(PurgedPostings, ADoctorPaidUnderAnotherReceiptIsNotWrittenOver) {
 }
 
 // A doctor's payment is written by the doctors' window alone: every other save that writes his
-// row (the entry's doctor rows, the computation's fees, the maintenance of a doctor's type, a
-// doctor taken off the claim) keeps his payment, withholding, net, day and receipt as they stand.
+// row (the entry window's save of the claim, the entry's doctor rows, the computation's fees, the
+// maintenance of a doctor's type, a doctor taken off the claim) keeps his payment, withholding,
+// net, day and receipt as they stand.
 TEST_F(PurgedPostings, EverySaveOfADoctorsRowKeepsHisPayment) {
     entry::registerEntryProcedures(db().procedures());
     computation::registerSaveProcedures(db().procedures());
@@ -897,6 +900,25 @@ TEST_F(PurgedPostings, EverySaveOfADoctorsRowKeepsHisPayment) {
         const char* save;
         std::function<void()> write;
     } writers[] = {
+        {"the entry window's save, his services typed over",
+         [&] {
+             entry::frmEntryACR w;
+             w.setIdNum("1001");
+             w.Form_Load();
+             int row = 0;
+             for (int r = 1; r < w.geDoctors->Rows() && !row; ++r)
+                 if (w.geDoctors->TextMatrix(r, 1).trimmed() == "D001") row = r;
+             ASSERT_GT(row, 0);
+             testing_support::typeIntoCell(*w.geDoctors, row, 6, "FOLLOW-UP VISIT");
+             ASSERT_TRUE(w.cmdSave->isEnabled());
+             w.cmdSave->click();
+             ASSERT_TRUE(w.blnEntrySaved);
+             EXPECT_EQ(db().query("SELECT ServicePerformed FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
+                                  "DocCode = 'D001'")
+                           .at(0, 0)
+                           .toText(),
+                       "FOLLOW-UP VISIT");
+         }},
         {"entry: the physician's row",
          [&] {
              db().call("Medicare..Medic_SavePhysicianInfo",
