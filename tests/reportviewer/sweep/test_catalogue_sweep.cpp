@@ -1076,6 +1076,21 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         database_.db().setClock([today] { return QDateTime(today, QTime(13, 20)); });
         shared::app().workstationClock = [today] { return today; };
         testing_support::buildDemoHospital(database_.db(), options);
+        // A doctor's payment as the release before this one left it: paid under the insurer's
+        // receipt but stored without its day, which no window of this one stores. The latest such
+        // payment of an admission, paid the day his receipt was first posted for the hospital, so
+        // that the reports of the latest days must still date it by the receipt's first posting.
+        database_.db().execute(QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL WHERE (IDNum, DocCode) = (SELECT D.IDNum, "
+            "D.DocCode FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 AND substr(D.IDNum, -1) <> 'D' "
+            "AND substr(D.DatePaid, 1, 10) = (SELECT substr(min(P.DatePaid), 1, 10) FROM Medicare.tbMedPayment P "
+            "WHERE P.ORNumber = D.OrNumber) ORDER BY D.DatePaid DESC, D.IDNum, D.DocCode LIMIT 1)"));
+        ASSERT_EQ(database_.db()
+                      .query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedDoctors WHERE ifnull(Payment, 0) > 0 "
+                                            "AND trim(ifnull(DatePaid, '')) = ''"))
+                      .at(0, 0)
+                      .toInt(),
+                  1);
         // A hospital that shows the departmental receivable, so that every entry of the dispatch
         // table a setting can show is on the clerk's menu.
         database_.db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
