@@ -862,6 +862,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoMorningTransmittal(conn, options);
     writeOlderComputedShares(conn);
     const long long lateShareLines = writeDemoLateInsurerShares(conn);
+    const long long bookedLines = bookDemoReceiptsWithTheCashier(conn);
     writeDemoSiteReceipts(conn, options);
     writeDemoDoctorFees(conn);
     writeDemoClaimMembers(conn);
@@ -871,7 +872,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoSplitCaseRates(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
-    summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines + slashingLines;
+    summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines + slashingLines + bookedLines;
     return summary;
 }
 

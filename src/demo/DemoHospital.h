@@ -123,6 +123,12 @@ long long writeDemoAging(db::Connection& conn, const DemoOptions& options);
 // Day too. It runs last, over the claims as the other demo files leave them (DemoAging.cpp).
 void writeDemoMorningTransmittal(db::Connection& conn, const DemoOptions& options);
 
+// Every payment as the payment entry stores it, its split adding up to what it credits, under a
+// receipt the cashier has booked: a receipt the demo posted under that the cashier lacks is booked
+// for what was drawn on it (DemoPayments.cpp). Runs after every payment the demo wrote; answers the
+// cashier's bill lines it added.
+long long bookDemoReceiptsWithTheCashier(db::Connection& conn);
+
 // The cashier's receipts kept as the site's own look-ups read them (DemoSiteReceipts.cpp): at
 // ZURB numbered with an "N" at the end, at GWA entered as cash, at QUELAX under one payer code, at
 // YEV and DORQA among the banked sums; at ZEK the payments are posted with their tax. Runs last, over every

@@ -4,6 +4,7 @@
 // claim, refunded and denied claims, and a paid claim without doctors.
 
 #include <QDate>
+#include <cmath>
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
@@ -183,6 +184,77 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
             "DELETE FROM Medicare.tbMedDoctors WHERE IDNum = (SELECT P.IDNum FROM Medicare.tbMedPayment P "
             "WHERE P.ORNumber = ? ORDER BY P.rowid LIMIT 1)"),
         {large});
+    return lines;
+}
+
+long long bookDemoReceiptsWithTheCashier(db::Connection& conn) {
+    const QString where = QStringLiteral("demo receipts with the cashier");
+    // Every window that posts a payment stores it with its split: a payment stored with none at all
+    // is spread as the clerk's allocation spreads it, by the claim's computed share, else all on
+    // room and board. A payment typed over a part of its split, as the batch entry stores one, is
+    // kept as it is: the unallocated payments list is there for it.
+    const db::Recordset unsplit = conn.query(
+        QStringLiteral(
+            "SELECT P.rowid, round(ifnull(P.Amount, 0) + ifnull(P.Tax, 0), 2), ifnull(C.MedRoomBoard, 0), "
+            "ifnull(C.MedDrug, 0), ifnull(C.MedOthers, 0), ifnull(C.MedOR, 0) FROM Medicare.tbMedPayment P "
+            "LEFT JOIN Medicare.tbMedActual C ON C.IDNum = P.IDNum WHERE abs(ifnull(P.RoomBoardAmt, 0)) + "
+            "abs(ifnull(P.DrugAmt, 0)) + abs(ifnull(P.OthersAmt, 0)) + abs(ifnull(P.ORAmt, 0)) < 0.005 AND "
+            "abs(ifnull(P.Amount, 0) + ifnull(P.Tax, 0)) >= 0.005"),
+        {}, where);
+    for (int r = 0; r < unsplit.recordCount(); ++r) {
+        const qint64 whole = std::llround(unsplit.at(r, 1).toDouble() * 100);
+        qint64 weights[4], total = 0;
+        for (int k = 0; k < 4; ++k) total += weights[k] = std::llround(unsplit.at(r, 2 + k).toDouble() * 100);
+        if (total <= 0) {
+            weights[0] = total = 1;
+            weights[1] = weights[2] = weights[3] = 0;
+        }
+        qint64 split[4], given = 0;
+        int largest = 0;
+        for (int k = 0; k < 4; ++k) {
+            split[k] = weights[k] * whole / total;
+            given += split[k];
+            if (weights[k] > weights[largest]) largest = k;
+        }
+        split[largest] += whole - given;
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = ?, DrugAmt = ?, OthersAmt = ?, "
+                                    "ORAmt = ? WHERE rowid = ?"),
+                     {split[0] / 100.0, split[1] / 100.0, split[2] / 100.0, split[3] / 100.0, unsplit.at(r, 0)},
+                     where);
+    }
+    // A receipt drawn on over two days: one doctor is paid the day after the hospital's posting of
+    // his claim under the same receipt, as the doctors' window stores a later day.
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = datetime(date(DatePaid), '+1 day') WHERE rowid = "
+            "(SELECT D.rowid FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 AND D.DatePaid IS NOT "
+            "NULL AND date(D.DatePaid, '+1 day') <= (SELECT max(date(P.DatePaid)) FROM Medicare.tbMedPayment P) "
+            "AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = D.IDNum AND P.ORNumber = "
+            "D.OrNumber AND date(P.DatePaid) = date(D.DatePaid)) ORDER BY D.DatePaid DESC, D.rowid LIMIT 1)"),
+        {}, where);
+    // A clerk posts only under a receipt the cashier has booked: a receipt the demo posted under
+    // that the cashier lacks is booked on the day it was first drawn on, for what was drawn on it
+    // (the postings less their tax and the doctors paid under it), and shown to the OR picker.
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_booked"), {}, where);
+    conn.execute(
+        QStringLiteral(
+            "CREATE TEMP TABLE demo_booked AS SELECT R.RefNum AS RefNum, min(R.Day) AS Day, "
+            "round(sum(R.Drawn), 2) AS Amount FROM (SELECT trim(ORNumber) AS RefNum, DatePaid AS Day, "
+            "ifnull(Amount, 0) AS Drawn FROM Medicare.tbMedPayment UNION ALL SELECT trim(OrNumber), DatePaid, "
+            "ifnull(Payment, 0) FROM Medicare.tbMedDoctors WHERE ifnull(Payment, 0) <> 0) R "
+            "WHERE ifnull(R.RefNum, '') <> '' AND NOT EXISTS (SELECT 1 FROM Billing.tbCashORMaster O WHERE "
+            "trim(O.RefNum) = R.RefNum) AND NOT EXISTS (SELECT 1 FROM Billing.tbCashLumpSum L WHERE "
+            "trim(L.RefNum) = R.RefNum) GROUP BY R.RefNum"),
+        {}, where);
+    conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, CheckAmount) "
+                       "SELECT RefNum, Day, 'CP', 'PHIC', Amount, Amount FROM temp.demo_booked ORDER BY Day, RefNum"),
+        {}, where);
+    const long long lines = conn.execute(
+        QStringLiteral("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) "
+                       "SELECT 'PHIC', Day, RefNum, 'CP', Amount FROM temp.demo_booked ORDER BY Day, RefNum"),
+        {}, where);
+    conn.execute(QStringLiteral("DROP TABLE temp.demo_booked"), {}, where);
     return lines;
 }
 

@@ -159,18 +159,19 @@ bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* 
     return false;
 }
 
-bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, QString* problem) {
-    const Money over = paid > claimed ? paid - claimed : Money{};
+bool doctorsRefundWithinOverPayment(Money paidOver, Money refunded, QString* problem) {
+    const Money over = paidOver > Money{} ? paidOver : Money{};
     if (refunded <= over) return true;
     if (problem)
-        *problem = QStringLiteral("The doctors' refund of %1 is more than the insurer paid the doctors over their "
-                                  "fees (%2): a refund gives back the over-payment and no more.")
+        *problem = QStringLiteral("The doctors' refund of %1 is more than the insurer paid each doctor over his "
+                                  "fee, added up (%2): a refund gives back the over-payment and no more; a doctor "
+                                  "paid short is owed the rest.")
                        .arg(refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")));
     return false;
 }
 
 bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, bool doctors, QString* problem) {
-    if (doctors ? doctorsRefundWithinOverPayment(amount, paidAfter, refunded)
+    if (doctors ? doctorsRefundWithinOverPayment(paidAfter - amount, refunded)
                 : refundWithinOverPayment(amount, paidAfter, refunded))
         return true;
     const Money over = paidAfter > amount ? paidAfter - amount : Money{};
@@ -179,7 +180,7 @@ bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, boo
                                   "%3 over %4: take the refund back or lower it first. Nothing was stored.")
                        .arg(doctors ? QStringLiteral("The claim's doctors' share") : QStringLiteral("The claim"),
                             refunded.format(QStringLiteral("#,##0.00")), over.format(QStringLiteral("#,##0.00")),
-                            doctors ? QStringLiteral("the doctors' fees") : QStringLiteral("the claim"));
+                            doctors ? QStringLiteral("each doctor's fee, added up") : QStringLiteral("the claim"));
     return false;
 }
 

@@ -72,11 +72,13 @@ QString statusWord(PaidStatus status);
 // above the over-payment (paid less the claim's amount) is refused, and `problem` says so.
 bool refundWithinOverPayment(Money amount, Money paid, Money refunded, QString* problem = nullptr);
 // The same for the doctors' share refunded of a claim whose amount does not hold their fees: no
-// more than the insurer paid the doctors (`paid`) over their fees claimed (`claimed`).
-bool doctorsRefundWithinOverPayment(Money claimed, Money paid, Money refunded, QString* problem = nullptr);
+// more than what the insurer paid each doctor over his fee claimed, added up over the doctors
+// (`paidOver`). A doctor paid short is owed the rest; it is not netted against another's excess.
+bool doctorsRefundWithinOverPayment(Money paidOver, Money refunded, QString* problem = nullptr);
 // A payment deleted or lowered under a refund that stands: refused where the refund would then be
 // above what is still paid over the claim, so that no claim stays refunded out of money the insurer
-// no longer paid. `doctors` words it for the doctors' refund of a claim that does not hold their fees.
+// no longer paid. `doctors` words it for the doctors' refund of a claim that does not hold their fees
+// (then `amount` is nothing and `paidAfter` what the doctors were paid over their fees, each his own).
 bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, bool doctors,
                               QString* problem = nullptr);
 

@@ -199,7 +199,7 @@ void frmPaymentList::cmdSaveRefunded_Click() {
             (counted > figures.refunded &&
              !refundWithinOverPayment(figures.amount, figures.paid, counted, &problem)) ||
             (!figures.package && *doctors > figures.doctorsRefunded &&
-             !doctorsRefundWithinOverPayment(figures.doctorsClaimed, figures.doctorsPaid, *doctors, &problem));
+             !doctorsRefundWithinOverPayment(figures.doctorsPaidOver, *doctors, &problem));
         if (refused) {
             ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
             picRefunded->show();

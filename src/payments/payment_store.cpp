@@ -111,7 +111,10 @@ ClaimFigures claimFigures(const QString& idNum) {
                        "temp.DoctorFeesPaid F WHERE F.IDNum = H.IDNum), 0) AS DoctorsClaimed, "
                        "ifnull((SELECT sum(F.Centavos) FROM temp.DoctorFeesPaid F WHERE F.IDNum = H.IDNum), 0) "
                        "AS DoctorsPaid, ifnull((SELECT %6 FROM Medicare.tbMedPatient R WHERE R.IDNum = H.IDNum), "
-                       "0) AS DoctorsRefunded FROM (SELECT ? AS IDNum) H")
+                       "0) AS DoctorsRefunded, ifnull((SELECT sum(max(0, O.Paid - O.Claimed)) FROM (SELECT "
+                       "sum(F.Centavos) AS Paid, sum(CAST(round(ifnull(F.Claimed, 0) * 100) AS INTEGER)) AS "
+                       "Claimed FROM temp.DoctorFeesPaid F WHERE F.IDNum = H.IDNum GROUP BY trim(F.DocCode)) O), "
+                       "0) AS DoctorsPaidOver FROM (SELECT ? AS IDNum) H")
             .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
                  db::claimPaidCentavosSql(QStringLiteral("H")),
                  db::claimRefundedCentavosSql(QStringLiteral("R")), db::caseRateClaimSql(QStringLiteral("H")),
@@ -120,7 +123,7 @@ ClaimFigures claimFigures(const QString& idNum) {
         {idNum}, QStringLiteral("claimFigures"));
     return {centavosIn(rs, "Amount"),         centavosIn(rs, "Paid"),        centavosIn(rs, "Refunded"),
             rs[QStringLiteral("Package")].toBool(), centavosIn(rs, "DoctorsClaimed"), centavosIn(rs, "DoctorsPaid"),
-            centavosIn(rs, "DoctorsRefunded")};
+            centavosIn(rs, "DoctorsRefunded"), centavosIn(rs, "DoctorsPaidOver")};
 }
 
 std::optional<RefundFigures> refundFigures(const QString& idNum) {
@@ -230,8 +233,8 @@ static void refuseIfRefundLeftAbovePaid(const QString& idNum, const ClaimFigures
     if (after.paid < before.paid &&
         !paymentChangeKeepsRefund(after.amount, after.paid, after.refunded, false, &problem))
         throw db::DbError(problem, {}, QStringLiteral("refundLeftAbovePaid"));
-    if (!after.package && after.doctorsPaid < before.doctorsPaid &&
-        !paymentChangeKeepsRefund(after.doctorsClaimed, after.doctorsPaid, after.doctorsRefunded, true, &problem))
+    if (!after.package && after.doctorsPaidOver < before.doctorsPaidOver &&
+        !paymentChangeKeepsRefund(Money{}, after.doctorsPaidOver, after.doctorsRefunded, true, &problem))
         throw db::DbError(problem, {}, QStringLiteral("refundLeftAbovePaid"));
 }
 

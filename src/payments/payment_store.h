@@ -49,6 +49,9 @@ struct ClaimFigures {
     Money doctorsClaimed;
     Money doctorsPaid;
     Money doctorsRefunded;
+    // What the insurer paid each doctor over his fee, added up over the doctors (none for one paid
+    // short): what the doctors' refund may give back.
+    Money doctorsPaidOver;
 };
 ClaimFigures claimFigures(const QString& idNum);
 

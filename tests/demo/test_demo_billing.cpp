@@ -2,6 +2,7 @@
 
 #include "demo/DemoHospital.h"
 #include "payments/payment_store.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/hospital/UserSession.h"
@@ -158,6 +159,35 @@ TEST(DemoBilling, EverySitesReceiptsAnswerItsOwnLookUp) {
             room = std::max(room, left);
         }
         EXPECT_GT(room, 1000);
+        // Every receipt posted under, the doctors' included, is one the cashier booked, as a clerk
+        // can post only under such; and every posting's split adds up to what it credits, as the
+        // payment entry stores it, but for a payment typed over a part of its split, as the batch
+        // entry stores one (some split, none of it below zero, less than the payment): the demo
+        // keeps one such, for the unallocated payments list.
+        const auto receipts = demo.db().query(
+            "SELECT R FROM (SELECT trim(ORNumber) AS R FROM Medicare.tbMedPayment UNION SELECT trim(ORNumber) "
+            "FROM Medicare.tbMedPurgedPayment UNION SELECT trim(OrNumber) FROM Medicare.tbMedDoctors WHERE "
+            "ifnull(Payment, 0) <> 0) WHERE ifnull(R, '') <> ''");
+        ASSERT_GT(receipts.recordCount(), 0);
+        QStringList unbooked;
+        for (int r = 0; r < receipts.recordCount(); ++r) {
+            QString number = receipts.at(r, 0).toText();
+            if (!shared::FindORAmount(number) || number != receipts.at(r, 0).toText())
+                unbooked << receipts.at(r, 0).toText();
+        }
+        EXPECT_TRUE(unbooked.isEmpty()) << unbooked.join(' ').toStdString();
+        const auto unsplit = demo.db().query(
+            QStringLiteral("SELECT IDNum || ' ' || ORNumber, Split > 0 AND Split < Credit AND ifnull(RoomBoardAmt, "
+                           "0) >= 0 AND ifnull(DrugAmt, 0) >= 0 AND ifnull(OthersAmt, 0) >= 0 AND ifnull(ORAmt, 0) "
+                           ">= 0 FROM (SELECT P.*, %1 AS Credit, CAST(round((ifnull(RoomBoardAmt, 0) + "
+                           "ifnull(DrugAmt, 0) + ifnull(OthersAmt, 0) + ifnull(ORAmt, 0)) * 100) AS INTEGER) AS "
+                           "Split FROM Medicare.tbMedPayment P) WHERE Credit <> Split")
+                .arg(db::paymentCreditCentavosSql(QStringLiteral("P"))));
+        QStringList split, typedOver;
+        for (int r = 0; r < unsplit.recordCount(); ++r)
+            (unsplit.at(r, 1).toInt() == 1 ? typedOver : split) << unsplit.at(r, 0).toText();
+        EXPECT_TRUE(split.isEmpty()) << split.join(", ").toStdString();
+        EXPECT_FALSE(typedOver.isEmpty());
         // A paid claim's total is what its split says, whichever way the site posts the tax.
         const auto paid = demo.db().query(
             "SELECT IDNum, sum(RoomBoardAmt + DrugAmt + OthersAmt + ORAmt) FROM Medicare.tbMedPayment "

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 
 #include <QtTest/QTest>
 
@@ -410,6 +411,54 @@ TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
+}
+
+// One claim's payments, printed from the underpaid list, show each payment's amount as the
+// receipt's breakdown does (what the cheque brought, the tax beside it) at every site, though site ZEK keeps the
+// tax inside the stored amount: 1002's 60.00 with 10.00 withheld, split 70.00 on room and board.
+TEST_F(PaymentLists, OneClaimsPaymentsPrintTheAmountThePaymentListShowsAtEverySite) {
+    // The amount each site stores: 1002's payment, and 1001's (882.00 with 18.00 withheld) kept paid.
+    for (const auto& [site, stored, paidInFull] :
+         {std::tuple{"DEMO", 60.0, 882.0}, std::tuple{"ZEK", 70.0, 900.0}}) {
+        SCOPED_TRACE(site);
+        atSite(site);
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = ?, Tax = 10, RoomBoardAmt = 70 "
+                     "WHERE IDNum = '1002' AND ORNumber = 'OR100'",
+                     {stored});
+        db().execute("UPDATE Medicare.tbMedPayment SET Amount = ? WHERE IDNum = '1001'", {paidInFull});
+        frmMedPaymentByPatient& w = frmMedPaymentByPatient::instance();
+        w.setReportType("1");
+        w.setFromReport(false);
+        QStringList printed;
+        ScriptedResponder r;
+        r.expectModal("frmMedPaymentByPatient", [&](QDialog&) {
+            w.dpStart->setDate(QDate(2024, 3, 1));
+            w.chkViewAll->setChecked(true);
+            w.cmdSearch->click();
+            ASSERT_EQ(w.grdMedPayment->rowCount(), 1);
+            w.grdMedPayment_Click(0);
+            r.expectModal("frmView", [&](QDialog& d) {
+                report::Report* shown = static_cast<reportviewer::frmView&>(d).CRViewer1->ReportSource();
+                ASSERT_NE(shown, nullptr);
+                printed = shown->dumpText();
+            });
+            w.cmdPrint->click();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        QStringList line;
+        for (const QString& l : printed)
+            if (l.contains("OR100")) line << l;
+        ASSERT_EQ(line.size(), 1) << printed.join('\n').toStdString();
+        // Room/Board, Drugs, X-ray/Lab, Oper. Room, Tax, Amount.
+        EXPECT_TRUE(line.front().contains("70.00 | 0.00 | 0.00 | 0.00 | 10.00 | 60.00")) << line.front().toStdString();
+        // The receipt's breakdown lists the same payment for the same amount.
+        const db::Recordset claims = store::orBreakDown("OR100", "1");
+        QString listed;
+        for (int i = 0; i < claims.recordCount(); ++i)
+            if (claims.at(i, "Adm. #").toText() == "1002") listed = claims.at(i, "Amount").toText();
+        EXPECT_EQ(listed, "60.00");
+    }
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ enum class CatalogueShows {
     Rows,  // a list with at least one row
     // It opens; its rows are the ones its dialog writes into a work table first.
     Opened,
+    // It opens; it lists the payments of its one day that are not wholly spread over the
+    // categories, which the demo's day may not hold (the demo's one such payment is dated the day
+    // before; the second window's month of the demo lists it).
+    OpensForTheDay,
 };
 
 // One request of the catalogue as a dialog sends it, and what it must show.
@@ -106,7 +110,7 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView2", 6, 4, "DEMO", CatalogueShows::Rows},   {"frmView2", 8, 14, "DEMO", CatalogueShows::Rows},
     {"frmView2", 9, 15, "DEMO", CatalogueShows::Rows},  {"frmView2", 10, 15, "DEMO", CatalogueShows::Rows},
     {"frmView2", 11, 1, "DEMO", CatalogueShows::Rows},  {"frmView2", 11, 2, "DEMO", CatalogueShows::Rows},
-    {"frmView2", 11, 3, "DEMO", CatalogueShows::Rows},  {"frmView2", 12, 4, "DEMO", CatalogueShows::Rows},
+    {"frmView2", 11, 3, "DEMO", CatalogueShows::OpensForTheDay},  {"frmView2", 12, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 14, 4, "DEMO", CatalogueShows::Rows},  {"frmView2", 16, 14, "DEMO", CatalogueShows::Rows},
     {"frmView2", 18, 3, "DEMO", CatalogueShows::Rows},  {"frmView2", 20, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 22, 17, "DEMO", CatalogueShows::Rows}, {"frmView2", 23, 18, "DEMO", CatalogueShows::Rows},

@@ -1,5 +1,5 @@
 // A claim an older release left with its member type on its computation alone, its own type
-// blank, reads as one type after the upgrade: the entry window opens on it, the payment reports
+// blank or "0" (no type picked), reads as one type after the upgrade: the entry window opens on it, the payment reports
 // and the transmittal lists list it under it. And a claim whose type is stored blank, 0 or with
 // blanks around it reads as one type in every reader: its windows, the lists, the transmittal
 // lists and the eClaims file.
@@ -131,14 +131,18 @@ TEST(UpgradeFromThePreviousRelease, AClaimWhoseTypeWasKeptOnItsComputationReadsA
     testing_support::TestDatabase made(testing_support::schemaBefore(869));
     testing_support::SignedIn::addUser(made.db(), "CLERK1", "clerk1", "8");
     // 1001: blank on the claim, type 3 on its computation; 1002: blank on both (type 1); 1003:
-    // type 2 on the claim, which stands whatever its computation says.
+    // type 2 on the claim, which stands whatever its computation says; 1004: "0" on the claim (no
+    // type picked, as blank), type 3 on its computation; 1005: "0" on both (type 1).
     made.db().executeScript(R"(
         INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES
-            ('H0001', 'DELA CRUZ', 'MARIA'), ('H0002', 'SANTOS', 'PEDRO'), ('H0003', 'REYES', 'ANA');
+            ('H0001', 'DELA CRUZ', 'MARIA'), ('H0002', 'SANTOS', 'PEDRO'), ('H0003', 'REYES', 'ANA'),
+            ('H0004', 'LIM', 'ROSA'), ('H0005', 'TAN', 'LUIS');
         INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
             ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00'),
             ('1002', 'H0002', '2014-02-11 08:30:00', '2014-02-14 10:00:00'),
-            ('1003', 'H0003', '2014-02-12 08:30:00', '2014-02-15 10:00:00');
+            ('1003', 'H0003', '2014-02-12 08:30:00', '2014-02-15 10:00:00'),
+            ('1004', 'H0004', '2014-02-12 08:30:00', '2014-02-15 10:00:00'),
+            ('1005', 'H0005', '2014-02-12 08:30:00', '2014-02-15 10:00:00');
         INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName,
                                            TagTransmittal, TransDate, TransBatch, BatchType, TransmittalNum) VALUES
             ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '', 'DELA CRUZ', 'MARIA',
@@ -146,15 +150,23 @@ TEST(UpgradeFromThePreviousRelease, AClaimWhoseTypeWasKeptOnItsComputationReadsA
             ('1002', 'H0002', '2014-02-11 08:30:00', '2014-02-14 10:00:00', NULL, 'SANTOS', 'PEDRO',
              1, '2014-02-20 10:00:00', 1, 'O', 'T1'),
             ('1003', 'H0003', '2014-02-12 08:30:00', '2014-02-15 10:00:00', '2', 'REYES', 'ANA',
+             1, '2014-02-20 10:00:00', 1, 'O', 'T1'),
+            ('1004', 'H0004', '2014-02-12 08:30:00', '2014-02-15 10:00:00', '0', 'LIM', 'ROSA',
+             1, '2014-02-20 10:00:00', 1, 'O', 'T1'),
+            ('1005', 'H0005', '2014-02-12 08:30:00', '2014-02-15 10:00:00', '0', 'TAN', 'LUIS',
              1, '2014-02-20 10:00:00', 1, 'O', 'T1');
         INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, MemberType) VALUES
             ('1001', 1200, 2500, 800, 1000, 'CLERK1', 3),
             ('1002', 1200, 2500, 800, 1000, 'CLERK1', NULL),
-            ('1003', 1200, 2500, 800, 1000, 'CLERK1', 3);
+            ('1003', 1200, 2500, 800, 1000, 'CLERK1', 3),
+            ('1004', 1200, 2500, 800, 1000, 'CLERK1', 3),
+            ('1005', 1200, 2500, 800, 1000, 'CLERK1', 0);
         INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt) VALUES
             ('1001', 'OR100', 1, 882, 18, '2014-03-10', 900),
             ('1002', 'OR100', 2, 500, 0, '2014-03-10', 500),
-            ('1003', 'OR100', 3, 700, 0, '2014-03-10', 700);
+            ('1003', 'OR100', 3, 700, 0, '2014-03-10', 700),
+            ('1004', 'OR100', 4, 600, 0, '2014-03-10', 600),
+            ('1005', 'OR100', 5, 400, 0, '2014-03-10', 400);
     )");
     const QString folder = made.folder();
     made.take().reset();
@@ -171,7 +183,7 @@ TEST(UpgradeFromThePreviousRelease, AClaimWhoseTypeWasKeptOnItsComputationReadsA
     const struct {
         const char* idNum;
         short type;
-    } claims[] = {{"1001", 3}, {"1002", 1}, {"1003", 2}};
+    } claims[] = {{"1001", 3}, {"1002", 1}, {"1003", 2}, {"1004", 3}, {"1005", 1}};
     for (const auto& k : claims) EXPECT_EQ(shared::GetClaimMemberType(k.idNum), k.type) << k.idNum;
     {
         entry::frmEntryACR w;
@@ -182,7 +194,7 @@ TEST(UpgradeFromThePreviousRelease, AClaimWhoseTypeWasKeptOnItsComputationReadsA
 
     // The payments of March by member type, and the transmittal of 02/20 by member type.
     for (const auto& [type, expected] : std::initializer_list<std::pair<const char*, QStringList>>{
-             {"1", {"1002"}}, {"2", {"1003"}}, {"3", {"1001"}}}) {
+             {"1", {"1002", "1005"}}, {"2", {"1003"}}, {"3", {"1001", "1004"}}}) {
         SCOPED_TRACE(type);
         EXPECT_EQ(listed(c.call("Medicare..MedicRep_PaymentsOfPeriod",
                                 {QStringLiteral("03/01/2014"), QStringLiteral("03/31/2014"), QString(type),

@@ -13,14 +13,19 @@
 #include <functional>
 
 #include "ReportFixture.h"
+#include "computation/procedures.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/common/procedures.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
+#include "platform/ui/EntryGrid.h"
 #include "reference/PurgeCategories.h"
 #include "reference/frmPurging.h"
 #include "reference/procedures.h"
@@ -509,12 +514,18 @@ TEST_F(PurgedRefunds, ARefundAboveTheOverPaymentIsRefusedWithWords) {
          "The refund of 1,400.00 is more than the insurer paid over the claim (1,318.00)",
          {"1200.00", "200.00"}, {"1118.00", "200.00"}, "1|1118.00|200.00"},
         // Without a case rate the doctors' payments are not the claim's: their refund is bounded by
-        // what the insurer paid the doctors over their fees (5,400.00 paid on 5,200.00 claimed).
+        // what the insurer paid each doctor over his fee (D001 1,400.00 paid on 1,200.00 claimed).
         {"no case rate, doctors 200.00 over",
          "UPDATE Medicare.tbMedActual SET PackageID = '1'; UPDATE Medicare.tbMedPayment SET Amount = 5982 "
          "WHERE IDNum = '1001'; UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', DatePaid = '2014-03-10', "
          "Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 4000 END",
-         "The doctors' refund of 300.00 is more than the insurer paid the doctors over their fees (200.00)",
+         "The doctors' refund of 300.00 is more than the insurer paid each doctor over his fee, added up (200.00)",
+         {"500.00", "300.00"}, {"500.00", "200.00"}, "1|500.00|200.00"},
+        // Each doctor on his own: D001 paid 200.00 over his fee, D002 200.00 short of his. D002 is
+        // owed the rest; it does not take back D001's excess.
+        {"no case rate, one doctor 200.00 over and another 200.00 short",
+         "UPDATE Medicare.tbMedDoctors SET Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 3800 END",
+         "The doctors' refund of 300.00 is more than the insurer paid each doctor over his fee, added up (200.00)",
          {"500.00", "300.00"}, {"500.00", "200.00"}, "1|500.00|200.00"},
     };
     for (const auto& k : cases) {
@@ -582,6 +593,57 @@ TEST_F(PurgedRefunds, APaymentTakenBackUnderARefundThatStandsIsRefusedInEveryWin
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_EQ(db().query(payment).at(0, 0).toText(), paymentBefore);
         EXPECT_EQ(refundLists(true).join('\n').toStdString(), listsBefore.join('\n').toStdString());
+    }
+}
+
+// The doctors' refund of a claim that does not hold their fees stands on what each doctor was paid
+// over his fee: the doctors' window refuses to lower or clear the payment it stands on, in words,
+// and stores nothing; a payment raised, or one of a doctor paid short, goes through.
+TEST_F(PurgedRefunds, ADoctorsPaymentTakenBackUnderTheDoctorsRefundIsRefused) {
+    shared::LoadBuildFileSetting();
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', DatePaid = '2014-03-10 00:00:00', WTax = 0,
+            Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 3800 END,
+            Net = CASE DocCode WHEN 'D001' THEN 1400 ELSE 3800 END;
+    )");
+    refundInThePanel(QStringLiteral("500.00"), QStringLiteral("200.00"));
+    const QString payments = "SELECT group_concat(DocCode || ' ' || printf('%.2f', Payment), ', ') FROM "
+                             "(SELECT DocCode, Payment FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode)";
+    ASSERT_EQ(db().query(payments).at(0, 0).toText().toStdString(), "D001 1400.00, D002 3800.00");
+    const char* const refusal = "The claim's doctors' share stands refunded 200.00, and after this change the "
+                                "insurer would have paid only %1 over each doctor's fee, added up";
+    const struct {
+        const char* doctor;
+        const char* payment;
+        const char* left;  // over the fees after the change; nullptr: it goes through
+        const char* stored;
+    } cases[] = {
+        {"D001", "1300", "100.00", "D001 1400.00, D002 3800.00"},
+        {"D001", "0", "0.00", "D001 1400.00, D002 3800.00"},
+        {"D002", "3900", nullptr, "D001 1400.00, D002 3900.00"},
+        {"D001", "1500", nullptr, "D001 1500.00, D002 3900.00"},
+        // D002 was paid short of his fee: lowering him takes nothing from what the refund stands on.
+        {"D002", "3700", nullptr, "D001 1500.00, D002 3700.00"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.doctor << " " << k.payment);
+        auto& d = payments::frmDoctorListPatient::instance();
+        d.setIDNumber("1001");
+        d.setORNumber("OR100");
+        d.setDatePaid(QDate(2014, 3, 10));
+        responder_.expectModal("frmDoctorListPatient", [&](QDialog& dlg) {
+            d.cmdAddPayment->click();
+            for (int r = 0; r < d.gridDoctors->rowCount(); ++r)
+                if (d.gridDoctors->item(r, payments::frmDoctorListPatient::cDoctorID)->text().trimmed() ==
+                    QLatin1String(k.doctor))
+                    d.gridDoctors->item(r, payments::frmDoctorListPatient::cPayment)->setText(k.payment);
+            if (k.left) responder_.expectMessage(QString::fromLatin1(refusal).arg(QLatin1String(k.left)));
+            d.cmdSave->click();
+            dlg.reject();
+        });
+        ui::showModal(d);
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_EQ(db().query(payments).at(0, 0).toText().toStdString(), k.stored);
     }
 }
 
@@ -817,6 +879,67 @@ TEST_F(PurgedPostings, ADoctorPaidUnderAnotherReceiptIsNotWrittenOver) {
     }
     pay("OR100", QDate(2014, 3, 10), "1200", nullptr);
     EXPECT_EQ(d001(), "OR100|1200.00|2014-03-10");
+}
+
+// A doctor's payment is written by the doctors' window alone: every other save that writes his
+// row (the entry window's save of the claim, the entry's doctor rows, the computation's fees, the
+// maintenance of a doctor's type, a doctor taken off the claim) keeps his payment, withholding,
+// net, day and receipt as they stand.
+TEST_F(PurgedPostings, EverySaveOfADoctorsRowKeepsHisPayment) {
+    entry::registerEntryProcedures(db().procedures());
+    computation::registerSaveProcedures(db().procedures());
+    reference::registerMaintenanceProcedures(db().procedures());
+    db().execute("UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', Payment = 1120, WTax = 10, Net = 1020, "
+                 "DatePaid = '2014-03-10 00:00:00' WHERE IDNum = '1001' AND DocCode = 'D001'");
+    const QString paid = "SELECT OrNumber || '|' || printf('%.2f', Payment) || '|' || WTax || '|' || "
+                         "printf('%.2f', Net) || '|' || DatePaid FROM Medicare.tbMedDoctors WHERE IDNum = '1001' "
+                         "AND DocCode = 'D001'";
+    const std::string before = db().query(paid).at(0, 0).toText().toStdString();
+    ASSERT_EQ(before, "OR100|1120.00|10.0|1020.00|2014-03-10 00:00:00");
+    const struct {
+        const char* save;
+        std::function<void()> write;
+    } writers[] = {
+        {"the entry window's save, his services typed over",
+         [&] {
+             entry::frmEntryACR w;
+             w.setIdNum("1001");
+             w.Form_Load();
+             int row = 0;
+             for (int r = 1; r < w.geDoctors->Rows() && !row; ++r)
+                 if (w.geDoctors->TextMatrix(r, 1).trimmed() == "D001") row = r;
+             ASSERT_GT(row, 0);
+             testing_support::typeIntoCell(*w.geDoctors, row, 6, "FOLLOW-UP VISIT");
+             ASSERT_TRUE(w.cmdSave->isEnabled());
+             w.cmdSave->click();
+             ASSERT_TRUE(w.blnEntrySaved);
+             EXPECT_EQ(db().query("SELECT ServicePerformed FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
+                                  "DocCode = 'D001'")
+                           .at(0, 0)
+                           .toText(),
+                       "FOLLOW-UP VISIT");
+         }},
+        {"entry: the physician's row",
+         [&] {
+             db().call("Medicare..Medic_SavePhysicianInfo",
+                       {"1001", "D001", "CONSULTATION", QDateTime(QDate(2014, 2, 11), QTime(9, 0)), 3000.0, 1500.0,
+                        1500.0, 1, QString()});
+         }},
+        {"computation: the doctor's fee",
+         [&] { db().call("Medicare..Medic_SaveDoctorPF", {"1001", "D001", 1300.0, "CLERK1", "P", 3000.0}); }},
+        {"maintenance: the doctor's type", [&] { db().call("Medicare..Medic_UpdateDoctorType", {"1001", "D001", "S"}); }},
+        {"a doctor taken off the claim",
+         [&] {
+             std::vector<db::PaidDoctorKept> kept;
+             EXPECT_FALSE(db::takeDoctorOffClaim(db(), "1001", "D001", kept, "test"));
+             EXPECT_EQ(kept.size(), 1u);
+         }},
+    };
+    for (const auto& k : writers) {
+        SCOPED_TRACE(k.save);
+        k.write();
+        EXPECT_EQ(db().query(paid).at(0, 0).toText().toStdString(), before);
+    }
 }
 
 TEST_F(PurgedPostings, ThePaymentSummaryCountsTheDoctorsOnTheDayTheyWerePaid) {

@@ -10,8 +10,12 @@
 // (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
 // summed over a period or a receipt. Every member type a template is given must be read by the one
 // reader of the member type asked for (db::askedMemberType, in SQL the function askedMemberType()):
-// "every type" never reaches a statement as a type of its own. A statement that reads them its own
-// way fails here, whichever report it belongs to, a report added later among them.
+// "every type" never reaches a statement as a type of its own. That member-type half is held where
+// it can see the type: the templates' parameters, and a procedure call whose argument expression in
+// the window names the member type (sendsMemberType); a procedure reached through a store function
+// or a variable of another name runs here with its requesters' plain choices, and is held by the
+// catalogue sweep's union of every type's rows instead. A statement that reads them its own way
+// fails here, whichever report it belongs to, a report added later among them.
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -145,8 +149,9 @@ const std::map<QString, std::map<QString, const char*>> kOwnPaymentReaders = [] 
     const char* oneClaim = "one claim's own payments, row by row, with their split";
     const char* picks = "picks the live claims a receipt paid, then reads their figures by the claim rule";
     std::map<QString, std::map<QString, const char*>> m;
-    for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "Amount", "Tax", "RoomBoardAmt",
-                          "DrugAmt", "OthersAmt", "ORAmt", "APVNum"})
+    // Its amount and tax are read through the claim's payment figures, as the payment list shows them.
+    for (const char* c : {"IDNum", "ORNumber", "PaymentOrder", "DatePaid", "RoomBoardAmt", "DrugAmt", "OthersAmt",
+                          "ORAmt", "APVNum"})
         m[QStringLiteral("rptPaymentByIndividual.rpt")][QStringLiteral("tbMedPayment.") + c] = oneClaim;
     for (const char* file : {"RefundablePerOR.rpt", "ScheduleOfUnderPaymentPerOR.rpt"})
         for (const char* c : {"IDNum", "ORNumber"})
@@ -373,7 +378,9 @@ const std::map<QString, const char*> kProcedureWriters = {
     {QStringLiteral("Medic_UpdatePaymentRoomDrugOthers"), "stores one payment's split by category"},
     {QStringLiteral("Medic_UpdateMemberType"), "stores the member type the clerk picked for one claim"},
     {QStringLiteral("Medic_LoadListORPayment"),
-     "picks the live claims a receipt paid on a day, then reads their figures by the claim rule"},
+     "lists a receipt's postings of a day through the receipts' reader, purged claims' among them; it "
+     "reads the live payment rows only to pick the claims on file whose amount and paid figure it adds by the "
+     "claim rule"},
     {QStringLiteral("Medic_ListPatients_ByDischarges"), "asks whether one claim has a payment row at all"},
 };
 
@@ -650,11 +657,14 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OneClaim.rpt")),
                 QStringLiteral("OneClaim.rpt"), parameterValue, oneClaim, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OneClaim.rpt"), oneClaim), QStringList{});
-    // A template listed for the columns it reads its own way is let through for those alone.
+    // A template listed for the columns it reads its own way is let through for those alone: one
+    // claim's payments listed with their split still read their amount and tax through the one reader.
     OwnReads listed;
-    listed.columns = {QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedDoctors.WTax")};
+    listed.columns = {QStringLiteral("tbMedPayment.RoomBoardAmt"), QStringLiteral("tbMedPayment.Amount"),
+                      QStringLiteral("tbMedPayment.Tax"), QStringLiteral("tbMedDoctors.WTax")};
     EXPECT_EQ(ownWay(QStringLiteral("rptPaymentByIndividual.rpt"), listed),
-              QStringList{QStringLiteral("tbMedDoctors.WTax")});
+              (QStringList{QStringLiteral("tbMedDoctors.WTax"), QStringLiteral("tbMedPayment.Amount"),
+                           QStringLiteral("tbMedPayment.Tax")}));
     const QStringList taken = everyTypeTakenAsAType(
         QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
     EXPECT_EQ(taken.size(), 2) << qPrintable(taken.join(QLatin1Char('\n')));

@@ -106,6 +106,8 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
         ASSERT_NE(r, nullptr) << k.name << ": " << clerk.said.join('\n').toStdString();
         const QString text = r->dumpText().join('\n');
         EXPECT_FALSE(text.contains("No records")) << k.name << "\n" << text.toStdString();
+        // The payment typed over a part of its split, as the batch entry stores one, is unallocated.
+        if (k.code == 11 && k.reportType == 3) EXPECT_TRUE(text.contains(receipt)) << text.toStdString();
     }
     EXPECT_FALSE(receipt.isEmpty());
     EXPECT_TRUE(clerk.said.isEmpty()) << clerk.said.join('\n').toStdString();

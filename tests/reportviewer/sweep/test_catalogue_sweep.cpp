@@ -103,6 +103,8 @@ struct Reads {
     bool payments = false;  // any payment: a claim's own among them
     bool own = false;       // a payment read outside every reader, a claim's or the receipts'
     bool refunds = false;   // the refunds of removed claims: a list of refunds
+    bool doctors = false;   // the doctors' fee payments
+    bool postings = false;  // the insurer's payments to the hospital
 };
 Reads reads;
 
@@ -113,6 +115,8 @@ int watchReads(void*, int action, const char* table, const char* column, const c
     const QString v = view ? QString::fromUtf8(view) : QString();
     const QString t = QString::fromUtf8(table), c = column ? QString::fromUtf8(column) : QString();
     if (kReceiptReaders.count(v)) reads.receipts = true;
+    if (v == QLatin1String("DoctorPayments")) reads.doctors = true;
+    if (v == QLatin1String("ReceiptPostings") || v == QLatin1String("ReceiptDraws")) reads.postings = true;
     if (v == kRemovedRefunds) reads.refunds = true;
     if (!paymentColumn(t, c)) return SQLITE_OK;
     reads.payments = true;
@@ -598,35 +602,59 @@ using Postings = std::vector<Posting>;
 
 const char* const kFeesClaimed = "doctors' fees claimed";
 
+// Read from the tables by the plain rules of the cashier's books, not through the views the
+// reports read, so that a fault in those views' rules (the tax withheld, the day of a payment
+// stored without one, what a receipt took in at each site) moves a report and not its register.
+// At ZEK a posting's amount holds its tax; elsewhere the tax comes on top of it. A doctor's
+// withholding is his payment less his net; one paid without a day was paid the day his receipt
+// was first posted for the hospital.
 Postings readPostings(db::Connection& c) {
     Postings out;
     QString claim;
     const auto add = [&out, &claim](const char* figure, const QString& receipt, const QString& day, qint64 v) {
         out.push_back({QLatin1String(figure), receipt, day, v, claim});
     };
-    const db::Recordset postings =
-        c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), CreditCentavos, Cash, "
-                               "TaxCentavos, trim(IDNum) FROM temp.ReceiptPostings"));
+    const auto centavos = [](const db::Value& v) { return std::llround(v.toDouble() * 100); };
+    const bool amountHoldsTax =
+        c.query(QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"))
+            .at(0, 0)
+            .toText() == QLatin1String("ZEK");
+    std::map<QString, QString> firstDay;  // receipt -> the first day it was posted for the hospital
+    const db::Recordset postings = c.query(QStringLiteral(
+        "SELECT trim(ORNumber), substr(DatePaid, 1, 10), Amount, Tax, trim(IDNum) FROM Medicare.tbMedPayment "
+        "WHERE IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) "
+        "UNION ALL SELECT trim(ORNumber), substr(DatePaid, 1, 10), Amount, Tax, trim(IDNum) "
+        "FROM Medicare.tbMedPurgedPayment WHERE DocCode IS NULL"));
     for (int i = 0; i < postings.recordCount(); ++i) {
         const QString receipt = postings.at(i, 0).toText(), day = postings.at(i, 1).toText();
-        claim = postings.at(i, 5).toText();
-        const qint64 gross = std::llround(postings.at(i, 2).toDouble()),
-                     net = std::llround(postings.at(i, 3).toDouble());
+        claim = postings.at(i, 4).toText();
+        const qint64 amount = centavos(postings.at(i, 2)), tax = centavos(postings.at(i, 3));
+        const qint64 gross = amountHoldsTax ? amount : amount + tax, net = amountHoldsTax ? amount - tax : amount;
+        if (!day.isEmpty() && (!firstDay.count(receipt) || day < firstDay[receipt])) firstDay[receipt] = day;
         add("gross", receipt, day, gross);
         add("net", receipt, day, net);
-        add("tax", receipt, day, std::llround(postings.at(i, 4).toDouble()));
+        add("tax", receipt, day, tax);
         add("drawn", receipt, day, net);
         add("gross and doctors", receipt, day, gross);
         add("gross and doctors held", receipt, day, gross);
     }
-    const db::Recordset doctors =
-        c.query(QStringLiteral("SELECT trim(ORNumber), substr(DatePaid, 1, 10), Centavos, TaxCentavos, "
-                               "HoldsFees, trim(IDNum), Claimed FROM temp.DoctorPayments"));
+    // Whether a claim's amount holds its doctors' fees is the claim's own rule (what it filed),
+    // kept on the purged claim's payments.
+    const db::Recordset doctors = c.query(
+        QStringLiteral("SELECT trim(D.OrNumber), trim(ifnull(D.DatePaid, '')), D.Payment, D.Net, %1, trim(D.IDNum), "
+                       "D.MedicarePF FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum "
+                       "UNION ALL SELECT trim(ORNumber), trim(ifnull(DatePaid, '')), Amount, Net, "
+                       "ifnull(HeldDoctorsFees, 0), trim(IDNum), ClaimedPF FROM Medicare.tbMedPurgedPayment "
+                       "WHERE DocCode IS NOT NULL")
+            .arg(db::claimHoldsDoctorsFeesSql(QStringLiteral("H"))));
     for (int i = 0; i < doctors.recordCount(); ++i) {
-        const QString receipt = doctors.at(i, 0).toText(), day = doctors.at(i, 1).toText();
+        const qint64 paid = centavos(doctors.at(i, 2));
+        if (paid == 0) continue;
+        const QString receipt = doctors.at(i, 0).toText();
+        const QString stored = doctors.at(i, 1).toText().left(10);
+        const QString day = stored.isEmpty() ? firstDay[receipt] : stored;
         claim = doctors.at(i, 5).toText();
-        const qint64 paid = std::llround(doctors.at(i, 2).toDouble()),
-                     tax = std::llround(doctors.at(i, 3).toDouble());
+        const qint64 tax = doctors.at(i, 3).isNull() ? 0 : paid - centavos(doctors.at(i, 3));
         add("doctors", receipt, day, paid);
         add("doctors' tax", receipt, day, tax);
         add("doctors' net", receipt, day, paid - tax);
@@ -767,7 +795,35 @@ QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
                 return sum.second == (registered == figure.second.end() ? 0 : registered->second);
             });
         });
+        // A report of the doctors' payments alone, over its own period, lists every receipt and day
+        // its doctors were paid on: its column of their payments misses none (the package claims'
+        // collection lists one kind of claim's doctors; the summaries of every doctor hold the days).
+        const auto all = QFileInfo(run.file).fileName() == QLatin1String("PFCollectionPackage.rpt")
+                             ? period.end()
+                             : period.find(QStringLiteral("doctors|") + by.mode());
+        const bool theirPayments = std::all_of(sums.begin(), sums.end(), [&](const auto& sum) {
+            const auto registered = doctors.find(sum.first);
+            return sum.second == (registered == doctors.end() ? 0 : registered->second);
+        });
+        if (run.reads.doctors && !run.reads.postings && inPeriod && all != period.end() && theirPayments &&
+            !sums.empty())
+            for (const auto& [key, paid] : all->second)
+                if (paid != 0 && !sums.count(key))
+                    return QStringLiteral("the doctors' payments in column %1 do not list %2, where they were paid %3")
+                        .arg(j)
+                        .arg(key)
+                        .arg(paid);
         if (another) continue;
+        // A report of the doctors' payments alone prints nothing but their figures: a column of
+        // amounts that is none of them (a rate printed as pesos, a day's payments missed) is a fault.
+        const bool amounts = std::any_of(sums.begin(), sums.end(), [](const auto& sum) { return sum.second != 0; });
+        if (run.reads.doctors && !run.reads.postings && amounts) {
+            QString lines;
+            for (const auto& [key, sum] : sums) lines += QStringLiteral(" %1: %2").arg(key).arg(sum);
+            return QStringLiteral("column %1 of a report of the doctors' payments is none of their figures:%2")
+                .arg(j)
+                .arg(lines);
+        }
         QString matches, differs;
         for (const auto& [key, sum] : sums) {
             const auto registered = doctors.find(key);
@@ -777,6 +833,9 @@ QString doctorsColumnDisagreement(const ReportRun& run, const ListedBy& by,
             else if (sum != paid)
                 differs = QStringLiteral("%1 prints %2 where its doctors were paid %3").arg(key).arg(sum).arg(paid);
         }
+        // A report of the doctors' payments alone, over its own period, lists every receipt and day
+        // its doctors were paid on.
+
         if (!matches.isEmpty() && !differs.isEmpty())
             return QStringLiteral("the doctors' payments of %1 in column %2 are not them on every line: %3")
                 .arg(matches)
@@ -861,6 +920,8 @@ QString disagreement(const ReportRun& run, const Postings& postings, const std::
     const ListedBy by = listedBy(run, receipts);
     const QString fault = disagreementBy(run, postings, by);
     if (fault.isEmpty() || by.mode() != QLatin1String("both")) return fault;
+    // The doctors' payments alone are listed on the day each was paid.
+    if (run.reads.doctors && !run.reads.postings) return fault;
     ListedBy byReceipt = by;
     byReceipt.day = -1;
     return disagreementBy(run, postings, byReceipt).isEmpty() ? QString() : fault;
@@ -956,6 +1017,8 @@ struct RefundList {
     bool caseRateOnly;
     const char* otherwise;  // nullptr: no other reason
     bool paidShortOnly = false;
+    bool firstTypeOnly = false;  // lists one member type: the first of its list unless another is picked
+    bool summary = false;        // names no claim: held by its totals, which the removals may not move
 };
 const std::map<QString, RefundList> kRefundLists = {
     {QStringLiteral("PaymentRefund.rpt"), {RefundsHeld::Refunded, false, nullptr}},
@@ -963,20 +1026,19 @@ const std::map<QString, RefundList> kRefundLists = {
     {QStringLiteral("ReportRefundablePersonal.rpt"), {RefundsHeld::Owed, false, nullptr}},
     {QStringLiteral("ReportRefundablePerCompanyRefunded.rpt"), {RefundsHeld::Refunded, false, nullptr}},
     {QStringLiteral("ReportRefundablePersonalRefunded.rpt"), {RefundsHeld::Refunded, false, nullptr}},
-    {QStringLiteral("RUR.rpt"),
-     {RefundsHeld::Both, false, "lists one member type, the first of its list unless another is picked"}},
+    {QStringLiteral("RUR.rpt"), {RefundsHeld::Both, false, nullptr, false, true}},
     {QStringLiteral("BreakDownOverPayment.rpt"), {RefundsHeld::Both, true, nullptr}},
     {QStringLiteral("BreakDownPackage.rpt"), {RefundsHeld::Both, true, nullptr}},
     {QStringLiteral("BreakDownDifferenceOnPackage.rpt"), {RefundsHeld::Both, true, nullptr, true}},
-    {QStringLiteral("ClaimsRegisterSummary.rpt"),
-     {RefundsHeld::Both, false, "a summary by member type that names no claim: its totals are held"}},
-    {QStringLiteral("MonthlyPHICReport.rpt"),
-     {RefundsHeld::Both, false, "a summary of the month that names no claim: its totals are held"}},
+    {QStringLiteral("ClaimsRegisterSummary.rpt"), {RefundsHeld::Both, false, nullptr, false, false, true}},
+    {QStringLiteral("MonthlyPHICReport.rpt"), {RefundsHeld::Both, false, nullptr, false, false, true}},
 };
 
 // Why a report that reads the refunds, as the run asked for it (`tag`), does not list a purged
-// claim of a refund; empty where no reason is stated, which fails.
-QString whyNotOnTheRefundList(const ReportRun& run, const QString& tag, const RefundClaimFacts& claim) {
+// claim of a refund; empty where no reason is stated, which fails. `again` is the same request
+// after the removals; `firstType` the name of the first member type of the dialogs' lists.
+QString whyNotOnTheRefundList(const ReportRun& run, const ReportRun& again, const QString& tag,
+                              const RefundClaimFacts& claim, const QString& firstType) {
     // A member type asked for through the box or the window's own type list.
     const QString typeChoice = QStringLiteral("choice cmbType=");
     const QString type = isTypeTag(tag)                  ? tag.trimmed()
@@ -993,6 +1055,11 @@ QString whyNotOnTheRefundList(const ReportRun& run, const QString& tag, const Re
     if (l.caseRateOnly && !claim.caseRate) return QStringLiteral("lists case-rate claims, the claim has none");
     if (l.paidShortOnly && !claim.paidShort)
         return QStringLiteral("lists the case-rate claims paid short of their package, the claim was not");
+    if (l.firstTypeOnly && type.isEmpty() && claim.typeName != firstType)
+        return QStringLiteral("lists the first member type of its list, %1; the claim's is %2")
+            .arg(firstType, claim.typeName);
+    if (l.summary && !run.totals.empty() && differences(run.totals, again.totals).isEmpty())
+        return QStringLiteral("a summary that names no claim: its totals are held");
     return l.otherwise ? QLatin1String(l.otherwise) : QString();
 }
 
@@ -1009,6 +1076,21 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         database_.db().setClock([today] { return QDateTime(today, QTime(13, 20)); });
         shared::app().workstationClock = [today] { return today; };
         testing_support::buildDemoHospital(database_.db(), options);
+        // A doctor's payment as the release before this one left it: paid under the insurer's
+        // receipt but stored without its day, which no window of this one stores. The latest such
+        // payment of an admission, paid the day his receipt was first posted for the hospital, so
+        // that the reports of the latest days must still date it by the receipt's first posting.
+        database_.db().execute(QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL WHERE (IDNum, DocCode) = (SELECT D.IDNum, "
+            "D.DocCode FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 AND substr(D.IDNum, -1) <> 'D' "
+            "AND substr(D.DatePaid, 1, 10) = (SELECT substr(min(P.DatePaid), 1, 10) FROM Medicare.tbMedPayment P "
+            "WHERE P.ORNumber = D.OrNumber) ORDER BY D.DatePaid DESC, D.IDNum, D.DocCode LIMIT 1)"));
+        ASSERT_EQ(database_.db()
+                      .query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedDoctors WHERE ifnull(Payment, 0) > 0 "
+                                            "AND trim(ifnull(DatePaid, '')) = ''"))
+                      .at(0, 0)
+                      .toInt(),
+                  1);
         // A hospital that shows the departmental receivable, so that every entry of the dispatch
         // table a setting can show is on the clerk's menu.
         database_.db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
@@ -1264,7 +1346,11 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                                     << "'s refund once the claim was purged";
                                 continue;
                             }
-                            const QString why = whyNotOnTheRefundList(was, tag, k);
+                            const QString why = whyNotOnTheRefundList(
+                                was, *again, tag, k,
+                                shared::MemberTypeTable().Types().Count() > 0
+                                    ? shared::MemberTypeTable().Types().Item(1).TypeName.trimmed()
+                                    : QString());
                             if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
                                 std::cout << "[ refunds ] " << name.toStdString() << " " << k.id.toStdString()
                                           << (k.refunded ? " refunded" : " owed") << " "
