@@ -1,7 +1,8 @@
 // Every claim of the demo hospital, at its own site, at ZEK and at GWA, opened after another claim
 // in each window that saves it (its generation's entry window or the direct filer's window, and the
 // payment list's refund block) and saved untouched, stores nothing new: every stored row of the
-// claim stays as it was, but for the columns named below, each with why.
+// claim stays as it was, but for the columns named below, each with why; and every transmittal's
+// eClaims file is written the same after its claims' untouched saves as before, but for its own number.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -51,6 +53,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
+#include "platform/db/ClaimTables.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/PickListDialog.h"
 #include "platform/db/Connection.h"
@@ -77,6 +80,7 @@
 #include "support/ClaimSnapshot.h"
 #include "support/ClerkSteps.h"
 #include "support/DemoSignedIn.h"
+#include "support/FolderAsMade.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
@@ -244,8 +248,8 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
               [](const QString& now) { return now.startsWith(QLatin1String("1900-01-01")); });
     // Values a save fills in over a NULL from what the window shows for the claim, not its none.
     // The admitting diagnosis shown for an admission stored without one is the hospital's.
-    fillsNone("tbMedPatient.AdmittingDiagnosis", "the admitting diagnosis the hospital recorded for the stay",
-              [](const QString&) { return true; });
+    s.letNoneBeFilled(QStringLiteral("tbMedPatient.AdmittingDiagnosis"),
+                      QStringLiteral("a claim filed without an admitting diagnosis shows and keeps none"));
     fillsNone("tbMedPatient.Age", "the patient's age at admission as the window counts it",
               [](const QString& now) { return now.isEmpty() || now.toInt() >= 0; });
     fillsNone("tbMedDoctors.PatientPF", "the doctor's fee to the patient as the window computes it",
@@ -371,13 +375,10 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                         return true;
                     });
     s.allowAddedRow(QStringLiteral("tbMedConfinementInfo"),
-                    QStringLiteral("the case-rate record as the window opens without one (nothing ticked, "
-                                   "typed or dated), which the case-rate entry's save stores"),
+                    QStringLiteral("a case-rate record of nones only (nothing chosen, ticked, typed or dated)"),
                     [](const QString&, const std::map<QString, QString>& row) {
                         for (const auto& [column, value] : row) {
                             if (column == QLatin1String("IDNum")) continue;
-                            if (column == QLatin1String("PatientDisposition") && value == QLatin1String("'I'")) continue;
-                            if (column == QLatin1String("AccomodationType") && value == QLatin1String("'P'")) continue;
                             if (column == QLatin1String("NewbornCarePackge") && value == QLatin1String("'ABC'")) continue;
                             if (!isNoneOrZero(value)) return false;
                         }
@@ -388,10 +389,42 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                     [](const QString&, const std::map<QString, QString>& row) {
                         return isNoneOrZero(row.at(QStringLiteral("Relationship")));
                     });
-    s.allowAddedRow(QStringLiteral("tbMedDiagnosis"),
-                    QStringLiteral("an out-patient claim stored without a diagnosis opens with its visit's "
-                                   "recorded diagnoses, which its save stores"),
-                    [](const QString&, const std::map<QString, QString>&) { return true; });
+}
+
+// The eClaims file of every transmittal of the demo, as the program writes it, each file's own
+// number (drawn afresh at each writing) left out; a transmittal the file refuses holds its error.
+std::map<QString, QString> eClaimsFiles(SweptDemo& demo) {
+    if (!demo.db().procedures().contains(QStringLiteral("Medicare.MedicRep_PatientXML")))
+        transmittal::registerTransmittalProcedures(demo.db().procedures());
+    std::map<QString, QString> files;
+    const db::Recordset sent = demo.db().query(QStringLiteral(
+        "SELECT DISTINCT TransmittalNum FROM Medicare.tbMedPatient WHERE trim(ifnull(TransmittalNum, '')) <> ''"));
+    static const QRegularExpression number(QStringLiteral("pHospitalTransmittalNo=\"[^\"]*\""));
+    for (int r = 0; r < sent.recordCount(); ++r) {
+        const QString transmittal = sent.at(r, 0).toText();
+        QTemporaryDir folder;
+        try {
+            QFile file(transmittal::writeEClaimsFile(folder.path(), transmittal).path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                files[transmittal] = QStringLiteral("unreadable");
+                continue;
+            }
+            files[transmittal] = QString::fromUtf8(file.readAll()).remove(number);
+        } catch (const std::exception& e) {
+            files[transmittal] = QStringLiteral("refused: ") + QString::fromUtf8(e.what());
+        }
+    }
+    return files;
+}
+
+// The first element two writings of a file differ in, each side as written.
+QString firstDifference(const QString& before, const QString& after) {
+    const QStringList a = before.split(QLatin1Char('<')), b = after.split(QLatin1Char('<'));
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = i < a.size() ? a.at(i) : QString(), y = i < b.size() ? b.at(i) : QString();
+        if (x != y) return QStringLiteral("<%1 -> <%2").arg(x.trimmed(), y.trimmed());
+    }
+    return {};
 }
 
 enum class Window { OldEntry, Entry, CaseRateEntry, Direct };
@@ -450,6 +483,15 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
         for (auto it = claims.rbegin(); it != claims.rend(); ++it)
             if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
 
+        // What every transmittal sent: the same before and after its claims' untouched saves (at
+        // the demo's own site and at GWA, whose clerks set the times).
+        const bool files = site != QLatin1String("ZEK");
+        const std::map<QString, QString> sentBefore = files ? eClaimsFiles(demo) : std::map<QString, QString>();
+        if (files)
+            ASSERT_GT(std::count_if(sentBefore.begin(), sentBefore.end(),
+                                    [](const auto& f) { return f.second.contains(QLatin1String("<CF2")); }),
+                      100);
+
         QStringList changed;
         for (const auto& [id, kind] : claims) {
             // The window holds another claim first.
@@ -501,6 +543,10 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
             for (const QString& line : snapshots.differences(beforeRefund, snapshots.take(id)))
                 changed << QStringLiteral("refund block: ") + line;
         }
+        for (const auto& [transmittal, file] : files ? eClaimsFiles(demo) : std::map<QString, QString>())
+            if (file != sentBefore.at(transmittal))
+                changed << QStringLiteral("eClaims file of %1: %2")
+                               .arg(transmittal, firstDifference(sentBefore.at(transmittal), file));
         EXPECT_EQ(changed.join('\n').toStdString(), std::string())
             << changed.size()
             << " differences; let through: " << snapshots.ignored().join("; ").toStdString();
@@ -1175,7 +1221,9 @@ struct Desk {
     int open = -1;               // the pool's claim in the window, -1 for none
     bool touched = false;        // the clerk changed an entry since the opening
     bool memberTouched = false;  // ... a member box among them
-    db::ClaimStamp openedAt;     // the claim as stored when the window opened it
+    bool raced = false;          // a second clerk stored a change of the claim since the opening
+    bool removed = false;        // ... or took the claim off file
+    testing_support::SecondWorkstation* second = nullptr;  // the second clerk's program on the folder
     testing_support::ClaimSnapshot atOpening;
     std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
     std::map<QString, QString> members;
@@ -1306,9 +1354,8 @@ struct Desk {
         const QString claim = id();
         const Window k = kind();
         const bool opened = openFromList(claim, k, [&](QDialog& d) {
-            touched = memberTouched = false;
+            touched = memberTouched = raced = removed = false;
             atOpening = snapshots.take(claim);
-            openedAt = db::takeClaimStamp(demo.db(), claim);
             markMemberShown();
             // The window is the one the claim's generation (or kind) is entered in.
             RC_ASSERT((k == Window::Direct) == (directWindow() != nullptr));
@@ -1359,22 +1406,38 @@ struct Desk {
             RC_ASSERT(lines(others.take(other)) == lines(stored[other]));
         }
     }
-    // A second clerk's step at another window, the first clerk's window left as it is: what it
-    // stored is the hospital's from now on, and whether it changed or removed the open claim is
-    // what the first clerk's save is judged by.
+    // A second clerk's step in his own program on the same folder, the first clerk's window left
+    // as it is: what it stored is the hospital's from now on, and whether it changed or removed the
+    // open claim (its rows as stored, in the tables a clerk enters) is what the first clerk's save
+    // is judged by.
     template <class Step>
     void secondClerk(Step&& step) {
         const QStringList said = std::exchange(demo.clerk.messages, {});
-        step();
+        const QStringList was = open >= 0 ? enteredRows(id()) : QStringList();
+        second->at(step);
         demo.clerk.messages = said;
         for (const auto& [id, kind] : pool) stored[id] = others.take(id);
         members = membersFile(demo.db());
         if (open < 0) return;
-        const db::ClaimStamp now = db::takeClaimStamp(demo.db(), id());
-        if (now.digest == openedAt.digest && now.onFile == openedAt.onFile)
-            atOpening = snapshots.take(id());  // nothing of the claim that its window holds moved
-        else
-            ++secondClerksChanges;
+        const QStringList now = enteredRows(id());
+        if (now == was) return;
+        raced = true;
+        const auto onFile = [](const QStringList& rows) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [](const QString& r) { return r.startsWith(QLatin1String("Medicare.tbMedPatient ")); });
+        };
+        if (onFile(was) && !onFile(now)) removed = true;
+        ++secondClerksChanges;
+    }
+    // The claim's stored rows in the tables a clerk's window enters.
+    QStringList enteredRows(const QString& claim) const {
+        QStringList rows;
+        for (const QString& row : others.take(claim)) {
+            const QString table = row.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('.'), 1);
+            for (const db::ClaimTable& t : db::claimTables())
+                if (t.entered && table.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) rows << row;
+        }
+        return rows;
     }
     // The members' file as a save of the member numbered `number` leaves it: what the clerk typed
     // into a member box and left other than the window showed it, trimmed, in its own column, and
@@ -1686,9 +1749,9 @@ struct Save : DeskCommand {
     void run(const Model&, Desk& d) const override {
         const QString claim = d.id();
         const Window k = d.kind();
-        const db::ClaimStamp now = db::takeClaimStamp(d.demo.db(), claim);
-        const bool removed = d.openedAt.onFile && !now.onFile;
-        const bool raced = removed || now.digest != d.openedAt.digest;
+        // Judged by what the second clerk's steps stored since the opening, not by the program's check.
+        const bool removed = d.removed;
+        const bool raced = d.raced;
         const QStringList before = d.others.take(claim);
         const std::map<QString, QString> members = membersFile(d.demo.db());
         const QString memberNumber = d.member().txtMemNumber->text().trimmed();
@@ -1997,11 +2060,32 @@ struct ClerksDesk {
     const ClaimFacts facts{demo.db()};
     const ClaimRows others{demo.db()};
     std::vector<std::pair<QString, Window>> pool;
+    // The second clerk's own program on the demo's folder, signed in at his workstation.
+    testing_support::SecondWorkstation second{demo.context(), demo.folder(), QStringLiteral("CLERK2"),
+                                              [](db::ProcedureRegistry& r) {
+                                                  reportviewer::registerProcedures(r);
+                                                  entry::registerEntryProcedures(r);
+                                                  reference::registerReferenceProcedures(r);
+                                                  directfiling::registerAllDirectFilingProcedures(r);
+                                                  payments::registerPaymentProcedures(r);
+                                                  shell::registerProcedures(r);
+                                                  transmittal::registerTransmittalProcedures(r);
+                                              }};
     explicit ClerksDesk(const QString& site = QString()) : demo(site) {
         shell::registerProcedures(demo.db().procedures());
         transmittal::registerTransmittalProcedures(demo.db().procedures());
         // The rights of the clerk signed in, as the program's start-up hands them to the main window.
         shell::frmMedicare::instance().userChanged();
+        // The second clerk holds the first one's rights, as the supervisor set them.
+        demo.db().execute(QStringLiteral(
+            "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) SELECT 'CLERK2', MenuID, Status "
+            "FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+            {shared::app().userSession().EmployeeCode()});
+        second.at([] {
+            shared::app().settings.isAllowUserVerification = false;
+            shared::app().settings.isUserVerified = true;
+            shell::frmMedicare::instance().userChanged();
+        });
         nameWhatASaveMayWrite(snapshots, facts);
         pool = deskClaims(demo);
     }
@@ -2028,10 +2112,12 @@ void runClerkOrders(const QString& site) {
     ASSERT_GE(pool.size(), 8u);
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
         categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
+    testing_support::FolderAsMade asMade(demo.db());
     testsupport::checkProperty(30, 30, [&] {
-        // The order's work is undone at its end: the next starts from the demo as made.
-        db::Transaction order(demo.db());
+        // Each order starts from the demo as made, at both workstations.
+        asMade.restore();
         Desk desk(demo, snapshots, others, pool);
+        desk.second = &clerks.second;
         const DeskSteps steps = *rc::state::gen::commands(
             desk.model,
             rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, TypeEmployer, PickMemberType,
@@ -2124,6 +2210,7 @@ TEST(ClerkOrders, AnUntouchedSaveKeepsTheMemberASecondClerksFormOneNamed) {
     ASSERT_TRUE(clerks.demo.signedIn());
     ASSERT_FALSE(clerks.pool.empty());
     Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.second = &clerks.second;
     db::Connection& c = clerks.demo.db();
     const QString id = clerks.pool[0].first;
     const QString other =
@@ -2170,11 +2257,13 @@ TEST(ClerkOrders, ASaveAfterASecondClerkDeletedTheDirectFilerIsRefused) {
     ClerksDesk clerks;
     ASSERT_TRUE(clerks.demo.signedIn());
     int filers = 0;
+    testing_support::FolderAsMade asMade(clerks.demo.db());
     for (std::size_t k = 0; k < clerks.pool.size(); ++k) {
         if (clerks.pool[k].second != Window::Direct) continue;
         ++filers;
-        db::Transaction undone(clerks.demo.db());
+        asMade.restore();
         Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+        desk.second = &clerks.second;
         runOrder(desk, {std::make_shared<OpenClaim>(static_cast<int>(k)),
                         std::make_shared<SecondClerkDeletesTheFiler>(), std::make_shared<Save>()});
         EXPECT_TRUE(desk.said(db::claimRemovedWords())) << clerks.pool[k].first.toStdString();
