@@ -1034,8 +1034,9 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
 // direct filer's window: open a claim from the main window's posted list, open another, type into a
 // member box or clear it, pick a member from the members' list, add and remove a diagnosis or a
 // doctor, change the discharge, save, close without saving; the member's Form 1 saved in the Form 1
-// window; and, between his opening and his save, a second clerk's work on the claim at another
-// window of the program: the member's Form 1 saved, the claim's refiling tagged in the transmittal
+// window; and, between his opening and his save, a second clerk's work on the claim at his own
+// workstation: the member's Form 1 saved, the claim's receipt recorded, its Parts III and IV or
+// its batch letter printed, the claim's refiling tagged in the transmittal
 // window, the claim purged in the purging window or, a direct filer, deleted from the main window's
 // posted list. After every step: a save is refused with words, storing nothing, whenever the
 // second clerk changed or removed the claim since the window opened, and says so only then;
@@ -1043,8 +1044,9 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
 // opened again from the list shows what is stored, as a window made new for it shows it; no row of
 // another claim or of the members' file moves unless the clerk changed it in the window saved, or
 // the second clerk did; the members' file takes exactly what was typed in the window saved; an
-// untouched save stores nothing new. Each order runs in a transaction of its own that is rolled
-// back at its end, so that every order starts from the demo as it was made.
+// untouched save stores nothing new. The second clerk works in a program of his own on the
+// demo's folder, and every order starts from the demo as it was made, put back at both
+// workstations.
 
 namespace {
 
@@ -1420,7 +1422,10 @@ struct Desk {
         members = membersFile(demo.db());
         if (open < 0) return;
         const QStringList now = enteredRows(id());
-        if (now == was) return;
+        if (now == was) {
+            atOpening = snapshots.take(id());  // his work rows are no save's of the open window
+            return;
+        }
         raced = true;
         const auto onFile = [](const QStringList& rows) {
             return std::any_of(rows.begin(), rows.end(),
@@ -2269,4 +2274,17 @@ TEST(ClerkOrders, ASaveAfterASecondClerkDeletedTheDirectFilerIsRefused) {
         EXPECT_TRUE(desk.said(db::claimRemovedWords())) << clerks.pool[k].first.toStdString();
     }
     EXPECT_GT(filers, 0);
+}
+
+// Found by the generated orders ten times over (seed 20261214, shrunk): a second clerk's
+// transmittal window, asked to refile the claim open at the first clerk's desk, keeps its list's
+// work rows of the claim and tags no refiling; the first clerk's untouched save then goes through
+// and stores nothing new of the claim.
+TEST(ClerkOrders, AnUntouchedSaveAfterAnotherClerksTransmittalWorkGoesThrough) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    ASSERT_FALSE(clerks.pool.empty());
+    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.second = &clerks.second;
+    runOrder(desk, {std::make_shared<OpenClaim>(0), std::make_shared<SecondClerkRefiles>(), std::make_shared<Save>()});
 }
