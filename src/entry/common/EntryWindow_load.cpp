@@ -148,6 +148,7 @@ void EntryWindow::Form_Load() {
     CheckRequiredFields();
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
+    caseShown_ = GetCase();
     loading_ = false;
 
     if (!store::admissionExists(id))
@@ -330,6 +331,7 @@ void EntryWindow::LoadInfo(const QString& idNum) {
         dpDcrTime->setEnabled(s == QLatin1String("GWA") || s == QLatin1String("JALP"));
     }
     hospital::ClaimRecord& claim = shared::ClaimRecord();
+    caseStored_ = store::storedClaimCase(IdNum());
     if (claim.Load(IdNum()))
         loadStoredClaim(outPatient);
     else
