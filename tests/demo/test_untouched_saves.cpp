@@ -293,8 +293,6 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       const QString claim = own == facts.claimCase.end() ? QString() : own->second;
                       return entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(claim);
                   });
-    fillsNone("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed",
-              [](const QString&) { return true; });
     // A claim stored without a discharge takes its stay's: the hospital's recorded discharge, or,
     // for a visit without one, its admission (the visit ends on the day it began). A stay the
     // hospital has not ended keeps none.
@@ -316,30 +314,16 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                               const double a = was.toDouble(), b = now.toDouble();
                               return std::abs(a - b) < 0.005 && std::llround(a * 100) == std::llround(b * 100);
                           });
-    // The doctor's name is the look-up's for his code: a name stored short is saved in full.
+    // A doctor stored without a name is saved with the look-up's for his code; a stored name stays.
     s.allowChange(QStringLiteral("tbMedDoctors.DoctorName"),
-                  QStringLiteral("the doctor's name as the doctors' look-up gives it for his code"),
+                  QStringLiteral("a doctor stored without a name takes the doctors' look-up's for his code"),
                   [](const QString&, const QString& was, const QString& now) {
-                      if (was == QLatin1String("NULL")) return !unquoted(now).trimmed().isEmpty();
-                      const QString w = unquoted(was).trimmed();
-                      return !w.isEmpty() && unquoted(now).startsWith(w);
+                      return (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) &&
+                             !unquoted(now).trimmed().isEmpty();
                   });
-    // The case is kept as the entry's code: a computation's letter (A, B) stored on the claim is
-    // saved as the code it stands for; a computed claim shows and saves the case it was computed under.
-    // A claim stored without a case opens without one, and is saved so (the empty text).
-    s.allowChange(QStringLiteral("tbMedPatient.CaseType"),
-                  QStringLiteral("the case as the entry's code for the same case, or a computed claim's case "
-                                 "as its computation was worked out under; none as the empty text"),
-                  [&facts](const QString& id, const QString& was, const QString& now) {
-                      const int saved = entry::codes::caseOption(unquoted(now));
-                      const auto computed = facts.computedCase.find(id);
-                      if (was == QLatin1String("NULL") && computed == facts.computedCase.end())
-                          return unquoted(now).isEmpty();
-                      if (saved < 0) return false;
-                      if (saved == entry::codes::caseOption(unquoted(was))) return true;
-                      return computed != facts.computedCase.end() &&
-                             saved == entry::codes::caseOption(computed->second);
-                  });
+    // An untouched case keeps what the claim was filed with: none is saved as the empty text.
+    s.letNoneBeFilled(QStringLiteral("tbMedPatient.CaseType"),
+                      QStringLiteral("a claim stored without a case is saved with the empty text"));
     // A relationship code the window does not know has no box to show it in.
     s.allowChange(QStringLiteral("tbMedRelationship.Relationship"),
                   QStringLiteral("a relationship code the window has no box for is saved as none"),
@@ -362,11 +346,11 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                         return true;
                     });
     s.allowAddedRow(QStringLiteral("tbMedClaimEntry"),
-                    QStringLiteral("the entry's choices of a claim not yet computed (its case; no package, "
+                    QStringLiteral("the entry's choices of a claim not yet computed (no case, no package, "
                                    "nothing ticked), which its first computation takes over"),
                     [](const QString&, const std::map<QString, QString>& row) {
                         for (const auto& [column, value] : row) {
-                            if (column == QLatin1String("IDNum") || column == QLatin1String("CaseType")) continue;
+                            if (column == QLatin1String("IDNum")) continue;
                             if (column.startsWith(QLatin1String("PackageID")) && (value == "1" || isNoneOrZero(value)))
                                 continue;
                             if (column.contains(QLatin1String("PaidBy")) && value == QLatin1String("'ABC'")) continue;
@@ -383,11 +367,6 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                             if (!isNoneOrZero(value)) return false;
                         }
                         return true;
-                    });
-    s.allowAddedRow(QStringLiteral("tbMedRelationship"),
-                    QStringLiteral("the patient's relationship to the member, none, which every save stores"),
-                    [](const QString&, const std::map<QString, QString>& row) {
-                        return isNoneOrZero(row.at(QStringLiteral("Relationship")));
                     });
 }
 
@@ -484,7 +463,9 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
             if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
 
         // What every transmittal sent: the same before and after its claims' untouched saves (at
-        // the demo's own site and at GWA, whose clerks set the times).
+        // the demo's own site and at GWA, whose clerks set the times). The file is written alike at
+        // every site, and ZEK's saves are held row by row above: its pass over the 200-odd files
+        // is left out for the run's time, not because ZEK sends none.
         const bool files = site != QLatin1String("ZEK");
         const std::map<QString, QString> sentBefore = files ? eClaimsFiles(demo) : std::map<QString, QString>();
         if (files)
@@ -1540,7 +1521,7 @@ QStringList freshlyShown(Window k, const QString& claim) {
 
 struct OpenClaim : DeskCommand {
     int index;
-    explicit OpenClaim(const Model& m) : index(*rc::gen::inRange(0, m.claims)) {}
+    explicit OpenClaim(const Model& m) : index(*testsupport::pick(0, m.claims)) {}
     explicit OpenClaim(int i) : index(i) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.removed.count(index)); }
     void apply(Model& m) const override { m.open = index; }
@@ -1623,7 +1604,7 @@ struct AddOrRemoveDoctor : DeskCommand {
     bool add;
     int doctor;
     explicit AddOrRemoveDoctor(const Model&)
-        : add(*rc::gen::arbitrary<bool>()), doctor(*rc::gen::inRange(0, 3)) {}
+        : add(*rc::gen::arbitrary<bool>()), doctor(*testsupport::pick(0, 3)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         ui::EntryGrid& g = d.doctorGrid();
@@ -1674,7 +1655,7 @@ struct ChangeDischarge : DeskCommand {
 // An employer's number typed over the employer box (one on file, or none), without its look-up.
 struct TypeEmployer : DeskCommand {
     int which;
-    explicit TypeEmployer(const Model&) : which(*rc::gen::inRange(-1, 2)) {}
+    explicit TypeEmployer(const Model&) : which(*testsupport::pick(-1, 2)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         QLineEdit* edit = d.member().txtEmplrNumber;
@@ -1713,7 +1694,7 @@ struct PickMemberType : DeskCommand {
 // Another transmittal category clicked, where the window shows the categories (QEL).
 struct PickTransmittalCategory : DeskCommand {
     int option;
-    explicit PickTransmittalCategory(const Model&) : option(*rc::gen::inRange(0, 3)) {}
+    explicit PickTransmittalCategory(const Model&) : option(*testsupport::pick(0, 3)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         // The frame sits on the member's tab, which the clerk brings up to click it.
@@ -1842,7 +1823,7 @@ struct FormOneMemberSave : DeskCommand {
     int box;
     std::string text;
     explicit FormOneMemberSave(const Model& m)
-        : index(*rc::gen::inRange(0, m.claims)),
+        : index(*testsupport::pick(0, m.claims)),
           box(*rc::gen::element(12, 5, 8, 11, 10)),
           text(*rc::gen::element(std::string("12 FORM ONE ST"), std::string(" DELA CRUZ "), std::string())) {}
     FormOneMemberSave(int i, int b, std::string t) : index(i), box(b), text(std::move(t)) {}
@@ -1905,7 +1886,7 @@ struct FormOneMemberSave : DeskCommand {
 // the clerk's typing is measured against from then on.
 struct PickMember : DeskCommand {
     int which;
-    explicit PickMember(const Model&) : which(*rc::gen::inRange(0, 6)) {}
+    explicit PickMember(const Model&) : which(*testsupport::pick(0, 6)) {}
     explicit PickMember(int w) : which(w) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
@@ -2118,9 +2099,12 @@ void runClerkOrders(const QString& site) {
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
         categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
     testing_support::FolderAsMade asMade(demo.db());
-    testsupport::checkProperty(30, 30, [&] {
-        // Each order starts from the demo as made, at both workstations.
+    testsupport::checkProperty(40, 30, [&] {
+        // Each order starts from the demo as made, and from a program as fresh as its folder at both
+        // workstations: no claim held over in the claim record from the order before.
         asMade.restore();
+        shared::ClaimRecord().ClearClaim();
+        clerks.second.at([] { shared::ClaimRecord().ClearClaim(); });
         Desk desk(demo, snapshots, others, pool);
         desk.second = &clerks.second;
         const DeskSteps steps = *rc::state::gen::commands(
