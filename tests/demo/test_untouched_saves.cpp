@@ -468,10 +468,11 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
         // is left out for the run's time, not because ZEK sends none.
         const bool files = site != QLatin1String("ZEK");
         const std::map<QString, QString> sentBefore = files ? eClaimsFiles(demo) : std::map<QString, QString>();
-        if (files)
+        if (files) {
             ASSERT_GT(std::count_if(sentBefore.begin(), sentBefore.end(),
                                     [](const auto& f) { return f.second.contains(QLatin1String("<CF2")); }),
                       100);
+        }
 
         QStringList changed;
         for (const auto& [id, kind] : claims) {
