@@ -1396,9 +1396,10 @@ TEST_F(EntryWindowTest, AClaimWithoutACaseIsSavedWithoutTheCaseOfTheClaimBefore)
         for (QRadioButton* o : w->optCase) EXPECT_FALSE(o->isChecked());
         w->cmdSave_Click();
         ASSERT_TRUE(w->blnEntrySaved);
+        // Saved untouched, the claim and its computation keep the none they held.
         EXPECT_EQ(one("SELECT ifnull(P.CaseType, 'none') || ' / ' || ifnull(A.CaseType, 'none') FROM "
                       "Medicare.tbMedPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum"),
-                  " / ");
+                  "none / none");
     }
 }
 

@@ -689,7 +689,8 @@ void ClaimRecord::Save() {
             "MemberType = excluded.MemberType, EmployerNum = excluded.EmployerNum, UserID = excluded.UserID, "
             "DateSaved = excluded.DateSaved, Street = excluded.Street, Barangay = excluded.Barangay, "
             "ZipCode = excluded.ZipCode, Age = excluded.Age, Condition = excluded.Condition, "
-            "CaseType = excluded.CaseType, IsPTB = excluded.IsPTB, "
+            "CaseType = CASE WHEN CaseType IS NULL AND ifnull(excluded.CaseType, '') = '' THEN NULL "
+            "ELSE excluded.CaseType END, IsPTB = excluded.IsPTB, "
             "AdmittingDiagnosis = excluded.AdmittingDiagnosis"),
         {id,
          newDirectFiler ? db::Value() : db::Value(HospNum),
