@@ -192,7 +192,8 @@ class frmDirect : public QDialog,
     // untouched case keeps the stored one and writes no case onto the claim's computation.
     std::optional<QString> caseStored_;
     QString caseShown_;
-    bool caseUntouched() const { return caseStored_ && GetCase() == caseShown_; }
+    // A case the claim stores as none or as the same case in another spelling stays as stored.
+    bool caseUntouched() const;
     // The first tab event after an opening moves no focus.
     bool skipTabFocus_ = true;
     // A member found (or the member zip code entered) sends the focus on to the employer number,

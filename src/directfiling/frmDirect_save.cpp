@@ -50,6 +50,12 @@ void message(const QString& text) {
 
 }  // namespace
 
+bool frmDirect::caseUntouched() const {
+    return caseStored_ && GetCase() == caseShown_ &&
+           (caseStored_->trimmed().isEmpty() ||
+            entry::codes::caseOption(*caseStored_) == entry::codes::caseOption(GetCase()));
+}
+
 void frmDirect::LoadSaveInfo() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
     claim.IdNum = txtPatInfo[0]->text().trimmed();

@@ -321,9 +321,18 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       return (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) &&
                              !unquoted(now).trimmed().isEmpty();
                   });
-    // An untouched case keeps what the claim was filed with: none is saved as the empty text.
-    s.letNoneBeFilled(QStringLiteral("tbMedPatient.CaseType"),
-                      QStringLiteral("a claim stored without a case is saved with the empty text"));
+    // An untouched case keeps what the claim was filed with, none and the same case in another
+    // spelling included; only a claim whose computation was worked out under another case takes
+    // that case, as the window shows it.
+    s.allowChange(QStringLiteral("tbMedPatient.CaseType"),
+                  QStringLiteral("a claim stored under another case than its computation's takes the computation's"),
+                  [&facts](const QString& id, const QString& was, const QString& now) {
+                      const auto computed = facts.computedCase.find(id);
+                      if (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) return false;
+                      return computed != facts.computedCase.end() &&
+                             entry::codes::caseOption(unquoted(was)) != entry::codes::caseOption(computed->second) &&
+                             entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(computed->second);
+                  });
     // A relationship code the window does not know has no box to show it in.
     s.allowChange(QStringLiteral("tbMedRelationship.Relationship"),
                   QStringLiteral("a relationship code the window has no box for is saved as none"),

@@ -206,7 +206,11 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
                                               : QStringLiteral("01/01/1900");
     claim.Relationship = GetRelationship();
     claim.Condition = GetCondition();
-    const bool caseUntouched = caseStored_ && GetCase() == caseShown_;
+    // A case the claim stores as none (its computation's reads through) or as the same case in
+    // another spelling stays as stored; a claim recomputed under another case takes that case.
+    const bool caseUntouched =
+        caseStored_ && GetCase() == caseShown_ &&
+        (caseStored_->trimmed().isEmpty() || codes::caseOption(*caseStored_) == codes::caseOption(GetCase()));
     claim.CaseType = caseUntouched ? *caseStored_ : GetCase();
     claim.IsPTB = GetPTB();
     claim.Sex = GetSex();
