@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -186,6 +188,12 @@ class frmDirect : public QDialog,
     bool unplacedNamed_ = false;
     bool lookingUpMember_ = false;
     bool loading_ = false;
+    // The case a claim on file was stored with, and the case its options showed on opening: an
+    // untouched case keeps the stored one and writes no case onto the claim's computation.
+    std::optional<QString> caseStored_;
+    QString caseShown_;
+    // A case the claim stores as none or as the same case in another spelling stays as stored.
+    bool caseUntouched() const;
     // The first tab event after an opening moves no focus.
     bool skipTabFocus_ = true;
     // A member found (or the member zip code entered) sends the focus on to the employer number,

@@ -199,6 +199,7 @@ void frmDirect::Form_Load() {
     ZURB1->setVisible(zurb);
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
+    caseShown_ = GetCase();
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held
@@ -228,6 +229,7 @@ void frmDirect::showCountedDays() {
 
 void frmDirect::LoadInfo() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
+    caseStored_ = entry::store::storedClaimCase(idNum_);
     if (claim.Load(idNum_)) {
         loadStoredClaim();
         return;

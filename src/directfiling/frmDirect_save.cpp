@@ -50,6 +50,12 @@ void message(const QString& text) {
 
 }  // namespace
 
+bool frmDirect::caseUntouched() const {
+    return caseStored_ && GetCase() == caseShown_ &&
+           (caseStored_->trimmed().isEmpty() ||
+            entry::codes::caseOption(*caseStored_) == entry::codes::caseOption(GetCase()));
+}
+
 void frmDirect::LoadSaveInfo() {
     hospital::ClaimRecord& claim = connected(shared::ClaimRecord());
     claim.IdNum = txtPatInfo[0]->text().trimmed();
@@ -66,7 +72,7 @@ void frmDirect::LoadSaveInfo() {
             : QDateTime(dtpDcr->date(), dpDcrTime->time()).toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"));
     claim.Relationship = GetRelationship();
     claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
+    claim.CaseType = caseUntouched() ? *caseStored_ : GetCase();
     claim.IsPTB = GetPTB();
     claim.Sex = GetSex();
     claim.Age = txtPatInfo[7]->text();
@@ -244,7 +250,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         claim.Save();
         // Every follow-up goes to the claim as filed, a new claim's number included.
         const QString id = claim.IdNum;
-        entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});
+        if (!caseUntouched()) entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});
         store::setTBDotsFlag(id, optTBDotsYes->isChecked());
         if (storeDays && entry::helpers::options().IsAllowEditPatientDays) {
             entry::store::setPatientDays(id, entry::daysToStore(txtDays->text(), countedDays_));

@@ -125,6 +125,25 @@ std::set<QString> claimsOfEveryShape(testing_support::DemoSignedIn& demo, const 
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment"),
         QStringLiteral("SELECT IDNum FROM Patient_Data.tbOutPatient"),
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual WHERE ifnull(PackageID, '1') NOT IN ('', '0', '1')")};
+    // And the first claim stored without what its windows could fill in from the hospital's
+    // records: an admission without its admitting diagnosis, a case-rate claim without its
+    // confinement record, a visit without diagnoses.
+    for (const char* none :
+         {"SELECT min(IDNum) FROM Medicare.tbMedPatient WHERE AdmittingDiagnosis IS NULL AND IDNum GLOB '[0-9]*' "
+          "AND IDNum NOT GLOB '*[^0-9]*'",
+          "SELECT IDNum FROM Medicare.tbMedPatient P WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedConfinementInfo "
+          "F WHERE F.IDNum = P.IDNum) AND IDNum NOT LIKE '%D' ORDER BY IDNum",
+          "SELECT min(IDNum) FROM Medicare.tbMedPatient P WHERE IDNum LIKE '%B' AND NOT EXISTS (SELECT 1 FROM "
+          "Medicare.tbMedDiagnosis D WHERE D.IDNum = P.IDNum)"}) {
+        const db::Recordset rs = demo.db().query(QString::fromLatin1(none));
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const auto it = claims.find(rs.at(r, 0).toText());
+            if (it == claims.end() || (QByteArray(none).contains("Confinement") && it->second != Kind::CaseRateEntry))
+                continue;
+            picked.insert(it->first);
+            break;
+        }
+    }
     for (const QString& shape : shapes) {
         std::set<Kind> found;
         const db::Recordset rs = demo.db().query(shape + QStringLiteral(" ORDER BY IDNum"));

@@ -1,7 +1,8 @@
 // Every claim of the demo hospital, at its own site, at ZEK and at GWA, opened after another claim
 // in each window that saves it (its generation's entry window or the direct filer's window, and the
 // payment list's refund block) and saved untouched, stores nothing new: every stored row of the
-// claim stays as it was, but for the columns named below, each with why.
+// claim stays as it was, but for the columns named below, each with why; and every transmittal's
+// eClaims file is written the same after its claims' untouched saves as before, but for its own number.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
@@ -51,6 +53,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
+#include "platform/db/ClaimTables.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/PickListDialog.h"
 #include "platform/db/Connection.h"
@@ -77,6 +80,7 @@
 #include "support/ClaimSnapshot.h"
 #include "support/ClerkSteps.h"
 #include "support/DemoSignedIn.h"
+#include "support/FolderAsMade.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
@@ -244,8 +248,8 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
               [](const QString& now) { return now.startsWith(QLatin1String("1900-01-01")); });
     // Values a save fills in over a NULL from what the window shows for the claim, not its none.
     // The admitting diagnosis shown for an admission stored without one is the hospital's.
-    fillsNone("tbMedPatient.AdmittingDiagnosis", "the admitting diagnosis the hospital recorded for the stay",
-              [](const QString&) { return true; });
+    s.letNoneBeFilled(QStringLiteral("tbMedPatient.AdmittingDiagnosis"),
+                      QStringLiteral("a claim filed without an admitting diagnosis shows and keeps none"));
     fillsNone("tbMedPatient.Age", "the patient's age at admission as the window counts it",
               [](const QString& now) { return now.isEmpty() || now.toInt() >= 0; });
     fillsNone("tbMedDoctors.PatientPF", "the doctor's fee to the patient as the window computes it",
@@ -289,8 +293,6 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       const QString claim = own == facts.claimCase.end() ? QString() : own->second;
                       return entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(claim);
                   });
-    fillsNone("tbMedClaimEntry.CaseType", "the case the entry shows for a claim not yet computed",
-              [](const QString&) { return true; });
     // A claim stored without a discharge takes its stay's: the hospital's recorded discharge, or,
     // for a visit without one, its admission (the visit ends on the day it began). A stay the
     // hospital has not ended keeps none.
@@ -312,29 +314,24 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                               const double a = was.toDouble(), b = now.toDouble();
                               return std::abs(a - b) < 0.005 && std::llround(a * 100) == std::llround(b * 100);
                           });
-    // The doctor's name is the look-up's for his code: a name stored short is saved in full.
+    // A doctor stored without a name is saved with the look-up's for his code; a stored name stays.
     s.allowChange(QStringLiteral("tbMedDoctors.DoctorName"),
-                  QStringLiteral("the doctor's name as the doctors' look-up gives it for his code"),
+                  QStringLiteral("a doctor stored without a name takes the doctors' look-up's for his code"),
                   [](const QString&, const QString& was, const QString& now) {
-                      if (was == QLatin1String("NULL")) return !unquoted(now).trimmed().isEmpty();
-                      const QString w = unquoted(was).trimmed();
-                      return !w.isEmpty() && unquoted(now).startsWith(w);
+                      return (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) &&
+                             !unquoted(now).trimmed().isEmpty();
                   });
-    // The case is kept as the entry's code: a computation's letter (A, B) stored on the claim is
-    // saved as the code it stands for; a computed claim shows and saves the case it was computed under.
-    // A claim stored without a case opens without one, and is saved so (the empty text).
+    // An untouched case keeps what the claim was filed with, none and the same case in another
+    // spelling included; only a claim whose computation was worked out under another case takes
+    // that case, as the window shows it.
     s.allowChange(QStringLiteral("tbMedPatient.CaseType"),
-                  QStringLiteral("the case as the entry's code for the same case, or a computed claim's case "
-                                 "as its computation was worked out under; none as the empty text"),
+                  QStringLiteral("a claim stored under another case than its computation's takes the computation's"),
                   [&facts](const QString& id, const QString& was, const QString& now) {
-                      const int saved = entry::codes::caseOption(unquoted(now));
                       const auto computed = facts.computedCase.find(id);
-                      if (was == QLatin1String("NULL") && computed == facts.computedCase.end())
-                          return unquoted(now).isEmpty();
-                      if (saved < 0) return false;
-                      if (saved == entry::codes::caseOption(unquoted(was))) return true;
+                      if (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) return false;
                       return computed != facts.computedCase.end() &&
-                             saved == entry::codes::caseOption(computed->second);
+                             entry::codes::caseOption(unquoted(was)) != entry::codes::caseOption(computed->second) &&
+                             entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(computed->second);
                   });
     // A relationship code the window does not know has no box to show it in.
     s.allowChange(QStringLiteral("tbMedRelationship.Relationship"),
@@ -358,11 +355,11 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                         return true;
                     });
     s.allowAddedRow(QStringLiteral("tbMedClaimEntry"),
-                    QStringLiteral("the entry's choices of a claim not yet computed (its case; no package, "
+                    QStringLiteral("the entry's choices of a claim not yet computed (no case, no package, "
                                    "nothing ticked), which its first computation takes over"),
                     [](const QString&, const std::map<QString, QString>& row) {
                         for (const auto& [column, value] : row) {
-                            if (column == QLatin1String("IDNum") || column == QLatin1String("CaseType")) continue;
+                            if (column == QLatin1String("IDNum")) continue;
                             if (column.startsWith(QLatin1String("PackageID")) && (value == "1" || isNoneOrZero(value)))
                                 continue;
                             if (column.contains(QLatin1String("PaidBy")) && value == QLatin1String("'ABC'")) continue;
@@ -371,27 +368,51 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                         return true;
                     });
     s.allowAddedRow(QStringLiteral("tbMedConfinementInfo"),
-                    QStringLiteral("the case-rate record as the window opens without one (nothing ticked, "
-                                   "typed or dated), which the case-rate entry's save stores"),
+                    QStringLiteral("a case-rate record of nones only (nothing chosen, ticked, typed or dated)"),
                     [](const QString&, const std::map<QString, QString>& row) {
                         for (const auto& [column, value] : row) {
                             if (column == QLatin1String("IDNum")) continue;
-                            if (column == QLatin1String("PatientDisposition") && value == QLatin1String("'I'")) continue;
-                            if (column == QLatin1String("AccomodationType") && value == QLatin1String("'P'")) continue;
                             if (column == QLatin1String("NewbornCarePackge") && value == QLatin1String("'ABC'")) continue;
                             if (!isNoneOrZero(value)) return false;
                         }
                         return true;
                     });
-    s.allowAddedRow(QStringLiteral("tbMedRelationship"),
-                    QStringLiteral("the patient's relationship to the member, none, which every save stores"),
-                    [](const QString&, const std::map<QString, QString>& row) {
-                        return isNoneOrZero(row.at(QStringLiteral("Relationship")));
-                    });
-    s.allowAddedRow(QStringLiteral("tbMedDiagnosis"),
-                    QStringLiteral("an out-patient claim stored without a diagnosis opens with its visit's "
-                                   "recorded diagnoses, which its save stores"),
-                    [](const QString&, const std::map<QString, QString>&) { return true; });
+}
+
+// The eClaims file of every transmittal of the demo, as the program writes it, each file's own
+// number (drawn afresh at each writing) left out; a transmittal the file refuses holds its error.
+std::map<QString, QString> eClaimsFiles(SweptDemo& demo) {
+    if (!demo.db().procedures().contains(QStringLiteral("Medicare.MedicRep_PatientXML")))
+        transmittal::registerTransmittalProcedures(demo.db().procedures());
+    std::map<QString, QString> files;
+    const db::Recordset sent = demo.db().query(QStringLiteral(
+        "SELECT DISTINCT TransmittalNum FROM Medicare.tbMedPatient WHERE trim(ifnull(TransmittalNum, '')) <> ''"));
+    static const QRegularExpression number(QStringLiteral("pHospitalTransmittalNo=\"[^\"]*\""));
+    for (int r = 0; r < sent.recordCount(); ++r) {
+        const QString transmittal = sent.at(r, 0).toText();
+        QTemporaryDir folder;
+        try {
+            QFile file(transmittal::writeEClaimsFile(folder.path(), transmittal).path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                files[transmittal] = QStringLiteral("unreadable");
+                continue;
+            }
+            files[transmittal] = QString::fromUtf8(file.readAll()).remove(number);
+        } catch (const std::exception& e) {
+            files[transmittal] = QStringLiteral("refused: ") + QString::fromUtf8(e.what());
+        }
+    }
+    return files;
+}
+
+// The first element two writings of a file differ in, each side as written.
+QString firstDifference(const QString& before, const QString& after) {
+    const QStringList a = before.split(QLatin1Char('<')), b = after.split(QLatin1Char('<'));
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const QString x = i < a.size() ? a.at(i) : QString(), y = i < b.size() ? b.at(i) : QString();
+        if (x != y) return QStringLiteral("<%1 -> <%2").arg(x.trimmed(), y.trimmed());
+    }
+    return {};
 }
 
 enum class Window { OldEntry, Entry, CaseRateEntry, Direct };
@@ -450,6 +471,18 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
         for (auto it = claims.rbegin(); it != claims.rend(); ++it)
             if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
 
+        // What every transmittal sent: the same before and after its claims' untouched saves (at
+        // the demo's own site and at GWA, whose clerks set the times). The file is written alike at
+        // every site, and ZEK's saves are held row by row above: its pass over the 200-odd files
+        // is left out for the run's time, not because ZEK sends none.
+        const bool files = site != QLatin1String("ZEK");
+        const std::map<QString, QString> sentBefore = files ? eClaimsFiles(demo) : std::map<QString, QString>();
+        if (files) {
+            ASSERT_GT(std::count_if(sentBefore.begin(), sentBefore.end(),
+                                    [](const auto& f) { return f.second.contains(QLatin1String("<CF2")); }),
+                      100);
+        }
+
         QStringList changed;
         for (const auto& [id, kind] : claims) {
             // The window holds another claim first.
@@ -501,6 +534,10 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
             for (const QString& line : snapshots.differences(beforeRefund, snapshots.take(id)))
                 changed << QStringLiteral("refund block: ") + line;
         }
+        for (const auto& [transmittal, file] : files ? eClaimsFiles(demo) : std::map<QString, QString>())
+            if (file != sentBefore.at(transmittal))
+                changed << QStringLiteral("eClaims file of %1: %2")
+                               .arg(transmittal, firstDifference(sentBefore.at(transmittal), file));
         EXPECT_EQ(changed.join('\n').toStdString(), std::string())
             << changed.size()
             << " differences; let through: " << snapshots.ignored().join("; ").toStdString();
@@ -988,8 +1025,9 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
 // direct filer's window: open a claim from the main window's posted list, open another, type into a
 // member box or clear it, pick a member from the members' list, add and remove a diagnosis or a
 // doctor, change the discharge, save, close without saving; the member's Form 1 saved in the Form 1
-// window; and, between his opening and his save, a second clerk's work on the claim at another
-// window of the program: the member's Form 1 saved, the claim's refiling tagged in the transmittal
+// window; and, between his opening and his save, a second clerk's work on the claim at his own
+// workstation: the member's Form 1 saved, the claim's receipt recorded, its Parts III and IV or
+// its batch letter printed, the claim's refiling tagged in the transmittal
 // window, the claim purged in the purging window or, a direct filer, deleted from the main window's
 // posted list. After every step: a save is refused with words, storing nothing, whenever the
 // second clerk changed or removed the claim since the window opened, and says so only then;
@@ -997,8 +1035,9 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
 // opened again from the list shows what is stored, as a window made new for it shows it; no row of
 // another claim or of the members' file moves unless the clerk changed it in the window saved, or
 // the second clerk did; the members' file takes exactly what was typed in the window saved; an
-// untouched save stores nothing new. Each order runs in a transaction of its own that is rolled
-// back at its end, so that every order starts from the demo as it was made.
+// untouched save stores nothing new. The second clerk works in a program of his own on the
+// demo's folder, and every order starts from the demo as it was made, put back at both
+// workstations.
 
 namespace {
 
@@ -1175,7 +1214,9 @@ struct Desk {
     int open = -1;               // the pool's claim in the window, -1 for none
     bool touched = false;        // the clerk changed an entry since the opening
     bool memberTouched = false;  // ... a member box among them
-    db::ClaimStamp openedAt;     // the claim as stored when the window opened it
+    bool raced = false;          // a second clerk stored a change of the claim since the opening
+    bool removed = false;        // ... or took the claim off file
+    testing_support::SecondWorkstation* second = nullptr;  // the second clerk's program on the folder
     testing_support::ClaimSnapshot atOpening;
     std::map<QString, QStringList> stored;  // every pool claim's rows as last stored
     std::map<QString, QString> members;
@@ -1306,9 +1347,8 @@ struct Desk {
         const QString claim = id();
         const Window k = kind();
         const bool opened = openFromList(claim, k, [&](QDialog& d) {
-            touched = memberTouched = false;
+            touched = memberTouched = raced = removed = false;
             atOpening = snapshots.take(claim);
-            openedAt = db::takeClaimStamp(demo.db(), claim);
             markMemberShown();
             // The window is the one the claim's generation (or kind) is entered in.
             RC_ASSERT((k == Window::Direct) == (directWindow() != nullptr));
@@ -1359,22 +1399,41 @@ struct Desk {
             RC_ASSERT(lines(others.take(other)) == lines(stored[other]));
         }
     }
-    // A second clerk's step at another window, the first clerk's window left as it is: what it
-    // stored is the hospital's from now on, and whether it changed or removed the open claim is
-    // what the first clerk's save is judged by.
+    // A second clerk's step in his own program on the same folder, the first clerk's window left
+    // as it is: what it stored is the hospital's from now on, and whether it changed or removed the
+    // open claim (its rows as stored, in the tables a clerk enters) is what the first clerk's save
+    // is judged by.
     template <class Step>
     void secondClerk(Step&& step) {
         const QStringList said = std::exchange(demo.clerk.messages, {});
-        step();
+        const QStringList was = open >= 0 ? enteredRows(id()) : QStringList();
+        second->at(step);
         demo.clerk.messages = said;
         for (const auto& [id, kind] : pool) stored[id] = others.take(id);
         members = membersFile(demo.db());
         if (open < 0) return;
-        const db::ClaimStamp now = db::takeClaimStamp(demo.db(), id());
-        if (now.digest == openedAt.digest && now.onFile == openedAt.onFile)
-            atOpening = snapshots.take(id());  // nothing of the claim that its window holds moved
-        else
-            ++secondClerksChanges;
+        const QStringList now = enteredRows(id());
+        if (now == was) {
+            atOpening = snapshots.take(id());  // his work rows are no save's of the open window
+            return;
+        }
+        raced = true;
+        const auto onFile = [](const QStringList& rows) {
+            return std::any_of(rows.begin(), rows.end(),
+                               [](const QString& r) { return r.startsWith(QLatin1String("Medicare.tbMedPatient ")); });
+        };
+        if (onFile(was) && !onFile(now)) removed = true;
+        ++secondClerksChanges;
+    }
+    // The claim's stored rows in the tables a clerk's window enters.
+    QStringList enteredRows(const QString& claim) const {
+        QStringList rows;
+        for (const QString& row : others.take(claim)) {
+            const QString table = row.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('.'), 1);
+            for (const db::ClaimTable& t : db::claimTables())
+                if (t.entered && table.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0) rows << row;
+        }
+        return rows;
     }
     // The members' file as a save of the member numbered `number` leaves it: what the clerk typed
     // into a member box and left other than the window showed it, trimmed, in its own column, and
@@ -1472,7 +1531,7 @@ QStringList freshlyShown(Window k, const QString& claim) {
 
 struct OpenClaim : DeskCommand {
     int index;
-    explicit OpenClaim(const Model& m) : index(*rc::gen::inRange(0, m.claims)) {}
+    explicit OpenClaim(const Model& m) : index(*testsupport::pick(0, m.claims)) {}
     explicit OpenClaim(int i) : index(i) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(!m.removed.count(index)); }
     void apply(Model& m) const override { m.open = index; }
@@ -1555,7 +1614,7 @@ struct AddOrRemoveDoctor : DeskCommand {
     bool add;
     int doctor;
     explicit AddOrRemoveDoctor(const Model&)
-        : add(*rc::gen::arbitrary<bool>()), doctor(*rc::gen::inRange(0, 3)) {}
+        : add(*rc::gen::arbitrary<bool>()), doctor(*testsupport::pick(0, 3)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         ui::EntryGrid& g = d.doctorGrid();
@@ -1606,7 +1665,7 @@ struct ChangeDischarge : DeskCommand {
 // An employer's number typed over the employer box (one on file, or none), without its look-up.
 struct TypeEmployer : DeskCommand {
     int which;
-    explicit TypeEmployer(const Model&) : which(*rc::gen::inRange(-1, 2)) {}
+    explicit TypeEmployer(const Model&) : which(*testsupport::pick(-1, 2)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         QLineEdit* edit = d.member().txtEmplrNumber;
@@ -1645,7 +1704,7 @@ struct PickMemberType : DeskCommand {
 // Another transmittal category clicked, where the window shows the categories (QEL).
 struct PickTransmittalCategory : DeskCommand {
     int option;
-    explicit PickTransmittalCategory(const Model&) : option(*rc::gen::inRange(0, 3)) {}
+    explicit PickTransmittalCategory(const Model&) : option(*testsupport::pick(0, 3)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         // The frame sits on the member's tab, which the clerk brings up to click it.
@@ -1686,9 +1745,9 @@ struct Save : DeskCommand {
     void run(const Model&, Desk& d) const override {
         const QString claim = d.id();
         const Window k = d.kind();
-        const db::ClaimStamp now = db::takeClaimStamp(d.demo.db(), claim);
-        const bool removed = d.openedAt.onFile && !now.onFile;
-        const bool raced = removed || now.digest != d.openedAt.digest;
+        // Judged by what the second clerk's steps stored since the opening, not by the program's check.
+        const bool removed = d.removed;
+        const bool raced = d.raced;
         const QStringList before = d.others.take(claim);
         const std::map<QString, QString> members = membersFile(d.demo.db());
         const QString memberNumber = d.member().txtMemNumber->text().trimmed();
@@ -1774,7 +1833,7 @@ struct FormOneMemberSave : DeskCommand {
     int box;
     std::string text;
     explicit FormOneMemberSave(const Model& m)
-        : index(*rc::gen::inRange(0, m.claims)),
+        : index(*testsupport::pick(0, m.claims)),
           box(*rc::gen::element(12, 5, 8, 11, 10)),
           text(*rc::gen::element(std::string("12 FORM ONE ST"), std::string(" DELA CRUZ "), std::string())) {}
     FormOneMemberSave(int i, int b, std::string t) : index(i), box(b), text(std::move(t)) {}
@@ -1837,7 +1896,7 @@ struct FormOneMemberSave : DeskCommand {
 // the clerk's typing is measured against from then on.
 struct PickMember : DeskCommand {
     int which;
-    explicit PickMember(const Model&) : which(*rc::gen::inRange(0, 6)) {}
+    explicit PickMember(const Model&) : which(*testsupport::pick(0, 6)) {}
     explicit PickMember(int w) : which(w) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
@@ -1997,11 +2056,32 @@ struct ClerksDesk {
     const ClaimFacts facts{demo.db()};
     const ClaimRows others{demo.db()};
     std::vector<std::pair<QString, Window>> pool;
+    // The second clerk's own program on the demo's folder, signed in at his workstation.
+    testing_support::SecondWorkstation second{demo.context(), demo.folder(), QStringLiteral("CLERK2"),
+                                              [](db::ProcedureRegistry& r) {
+                                                  reportviewer::registerProcedures(r);
+                                                  entry::registerEntryProcedures(r);
+                                                  reference::registerReferenceProcedures(r);
+                                                  directfiling::registerAllDirectFilingProcedures(r);
+                                                  payments::registerPaymentProcedures(r);
+                                                  shell::registerProcedures(r);
+                                                  transmittal::registerTransmittalProcedures(r);
+                                              }};
     explicit ClerksDesk(const QString& site = QString()) : demo(site) {
         shell::registerProcedures(demo.db().procedures());
         transmittal::registerTransmittalProcedures(demo.db().procedures());
         // The rights of the clerk signed in, as the program's start-up hands them to the main window.
         shell::frmMedicare::instance().userChanged();
+        // The second clerk holds the first one's rights, as the supervisor set them.
+        demo.db().execute(QStringLiteral(
+            "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) SELECT 'CLERK2', MenuID, Status "
+            "FROM Medicare.tbMedUserSetting WHERE EmployeeID = ?"),
+            {shared::app().userSession().EmployeeCode()});
+        second.at([] {
+            shared::app().settings.isAllowUserVerification = false;
+            shared::app().settings.isUserVerified = true;
+            shell::frmMedicare::instance().userChanged();
+        });
         nameWhatASaveMayWrite(snapshots, facts);
         pool = deskClaims(demo);
     }
@@ -2028,10 +2108,15 @@ void runClerkOrders(const QString& site) {
     ASSERT_GE(pool.size(), 8u);
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
         categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
-    testsupport::checkProperty(30, 30, [&] {
-        // The order's work is undone at its end: the next starts from the demo as made.
-        db::Transaction order(demo.db());
+    testing_support::FolderAsMade asMade(demo.db());
+    testsupport::checkProperty(40, 30, [&] {
+        // Each order starts from the demo as made, and from a program as fresh as its folder at both
+        // workstations: no claim held over in the claim record from the order before.
+        asMade.restore();
+        shared::ClaimRecord().ClearClaim();
+        clerks.second.at([] { shared::ClaimRecord().ClearClaim(); });
         Desk desk(demo, snapshots, others, pool);
+        desk.second = &clerks.second;
         const DeskSteps steps = *rc::state::gen::commands(
             desk.model,
             rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, TypeEmployer, PickMemberType,
@@ -2124,6 +2209,7 @@ TEST(ClerkOrders, AnUntouchedSaveKeepsTheMemberASecondClerksFormOneNamed) {
     ASSERT_TRUE(clerks.demo.signedIn());
     ASSERT_FALSE(clerks.pool.empty());
     Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.second = &clerks.second;
     db::Connection& c = clerks.demo.db();
     const QString id = clerks.pool[0].first;
     const QString other =
@@ -2170,14 +2256,29 @@ TEST(ClerkOrders, ASaveAfterASecondClerkDeletedTheDirectFilerIsRefused) {
     ClerksDesk clerks;
     ASSERT_TRUE(clerks.demo.signedIn());
     int filers = 0;
+    testing_support::FolderAsMade asMade(clerks.demo.db());
     for (std::size_t k = 0; k < clerks.pool.size(); ++k) {
         if (clerks.pool[k].second != Window::Direct) continue;
         ++filers;
-        db::Transaction undone(clerks.demo.db());
+        asMade.restore();
         Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+        desk.second = &clerks.second;
         runOrder(desk, {std::make_shared<OpenClaim>(static_cast<int>(k)),
                         std::make_shared<SecondClerkDeletesTheFiler>(), std::make_shared<Save>()});
         EXPECT_TRUE(desk.said(db::claimRemovedWords())) << clerks.pool[k].first.toStdString();
     }
     EXPECT_GT(filers, 0);
+}
+
+// Found by the generated orders ten times over (seed 20261214, shrunk): a second clerk's
+// transmittal window, asked to refile the claim open at the first clerk's desk, keeps its list's
+// work rows of the claim and tags no refiling; the first clerk's untouched save then goes through
+// and stores nothing new of the claim.
+TEST(ClerkOrders, AnUntouchedSaveAfterAnotherClerksTransmittalWorkGoesThrough) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    ASSERT_FALSE(clerks.pool.empty());
+    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.second = &clerks.second;
+    runOrder(desk, {std::make_shared<OpenClaim>(0), std::make_shared<SecondClerkRefiles>(), std::make_shared<Save>()});
 }

@@ -285,13 +285,14 @@ TEST(EntryOnTheDemo, TheFirstGenerationsClaimsAndAdmissionsOpen) {
             if (!w.geDoctors->TextMatrix(row, 1).isEmpty()) filled << row;
         EXPECT_EQ(filled, f.rows) << f.name;
     }
-    // A visit claimed without diagnoses shows its findings, one per row.
+    // A visit claimed without diagnoses shows none, as its Form II and its eClaims file read it:
+    // its findings are not put on the claim unseen.
     entry::frmOldEntry visit;
     visit.setIdNum(
         before("SELECT P.IDNum FROM Medicare.tbMedPatient P JOIN Patient_Data.tbOutPatientHistory H ON "
                "H.IDNum = P.IDNum WHERE H.Findings = 'AMOEBIASIS; MILD DEHYDRATION' AND ? <> ''"));
     visit.Form_Load();
-    EXPECT_EQ(visit.geDx->TextMatrix(1, 1), "AMOEBIASIS");
-    EXPECT_EQ(visit.geDx->TextMatrix(2, 1), "MILD DEHYDRATION");
+    EXPECT_EQ(visit.geDx->TextMatrix(1, 1), "");
+    EXPECT_EQ(visit.geDx->TextMatrix(2, 1), "");
     EXPECT_TRUE(responder.allAnswered());
 }

@@ -1396,9 +1396,10 @@ TEST_F(EntryWindowTest, AClaimWithoutACaseIsSavedWithoutTheCaseOfTheClaimBefore)
         for (QRadioButton* o : w->optCase) EXPECT_FALSE(o->isChecked());
         w->cmdSave_Click();
         ASSERT_TRUE(w->blnEntrySaved);
+        // Saved untouched, the claim and its computation keep the none they held.
         EXPECT_EQ(one("SELECT ifnull(P.CaseType, 'none') || ' / ' || ifnull(A.CaseType, 'none') FROM "
                       "Medicare.tbMedPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum"),
-                  " / ");
+                  "none / none");
     }
 }
 
@@ -1503,6 +1504,68 @@ TEST_F(EntryWindowTest, AnUntouchedSaveKeepsTheEmployerTheClaimWasFiledWith) {
         }
         db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-9'");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A claim filed without an admitting diagnosis, a confinement record or (a visit) diagnoses shows
+// none of them in every generation's window, as its Form II and its eClaims file read it, and an
+// untouched save stores none; what the clerk then chooses is stored.
+TEST_F(EntryWindowTest, AClaimStoredWithoutWhatTheHospitalsRecordsHoldShowsAndKeepsNone) {
+    for (const auto& opener : everyGeneration()) {
+        db().execute("DELETE FROM Medicare.tbMedPatient");
+        db().execute("DELETE FROM Medicare.tbMedConfinementInfo");
+        savedWithOneDoctor(opener);
+        db().execute("UPDATE Medicare.tbMedPatient SET AdmittingDiagnosis = NULL");
+        db().execute("DELETE FROM Medicare.tbMedConfinementInfo");
+        {
+            auto w = opener();
+            EXPECT_EQ(w->txtAdmDx->text(), "");  // the hospital recorded FEVER
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+        }
+        EXPECT_EQ(one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient"), "");
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedConfinementInfo"), "0");
+    }
+    // The case-rate window: no disposition and no accommodation chosen; Improved picked is stored
+    // with no accommodation, and shown so again.
+    auto w = open("1001");
+    for (QRadioButton* o : w->optDisposition) EXPECT_FALSE(o->isChecked());
+    for (QRadioButton* o : w->optAccomodation) EXPECT_FALSE(o->isChecked());
+    w->optDisposition[0]->click();
+    w->cmdSave_Click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(one("SELECT PatientDisposition || '/' || AccomodationType FROM Medicare.tbMedConfinementInfo"), "I/");
+    auto again = open("1001");
+    EXPECT_TRUE(again->optDisposition[0]->isChecked());
+    for (QRadioButton* o : again->optAccomodation) EXPECT_FALSE(o->isChecked());
+    again->cmdSave_Click();
+    EXPECT_EQ(one("SELECT PatientDisposition || '/' || AccomodationType FROM Medicare.tbMedConfinementInfo"), "I/");
+
+    // A visit stored without diagnoses opens with none, not its recorded findings, and an
+    // untouched save adds none.
+    db().execute("INSERT INTO Patient_Data.tbOutPatientHistory (IDNum, Findings) VALUES ('2001B', 'AMOEBIASIS')");
+    auto visit = open("2001B");
+    visit->txtDays->setText("0");
+    visit->cmdSave_Click();
+    ASSERT_TRUE(visit->blnEntrySaved);
+    db().execute("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = '2001B'");
+    auto stored = open("2001B");
+    EXPECT_EQ(stored->geDx->TextMatrix(1, 1), "");
+    stored->cmdSave_Click();
+    ASSERT_TRUE(stored->blnEntrySaved);
+    EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDiagnosis WHERE IDNum = '2001B'"), "0");
+
+    // At DORQA too, a stored admission opens with its own diagnoses only (the hospital's second
+    // is not added under them); the hospital's stay stays one press away.
+    context().settings.SiteCode = "DORQA";
+    db().execute("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' AND DiagID <> '1'");
+    auto dorqa = open("1001");
+    EXPECT_EQ(dorqa->geDx->TextMatrix(1, 1), "PNEUMONIA");
+    EXPECT_EQ(dorqa->geDx->TextMatrix(2, 1), "");
+    EXPECT_TRUE(dorqa->cmdMedDiag->isEnabled());
 }
 
 }  // namespace

@@ -151,3 +151,25 @@ TEST_F(DeleteMember, AnAccentedNameIsFoundHoweverItIsStoredOrTyped) {
         w.close();
     }
 }
+
+// The delete writes the members' file only by taking away a member nothing names, checked in the
+// same statement: a member a claim names after the list showed him is kept with his stored
+// employer and type, nothing emptied.
+TEST_F(DeleteMember, AMemberNamedAfterTheListShowedHimKeepsHisEmployerAndType) {
+    c.executeScript(
+        "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10', MemberType = '2' WHERE MemberNumber = '290000003';");
+    w.setDeleteType(true);
+    w.Form_Load();
+    reference_test::type(w.txtSearch, "290000003");
+    ASSERT_EQ(w.flexMSHList->rowCount(), 1);
+    // Another clerk's claim names the member while the list shows him.
+    c.executeScript("INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber, EmployerNum) VALUES "
+                    "('1000025', '290000003', 'E-9');");
+    ScriptedResponder r;
+    r.expectMessage("named by claim 1000025", ui::Answer::Ok, "WARNING");
+    w.cmdDelete->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(one("SELECT EmployerNum || '/' || MemberType FROM Medicare.tbMedMember WHERE MemberNumber = "
+                  "'290000003'"),
+              "E-10/2");
+}

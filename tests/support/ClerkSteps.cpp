@@ -110,12 +110,22 @@ bool refileInTransmittalWindow(const QString& idNum) {
         w.cmbType->setCurrentIndex(type.at(0, 0).toInt() - 1);
         emit w.cmbType->activated(type.at(0, 0).toInt() - 1);
     }
+    // Refiled is what the claim holds afterwards, not what the window's list took: a refiling the
+    // window did not generate stored nothing.
+    const auto refiling = [&idNum] {
+        const db::Recordset rs = shared::app().db().query(
+            QStringLiteral("SELECT ifnull(TagRefiled, 0), ifnull(RefiledDate, ''), ifnull(RefiledNum, '') "
+                           "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+            {idNum});
+        return rs.isEmpty() ? QStringList() : QStringList{rs.at(0, 0).toText(), rs.at(0, 1).toText(), rs.at(0, 2).toText()};
+    };
+    const QStringList before = refiling();
     typeOver(*w.txtAdmNum, idNum);
     w.cmdAdd->click();
-    const bool added = transmittal::isWaiting(idNum);
-    if (added) w.cmdGenerate->click();
+    if (transmittal::isWaiting(idNum)) w.cmdGenerate->click();
     w.hide();
-    return added;
+    const QStringList after = refiling();
+    return !after.isEmpty() && after.at(0) == QLatin1String("1") && after != before;
 }
 
 bool receiveInTaggingTab(const QString& idNum) {

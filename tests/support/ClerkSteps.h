@@ -39,7 +39,7 @@ bool purgeInPurgingWindow(const QString& idNum);
 
 // Tags the claim's refiling in the transmittal window: "Refiled" ticked, the claim's member type
 // picked from the list, its number typed and added, the transmittal generated. Answers whether the
-// claim was added and the transmittal generated.
+// claim holds a refiling it did not hold before.
 bool refileInTransmittalWindow(const QString& idNum);
 
 // Records the insurer's receipt of the claim in the "PHIC Received" tab: the day the claim was

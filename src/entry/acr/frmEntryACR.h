@@ -93,6 +93,10 @@ class frmEntryACR : public EntryWindow {
 
     bool toggledByMove_ = false;
     bool checkingPurchase_ = false;
+    // A stored claim opened without a confinement record, and the block as it was shown: the
+    // record is stored only once the clerk changes the block.
+    bool confinementNone_ = false;
+    QStringList confinementShown_;
 };
 
 }  // namespace entry

@@ -60,16 +60,40 @@ void frmEntryACR::GetDiagnosisLaterality(const QString& idNum, const QString& di
     if (column > 0) geDx->setTextMatrix(row, column, QStringLiteral("X"));
 }
 
+namespace {
+
+// The block as the clerk sees it, the admission number aside.
+QStringList blockText(const ConfinementRecord& r) {
+    QStringList texts;
+    const db::Params params = r.toParams();
+    for (std::size_t i = 1; i < params.size(); ++i) texts << params[i].toText();
+    return texts;
+}
+
+}  // namespace
+
 // Every box of the record shows the opened claim's: a claim with none stored opens as the window
 // first opens (nothing ticked, dated or typed), never with what the claim shown before left.
 void frmEntryACR::LoadConfinementInfo() {
     ConfinementRecord r;
-    r.fromRecordset(shared::app().db().call(QStringLiteral("Medicare..Medic_GetConfinementInfo"),
-                                            {IdNum().trimmed()}));
+    const bool found = r.fromRecordset(shared::app().db().call(
+        QStringLiteral("Medicare..Medic_GetConfinementInfo"), {IdNum().trimmed()}));
+    // A stored claim that holds no record shows no disposition and no accommodation, as its Form II
+    // and its eClaims file read it: the insurer is told only what a clerk chose. A new claim starts
+    // from the window's own choices (Improved, Private).
+    confinementNone_ = !found && store::claimEntered(IdNum());
+    if (confinementNone_) r.PatientDisposition = r.AccomodationType = QChar();
+    const auto choose = [](auto& options, int chosen) {
+        for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+            options[i]->setAutoExclusive(false);
+            options[i]->setChecked(i == chosen);
+            options[i]->setAutoExclusive(true);
+        }
+    };
     optReferred[r.isPatientReferred ? 0 : 1]->setChecked(true);
     const int d = QStringLiteral("IRHAE").indexOf(r.PatientDisposition);
-    optDisposition[d >= 0 ? d : 5]->setChecked(true);
-    optAccomodation[r.AccomodationType == QLatin1Char('P') ? 0 : 1]->setChecked(true);
+    choose(optDisposition, r.PatientDisposition.isNull() ? -1 : d >= 0 ? d : 5);
+    choose(optAccomodation, r.AccomodationType.isNull() ? -1 : r.AccomodationType == QLatin1Char('P') ? 0 : 1);
     for (int i = 0; i < 8; ++i) chkProcedure[i]->setChecked(r.procedures[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 9; ++i) chkEssentialNBCare[i]->setChecked(r.essentialNewborn[static_cast<std::size_t>(i)]);
     for (QRadioButton* o : optTBDots) {
@@ -100,8 +124,8 @@ void frmEntryACR::LoadConfinementInfo() {
     // Who pays and what was bought outside: each box exactly as stored (a box the code leaves
     // unticked is cleared), so the untouched save writes the stored code back.
     const QString id = IdNum();
-    bool found = false;
-    const QString paidBy = store::readClaimChoice(id, QStringLiteral("PaidBy"), &found).toText();
+    bool entered = false;
+    const QString paidBy = store::readClaimChoice(id, QStringLiteral("PaidBy"), &entered).toText();
     const QString docPaidBy = store::readClaimChoice(id, QStringLiteral("DocPaidBy")).toText();
     const auto tick = [](const QString& code, std::array<QCheckBox*, 3>& boxes) {
         const std::array<bool, 3> ticked = readThreeLetterCode(code, kPaidByLetters);
@@ -110,9 +134,10 @@ void frmEntryACR::LoadConfinementInfo() {
     tick(paidBy, optPaidBy);
     tick(docPaidBy, optDocPaidBy);
     txtTotalDrugs->setText(
-        found ? plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()) : QString());
-    txtTotalLab->setText(found ? plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble())
-                               : QString());
+        entered ? plain(store::readClaimChoice(id, QStringLiteral("DrugsOutside")).toDouble()) : QString());
+    txtTotalLab->setText(entered ? plain(store::readClaimChoice(id, QStringLiteral("LabOutside")).toDouble())
+                                 : QString());
+    confinementShown_ = blockText(confinementFromWindow());
 }
 
 void frmEntryACR::GetICDRVSInfo() {
@@ -151,10 +176,13 @@ ConfinementRecord frmEntryACR::confinementFromWindow() const {
     r.NameOfReferralHCI = txtReferringHCI->text();
     r.ReferralAddress = txtReferringHCIAddress->text();
     r.ReferralReason = txtReferralReason->text();
-    r.PatientDisposition = QLatin1Char('T');
+    // None chosen (a stored claim without a record) is stored as none, never as a choice.
+    r.PatientDisposition = optDisposition[5]->isChecked() ? QLatin1Char('T') : QChar();
     for (int i = 0; i < 5; ++i)
         if (optDisposition[i]->isChecked()) r.PatientDisposition = QStringLiteral("IRHAE").at(i);
-    r.AccomodationType = optAccomodation[0]->isChecked() ? QLatin1Char('P') : QLatin1Char('N');
+    r.AccomodationType = optAccomodation[0]->isChecked()   ? QLatin1Char('P')
+                         : optAccomodation[1]->isChecked() ? QLatin1Char('N')
+                                                           : QChar();
     for (int i = 0; i < 8; ++i) {
         r.procedures[static_cast<std::size_t>(i)] = chkProcedure[i]->isChecked();
         r.procedureDates[static_cast<std::size_t>(i)] = txtProcedures[i]->text();
@@ -177,8 +205,9 @@ ConfinementRecord frmEntryACR::confinementFromWindow() const {
 }
 
 void frmEntryACR::SaveConfinementInfo() {
-    shared::app().db().call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"),
-                            confinementFromWindow().toParams());
+    const ConfinementRecord block = confinementFromWindow();
+    if (!confinementNone_ || blockText(block) != confinementShown_)
+        shared::app().db().call(QStringLiteral("Medicare..Medic_SaveConfinementInfo"), block.toParams());
     auto code = [](const std::array<QCheckBox*, 3>& boxes) {
         return threeLetterCode({boxes[0]->isChecked(), boxes[1]->isChecked(), boxes[2]->isChecked()},
                                kPaidByLetters);

@@ -86,8 +86,8 @@ db::Params ConfinementRecord::toParams() const {
     p.emplace_back(NameOfReferralHCI);
     p.emplace_back(ReferralAddress);
     p.emplace_back(ReferralReason);
-    p.emplace_back(QString(PatientDisposition));
-    p.emplace_back(QString(AccomodationType));
+    p.emplace_back(PatientDisposition.isNull() ? QString() : QString(PatientDisposition));
+    p.emplace_back(AccomodationType.isNull() ? QString() : QString(AccomodationType));
     for (bool b : procedures) p.emplace_back(QString::fromLatin1(b ? "1" : "0"));
     for (const QString& d : procedureDates) p.emplace_back(d);
     p.emplace_back(ZBPCode);
@@ -108,9 +108,12 @@ bool ConfinementRecord::fromRecordset(const db::Recordset& rs) {
     ReferralAddress = text("ReferralAddress");
     ReferralReason = text("ReferralReason");
     const QString disposition = text("PatientDisposition");
-    PatientDisposition = disposition.isEmpty() ? QLatin1Char('T') : disposition.at(0);
+    // None stored reads as none, so that the record saved again stores none again.
+    PatientDisposition = disposition.isEmpty() ? QChar() : disposition.at(0);
     const QString accomodation = text("AccomodationType");
-    AccomodationType = accomodation == QLatin1String("P") ? QLatin1Char('P') : QLatin1Char('N');
+    AccomodationType = accomodation.isEmpty()               ? QChar()
+                       : accomodation == QLatin1String("P") ? QLatin1Char('P')
+                                                            : QLatin1Char('N');
     const QStringList& cols = confinementColumns();
     for (int i = 0; i < 8; ++i) {
         procedures[static_cast<std::size_t>(i)] = rs.at(0, cols[6 + i]).toBool();

@@ -22,8 +22,8 @@ struct ConfinementRecord {
     QString IdNum;
     bool isPatientReferred = false;
     QString NameOfReferralHCI, ReferralAddress, ReferralReason;
-    QChar PatientDisposition = QLatin1Char('I');  // I, R, H, A, E; T transferred/referred
-    QChar AccomodationType = QLatin1Char('P');    // P private, N non-private
+    QChar PatientDisposition = QLatin1Char('I');  // I, R, H, A, E; T transferred/referred; null none
+    QChar AccomodationType = QLatin1Char('P');    // P private, N non-private; null none
     std::array<bool, 8> procedures{};             // hemo, PD, LINAC, COBALT, BT, brachy, chemo, SD
     std::array<QString, 8> procedureDates;
     QString ZBPCode;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDialog>
 #include <QStringList>
 #include <array>
@@ -375,6 +377,11 @@ class EntryWindow : public QDialog,
     void txtPatInfo_Enter(int index);
 
     bool loading_ = false;
+    // The case a claim on file was stored with, and the case its options showed on opening: an
+    // untouched case keeps the stored one (a computation's case shown for it is not the claim's to
+    // store), and writes no case onto the claim's computation or entry record.
+    std::optional<QString> caseStored_;
+    QString caseShown_;
     bool shownOnce_ = false;
     // Form_Load runs from the show: its opening words wait until the window is on the screen.
     bool showing_ = false;

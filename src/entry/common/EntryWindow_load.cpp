@@ -148,6 +148,7 @@ void EntryWindow::Form_Load() {
     CheckRequiredFields();
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
+    caseShown_ = GetCase();
     loading_ = false;
 
     if (!store::admissionExists(id))
@@ -330,6 +331,7 @@ void EntryWindow::LoadInfo(const QString& idNum) {
         dpDcrTime->setEnabled(s == QLatin1String("GWA") || s == QLatin1String("JALP"));
     }
     hospital::ClaimRecord& claim = shared::ClaimRecord();
+    caseStored_ = store::storedClaimCase(IdNum());
     if (claim.Load(IdNum()))
         loadStoredClaim(outPatient);
     else
@@ -441,12 +443,12 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
 
     showStoredClaimMember(claim.Member, memberBoxes());
 
+    // A stored claim shows the admitting diagnosis and the diagnoses it was filed with, as its
+    // Form II and its eClaims file send them: none where it holds none. The hospital's records
+    // start a new claim, and stay one press away ("Medical Records Diagnosis"), but never fill a
+    // stored claim unseen, or an untouched save would change what was sent to the insurer.
     txtAdmDx->setText(claim.Diagnoses.AdmittingDiagnosis);
-    if (!outPatient && claim.Diagnoses.AdmittingDiagnosis.trimmed().isEmpty())
-        txtAdmDx->setText(shared::GetAdmittingDiagnosis(id));
-    if (!outPatient && shared::siteCode() == QLatin1String("DORQA")) GetPatientHistory();
     const int count = claim.Diagnoses.Items.Count();
-    if (outPatient && count == 0) GetPatientHistory();
     // Every stored diagnosis shows, a visit's past the fifth too: a row the clerk types into is
     // then one no stored diagnosis holds, so one he adds is added and none he never saw is
     // replaced. A claim with more diagnoses than rows makes the grid grow.

@@ -206,7 +206,12 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
                                               : QStringLiteral("01/01/1900");
     claim.Relationship = GetRelationship();
     claim.Condition = GetCondition();
-    claim.CaseType = GetCase();
+    // A case the claim stores as none (its computation's reads through) or as the same case in
+    // another spelling stays as stored; a claim recomputed under another case takes that case.
+    const bool caseUntouched =
+        caseStored_ && GetCase() == caseShown_ &&
+        (caseStored_->trimmed().isEmpty() || codes::caseOption(*caseStored_) == codes::caseOption(GetCase()));
+    claim.CaseType = caseUntouched ? *caseStored_ : GetCase();
     claim.IsPTB = GetPTB();
     claim.Sex = GetSex();
     claim.Age = profile_.ageAsTyped ? txtPatInfo[7]->text() : claimAge(txtPatInfo[7]->text());
@@ -297,7 +302,10 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
                 continue;
             }
             hospital::ClaimDoctor& d = k.list->Item(i);
-            d.DoctorName = search.DoctorName;
+            // The same doctor keeps the name the claim was filed with, as his row showed it; the
+            // look-up's name goes only onto a doctor the clerk put in the row, or one stored without.
+            const bool sameDoctor = d.DoctorCode.trimmed().compare(code.trimmed(), Qt::CaseInsensitive) == 0;
+            if (!sameDoctor || d.DoctorName.trimmed().isEmpty()) d.DoctorName = search.DoctorName;
             d.DoctorCode = code;
             d.ServicesPerformed = services;
             if (date) d.DatePerformed = *date;
@@ -329,7 +337,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
             if (!doctorsNotShown.contains(list->Item(k).DoctorCode.trimmed(), Qt::CaseInsensitive))
                 list->Item(k).DoctorCode.clear();
     claim.DoctorsKeptAsStored = doctorsNotShown;
-    store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
+    if (!caseUntouched) store::writeClaimChoices(IdNum(), {{QStringLiteral("CaseType"), GetCase()}});
     return true;
 }
 

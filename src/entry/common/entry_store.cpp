@@ -259,6 +259,14 @@ bool admissionExists(const QString& idNum) {
     return claimEntered(id);
 }
 
+std::optional<QString> storedClaimCase(const QString& idNum) {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {idNum.trimmed()}, where);
+    if (rs.isEmpty()) return std::nullopt;
+    return rs.at(0, 0).toText();
+}
+
 bool claimEntered(const QString& idNum) {
     return !conn()
                 .query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"),

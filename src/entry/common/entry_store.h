@@ -82,6 +82,8 @@ void saveDiagnosisDetails(const QString& idNum, int diagId, const DiagnosisDetai
 bool admissionExists(const QString& idNum);
 // Whether the claim has been entered: its header is stored.
 bool claimEntered(const QString& idNum);
+// The case the claim stores on itself, the empty text for none; nothing for a claim not on file.
+std::optional<QString> storedClaimCase(const QString& idNum);
 // The doctors stored with the claim in a place no doctor grid has a row for: a type that is no
 // physician's, surgeon's or anesthesiologist's rank (1 to 9) nor a cardiologist's (a reader's "PR",
 // an empty type). Every save keeps them as they are.

@@ -165,7 +165,7 @@ class ClaimRecord : public Component {
     // Takes the next direct filer's claim number inside the caller's transaction
     // (ClaimRecord_Direct.cpp).
     static QString nextDirectFilerNumber(db::Connection& c);
-    void saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where);
+    void saveRelationshipChanges(db::Connection& c, const QString& id, bool claimWasStored, const QString& where);
 
     std::optional<ClaimHospital> hospital_;
     std::optional<ClaimSignatory> signatory_;

@@ -618,7 +618,15 @@ void saveRelationshipChanges(db::Connection& c, const QString& idNum, const QStr
                   {relationship, idNum}, where);
 }
 
-void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, const QString& where) {
+void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, bool claimWasStored,
+                                          const QString& where) {
+    // A claim stored without a relationship row keeps none unless the clerk changed its member or
+    // relationship: what the window showed for it (another admission's relationship, the claim's
+    // member number) is not the claim's, and an untouched save stores nothing new.
+    if (claimWasStored && RelationshipShown && Relationship == *RelationshipShown &&
+        Member.MemberNumber.trimmed() == Member.Shown.MemberNumber.trimmed() &&
+        c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id}, where).isEmpty())
+        return;
     hospital::saveRelationshipChanges(c, id, Member.MemberNumber, Relationship, Member.Shown.MemberNumber,
                                       RelationshipShown, where);
 }
@@ -665,6 +673,8 @@ void ClaimRecord::Save() {
     // hospital number.
     const bool newDirectFiler = id == QLatin1String("NEW");
     if (newDirectFiler) id = nextDirectFilerNumber(c);
+    const bool claimWasStored =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id}, where).isEmpty();
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, Sex, "
@@ -679,7 +689,8 @@ void ClaimRecord::Save() {
             "MemberType = excluded.MemberType, EmployerNum = excluded.EmployerNum, UserID = excluded.UserID, "
             "DateSaved = excluded.DateSaved, Street = excluded.Street, Barangay = excluded.Barangay, "
             "ZipCode = excluded.ZipCode, Age = excluded.Age, Condition = excluded.Condition, "
-            "CaseType = excluded.CaseType, IsPTB = excluded.IsPTB, "
+            "CaseType = CASE WHEN CaseType IS NULL AND ifnull(excluded.CaseType, '') = '' THEN NULL "
+            "ELSE excluded.CaseType END, IsPTB = excluded.IsPTB, "
             "AdmittingDiagnosis = excluded.AdmittingDiagnosis"),
         {id,
          newDirectFiler ? db::Value() : db::Value(HospNum),
@@ -702,7 +713,7 @@ void ClaimRecord::Save() {
          IsPTB,
          Diagnoses.AdmittingDiagnosis},
         where);
-    saveRelationshipChanges(c, id, where);
+    saveRelationshipChanges(c, id, claimWasStored, where);
 
     saveMemberChanges(c, Member.Entries(), Member.Shown, where);
 
