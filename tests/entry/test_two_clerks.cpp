@@ -21,6 +21,7 @@
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/procedures.h"
 #include "claimprint/ReprintWindow.h"
+#include "claimprint/frmMedSOAFooter.h"
 #include "claimprint/procedures.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/frmLookUp.h"
@@ -35,6 +36,7 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmDeferredClaims.h"
 #include "payments/frmDenied.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmDoctorServices.h"
@@ -42,6 +44,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmPettyCash.h"
 #include "payments/frmReason.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimReceipt.h"
@@ -429,9 +432,9 @@ class TwoClerksOrders : public TwoClerks {
                                            "tbMedicOutDischarges",
                                            "Medic_Compensable"};
         static const QStringList whoAndWhen = {
-            "userid",        "datesaved",       "updateuserid",      "computeddate",   "updatedate",
-            "countprinting", "isfiled",         "trackingnumber",    "isform2printed", "form2printed",
-            "forpurging",    "isletterprinted", "isletterprintedrth"};
+            "userid",        "datesaved",       "updateuserid",       "computeddate",   "updatedate",
+            "countprinting", "isfiled",         "trackingnumber",     "isform2printed", "form2printed",
+            "forpurging",    "isletterprinted", "isletterprintedrth", "saveddate",      "cmdate"};
         Held held;
         held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
                           "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
@@ -456,11 +459,12 @@ class TwoClerksOrders : public TwoClerks {
             held.values += table + u':' + rows.join(u';') + u'\n';
         }
         if (withAllocation)
-            held.values += QStringLiteral("allocation:") +
-                           one("SELECT group_concat(Code || '/' || RevenueID || '/' || ifnull(LocationID, '') || "
-                               "'=' || Amount, ';') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE "
-                               "IDNum = '1001' AND RefNum IS NULL AND SlashedDate IS NULL ORDER BY Code, "
-                               "RevenueID, LocationID, Amount)");
+            held.values +=
+                QStringLiteral("allocation:") +
+                one("SELECT group_concat(Code || '/' || RevenueID || '/' || ifnull(LocationID, '') || "
+                    "'=' || Amount, ';') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE "
+                    "IDNum = '1001' AND RefNum IS NULL AND SlashedDate IS NULL ORDER BY Code, "
+                    "RevenueID, LocationID, Amount)");
         return held;
     }
     // The entry window of a generation (0 the case-rate one, 1 the second, 2 the first) opened at a
@@ -756,6 +760,54 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              w.Show();
          },
          "SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '1001'", "I"},
+        {"statement's footnote",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = claimprint::frmMedSOAFooter::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 w.txtFootNotes->setFocus();
+                 QTest::keyClicks(w.txtFootNotes, QStringLiteral("PAY AT THE CASHIER"));
+                 meanwhile();
+                 w.cmdOK->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "PAY AT THE CASHIER"},
+        // The claim returned and tagged so earlier; its return is opened again and updated.
+        {"return's update",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::followup::frmDeferredClaims::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 QTest::keyClicks(w.txtRemarks, QStringLiteral("NO SIGNATURE"));
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+             r.inside = [&](QDialog&) {
+                 if (w.cmdSave->text() != QLatin1String("&Update")) return;
+                 typeOver(*w.txtRemarks, QStringLiteral("SIGNED BY THE MEMBER"));
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "SIGNED BY THE MEMBER"},
+        {"petty cash voucher",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::followup::frmPettyCash::instance();
+             r.inside = [&](QDialog&) {
+                 typeEnter(w.txtSearch, kClaim);
+                 typeOver(*w.txtOR, QStringLiteral("OR77"));
+                 w.txtDateofPayment->setFocus();
+                 QTest::keyClick(w.txtDateofPayment, Qt::Key_Home);
+                 QTest::keyClicks(w.txtDateofPayment, QStringLiteral("03062014"));
+                 typeOver(*w.txtPaymentFor, QStringLiteral("REFUND OF DRUGS"));
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT ORNumber FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'", "OR77"},
     };
     return cases;
 }
@@ -827,8 +879,8 @@ struct Figures {
         receiptsHeldThrough = 0, receiptsRefused = 0;
     int postsRefused = 0, postsThrough = 0, openingsRefused = 0, computationsHeldRefused = 0,
         computationsHeldThrough = 0;
-    int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0, form1Through = 0,
-        form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
+    int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0,
+        form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
 };
 Figures figures;
 
@@ -843,6 +895,12 @@ struct Model {
     // (each modal in its clerk's program) close in the opposite order.
     bool qel = false;
     std::vector<int> allocationOrder;
+    // Each window a clerk opens from the main window is modal: while one is open he works in it
+    // alone (the allocation he opens from his computation is the one window over another).
+    bool free(int clerk) const {
+        return !open[clerk] && !computing[clerk] && paying != clerk && !allocating[clerk] && !form1[clerk] &&
+               !receiving[clerk];
+    }
 };
 
 // How many changes the steps had stored by a moment: of the claim, and of its manual allocation
@@ -892,9 +950,6 @@ struct Desk {
     bool payOpenedRemoved = false;
     std::array<Mark, 2> computationOpenedAt;
     std::array<bool, 2> computationOpened{};
-    // What each computation window showed when it opened on the claim: its figures, case rates and
-    // doctors' fees.
-    std::array<QStringList, 2> computationShown;
     // The manual allocation: whether it opened, the claim's changes when it last opened or stored,
     // and each item's allocation as it last read or stored it (in centavos).
     std::array<bool, 2> allocationOpened{};
@@ -921,14 +976,16 @@ struct Desk {
 // What the claim holds now, read from its tables.
 Values storedValues(TwoClerksOrders& f) {
     Values v;
-    v.onFile = f.one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
-                     "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
+    v.onFile = f.one(
+                   "SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
+                   "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
     v.confinements = f.confinements();
     if (!v.onFile) return v;
     v.footer = f.footerStored();
     v.admitting = f.admittingStored();
-    v.diagnosis3 = f.one("SELECT ifnull(max(Diagnosis), '') FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
-                         "AND DiagID = '3'");
+    v.diagnosis3 = f.one(
+        "SELECT ifnull(max(Diagnosis), '') FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
+        "AND DiagID = '3'");
     v.payments = f.payments().toInt();
     v.computed = f.one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'") != "0";
     v.allocation = f.allocations();
@@ -976,7 +1033,7 @@ void Desk::runUntil(const std::function<bool()>& done) {
 struct Open : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     int generation = *rc::gen::inRange(0, 3);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.open[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.open[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         d.openedAt[clerk] = d.changes;
@@ -1106,7 +1163,7 @@ bool receiptStored(Desk& d, bool refiledBox, const QDate& picked, const QStringL
 struct TagReceipt : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     int day = *rc::gen::inRange(1, 28);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.receiving[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const QDate picked(2024, 4, day);
@@ -1119,7 +1176,7 @@ struct TagReceipt : Cmd {
             w.show();
             // A refiled claim's receipt is the refiling's, in its own box.
             refiledBox = w.dtRefiledReceived->isVisible();
-            (refiledBox ? w.dtRefiledReceived : w.dtReceived)->setDate(picked);
+            testing_support::pickDate(*(refiledBox ? w.dtRefiledReceived : w.dtReceived), picked);
             ui::ResponderScope scope(r);
             w.cmdSave->click();
             w.close();
@@ -1143,7 +1200,7 @@ struct TagReceipt : Cmd {
 struct OpenReceipt : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     int day = *rc::gen::inRange(1, 28);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.receiving[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.receiving[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
@@ -1157,7 +1214,8 @@ struct OpenReceipt : Cmd {
             w.setIdNum(kClaim);
             w.show();
             d.receiptRefiledBox[clerk] = w.dtRefiledReceived->isVisible();
-            (d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived)->setDate(d.receiptPicked[clerk]);
+            testing_support::pickDate(*(d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived),
+                                      d.receiptPicked[clerk]);
         });
         RC_ASSERT(same(d.fixture->stampNow(), before));
         holdsWhatWasStored(d);
@@ -1208,19 +1266,6 @@ void pickTheCaseRate(computation::frmMedComputationACR& w) {
     }
 }
 
-// What a computation window shows to be saved: its figures, its case rates and their codes, and
-// the doctors' fees. A save that went through stored a change where it shows other than it
-// showed when it opened.
-QStringList computationShownNow(computation::frmMedComputationACR& w) {
-    QStringList shown;
-    for (ui::EntryGrid* grid : {w.geCompute, w.geDoctor})
-        for (int r = 0; r < grid->Rows(); ++r)
-            for (int c = 0; c < grid->Cols(); ++c) shown << grid->TextMatrix(r, c).trimmed();
-    for (int i = 0; i < 2; ++i)
-        shown << w.lblCaseRates[i]->text() << w.cmbPackageID[i]->currentText() << w.cmbpackage[i]->currentText();
-    return shown;
-}
-
 // Picks the case rate with the look-up, as the clerk does: searches it and selects the first row.
 class LookUpClerk : public SaidResponder {
   public:
@@ -1253,11 +1298,11 @@ bool saidChangedOrRemoved(const QStringList& said) {
 struct Compute : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     bool byLookUp = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
-        bool pressed = false, touched = false, saved = false;
+        bool pressed = false, saved = false;
         LookUpClerk r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1265,13 +1310,11 @@ struct Compute : Cmd {
             w.setIdNum(kClaim);
             if (!w.Open()) return;
             w.show();
-            const QStringList opened = computationShownNow(w);
             if (byLookUp && w.cmdLookPackage[0]->isEnabled())
                 w.cmdLookPackage[0]->click();
             else
                 pickTheCaseRate(w);
             pressed = w.cmdSave->isEnabled();
-            touched = computationShownNow(w) != opened;
             if (pressed) w.cmdSave->click();
             saved = pressed && w.SavedEntry();
             if (w.isVisible()) {
@@ -1281,12 +1324,17 @@ struct Compute : Cmd {
         });
         if (d.removed()) RC_ASSERT(!pressed && same(d.fixture->stampNow(), before));
         // Opened and saved at once: nobody raced it. Its first save computes the claim; a later one
-        // stores a change only where the window shows other figures than it opened with.
+        // stores a change only where it stored other figures (a window may show a figure it did
+        // not show at its opening and store what was stored).
         if (!d.removed()) RC_ASSERT(!saidChangedOrRemoved(r.said));
-        if (saved && (!d.values.computed || touched)) {
+        if (saved) {
+            const bool storedNew = !same(d.fixture->stampNow(), before);
+            RC_ASSERT(d.values.computed || storedNew);
             d.values.computed = true;
-            d.changed();
-            ++figures.computed;
+            if (storedNew) {
+                d.changed();
+                ++figures.computed;
+            }
         }
         holdsWhatWasStored(d);
     }
@@ -1301,7 +1349,7 @@ struct Compute : Cmd {
 struct OpenComputation : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     bool byLookUp = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.computing[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
@@ -1315,7 +1363,6 @@ struct OpenComputation : Cmd {
             d.computationOpened[clerk] = w.Open();
             if (!d.computationOpened[clerk]) return;
             w.show();
-            d.computationShown[clerk] = computationShownNow(w);
             if (byLookUp && w.cmdLookPackage[0]->isEnabled())
                 w.cmdLookPackage[0]->click();
             else
@@ -1337,19 +1384,20 @@ struct OpenComputation : Cmd {
 struct SaveComputation : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
     // The allocation it opened is modal: the computation waits for it.
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.computing[clerk] && !m.allocating[clerk]); }
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(m.computing[clerk] && !m.allocating[clerk]);
+    }
     void apply(Model& m) const override { m.computing[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
         SaidResponder r;
-        bool pressed = false, touched = false, saved = false;
+        bool pressed = false, saved = false;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             if (!d.computationOpened[clerk]) return;
             pressed = w.cmdSave->isEnabled();
-            touched = computationShownNow(w) != d.computationShown[clerk];
             if (pressed) w.cmdSave->click();
             saved = pressed && w.SavedEntry();
             if (w.isVisible()) {
@@ -1366,9 +1414,11 @@ struct SaveComputation : Cmd {
             ++figures.computationsHeldRefused;
         } else {
             RC_ASSERT(!refusedWithWords);
-            if (saved && (!d.values.computed || touched)) {
+            if (saved) {
+                const bool storedNew = !same(d.fixture->stampNow(), before);
+                RC_ASSERT(d.values.computed || storedNew);
                 d.values.computed = true;
-                d.changed();
+                if (storedNew) d.changed();
             }
             ++figures.computationsHeldThrough;
         }
@@ -1381,7 +1431,7 @@ struct SaveComputation : Cmd {
 // the receipt and a room and board share and saves. A claim not on file takes no payment.
 struct Pay : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         d.fixture->pay(clerk);
@@ -1400,7 +1450,7 @@ struct Pay : Cmd {
 // it, and types the receipt; other steps may come before he types a share and posts.
 struct OpenPayment : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model& m) const override { m.paying = clerk; }
     void run(const Model&, Desk& d) const override {
         d.payOpenedAt = d.changes;
@@ -1458,6 +1508,7 @@ struct PostPayment : Cmd {
 // paid, or returned unpaid), marks it and deletes it. A claim no list shows is left as it is.
 struct Purge : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         bool deleted = false;
@@ -1482,6 +1533,7 @@ struct Purge : Cmd {
 // A clerk tags the claim's refiling in the transmittal window. A claim not on file is not added.
 struct Refile : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         bool refiled = false;
@@ -1508,6 +1560,7 @@ struct Refile : Cmd {
 // holds what it held, and a window open on it saves on after it.
 struct Reprint : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
@@ -1763,7 +1816,7 @@ std::map<int, QString> confinementsShown(directfiling::frmForm1Entry& w) {
 // A clerk opens the claim's Form 1, as the main window opens it.
 struct OpenForm1 : Cmd {
     int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.form1[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.form1[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
@@ -2021,6 +2074,47 @@ TEST(TwoClerksWindows, AtQelTheManualAllocationOpensOverACaseRatePickedThroughTh
     EXPECT_EQ(f.allocations(), stored);
 }
 
+// Found by the generated orders: the other clerk computes the claim through the look-up, then
+// computes it again picking the same case rate from the list. The second computation shows the
+// operating room's bill where it opened blank but stores no new figure: the entry window opened
+// between the two saves goes through, and the computation stays as stored.
+TEST(TwoClerksWindows, AComputationSavedAgainWithTheSameFiguresRefusesNoWindow) {
+    TwoClerksOrders f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    const auto computeAt = [&f](bool byLookUp) {
+        f.atClerk(1, [byLookUp] {
+            LookUpClerk r;
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(kClaim);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            if (byLookUp && w.cmdLookPackage[0]->isEnabled())
+                w.cmdLookPackage[0]->click();
+            else
+                pickTheCaseRate(w);
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            EXPECT_TRUE(w.SavedEntry()) << r.said.join(" | ").toStdString();
+            w.blnCloseWithoutPrompt = true;
+            w.close();
+        });
+    };
+    computeAt(true);
+    auto entry = f.openAt(0);
+    const Held computed = f.stampNow();
+    computeAt(false);
+    ASSERT_TRUE(same(f.stampNow(), computed)) << "the second computation stored a new figure";
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    typeOver(*entry->txtFooter, QStringLiteral("MINE"));
+    entry->cmdSave->click();
+    EXPECT_TRUE(entry->blnEntrySaved) << r.said.join(" | ").toStdString();
+    EXPECT_EQ(f.footerStored(), "MINE");
+    EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "1");
+}
+
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(40, 25, [] {
         ++figures.sequences;
@@ -2054,12 +2148,12 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
             // raced and not, as often as those come.
             rc::state::gen::execOneOfWithArgs<
-                Open, Open, Type, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt, SaveReceipt, Compute,
-                Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile, OpenComputation,
-                OpenComputation, SaveComputation, SaveComputation, OpenAllocation, OpenAllocation, TypeAllocation,
-                TypeAllocation, SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1,
-                OpenForm1, TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1,
-                Reprint>());
+                Open, Open, Type, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt, SaveReceipt,
+                Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
+                OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
+                CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
+                DeleteConfinement, SaveForm1, SaveForm1, Reprint>());
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2081,10 +2175,11 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.refiled << ", payment entry posts " << figures.postsThrough << " through and "
               << figures.postsRefused << " refused, receipts " << figures.receipts << " at once and held "
               << figures.receiptsHeldThrough << " through and " << figures.receiptsRefused
-              << " refused, openings of a removed claim refused "
-              << figures.openingsRefused << ", held computations " << figures.computationsHeldThrough
-              << " through and " << figures.computationsHeldRefused << " refused, allocations opened " << figures.allocationsOpened << ", allocation saves "
-              << figures.allocationsThrough << " through, " << figures.allocationsRefused << " refused and "
+              << " refused, openings of a removed claim refused " << figures.openingsRefused
+              << ", held computations " << figures.computationsHeldThrough << " through and "
+              << figures.computationsHeldRefused << " refused, allocations opened "
+              << figures.allocationsOpened << ", allocation saves " << figures.allocationsThrough
+              << " through, " << figures.allocationsRefused << " refused and "
               << figures.allocationsOverPackage << " over the package, Form 1 saves " << figures.form1Through
               << " through and " << figures.form1Refused << " refused, confinements deleted "
               << figures.confinementsDeleted << " and deletes refused " << figures.confinementDeletesRefused
