@@ -881,6 +881,7 @@ struct Figures {
         computationsHeldThrough = 0;
     int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0,
         form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
+    int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0;
 };
 Figures figures;
 
@@ -969,6 +970,9 @@ struct Desk {
     std::array<QDate, 2> receiptPicked;
     // Whether a clerk's purge took the claim off the file (the steps bring it back no more).
     bool purged = false;
+    // Whether a clerk tagged the claim returned to the hospital (the purging window lists a claim
+    // returned and not paid).
+    bool returned = false;
     bool removed() const { return purged; }
     void changed() { ++changes.claim; }
 };
@@ -1256,6 +1260,95 @@ struct SaveReceipt : Cmd {
     void show(std::ostream& os) const override { os << "SaveReceipt(clerk " << clerk << ")"; }
 };
 
+// A clerk tags the claim returned to the hospital in the return window, or updates its return:
+// types the remark over and presses "&Save" ("&Update" once it is returned). Opened and saved at
+// once, nobody raced it: stored as typed. A claim another clerk removed takes no tag.
+struct Return : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int word = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        static const std::array<const char*, 2> words = {"NO SIGNATURE", "MISSING O'NEIL'S MDR"};
+        const QString typed = QLatin1String(words[static_cast<size_t>(word)]);
+        const Held before = d.fixture->stampNow();
+        InsideResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::followup::frmDeferredClaims::instance();
+            w.setIdNum(kClaim);
+            r.inside = [&](QDialog&) {
+                RC_ASSERT(w.cmdSave->text() ==
+                          QLatin1String(d.returned && !d.removed() ? "&Update" : "&Save"));
+                typeOver(*w.txtRemarks, typed);
+                w.cmdSave->click();
+            };
+            ui::showModal(w);
+        });
+        const Held after = d.fixture->stampNow();
+        if (d.removed()) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(same(after, before));
+            ++figures.returnsRefused;
+        } else {
+            RC_ASSERT(r.said.isEmpty());
+            RC_ASSERT(d.fixture->one("SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'") ==
+                      typed);
+            d.returned = true;
+            if (!same(after, before)) d.changed();
+            ++figures.returnsThrough;
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "Return(clerk " << clerk << ", word " << word << ")"; }
+};
+
+// A clerk issues the claim's petty cash voucher: chooses the claim by its number, types the OR and
+// the day of payment and saves. The voucher is no part of any other window's claim. A claim another
+// clerk removed is not found, and nothing is stored.
+struct PettyCash : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int receipt = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const QString typed = receipt == 0 ? QStringLiteral("OR77") : QStringLiteral("OR78");
+        const QString voucher = QStringLiteral(
+            "SELECT ifnull(group_concat(ORNumber, ' '), '') FROM Medicare.tbMedPettyCash WHERE IDNum = "
+            "'1001'");
+        const QString voucherBefore = d.fixture->one(voucher);
+        const Held before = d.fixture->stampNow();
+        InsideResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::followup::frmPettyCash::instance();
+            r.inside = [&](QDialog&) {
+                typeEnter(w.txtSearch, kClaim);
+                typeOver(*w.txtOR, typed);
+                w.txtDateofPayment->setFocus();
+                QTest::keyClick(w.txtDateofPayment, Qt::Key_Home);
+                QTest::keyClicks(w.txtDateofPayment, QStringLiteral("05022024"));
+                w.cmdSave->click();
+                w.cmdClose->click();
+            };
+            ui::showModal(w);
+        });
+        RC_ASSERT(same(d.fixture->stampNow(), before));
+        if (d.removed()) {
+            RC_ASSERT(d.fixture->one(voucher) == voucherBefore);
+            ++figures.vouchersRefused;
+        } else {
+            RC_ASSERT(r.said.isEmpty());
+            RC_ASSERT(d.fixture->one(voucher) == typed);
+            ++figures.vouchers;
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override {
+        os << "PettyCash(clerk " << clerk << ", receipt " << receipt << ")";
+    }
+};
+
 // Picks the case rate the computation's list shows, where it is not picked and the list is enabled.
 void pickTheCaseRate(computation::frmMedComputationACR& w) {
     QComboBox* list = w.cmbpackage[0];
@@ -1517,8 +1610,8 @@ struct Purge : Cmd {
             ui::ResponderScope scope(r);
             deleted = testing_support::purgeInPurgingWindow(kClaim);
         });
-        // The purging window lists a claim paid, or returned unpaid; none of the steps returns it.
-        if (deleted) RC_ASSERT(!d.removed() && d.values.payments > 0);
+        // The purging window lists a claim paid, or returned unpaid.
+        if (deleted) RC_ASSERT(!d.removed() && (d.values.payments > 0 || d.returned));
         if (deleted) {
             d.purged = true;
             d.values.onFile = false;
@@ -2153,7 +2246,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
                 OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
                 CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
-                DeleteConfinement, SaveForm1, SaveForm1, Reprint>());
+                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash>());
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2183,5 +2276,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.allocationsOverPackage << " over the package, Form 1 saves " << figures.form1Through
               << " through and " << figures.form1Refused << " refused, confinements deleted "
               << figures.confinementsDeleted << " and deletes refused " << figures.confinementDeletesRefused
-              << std::endl;
+              << ", returns " << figures.returnsThrough << " through and " << figures.returnsRefused
+              << " refused, vouchers " << figures.vouchers << " through and " << figures.vouchersRefused
+              << " not found" << std::endl;
 }
