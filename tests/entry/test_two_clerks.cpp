@@ -484,6 +484,11 @@ class TwoClerksOrders : public TwoClerks {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
     }
+    // The admitting diagnosis the hospital's history holds for the admission.
+    QString hospitalsAdmitting() {
+        return one(
+            "SELECT ifnull(max(AdmDiagnosis), '') FROM Patient_Data.tbPatientHistory WHERE IDNum = '1001'");
+    }
     QString admittingStored() {
         return one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     }
@@ -881,7 +886,8 @@ struct Figures {
         computationsHeldThrough = 0;
     int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0,
         form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
-    int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0;
+    int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0, refunds = 0,
+        refundsRefused = 0;
 };
 Figures figures;
 
@@ -1056,7 +1062,9 @@ struct Open : Cmd {
             // It shows what the steps stored.
             const entry::EntryWindow& w = *d.window[clerk];
             RC_ASSERT(w.txtFooter->text().trimmed() == d.values.footer);
-            RC_ASSERT(w.txtAdmDx->text().trimmed() == d.values.admitting);
+            // An admitting diagnosis stored blank shows the hospital's for the admission.
+            RC_ASSERT(w.txtAdmDx->text().trimmed() ==
+                      (d.values.admitting.isEmpty() ? d.fixture->hospitalsAdmitting() : d.values.admitting));
             RC_ASSERT(w.geDx->TextMatrix(3, 1).trimmed() == d.values.diagnosis3);
         }
     }
@@ -1301,6 +1309,57 @@ struct Return : Cmd {
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Return(clerk " << clerk << ", word " << word << ")"; }
+};
+
+// A clerk records a refund of the claim in the payment list's refund panel: activates it, ticks
+// "Refunded", types the voucher and the amount and saves. Opened and saved at once, nobody raced
+// it: stored as typed, or refused with words for what the clerk typed (a refund above what the
+// insurer paid over the claim), never as a change by another clerk; refused, nothing is stored.
+struct Refund : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    int amount = *rc::gen::element(1, 50);
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const QString typed = QString::number(amount) + QStringLiteral(".00");
+        const Held before = d.fixture->stampNow();
+        InsideResponder r;
+        bool pressed = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::frmPaymentList::instance();
+            w.setIdNum(kClaim);
+            r.inside = [&](QDialog&) {
+                if (!w.cmdActivate->isEnabled()) return;
+                w.cmdActivate->click();
+                if (!w.chkRefund->isChecked()) w.chkRefund->click();
+                if (!w.txtRefund->isEnabled()) return;
+                typeOver(*w.txtVoucherNum, QStringLiteral("PCV-1"));
+                typeOver(*w.txtRefund, typed);
+                pressed = w.cmdSaveRefunded->isEnabled();
+                if (pressed) w.cmdSaveRefunded->click();
+            };
+            ui::showModal(w);
+        });
+        const Held after = d.fixture->stampNow();
+        if (d.removed()) {
+            RC_ASSERT(same(after, before));
+        } else {
+            RC_ASSERT(!saidChangedOrRemoved(r.said));
+            if (!pressed || !r.said.isEmpty()) {
+                RC_ASSERT(same(after, before));
+                ++figures.refundsRefused;
+            } else {
+                RC_ASSERT(
+                    d.fixture->one("SELECT printf('%.2f', TotalRefunded) FROM Medicare.tbMedPatient WHERE "
+                                   "IDNum = '1001'") == typed);
+                if (!same(after, before)) d.changed();
+                ++figures.refunds;
+            }
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "Refund(clerk " << clerk << ", " << amount << ")"; }
 };
 
 // A clerk issues the claim's petty cash voucher: chooses the claim by its number, types the OR and
@@ -2208,6 +2267,24 @@ TEST(TwoClerksWindows, AComputationSavedAgainWithTheSameFiguresRefusesNoWindow) 
     EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "1");
 }
 
+// Found by the generated orders: a clerk empties the admitting diagnosis and saves; opened again,
+// the window shows the admission's diagnosis in the hospital's history, as it does for any claim
+// whose admitting diagnosis is blank, while the claim keeps it blank until a save.
+TEST(TwoClerksWindows, AnAdmittingDiagnosisSavedBlankShowsTheHospitalsAgain) {
+    TwoClerksOrders f;
+    f.entered();
+    const QString hospitals = f.hospitalsAdmitting();
+    ASSERT_FALSE(hospitals.isEmpty());
+    auto w = f.openAt(0);
+    typeOver(*w->txtAdmDx, QString());
+    w->cmdSave->click();
+    ASSERT_TRUE(w->blnEntrySaved);
+    EXPECT_EQ(f.admittingStored(), "");
+    auto again = f.openAt(0);
+    EXPECT_EQ(again->txtAdmDx->text().trimmed(), hospitals);
+    EXPECT_EQ(f.admittingStored(), "");
+}
+
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(40, 25, [] {
         ++figures.sequences;
@@ -2241,12 +2318,12 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
             // raced and not, as often as those come.
             rc::state::gen::execOneOfWithArgs<
-                Open, Open, Type, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt, SaveReceipt,
-                Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
+                SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
                 OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
                 OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
                 CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
-                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash>());
+                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund>());
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2278,5 +2355,6 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.confinementsDeleted << " and deletes refused " << figures.confinementDeletesRefused
               << ", returns " << figures.returnsThrough << " through and " << figures.returnsRefused
               << " refused, vouchers " << figures.vouchers << " through and " << figures.vouchersRefused
-              << " not found" << std::endl;
+              << " not found, refunds " << figures.refunds << " stored and " << figures.refundsRefused
+              << " not" << std::endl;
 }
