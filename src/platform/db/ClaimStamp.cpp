@@ -131,6 +131,7 @@ Recordset readPatient(Connection& c, const QString& idNum) {
     const QString born = QStringLiteral(
         "coalesce(T.BirthDate, CASE WHEN ifnull(R.Relationship, '') = '' THEN M.BirthDate END)");
     const QMap<QString, QString> shown = {
+        {QStringLiteral("sex"), QStringLiteral("coalesce(D.Sex, T.Sex, 'M')")},
         {QStringLiteral("street"), QStringLiteral("coalesce(D.Street, T.HouseStreet, '')")},
         {QStringLiteral("barangay"), QStringLiteral("coalesce(D.Barangay, T.Barangay, '')")},
         {QStringLiteral("zipcode"), QStringLiteral("coalesce(D.ZipCode, T.ZipCode, '')")},
