@@ -887,7 +887,7 @@ struct Figures {
     int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0,
         form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
     int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0, refunds = 0,
-        refundsRefused = 0;
+        refundsRefused = 0, slashingsThrough = 0, slashingsRefused = 0;
 };
 Figures figures;
 
@@ -901,6 +901,7 @@ struct Model {
     // At QEL the computation's look-up opens its "Manual" allocation; the allocation windows open
     // (each modal in its clerk's program) close in the opposite order.
     bool qel = false;
+    bool slashing = false;  // the hospital slashes its bills: the computation offers "Slashing"
     std::vector<int> allocationOrder;
     // Each window a clerk opens from the main window is modal: while one is open he works in it
     // alone (the allocation he opens from his computation is the one window over another).
@@ -1577,6 +1578,48 @@ struct SaveComputation : Cmd {
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "SaveComputation(clerk " << clerk << ")"; }
+};
+
+// The clerk with the computation open presses "Slashing", cuts or restores the claim's first item in
+// the slashing window and confirms it. Refused with words, storing nothing, where the claim was
+// changed or removed since the computation opened; stored otherwise, and the computation goes on
+// from its own slashing.
+struct Slash : Cmd {
+    int clerk = *rc::gen::inRange(0, 2);
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(m.slashing && m.computing[clerk] && !m.allocating[clerk]);
+    }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        if (!d.computationOpened[clerk]) return;
+        const Held before = d.fixture->stampNow();
+        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
+        SlashingClerk r;
+        bool pressed = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            pressed = w.cmdSlashing->isVisible() && w.cmdSlashing->isEnabled();
+            if (pressed) w.cmdSlashing->click();
+        });
+        const Held after = d.fixture->stampNow();
+        if (!pressed) {
+            RC_ASSERT(same(after, before));
+        } else if (raced) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(same(after, before));
+            ++figures.slashingsRefused;
+        } else {
+            RC_ASSERT(!saidChangedOrRemoved(r.said));
+            if (!same(after, before)) {
+                d.changed();
+                d.computationOpenedAt[clerk] = d.changes;
+            }
+            ++figures.slashingsThrough;
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "Slash(clerk " << clerk << ")"; }
 };
 
 // A clerk posts a payment of the claim in the payment entry, as the payment list opens it: types
@@ -2299,6 +2342,15 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         // Half the sequences at QEL, whose computation opens the manual allocation.
         Model initial;
         initial.qel = *rc::gen::arbitrary<bool>();
+        // Half the others at a hospital that slashes its bills, with the claim's pharmacy lines.
+        initial.slashing = !initial.qel && *rc::gen::arbitrary<bool>();
+        if (initial.slashing)
+            fixture.db().executeScript(QStringLiteral(
+                "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+                "('PH', 'Pharmacy', 'D');"
+                "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum) "
+                "VALUES "
+                "('1001', 'PH', 'D1', 1500, 1, 'R-1'), ('1001', 'PH', 'D2', 500, 1, 'R-2');"));
         // Both workstations on one clock, after the stay and the receipts the clerks record, a
         // second on at every reading: a save that stamps a row with its time stamps it anew.
         const auto tick = std::make_shared<QDateTime>(QDate(2024, 5, 2), QTime(9, 0));
@@ -2312,6 +2364,10 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 // The program's windows open one another as it links them.
                 shell::installLinks();
                 if (initial.qel) shared::app().settings.SiteCode = QStringLiteral("QEL");
+                if (initial.slashing) {
+                    shared::app().settings.isAllowSlashing = true;
+                    shared::app().settings.SlashingForm = QStringLiteral("1");
+                }
             });
         const rc::state::Commands<Cmd> steps = *rc::state::gen::commands(
             initial,
@@ -2323,7 +2379,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
                 OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
                 CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
-                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund>());
+                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash>());
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2356,5 +2412,6 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << ", returns " << figures.returnsThrough << " through and " << figures.returnsRefused
               << " refused, vouchers " << figures.vouchers << " through and " << figures.vouchersRefused
               << " not found, refunds " << figures.refunds << " stored and " << figures.refundsRefused
-              << " not" << std::endl;
+              << " not, slashings " << figures.slashingsThrough << " through and " << figures.slashingsRefused
+              << " refused" << std::endl;
 }
