@@ -199,6 +199,13 @@ class TwoClerks : public EntryFixture {
     testing_support::SecondWorkstation second_;
 };
 
+// A step's choice, every value as likely at every length of sequence: RapidCheck scales a range
+// by the sequence's size, so that below half its nominal size the second clerk would never act.
+template <class T>
+T pick(const rc::Gen<T>& g) {
+    return *rc::gen::resize(rc::kNominalSize, g);
+}
+
 // Whether a claim is stored as a stamp says.
 bool same(const db::ClaimStamp& a, const db::ClaimStamp& b) {
     return a.onFile == b.onFile && a.digest == b.digest;
@@ -426,6 +433,7 @@ class TwoClerksOrders : public TwoClerks {
                                            "tbMedDoctorPFPayment",
                                            "tbMedDenied",
                                            "tbMedForm1",
+                                           "tbMedPettyCash",
                                            "tbMedRelationship",
                                            "tbMedLateSubmission",
                                            "tbMedPatientCase",
@@ -1042,8 +1050,8 @@ void Desk::runUntil(const std::function<bool()>& done) {
 }
 
 struct Open : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int generation = *rc::gen::inRange(0, 3);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int generation = pick(rc::gen::inRange(0, 3));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.open[clerk] = true; }
     void run(const Model&, Desk& d) const override {
@@ -1076,9 +1084,9 @@ struct Open : Cmd {
 
 // Typing into a box the window shows: the footer, the admitting diagnosis or a diagnosis row.
 struct Type : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int box = *rc::gen::inRange(0, 3);
-    int word = *rc::gen::inRange(0, 4);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int box = pick(rc::gen::inRange(0, 3));
+    int word = pick(rc::gen::inRange(0, 4));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1099,7 +1107,7 @@ struct Type : Cmd {
 };
 
 struct Save : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -1145,7 +1153,7 @@ struct Save : Cmd {
 
 // Closing without saving stores nothing.
 struct Close : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -1174,8 +1182,8 @@ bool receiptStored(Desk& d, bool refiledBox, const QDate& picked, const QStringL
 // A clerk records the day the insurer received the claim, in its own window opened and saved at
 // once: a change of the claim the entry windows do not show.
 struct TagReceipt : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int day = *rc::gen::inRange(1, 28);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int day = pick(rc::gen::inRange(1, 28));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1211,8 +1219,8 @@ struct TagReceipt : Cmd {
 // The receipt window as a raced window: a clerk opens it on the claim and picks the day in the box
 // it shows; other steps may come before he saves.
 struct OpenReceipt : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int day = *rc::gen::inRange(1, 28);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int day = pick(rc::gen::inRange(1, 28));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.receiving[clerk] = true; }
     void run(const Model&, Desk& d) const override {
@@ -1241,7 +1249,7 @@ struct OpenReceipt : Cmd {
 // The clerk with the receipt window open presses Save and closes it: refused with words, storing
 // nothing, where the claim was changed or removed since the window opened; stored otherwise.
 struct SaveReceipt : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.receiving[clerk]); }
     void apply(Model& m) const override { m.receiving[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -1273,8 +1281,8 @@ struct SaveReceipt : Cmd {
 // types the remark over and presses "&Save" ("&Update" once it is returned). Opened and saved at
 // once, nobody raced it: stored as typed. A claim another clerk removed takes no tag.
 struct Return : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int word = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int word = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1317,8 +1325,8 @@ struct Return : Cmd {
 // it: stored as typed, or refused with words for what the clerk typed (a refund above what the
 // insurer paid over the claim), never as a change by another clerk; refused, nothing is stored.
 struct Refund : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int amount = *rc::gen::element(1, 50);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int amount = pick(rc::gen::element(1, 50));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1364,11 +1372,10 @@ struct Refund : Cmd {
 };
 
 // A clerk issues the claim's petty cash voucher: chooses the claim by its number, types the OR and
-// the day of payment and saves. The voucher is no part of any other window's claim. A claim another
-// clerk removed is not found, and nothing is stored.
+// the day of payment and saves. A claim another clerk removed is not found, and nothing is stored.
 struct PettyCash : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int receipt = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int receipt = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1393,13 +1400,16 @@ struct PettyCash : Cmd {
             };
             ui::showModal(w);
         });
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        const Held after = d.fixture->stampNow();
         if (d.removed()) {
+            RC_ASSERT(same(after, before));
             RC_ASSERT(d.fixture->one(voucher) == voucherBefore);
             ++figures.vouchersRefused;
         } else {
             RC_ASSERT(r.said.isEmpty());
             RC_ASSERT(d.fixture->one(voucher) == typed);
+            // The voucher is the claim's: a new one is a change under every other window open on it.
+            if (!same(after, before)) d.changed();
             ++figures.vouchers;
         }
         holdsWhatWasStored(d);
@@ -1449,7 +1459,7 @@ bool saidChangedOrRemoved(const QStringList& said) {
 // saves. A claim another clerk purged (his list, read before, still shows the admission) is not
 // opened and nothing is stored.
 struct Compute : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     bool byLookUp = *rc::gen::arbitrary<bool>();
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
@@ -1500,7 +1510,7 @@ struct Compute : Cmd {
 // its list shows; other steps may come before he saves. A claim another clerk removed is not
 // opened.
 struct OpenComputation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     bool byLookUp = *rc::gen::arbitrary<bool>();
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.computing[clerk] = true; }
@@ -1535,7 +1545,7 @@ struct OpenComputation : Cmd {
 // words, storing nothing, when the claim was changed or removed since the window opened; nothing
 // said otherwise.
 struct SaveComputation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     // The allocation it opened is modal: the computation waits for it.
     void checkPreconditions(const Model& m) const override {
         RC_PRE(m.computing[clerk] && !m.allocating[clerk]);
@@ -1585,7 +1595,7 @@ struct SaveComputation : Cmd {
 // changed or removed since the computation opened; stored otherwise, and the computation goes on
 // from its own slashing.
 struct Slash : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override {
         RC_PRE(m.slashing && m.computing[clerk] && !m.allocating[clerk]);
     }
@@ -1625,7 +1635,7 @@ struct Slash : Cmd {
 // A clerk posts a payment of the claim in the payment entry, as the payment list opens it: types
 // the receipt and a room and board share and saves. A claim not on file takes no payment.
 struct Pay : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1644,7 +1654,7 @@ struct Pay : Cmd {
 // The payment entry as a raced window: a clerk opens it on the claim, as the payment list opens
 // it, and types the receipt; other steps may come before he types a share and posts.
 struct OpenPayment : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model& m) const override { m.paying = clerk; }
     void run(const Model&, Desk& d) const override {
@@ -1702,7 +1712,7 @@ struct PostPayment : Cmd {
 // A clerk purges the claim from the purging window: finds it in the list of a category (a claim
 // paid, or returned unpaid), marks it and deletes it. A claim no list shows is left as it is.
 struct Purge : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1727,7 +1737,7 @@ struct Purge : Cmd {
 
 // A clerk tags the claim's refiling in the transmittal window. A claim not on file is not added.
 struct Refile : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1754,7 +1764,7 @@ struct Refile : Cmd {
 // its number, clicks its row and prints. The reprint's mark is no entry of any window: the claim
 // holds what it held, and a window open on it saves on after it.
 struct Reprint : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1823,7 +1833,7 @@ long long centsOf(const std::map<QString, long long>& amounts, const QString& co
 // that come while it is open run inside it, and when it closes the computation spreads the
 // allocation over its shares where it changed. A claim another clerk removed is not opened.
 struct OpenAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override {
         RC_PRE(m.qel && m.computing[clerk] && !m.allocating[clerk]);
     }
@@ -1885,9 +1895,9 @@ struct OpenAllocation : Cmd {
 
 // The clerk clicks an item's amount and types over it, without Enter.
 struct TypeAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int item = *rc::gen::inRange(0, 2);
-    int amount = *rc::gen::element(0, 500, 1000, 1500);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int item = pick(rc::gen::inRange(0, 2));
+    int amount = pick(rc::gen::element(0, 500, 1000, 1500));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1913,7 +1923,7 @@ struct TypeAllocation : Cmd {
 // words, storing nothing. A save nobody raced that fits goes through; an untouched one stores
 // nothing.
 struct SaveAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1973,7 +1983,7 @@ struct SaveAllocation : Cmd {
 
 // The clerk closes the allocation by its close box: nothing is stored.
 struct CloseAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override {
         // The last opened closes first (RC_PRE evaluates every operand of its expression).
         const bool last = !m.allocationOrder.empty() && m.allocationOrder.back() == clerk;
@@ -2010,7 +2020,7 @@ std::map<int, QString> confinementsShown(directfiling::frmForm1Entry& w) {
 
 // A clerk opens the claim's Form 1, as the main window opens it.
 struct OpenForm1 : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.form1[clerk] = true; }
     void run(const Model&, Desk& d) const override {
@@ -2039,9 +2049,9 @@ struct OpenForm1 : Cmd {
 
 // The clerk types a room and board over a confinement's row.
 struct TypeConfinement : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int row = *rc::gen::inRange(1, 3);
-    int amount = *rc::gen::element(100, 150, 999);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int row = pick(rc::gen::inRange(1, 3));
+    int amount = pick(rc::gen::element(100, 150, 999));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -2057,8 +2067,8 @@ struct TypeConfinement : Cmd {
 // The clerk picks a confinement's row and presses Delete: the row he picked goes at once, or,
 // where another clerk changed or moved it since his window showed it, nothing does.
 struct DeleteConfinement : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int row = *rc::gen::inRange(1, 3);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int row = pick(rc::gen::inRange(1, 3));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -2106,7 +2116,7 @@ struct DeleteConfinement : Cmd {
 // only the rows he changed, each only over the row as his window showed it; refused with words,
 // storing nothing, where another clerk changed one of those rows or the claim since.
 struct SaveForm1 : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
     void apply(Model& m) const override { m.form1[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -2326,6 +2336,44 @@ TEST(TwoClerksWindows, AnAdmittingDiagnosisSavedBlankShowsTheHospitalsAgain) {
     auto again = f.openAt(0);
     EXPECT_EQ(again->txtAdmDx->text().trimmed(), hospitals);
     EXPECT_EQ(f.admittingStored(), "");
+}
+
+// Found by the generated orders: the petty cash voucher is the claim's, so a voucher another clerk
+// issues while the entry is open changes the claim under it: the entry's save is refused with
+// words and stores nothing; opened again, it saves.
+TEST(TwoClerksWindows, AVoucherIssuedMeanwhileIsAChangeOfTheClaimUnderTheEntry) {
+    TwoClerksOrders f;
+    f.entered();
+    auto w = f.openAt(0);
+    f.atClerk(1, [] {
+        InsideResponder r;
+        ui::ResponderScope scope(r);
+        auto& voucher = payments::followup::frmPettyCash::instance();
+        r.inside = [&](QDialog&) {
+            typeEnter(voucher.txtSearch, kClaim);
+            typeOver(*voucher.txtOR, QStringLiteral("OR77"));
+            voucher.txtDateofPayment->setFocus();
+            QTest::keyClick(voucher.txtDateofPayment, Qt::Key_Home);
+            QTest::keyClicks(voucher.txtDateofPayment, QStringLiteral("03052014"));
+            voucher.cmdSave->click();
+        };
+        ui::showModal(voucher);
+        EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+    });
+    ASSERT_EQ(f.one("SELECT ORNumber FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'"), "OR77");
+    const Held before = f.stampNow();
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    typeOver(*w->txtFooter, QStringLiteral("MINE"));
+    w->cmdSave->click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_EQ(r.said, QStringList{db::claimChangedWords()});
+    EXPECT_TRUE(same(f.stampNow(), before));
+    auto again = f.openAt(0);
+    typeOver(*again->txtFooter, QStringLiteral("MINE"));
+    again->cmdSave->click();
+    EXPECT_TRUE(again->blnEntrySaved);
+    EXPECT_EQ(f.footerStored(), "MINE");
 }
 
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
