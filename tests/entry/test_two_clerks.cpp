@@ -54,6 +54,7 @@
 #include "reference/frmDoctorType.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
+#include "shared/CompensableRows.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shell/Links.h"
@@ -518,11 +519,14 @@ class TwoClerksOrders : public TwoClerks {
             "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
             "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 12);"));
     }
-    // The claim's allocations by item code, in centavos (an item without one is left out).
+    // The claim's allocations by item code, in centavos (an item without one is left out): the
+    // allocation's own rows, not a slashing copy of the same items.
     std::map<QString, long long> allocations() {
-        const db::Recordset rs = db().query(QStringLiteral(
-            "SELECT Code, CAST(round(sum(Amount) * 100) AS INTEGER) FROM Medicare.Medic_DumpCompensable "
-            "WHERE IDNum = '1001' AND RevenueID = 'OR' GROUP BY Code"));
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT Code, CAST(round(sum(Amount) * 100) AS INTEGER) FROM "
+                           "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND RevenueID = 'OR' AND %1 "
+                           "GROUP BY Code")
+                .arg(shared::allocationRows()));
         std::map<QString, long long> amounts;
         for (int r = 0; r < rs.recordCount(); ++r)
             if (const long long cents = rs.at(r, 1).toInt(); cents != 0)
@@ -1727,6 +1731,8 @@ struct Purge : Cmd {
         if (deleted) {
             d.purged = true;
             d.values.onFile = false;
+            // The purge takes the claim's allocation with it.
+            d.values.allocation.clear();
             d.changed();
             ++figures.purged;
         }
@@ -2444,4 +2450,26 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << " not found, refunds " << figures.refunds << " stored and " << figures.refundsRefused
               << " not, slashings " << figures.slashingsThrough << " through and " << figures.slashingsRefused
               << " refused" << std::endl;
+}
+
+// Found by the generated orders: where the hospital slashes, a clerk opens the computation and
+// slashes before he picks the case rate. His slashing copies the claim's operating-room items,
+// cut or not, into his slashing copy (each dated): none of them is a manual allocation of the
+// claim, and the claim's allocation stays as it was.
+TEST(TwoClerksWindows, ASlashingBeforeTheCaseRateLeavesNoManualAllocation) {
+    TwoClerksSlashing f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    const std::map<QString, long long> allocated = f.allocations();
+    auto& w = f.openComputation(1);
+    const SlashingClerk r = f.slashAndSave(1, w, false);
+    EXPECT_FALSE(r.saidChanged()) << r.said.join(" | ").toStdString();
+    EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+                    "RevenueID = 'OR' AND " +
+                    shared::slashingCopyRows()),
+              "2");
+    EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND " +
+                    shared::allocationRows()),
+              "0");
+    EXPECT_EQ(f.allocations(), allocated);
 }
