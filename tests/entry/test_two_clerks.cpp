@@ -58,6 +58,10 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shell/Links.h"
+#include "shell/frmMedicare.h"
+#include "rights/UserSetting.h"
+#include "rights/RightsFlags.h"
+#include "shell/ListModel.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
 #include "transmittal/procedures.h"
@@ -492,6 +496,45 @@ class TwoClerksOrders : public TwoClerks {
     QString footerStored() {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
+    }
+    // Both clerks may tag a claim's receipt on their own ("Individual Tagging" shown and granted),
+    // their main windows signed in with those rights.
+    void mainWindows() {
+        db().execute(QStringLiteral(
+            "INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT 9, 1 WHERE NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedMenu WHERE MenuID = 9)"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                    "VALUES ('CLERK1', 9, 1), ('CLERK2', 9, 1)"));
+        for (int clerk : {0, 1})
+            at(clerk, [] {
+                shell::frmMedicare::connectRights();
+                rights::Setting().runSequence();
+                shell::frmMedicare::instance().show();
+            });
+    }
+    // The clerk opens the receipt window on the claim from his main window: the transmitted tab,
+    // the claim's number searched, its row picked, "Individual Tagging" pressed. Whether the list
+    // showed the claim and the menu was there to press (the window comes up through the clerk's
+    // responder).
+    bool receiptFromTheMenu(int clerk) {
+        return at(clerk, [] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(4);
+            if (!w.optPT[0]->isChecked()) w.optPT[0]->click();
+            typeOver(*w.txtSearch[4], kClaim);
+            QTest::keyClick(w.txtSearch[4], Qt::Key_Return);
+            const shell::ListModel& list = w.listModel(4);
+            int row = -1;
+            for (int r = 0; r < list.resultRows() && row < 0; ++r)
+                if (list.text(r, 4).trimmed() == kClaim) row = r;
+            if (row < 0) return false;
+            w.flexMSHList[4]->setCurrentIndex(list.index(row, 0));
+            w.flexMSHList_Click(4);
+            QAction* tagging = w.action(QStringLiteral("mnuPHICReceived"));
+            if (!tagging || !tagging->isVisible() || !tagging->isEnabled()) return false;
+            tagging->trigger();
+            return true;
+        });
     }
     QString admittingStored() {
         return one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
@@ -980,6 +1023,7 @@ struct Desk {
     // it shows the refiling's box, and the day picked.
     std::array<Mark, 2> receiptOpenedAt;
     std::array<bool, 2> receiptOpenedRemoved{};
+    std::array<bool, 2> receiptOpened{};
     std::array<bool, 2> receiptRefiledBox{};
     std::array<QDate, 2> receiptPicked;
     // Whether a clerk's purge took the claim off the file (the steps bring it back no more).
@@ -1190,25 +1234,29 @@ struct TagReceipt : Cmd {
         const QDate picked(2024, 4, day);
         const Held before = d.fixture->stampNow();
         bool refiledBox = false;
-        SaidResponder r;
-        d.fixture->atClerk(clerk, [&] {
+        InsideResponder r;
+        r.inside = [&](QDialog&) {
             auto& w = payments::followup::frmPHICReceived::instance();
-            w.setIdNum(kClaim);
-            w.show();
             // A refiled claim's receipt is the refiling's, in its own box.
             refiledBox = w.dtRefiledReceived->isVisible();
             testing_support::pickDate(*(refiledBox ? w.dtRefiledReceived : w.dtReceived), picked);
-            ui::ResponderScope scope(r);
             w.cmdSave->click();
             w.close();
-        });
-        RC_ASSERT(refiledBox == (d.refiled && !d.removed()));
-        if (d.removed()) {
-            RC_ASSERT(saidChangedOrRemoved(r.said));
-        } else if (receiptStored(d, refiledBox, picked, r.said)) {
-            ++figures.receipts;
+        };
+        bool listed = false;
+        {
+            ui::ResponderScope scope(r);
+            listed = d.fixture->receiptFromTheMenu(clerk);
         }
-        RC_ASSERT(!d.removed() || same(d.fixture->stampNow(), before));
+        // The list shows a claim on file, and no other.
+        RC_ASSERT(listed == !d.removed());
+        if (!listed) {
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            holdsWhatWasStored(d);
+            return;
+        }
+        RC_ASSERT(refiledBox == d.refiled);
+        if (receiptStored(d, refiledBox, picked, r.said)) ++figures.receipts;
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
@@ -1228,16 +1276,31 @@ struct OpenReceipt : Cmd {
         d.receiptOpenedAt[clerk] = d.changes;
         d.receiptOpenedRemoved[clerk] = d.removed();
         d.receiptPicked[clerk] = QDate(2024, 4, day);
-        d.fixture->atClerk(clerk, [&] {
-            SaidResponder r;
+        // The window stays up when the menu returns, as the clerk's program waits in it (nothing
+        // of the menu's runs after it): the steps that follow come while it is open.
+        class HoldsItOpen : public SaidResponder {
+          public:
+            int showModal(QDialog& dialog) override {
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                return QDialog::Rejected;
+            }
+        } r;
+        {
             ui::ResponderScope scope(r);
-            auto& w = payments::followup::frmPHICReceived::instance();
-            w.setIdNum(kClaim);
-            w.show();
-            d.receiptRefiledBox[clerk] = w.dtRefiledReceived->isVisible();
-            testing_support::pickDate(*(d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived),
-                                      d.receiptPicked[clerk]);
-        });
+            d.receiptOpened[clerk] = d.fixture->receiptFromTheMenu(clerk);
+        }
+        RC_ASSERT(d.receiptOpened[clerk] == !d.receiptOpenedRemoved[clerk]);
+        if (d.receiptOpened[clerk])
+            d.fixture->atClerk(clerk, [&] {
+                auto& w = payments::followup::frmPHICReceived::instance();
+                RC_ASSERT(w.isVisible());
+                d.receiptRefiledBox[clerk] = w.dtRefiledReceived->isVisible();
+                testing_support::pickDate(*(d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived),
+                                          d.receiptPicked[clerk]);
+            });
+        RC_ASSERT(r.said.isEmpty());
         RC_ASSERT(same(d.fixture->stampNow(), before));
         holdsWhatWasStored(d);
     }
@@ -1253,6 +1316,7 @@ struct SaveReceipt : Cmd {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.receiving[clerk]); }
     void apply(Model& m) const override { m.receiving[clerk] = false; }
     void run(const Model&, Desk& d) const override {
+        if (!d.receiptOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
         const bool raced = !(d.receiptOpenedAt[clerk] == d.changes) || d.receiptOpenedRemoved[clerk];
         SaidResponder r;
@@ -2394,6 +2458,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             *tick = tick->addSecs(1);
             return *tick;
         };
+        fixture.mainWindows();
         for (int clerk : {0, 1})
             fixture.atClerk(clerk, [&] {
                 shared::app().db().setClock(clock);
@@ -2473,3 +2538,4 @@ TEST(TwoClerksWindows, ASlashingBeforeTheCaseRateLeavesNoManualAllocation) {
               "0");
     EXPECT_EQ(f.allocations(), allocated);
 }
+
