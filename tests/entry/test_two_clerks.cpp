@@ -2539,3 +2539,60 @@ TEST(TwoClerksWindows, ASlashingBeforeTheCaseRateLeavesNoManualAllocation) {
     EXPECT_EQ(f.allocations(), allocated);
 }
 
+
+// Found by the generated orders: a clerk allocates 500.00 to the first operating-room item and
+// saves; another clerk purges the paid claim, and its allocation goes with it. The first clerk
+// saves again from his open allocation: refused with words, and nothing comes back.
+TEST(TwoClerksWindows, AnAllocationSavedAgainAfterAnotherClerkPurgedTheClaimPutsNothingBack) {
+    TwoClerksOrders f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    f.atClerk(0, [&] {
+        shell::installLinks();
+        shared::app().settings.SiteCode = QStringLiteral("QEL");
+    });
+    f.atClerk(0, [&] {
+        auto& w = computation::frmMedComputationACR::instance();
+        {
+            LookUpClerk r;
+            ui::ResponderScope scope(r);
+            w.setIdNum(kClaim);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+            w.cmdLookPackage[0]->click();
+        }
+        ASSERT_TRUE(w.cmdManual->isEnabled());
+        QStringList firstSave, secondSave;
+        std::map<QString, long long> allocatedFirst, allocatedAfterPurge;
+        InsideResponder r;
+        r.inside = [&](QDialog& dialog) {
+            auto& a = dynamic_cast<computation::frmManualComputation&>(dialog);
+            QTableWidget& grid = *a.grdManualAllocation;
+            ASSERT_EQ(grid.rowCount(), 2);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.visualRect(grid.model()->index(0, 3)).center());
+            QTest::keyClicks(a.txtPHICAmount, QStringLiteral("500"));
+            a.cmdSave->click();
+            firstSave = std::exchange(r.said, {});
+            allocatedFirst = f.allocations();
+            f.purgedByTheSecondClerk();
+            allocatedAfterPurge = f.allocations();
+            a.cmdSave->click();
+            secondSave = std::exchange(r.said, {});
+            a.reject();
+        };
+        {
+            ui::ResponderScope scope(r);
+            w.cmdManual->click();
+        }
+        EXPECT_TRUE(firstSave.isEmpty()) << firstSave.join(" | ").toStdString();
+        EXPECT_EQ(allocatedFirst, (std::map<QString, long long>{{QStringLiteral("O1"), 50000}}));
+        EXPECT_TRUE(allocatedAfterPurge.empty());
+        EXPECT_TRUE(saidChangedOrRemoved(secondSave)) << secondSave.join(" | ").toStdString();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    });
+    EXPECT_TRUE(f.allocations().empty());
+    EXPECT_FALSE(db::claimOnFile(f.db(), kClaim));
+}
