@@ -60,7 +60,6 @@
 #include "shell/Links.h"
 #include "shell/frmMedicare.h"
 #include "rights/UserSetting.h"
-#include "rights/RightsFlags.h"
 #include "shell/ListModel.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
