@@ -1077,6 +1077,12 @@ void holdsWhatWasStored(Desk& d) {
 
 bool saidChangedOrRemoved(const QStringList& said);
 
+// The slashing window told the clerk it opens for viewing only.
+bool saidViewingOnly(const QStringList& said) {
+    return std::any_of(said.begin(), said.end(),
+                       [](const QString& s) { return s.contains(QStringLiteral("This is a Viewing Only!")); });
+}
+
 void Desk::runUntil(const std::function<bool()>& done) {
     while (!failed && !done() && commands && next < commands->size()) {
         const std::shared_ptr<const Cmd>& step = (*commands)[next++];
@@ -1683,7 +1689,9 @@ struct Slash : Cmd {
         if (!pressed) {
             RC_ASSERT(same(after, before));
         } else if (raced) {
-            RC_ASSERT(saidChangedOrRemoved(r.said));
+            // Refused with words: the claim changed, or its items were posted by the other clerk
+            // since and the slashing window opens for viewing only.
+            RC_ASSERT(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said));
             RC_ASSERT(same(after, before));
             ++figures.slashingsRefused;
         } else {
@@ -2594,4 +2602,35 @@ TEST(TwoClerksWindows, AnAllocationSavedAgainAfterAnotherClerkPurgedTheClaimPuts
     });
     EXPECT_TRUE(f.allocations().empty());
     EXPECT_FALSE(db::claimOnFile(f.db(), kClaim));
+}
+
+// Found by the generated orders: a clerk opens the computation and, before he picks the case rate,
+// another clerk computes the claim through the look-up and saves, posting its items. The first
+// clerk's slashing in his window opened before that save stores nothing: he is told the items
+// are another's and his slashing window is for viewing only.
+TEST(TwoClerksWindows, ASlashingInAComputationOpenedBeforeAnotherClerksComputationStoresNothing) {
+    TwoClerksSlashing f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    auto& stale = f.openComputation(0);
+    f.atClerk(1, [] {
+        LookUpClerk r;
+        ui::ResponderScope scope(r);
+        auto& w = computation::frmMedComputationACR::instance();
+        w.setIdNum(kClaim);
+        ASSERT_TRUE(w.Open());
+        w.show();
+        ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+        w.cmdLookPackage[0]->click();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << r.said.join(" | ").toStdString();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    });
+    ASSERT_EQ(f.computed(), "1");
+    const Held before = f.stampNow();
+    const SlashingClerk r = f.slashAndSave(0, stale, false);
+    EXPECT_TRUE(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said)) << r.said.join(" | ").toStdString();
+    EXPECT_TRUE(same(f.stampNow(), before));
 }
