@@ -116,10 +116,13 @@ std::map<QString, Kind> claimsByKind(testing_support::DemoSignedIn& demo) {
 }
 
 // Of each kind, besides the claims the clerks met it on: the first claim, the first paid one, the
-// first out-patient visit and the first computed under a package.
+// first out-patient visit and the first computed under a package; a claim whose doctor's share was
+// never stored and is shown worked out from his fee to the centavo, and one whose patient's sex was
+// never stored and is shown from his hospital record.
 std::set<QString> claimsOfEveryShape(testing_support::DemoSignedIn& demo, const std::map<QString, Kind>& claims) {
     std::set<QString> picked = {QStringLiteral("1000022"), QStringLiteral("1000002"), QStringLiteral("1000066"),
-                                QStringLiteral("9000001D")};
+                                QStringLiteral("9000001D"), QStringLiteral("1000103"),
+                                QStringLiteral("1000023")};
     const std::array<QString, 4> shapes = {
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient"),
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment"),

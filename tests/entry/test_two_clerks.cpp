@@ -21,6 +21,7 @@
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/procedures.h"
 #include "claimprint/ReprintWindow.h"
+#include "claimprint/frmMedSOAFooter.h"
 #include "claimprint/procedures.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/frmLookUp.h"
@@ -35,6 +36,7 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmDeferredClaims.h"
 #include "payments/frmDenied.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmDoctorServices.h"
@@ -42,6 +44,7 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "payments/frmPettyCash.h"
 #include "payments/frmReason.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimReceipt.h"
@@ -51,9 +54,13 @@
 #include "reference/frmDoctorType.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
+#include "shared/CompensableRows.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shell/Links.h"
+#include "shell/frmMedicare.h"
+#include "rights/UserSetting.h"
+#include "shell/ListModel.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
 #include "transmittal/procedures.h"
@@ -195,6 +202,13 @@ class TwoClerks : public EntryFixture {
 
     testing_support::SecondWorkstation second_;
 };
+
+// A step's choice, every value as likely at every length of sequence: RapidCheck scales a range
+// by the sequence's size, so that below half its nominal size the second clerk would never act.
+template <class T>
+T pick(const rc::Gen<T>& g) {
+    return *rc::gen::resize(rc::kNominalSize, g);
+}
 
 // Whether a claim is stored as a stamp says.
 bool same(const db::ClaimStamp& a, const db::ClaimStamp& b) {
@@ -423,15 +437,16 @@ class TwoClerksOrders : public TwoClerks {
                                            "tbMedDoctorPFPayment",
                                            "tbMedDenied",
                                            "tbMedForm1",
+                                           "tbMedPettyCash",
                                            "tbMedRelationship",
                                            "tbMedLateSubmission",
                                            "tbMedPatientCase",
                                            "tbMedicOutDischarges",
                                            "Medic_Compensable"};
         static const QStringList whoAndWhen = {
-            "userid",        "datesaved",       "updateuserid",      "computeddate",   "updatedate",
-            "countprinting", "isfiled",         "trackingnumber",    "isform2printed", "form2printed",
-            "forpurging",    "isletterprinted", "isletterprintedrth"};
+            "userid",        "datesaved",       "updateuserid",       "computeddate",   "updatedate",
+            "countprinting", "isfiled",         "trackingnumber",     "isform2printed", "form2printed",
+            "forpurging",    "isletterprinted", "isletterprintedrth", "saveddate",      "cmdate"};
         Held held;
         held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
                           "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
@@ -456,11 +471,12 @@ class TwoClerksOrders : public TwoClerks {
             held.values += table + u':' + rows.join(u';') + u'\n';
         }
         if (withAllocation)
-            held.values += QStringLiteral("allocation:") +
-                           one("SELECT group_concat(Code || '/' || RevenueID || '/' || ifnull(LocationID, '') || "
-                               "'=' || Amount, ';') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE "
-                               "IDNum = '1001' AND RefNum IS NULL AND SlashedDate IS NULL ORDER BY Code, "
-                               "RevenueID, LocationID, Amount)");
+            held.values +=
+                QStringLiteral("allocation:") +
+                one("SELECT group_concat(Code || '/' || RevenueID || '/' || ifnull(LocationID, '') || "
+                    "'=' || Amount, ';') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE "
+                    "IDNum = '1001' AND RefNum IS NULL AND SlashedDate IS NULL ORDER BY Code, "
+                    "RevenueID, LocationID, Amount)");
         return held;
     }
     // The entry window of a generation (0 the case-rate one, 1 the second, 2 the first) opened at a
@@ -479,6 +495,45 @@ class TwoClerksOrders : public TwoClerks {
     QString footerStored() {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
+    }
+    // Both clerks may tag a claim's receipt on their own ("Individual Tagging" shown and granted),
+    // their main windows signed in with those rights.
+    void mainWindows() {
+        db().execute(QStringLiteral(
+            "INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT 9, 1 WHERE NOT EXISTS (SELECT 1 FROM "
+            "Medicare.tbMedMenu WHERE MenuID = 9)"));
+        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                    "VALUES ('CLERK1', 9, 1), ('CLERK2', 9, 1)"));
+        for (int clerk : {0, 1})
+            at(clerk, [] {
+                shell::frmMedicare::connectRights();
+                rights::Setting().runSequence();
+                shell::frmMedicare::instance().show();
+            });
+    }
+    // The clerk opens the receipt window on the claim from his main window: the transmitted tab,
+    // the claim's number searched, its row picked, "Individual Tagging" pressed. Whether the list
+    // showed the claim and the menu was there to press (the window comes up through the clerk's
+    // responder).
+    bool receiptFromTheMenu(int clerk) {
+        return at(clerk, [] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(4);
+            if (!w.optPT[0]->isChecked()) w.optPT[0]->click();
+            typeOver(*w.txtSearch[4], kClaim);
+            QTest::keyClick(w.txtSearch[4], Qt::Key_Return);
+            const shell::ListModel& list = w.listModel(4);
+            int row = -1;
+            for (int r = 0; r < list.resultRows() && row < 0; ++r)
+                if (list.text(r, 4).trimmed() == kClaim) row = r;
+            if (row < 0) return false;
+            w.flexMSHList[4]->setCurrentIndex(list.index(row, 0));
+            w.flexMSHList_Click(4);
+            QAction* tagging = w.action(QStringLiteral("mnuPHICReceived"));
+            if (!tagging || !tagging->isVisible() || !tagging->isEnabled()) return false;
+            tagging->trigger();
+            return true;
+        });
     }
     QString admittingStored() {
         return one("SELECT ifnull(AdmittingDiagnosis, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
@@ -506,11 +561,14 @@ class TwoClerksOrders : public TwoClerks {
             "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
             "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 12);"));
     }
-    // The claim's allocations by item code, in centavos (an item without one is left out).
+    // The claim's allocations by item code, in centavos (an item without one is left out): the
+    // allocation's own rows, not a slashing copy of the same items.
     std::map<QString, long long> allocations() {
-        const db::Recordset rs = db().query(QStringLiteral(
-            "SELECT Code, CAST(round(sum(Amount) * 100) AS INTEGER) FROM Medicare.Medic_DumpCompensable "
-            "WHERE IDNum = '1001' AND RevenueID = 'OR' GROUP BY Code"));
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT Code, CAST(round(sum(Amount) * 100) AS INTEGER) FROM "
+                           "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND RevenueID = 'OR' AND %1 "
+                           "GROUP BY Code")
+                .arg(shared::allocationRows()));
         std::map<QString, long long> amounts;
         for (int r = 0; r < rs.recordCount(); ++r)
             if (const long long cents = rs.at(r, 1).toInt(); cents != 0)
@@ -756,6 +814,54 @@ const std::vector<ClaimWindowCase>& claimWindowCases() {
              w.Show();
          },
          "SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '1001'", "I"},
+        {"statement's footnote",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = claimprint::frmMedSOAFooter::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 w.txtFootNotes->setFocus();
+                 QTest::keyClicks(w.txtFootNotes, QStringLiteral("PAY AT THE CASHIER"));
+                 meanwhile();
+                 w.cmdOK->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "PAY AT THE CASHIER"},
+        // The claim returned and tagged so earlier; its return is opened again and updated.
+        {"return's update",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::followup::frmDeferredClaims::instance();
+             w.setIdNum(kClaim);
+             r.inside = [&](QDialog&) {
+                 QTest::keyClicks(w.txtRemarks, QStringLiteral("NO SIGNATURE"));
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+             r.inside = [&](QDialog&) {
+                 if (w.cmdSave->text() != QLatin1String("&Update")) return;
+                 typeOver(*w.txtRemarks, QStringLiteral("SIGNED BY THE MEMBER"));
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "SIGNED BY THE MEMBER"},
+        {"petty cash voucher",
+         [](InsideResponder& r, const std::function<void()>& meanwhile) {
+             auto& w = payments::followup::frmPettyCash::instance();
+             r.inside = [&](QDialog&) {
+                 typeEnter(w.txtSearch, kClaim);
+                 typeOver(*w.txtOR, QStringLiteral("OR77"));
+                 w.txtDateofPayment->setFocus();
+                 QTest::keyClick(w.txtDateofPayment, Qt::Key_Home);
+                 QTest::keyClicks(w.txtDateofPayment, QStringLiteral("03062014"));
+                 typeOver(*w.txtPaymentFor, QStringLiteral("REFUND OF DRUGS"));
+                 meanwhile();
+                 w.cmdSave->click();
+             };
+             ui::showModal(w);
+         },
+         "SELECT ORNumber FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'", "OR77"},
     };
     return cases;
 }
@@ -827,8 +933,10 @@ struct Figures {
         receiptsHeldThrough = 0, receiptsRefused = 0;
     int postsRefused = 0, postsThrough = 0, openingsRefused = 0, computationsHeldRefused = 0,
         computationsHeldThrough = 0;
-    int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0, form1Through = 0,
-        form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
+    int allocationsOpened = 0, allocationsThrough = 0, allocationsRefused = 0, allocationsOverPackage = 0,
+        form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
+    int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0, refunds = 0,
+        refundsRefused = 0, slashingsThrough = 0, slashingsRefused = 0;
 };
 Figures figures;
 
@@ -842,7 +950,14 @@ struct Model {
     // At QEL the computation's look-up opens its "Manual" allocation; the allocation windows open
     // (each modal in its clerk's program) close in the opposite order.
     bool qel = false;
+    bool slashing = false;  // the hospital slashes its bills: the computation offers "Slashing"
     std::vector<int> allocationOrder;
+    // Each window a clerk opens from the main window is modal: while one is open he works in it
+    // alone (the allocation he opens from his computation is the one window over another).
+    bool free(int clerk) const {
+        return !open[clerk] && !computing[clerk] && paying != clerk && !allocating[clerk] && !form1[clerk] &&
+               !receiving[clerk];
+    }
 };
 
 // How many changes the steps had stored by a moment: of the claim, and of its manual allocation
@@ -892,9 +1007,6 @@ struct Desk {
     bool payOpenedRemoved = false;
     std::array<Mark, 2> computationOpenedAt;
     std::array<bool, 2> computationOpened{};
-    // What each computation window showed when it opened on the claim: its figures, case rates and
-    // doctors' fees.
-    std::array<QStringList, 2> computationShown;
     // The manual allocation: whether it opened, the claim's changes when it last opened or stored,
     // and each item's allocation as it last read or stored it (in centavos).
     std::array<bool, 2> allocationOpened{};
@@ -910,10 +1022,14 @@ struct Desk {
     // it shows the refiling's box, and the day picked.
     std::array<Mark, 2> receiptOpenedAt;
     std::array<bool, 2> receiptOpenedRemoved{};
+    std::array<bool, 2> receiptOpened{};
     std::array<bool, 2> receiptRefiledBox{};
     std::array<QDate, 2> receiptPicked;
     // Whether a clerk's purge took the claim off the file (the steps bring it back no more).
     bool purged = false;
+    // Whether a clerk tagged the claim returned to the hospital (the purging window lists a claim
+    // returned and not paid).
+    bool returned = false;
     bool removed() const { return purged; }
     void changed() { ++changes.claim; }
 };
@@ -921,14 +1037,16 @@ struct Desk {
 // What the claim holds now, read from its tables.
 Values storedValues(TwoClerksOrders& f) {
     Values v;
-    v.onFile = f.one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
-                     "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
+    v.onFile = f.one(
+                   "SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
+                   "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
     v.confinements = f.confinements();
     if (!v.onFile) return v;
     v.footer = f.footerStored();
     v.admitting = f.admittingStored();
-    v.diagnosis3 = f.one("SELECT ifnull(max(Diagnosis), '') FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
-                         "AND DiagID = '3'");
+    v.diagnosis3 = f.one(
+        "SELECT ifnull(max(Diagnosis), '') FROM Medicare.tbMedDiagnosis WHERE IDNum = '1001' "
+        "AND DiagID = '3'");
     v.payments = f.payments().toInt();
     v.computed = f.one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'") != "0";
     v.allocation = f.allocations();
@@ -959,6 +1077,12 @@ void holdsWhatWasStored(Desk& d) {
 
 bool saidChangedOrRemoved(const QStringList& said);
 
+// The slashing window told the clerk it opens for viewing only.
+bool saidViewingOnly(const QStringList& said) {
+    return std::any_of(said.begin(), said.end(),
+                       [](const QString& s) { return s.contains(QStringLiteral("This is a Viewing Only!")); });
+}
+
 void Desk::runUntil(const std::function<bool()>& done) {
     while (!failed && !done() && commands && next < commands->size()) {
         const std::shared_ptr<const Cmd>& step = (*commands)[next++];
@@ -974,9 +1098,9 @@ void Desk::runUntil(const std::function<bool()>& done) {
 }
 
 struct Open : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int generation = *rc::gen::inRange(0, 3);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.open[clerk]); }
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int generation = pick(rc::gen::inRange(0, 3));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.open[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         d.openedAt[clerk] = d.changes;
@@ -1006,14 +1130,17 @@ struct Open : Cmd {
 
 // Typing into a box the window shows: the footer, the admitting diagnosis or a diagnosis row.
 struct Type : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int box = *rc::gen::inRange(0, 3);
-    int word = *rc::gen::inRange(0, 4);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int box = pick(rc::gen::inRange(0, 3));
+    int word = pick(rc::gen::inRange(0, 4));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         static const std::array<const char*, 4> words = {"", "DENGUE", "O'NEIL'S NOTE", "ANEMIA"};
-        const QString text = QLatin1String(words[static_cast<size_t>(word)]);
+        // The admitting diagnosis is retyped, not cleared: what a cleared one shows again is the
+        // entry's own rule, held by its own tests.
+        const QString text =
+            box == 1 && word == 0 ? QStringLiteral("FEVER") : QLatin1String(words[static_cast<size_t>(word)]);
         entry::EntryWindow& w = *d.window[clerk];
         if (box == 0)
             typeOver(*w.txtFooter, text);
@@ -1029,7 +1156,7 @@ struct Type : Cmd {
 };
 
 struct Save : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -1075,7 +1202,7 @@ struct Save : Cmd {
 
 // Closing without saving stores nothing.
 struct Close : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open[clerk]); }
     void apply(Model& m) const override { m.open[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -1104,33 +1231,37 @@ bool receiptStored(Desk& d, bool refiledBox, const QDate& picked, const QStringL
 // A clerk records the day the insurer received the claim, in its own window opened and saved at
 // once: a change of the claim the entry windows do not show.
 struct TagReceipt : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int day = *rc::gen::inRange(1, 28);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.receiving[clerk]); }
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int day = pick(rc::gen::inRange(1, 28));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const QDate picked(2024, 4, day);
         const Held before = d.fixture->stampNow();
         bool refiledBox = false;
-        SaidResponder r;
-        d.fixture->atClerk(clerk, [&] {
+        InsideResponder r;
+        r.inside = [&](QDialog&) {
             auto& w = payments::followup::frmPHICReceived::instance();
-            w.setIdNum(kClaim);
-            w.show();
             // A refiled claim's receipt is the refiling's, in its own box.
             refiledBox = w.dtRefiledReceived->isVisible();
-            (refiledBox ? w.dtRefiledReceived : w.dtReceived)->setDate(picked);
-            ui::ResponderScope scope(r);
+            testing_support::pickDate(*(refiledBox ? w.dtRefiledReceived : w.dtReceived), picked);
             w.cmdSave->click();
             w.close();
-        });
-        RC_ASSERT(refiledBox == (d.refiled && !d.removed()));
-        if (d.removed()) {
-            RC_ASSERT(saidChangedOrRemoved(r.said));
-        } else if (receiptStored(d, refiledBox, picked, r.said)) {
-            ++figures.receipts;
+        };
+        bool listed = false;
+        {
+            ui::ResponderScope scope(r);
+            listed = d.fixture->receiptFromTheMenu(clerk);
         }
-        RC_ASSERT(!d.removed() || same(d.fixture->stampNow(), before));
+        // The list shows a claim on file, and no other.
+        RC_ASSERT(listed == !d.removed());
+        if (!listed) {
+            RC_ASSERT(same(d.fixture->stampNow(), before));
+            holdsWhatWasStored(d);
+            return;
+        }
+        RC_ASSERT(refiledBox == d.refiled);
+        if (receiptStored(d, refiledBox, picked, r.said)) ++figures.receipts;
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
@@ -1141,24 +1272,40 @@ struct TagReceipt : Cmd {
 // The receipt window as a raced window: a clerk opens it on the claim and picks the day in the box
 // it shows; other steps may come before he saves.
 struct OpenReceipt : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int day = *rc::gen::inRange(1, 28);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.receiving[clerk]); }
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int day = pick(rc::gen::inRange(1, 28));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.receiving[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         d.receiptOpenedAt[clerk] = d.changes;
         d.receiptOpenedRemoved[clerk] = d.removed();
         d.receiptPicked[clerk] = QDate(2024, 4, day);
-        d.fixture->atClerk(clerk, [&] {
-            SaidResponder r;
+        // The window stays up when the menu returns, as the clerk's program waits in it (nothing
+        // of the menu's runs after it): the steps that follow come while it is open.
+        class HoldsItOpen : public SaidResponder {
+          public:
+            int showModal(QDialog& dialog) override {
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                return QDialog::Rejected;
+            }
+        } r;
+        {
             ui::ResponderScope scope(r);
-            auto& w = payments::followup::frmPHICReceived::instance();
-            w.setIdNum(kClaim);
-            w.show();
-            d.receiptRefiledBox[clerk] = w.dtRefiledReceived->isVisible();
-            (d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived)->setDate(d.receiptPicked[clerk]);
-        });
+            d.receiptOpened[clerk] = d.fixture->receiptFromTheMenu(clerk);
+        }
+        RC_ASSERT(d.receiptOpened[clerk] == !d.receiptOpenedRemoved[clerk]);
+        if (d.receiptOpened[clerk])
+            d.fixture->atClerk(clerk, [&] {
+                auto& w = payments::followup::frmPHICReceived::instance();
+                RC_ASSERT(w.isVisible());
+                d.receiptRefiledBox[clerk] = w.dtRefiledReceived->isVisible();
+                testing_support::pickDate(*(d.receiptRefiledBox[clerk] ? w.dtRefiledReceived : w.dtReceived),
+                                          d.receiptPicked[clerk]);
+            });
+        RC_ASSERT(r.said.isEmpty());
         RC_ASSERT(same(d.fixture->stampNow(), before));
         holdsWhatWasStored(d);
     }
@@ -1170,10 +1317,11 @@ struct OpenReceipt : Cmd {
 // The clerk with the receipt window open presses Save and closes it: refused with words, storing
 // nothing, where the claim was changed or removed since the window opened; stored otherwise.
 struct SaveReceipt : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.receiving[clerk]); }
     void apply(Model& m) const override { m.receiving[clerk] = false; }
     void run(const Model&, Desk& d) const override {
+        if (!d.receiptOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
         const bool raced = !(d.receiptOpenedAt[clerk] == d.changes) || d.receiptOpenedRemoved[clerk];
         SaidResponder r;
@@ -1198,6 +1346,148 @@ struct SaveReceipt : Cmd {
     void show(std::ostream& os) const override { os << "SaveReceipt(clerk " << clerk << ")"; }
 };
 
+// A clerk tags the claim returned to the hospital in the return window, or updates its return:
+// types the remark over and presses "&Save" ("&Update" once it is returned). Opened and saved at
+// once, nobody raced it: stored as typed. A claim another clerk removed takes no tag.
+struct Return : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int word = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        static const std::array<const char*, 2> words = {"NO SIGNATURE", "MISSING O'NEIL'S MDR"};
+        const QString typed = QLatin1String(words[static_cast<size_t>(word)]);
+        const Held before = d.fixture->stampNow();
+        InsideResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::followup::frmDeferredClaims::instance();
+            w.setIdNum(kClaim);
+            r.inside = [&](QDialog&) {
+                RC_ASSERT(w.cmdSave->text() ==
+                          QLatin1String(d.returned && !d.removed() ? "&Update" : "&Save"));
+                typeOver(*w.txtRemarks, typed);
+                w.cmdSave->click();
+            };
+            ui::showModal(w);
+        });
+        const Held after = d.fixture->stampNow();
+        if (d.removed()) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(same(after, before));
+            ++figures.returnsRefused;
+        } else {
+            RC_ASSERT(r.said.isEmpty());
+            RC_ASSERT(d.fixture->one("SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'") ==
+                      typed);
+            d.returned = true;
+            if (!same(after, before)) d.changed();
+            ++figures.returnsThrough;
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "Return(clerk " << clerk << ", word " << word << ")"; }
+};
+
+// A clerk records a refund of the claim in the payment list's refund panel: activates it, ticks
+// "Refunded", types the voucher and the amount and saves. Opened and saved at once, nobody raced
+// it: stored as typed, or refused with words for what the clerk typed (a refund above what the
+// insurer paid over the claim), never as a change by another clerk; refused, nothing is stored.
+struct Refund : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int amount = pick(rc::gen::element(1, 50));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const QString typed = QString::number(amount) + QStringLiteral(".00");
+        const Held before = d.fixture->stampNow();
+        InsideResponder r;
+        bool pressed = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::frmPaymentList::instance();
+            w.setIdNum(kClaim);
+            r.inside = [&](QDialog&) {
+                if (!w.cmdActivate->isEnabled()) return;
+                w.cmdActivate->click();
+                if (!w.chkRefund->isChecked()) w.chkRefund->click();
+                if (!w.txtRefund->isEnabled()) return;
+                typeOver(*w.txtVoucherNum, QStringLiteral("PCV-1"));
+                typeOver(*w.txtRefund, typed);
+                pressed = w.cmdSaveRefunded->isEnabled();
+                if (pressed) w.cmdSaveRefunded->click();
+            };
+            ui::showModal(w);
+        });
+        const Held after = d.fixture->stampNow();
+        if (d.removed()) {
+            RC_ASSERT(same(after, before));
+        } else {
+            RC_ASSERT(!saidChangedOrRemoved(r.said));
+            if (!pressed || !r.said.isEmpty()) {
+                RC_ASSERT(same(after, before));
+                ++figures.refundsRefused;
+            } else {
+                RC_ASSERT(
+                    d.fixture->one("SELECT printf('%.2f', TotalRefunded) FROM Medicare.tbMedPatient WHERE "
+                                   "IDNum = '1001'") == typed);
+                if (!same(after, before)) d.changed();
+                ++figures.refunds;
+            }
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "Refund(clerk " << clerk << ", " << amount << ")"; }
+};
+
+// A clerk issues the claim's petty cash voucher: chooses the claim by its number, types the OR and
+// the day of payment and saves. A claim another clerk removed is not found, and nothing is stored.
+struct PettyCash : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int receipt = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        const QString typed = receipt == 0 ? QStringLiteral("OR77") : QStringLiteral("OR78");
+        const QString voucher = QStringLiteral(
+            "SELECT ifnull(group_concat(ORNumber, ' '), '') FROM Medicare.tbMedPettyCash WHERE IDNum = "
+            "'1001'");
+        const QString voucherBefore = d.fixture->one(voucher);
+        const Held before = d.fixture->stampNow();
+        InsideResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = payments::followup::frmPettyCash::instance();
+            r.inside = [&](QDialog&) {
+                typeEnter(w.txtSearch, kClaim);
+                typeOver(*w.txtOR, typed);
+                w.txtDateofPayment->setFocus();
+                QTest::keyClick(w.txtDateofPayment, Qt::Key_Home);
+                QTest::keyClicks(w.txtDateofPayment, QStringLiteral("05022024"));
+                w.cmdSave->click();
+                w.cmdClose->click();
+            };
+            ui::showModal(w);
+        });
+        const Held after = d.fixture->stampNow();
+        if (d.removed()) {
+            RC_ASSERT(same(after, before));
+            RC_ASSERT(d.fixture->one(voucher) == voucherBefore);
+            ++figures.vouchersRefused;
+        } else {
+            RC_ASSERT(r.said.isEmpty());
+            RC_ASSERT(d.fixture->one(voucher) == typed);
+            // The voucher is the claim's: a new one is a change under every other window open on it.
+            if (!same(after, before)) d.changed();
+            ++figures.vouchers;
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override {
+        os << "PettyCash(clerk " << clerk << ", receipt " << receipt << ")";
+    }
+};
+
 // Picks the case rate the computation's list shows, where it is not picked and the list is enabled.
 void pickTheCaseRate(computation::frmMedComputationACR& w) {
     QComboBox* list = w.cmbpackage[0];
@@ -1206,19 +1496,6 @@ void pickTheCaseRate(computation::frmMedComputationACR& w) {
         list->setCurrentIndex(at);
         emit list->activated(at);
     }
-}
-
-// What a computation window shows to be saved: its figures, its case rates and their codes, and
-// the doctors' fees. A save that went through stored a change where it shows other than it
-// showed when it opened.
-QStringList computationShownNow(computation::frmMedComputationACR& w) {
-    QStringList shown;
-    for (ui::EntryGrid* grid : {w.geCompute, w.geDoctor})
-        for (int r = 0; r < grid->Rows(); ++r)
-            for (int c = 0; c < grid->Cols(); ++c) shown << grid->TextMatrix(r, c).trimmed();
-    for (int i = 0; i < 2; ++i)
-        shown << w.lblCaseRates[i]->text() << w.cmbPackageID[i]->currentText() << w.cmbpackage[i]->currentText();
-    return shown;
 }
 
 // Picks the case rate with the look-up, as the clerk does: searches it and selects the first row.
@@ -1251,13 +1528,13 @@ bool saidChangedOrRemoved(const QStringList& said) {
 // saves. A claim another clerk purged (his list, read before, still shows the admission) is not
 // opened and nothing is stored.
 struct Compute : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     bool byLookUp = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
-        bool pressed = false, touched = false, saved = false;
+        bool pressed = false, saved = false;
         LookUpClerk r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1265,13 +1542,11 @@ struct Compute : Cmd {
             w.setIdNum(kClaim);
             if (!w.Open()) return;
             w.show();
-            const QStringList opened = computationShownNow(w);
             if (byLookUp && w.cmdLookPackage[0]->isEnabled())
                 w.cmdLookPackage[0]->click();
             else
                 pickTheCaseRate(w);
             pressed = w.cmdSave->isEnabled();
-            touched = computationShownNow(w) != opened;
             if (pressed) w.cmdSave->click();
             saved = pressed && w.SavedEntry();
             if (w.isVisible()) {
@@ -1281,12 +1556,17 @@ struct Compute : Cmd {
         });
         if (d.removed()) RC_ASSERT(!pressed && same(d.fixture->stampNow(), before));
         // Opened and saved at once: nobody raced it. Its first save computes the claim; a later one
-        // stores a change only where the window shows other figures than it opened with.
+        // stores a change only where it stored other figures (a window may show a figure it did
+        // not show at its opening and store what was stored).
         if (!d.removed()) RC_ASSERT(!saidChangedOrRemoved(r.said));
-        if (saved && (!d.values.computed || touched)) {
+        if (saved) {
+            const bool storedNew = !same(d.fixture->stampNow(), before);
+            RC_ASSERT(d.values.computed || storedNew);
             d.values.computed = true;
-            d.changed();
-            ++figures.computed;
+            if (storedNew) {
+                d.changed();
+                ++figures.computed;
+            }
         }
         holdsWhatWasStored(d);
     }
@@ -1299,11 +1579,13 @@ struct Compute : Cmd {
 // its list shows; other steps may come before he saves. A claim another clerk removed is not
 // opened.
 struct OpenComputation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     bool byLookUp = *rc::gen::arbitrary<bool>();
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.computing[clerk]); }
+    // Where the hospital slashes, the clerk may slash first: the case rate is picked later.
+    bool slashFirst = *rc::gen::arbitrary<bool>();
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.computing[clerk] = true; }
-    void run(const Model&, Desk& d) const override {
+    void run(const Model& m, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         d.computationOpenedAt[clerk] = d.changes;
         const bool removed = d.removed();
@@ -1315,7 +1597,7 @@ struct OpenComputation : Cmd {
             d.computationOpened[clerk] = w.Open();
             if (!d.computationOpened[clerk]) return;
             w.show();
-            d.computationShown[clerk] = computationShownNow(w);
+            if (m.slashing && slashFirst) return;
             if (byLookUp && w.cmdLookPackage[0]->isEnabled())
                 w.cmdLookPackage[0]->click();
             else
@@ -1327,7 +1609,8 @@ struct OpenComputation : Cmd {
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
-        os << "OpenComputation(clerk " << clerk << (byLookUp ? ", by the look-up)" : ")");
+        os << "OpenComputation(clerk " << clerk << (byLookUp ? ", by the look-up" : "")
+           << (slashFirst ? ", slashing first)" : ")");
     }
 };
 
@@ -1335,21 +1618,22 @@ struct OpenComputation : Cmd {
 // words, storing nothing, when the claim was changed or removed since the window opened; nothing
 // said otherwise.
 struct SaveComputation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     // The allocation it opened is modal: the computation waits for it.
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.computing[clerk] && !m.allocating[clerk]); }
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(m.computing[clerk] && !m.allocating[clerk]);
+    }
     void apply(Model& m) const override { m.computing[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
         SaidResponder r;
-        bool pressed = false, touched = false, saved = false;
+        bool pressed = false, saved = false;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             if (!d.computationOpened[clerk]) return;
             pressed = w.cmdSave->isEnabled();
-            touched = computationShownNow(w) != d.computationShown[clerk];
             if (pressed) w.cmdSave->click();
             saved = pressed && w.SavedEntry();
             if (w.isVisible()) {
@@ -1366,9 +1650,11 @@ struct SaveComputation : Cmd {
             ++figures.computationsHeldRefused;
         } else {
             RC_ASSERT(!refusedWithWords);
-            if (saved && (!d.values.computed || touched)) {
+            if (saved) {
+                const bool storedNew = !same(d.fixture->stampNow(), before);
+                RC_ASSERT(d.values.computed || storedNew);
                 d.values.computed = true;
-                d.changed();
+                if (storedNew) d.changed();
             }
             ++figures.computationsHeldThrough;
         }
@@ -1377,11 +1663,55 @@ struct SaveComputation : Cmd {
     void show(std::ostream& os) const override { os << "SaveComputation(clerk " << clerk << ")"; }
 };
 
+// The clerk with the computation open presses "Slashing", cuts or restores the claim's first item in
+// the slashing window and confirms it. Refused with words, storing nothing, where the claim was
+// changed or removed since the computation opened; stored otherwise, and the computation goes on
+// from its own slashing.
+struct Slash : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override {
+        RC_PRE(m.slashing && m.computing[clerk] && !m.allocating[clerk]);
+    }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        if (!d.computationOpened[clerk]) return;
+        const Held before = d.fixture->stampNow();
+        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
+        SlashingClerk r;
+        bool pressed = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            pressed = w.cmdSlashing->isVisible() && w.cmdSlashing->isEnabled();
+            if (pressed) w.cmdSlashing->click();
+        });
+        const Held after = d.fixture->stampNow();
+        if (!pressed) {
+            RC_ASSERT(same(after, before));
+        } else if (raced) {
+            // Refused with words: the claim changed, or its items were posted by the other clerk
+            // since and the slashing window opens for viewing only.
+            RC_ASSERT(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said));
+            RC_ASSERT(same(after, before));
+            ++figures.slashingsRefused;
+        } else {
+            RC_ASSERT(!saidChangedOrRemoved(r.said));
+            if (!same(after, before)) {
+                d.changed();
+                d.computationOpenedAt[clerk] = d.changes;
+            }
+            ++figures.slashingsThrough;
+        }
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "Slash(clerk " << clerk << ")"; }
+};
+
 // A clerk posts a payment of the claim in the payment entry, as the payment list opens it: types
 // the receipt and a room and board share and saves. A claim not on file takes no payment.
 struct Pay : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         d.fixture->pay(clerk);
@@ -1399,8 +1729,8 @@ struct Pay : Cmd {
 // The payment entry as a raced window: a clerk opens it on the claim, as the payment list opens
 // it, and types the receipt; other steps may come before he types a share and posts.
 struct OpenPayment : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0); }
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.paying < 0 && m.free(clerk)); }
     void apply(Model& m) const override { m.paying = clerk; }
     void run(const Model&, Desk& d) const override {
         d.payOpenedAt = d.changes;
@@ -1457,7 +1787,8 @@ struct PostPayment : Cmd {
 // A clerk purges the claim from the purging window: finds it in the list of a category (a claim
 // paid, or returned unpaid), marks it and deletes it. A claim no list shows is left as it is.
 struct Purge : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         bool deleted = false;
@@ -1466,11 +1797,13 @@ struct Purge : Cmd {
             ui::ResponderScope scope(r);
             deleted = testing_support::purgeInPurgingWindow(kClaim);
         });
-        // The purging window lists a claim paid, or returned unpaid; none of the steps returns it.
-        if (deleted) RC_ASSERT(!d.removed() && d.values.payments > 0);
+        // The purging window lists a claim paid, or returned unpaid.
+        if (deleted) RC_ASSERT(!d.removed() && (d.values.payments > 0 || d.returned));
         if (deleted) {
             d.purged = true;
             d.values.onFile = false;
+            // The purge takes the claim's allocation with it.
+            d.values.allocation.clear();
             d.changed();
             ++figures.purged;
         }
@@ -1481,7 +1814,8 @@ struct Purge : Cmd {
 
 // A clerk tags the claim's refiling in the transmittal window. A claim not on file is not added.
 struct Refile : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         bool refiled = false;
@@ -1507,7 +1841,8 @@ struct Refile : Cmd {
 // its number, clicks its row and prints. The reprint's mark is no entry of any window: the claim
 // holds what it held, and a window open on it saves on after it.
 struct Reprint : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
@@ -1575,7 +1910,7 @@ long long centsOf(const std::map<QString, long long>& amounts, const QString& co
 // that come while it is open run inside it, and when it closes the computation spreads the
 // allocation over its shares where it changed. A claim another clerk removed is not opened.
 struct OpenAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override {
         RC_PRE(m.qel && m.computing[clerk] && !m.allocating[clerk]);
     }
@@ -1637,9 +1972,9 @@ struct OpenAllocation : Cmd {
 
 // The clerk clicks an item's amount and types over it, without Enter.
 struct TypeAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int item = *rc::gen::inRange(0, 2);
-    int amount = *rc::gen::element(0, 500, 1000, 1500);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int item = pick(rc::gen::inRange(0, 2));
+    int amount = pick(rc::gen::element(0, 500, 1000, 1500));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1665,7 +2000,7 @@ struct TypeAllocation : Cmd {
 // words, storing nothing. A save nobody raced that fits goes through; an untouched one stores
 // nothing.
 struct SaveAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.allocating[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1725,7 +2060,7 @@ struct SaveAllocation : Cmd {
 
 // The clerk closes the allocation by its close box: nothing is stored.
 struct CloseAllocation : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override {
         // The last opened closes first (RC_PRE evaluates every operand of its expression).
         const bool last = !m.allocationOrder.empty() && m.allocationOrder.back() == clerk;
@@ -1762,8 +2097,8 @@ std::map<int, QString> confinementsShown(directfiling::frmForm1Entry& w) {
 
 // A clerk opens the claim's Form 1, as the main window opens it.
 struct OpenForm1 : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    void checkPreconditions(const Model& m) const override { RC_PRE(!m.form1[clerk]); }
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.form1[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
@@ -1791,9 +2126,9 @@ struct OpenForm1 : Cmd {
 
 // The clerk types a room and board over a confinement's row.
 struct TypeConfinement : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int row = *rc::gen::inRange(1, 3);
-    int amount = *rc::gen::element(100, 150, 999);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int row = pick(rc::gen::inRange(1, 3));
+    int amount = pick(rc::gen::element(100, 150, 999));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1809,8 +2144,8 @@ struct TypeConfinement : Cmd {
 // The clerk picks a confinement's row and presses Delete: the row he picked goes at once, or,
 // where another clerk changed or moved it since his window showed it, nothing does.
 struct DeleteConfinement : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
-    int row = *rc::gen::inRange(1, 3);
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int row = pick(rc::gen::inRange(1, 3));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
     void apply(Model&) const override {}
     void run(const Model&, Desk& d) const override {
@@ -1858,7 +2193,7 @@ struct DeleteConfinement : Cmd {
 // only the rows he changed, each only over the row as his window showed it; refused with words,
 // storing nothing, where another clerk changed one of those rows or the claim since.
 struct SaveForm1 : Cmd {
-    int clerk = *rc::gen::inRange(0, 2);
+    int clerk = pick(rc::gen::inRange(0, 2));
     void checkPreconditions(const Model& m) const override { RC_PRE(m.form1[clerk]); }
     void apply(Model& m) const override { m.form1[clerk] = false; }
     void run(const Model&, Desk& d) const override {
@@ -2021,6 +2356,85 @@ TEST(TwoClerksWindows, AtQelTheManualAllocationOpensOverACaseRatePickedThroughTh
     EXPECT_EQ(f.allocations(), stored);
 }
 
+// Found by the generated orders: the other clerk computes the claim through the look-up, then
+// computes it again picking the same case rate from the list. The second computation shows the
+// operating room's bill where it opened blank but stores no new figure: the entry window opened
+// between the two saves goes through, and the computation stays as stored.
+TEST(TwoClerksWindows, AComputationSavedAgainWithTheSameFiguresRefusesNoWindow) {
+    TwoClerksOrders f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    const auto computeAt = [&f](bool byLookUp) {
+        f.atClerk(1, [byLookUp] {
+            LookUpClerk r;
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(kClaim);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            if (byLookUp && w.cmdLookPackage[0]->isEnabled())
+                w.cmdLookPackage[0]->click();
+            else
+                pickTheCaseRate(w);
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            EXPECT_TRUE(w.SavedEntry()) << r.said.join(" | ").toStdString();
+            w.blnCloseWithoutPrompt = true;
+            w.close();
+        });
+    };
+    computeAt(true);
+    auto entry = f.openAt(0);
+    const Held computed = f.stampNow();
+    computeAt(false);
+    ASSERT_TRUE(same(f.stampNow(), computed)) << "the second computation stored a new figure";
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    typeOver(*entry->txtFooter, QStringLiteral("MINE"));
+    entry->cmdSave->click();
+    EXPECT_TRUE(entry->blnEntrySaved) << r.said.join(" | ").toStdString();
+    EXPECT_EQ(f.footerStored(), "MINE");
+    EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "1");
+}
+
+// Found by the generated orders: the petty cash voucher is the claim's, so a voucher another clerk
+// issues while the entry is open changes the claim under it: the entry's save is refused with
+// words and stores nothing; opened again, it saves.
+TEST(TwoClerksWindows, AVoucherIssuedMeanwhileIsAChangeOfTheClaimUnderTheEntry) {
+    TwoClerksOrders f;
+    f.entered();
+    auto w = f.openAt(0);
+    f.atClerk(1, [] {
+        InsideResponder r;
+        ui::ResponderScope scope(r);
+        auto& voucher = payments::followup::frmPettyCash::instance();
+        r.inside = [&](QDialog&) {
+            typeEnter(voucher.txtSearch, kClaim);
+            typeOver(*voucher.txtOR, QStringLiteral("OR77"));
+            voucher.txtDateofPayment->setFocus();
+            QTest::keyClick(voucher.txtDateofPayment, Qt::Key_Home);
+            QTest::keyClicks(voucher.txtDateofPayment, QStringLiteral("03052014"));
+            voucher.cmdSave->click();
+        };
+        ui::showModal(voucher);
+        EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+    });
+    ASSERT_EQ(f.one("SELECT ORNumber FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'"), "OR77");
+    const Held before = f.stampNow();
+    SaidResponder r;
+    ui::ResponderScope scope(r);
+    typeOver(*w->txtFooter, QStringLiteral("MINE"));
+    w->cmdSave->click();
+    EXPECT_FALSE(w->blnEntrySaved);
+    EXPECT_EQ(r.said, QStringList{db::claimChangedWords()});
+    EXPECT_TRUE(same(f.stampNow(), before));
+    auto again = f.openAt(0);
+    typeOver(*again->txtFooter, QStringLiteral("MINE"));
+    again->cmdSave->click();
+    EXPECT_TRUE(again->blnEntrySaved);
+    EXPECT_EQ(f.footerStored(), "MINE");
+}
+
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(40, 25, [] {
         ++figures.sequences;
@@ -2035,6 +2449,15 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         // Half the sequences at QEL, whose computation opens the manual allocation.
         Model initial;
         initial.qel = *rc::gen::arbitrary<bool>();
+        // The others at a hospital that slashes its bills, with the claim's pharmacy lines.
+        initial.slashing = !initial.qel;
+        if (initial.slashing)
+            fixture.db().executeScript(QStringLiteral(
+                "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+                "('PH', 'Pharmacy', 'D');"
+                "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum) "
+                "VALUES "
+                "('1001', 'PH', 'D1', 1500, 1, 'R-1'), ('1001', 'PH', 'D2', 500, 1, 'R-2');"));
         // Both workstations on one clock, after the stay and the receipts the clerks record, a
         // second on at every reading: a save that stamps a row with its time stamps it anew.
         const auto tick = std::make_shared<QDateTime>(QDate(2024, 5, 2), QTime(9, 0));
@@ -2042,24 +2465,29 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             *tick = tick->addSecs(1);
             return *tick;
         };
+        fixture.mainWindows();
         for (int clerk : {0, 1})
             fixture.atClerk(clerk, [&] {
                 shared::app().db().setClock(clock);
                 // The program's windows open one another as it links them.
                 shell::installLinks();
                 if (initial.qel) shared::app().settings.SiteCode = QStringLiteral("QEL");
+                if (initial.slashing) {
+                    shared::app().settings.isAllowSlashing = true;
+                    shared::app().settings.SlashingForm = QStringLiteral("1");
+                }
             });
         const rc::state::Commands<Cmd> steps = *rc::state::gen::commands(
             initial,
             // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
             // raced and not, as often as those come.
             rc::state::gen::execOneOfWithArgs<
-                Open, Open, Type, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt, SaveReceipt, Compute,
-                Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile, OpenComputation,
-                OpenComputation, SaveComputation, SaveComputation, OpenAllocation, OpenAllocation, TypeAllocation,
-                TypeAllocation, SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1,
-                OpenForm1, TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1,
-                Reprint>());
+                Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
+                SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
+                OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
+                CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
+                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash>());
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2081,12 +2509,128 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.refiled << ", payment entry posts " << figures.postsThrough << " through and "
               << figures.postsRefused << " refused, receipts " << figures.receipts << " at once and held "
               << figures.receiptsHeldThrough << " through and " << figures.receiptsRefused
-              << " refused, openings of a removed claim refused "
-              << figures.openingsRefused << ", held computations " << figures.computationsHeldThrough
-              << " through and " << figures.computationsHeldRefused << " refused, allocations opened " << figures.allocationsOpened << ", allocation saves "
-              << figures.allocationsThrough << " through, " << figures.allocationsRefused << " refused and "
+              << " refused, openings of a removed claim refused " << figures.openingsRefused
+              << ", held computations " << figures.computationsHeldThrough << " through and "
+              << figures.computationsHeldRefused << " refused, allocations opened "
+              << figures.allocationsOpened << ", allocation saves " << figures.allocationsThrough
+              << " through, " << figures.allocationsRefused << " refused and "
               << figures.allocationsOverPackage << " over the package, Form 1 saves " << figures.form1Through
               << " through and " << figures.form1Refused << " refused, confinements deleted "
               << figures.confinementsDeleted << " and deletes refused " << figures.confinementDeletesRefused
-              << std::endl;
+              << ", returns " << figures.returnsThrough << " through and " << figures.returnsRefused
+              << " refused, vouchers " << figures.vouchers << " through and " << figures.vouchersRefused
+              << " not found, refunds " << figures.refunds << " stored and " << figures.refundsRefused
+              << " not, slashings " << figures.slashingsThrough << " through and " << figures.slashingsRefused
+              << " refused" << std::endl;
+}
+
+// Found by the generated orders: where the hospital slashes, a clerk opens the computation and
+// slashes before he picks the case rate. His slashing copies the claim's operating-room items,
+// cut or not, into his slashing copy (each dated): none of them is a manual allocation of the
+// claim, and the claim's allocation stays as it was.
+TEST(TwoClerksWindows, ASlashingBeforeTheCaseRateLeavesNoManualAllocation) {
+    TwoClerksSlashing f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    const std::map<QString, long long> allocated = f.allocations();
+    auto& w = f.openComputation(1);
+    const SlashingClerk r = f.slashAndSave(1, w, false);
+    EXPECT_FALSE(r.saidChanged()) << r.said.join(" | ").toStdString();
+    EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+                    "RevenueID = 'OR' AND " +
+                    shared::slashingCopyRows()),
+              "2");
+    EXPECT_EQ(f.one("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND " +
+                    shared::allocationRows()),
+              "0");
+    EXPECT_EQ(f.allocations(), allocated);
+}
+
+
+// Found by the generated orders: a clerk allocates 500.00 to the first operating-room item and
+// saves; another clerk purges the paid claim, and its allocation goes with it. The first clerk
+// saves again from his open allocation: refused with words, and nothing comes back.
+TEST(TwoClerksWindows, AnAllocationSavedAgainAfterAnotherClerkPurgedTheClaimPutsNothingBack) {
+    TwoClerksOrders f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    f.atClerk(0, [&] {
+        shell::installLinks();
+        shared::app().settings.SiteCode = QStringLiteral("QEL");
+    });
+    f.atClerk(0, [&] {
+        auto& w = computation::frmMedComputationACR::instance();
+        {
+            LookUpClerk r;
+            ui::ResponderScope scope(r);
+            w.setIdNum(kClaim);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+            w.cmdLookPackage[0]->click();
+        }
+        ASSERT_TRUE(w.cmdManual->isEnabled());
+        QStringList firstSave, secondSave;
+        std::map<QString, long long> allocatedFirst, allocatedAfterPurge;
+        InsideResponder r;
+        r.inside = [&](QDialog& dialog) {
+            auto& a = dynamic_cast<computation::frmManualComputation&>(dialog);
+            QTableWidget& grid = *a.grdManualAllocation;
+            ASSERT_EQ(grid.rowCount(), 2);
+            QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                              grid.visualRect(grid.model()->index(0, 3)).center());
+            QTest::keyClicks(a.txtPHICAmount, QStringLiteral("500"));
+            a.cmdSave->click();
+            firstSave = std::exchange(r.said, {});
+            allocatedFirst = f.allocations();
+            f.purgedByTheSecondClerk();
+            allocatedAfterPurge = f.allocations();
+            a.cmdSave->click();
+            secondSave = std::exchange(r.said, {});
+            a.reject();
+        };
+        {
+            ui::ResponderScope scope(r);
+            w.cmdManual->click();
+        }
+        EXPECT_TRUE(firstSave.isEmpty()) << firstSave.join(" | ").toStdString();
+        EXPECT_EQ(allocatedFirst, (std::map<QString, long long>{{QStringLiteral("O1"), 50000}}));
+        EXPECT_TRUE(allocatedAfterPurge.empty());
+        EXPECT_TRUE(saidChangedOrRemoved(secondSave)) << secondSave.join(" | ").toStdString();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    });
+    EXPECT_TRUE(f.allocations().empty());
+    EXPECT_FALSE(db::claimOnFile(f.db(), kClaim));
+}
+
+// Found by the generated orders: a clerk opens the computation and, before he picks the case rate,
+// another clerk computes the claim through the look-up and saves, posting its items. The first
+// clerk's slashing in his window opened before that save stores nothing: he is told the items
+// are another's and his slashing window is for viewing only.
+TEST(TwoClerksWindows, ASlashingInAComputationOpenedBeforeAnotherClerksComputationStoresNothing) {
+    TwoClerksSlashing f;
+    f.entered();
+    f.prepareAllocationAndForm1();
+    auto& stale = f.openComputation(0);
+    f.atClerk(1, [] {
+        LookUpClerk r;
+        ui::ResponderScope scope(r);
+        auto& w = computation::frmMedComputationACR::instance();
+        w.setIdNum(kClaim);
+        ASSERT_TRUE(w.Open());
+        w.show();
+        ASSERT_TRUE(w.cmdLookPackage[0]->isEnabled());
+        w.cmdLookPackage[0]->click();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << r.said.join(" | ").toStdString();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    });
+    ASSERT_EQ(f.computed(), "1");
+    const Held before = f.stampNow();
+    const SlashingClerk r = f.slashAndSave(0, stale, false);
+    EXPECT_TRUE(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said)) << r.said.join(" | ").toStdString();
+    EXPECT_TRUE(same(f.stampNow(), before));
 }

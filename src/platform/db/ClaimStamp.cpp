@@ -108,7 +108,8 @@ QString yearsSql(const QString& birth, const QString& day) {
 }
 
 // The doctors' rows as the windows read them: a name or identity left empty shows the doctors'
-// file entry for his code, and the patient's share left empty shows the fee the insurer leaves.
+// file entry for his code, and the patient's share left empty shows the fee the insurer leaves, to the
+// centavo as the window shows and saves it.
 Recordset readDoctors(Connection& c, const QString& idNum) {
     const QMap<QString, QString> shown = {
         {QStringLiteral("doctorname"),
@@ -116,7 +117,7 @@ Recordset readDoctors(Connection& c, const QString& idNum) {
                         "= '' THEN '' ELSE ', ' || B.FirstName END || CASE WHEN ifnull(B.MiddleName, '') = '' "
                         "THEN '' ELSE ' ' || B.MiddleName END))")},
         {QStringLiteral("patientpf"),
-         QStringLiteral("coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0))")},
+         QStringLiteral("coalesce(D.PatientPF, round(max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0), 2))")},
         {QStringLiteral("identitytext1"), QStringLiteral("coalesce(D.IdentityText1, B.DodaRuzudeNum, '')")},
         {QStringLiteral("identitytext2"), QStringLiteral("coalesce(D.IdentityText2, B.TinNumber, '')")}};
     return readThrough(c, QStringLiteral("tbMedDoctors"),
@@ -130,6 +131,7 @@ Recordset readPatient(Connection& c, const QString& idNum) {
     const QString born = QStringLiteral(
         "coalesce(T.BirthDate, CASE WHEN ifnull(R.Relationship, '') = '' THEN M.BirthDate END)");
     const QMap<QString, QString> shown = {
+        {QStringLiteral("sex"), QStringLiteral("coalesce(D.Sex, T.Sex, 'M')")},
         {QStringLiteral("street"), QStringLiteral("coalesce(D.Street, T.HouseStreet, '')")},
         {QStringLiteral("barangay"), QStringLiteral("coalesce(D.Barangay, T.Barangay, '')")},
         {QStringLiteral("zipcode"), QStringLiteral("coalesce(D.ZipCode, T.ZipCode, '')")},
