@@ -14,6 +14,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
@@ -424,10 +425,14 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
-        // The doctors' fees are what the choices now standing give them: the RUV caps' (case
-        // rates spread their fee part themselves). A fee the clerk typed before the memo comes back
-        // with it and stays within its ceiling.
-        if (!caseRateFeeLimit()) ApplyRUVFeeCaps(true);
+        // The doctors' fees are what the choices now standing give them: the case rates' fee part
+        // spread over them, or the RUV caps' where no case rate holds. A fee the memo took in this
+        // opening comes back with it and stays within its ceiling; a memo stored before left every
+        // fee at nothing, so each doctor gets his part again.
+        if (const auto part = caseRateFeeLimit())
+            doctors::spreadCaseRateFees(*geDoctor, *part, true);
+        else
+            ApplyRUVFeeCaps(true);
         refreshPFTotal();
         creditMemoTakenBack();
         geCompute_ValueChanged();

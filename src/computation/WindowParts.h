@@ -34,6 +34,10 @@ namespace db {
 class DbError;
 }
 
+namespace computation::doctors {
+void holdFeeToActual(ui::EntryGrid& g, int row);
+}
+
 // The parts both case-rate computation windows handle the same way: their design state, closing,
 // the grids' events, the look-ups and prints they request.
 namespace computation::window {
@@ -99,8 +103,11 @@ void connectDoctorGrid(W* w) {
     QObject::connect(g, &ui::EntryGrid::CellChanged, w, [w] { w->geDoctor_CellChanged(); });
     // A typed fee shows as every amount does ("4500" as 4500.00), before the handlers read it; a
     // cleared one stays empty (an empty actual fee takes the insurer's).
+    // A fee typed above what the doctor billed, or an actual fee typed below the fee, holds the fee
+    // to the bill, as a share typed above its bill is held to it.
     QObject::connect(g, &ui::EntryGrid::ValueChanged, w, [g] {
         if (!g->TextMatrix(g->Row(), g->Col()).trimmed().isEmpty()) showTypedAmount(g, g->Rows() - 1);
+        if (g->Col() == 2 || g->Col() == 3) doctors::holdFeeToActual(*g, g->Row());
     });
     QObject::connect(g, &ui::EntryGrid::MouseClick, w,
                      [w](int b, int r, int c) { w->geDoctor_MouseClick(b, r, c); });
