@@ -14,6 +14,7 @@
 
 #include "ComputationFixture.h"
 #include "SiteDemo.h"
+#include "SlashingClerk.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
@@ -57,8 +58,12 @@ class GoingOn : public ui::Responder {
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
+    int showModal(QDialog& d) override {
+        if (const auto slashed = hands.showModal(d)) return *slashed;
+        return QDialog::Rejected;
+    }
     QStringList told;
+    slashing_clerk::SlashingHands hands;  // the clerk's hands in the slashing window
 };
 
 // The demo hospital with its billing clerk signed in and the hospital's options loaded, as the
@@ -366,13 +371,10 @@ std::vector<std::pair<double, double>> reopenedAndRecomputed(const QString& idNu
         w.geCompute_ValueChanged();
     }
     if (slashing) {
-        computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
-            viewingOnly = false;
-            return true;
-        };
+        // The clerk's slashing confirmed as it stands, in the slashing window the program opens.
+        const slashing_clerk::SlashingWindowOpens opens;
         w.cmdSlashing->setEnabled(true);
-        w.cmdSlashing->click();
-        computation::openings().slashing = nullptr;
+        notices.hands.tag(w.cmdSlashing, -1);
     }
     if (outPatient) shares.emplace_back(0.0, 0.0);
     for (int r = 1; r <= rows; ++r)
@@ -385,9 +387,9 @@ std::vector<std::pair<double, double>> reopenedAndRecomputed(const QString& idNu
 }  // namespace
 
 // Every older claim of the demo (a package or not), at every site the demo is made for here, opened
-// and worked out again in its own window by the clerk who saved it, the slashing included where the
-// hospital slashes, gives the shares the demo stored: the demo computed them by the windows' rules,
-// under clerks who use the program.
+// and worked out again in its own window by the clerk who saved it, his slashing confirmed as it
+// stands where the hospital slashes, gives the shares the demo stored: the demo computed them by the
+// windows' rules, under clerks who use the program, over the items their slashings allow.
 TEST(DemoOlderClaims, EachOlderClaimReopenedAndRecomputedGivesItsStoredShares) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
