@@ -1778,6 +1778,34 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
         saveAndClose(*w, d.s.clerk);
         EXPECT_EQ(storedFees(c, idNum).toStdString(), before.toStdString()) << d.s.clerk.told.join(u'|').toStdString();
     }
+    // A case rate picked under the memo, saved; the memo taken back at the next opening: the fee part
+    // of the case rate picked is spread over the doctors (1000073 under HERNIORRHAPHY's 6,300.00).
+    const double picked = [&] {
+        const auto part = catalogueParts(c, {QStringLiteral("15"), QStringLiteral("1")}, {1, 1});
+        return part ? part->fees : 0.0;
+    }();
+    ASSERT_GT(picked, 0);
+    const Claim reopened{QStringLiteral("1000073"), false};
+    d.s.open(reopened);
+    ASSERT_NE(d.s.window, nullptr);
+    d.s.window->creditMemo()->click();
+    ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
+    ASSERT_TRUE(d.s.pick(0, QStringLiteral("15"), 1, true));
+    QTest::keyClicks(d.s.window->creditMemoNumber(), QStringLiteral("CM-TEST"));
+    saveAndClose(d.s.window->dialog(), d.s.clerk);
+    d.s.open(reopened);
+    ASSERT_NE(d.s.window, nullptr);
+    ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
+    d.s.window->creditMemo()->click();
+    saveAndClose(d.s.window->dialog(), d.s.clerk);
+    d.s.window = nullptr;
+    const auto storedTotal = [&](const QString& idNum) {
+        double total = 0;
+        for (const QString& fee : storedFees(c, idNum).split(u' ')) total += fee.section(u':', 1).toDouble();
+        return total;
+    };
+    EXPECT_NEAR(storedTotal(reopened.idNum), picked, 0.005) << storedFees(c, reopened.idNum).toStdString();
+
     // A memo the demo stored: its case rate's fee part is spread over the doctors again.
     const QString stored = QStringLiteral("1000292");
     const db::Recordset ids =
@@ -1794,9 +1822,7 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
     ASSERT_TRUE(memo->isChecked());
     memo->click();
     saveAndClose(*w, d.s.clerk);
-    double fees = 0;
-    for (const QString& fee : storedFees(c, stored).split(u' ')) fees += fee.section(u':', 1).toDouble();
-    EXPECT_NEAR(fees, parts->fees, 0.005) << storedFees(c, stored).toStdString();
+    EXPECT_NEAR(storedTotal(stored), parts->fees, 0.005) << storedFees(c, stored).toStdString();
 }
 
 // Found in review: a doctor's insurer fee typed above what he billed was saved and kept at every
