@@ -425,12 +425,13 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
-        // The doctors' fees are what the choices now standing give them: the case rates' fee part
-        // spread over them, or the RUV caps' where no case rate holds. A fee the memo took in this
-        // opening comes back with it and stays within its ceiling; a memo stored before left every
-        // fee at nothing, so each doctor gets his part again.
+        // A fee the memo took comes back with it (in this opening, or as recorded with a stored
+        // memo) and stays within its ceiling; a doctor without one gets what the choices now
+        // standing give him: the case rates' fee part spread over the doctors, or the RUV caps'
+        // where no case rate holds. Fees given back above a case rate's fee part (another case
+        // rate picked beneath the memo) give way to that fee part spread over every doctor.
         if (const auto part = caseRateFeeLimit())
-            doctors::spreadCaseRateFees(*geDoctor, *part, true);
+            doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
         else
             ApplyRUVFeeCaps(true);
         refreshPFTotal();

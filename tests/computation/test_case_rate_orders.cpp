@@ -1742,10 +1742,23 @@ void typeFee(QDialog& w, int row, const QString& figure) {
     QApplication::processEvents();
 }
 
+// The doctors' insurer fees as a window's grid shows them, as storedFees reads the stored ones.
+QString gridFees(QDialog& w) {
+    auto* g = w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+    QStringList fees;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 0).trimmed().isEmpty())
+            fees << g->TextMatrix(r, 0).trimmed() + u':' + QString::number(cellAmount(g->TextMatrix(r, 3)), 'f', 2);
+    return fees.join(u' ');
+}
+
 // Found in review (ZURB): a credit memo saved, then taken back at a later opening, stored the doctors'
 // fees 0.00 under a case rate (1000073's surgeon 5,544.00 and anaesthetist 1,656.00 lost; 8100020B's
 // physician 500.00), and a memo the demo stored (1000292) gave back the case rate's hospital part but
-// nothing of its fee part. Taken back, the memo gives the fees of before it, in every window with one.
+// nothing of its fee part. The older windows lost what their caps do not rebuild: 8100009B's and
+// 5000020B's physician, 1000059's anaesthetist (3,008.20), and a fee the clerk typed before the memo
+// came back as the caps' figure. Taken back, the memo gives the fees of before it, in every window
+// with one; a memo stored before its fees were recorded gives what the claim's rules give.
 TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFeesAgain) {
     OpenedDemo d("ZURB");
     const ui::ResponderScope answering(d.s.clerk);
@@ -1753,15 +1766,31 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
     struct Case {
         const char* window;
         const char* idNum;
+        const char* typed = nullptr;  // a surgeon's fee the clerk typed and saved before the memo
+        bool recorded = true;         // false: the memo stored before its fees were recorded
+        bool savesAgain = true;       // false: the memo's save closed the account's adjustment
     };
     for (const Case k : {Case{"frmMedComputationACR", "1000073"}, Case{"frmMedComputationACR", "1000109"},
-                         Case{"frmMedComputationOPACR", "8100020B"}, Case{"frmMedComputationNew", "1000032"}}) {
+                         Case{"frmMedComputationOPACR", "8100020B"}, Case{"frmMedComputationNew", "1000032"},
+                         Case{"frmMedComputationACR", "1000073", "3000"}, Case{"frmMedComputationOPACR", "8100020B", "300"},
+                         Case{"frmMedComputationNew", "1000032", "3000"}, Case{"frmMedComputationOPNew", "8100009B"},
+                         Case{"frmMedComputationOPNew", "5000020B"}, Case{"frmMedComputationNew", "1000059", nullptr, true, false},
+                         Case{"frmMedComputationACR", "1000109", nullptr, false}}) {
         const QString idNum = QString::fromLatin1(k.idNum), kind = QString::fromLatin1(k.window);
-        SCOPED_TRACE(idNum.toStdString());
+        SCOPED_TRACE(idNum.toStdString() + (k.typed ? " typed" : "") + (k.recorded ? "" : " stored before"));
+        if (k.typed) {
+            QDialog* w = openComputation(kind, idNum);
+            ASSERT_NE(w, nullptr);
+            typeFee(*w, 1, QString::fromLatin1(k.typed));
+            saveAndClose(*w, d.s.clerk);
+            ASSERT_TRUE(storedFees(c, idNum).contains(QString::number(QString::fromLatin1(k.typed).toDouble(), 'f', 2)))
+                << storedFees(c, idNum).toStdString();
+        }
         const QString before = storedFees(c, idNum);
         ASSERT_TRUE(before.contains(QRegularExpression(QStringLiteral(":[1-9]")))) << before.toStdString();
         QDialog* w = openComputation(kind, idNum);
         ASSERT_NE(w, nullptr);
+        ASSERT_EQ(gridFees(*w).toStdString(), before.toStdString());
         auto* memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
         ASSERT_FALSE(memo->isChecked());
         memo->click();
@@ -1770,13 +1799,17 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
         saveAndClose(*w, d.s.clerk);
         EXPECT_FALSE(storedFees(c, idNum).contains(QRegularExpression(QStringLiteral(":[1-9]"))))
             << storedFees(c, idNum).toStdString();
+        if (!k.recorded) c.execute("DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?", {idNum});
         w = openComputation(kind, idNum);
         ASSERT_NE(w, nullptr);
         memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
         ASSERT_TRUE(memo->isChecked());
         memo->click();
+        EXPECT_EQ(gridFees(*w).toStdString(), before.toStdString());
         saveAndClose(*w, d.s.clerk);
-        EXPECT_EQ(storedFees(c, idNum).toStdString(), before.toStdString()) << d.s.clerk.told.join(u'|').toStdString();
+        if (k.savesAgain)
+            EXPECT_EQ(storedFees(c, idNum).toStdString(), before.toStdString())
+                << d.s.clerk.told.join(u'|').toStdString();
     }
     // A case rate picked under the memo, saved; the memo taken back at the next opening: the fee part
     // of the case rate picked is spread over the doctors (1000073 under HERNIORRHAPHY's 6,300.00).
