@@ -746,7 +746,8 @@ TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
 // Every credit memo of the demo, on a claim of the older second-generation windows or of the
 // case-rate windows, stands as its confirmed memo's save stores it: the memo records the shares
 // credited, the insurer keeps none of them nor of the doctors' fees, the patient carries each
-// category's whole bill, and nothing is posted to the bill.
+// category's whole bill, and nothing is posted to the bill. The fees the memo took are recorded
+// beside it, each of a doctor of the claim and within what he billed.
 TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
@@ -760,7 +761,11 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
             "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
             "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate), (SELECT ifnull(sum(abs(D.MedicarePF)), 0) "
             "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), (SELECT count(*) FROM Medicare.tbMedDoctors D "
-            "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> '') FROM Medicare.tbMedCM M JOIN "
+            "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> ''), (SELECT count(*) FROM "
+            "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
+            "D WHERE D.IDNum = A.IDNum AND D.DocCode = F.DoctorID AND ifnull(D.DocType, '') = ifnull(F.DocType, "
+            "'') AND (ifnull(D.ActualPF, 0) = 0 OR F.MedicarePF <= D.ActualPF + 0.005))), (SELECT count(*) FROM "
+            "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND F.MedicarePF > 0) FROM Medicare.tbMedCM M JOIN "
             "Medicare.tbMedActual A ON A.IDNum = M.IdNum "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
@@ -774,6 +779,7 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
         QStringList memos;
         int underCaseRates = 0;
         int withDoctors = 0;
+        int withRecordedFees = 0;
         for (int c = 0; c < claims.recordCount(); ++c) {
             const QString idNum = claims.at(c, 0).toText();
             memos << idNum;
@@ -782,6 +788,8 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
             EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
             EXPECT_NEAR(claims.at(c, 12).toDouble(), 0, 0.005) << "a doctor's fee asked of the insurer";
             withDoctors += claims.at(c, 13).toInt() > 0 ? 1 : 0;
+            EXPECT_EQ(claims.at(c, 14).toInt(), 0) << "a recorded fee of no doctor of the claim, or above his bill";
+            withRecordedFees += claims.at(c, 15).toInt() > 0 ? 1 : 0;
             underCaseRates += claims.at(c, 11).toText() >= caseRatesFrom ? 1 : 0;
             if (idNum == QLatin1String("8100011B")) {
                 EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
@@ -790,5 +798,6 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
         EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
         EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
         EXPECT_GT(withDoctors, 0) << memos.join(' ').toStdString();
+        EXPECT_GT(withRecordedFees, 0) << memos.join(' ').toStdString();
     }
 }
