@@ -130,6 +130,18 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
     }
 }
 
+void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const QString& where) {
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?"), {in.idNum.trimmed()}, where);
+    if (!in.creditMemo) return;
+    for (const DoctorFeeRow& d : in.creditMemoFees) {
+        if (d.code.trimmed().isEmpty()) continue;
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCMDoctor (IdNum, DoctorID, DocType, MedicarePF) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {in.idNum.trimmed(), d.code.trimmed(), d.tag.trimmed(), shared::roundMoney(cellAmount(d.medicare))},
+                  where);
+    }
+}
+
 namespace {
 
 QString keptDoctorsNotice(const db::Recordset& paid) {
@@ -369,6 +381,7 @@ SaveResult saveComputation(const SaveInput& in) {
             c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum},
                       QStringLiteral("IP Computation - Save"));
         }
+        if (!in.firstGeneration) storeCreditMemoFees(c, in, QStringLiteral("IP Computation - Save"));
         if (!in.firstGeneration)
             c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
                       {operationClass(in.major, in.medium, in.minor), in.idNum},

@@ -40,6 +40,8 @@ struct ComputationChoices {
     bool creditMemo = false;
     QString creditMemoNumber;
     std::array<double, 4> creditMemoAmounts{};  // room and board, drugs, others, operating room
+    // The doctors' insurer fees the memo took (code, tag and fee), given back when it is taken back.
+    std::vector<DoctorFeeRow> creditMemoFees;
 
     std::array<QString, 2> packageId{QStringLiteral("1"), QStringLiteral("1")};
     std::array<QString, 2> packageAmount;
@@ -92,6 +94,9 @@ struct SaveResult {
 // The messages of the refusals, as the clerk reads them.
 QString endorsedMessage();
 QString unpaidMessage();
+// The doctors' fees a claim's credit memo took, written beside the memo (or removed with it) in the
+// save's transaction.
+void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const QString& where);
 QString noCreditMemoNumberMessage();
 
 // The line the claim's computation log takes for this save by the user: a first computation, a

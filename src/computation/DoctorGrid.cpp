@@ -170,7 +170,7 @@ void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows) {
         g.setTextMatrix(r, 3, rows[r - 1].medicare);
 }
 
-void spreadCaseRateFees(ui::EntryGrid& g, double feePart) {
+void spreadCaseRateFees(ui::EntryGrid& g, double feePart, bool onlyWithout) {
     std::vector<int> rows;
     std::vector<double> actual;
     for (int r = 1; r < g.Rows(); ++r) {
@@ -180,7 +180,8 @@ void spreadCaseRateFees(ui::EntryGrid& g, double feePart) {
     }
     const std::vector<double> fees = caseRateDoctorFees(actual, feePart);
     for (std::size_t k = 0; k < rows.size(); ++k)
-        g.setTextMatrix(rows[k], 3, shared::formatNumber(fees[k], QStringLiteral("########0.00")));
+        if (!onlyWithout || shared::leadingNumber(g.TextMatrix(rows[k], 3)) == 0)
+            g.setTextMatrix(rows[k], 3, shared::formatNumber(fees[k], QStringLiteral("########0.00")));
 }
 
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
@@ -188,6 +189,13 @@ bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageI
     const std::optional<double> part = store::caseRateFeePart(packageIds, multipliers);
     if (part) spreadCaseRateFees(g, *part);
     return part.has_value();
+}
+
+void holdFeeToActual(ui::EntryGrid& g, int row) {
+    if (row < 1 || row >= g.Rows()) return;
+    const double actual = shared::leadingNumber(g.TextMatrix(row, 2));
+    if (actual > 0 && shared::leadingNumber(g.TextMatrix(row, 3)) > actual)
+        g.setTextMatrix(row, 3, shared::formatNumber(actual, QStringLiteral("########0.00")));
 }
 
 void clearMedicare(ui::EntryGrid& g) {

@@ -55,11 +55,15 @@ std::vector<FeeRow> feeRows(const ui::EntryGrid& g);
 void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows);
 // The case rates' fee part worked out again over the doctors of the grid (caseRateDoctorFees),
 // into their Medicare cells: what a change of case rate, repetition or second case rate does.
-void spreadCaseRateFees(ui::EntryGrid& g, double feePart);
+// With onlyWithout only the doctors without a fee get theirs; a fee that stands stays.
+void spreadCaseRateFees(ui::EntryGrid& g, double feePart, bool onlyWithout = false);
 // The same for the case rates of a window (package ids as its lists hold them, "1" or none for
 // no case rate) with their repetitions: false, and the fees stay, when neither is a case rate.
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                         const std::array<int, 2>& multipliers);
+// The insurer's share of a doctor's fee asks no more than the doctor billed: a fee above a billed
+// actual fee is held to it. Where nothing is billed the fee stands (Enter gives the actual the fee).
+void holdFeeToActual(ui::EntryGrid& g, int row);
 // Empties the insurer's fee of every doctor row: what the case rates' fee part gave them goes.
 void clearMedicare(ui::EntryGrid& g);
 

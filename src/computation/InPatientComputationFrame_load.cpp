@@ -264,6 +264,7 @@ void InPatientComputationFrame::loadCaseTypeAndCreditMemo() {
         // A stored credit memo keeps its amounts, so that saving again does not zero them.
         if (const auto amounts = store::creditMemoAmounts(idNum_)) dblCM = *amounts;
         memoTaken_.stands = true;
+        window::loadRecordedMemoFees(idNum_, memoTaken_);
     } else {
         fraCM->setEnabled(false);
     }

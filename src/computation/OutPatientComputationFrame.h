@@ -238,6 +238,9 @@ class OutPatientComputationFrame : public QDialog,
     // After a memo that stood was taken back and its shares given back: a window whose shares are
     // worked out from choices made while the memo stood works them out now.
     virtual void creditMemoTakenBack() {}
+    // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
+    // case rate chosen, and the memo keeps none of those it took to give back.
+    virtual bool caseRateChosenUnderMemo() const { return false; }
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }

@@ -14,6 +14,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
@@ -424,10 +425,15 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
-        // The doctors' fees are what the choices now standing give them: the RUV caps' (case
-        // rates spread their fee part themselves). A fee the clerk typed before the memo comes back
-        // with it and stays within its ceiling.
-        if (!caseRateFeeLimit()) ApplyRUVFeeCaps(true);
+        // A fee the memo took comes back with it (in this opening, or as recorded with a stored
+        // memo) and stays within its ceiling; a doctor without one gets what the choices now
+        // standing give him: the case rates' fee part spread over the doctors, or the RUV caps'
+        // where no case rate holds. Fees given back above a case rate's fee part (another case
+        // rate picked beneath the memo) give way to that fee part spread over every doctor.
+        if (const auto part = caseRateFeeLimit())
+            doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
+        else
+            ApplyRUVFeeCaps(true);
         refreshPFTotal();
         creditMemoTakenBack();
         geCompute_ValueChanged();

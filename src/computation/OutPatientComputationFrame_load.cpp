@@ -197,6 +197,7 @@ void OutPatientComputationFrame::loadSavedCaseType() {
             dblOR = (*amounts)[3];
         }
         memoTaken_.stands = true;
+        window::loadRecordedMemoFees(idNum_, memoTaken_);
     } else {
         // The number is locked; the memo box beside it stays open, so a memo can be issued.
         txtCM->setEnabled(false);

@@ -163,6 +163,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
                     in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
         else if (!in.firstGeneration)
             c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum}, kWhere);
+        if (!in.firstGeneration) storeCreditMemoFees(c, in, kWhere);
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                    {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});

@@ -545,9 +545,45 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QWidget* 
     txtCM->setFocus();
 }
 
+void loadRecordedMemoFees(const QString& idNum, CreditMemoTaken& taken) {
+    taken.recordedFees.clear();
+    for (const store::DoctorFee& f : store::creditMemoFees(idNum))
+        taken.recordedFees.push_back({f.DoctorID.trimmed(), f.DocType.trimmed(), f.Medicare});
+}
+
+std::vector<DoctorFeeRow> creditMemoFeesToSave(const ui::EntryGrid* doctors, const CreditMemoTaken& taken) {
+    std::vector<DoctorFeeRow> out;
+    if (!taken.stands) return out;
+    if (!taken.locked) {
+        for (const MemoFee& f : taken.recordedFees) out.push_back({f.code, QString(), f.fee, f.tag});
+        return out;
+    }
+    // A cell the confirmation emptied and nothing filled since: its fee is the one the memo took.
+    for (int r = 1; r <= taken.doctorsFees.size() && r < doctors->Rows(); ++r)
+        if (doctors->TextMatrix(r, 3).isEmpty() && !doctors->TextMatrix(r, 0).trimmed().isEmpty())
+            out.push_back({doctors->TextMatrix(r, 0), QString(), taken.doctorsFees[r - 1], doctors->TextMatrix(r, 4)});
+    return out;
+}
+
 void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMemoTaken& taken) {
     for (int r = 1; r <= taken.eligible.size() && r < compute->Rows(); ++r)
         compute->setTextMatrix(r, 4, taken.eligible[r - 1]);
+    if (!taken.locked && !taken.recordedFees.empty()) {
+        std::vector<bool> used(taken.recordedFees.size(), false);
+        for (int r = 1; r < doctors->Rows(); ++r) {
+            if (shared::leadingNumber(doctors->TextMatrix(r, 3)) != 0) continue;
+            const QString code = doctors->TextMatrix(r, 0).trimmed(), tag = doctors->TextMatrix(r, 4).trimmed();
+            if (code.isEmpty()) continue;
+            for (std::size_t k = 0; k < used.size(); ++k) {
+                const MemoFee& f = taken.recordedFees[k];
+                if (used[k] || f.code.compare(code, Qt::CaseInsensitive) != 0 || f.tag != tag) continue;
+                used[k] = true;
+                doctors->setTextMatrix(r, 3, shared::formatNumber(cellAmount(f.fee), QStringLiteral("########0.00")));
+                doctors::holdFeeToActual(*doctors, r);
+                break;
+            }
+        }
+    }
     if (taken.locked) {
         for (int r = 1; r <= taken.doctorsFees.size() && r < doctors->Rows(); ++r)
             if (doctors->TextMatrix(r, 3).isEmpty()) doctors->setTextMatrix(r, 3, taken.doctorsFees[r - 1]);

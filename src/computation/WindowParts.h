@@ -13,6 +13,7 @@
 
 #include "CaseRateCaller.h"
 #include "ComputationOpenings.h"
+#include "ComputationSave.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -32,6 +33,10 @@ class QWidget;
 
 namespace db {
 class DbError;
+}
+
+namespace computation::doctors {
+void holdFeeToActual(ui::EntryGrid& g, int row);
 }
 
 // The parts both case-rate computation windows handle the same way: their design state, closing,
@@ -99,8 +104,11 @@ void connectDoctorGrid(W* w) {
     QObject::connect(g, &ui::EntryGrid::CellChanged, w, [w] { w->geDoctor_CellChanged(); });
     // A typed fee shows as every amount does ("4500" as 4500.00), before the handlers read it; a
     // cleared one stays empty (an empty actual fee takes the insurer's).
+    // A fee typed above what the doctor billed, or an actual fee typed below the fee, holds the fee
+    // to the bill, as a share typed above its bill is held to it.
     QObject::connect(g, &ui::EntryGrid::ValueChanged, w, [g] {
         if (!g->TextMatrix(g->Row(), g->Col()).trimmed().isEmpty()) showTypedAmount(g, g->Rows() - 1);
+        if (g->Col() == 2 || g->Col() == 3) doctors::holdFeeToActual(*g, g->Row());
     });
     QObject::connect(g, &ui::EntryGrid::MouseClick, w,
                      [w](int b, int r, int c) { w->geDoctor_MouseClick(b, r, c); });
@@ -236,6 +244,10 @@ void showOpenFailure(const QString& idNum, const db::DbError& error);
 // clerk confirms. True when the memo goes ahead.
 bool creditMemoAsked(QCheckBox* chkCM, QLineEdit* txtCM, QWidget* numberLock, bool& loading,
                      const std::function<void()>& clearCredited);
+// A doctor's insurer fee a stored credit memo took, as recorded beside it.
+struct MemoFee {
+    QString code, tag, fee;
+};
 // What a credit memo that stands took from the window: whether one stands (confirmed in this
 // opening, or stored), and what its confirmation locked, given back when the clerk takes it back.
 struct CreditMemoTaken {
@@ -244,6 +256,8 @@ struct CreditMemoTaken {
     bool computeEditable = true;
     bool doctorsEditable = true;
     QStringList doctorsFees;  // the doctors' insurer fees, by row from 1
+    // The doctors' fees a memo stored at an earlier opening took (none where it was stored without).
+    std::vector<MemoFee> recordedFees;
     QStringList eligible;     // the computation grid's eligible column, by row from 1, where a window moved it
     // The insurer's and the patient's shares of the category rows, by row from 1, as they would
     // stand without the memo: each step taken while it stands works on these, and taking the memo
@@ -256,8 +270,15 @@ struct CreditMemoTaken {
 void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QWidget* numberLock, QLineEdit* txtCM,
                        CreditMemoTaken& taken);
 // The memo taken back: the grids as its confirmation found them (editing, the doctors' insurer
-// fees, the eligible column) and nothing left standing in `taken`.
+// fees, the eligible column) and nothing left standing in `taken`. A memo stored at an earlier
+// opening gives each doctor without a fee the fee recorded with it, held to what he billed.
 void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMemoTaken& taken);
+// A stored memo's recorded fees read for the claim (the memo standing in `taken`).
+void loadRecordedMemoFees(const QString& idNum, CreditMemoTaken& taken);
+// The doctors' fees the memo standing takes, as its save records them beside it: those its
+// confirmation in this opening took from doctors whose fee no later step worked out again, or
+// those recorded with a memo stored before; none where no memo stands.
+std::vector<DoctorFeeRow> creditMemoFeesToSave(const ui::EntryGrid* doctors, const CreditMemoTaken& taken);
 // The insurer's shares of the category rows 1 to lastRow credited back: each 0.00, the patient
 // carrying the row's whole bill.
 void creditShares(ui::EntryGrid* compute, int lastRow);

@@ -47,6 +47,17 @@ std::optional<std::array<double, 4>> creditMemoAmounts(const QString& idNum) {
                                  rs.at(0, 3).toDouble()};
 }
 
+std::vector<DoctorFee> creditMemoFees(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT DoctorID, printf('%.2f', ifnull(MedicarePF, 0)), ifnull(DocType, '') FROM "
+                       "Medicare.tbMedCMDoctor WHERE IdNum = ? ORDER BY rowid"),
+        {idNum.trimmed()}, "Credit memo fees");
+    std::vector<DoctorFee> out;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out.push_back({rs.at(i, 0).toText(), QString(), QString(), rs.at(i, 1).toText(), rs.at(i, 2).toText()});
+    return out;
+}
+
 std::vector<DoctorFee> doctorFees(const QString& idNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum});
     std::vector<DoctorFee> out;

@@ -35,6 +35,9 @@ struct DoctorFee {
     QString DoctorID, DoctorName, Amount, Medicare, DocType;
 };
 std::vector<DoctorFee> doctorFees(const QString& idNum);
+// The doctors' insurer fees the claim's stored credit memo took (DoctorID, Medicare and DocType
+// filled), in the order they were saved; none for a memo stored without them.
+std::vector<DoctorFee> creditMemoFees(const QString& idNum);
 
 // The case-rate lists: active packages of the case-rate generation, by id as a number.
 struct PackageEntry {

@@ -43,6 +43,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     std::optional<double> caseRateFeeLimit() const override;
     std::optional<double> caseRateShareLimit() const override;
     void creditMemoTakenBack() override;
+    bool caseRateChosenUnderMemo() const override { return chosenUnderMemo_; }
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;

@@ -44,6 +44,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     std::optional<double> caseRateFeeLimit() const override;
     std::optional<double> caseRateShareLimit() const override;
     void creditMemoTakenBack() override;
+    bool caseRateChosenUnderMemo() const override { return chosenUnderMemo_; }
 
     // CaseRateCaller.
     QString caseRateDescription(int slot) const override;

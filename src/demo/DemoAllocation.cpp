@@ -5,6 +5,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "adjustments/procedures.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/BillCategory.h"
@@ -54,6 +55,23 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
     run(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL AND "
                        "(rowid + ?) % 29 = 0"),
         {salt});
+    // The clerk saved his slashing after the allowances, as the slashing window saves it: the items
+    // the insurer is asked for are those his copy allows, so that confirming it again moves nothing.
+    {
+        db::ProcedureRegistry procedures;
+        adjustments::registerAdjustmentProcedures(procedures);
+        const db::ProcedureRegistry::Procedure* save =
+            procedures.find(QStringLiteral("Medicare.Medic_AutoComputeCompensable"));
+        const db::Recordset allowed = conn.query(
+            QStringLiteral("SELECT DISTINCT IDNum, UserID FROM Medicare.Medic_DumpCompensable WHERE RefNum IS "
+                           "NOT NULL AND ifnull(isCompensable, 0) = 0 AND QtyAllowed < Quantity ORDER BY IDNum"),
+            {}, where);
+        for (int r = 0; r < allowed.recordCount(); ++r) {
+            const QString idNum = allowed.at(r, 0).toText();
+            run(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum});
+            (*save)(conn, {idNum, allowed.at(r, 1).toText()});
+        }
+    }
 
     // Claims distributed before: their items taken again from the bill, line by line, and each
     // category's insurer share spread over them in their order, as the distribution window does.

@@ -937,18 +937,28 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
                                 "WHERE RVS IS NULL OR RUV IS NULL"),
                  {}, where);
     // A claim standing credited asks the insurer for no doctor's fee: its doctors are stored as the
-    // confirmed memo's save stores them, each insurer fee 0.00.
+    // confirmed memo's save stores them, each insurer fee 0.00, and the memo records the fees it
+    // took as that save records them.
     const db::Recordset credited = conn.query(
         QStringLiteral("SELECT D.IDNum, D.DocCode, ifnull(D.DocType, ''), ifnull(D.ActualPF, 0), "
-                       "ifnull(A.UserID, '') FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedActual A ON "
+                       "ifnull(A.UserID, ''), printf('%.2f', D.MedicarePF) FROM Medicare.tbMedDoctors D JOIN "
+                       "Medicare.tbMedActual A ON "
                        "A.IDNum = D.IDNum JOIN Medicare.tbMedCM M ON M.IdNum = D.IDNum WHERE "
                        "trim(ifnull(M.CMNumber, '')) <> '' AND trim(ifnull(D.DocCode, '')) <> '' AND "
-                       "ifnull(D.MedicarePF, 0) <> 0 ORDER BY D.rowid"),
+                       "ifnull(D.MedicarePF, 0) <> 0 ORDER BY D.IDNum, D.rowid"),
         {}, where);
-    for (int r = 0; r < credited.recordCount(); ++r)
+    std::map<QString, computation::ComputationChoices> memos;
+    for (int r = 0; r < credited.recordCount(); ++r) {
+        computation::ComputationChoices& memo = memos[credited.at(r, 0).toText()];
+        memo.idNum = credited.at(r, 0).toText();
+        memo.creditMemo = true;
+        memo.creditMemoFees.push_back(
+            {credited.at(r, 1).toText(), QString(), credited.at(r, 5).toText(), credited.at(r, 2).toText()});
         procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
                         {credited.at(r, 0), credited.at(r, 1), 0.0, credited.at(r, 4), credited.at(r, 2),
                          credited.at(r, 3)});
+    }
+    for (const auto& [idNum, memo] : memos) computation::storeCreditMemoFees(conn, memo, where);
     // An out-patient computation is saved as no cataract operation unless it is one.
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 0 WHERE isCataract IS NULL AND "
                                 "IDNum IN (SELECT IDNum FROM Patient_Data.tbOutPatient)"),

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
@@ -36,6 +37,8 @@
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
@@ -1689,6 +1692,243 @@ TEST(CaseRateOrders, ADemoClaimWithoutACaseRateIsStoredAsItsWindowComputesIt) {
 
 TEST(CaseRateOrders, ADemoClaimIsStoredAsItsWindowComputesItAtZURB) {
     expectDemoClaimsStoredAsTheirWindowComputesThem("ZURB");
+}
+
+// A computation window of the demo named by its class, opened on a claim as the main window opens
+// it; none where it does not open.
+QDialog* openComputation(const QString& kind, const QString& idNum) {
+    const auto go = [&](auto& w) -> QDialog* {
+        w.setIdNum(idNum);
+        if (!w.Open()) return nullptr;
+        w.show();
+        w.activateWindow();
+        QApplication::processEvents();
+        return &w;
+    };
+    if (kind == QLatin1String("frmMedComputationACR")) return go(computation::frmMedComputationACR::instance());
+    if (kind == QLatin1String("frmMedComputationOPACR")) return go(computation::frmMedComputationOPACR::instance());
+    if (kind == QLatin1String("frmMedComputationNew")) return go(computation::frmMedComputationNew::instance());
+    return go(computation::frmMedComputationOPNew::instance());
+}
+
+// The clerk presses Save, then Close (answering Yes to leaving). Where Save waits for the clerk's
+// slashing, he confirms it untouched first.
+void saveAndClose(QDialog& w, Clerk& clerk) {
+    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+    if (auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing")); !save->isEnabled())
+        clerk.hands.tag(slashing, -1);
+    ASSERT_TRUE(save != nullptr && save->isEnabled());
+    save->click();
+    QApplication::processEvents();
+    for (const char* name : {"cmdClose", "cmdCancel"})
+        if (auto* close = w.findChild<QPushButton*>(QString::fromLatin1(name)); close && w.isVisible()) close->click();
+    QApplication::processEvents();
+}
+
+// The clerk types a figure into a doctor's insurer fee cell and leaves the grid.
+void typeFee(QDialog& w, int row, const QString& figure) {
+    auto* g = w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+    g->setFocus();
+    QApplication::processEvents();
+    g->setRow(row);
+    g->setCol(3);
+    for (const QChar ch : figure) {
+        QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
+        QTest::keyClicks(target, QString(ch));
+    }
+    if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
+        QTest::keyClick(editor, Qt::Key_Return);
+    w.findChild<QPushButton*>(QStringLiteral("cmdCharges"))->setFocus();
+    QApplication::processEvents();
+}
+
+// The doctors' insurer fees as a window's grid shows them, as storedFees reads the stored ones.
+QString gridFees(QDialog& w) {
+    auto* g = w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+    QStringList fees;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 0).trimmed().isEmpty())
+            fees << g->TextMatrix(r, 0).trimmed() + u':' + QString::number(cellAmount(g->TextMatrix(r, 3)), 'f', 2);
+    return fees.join(u' ');
+}
+
+// Found in review (ZURB): a credit memo saved, then taken back at a later opening, stored the doctors'
+// fees 0.00 under a case rate (1000073's surgeon 5,544.00 and anaesthetist 1,656.00 lost; 8100020B's
+// physician 500.00), and a memo the demo stored (1000292) gave back the case rate's hospital part but
+// nothing of its fee part. The older windows lost what their caps do not rebuild: 8100009B's and
+// 5000020B's physician, 1000059's anaesthetist (3,008.20), and a fee the clerk typed before the memo
+// came back as the caps' figure. Taken back, the memo gives the fees of before it, in every window
+// with one; a memo stored before its fees were recorded gives what the claim's rules give.
+TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFeesAgain) {
+    OpenedDemo d("ZURB");
+    const ui::ResponderScope answering(d.s.clerk);
+    db::Connection& c = d.demo.db();
+    struct Case {
+        const char* window;
+        const char* idNum;
+        const char* typed = nullptr;  // a surgeon's fee the clerk typed and saved before the memo
+        bool recorded = true;         // false: the memo stored before its fees were recorded
+        bool savesAgain = true;       // false: the memo's save closed the account's adjustment
+    };
+    for (const Case k : {Case{"frmMedComputationACR", "1000073"}, Case{"frmMedComputationACR", "1000109"},
+                         Case{"frmMedComputationOPACR", "8100020B"}, Case{"frmMedComputationNew", "1000032"},
+                         Case{"frmMedComputationACR", "1000073", "3000"}, Case{"frmMedComputationOPACR", "8100020B", "300"},
+                         Case{"frmMedComputationNew", "1000032", "3000"}, Case{"frmMedComputationOPNew", "8100009B"},
+                         Case{"frmMedComputationOPNew", "5000020B"}, Case{"frmMedComputationNew", "1000059", nullptr, true, false},
+                         Case{"frmMedComputationACR", "1000109", nullptr, false}}) {
+        const QString idNum = QString::fromLatin1(k.idNum), kind = QString::fromLatin1(k.window);
+        SCOPED_TRACE(idNum.toStdString() + (k.typed ? " typed" : "") + (k.recorded ? "" : " stored before"));
+        if (k.typed) {
+            QDialog* w = openComputation(kind, idNum);
+            ASSERT_NE(w, nullptr);
+            typeFee(*w, 1, QString::fromLatin1(k.typed));
+            saveAndClose(*w, d.s.clerk);
+            ASSERT_TRUE(storedFees(c, idNum).contains(QString::number(QString::fromLatin1(k.typed).toDouble(), 'f', 2)))
+                << storedFees(c, idNum).toStdString();
+        }
+        const QString before = storedFees(c, idNum);
+        ASSERT_TRUE(before.contains(QRegularExpression(QStringLiteral(":[1-9]")))) << before.toStdString();
+        QDialog* w = openComputation(kind, idNum);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(gridFees(*w).toStdString(), before.toStdString());
+        auto* memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
+        ASSERT_FALSE(memo->isChecked());
+        memo->click();
+        ASSERT_TRUE(memo->isChecked());
+        QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-TEST"));
+        saveAndClose(*w, d.s.clerk);
+        EXPECT_FALSE(storedFees(c, idNum).contains(QRegularExpression(QStringLiteral(":[1-9]"))))
+            << storedFees(c, idNum).toStdString();
+        if (!k.recorded) c.execute("DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?", {idNum});
+        w = openComputation(kind, idNum);
+        ASSERT_NE(w, nullptr);
+        memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
+        ASSERT_TRUE(memo->isChecked());
+        memo->click();
+        EXPECT_EQ(gridFees(*w).toStdString(), before.toStdString());
+        saveAndClose(*w, d.s.clerk);
+        if (k.savesAgain)
+            EXPECT_EQ(storedFees(c, idNum).toStdString(), before.toStdString())
+                << d.s.clerk.told.join(u'|').toStdString();
+    }
+    // A case rate picked under the memo, saved; the memo taken back at the next opening: the fee part
+    // of the case rate picked is spread over the doctors (1000073 under HERNIORRHAPHY's 6,300.00).
+    const double picked = [&] {
+        const auto part = catalogueParts(c, {QStringLiteral("15"), QStringLiteral("1")}, {1, 1});
+        return part ? part->fees : 0.0;
+    }();
+    ASSERT_GT(picked, 0);
+    const Claim reopened{QStringLiteral("1000073"), false};
+    d.s.open(reopened);
+    ASSERT_NE(d.s.window, nullptr);
+    d.s.window->creditMemo()->click();
+    ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
+    ASSERT_TRUE(d.s.pick(0, QStringLiteral("15"), 1, true));
+    QTest::keyClicks(d.s.window->creditMemoNumber(), QStringLiteral("CM-TEST"));
+    saveAndClose(d.s.window->dialog(), d.s.clerk);
+    d.s.open(reopened);
+    ASSERT_NE(d.s.window, nullptr);
+    ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
+    d.s.window->creditMemo()->click();
+    saveAndClose(d.s.window->dialog(), d.s.clerk);
+    d.s.window = nullptr;
+    const auto storedTotal = [&](const QString& idNum) {
+        double total = 0;
+        for (const QString& fee : storedFees(c, idNum).split(u' ')) total += fee.section(u':', 1).toDouble();
+        return total;
+    };
+    EXPECT_NEAR(storedTotal(reopened.idNum), picked, 0.005) << storedFees(c, reopened.idNum).toStdString();
+
+    // A memo the demo stored: its case rate's fee part is spread over the doctors again.
+    const QString stored = QStringLiteral("1000292");
+    const db::Recordset ids =
+        c.query("SELECT PackageID, ifnull(PackageIDSecondary, 1), max(ifnull(FirstMultiplier, 0), 1), "
+                "max(ifnull(SecondMultiplier, 0), 1) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                {stored});
+    const auto parts = catalogueParts(c, {ids.at(0, 0).toText(), ids.at(0, 1).toText()},
+                                      {ids.at(0, 2).toInt(), ids.at(0, 3).toInt()});
+    ASSERT_TRUE(parts.has_value());
+    ASSERT_GT(parts->fees, 0);
+    QDialog* w = openComputation(QStringLiteral("frmMedComputationACR"), stored);
+    ASSERT_NE(w, nullptr);
+    auto* memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
+    ASSERT_TRUE(memo->isChecked());
+    memo->click();
+    saveAndClose(*w, d.s.clerk);
+    EXPECT_NEAR(storedTotal(stored), parts->fees, 0.005) << storedFees(c, stored).toStdString();
+}
+
+// Found in review: a doctor's insurer fee typed above what he billed was saved and kept at every
+// reopening (1000032's surgeon 99,999.00 against 15,961.94). A fee is held to the doctor's bill
+// wherever it is typed, as a share typed above its bill is held to it; one within it stays as typed.
+TEST(DoctorFees, AFeeTypedAboveWhatTheDoctorBilledIsHeldToTheBillInEveryWindow) {
+    OpenedDemo d("ZURB");
+    const ui::ResponderScope answering(d.s.clerk);
+    db::Connection& c = d.demo.db();
+    struct Case {
+        const char* window;
+        const char* idNum;
+        bool saves;  // whether the claim can be saved here (not under a case rate's fee part)
+    };
+    for (const Case k : {Case{"frmMedComputationNew", "1000032", true}, Case{"frmMedComputationOPNew", "8100009B", true},
+                         Case{"frmMedComputationACR", "1000073", false},
+                         Case{"frmMedComputationOPACR", "8100020B", false}}) {
+        const QString idNum = QString::fromLatin1(k.idNum);
+        SCOPED_TRACE(idNum.toStdString());
+        QDialog* w = openComputation(QString::fromLatin1(k.window), idNum);
+        ASSERT_NE(w, nullptr);
+        auto* g = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+        ASSERT_GT(g->Rows(), 1);
+        const QString code = g->TextMatrix(1, 0).trimmed();
+        const double actual = cellAmount(g->TextMatrix(1, 2));
+        ASSERT_GT(actual, 1);
+        typeFee(*w, 1, QStringLiteral("99999"));
+        EXPECT_NEAR(cellAmount(g->TextMatrix(1, 3)), actual, 0.005);
+        const QString within = QString::number(std::floor(actual / 2), 'f', 2);
+        typeFee(*w, 1, within);
+        EXPECT_EQ(g->TextMatrix(1, 3), within);
+        if (!k.saves) {
+            for (const char* name : {"cmdClose", "cmdCancel"})
+                if (auto* close = w->findChild<QPushButton*>(QString::fromLatin1(name)); close && w->isVisible())
+                    close->click();
+            QApplication::processEvents();
+            continue;
+        }
+        typeFee(*w, 1, QStringLiteral("99999"));
+        saveAndClose(*w, d.s.clerk);
+        EXPECT_TRUE(storedFees(c, idNum).contains(code + u':' + QString::number(actual, 'f', 2)))
+            << storedFees(c, idNum).toStdString();
+    }
+}
+
+// Found in generated orders (seed 909 at ZURB, 250 sequences of 100: "CloseAndOpen(190)",
+// "Slash(item 0, refreshed)", "CreditMemo", "Save"): 1000350, which holds no case rate, credited
+// and saved, opened again with the caps' doctors' fees (36,316.20 / 10,894.86) beside its stored
+// memo. Credited, it asks no doctor's fee when stored or shown again.
+TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoctorsFee) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000350"), false};
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_FALSE(s.window->caseRatesDriveGrid());
+    ASSERT_TRUE(s.window->slashing()->isEnabled());
+    if (!s.window->refresh()->isChecked()) s.window->refresh()->click();
+    s.clerk.hands.tag(s.window->slashing(), 0);
+    s.window->creditMemo()->click();
+    ASSERT_TRUE(s.window->creditMemo()->isChecked());
+    QTest::keyClicks(s.window->creditMemoNumber(), QStringLiteral("CM-PROP"));
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    const QString fees = storedFees(s.db(), claim.idNum);
+    EXPECT_FALSE(fees.contains(QRegularExpression(QStringLiteral(":[1-9]")))) << fees.toStdString();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ui::EntryGrid* g = s.window->doctors();
+    for (int r = 1; r < g->Rows(); ++r) EXPECT_EQ(cellAmount(g->TextMatrix(r, 3)), 0) << r;
+    s.close();
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }

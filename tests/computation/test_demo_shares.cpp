@@ -14,6 +14,7 @@
 
 #include "ComputationFixture.h"
 #include "SiteDemo.h"
+#include "SlashingClerk.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
@@ -57,8 +58,12 @@ class GoingOn : public ui::Responder {
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
+    int showModal(QDialog& d) override {
+        if (const auto slashed = hands.showModal(d)) return *slashed;
+        return QDialog::Rejected;
+    }
     QStringList told;
+    slashing_clerk::SlashingHands hands;  // the clerk's hands in the slashing window
 };
 
 // The demo hospital with its billing clerk signed in and the hospital's options loaded, as the
@@ -366,13 +371,10 @@ std::vector<std::pair<double, double>> reopenedAndRecomputed(const QString& idNu
         w.geCompute_ValueChanged();
     }
     if (slashing) {
-        computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
-            viewingOnly = false;
-            return true;
-        };
+        // The clerk's slashing confirmed as it stands, in the slashing window the program opens.
+        const slashing_clerk::SlashingWindowOpens opens;
         w.cmdSlashing->setEnabled(true);
-        w.cmdSlashing->click();
-        computation::openings().slashing = nullptr;
+        notices.hands.tag(w.cmdSlashing, -1);
     }
     if (outPatient) shares.emplace_back(0.0, 0.0);
     for (int r = 1; r <= rows; ++r)
@@ -385,9 +387,9 @@ std::vector<std::pair<double, double>> reopenedAndRecomputed(const QString& idNu
 }  // namespace
 
 // Every older claim of the demo (a package or not), at every site the demo is made for here, opened
-// and worked out again in its own window by the clerk who saved it, the slashing included where the
-// hospital slashes, gives the shares the demo stored: the demo computed them by the windows' rules,
-// under clerks who use the program.
+// and worked out again in its own window by the clerk who saved it, his slashing confirmed as it
+// stands where the hospital slashes, gives the shares the demo stored: the demo computed them by the
+// windows' rules, under clerks who use the program, over the items their slashings allow.
 TEST(DemoOlderClaims, EachOlderClaimReopenedAndRecomputedGivesItsStoredShares) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
@@ -744,7 +746,8 @@ TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
 // Every credit memo of the demo, on a claim of the older second-generation windows or of the
 // case-rate windows, stands as its confirmed memo's save stores it: the memo records the shares
 // credited, the insurer keeps none of them nor of the doctors' fees, the patient carries each
-// category's whole bill, and nothing is posted to the bill.
+// category's whole bill, and nothing is posted to the bill. The fees the memo took are recorded
+// beside it, each of a doctor of the claim and within what he billed.
 TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
         SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
@@ -758,7 +761,11 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
             "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
             "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate), (SELECT ifnull(sum(abs(D.MedicarePF)), 0) "
             "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), (SELECT count(*) FROM Medicare.tbMedDoctors D "
-            "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> '') FROM Medicare.tbMedCM M JOIN "
+            "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> ''), (SELECT count(*) FROM "
+            "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
+            "D WHERE D.IDNum = A.IDNum AND D.DocCode = F.DoctorID AND ifnull(D.DocType, '') = ifnull(F.DocType, "
+            "'') AND (ifnull(D.ActualPF, 0) = 0 OR F.MedicarePF <= D.ActualPF + 0.005))), (SELECT count(*) FROM "
+            "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND F.MedicarePF > 0) FROM Medicare.tbMedCM M JOIN "
             "Medicare.tbMedActual A ON A.IDNum = M.IdNum "
             "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
@@ -772,6 +779,7 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
         QStringList memos;
         int underCaseRates = 0;
         int withDoctors = 0;
+        int withRecordedFees = 0;
         for (int c = 0; c < claims.recordCount(); ++c) {
             const QString idNum = claims.at(c, 0).toText();
             memos << idNum;
@@ -780,6 +788,8 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
             EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
             EXPECT_NEAR(claims.at(c, 12).toDouble(), 0, 0.005) << "a doctor's fee asked of the insurer";
             withDoctors += claims.at(c, 13).toInt() > 0 ? 1 : 0;
+            EXPECT_EQ(claims.at(c, 14).toInt(), 0) << "a recorded fee of no doctor of the claim, or above his bill";
+            withRecordedFees += claims.at(c, 15).toInt() > 0 ? 1 : 0;
             underCaseRates += claims.at(c, 11).toText() >= caseRatesFrom ? 1 : 0;
             if (idNum == QLatin1String("8100011B")) {
                 EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
@@ -788,5 +798,6 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
         EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
         EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
         EXPECT_GT(withDoctors, 0) << memos.join(' ').toStdString();
+        EXPECT_GT(withRecordedFees, 0) << memos.join(' ').toStdString();
     }
 }

@@ -58,6 +58,17 @@ QStringList figures(QDialog& w) {
     return out;
 }
 
+// Each doctor's code and insurer fee, in the grid's order.
+QStringList fees(QDialog& w) {
+    auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+    QStringList out;
+    for (int row = 1; row < grid->Rows(); ++row)
+        if (!grid->TextMatrix(row, 0).trimmed().isEmpty())
+            out << grid->TextMatrix(row, 0).trimmed() + u':' +
+                       QString::number(cellAmount(grid->TextMatrix(row, 3)), 'f', 2);
+    return out;
+}
+
 // Fails, naming the rows that came and went, where a claim's rows are not as they were.
 void sameRows(const QStringList& now, const QStringList& before, const QString& claim) {
     if (now == before) return;
@@ -223,10 +234,13 @@ struct Desk {
                 RC_ASSERT(share <= *eligibleNow[static_cast<std::size_t>(r)] + 0.005);
             if (credited) RC_ASSERT(shares[r] == QStringLiteral("0.00"));
         }
-        // A credited claim asks the insurer for no doctor's fee either.
-        if (credited) {
-            auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
-            for (int r = 1; r < doctors->Rows(); ++r) RC_ASSERT(cellAmount(doctors->TextMatrix(r, 3)) == 0);
+        // A credited claim asks the insurer for no doctor's fee either; no fee asks more than its
+        // doctor billed.
+        auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+        for (int r = 1; r < doctors->Rows(); ++r) {
+            const double fee = cellAmount(doctors->TextMatrix(r, 3)), actual = cellAmount(doctors->TextMatrix(r, 2));
+            if (credited) RC_ASSERT(fee == 0);
+            if (actual > 0) RC_ASSERT(fee <= actual + 0.005);
         }
     }
 
@@ -235,14 +249,13 @@ struct Desk {
     // before only where no share the clerk typed stood in them: the rates do not know it.
     void takenBack(const std::function<bool()>& change, const std::function<bool()>& back, bool fromRates) {
         if (w == nullptr) return;
-        const QStringList before = figures(*w);
+        const QStringList before = figures(*w) + fees(*w);
         if (!change()) return check();
         check();
         if (!back()) return check();
-        if ((!fromRates || !typed) && figures(*w) != before)
-            RC_FAIL(QStringLiteral("taken back: %1, before: %2")
-                        .arg(figures(*w).join(u' '), before.join(u' '))
-                        .toStdString());
+        const QStringList after = figures(*w) + fees(*w);
+        if ((!fromRates || !typed) && after != before)
+            RC_FAIL(QStringLiteral("taken back: %1, before: %2").arg(after.join(u' '), before.join(u' ')).toStdString());
         check();
     }
 
