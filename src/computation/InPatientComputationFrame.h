@@ -215,6 +215,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The shares are not the rates' (case rates, or a package whose spread stands): a change of days
     // or member type works none out again.
     bool sharesOutsideTheRates() const;
+    // The saved shares shown by a later step are still the claim's own: not so once the clerk took
+    // off, in this opening, the case rate or package they were saved under, while none holds.
+    bool savedSharesStillTheClaims() const;
     // The clerk took the credit memo back (unticked it).
     void takeBackCreditMemo();
     // A step the clerk takes while a credit memo stands works on the shares as they would stand
@@ -372,6 +375,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool shownOnce_ = false;
     // The doctors' fees shown are a case rate's fee part spread (saved under one, or picked since).
     bool caseRateFees_ = false;
+    // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
+    bool savedSpreadTakenOff_ = false;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;

@@ -90,10 +90,18 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
-    if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
+    const bool saved = shared::ClaimRecord().Charges.SavedComputation.Load(idNum_);
+    if (saved && savedSharesStillTheClaims()) {
         fresh = window::showSavedOrCompute(
             type.letter, type.name, strSavedCaseType, blnStoredAmountsShown,
             [this] { LoadTempActualAmount(); }, [this, roomOnly] { LoadTempAmounts(roomOnly); });
+        blnHasStoredAmounts = true;
+    } else if (saved) {
+        // The saved shares are the spread of a case rate or package the clerk took off: the
+        // claim's shares are the rates' for the choices standing, as a window opened afresh with
+        // those choices gives them.
+        LoadTempAmounts(roomOnly);
+        fresh = true;
         blnHasStoredAmounts = true;
     } else {
         if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);
@@ -359,7 +367,9 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
     }
     // Nothing saved, or saved under a package whose spread the saved shares are: what a package
     // spread (into the eligible column too) is taken off, and the shares are the rates' against
-    // what is eligible, as the window opened them, with the operation class chosen.
+    // what is eligible, as the window opened them, with the operation class chosen. Every later
+    // step of this opening works them out so too, never showing that spread again.
+    if (store::savedInsurerAmounts(idNum_)) savedSpreadTakenOff_ = true;
     for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
@@ -436,6 +446,10 @@ void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0
 // the rates do not give them.
 bool InPatientComputationFrame::sharesOutsideTheRates() const {
     return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+}
+
+bool InPatientComputationFrame::savedSharesStillTheClaims() const {
+    return !savedSpreadTakenOff_ || sharesOutsideTheRates() || !store::savedUnderPackage(idNum_);
 }
 
 void InPatientComputationFrame::txtDays_Change() {

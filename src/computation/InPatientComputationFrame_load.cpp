@@ -59,6 +59,7 @@ void InPatientComputationFrame::resetState() {
     erMode_ = false;
     shownOnce_ = false;
     feesCapped_ = false;
+    savedSpreadTakenOff_ = false;
     shareSources_.fill(ShareSource::Rates);
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();

@@ -50,6 +50,8 @@ struct OutPatientWindowState {
     bool SavedCataract = false;
     bool HbpsShown = false;
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
+    // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
+    bool SavedSpreadTakenOff = false;
 };
 
 // "Automatic Computation (Out-Patient)": what every generation of the out-patient computation
@@ -223,6 +225,9 @@ class OutPatientComputationFrame : public QDialog,
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // The saved shares shown by a later step are still the claim's own: not so once the clerk took
+    // off, in this opening, the case rate or package they were saved under, while none holds.
+    bool savedSharesStillTheClaims() const;
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;

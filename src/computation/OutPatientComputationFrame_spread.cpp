@@ -110,7 +110,9 @@ void OutPatientComputationFrame::LoadSharesWithoutPackage() {
         return;
     }
     // Nothing saved, or saved under a package whose spread the saved shares are: what a package spread (into the eligible column too) is taken off, and the
-    // shares are the rates' against what is eligible, as the window opened them.
+    // shares are the rates' against what is eligible, as the window opened them. Every later step
+    // of this opening works them out so too, never showing that spread again.
+    if (store::savedInsurerAmounts(idNum_)) SavedSpreadTakenOff = true;
     for (int r = 1; r <= 3; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
