@@ -822,8 +822,7 @@ struct UnderTheMemo : Step {
 
 // One generated order at one site in one window: a fresh hospital, a second claim of the window's
 // kind billed as the first, and the steps.
-void walk(const QString& site, int window, bool slashes) {
-    Desk d;
+void prepare(Desk& d, const QString& site, int window, bool slashes) {
     d.window = window;
     d.fixture = std::make_unique<OlderFixture>();
     OlderFixture& f = d.f();
@@ -851,6 +850,11 @@ void walk(const QString& site, int window, bool slashes) {
                                        std::pair{"7001B", "7003B"}, std::pair{"7002B", "7004B"}})
         d.copyClaim(QString::fromLatin1(claim), QString::fromLatin1(fresh));
     for (const QString& claim : d.claims) d.atOpening[claim] = d.stored(claim);
+}
+
+void walk(const QString& site, int window, bool slashes) {
+    Desk d;
+    prepare(d, site, window, slashes);
     const slashing_clerk::SlashingWindowOpens slashingWindow;
     ui::ResponderScope answers(d.clerk);
     // The walk starts in the window, opened on the first claim.
@@ -921,6 +925,50 @@ void walk(const QString& site, int window, bool slashes) {
 }
 
 }  // namespace
+
+// Found in generated orders (the second-generation in-patient window, no slashing): a claim saved
+// under a package, opened again, the package taken off and a day less showed the package's saved
+// spread (900.00 / 600.00 / 300.00 / 1,200.00, each 0.3 of its bill) on a claim with no package,
+// where a package picked and taken back gave the rates' 2,400.00 / 2,000.00 / 1,000.00 / 1,500.00.
+// Once the package is off, every later step gives the rates' shares for the choices standing.
+TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
+    testsupport::checkProperty(1, 1, [] {
+        Desk d;
+        prepare(d, QString(), 1, false);
+        ui::ResponderScope answers(d.clerk);
+        d.open(d.claims[0]);
+        RC_ASSERT(d.w != nullptr);
+        auto* list = packageList(d);
+        RC_ASSERT(list != nullptr);
+        pickListRow(list, 1);
+        const QStringList spread = column(*d.w, 2);
+        auto* save = d.control<QPushButton>("cmdSave");
+        RC_ASSERT(save != nullptr);
+        save->click();
+        QApplication::processEvents();
+        RC_ASSERT(!d.w->isVisible());
+        d.w = nullptr;
+        d.open(d.claims[0]);
+        RC_ASSERT(d.w != nullptr);
+        RC_ASSERT(column(*d.w, 2) == spread);
+        list = packageList(d);
+        pickListRow(list, list->findText(QStringLiteral("NONE")));
+        const QStringList withoutPackage = column(*d.w, 2);
+        RC_ASSERT(withoutPackage != spread);
+        d.control<QToolButton>("UpDownDown")->click();
+        d.check();
+        const QStringList dayLess = figures(*d.w);
+        pickListRow(list, 1);
+        pickListRow(list, list->findText(QStringLiteral("NONE")));
+        if (figures(*d.w) != dayLess)
+            RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                        .arg(figures(*d.w).join(u' '), dayLess.join(u' '))
+                        .toStdString());
+        d.control<QToolButton>("UpDownUp")->click();
+        RC_ASSERT(column(*d.w, 2) == withoutPackage);
+        d.close();
+    });
+}
 
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
