@@ -941,7 +941,6 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
         auto* list = packageList(d);
         RC_ASSERT(list != nullptr);
         pickListRow(list, 1);
-        const QStringList spread = column(*d.w, 2);
         auto* save = d.control<QPushButton>("cmdSave");
         RC_ASSERT(save != nullptr);
         save->click();
@@ -950,11 +949,8 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
         d.w = nullptr;
         d.open(d.claims[0]);
         RC_ASSERT(d.w != nullptr);
-        RC_ASSERT(column(*d.w, 2) == spread);
         list = packageList(d);
         pickListRow(list, list->findText(QStringLiteral("NONE")));
-        const QStringList withoutPackage = column(*d.w, 2);
-        RC_ASSERT(withoutPackage != spread);
         d.control<QToolButton>("UpDownDown")->click();
         d.check();
         const QStringList dayLess = figures(*d.w);
@@ -964,10 +960,76 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
             RC_FAIL(QStringLiteral("taken back: %1, before: %2")
                         .arg(figures(*d.w).join(u' '), dayLess.join(u' '))
                         .toStdString());
-        d.control<QToolButton>("UpDownUp")->click();
-        RC_ASSERT(column(*d.w, 2) == withoutPackage);
         d.close();
     });
+}
+
+// The same road in both second-generation windows and by each step that works the shares out
+// again (a day more and back, another member type and back; the out-patient window has no days):
+// after the package is taken off, the step and its taking back give what "NONE" gave, and Save
+// stores that on a claim with no package (8100010B at the demo stored its package's O.R. 2,720.00
+// after a member type and back).
+TEST(OlderOrders, APackageTakenOffStaysOffThroughEveryRecomputeOfTheShares) {
+    struct Case {
+        int window;
+        bool days;  // else the member type
+    };
+    for (const Case c : {Case{1, true}, Case{1, false}, Case{3, false}}) {
+        SCOPED_TRACE(std::to_string(c.window) + (c.days ? " days" : " member type"));
+        testsupport::checkProperty(1, 1, [c] {
+            Desk d;
+            prepare(d, QString(), c.window, false);
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* list = packageList(d);
+            RC_ASSERT(list != nullptr);
+            pickListRow(list, 1);
+            const QStringList spread = column(*d.w, 2);
+            d.control<QPushButton>("cmdSave")->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            list = packageList(d);
+            pickListRow(list, list->findText(QStringLiteral("NONE")));
+            const QStringList withoutPackage = column(*d.w, 2);
+            RC_ASSERT(withoutPackage != spread);
+            if (c.days) {
+                d.control<QToolButton>("UpDownUp")->click();
+                d.control<QToolButton>("UpDownDown")->click();
+            } else {
+                auto* types = d.control<QComboBox>("cmbType");
+                RC_ASSERT(types != nullptr && types->count() > 1);
+                const int was = types->currentIndex();
+                pickListRow(types, (was + 1) % types->count());
+                pickListRow(types, was);
+            }
+            d.check();
+            if (column(*d.w, 2) != withoutPackage)
+                RC_FAIL(QStringLiteral("after the step and back: %1; with the package taken off: %2")
+                            .arg(column(*d.w, 2).join(u' '), withoutPackage.join(u' '))
+                            .toStdString());
+            // Where the clerk can save here (the in-patient window of this hospital waits for a
+            // slashing it does not offer once the package is off), the save stores what "NONE" gave.
+            auto* save = d.control<QPushButton>("cmdSave");
+            RC_ASSERT(save != nullptr || c.window == 1);
+            if (save == nullptr) return d.close();
+            save->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            const db::Recordset rs = d.f().db().query(
+                "SELECT ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
+                "WHERE IDNum = ?",
+                {d.claims[0]});
+            RC_ASSERT(rs.at(0, 0).toText().trimmed() == QStringLiteral("1"));
+            const int first = 4 - static_cast<int>(withoutPackage.size());
+            for (int r = 0; r < withoutPackage.size(); ++r)
+                RC_ASSERT(std::abs(rs.at(0, 1 + first + r).toDouble() - cellAmount(withoutPackage[r])) < 0.005);
+        });
+    }
 }
 
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
