@@ -324,7 +324,14 @@ struct Sut {
     // This sequence's saves and slashings, by claim, and beside each claim opened an untouched copy
     // of it as the sequence found it, for a fresh window given only the final choices.
     std::map<QString, int> saves;
-    std::set<QString> slashedClaims;
+    // The slashings of this sequence by claim (the item tagged, Refresh ticked first), and the
+    // claims another clerk than the one who saves them slashed.
+    struct Slashing {
+        int at = 0;
+        bool refresh = false;
+        QString by;
+    };
+    std::map<QString, std::vector<Slashing>> slashings;
     std::map<QString, QString> copies;
     bool copying = false;  // the generated orders copy the claims they open; the named cases not
     int freshCompared = 0;  // saves held to a fresh window on the claim's copy
@@ -340,7 +347,7 @@ struct Sut {
         typedAndSaved.clear();
         keptAnothersSpread.clear();
         saves.clear();
-        slashedClaims.clear();
+        slashings.clear();
         copies.clear();
     }
 
@@ -576,18 +583,20 @@ struct Sut {
 
     // A fresh window on the claim's untouched copy (the claim as this sequence found it), given
     // only the final choices (member type, days, operation class, case rates with their
-    // repetitions, credit memo), stores what the walk stored, shares and doctors' fees: nothing of a
-    // step taken back stays in the figures. Held at a claim's first save in the sequence, where no
-    // slashing of the sequence stands on it (a slashing is the clerk's work on the claim, which its
-    // copy has not had). A share the clerk typed is a choice no pick gives back, in this opening or
-    // saved in an earlier one (a later save rightly keeps it): such a walk is held by the other
-    // checks.
+    // repetitions, the clerk's slashings of the sequence worked again in its slashing window, credit
+    // memo), stores what the walk stored, shares and doctors' fees: nothing of a step taken back
+    // stays in the figures. Held at a claim's first save in the sequence (a later opening shows the
+    // saved figures, which the copy has not), where one clerk slashed it. A share the clerk typed is
+    // a choice no pick gives back, in this opening or saved in an earlier one (a later save rightly
+    // keeps it): such a walk is held by the other checks.
     void checkFresh(const Choices& c, const QString& stored) {
         if (!c.sameSlashing) keptAnothersSpread.insert(claim.idNum);
-        if (!window || c.typed || c.slashed || typedAndSaved.count(claim.idNum) > 0 ||
-            keptAnothersSpread.count(claim.idNum) > 0 || slashedClaims.count(claim.idNum) > 0 ||
+        if (!window || c.typed || typedAndSaved.count(claim.idNum) > 0 || keptAnothersSpread.count(claim.idNum) > 0 ||
             saves[claim.idNum] != 1 || copies.count(claim.idNum) == 0)
             return;
+        const std::vector<Slashing> cuts = slashings[claim.idNum];
+        for (const Slashing& cut : cuts)
+            if (cut.by != signedIn) return;
         const QString fees = storedFees(db(), claim.idNum);
         const Claim walked = claim;
         close();
@@ -621,6 +630,12 @@ struct Sut {
             emit window->names(0)->activated(none);
             if (caserates::holdsCaseRate(c.ids[0]) && !pick(0, c.ids[0], c.times[0])) return reopenWalked();
             if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return reopenWalked();
+        }
+        for (const Slashing& cut : cuts) {
+            if (!window->slashing()->isEnabled()) return reopenWalked();
+            QCheckBox* again = window->refresh();
+            if (cut.refresh && again->isVisible() && again->isEnabled() && !again->isChecked()) again->click();
+            if (!clerk.hands.tag(window->slashing(), cut.at)) return reopenWalked();
         }
         QCheckBox* memo = window->creditMemo();
         if (memo->isChecked() != c.credited) {
@@ -899,9 +914,10 @@ struct Slash : Step {
         if (!s.window || !s.window->slashing()->isEnabled()) return;
         QCheckBox* again = s.window->refresh();
         if (refresh && again->isVisible() && again->isEnabled() && !again->isChecked()) again->click();
-        s.clerk.hands.tag(s.window->slashing(), at);
+        const bool ticked = refresh && again->isChecked();
+        if (s.clerk.hands.tag(s.window->slashing(), at))
+            s.slashings[s.claim.idNum].push_back({at, ticked, s.signedIn});
         s.slashed = true;
-        s.slashedClaims.insert(s.claim.idNum);
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
