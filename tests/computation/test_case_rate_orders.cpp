@@ -337,8 +337,8 @@ struct Sut {
     int freshCompared = 0;  // saves held to a fresh window on the claim's copy
     // The operation class the clerk clicked in this opening (-1 none).
     int classClicked = -1;
-    // Every table that holds rows of a claim, by database.
-    std::vector<std::pair<QString, QString>> claimTables;
+    // What copies a claim's rows, table by table, under another number.
+    QStringList copyStatements;
 
     db::Connection& db() { return demo->db(); }
 
@@ -351,9 +351,10 @@ struct Sut {
         copies.clear();
     }
 
-    // Every row the claim has in every table, copied under an unused number of the same form.
+    // Every row the claim has in every table, copied under an unused number of the same form, in
+    // one transaction.
     void copyClaim(const QString& idNum) {
-        if (claimTables.empty()) {
+        if (copyStatements.empty()) {
             const db::Recordset bases = db().query(QStringLiteral("PRAGMA database_list"));
             for (int b = 0; b < bases.recordCount(); ++b) {
                 const QString base = bases.at(b, QStringLiteral("name")).toText();
@@ -364,7 +365,23 @@ struct Sut {
                                    "m.name")
                         .arg(base),
                     {base});
-                for (int r = 0; r < rs.recordCount(); ++r) claimTables.emplace_back(base, rs.at(r, 0).toText());
+                for (int r = 0; r < rs.recordCount(); ++r) {
+                    const QString table = rs.at(r, 0).toText();
+                    const db::Recordset columns = db().query(
+                        QStringLiteral("SELECT name, pk, upper(type) FROM pragma_table_info(?, ?)"), {table, base});
+                    QStringList names, values;
+                    for (int c = 0; c < columns.recordCount(); ++c) {
+                        const QString name = columns.at(c, 0).toText();
+                        if (columns.at(c, 1).toInt() == 1 && columns.at(c, 2).toText() == QLatin1String("INTEGER"))
+                            continue;
+                        names << QStringLiteral("\"%1\"").arg(name);
+                        values << (name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0 ? QStringLiteral("?1")
+                                                                                                 : names.last());
+                    }
+                    copyStatements << QStringLiteral("INSERT INTO \"%1\".\"%2\" (%3) SELECT %4 FROM \"%1\".\"%2\" "
+                                                     "WHERE IDNum = ?2")
+                                          .arg(base, table, names.join(u','), values.join(u','));
+                }
             }
         }
         QString copy;
@@ -380,21 +397,9 @@ struct Sut {
             }
         }
         if (copy.isEmpty()) return;
-        for (const auto& [base, table] : claimTables) {
-            const db::Recordset columns = db().query(
-                QStringLiteral("SELECT name, pk, upper(type) FROM pragma_table_info(?, ?)"), {table, base});
-            QStringList names, values;
-            for (int c = 0; c < columns.recordCount(); ++c) {
-                const QString name = columns.at(c, 0).toText();
-                if (columns.at(c, 1).toInt() == 1 && columns.at(c, 2).toText() == QLatin1String("INTEGER")) continue;
-                names << QStringLiteral("\"%1\"").arg(name);
-                values << (name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0 ? QStringLiteral("?1")
-                                                                                         : names.last());
-            }
-            db().execute(QStringLiteral("INSERT INTO \"%1\".\"%2\" (%3) SELECT %4 FROM \"%1\".\"%2\" WHERE IDNum = ?2")
-                             .arg(base, table, names.join(u','), values.join(u',')),
-                         {copy, idNum});
-        }
+        db::Transaction t(db());
+        for (const QString& statement : copyStatements) db().execute(statement, {copy, idNum});
+        t.commit();
         copies[idNum] = copy;
     }
 
