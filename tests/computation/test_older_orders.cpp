@@ -239,7 +239,14 @@ struct Desk {
         if (!change()) return check();
         check();
         if (!back()) return check();
-        if ((!fromRates || !typed) && figures(*w) != before)
+        // Where the patient's share does not follow a share the clerk types (the second
+        // generation, unless the hospital has it worked out), a share typed and saved in an earlier
+        // opening stands in the saved figures beside the patient's share he left with it: a step
+        // that shows the saved figures again gives those, not what a slashing of this opening
+        // worked out for the patient.
+        const bool clerksPatientShare =
+            second() && !f().context().settings.isAllowPatientAutomaticCompute && typedSaved[shown];
+        if ((!fromRates || !(typed || clerksPatientShare)) && figures(*w) != before)
             RC_FAIL(QStringLiteral("taken back: %1, before: %2")
                         .arg(figures(*w).join(u' '), before.join(u' '))
                         .toStdString());
