@@ -242,11 +242,16 @@ struct Desk {
         // Where the patient's share does not follow a share the clerk types (the second
         // generation, unless the hospital has it worked out), a share typed and saved in an earlier
         // opening stands in the saved figures beside the patient's share he left with it: a step
-        // that shows the saved figures again gives those, not what a slashing of this opening
-        // worked out for the patient.
+        // that shows the saved figures again gives that patient's share, not what a slashing of this
+        // opening worked out for him. The bills and the insurer's shares come back all the same.
         const bool clerksPatientShare =
-            second() && !f().context().settings.isAllowPatientAutomaticCompute && typedSaved[shown];
-        if ((!fromRates || !(typed || clerksPatientShare)) && figures(*w) != before)
+            fromRates && second() && !f().context().settings.isAllowPatientAutomaticCompute && typedSaved[shown];
+        const auto compared = [clerksPatientShare](QStringList all) {
+            if (clerksPatientShare)
+                for (int k = 2; k < all.size(); k += 3) all[k].clear();
+            return all;
+        };
+        if ((!fromRates || !typed) && compared(figures(*w)) != compared(before))
             RC_FAIL(QStringLiteral("taken back: %1, before: %2")
                         .arg(figures(*w).join(u' '), before.join(u' '))
                         .toStdString());
@@ -948,6 +953,7 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
         auto* list = packageList(d);
         RC_ASSERT(list != nullptr);
         pickListRow(list, 1);
+        const QStringList spread = column(*d.w, 2);
         auto* save = d.control<QPushButton>("cmdSave");
         RC_ASSERT(save != nullptr);
         save->click();
@@ -956,8 +962,11 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
         d.w = nullptr;
         d.open(d.claims[0]);
         RC_ASSERT(d.w != nullptr);
+        RC_ASSERT(column(*d.w, 2) == spread);
         list = packageList(d);
         pickListRow(list, list->findText(QStringLiteral("NONE")));
+        const QStringList withoutPackage = column(*d.w, 2);
+        RC_ASSERT(withoutPackage != spread);
         d.control<QToolButton>("UpDownDown")->click();
         d.check();
         const QStringList dayLess = figures(*d.w);
@@ -967,6 +976,8 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
             RC_FAIL(QStringLiteral("taken back: %1, before: %2")
                         .arg(figures(*d.w).join(u' '), dayLess.join(u' '))
                         .toStdString());
+        d.control<QToolButton>("UpDownUp")->click();
+        RC_ASSERT(column(*d.w, 2) == withoutPackage);
         d.close();
     });
 }
