@@ -70,4 +70,9 @@ void checkProperty(int ciCount, int maxSize, Testable&& testable) {
   }
 }
 
+// A whole number in [lo, hi), drawn alike at every size and shrinking towards lo. RapidCheck's own
+// `gen::inRange` narrows its range with the size (below size 50, `inRange(0, 2)` is always 0), so a
+// sequence of a property run at a small size would never reach most of the choices it names.
+inline rc::Gen<int> pick(int lo, int hi) { return rc::gen::resize(100, rc::gen::inRange(lo, hi)); }
+
 }  // namespace testsupport
