@@ -189,6 +189,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The shares without a package: the saved computation's, or with none saved the rates' against
     // the eligible amounts, none of them the clerk's choice.
     void LoadSharesWithoutPackage();
+    // Keeps the shares standing as a case rate or package first takes them over, so that taken off
+    // again where no rates work the shares out, the claim shows what stood before it.
+    void rememberSharesBeforeSpread();
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
     void ShowPackageMask();
@@ -377,6 +380,13 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool caseRateFees_ = false;
     // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
     bool savedSpreadTakenOff_ = false;
+    // The shares as they stood before a case rate or package took them over in this opening.
+    struct SharesBeforeSpread {
+        std::array<QString, 4> insurer, patient;
+        std::array<ShareSource, 4> sources{};
+        std::array<std::pair<double, double>, 4> held{};
+    };
+    std::optional<SharesBeforeSpread> sharesBeforeSpread_;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;

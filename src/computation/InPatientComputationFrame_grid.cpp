@@ -356,7 +356,18 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
 }
 
+void InPatientComputationFrame::rememberSharesBeforeSpread() {
+    if (sharesBeforeSpread_) return;
+    SharesBeforeSpread before{{}, {}, shareSources_, heldShares_};
+    for (int r = 1; r <= 4; ++r) {
+        before.insurer[static_cast<std::size_t>(r - 1)] = cell(r, 2);
+        before.patient[static_cast<std::size_t>(r - 1)] = cell(r, 3);
+    }
+    sharesBeforeSpread_ = before;
+}
+
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
+    const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
     if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         // The case rate taken off after a slashing: the saved shares ask no more than it left
@@ -371,6 +382,19 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
     // step of this opening works them out so too, never showing that spread again.
     if (store::savedInsurerAmounts(idNum_)) savedSpreadTakenOff_ = true;
     for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
+    // Where the choices standing have no rates, nothing works the shares out: those that stood
+    // before the case rate or package took them over come back, held to what is eligible.
+    CeilingParams p;
+    if (before && !caseRates(selectedCaseOption(), true, p)) {
+        for (int r = 1; r <= 4; ++r) {
+            setCell(r, 2, before->insurer[static_cast<std::size_t>(r - 1)]);
+            setCell(r, 3, before->patient[static_cast<std::size_t>(r - 1)]);
+        }
+        shareSources_ = before->sources;
+        heldShares_ = before->held;
+        if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
+        return;
+    }
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 4);

@@ -60,6 +60,7 @@ void InPatientComputationFrame::resetState() {
     shownOnce_ = false;
     feesCapped_ = false;
     savedSpreadTakenOff_ = false;
+    sharesBeforeSpread_.reset();
     shareSources_.fill(ShareSource::Rates);
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();

@@ -255,6 +255,9 @@ class OutPatientComputationFrame : public QDialog,
     // The shares without a package: the saved computation's, or with none saved the rates' against
     // the eligible amounts, none of them the clerk's choice.
     void LoadSharesWithoutPackage();
+    // Keeps the shares standing as a case rate or package first takes them over, so that taken off
+    // again where no rates work the shares out, the claim shows what stood before it.
+    void rememberSharesBeforeSpread();
     bool ComputationExists(const QString& idNum);
     void ShowPackageMask();
     // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps), but for the
@@ -419,6 +422,13 @@ class OutPatientComputationFrame : public QDialog,
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 3> heldShares_{};
+    // The shares as they stood before a case rate or package took them over in this opening.
+    struct SharesBeforeSpread {
+        std::array<QString, 3> insurer, patient;
+        std::array<ShareSource, 3> sources{};
+        std::array<std::pair<double, double>, 3> held{};
+    };
+    std::optional<SharesBeforeSpread> sharesBeforeSpread_;
     // A member type without rates works nothing out: its shares are those that stood under it. They
     // are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
     // else changed, shows them again instead of what the other type's rates gave.

@@ -404,7 +404,7 @@ using Step = rc::state::Command<bool, Desk>;
 // Opens one of the two claims of the window's kind; the window open before closes unsaved. The
 // window shows what is stored.
 struct Open : Step {
-    int which = *rc::gen::inRange(0, 2);
+    int which = *testsupport::pick(0, 2);
     void run(const bool&, Desk& d) const override {
         d.open(d.claims[static_cast<std::size_t>(which)]);
         if (d.w != nullptr) d.checkShowsStored();
@@ -422,7 +422,7 @@ struct CloseUnsaved : Step {
 };
 
 struct CaseType : Step {
-    int option = *rc::gen::inRange(0, 4);
+    int option = *testsupport::pick(0, 4);
     void run(const bool&, Desk& d) const override {
         static const char* names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
         if (auto* o = d.control<QRadioButton>(names[option])) o->click();
@@ -438,7 +438,7 @@ QComboBox* packageList(Desk& d) {
 }
 
 struct Package : Step {
-    int index = *rc::gen::inRange(0, 8);
+    int index = *testsupport::pick(0, 8);
     void run(const bool&, Desk& d) const override {
         if (auto* list = packageList(d)) pickListRow(list, index % list->count());
         d.check();
@@ -448,7 +448,7 @@ struct Package : Step {
 
 // Another package picked, then the one the list showed before picked again.
 struct PackageTakenBack : Step {
-    int index = *rc::gen::inRange(0, 8);
+    int index = *testsupport::pick(0, 8);
     void run(const bool&, Desk& d) const override {
         auto* list = packageList(d);
         if (list == nullptr || list->currentIndex() < 0) return d.check();
@@ -470,7 +470,7 @@ struct PackageTakenBack : Step {
 };
 
 struct TypeShare : Step {
-    int row = *rc::gen::inRange(1, 5);
+    int row = *testsupport::pick(1, 5);
     QString amount = QString::fromLatin1(*rc::gen::element("0", "450", "1500", "2600", "99999"));
     void run(const bool&, Desk& d) const override {
         auto* grid = d.control<ui::EntryGrid>("geCompute");
@@ -502,7 +502,7 @@ struct TypeDoctorFee : Step {
 const char* const kClasses[] = {"optMinor", "optMedium", "optMajor"};
 
 struct OperationClass : Step {
-    int option = *rc::gen::inRange(0, 3);
+    int option = *testsupport::pick(0, 3);
     void run(const bool&, Desk& d) const override {
         if (auto* o = d.control<QRadioButton>(kClasses[option])) o->click();
         d.check();
@@ -512,7 +512,7 @@ struct OperationClass : Step {
 
 // Another operation class chosen, then the one chosen before.
 struct OperationClassTakenBack : Step {
-    int option = *rc::gen::inRange(0, 3);
+    int option = *testsupport::pick(0, 3);
     void run(const bool&, Desk& d) const override {
         QRadioButton* before = nullptr;
         for (const char* name : kClasses)
@@ -567,7 +567,7 @@ struct CreditMemoTakenBack : Step {
 // In the slashing window the clerk tags an item: one not cut is cut (less eligible), one cut
 // before is given back (more eligible).
 struct Slash : Step {
-    int item = *rc::gen::inRange(0, 6);
+    int item = *testsupport::pick(0, 6);
     bool refresh = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
     void run(const bool&, Desk& d) const override {
         d.slash(item, refresh);
@@ -582,7 +582,7 @@ struct Slash : Step {
 // The out-patient windows start the clerk's slashing over at each Slashing before a first
 // computation: the item tagged again is cut again, so nothing is given back to compare.
 struct SlashTakenBack : Step {
-    int item = *rc::gen::inRange(0, 6);
+    int item = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         if (!d.slash(-1)) return d.check();
         if (!d.inPatient() && !shared::SavedComputationExists(d.shown)) {
@@ -645,7 +645,7 @@ struct DaysTakenBack : Step {
 };
 
 struct MemberType : Step {
-    int index = *rc::gen::inRange(0, 6);
+    int index = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         auto* types = d.control<QComboBox>("cmbType");
         if (types != nullptr && types->count() > 0) pickListRow(types, index % types->count());
@@ -656,7 +656,7 @@ struct MemberType : Step {
 
 // Another member type picked, then the one the list showed before.
 struct MemberTypeTakenBack : Step {
-    int index = *rc::gen::inRange(0, 6);
+    int index = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         auto* types = d.control<QComboBox>("cmbType");
         if (types == nullptr || types->count() < 2 || types->currentIndex() < 0) return d.check();
@@ -798,8 +798,8 @@ Change changeOf(Desk& d, int kind, int arg) {
 // second time its figures are kept); where taking it back does not give the figures of before
 // (a typed share the rates do not know), nothing is compared.
 struct UnderTheMemo : Step {
-    int kind = *rc::gen::inRange(0, 6);
-    int arg = *rc::gen::inRange(0, 8);
+    int kind = *testsupport::pick(0, 6);
+    int arg = *testsupport::pick(0, 8);
     void run(const bool&, Desk& d) const override {
         auto* memo = d.control<QCheckBox>("chkCM");
         if (memo == nullptr || memo->isChecked()) return d.check();
@@ -1050,12 +1050,43 @@ TEST(OlderOrders, APackageTakenOffStaysOffThroughEveryRecomputeOfTheShares) {
     }
 }
 
+// Found in generated orders (ZURB, a claim not yet saved): under a case type without rates of its
+// own, a package picked and taken off again left the package's spread (0.3 of each bill) on a claim
+// with no package, since no rates replaced it. A change taken back gives the figures of before.
+TEST(OlderOrders, APackagePickedAndTakenOffUnderACaseTypeWithoutRatesGivesTheFiguresOfBefore) {
+    for (const int window : {1, 3}) {
+        SCOPED_TRACE(window);
+        testsupport::checkProperty(1, 1, [window] {
+            Desk d;
+            prepare(d, QStringLiteral("ZURB"), window, false);
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* catastrophic = d.control<QRadioButton>("optCatastrophic");
+            RC_ASSERT(catastrophic != nullptr || window == 3);
+            if (catastrophic != nullptr) catastrophic->click();
+            const QStringList before = figures(*d.w);
+            auto* list = packageList(d);
+            RC_ASSERT(list != nullptr);
+            pickListRow(list, 1);
+            RC_ASSERT(figures(*d.w) != before);
+            pickListRow(list, list->findText(QStringLiteral("NONE")));
+            d.check();
+            if (figures(*d.w) != before)
+                RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                            .arg(figures(*d.w).join(u' '), before.join(u' '))
+                            .toStdString());
+            d.close();
+        });
+    }
+}
+
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
     testsupport::checkProperty(60, 40, [] {
         const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB"));
-        const int window = *rc::gen::inRange(0, 4);
+        const int window = *testsupport::pick(0, 4);
         const bool slashes = *rc::gen::arbitrary<bool>();
         RC_TAG(site.isEmpty() ? std::string("DEMO") : site.toStdString(), window, slashes);
         walk(site, window, slashes);
