@@ -42,7 +42,9 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
 #include "shared/CaseRateAmounts.h"
+#include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/clsNewRates.h"
 #include "support/Property.h"
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
@@ -114,6 +116,8 @@ class Window {
     virtual QCheckBox* creditMemo() = 0;
     virtual QLineEdit* creditMemoNumber() = 0;
     virtual QComboBox* memberType() = 0;
+    // The case type option checked (ordinary, intensive, catastrophic, D), -1 none.
+    virtual int caseOption() const = 0;
     virtual std::array<int, 2> multipliers() const = 0;
     // The code each case rate is sent with and the amount its box shows.
     virtual std::array<QString, 2> codes() const = 0;
@@ -177,6 +181,12 @@ class WindowOf : public Window {
     QCheckBox* creditMemo() override { return w().chkCM; }
     QLineEdit* creditMemoNumber() override { return w().txtCM; }
     QComboBox* memberType() override { return w().cmbType; }
+    int caseOption() const override {
+        const QRadioButton* options[] = {w().optOrdinary, w().optIntensive, w().optCatastrophic, w().optD};
+        for (int k = 0; k < 4; ++k)
+            if (options[k] != nullptr && options[k]->isChecked()) return k;
+        return -1;
+    }
     std::array<int, 2> multipliers() const override {
         return {w().FirstProcMultiplier(), w().SecondProcMultiplier()};
     }
@@ -505,29 +515,59 @@ struct Sut {
                             .arg(*part, 0, 'f', 2)
                             .toStdString());
         }
-        // Without a case rate, drugs and others ask no more than the rates give them, under any case
-        // type and member type (a share the clerk typed is his choice, held by the checks above).
-        if (!window->caseRatesDriveGrid() && !typed && typedAndSaved.count(claim.idNum) == 0) {
-            const db::Recordset most =
-                db().query("SELECT max(ifnull(Drugs, 0)), max(ifnull(Others, 0)) FROM Medicare.tbMedNewRates");
-            for (int k = 0; k < 2; ++k) {
-                const int r = k + window->rows() - 2;
-                const double share = cellAmount(g->TextMatrix(r, 2)), ceiling = most.at(0, k).toDouble();
-                if (share > ceiling + 0.005)
-                    RC_FAIL(QStringLiteral("%1 without a case rate asks %2 of row %3, where the rates give at most "
-                                           "%4; rows %5")
-                                .arg(claim.idNum)
-                                .arg(share, 0, 'f', 2)
-                                .arg(r)
-                                .arg(ceiling, 0, 'f', 2)
-                                .arg(rowsShown())
-                                .toStdString());
-            }
-        }
+        // Without a case rate, drugs and others ask no more than the rates of the case type shown give
+        // them, for the member type the window computes under and the rates' date of the admission (a
+        // share the clerk typed is his choice, held by the checks above).
+        if (!window->caseRatesDriveGrid() && !typed && typedAndSaved.count(claim.idNum) == 0)
+            if (const auto ceilings = ratesCeilings())
+                for (int k = 0; k < 2; ++k) {
+                    const int r = k + window->rows() - 2;
+                    const double share = cellAmount(g->TextMatrix(r, 2)), ceiling = (*ceilings)[k];
+                    if (share > ceiling + 0.005)
+                        RC_FAIL(QStringLiteral("%1 without a case rate asks %2 of row %3, where the rates give "
+                                               "at most %4; rows %5")
+                                    .arg(claim.idNum)
+                                    .arg(share, 0, 'f', 2)
+                                    .arg(r)
+                                    .arg(ceiling, 0, 'f', 2)
+                                    .arg(rowsShown())
+                                    .toStdString());
+                }
         // No claim holds a second case rate without a first.
         RC_ASSERT(computation::caserates::holdsCaseRate(window->ids(0)->currentText()) ||
                   !computation::caserates::holdsCaseRate(window->ids(1)->currentText()));
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
+    }
+
+    // The drugs and others rates of the case type the window shows (none chosen: no ceiling), of the
+    // member type it computes under and of the rates' date of the admission; at ZURB an emergency
+    // claim may read the rates of the day, so the larger of the two dates' holds there.
+    std::optional<std::array<double, 2>> ratesCeilings() {
+        const int option = window->caseOption();
+        if (option < 0) return std::nullopt;
+        const QString letter = computation::caseTypeOfOption(option).letter;
+        const int picked = window->memberType()->currentIndex();
+        const QString stored =
+            db().query("SELECT ifnull(MemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?", {claim.idNum})
+                .at(0, 0)
+                .toText();
+        const QString admitted =
+            db().query(claim.outPatient ? "SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"
+                                        : "SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?",
+                       {claim.idNum})
+                .at(0, 0)
+                .toText();
+        QStringList dates{admitted};
+        if (shared::atSite("ZURB") && !claim.outPatient) dates << db().now().toString(Qt::ISODate);
+        std::optional<std::array<double, 2>> most;
+        for (const QString& date : dates) {
+            QString memberType = picked >= 0 ? QString::number(picked + 1) : stored;
+            shared::clsNewRates rates(db());
+            if (!rates.LoadNewRates(letter, memberType, shared::GetRatesAppliedDate(db(), date))) continue;
+            most = std::array<double, 2>{std::max(most ? (*most)[0] : 0.0, rates.DrugRates()),
+                                         std::max(most ? (*most)[1] : 0.0, rates.OtherRates())};
+        }
+        return most;
     }
 
     // The case rates the window now holds and what the clerk did that they are spread by.
@@ -792,8 +832,8 @@ using Step = rc::state::Command<bool, Sut>;
 
 // Picks the entry at `at` of what a case rate's list shows, as the clerk's click does.
 struct PickInList : Step {
-    int slot = *rc::gen::inRange(0, 2);
-    int at = *rc::gen::inRange(0, 60);
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 60);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
@@ -811,9 +851,9 @@ struct PickInList : Step {
 // repeat, or where it may not: the box is disabled then) and presses Select, or Cancel where the
 // choice is refused.
 struct LookUp : Step {
-    int slot = *rc::gen::inRange(0, 2);
-    int at = *rc::gen::inRange(0, 40);
-    int times = *rc::gen::inRange(1, 4);
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 40);
+    int times = *testsupport::pick(1, 4);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
@@ -837,7 +877,7 @@ struct LookUp : Step {
 
 // Clicks into the grid and leaves it; with `retype`, types a Medicare share over as it stands.
 struct IntoTheGrid : Step {
-    int row = *rc::gen::inRange(1, 5);
+    int row = *testsupport::pick(1, 5);
     bool retype = *rc::gen::arbitrary<bool>();
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
@@ -869,8 +909,8 @@ struct IntoTheGrid : Step {
 
 // Changes the member type, the days or the operation class (what the window has of them).
 struct CaseType : Step {
-    int what = *rc::gen::inRange(0, 3);
-    int at = *rc::gen::inRange(0, 8);
+    int what = *testsupport::pick(0, 3);
+    int at = *testsupport::pick(0, 8);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
@@ -912,7 +952,7 @@ struct CreditMemo : Step {
 // slashing cut it before; with `refresh`, Refresh is ticked first (the clerk's copy is made again
 // from the bill).
 struct Slash : Step {
-    int at = *rc::gen::inRange(0, 6);
+    int at = *testsupport::pick(0, 6);
     bool refresh = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
@@ -933,8 +973,8 @@ struct Slash : Step {
 // Types a share into a row of the grid where it takes one: a part of the row's bill (up to more
 // than the whole bill).
 struct TypeShare : Step {
-    int row = *rc::gen::inRange(1, 5);
-    int tenths = *rc::gen::inRange(0, 13);
+    int row = *testsupport::pick(1, 5);
+    int tenths = *testsupport::pick(0, 13);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
@@ -978,7 +1018,7 @@ struct Save : Step {
 // With `bySaver`, the clerk who saved its computation opens it (where he signs in here), else
 // the billing clerk.
 struct CloseAndOpen : Step {
-    int at = *rc::gen::inRange(0, 1000);
+    int at = *testsupport::pick(0, 1000);
     bool bySaver = *rc::gen::arbitrary<bool>();
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
@@ -1002,10 +1042,10 @@ struct CloseAndOpen : Step {
 // then takes the row of that code the list now shows (typing `times` where it may repeat) and
 // presses Select, or Cancel where nothing fits or the choice is refused.
 struct SearchLookUp : Step {
-    int slot = *rc::gen::inRange(0, 2);
-    int at = *rc::gen::inRange(0, 40);
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 40);
     bool partly = *rc::gen::arbitrary<bool>();
-    int times = *rc::gen::inRange(1, 4);
+    int times = *testsupport::pick(1, 4);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
@@ -1120,7 +1160,7 @@ void holdInEveryOrder(const char* site, int ciCount) {
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
     testsupport::checkProperty(ciCount, 20, [&] {
-        const int first = *rc::gen::inRange(0, 1000);
+        const int first = *testsupport::pick(0, 1000);
         s.close();
         asMade.restore();
         s.signInAs(QStringLiteral("CLERK1"));
