@@ -172,6 +172,7 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, true, p)) return;
+    if (orByGeneralBands_) p.orRatesCount = std::max(p.orRatesCount, 1);
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
     p.caseTypeChosen = option >= 0;
     p.band = option < 0 ? 1 : option + 1;
@@ -395,7 +396,12 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
         if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
         return;
     }
+    // A member type without operation-room bands of its own leaves that row as it stands, which
+    // here is the spread just taken off: the general bands work it out instead, as they do where
+    // the case rate is taken off before the member type is changed.
+    orByGeneralBands_ = true;
     LoadTempAmounts(false);
+    orByGeneralBands_ = false;
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 4);
     holdOperationClass();

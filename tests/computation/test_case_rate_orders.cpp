@@ -1749,6 +1749,58 @@ TEST(CaseRateOrders, ACaseRateTakenOffStaysOffThroughEveryRecomputeOfTheShares) 
     }
 }
 
+// The same road with the member type changed while the case rate still holds: where the type has no
+// operation-room bands of its own the rates leave that row as it stands, and "NONE" then showed and
+// stored the case rate's O.R. spread (1000073: 14,112.00), where "NONE" before the type gives the
+// bands' figure. Both orders store the same, and not the spread.
+TEST(CaseRateOrders, ACaseRateTakenOffAfterAMemberTypeStoresWhatTheOtherOrderStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000073"), false};
+    const auto stored = [&] {
+        return s.db()
+            .query("SELECT printf('%s %.2f %.2f %.2f %.2f', ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, "
+                   "MedOR) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                   {claim.idNum})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    const double spreadOR = s.db()
+                                .query("SELECT MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum})
+                                .at(0, 0)
+                                .toDouble();
+    std::array<std::string, 2> byOrder;
+    for (const bool typeFirst : {true, false}) {
+        SCOPED_TRACE(typeFirst ? "member type, then NONE" : "NONE, then member type");
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->caseRatesDriveGrid());
+        QComboBox* type = s.window->memberType();
+        ASSERT_GT(type->count(), 3);
+        const int other = (type->currentIndex() + 3) % type->count();
+        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+        ASSERT_GE(none, 0);
+        for (int step = 0; step < 2; ++step)
+            if ((step == 0) == typeFirst) {
+                type->setCurrentIndex(other);
+            } else {
+                s.window->names(0)->setCurrentIndex(none);
+                emit s.window->names(0)->activated(none);
+            }
+        EXPECT_GT(std::abs(cellAmount(s.window->grid()->TextMatrix(4, 2)) - spreadOR), 0.005) << s.rowsShown().toStdString();
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        byOrder[typeFirst ? 0 : 1] = stored();
+    }
+    EXPECT_EQ(byOrder[0], byOrder[1]);
+}
+
 // What a claim's credit memo records, as text; empty where it has none.
 QString storedMemo(db::Connection& c, const QString& idNum) {
     const db::Recordset m = c.query(
