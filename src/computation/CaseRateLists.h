@@ -124,6 +124,7 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");
     if (windowHoldsCaseRate({w->cmbPackageID[0], w->cmbPackageID[1]})) {
+        w->rememberSharesBeforeSpread();
         if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
         if (fromLookUp && qel)
             w->ZeroInsurerShare();

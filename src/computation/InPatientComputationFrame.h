@@ -189,6 +189,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The shares without a package: the saved computation's, or with none saved the rates' against
     // the eligible amounts, none of them the clerk's choice.
     void LoadSharesWithoutPackage();
+    // Keeps the shares standing as a case rate or package first takes them over, so that taken off
+    // again where no rates work the shares out, the claim shows what stood before it.
+    void rememberSharesBeforeSpread();
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
     void ShowPackageMask();
@@ -215,6 +218,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The shares are not the rates' (case rates, or a package whose spread stands): a change of days
     // or member type works none out again.
     bool sharesOutsideTheRates() const;
+    // The saved shares shown by a later step are still the claim's own: not so once the clerk took
+    // off, in this opening, the case rate or package they were saved under, while none holds.
+    bool savedSharesStillTheClaims() const;
     // The clerk took the credit memo back (unticked it).
     void takeBackCreditMemo();
     // A step the clerk takes while a credit memo stands works on the shares as they would stand
@@ -375,6 +381,18 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool shownOnce_ = false;
     // The doctors' fees shown are a case rate's fee part spread (saved under one, or picked since).
     bool caseRateFees_ = false;
+    // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
+    bool savedSpreadTakenOff_ = false;
+    // The shares as they stood before a case rate or package took them over in this opening.
+    struct SharesBeforeSpread {
+        std::array<QString, 4> insurer, patient;
+        std::array<ShareSource, 4> sources{};
+        std::array<std::pair<double, double>, 4> held{};
+    };
+    std::optional<SharesBeforeSpread> sharesBeforeSpread_;
+    // Set while a case rate or package taken off gives way to the rates: the O.R. row it filled is
+    // worked out by the insurer's general bands even where the member type has none of its own.
+    bool orByGeneralBands_ = false;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;

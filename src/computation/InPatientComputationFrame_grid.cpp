@@ -90,10 +90,18 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
-    if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
+    const bool saved = shared::ClaimRecord().Charges.SavedComputation.Load(idNum_);
+    if (saved && savedSharesStillTheClaims()) {
         fresh = window::showSavedOrCompute(
             type.letter, type.name, strSavedCaseType, blnStoredAmountsShown,
             [this] { LoadTempActualAmount(); }, [this, roomOnly] { LoadTempAmounts(roomOnly); });
+        blnHasStoredAmounts = true;
+    } else if (saved) {
+        // The saved shares are the spread of a case rate or package the clerk took off: the
+        // claim's shares are the rates' for the choices standing, as a window opened afresh with
+        // those choices gives them.
+        LoadTempAmounts(roomOnly);
+        fresh = true;
         blnHasStoredAmounts = true;
     } else {
         if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);
@@ -164,6 +172,7 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, true, p)) return;
+    if (orByGeneralBands_) p.orRatesCount = std::max(p.orRatesCount, 1);
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
     p.caseTypeChosen = option >= 0;
     p.band = option < 0 ? 1 : option + 1;
@@ -348,7 +357,18 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
 }
 
+void InPatientComputationFrame::rememberSharesBeforeSpread() {
+    if (sharesBeforeSpread_) return;
+    SharesBeforeSpread before{{}, {}, shareSources_, heldShares_};
+    for (int r = 1; r <= 4; ++r) {
+        before.insurer[static_cast<std::size_t>(r - 1)] = cell(r, 2);
+        before.patient[static_cast<std::size_t>(r - 1)] = cell(r, 3);
+    }
+    sharesBeforeSpread_ = before;
+}
+
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
+    const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
     if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         // The case rate taken off after a slashing: the saved shares ask no more than it left
@@ -359,9 +379,29 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
     }
     // Nothing saved, or saved under a package whose spread the saved shares are: what a package
     // spread (into the eligible column too) is taken off, and the shares are the rates' against
-    // what is eligible, as the window opened them, with the operation class chosen.
+    // what is eligible, as the window opened them, with the operation class chosen. Every later
+    // step of this opening works them out so too, never showing that spread again.
+    if (store::savedInsurerAmounts(idNum_)) savedSpreadTakenOff_ = true;
     for (int r = 1; r <= 4; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r)));
+    // Where the choices standing have no rates, nothing works the shares out: those that stood
+    // before the case rate or package took them over come back, held to what is eligible.
+    CeilingParams p;
+    if (before && !caseRates(selectedCaseOption(), true, p)) {
+        for (int r = 1; r <= 4; ++r) {
+            setCell(r, 2, before->insurer[static_cast<std::size_t>(r - 1)]);
+            setCell(r, 3, before->patient[static_cast<std::size_t>(r - 1)]);
+        }
+        shareSources_ = before->sources;
+        heldShares_ = before->held;
+        if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
+        return;
+    }
+    // A member type without operation-room bands of its own leaves that row as it stands, which
+    // here is the spread just taken off: the general bands work it out instead, as they do where
+    // the case rate is taken off before the member type is changed.
+    orByGeneralBands_ = true;
     LoadTempAmounts(false);
+    orByGeneralBands_ = false;
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 4);
     holdOperationClass();
@@ -436,6 +476,10 @@ void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0
 // the rates do not give them.
 bool InPatientComputationFrame::sharesOutsideTheRates() const {
     return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+}
+
+bool InPatientComputationFrame::savedSharesStillTheClaims() const {
+    return !savedSpreadTakenOff_ || sharesOutsideTheRates() || !store::savedUnderPackage(idNum_);
 }
 
 void InPatientComputationFrame::txtDays_Change() {

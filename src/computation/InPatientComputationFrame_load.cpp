@@ -59,6 +59,8 @@ void InPatientComputationFrame::resetState() {
     erMode_ = false;
     shownOnce_ = false;
     feesCapped_ = false;
+    savedSpreadTakenOff_ = false;
+    sharesBeforeSpread_.reset();
     shareSources_.fill(ShareSource::Rates);
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();

@@ -50,6 +50,8 @@ struct OutPatientWindowState {
     bool SavedCataract = false;
     bool HbpsShown = false;
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
+    // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
+    bool SavedSpreadTakenOff = false;
 };
 
 // "Automatic Computation (Out-Patient)": what every generation of the out-patient computation
@@ -223,6 +225,9 @@ class OutPatientComputationFrame : public QDialog,
     // A claim whose case rates drive the grid keeps their share whatever the member type: the
     // ordinary rates do not apply to it.
     virtual bool caseRatesDriveGrid() const { return false; }
+    // The saved shares shown by a later step are still the claim's own: not so once the clerk took
+    // off, in this opening, the case rate or package they were saved under, while none holds.
+    bool savedSharesStillTheClaims() const;
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
@@ -253,6 +258,9 @@ class OutPatientComputationFrame : public QDialog,
     // The shares without a package: the saved computation's, or with none saved the rates' against
     // the eligible amounts, none of them the clerk's choice.
     void LoadSharesWithoutPackage();
+    // Keeps the shares standing as a case rate or package first takes them over, so that taken off
+    // again where no rates work the shares out, the claim shows what stood before it.
+    void rememberSharesBeforeSpread();
     bool ComputationExists(const QString& idNum);
     void ShowPackageMask();
     // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps), but for the
@@ -417,6 +425,13 @@ class OutPatientComputationFrame : public QDialog,
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 3> heldShares_{};
+    // The shares as they stood before a case rate or package took them over in this opening.
+    struct SharesBeforeSpread {
+        std::array<QString, 3> insurer, patient;
+        std::array<ShareSource, 3> sources{};
+        std::array<std::pair<double, double>, 3> held{};
+    };
+    std::optional<SharesBeforeSpread> sharesBeforeSpread_;
     // A member type without rates works nothing out: its shares are those that stood under it. They
     // are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
     // else changed, shows them again instead of what the other type's rates gave.

@@ -73,10 +73,18 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     const CaseType type = caseTypeOfOption(selectedCaseOption());
     geCompute->setCol(1);
     bool fresh = false;
-    if (shared::ClaimRecord().Charges.SavedComputation.Load(idNum_)) {
+    const bool saved = shared::ClaimRecord().Charges.SavedComputation.Load(idNum_);
+    if (saved && savedSharesStillTheClaims()) {
         fresh = window::showSavedOrCompute(
             type.letter, type.name, SavedCaseType, FirstCaseTypePending, [this] { LoadTempActualAmount(); },
             [this, roomOnly] { LoadTempAmounts(roomOnly); });
+        HasSavedComputation = true;
+    } else if (saved) {
+        // The saved shares are the spread of a case rate or package the clerk took off: the
+        // registration's shares are the rates' for the choices standing, as a window opened
+        // afresh with those choices gives them.
+        LoadTempAmounts(roomOnly);
+        fresh = true;
         HasSavedComputation = true;
     } else {
         LoadTempAmounts(roomOnly);
@@ -288,6 +296,12 @@ void OutPatientComputationFrame::geCompute_ValueChanged() {
         for (int r = 1; r <= 3; ++r) total += cellAmount(cell(r, c));
         setCell(4, c, shared::formatNumber(total, kTotalMask));
     }
+}
+
+bool OutPatientComputationFrame::savedSharesStillTheClaims() const {
+    return !SavedSpreadTakenOff || caseRatesDriveGrid() ||
+           caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_) ||
+           !store::savedUnderPackage(idNum_);
 }
 
 bool OutPatientComputationFrame::creditMemoStands() const {

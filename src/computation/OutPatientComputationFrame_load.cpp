@@ -54,6 +54,7 @@ void OutPatientComputationFrame::resetState() {
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
     memoTaken_ = {};
+    sharesBeforeSpread_.reset();
 }
 
 bool OutPatientComputationFrame::Open() {

@@ -100,7 +100,18 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
 }
 
+void OutPatientComputationFrame::rememberSharesBeforeSpread() {
+    if (sharesBeforeSpread_) return;
+    SharesBeforeSpread before{{}, {}, shareSources_, heldShares_};
+    for (int r = 1; r <= 3; ++r) {
+        before.insurer[static_cast<std::size_t>(r - 1)] = cell(r, 2);
+        before.patient[static_cast<std::size_t>(r - 1)] = cell(r, 3);
+    }
+    sharesBeforeSpread_ = before;
+}
+
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {
+    const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
     if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         // The case rate taken off after a slashing: the saved shares ask no more than it left
@@ -110,8 +121,22 @@ void OutPatientComputationFrame::LoadSharesWithoutPackage() {
         return;
     }
     // Nothing saved, or saved under a package whose spread the saved shares are: what a package spread (into the eligible column too) is taken off, and the
-    // shares are the rates' against what is eligible, as the window opened them.
+    // shares are the rates' against what is eligible, as the window opened them. Every later step
+    // of this opening works them out so too, never showing that spread again.
+    if (store::savedInsurerAmounts(idNum_)) SavedSpreadTakenOff = true;
     for (int r = 1; r <= 3; ++r) setCell(r, 4, window::eligibleAmount(idNum_, QString::number(r + 1)));
+    // Where the choices standing have no rates, nothing works the shares out: those that stood
+    // before the case rate or package took them over come back, held to what is eligible.
+    if (before && !selectRates()) {
+        for (int r = 1; r <= 3; ++r) {
+            setCell(r, 2, before->insurer[static_cast<std::size_t>(r - 1)]);
+            setCell(r, 3, before->patient[static_cast<std::size_t>(r - 1)]);
+        }
+        shareSources_ = before->sources;
+        heldShares_ = before->held;
+        if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
+        return;
+    }
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 3);

@@ -39,6 +39,7 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     if (caserates::admittedAfterBenefits(w->IdNum())) {
         const bool qel = !caserates::packageSpreadsShare();
         if (caserates::holdsCaseRate(w->cmbPackageID[0]->currentText())) {
+            w->rememberSharesBeforeSpread();
             w->fraCompute[0]->setEnabled(false);
             if (qel)
                 qelClear();

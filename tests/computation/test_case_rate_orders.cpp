@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -43,7 +45,9 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
 #include "shared/CaseRateAmounts.h"
+#include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
+#include "shared/clsNewRates.h"
 #include "support/Property.h"
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
@@ -115,6 +119,8 @@ class Window {
     virtual QCheckBox* creditMemo() = 0;
     virtual QLineEdit* creditMemoNumber() = 0;
     virtual QComboBox* memberType() = 0;
+    // The case type option checked (ordinary, intensive, catastrophic, D), -1 none.
+    virtual int caseOption() const = 0;
     virtual std::array<int, 2> multipliers() const = 0;
     // The code each case rate is sent with and the amount its box shows.
     virtual std::array<QString, 2> codes() const = 0;
@@ -123,6 +129,7 @@ class Window {
     // Whether the window's Cataract option shows "Yes".
     virtual bool cataract() const = 0;
     // The in-patient window's days and operation class; none out-patient.
+    virtual QLineEdit* days() { return nullptr; }
     virtual QToolButton* daysUp() { return nullptr; }
     virtual QToolButton* daysDown() { return nullptr; }
     virtual QRadioButton* operation(int) { return nullptr; }
@@ -177,6 +184,12 @@ class WindowOf : public Window {
     QCheckBox* creditMemo() override { return w().chkCM; }
     QLineEdit* creditMemoNumber() override { return w().txtCM; }
     QComboBox* memberType() override { return w().cmbType; }
+    int caseOption() const override {
+        const QRadioButton* options[] = {w().optOrdinary, w().optIntensive, w().optCatastrophic, w().optD};
+        for (int k = 0; k < 4; ++k)
+            if (options[k] != nullptr && options[k]->isChecked()) return k;
+        return -1;
+    }
     std::array<int, 2> multipliers() const override {
         return {w().FirstProcMultiplier(), w().SecondProcMultiplier()};
     }
@@ -186,6 +199,10 @@ class WindowOf : public Window {
     }
     bool caseRatesDriveGrid() const override { return w().caseRatesDriveGrid(); }
     bool cataract() const override { return w().optCataract[0]->isChecked(); }
+    QLineEdit* days() override {
+        if constexpr (inPatient) return w().txtDays;
+        return nullptr;
+    }
     QToolButton* daysUp() override {
         if constexpr (inPatient) return w().UpDownUp;
         return nullptr;
@@ -317,12 +334,93 @@ struct Sut {
     // Claims whose stored computation holds a share a clerk typed and saved, in any opening: the
     // saves after it keep that share (an untouched save stores nothing new), and no pick gives it.
     std::set<QString> typedAndSaved;
+    // This sequence's saves and slashings, by claim, and beside each claim opened an untouched copy
+    // of it as the sequence found it, for a fresh window given only the final choices.
+    std::map<QString, int> saves;
+    // The slashings of this sequence by claim (the item tagged, Refresh ticked first), and the
+    // claims another clerk than the one who saves them slashed.
+    struct Slashing {
+        int at = 0;
+        bool refresh = false;
+        QString by;
+    };
+    std::map<QString, std::vector<Slashing>> slashings;
+    std::map<QString, QString> copies;
+    bool copying = false;  // the generated orders copy the claims they open; the named cases not
+    int freshCompared = 0;  // saves held to a fresh window on the claim's copy
+    // The operation class the clerk clicked in this opening (-1 none).
+    int classClicked = -1;
+    // What copies a claim's rows, table by table, under another number.
+    QStringList copyStatements;
 
     db::Connection& db() { return demo->db(); }
+
+    // A new sequence: nothing saved, slashed or copied yet.
+    void startSequence() {
+        typedAndSaved.clear();
+        keptAnothersSpread.clear();
+        saves.clear();
+        slashings.clear();
+        copies.clear();
+    }
+
+    // Every row the claim has in every table, copied under an unused number of the same form, in
+    // one transaction.
+    void copyClaim(const QString& idNum) {
+        if (copyStatements.empty()) {
+            const db::Recordset bases = db().query(QStringLiteral("PRAGMA database_list"));
+            for (int b = 0; b < bases.recordCount(); ++b) {
+                const QString base = bases.at(b, QStringLiteral("name")).toText();
+                if (base == QLatin1String("temp")) continue;
+                const db::Recordset rs = db().query(
+                    QStringLiteral("SELECT m.name FROM \"%1\".sqlite_schema m WHERE m.type = 'table' AND EXISTS "
+                                   "(SELECT 1 FROM pragma_table_info(m.name, ?) WHERE lower(name) = 'idnum') ORDER BY "
+                                   "m.name")
+                        .arg(base),
+                    {base});
+                for (int r = 0; r < rs.recordCount(); ++r) {
+                    const QString table = rs.at(r, 0).toText();
+                    const db::Recordset columns = db().query(
+                        QStringLiteral("SELECT name, pk, upper(type) FROM pragma_table_info(?, ?)"), {table, base});
+                    QStringList names, values;
+                    for (int c = 0; c < columns.recordCount(); ++c) {
+                        const QString name = columns.at(c, 0).toText();
+                        if (columns.at(c, 1).toInt() == 1 && columns.at(c, 2).toText() == QLatin1String("INTEGER"))
+                            continue;
+                        names << QStringLiteral("\"%1\"").arg(name);
+                        values << (name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0 ? QStringLiteral("?1")
+                                                                                                 : names.last());
+                    }
+                    copyStatements << QStringLiteral("INSERT INTO \"%1\".\"%2\" (%3) SELECT %4 FROM \"%1\".\"%2\" "
+                                                     "WHERE IDNum = ?2")
+                                          .arg(base, table, names.join(u','), values.join(u','));
+                }
+            }
+        }
+        QString copy;
+        for (const QChar first : QStringLiteral("6432")) {
+            const QString candidate = first + idNum.mid(1);
+            if (db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT 1 FROM "
+                           "Patient_Data.tbPatient WHERE IDNum = ?1 UNION ALL SELECT 1 FROM Patient_Data.tbOutPatient "
+                           "WHERE IDNum = ?1",
+                           {candidate})
+                    .isEmpty()) {
+                copy = candidate;
+                break;
+            }
+        }
+        if (copy.isEmpty()) return;
+        db::Transaction t(db());
+        for (const QString& statement : copyStatements) db().execute(statement, {copy, idNum});
+        t.commit();
+        copies[idNum] = copy;
+    }
 
     void open(const Claim& c) {
         claim = c;
         window = c.outPatient ? out.get() : in.get();
+        if (copying && copies.count(c.idNum) == 0 && saves.count(c.idNum) == 0) copyClaim(c.idNum);
+        classClicked = -1;
         storedAtOpening = storedComputation(db(), c.idNum);
         othersAtOpening = otherClaims(db(), c.idNum);
         slashed = typed = false;
@@ -420,10 +518,59 @@ struct Sut {
                             .arg(*part, 0, 'f', 2)
                             .toStdString());
         }
+        // Without a case rate, drugs and others ask no more than the rates of the case type shown give
+        // them, for the member type the window computes under and the rates' date of the admission (a
+        // share the clerk typed is his choice, held by the checks above).
+        if (!window->caseRatesDriveGrid() && !typed && typedAndSaved.count(claim.idNum) == 0)
+            if (const auto ceilings = ratesCeilings())
+                for (int k = 0; k < 2; ++k) {
+                    const int r = k + window->rows() - 2;
+                    const double share = cellAmount(g->TextMatrix(r, 2)), ceiling = (*ceilings)[k];
+                    if (share > ceiling + 0.005)
+                        RC_FAIL(QStringLiteral("%1 without a case rate asks %2 of row %3, where the rates give "
+                                               "at most %4; rows %5")
+                                    .arg(claim.idNum)
+                                    .arg(share, 0, 'f', 2)
+                                    .arg(r)
+                                    .arg(ceiling, 0, 'f', 2)
+                                    .arg(rowsShown())
+                                    .toStdString());
+                }
         // No claim holds a second case rate without a first.
         RC_ASSERT(computation::caserates::holdsCaseRate(window->ids(0)->currentText()) ||
                   !computation::caserates::holdsCaseRate(window->ids(1)->currentText()));
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
+    }
+
+    // The drugs and others rates of the case type the window shows (none chosen: no ceiling), of the
+    // member type it computes under and of the rates' date of the admission; at ZURB an emergency
+    // claim may read the rates of the day, so the larger of the two dates' holds there.
+    std::optional<std::array<double, 2>> ratesCeilings() {
+        const int option = window->caseOption();
+        if (option < 0) return std::nullopt;
+        const QString letter = computation::caseTypeOfOption(option).letter;
+        const int picked = window->memberType()->currentIndex();
+        const QString stored =
+            db().query("SELECT ifnull(MemberType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?", {claim.idNum})
+                .at(0, 0)
+                .toText();
+        const QString admitted =
+            db().query(claim.outPatient ? "SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?"
+                                        : "SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?",
+                       {claim.idNum})
+                .at(0, 0)
+                .toText();
+        QStringList dates{admitted};
+        if (shared::atSite("ZURB") && !claim.outPatient) dates << db().now().toString(Qt::ISODate);
+        std::optional<std::array<double, 2>> most;
+        for (const QString& date : dates) {
+            QString memberType = picked >= 0 ? QString::number(picked + 1) : stored;
+            shared::clsNewRates rates(db());
+            if (!rates.LoadNewRates(letter, memberType, shared::GetRatesAppliedDate(db(), date))) continue;
+            most = std::array<double, 2>{std::max(most ? (*most)[0] : 0.0, rates.DrugRates()),
+                                         std::max(most ? (*most)[1] : 0.0, rates.OtherRates())};
+        }
+        return most;
     }
 
     // The case rates the window now holds and what the clerk did that they are spread by.
@@ -434,6 +581,9 @@ struct Sut {
         bool credited = false;
         bool typed = false;
         bool sameSlashing = true;
+        int memberType = -1;
+        QString days;
+        int operationClass = -1;
     };
     Choices choices() const {
         return {{window->ids(0)->currentText().trimmed(), window->ids(1)->currentText().trimmed()},
@@ -441,7 +591,10 @@ struct Sut {
                 slashed,
                 window->creditMemo()->isChecked(),
                 typed,
-                sameSlashing};
+                sameSlashing,
+                window->memberType()->currentIndex(),
+                window->days() ? window->days()->text() : QString(),
+                classClicked};
     }
     // Claims whose stored figures a clerk's save kept from another clerk's slashing.
     std::set<QString> keptAnothersSpread;
@@ -476,43 +629,88 @@ struct Sut {
         return window->ids(slot)->currentText().trimmed() == id && window->multipliers()[slot] == times;
     }
 
-    // A fresh opening given only the final case-rate choices (each picked once, the clerk's
-    // slashing run again as it stands) stores what the walk stored: nothing of a step taken back
-    // stays in the figures. A share the clerk typed is a choice no pick gives back, in this opening
-    // or saved in an earlier one (a later save rightly keeps it): such a walk is held by the other
-    // checks.
-    // The claim stored without a case rate (taken off, or never chosen) is held the same way: a
-    // case rate picked and taken off again leaves what was stored.
+    // A fresh window on the claim's untouched copy (the claim as this sequence found it), given
+    // only the final choices (member type, days, operation class, case rates with their
+    // repetitions, the clerk's slashings of the sequence worked again in its slashing window, credit
+    // memo), stores what the walk stored, shares and doctors' fees: nothing of a step taken back
+    // stays in the figures. Held at a claim's first save in the sequence (a later opening shows the
+    // saved figures, which the copy has not), where one clerk slashed it. A share the clerk typed is
+    // a choice no pick gives back, in this opening or saved in an earlier one (a later save rightly
+    // keeps it): such a walk is held by the other checks.
     void checkFresh(const Choices& c, const QString& stored) {
         if (!c.sameSlashing) keptAnothersSpread.insert(claim.idNum);
-        if (!window || c.typed || typedAndSaved.count(claim.idNum) > 0 || keptAnothersSpread.count(claim.idNum) > 0)
+        if (!window || c.typed || typedAndSaved.count(claim.idNum) > 0 || keptAnothersSpread.count(claim.idNum) > 0 ||
+            saves[claim.idNum] != 1 || copies.count(claim.idNum) == 0)
             return;
-        const int none = window->names(0)->findText(QStringLiteral("NONE"));
-        if (none < 0 || !window->names(0)->isEnabled()) return;
-        if (!caserates::holdsCaseRate(c.ids[0])) {
-            QComboBox* list = window->names(0);
-            int k = 0;
-            while (k < list->count() && !caserates::holdsCaseRate(window->ids(0)->itemText(k))) ++k;
-            if (k == list->count()) return;
-            list->setCurrentIndex(k);
-            emit list->activated(k);
+        const std::vector<Slashing> cuts = slashings[claim.idNum];
+        for (const Slashing& cut : cuts)
+            if (cut.by != signedIn) return;
+        const QString fees = storedFees(db(), claim.idNum);
+        const Claim walked = claim;
+        close();
+        window = walked.outPatient ? out.get() : in.get();
+        const QString copy = copies[walked.idNum];
+        RC_ASSERT(window->open(copy));
+        const auto reopenWalked = [&] {
+            close();
+            open(walked);
+        };
+        if (c.memberType >= 0 && window->memberType()->isEnabled() && window->memberType()->currentIndex() != c.memberType)
+            window->memberType()->setCurrentIndex(c.memberType);
+        if (QLineEdit* days = window->days())
+            for (int n = 0; n < 60 && days->text() != c.days; ++n) {
+                const bool up = days->text().toInt() < c.days.toInt();
+                QToolButton* b = up ? window->daysUp() : window->daysDown();
+                if (!b || !b->isEnabled()) break;
+                b->click();
+            }
+        if (c.operationClass >= 0)
+            if (QRadioButton* o = window->operation(c.operationClass); o && o->isEnabled() && o->isVisible())
+                o->click();
+        const bool shown = window->ids(0)->currentText().trimmed() == c.ids[0] &&
+                           window->ids(1)->currentText().trimmed() == c.ids[1] &&
+                           (!caserates::holdsCaseRate(c.ids[0]) || window->multipliers()[0] == c.times[0]) &&
+                           (!caserates::holdsCaseRate(c.ids[1]) || window->multipliers()[1] == c.times[1]);
+        if (!shown) {
+            const int none = window->names(0)->findText(QStringLiteral("NONE"));
+            if (none < 0 || !window->names(0)->isEnabled()) return reopenWalked();
+            window->names(0)->setCurrentIndex(none);
+            emit window->names(0)->activated(none);
+            if (caserates::holdsCaseRate(c.ids[0]) && !pick(0, c.ids[0], c.times[0])) return reopenWalked();
+            if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return reopenWalked();
         }
-        window->names(0)->setCurrentIndex(none);
-        emit window->names(0)->activated(none);
-        if (caserates::holdsCaseRate(c.ids[0]) && !pick(0, c.ids[0], c.times[0])) return;
-        if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return;
-        if (c.slashed && !clerk.hands.tag(window->slashing(), -1)) return;
-        if (!window->save()->isEnabled()) return;
+        for (const Slashing& cut : cuts) {
+            if (!window->slashing()->isEnabled()) return reopenWalked();
+            QCheckBox* again = window->refresh();
+            if (cut.refresh && again->isVisible() && again->isEnabled() && !again->isChecked()) again->click();
+            if (!clerk.hands.tag(window->slashing(), cut.at)) return reopenWalked();
+        }
+        QCheckBox* memo = window->creditMemo();
+        if (memo->isChecked() != c.credited) {
+            if (!memo->isVisible() || !memo->isEnabled()) return reopenWalked();
+            memo->click();
+            if (memo->isChecked() && window->creditMemoNumber()->text().isEmpty())
+                window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        }
+        if (!window->save()->isEnabled()) return reopenWalked();
         window->save()->click();
         QApplication::processEvents();
-        if (!window->saved()) return;
-        const QString fresh = storedComputation(db(), claim.idNum);
-        if (fresh != stored)
-            RC_FAIL(QStringLiteral("%1 was stored as %2; a fresh window given its final choices stores %3")
-                        .arg(claim.idNum, stored, fresh)
+        if (!window->saved()) return reopenWalked();
+        const QString fresh = storedComputation(db(), copy);
+        const QString freshFees = storedFees(db(), copy);
+        // Each doctor's fee, whatever order the rows were written in.
+        const auto byDoctor = [](const QString& text) {
+            QStringList each = text.split(u' ', Qt::SkipEmptyParts);
+            each.sort();
+            return each;
+        };
+        ++freshCompared;
+        if (fresh != stored || byDoctor(freshFees) != byDoctor(fees))
+            RC_FAIL(QStringLiteral("%1 was stored as %2, doctors' fees %3; a fresh window on its untouched copy "
+                                   "given its final choices stores %4, doctors' fees %5")
+                        .arg(walked.idNum, stored, fees, fresh, freshFees)
                         .toStdString());
-        close();
-        open(claim);
+        reopenWalked();
     }
 
     // The window opened again shows the case rates, their codes, repetitions and amounts and the
@@ -637,8 +835,8 @@ using Step = rc::state::Command<bool, Sut>;
 
 // Picks the entry at `at` of what a case rate's list shows, as the clerk's click does.
 struct PickInList : Step {
-    int slot = *rc::gen::inRange(0, 2);
-    int at = *rc::gen::inRange(0, 60);
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 60);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
@@ -656,9 +854,9 @@ struct PickInList : Step {
 // repeat, or where it may not: the box is disabled then) and presses Select, or Cancel where the
 // choice is refused.
 struct LookUp : Step {
-    int slot = *rc::gen::inRange(0, 2);
-    int at = *rc::gen::inRange(0, 40);
-    int times = *rc::gen::inRange(1, 4);
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 40);
+    int times = *testsupport::pick(1, 4);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
@@ -682,7 +880,7 @@ struct LookUp : Step {
 
 // Clicks into the grid and leaves it; with `retype`, types a Medicare share over as it stands.
 struct IntoTheGrid : Step {
-    int row = *rc::gen::inRange(1, 5);
+    int row = *testsupport::pick(1, 5);
     bool retype = *rc::gen::arbitrary<bool>();
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
@@ -714,8 +912,8 @@ struct IntoTheGrid : Step {
 
 // Changes the member type, the days or the operation class (what the window has of them).
 struct CaseType : Step {
-    int what = *rc::gen::inRange(0, 3);
-    int at = *rc::gen::inRange(0, 8);
+    int what = *testsupport::pick(0, 3);
+    int at = *testsupport::pick(0, 8);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
@@ -731,6 +929,7 @@ struct CaseType : Step {
             QRadioButton* o = s.window->operation(at % 3);
             if (!o || !o->isEnabled() || !o->isVisible()) return;
             o->click();
+            s.classClicked = at % 3;
         }
         s.checkWindow();
     }
@@ -756,14 +955,16 @@ struct CreditMemo : Step {
 // slashing cut it before; with `refresh`, Refresh is ticked first (the clerk's copy is made again
 // from the bill).
 struct Slash : Step {
-    int at = *rc::gen::inRange(0, 6);
+    int at = *testsupport::pick(0, 6);
     bool refresh = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window || !s.window->slashing()->isEnabled()) return;
         QCheckBox* again = s.window->refresh();
         if (refresh && again->isVisible() && again->isEnabled() && !again->isChecked()) again->click();
-        s.clerk.hands.tag(s.window->slashing(), at);
+        const bool ticked = refresh && again->isChecked();
+        if (s.clerk.hands.tag(s.window->slashing(), at))
+            s.slashings[s.claim.idNum].push_back({at, ticked, s.signedIn});
         s.slashed = true;
         s.checkWindow();
     }
@@ -775,8 +976,8 @@ struct Slash : Step {
 // Types a share into a row of the grid where it takes one: a part of the row's bill (up to more
 // than the whole bill).
 struct TypeShare : Step {
-    int row = *rc::gen::inRange(1, 5);
-    int tenths = *rc::gen::inRange(0, 13);
+    int row = *testsupport::pick(1, 5);
+    int tenths = *testsupport::pick(0, 13);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window) return;
@@ -807,6 +1008,7 @@ struct Save : Step {
             return;
         }
         if (chosen.typed) s.typedAndSaved.insert(s.claim.idNum);
+        ++s.saves[s.claim.idNum];
         s.close();
         const QString stored = storedComputation(s.db(), s.claim.idNum);
         s.checkSaved();
@@ -819,7 +1021,7 @@ struct Save : Step {
 // With `bySaver`, the clerk who saved its computation opens it (where he signs in here), else
 // the billing clerk.
 struct CloseAndOpen : Step {
-    int at = *rc::gen::inRange(0, 1000);
+    int at = *testsupport::pick(0, 1000);
     bool bySaver = *rc::gen::arbitrary<bool>();
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
@@ -843,10 +1045,10 @@ struct CloseAndOpen : Step {
 // then takes the row of that code the list now shows (typing `times` where it may repeat) and
 // presses Select, or Cancel where nothing fits or the choice is refused.
 struct SearchLookUp : Step {
-    int slot = *rc::gen::inRange(0, 2);
-    int at = *rc::gen::inRange(0, 40);
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 40);
     bool partly = *rc::gen::arbitrary<bool>();
-    int times = *rc::gen::inRange(1, 4);
+    int times = *testsupport::pick(1, 4);
     void apply(bool&) const override {}
     void run(const bool&, Sut& s) const override {
         if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
@@ -961,12 +1163,12 @@ void holdInEveryOrder(const char* site, int ciCount) {
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
     testsupport::checkProperty(ciCount, 20, [&] {
-        const int first = *rc::gen::inRange(0, 1000);
+        const int first = *testsupport::pick(0, 1000);
         s.close();
         asMade.restore();
         s.signInAs(QStringLiteral("CLERK1"));
-        s.typedAndSaved.clear();
-        s.keptAnothersSpread.clear();
+        s.startSequence();
+        s.copying = true;
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
         rc::state::check(
             false, s,
@@ -974,6 +1176,7 @@ void holdInEveryOrder(const char* site, int ciCount) {
                                               CreditMemo, Slash, Save, CloseAndOpen>());
         s.close();
     });
+    std::cout << "[ property ] saves held to a fresh window on an untouched copy: " << s.freshCompared << std::endl;
 }
 
 }  // namespace
@@ -1471,6 +1674,134 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
         EXPECT_EQ(storedFees(s.db(), claim.idNum).toStdString(), fees.toStdString());
     }
+}
+
+// Found in review: a case rate taken off ("NONE"), then any step that works the shares out again
+// (a day more and back, another member type and back, Intensive and back to Ordinary) brought back
+// the spread the claim was saved with, and Save stored it on a claim with no case rate (1000073's
+// O.R. 14,112.00 where the rates give 7,500.00; 1000093's drugs 10,080.00 where they give at most
+// 3,712.50; 8100020B's others 3,000.00 where they give 2,700.00). Once the case rate is off, the
+// saved shares are not the claim's: each later step gives what "NONE" alone gave for the same
+// choices, and that is what Save stores.
+TEST(CaseRateOrders, ACaseRateTakenOffStaysOffThroughEveryRecomputeOfTheShares) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    enum How { Days, MemberType, CaseType };
+    struct Case {
+        const char* idNum;
+        bool outPatient;
+        How how;
+    };
+    const Case cases[] = {{"1000073", false, Days},       {"1000073", false, MemberType},
+                          {"1000073", false, CaseType},   {"1000093", false, Days},
+                          {"1000093", false, MemberType}, {"8100020B", true, MemberType}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.idNum) + " step " + std::to_string(c.how));
+        asMade.restore();
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->caseRatesDriveGrid());
+        const QString spread = s.rowsShown();
+        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+        ASSERT_GE(none, 0);
+        s.window->names(0)->setCurrentIndex(none);
+        emit s.window->names(0)->activated(none);
+        ASSERT_FALSE(s.window->caseRatesDriveGrid());
+        const QString withoutCaseRate = s.rowsShown();
+        ASSERT_NE(withoutCaseRate.toStdString(), spread.toStdString());
+        switch (c.how) {
+            case Days:
+                s.window->daysUp()->click();
+                s.window->daysDown()->click();
+                break;
+            case MemberType: {
+                QComboBox* type = s.window->memberType();
+                ASSERT_GT(type->count(), 1);
+                const int was = type->currentIndex();
+                type->setCurrentIndex((was + 1) % type->count());
+                type->setCurrentIndex(was);
+                break;
+            }
+            case CaseType: {
+                auto* intensive = s.window->dialog().findChild<QRadioButton*>(QStringLiteral("optIntensive"));
+                auto* ordinary = s.window->dialog().findChild<QRadioButton*>(QStringLiteral("optOrdinary"));
+                ASSERT_TRUE(ordinary->isChecked());
+                intensive->click();
+                ordinary->click();
+                break;
+            }
+        }
+        EXPECT_EQ(s.rowsShown().toStdString(), withoutCaseRate.toStdString());
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const db::Recordset a = s.db().query(
+            "SELECT ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE "
+            "IDNum = ?",
+            {claim.idNum});
+        EXPECT_FALSE(caserates::holdsCaseRate(a.at(0, 0).toText()));
+        const QStringList shown = withoutCaseRate.split(u' ');
+        for (int r = 1; r <= static_cast<int>(shown.size()); ++r)
+            EXPECT_NEAR(a.at(0, r + 4 - static_cast<int>(shown.size())).toDouble(),
+                        cellAmount(shown[r - 1].split(u'/')[1]), 0.005)
+                << "row " << r;
+    }
+}
+
+// The same road with the member type changed while the case rate still holds: where the type has no
+// operation-room bands of its own the rates leave that row as it stands, and "NONE" then showed and
+// stored the case rate's O.R. spread (1000073: 14,112.00), where "NONE" before the type gives the
+// bands' figure. Both orders store the same, and not the spread.
+TEST(CaseRateOrders, ACaseRateTakenOffAfterAMemberTypeStoresWhatTheOtherOrderStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000073"), false};
+    const auto stored = [&] {
+        return s.db()
+            .query("SELECT printf('%s %.2f %.2f %.2f %.2f', ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, "
+                   "MedOR) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                   {claim.idNum})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    const double spreadOR = s.db()
+                                .query("SELECT MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum})
+                                .at(0, 0)
+                                .toDouble();
+    std::array<std::string, 2> byOrder;
+    for (const bool typeFirst : {true, false}) {
+        SCOPED_TRACE(typeFirst ? "member type, then NONE" : "NONE, then member type");
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->caseRatesDriveGrid());
+        QComboBox* type = s.window->memberType();
+        ASSERT_GT(type->count(), 3);
+        const int other = (type->currentIndex() + 3) % type->count();
+        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
+        ASSERT_GE(none, 0);
+        for (int step = 0; step < 2; ++step)
+            if ((step == 0) == typeFirst) {
+                type->setCurrentIndex(other);
+            } else {
+                s.window->names(0)->setCurrentIndex(none);
+                emit s.window->names(0)->activated(none);
+            }
+        EXPECT_GT(std::abs(cellAmount(s.window->grid()->TextMatrix(4, 2)) - spreadOR), 0.005) << s.rowsShown().toStdString();
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        s.window->save()->click();
+        ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        byOrder[typeFirst ? 0 : 1] = stored();
+    }
+    EXPECT_EQ(byOrder[0], byOrder[1]);
 }
 
 // What a claim's credit memo records, as text; empty where it has none.

@@ -253,9 +253,25 @@ struct Desk {
         if (!change()) return check();
         check();
         if (!back()) return check();
-        const QStringList after = figures(*w) + fees(*w);
-        if ((!fromRates || !typed) && after != before)
-            RC_FAIL(QStringLiteral("taken back: %1, before: %2").arg(after.join(u' '), before.join(u' ')).toStdString());
+        // Where the patient's share does not follow a share the clerk types (the second
+        // generation, unless the hospital has it worked out), a share typed and saved in an earlier
+        // opening stands in the saved figures beside the patient's share he left with it: a step
+        // that shows the saved figures again gives that patient's share, not what a slashing of this
+        // opening worked out for him. The bills and the insurer's shares come back all the same.
+        const bool clerksPatientShare =
+            fromRates && second() && !f().context().settings.isAllowPatientAutomaticCompute && typedSaved[shown];
+        const auto compared = [clerksPatientShare](QStringList all) {
+            if (clerksPatientShare)
+                for (int k = 2; k < all.size(); k += 3) all[k].clear();
+            return all;
+        };
+        const QStringList after = figures(*w);
+        const QStringList beforeFigures = before.mid(0, after.size());
+        if ((!fromRates || !typed) &&
+            (compared(after) != compared(beforeFigures) || fees(*w) != before.mid(after.size())))
+            RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                        .arg((after + fees(*w)).join(u' '), before.join(u' '))
+                        .toStdString());
         check();
     }
 
@@ -405,7 +421,7 @@ using Step = rc::state::Command<bool, Desk>;
 // Opens one of the two claims of the window's kind; the window open before closes unsaved. The
 // window shows what is stored.
 struct Open : Step {
-    int which = *rc::gen::inRange(0, 2);
+    int which = *testsupport::pick(0, 2);
     void run(const bool&, Desk& d) const override {
         d.open(d.claims[static_cast<std::size_t>(which)]);
         if (d.w != nullptr) d.checkShowsStored();
@@ -423,7 +439,7 @@ struct CloseUnsaved : Step {
 };
 
 struct CaseType : Step {
-    int option = *rc::gen::inRange(0, 4);
+    int option = *testsupport::pick(0, 4);
     void run(const bool&, Desk& d) const override {
         static const char* names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
         if (auto* o = d.control<QRadioButton>(names[option])) o->click();
@@ -439,7 +455,7 @@ QComboBox* packageList(Desk& d) {
 }
 
 struct Package : Step {
-    int index = *rc::gen::inRange(0, 8);
+    int index = *testsupport::pick(0, 8);
     void run(const bool&, Desk& d) const override {
         if (auto* list = packageList(d)) pickListRow(list, index % list->count());
         d.check();
@@ -449,7 +465,7 @@ struct Package : Step {
 
 // Another package picked, then the one the list showed before picked again.
 struct PackageTakenBack : Step {
-    int index = *rc::gen::inRange(0, 8);
+    int index = *testsupport::pick(0, 8);
     void run(const bool&, Desk& d) const override {
         auto* list = packageList(d);
         if (list == nullptr || list->currentIndex() < 0) return d.check();
@@ -471,7 +487,7 @@ struct PackageTakenBack : Step {
 };
 
 struct TypeShare : Step {
-    int row = *rc::gen::inRange(1, 5);
+    int row = *testsupport::pick(1, 5);
     QString amount = QString::fromLatin1(*rc::gen::element("0", "450", "1500", "2600", "99999"));
     void run(const bool&, Desk& d) const override {
         auto* grid = d.control<ui::EntryGrid>("geCompute");
@@ -503,7 +519,7 @@ struct TypeDoctorFee : Step {
 const char* const kClasses[] = {"optMinor", "optMedium", "optMajor"};
 
 struct OperationClass : Step {
-    int option = *rc::gen::inRange(0, 3);
+    int option = *testsupport::pick(0, 3);
     void run(const bool&, Desk& d) const override {
         if (auto* o = d.control<QRadioButton>(kClasses[option])) o->click();
         d.check();
@@ -513,7 +529,7 @@ struct OperationClass : Step {
 
 // Another operation class chosen, then the one chosen before.
 struct OperationClassTakenBack : Step {
-    int option = *rc::gen::inRange(0, 3);
+    int option = *testsupport::pick(0, 3);
     void run(const bool&, Desk& d) const override {
         QRadioButton* before = nullptr;
         for (const char* name : kClasses)
@@ -568,7 +584,7 @@ struct CreditMemoTakenBack : Step {
 // In the slashing window the clerk tags an item: one not cut is cut (less eligible), one cut
 // before is given back (more eligible).
 struct Slash : Step {
-    int item = *rc::gen::inRange(0, 6);
+    int item = *testsupport::pick(0, 6);
     bool refresh = *rc::gen::weightedElement<bool>({{4, false}, {1, true}});
     void run(const bool&, Desk& d) const override {
         d.slash(item, refresh);
@@ -583,7 +599,7 @@ struct Slash : Step {
 // The out-patient windows start the clerk's slashing over at each Slashing before a first
 // computation: the item tagged again is cut again, so nothing is given back to compare.
 struct SlashTakenBack : Step {
-    int item = *rc::gen::inRange(0, 6);
+    int item = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         if (!d.slash(-1)) return d.check();
         if (!d.inPatient() && !shared::SavedComputationExists(d.shown)) {
@@ -646,7 +662,7 @@ struct DaysTakenBack : Step {
 };
 
 struct MemberType : Step {
-    int index = *rc::gen::inRange(0, 6);
+    int index = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         auto* types = d.control<QComboBox>("cmbType");
         if (types != nullptr && types->count() > 0) pickListRow(types, index % types->count());
@@ -657,7 +673,7 @@ struct MemberType : Step {
 
 // Another member type picked, then the one the list showed before.
 struct MemberTypeTakenBack : Step {
-    int index = *rc::gen::inRange(0, 6);
+    int index = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         auto* types = d.control<QComboBox>("cmbType");
         if (types == nullptr || types->count() < 2 || types->currentIndex() < 0) return d.check();
@@ -799,8 +815,8 @@ Change changeOf(Desk& d, int kind, int arg) {
 // second time its figures are kept); where taking it back does not give the figures of before
 // (a typed share the rates do not know), nothing is compared.
 struct UnderTheMemo : Step {
-    int kind = *rc::gen::inRange(0, 6);
-    int arg = *rc::gen::inRange(0, 8);
+    int kind = *testsupport::pick(0, 6);
+    int arg = *testsupport::pick(0, 8);
     void run(const bool&, Desk& d) const override {
         auto* memo = d.control<QCheckBox>("chkCM");
         if (memo == nullptr || memo->isChecked()) return d.check();
@@ -835,8 +851,7 @@ struct UnderTheMemo : Step {
 
 // One generated order at one site in one window: a fresh hospital, a second claim of the window's
 // kind billed as the first, and the steps.
-void walk(const QString& site, int window, bool slashes) {
-    Desk d;
+void prepare(Desk& d, const QString& site, int window, bool slashes) {
     d.window = window;
     d.fixture = std::make_unique<OlderFixture>();
     OlderFixture& f = d.f();
@@ -864,6 +879,11 @@ void walk(const QString& site, int window, bool slashes) {
                                        std::pair{"7001B", "7003B"}, std::pair{"7002B", "7004B"}})
         d.copyClaim(QString::fromLatin1(claim), QString::fromLatin1(fresh));
     for (const QString& claim : d.claims) d.atOpening[claim] = d.stored(claim);
+}
+
+void walk(const QString& site, int window, bool slashes) {
+    Desk d;
+    prepare(d, site, window, slashes);
     const slashing_clerk::SlashingWindowOpens slashingWindow;
     ui::ResponderScope answers(d.clerk);
     // The walk starts in the window, opened on the first claim.
@@ -935,12 +955,155 @@ void walk(const QString& site, int window, bool slashes) {
 
 }  // namespace
 
+// Found in generated orders (the second-generation in-patient window, no slashing): a claim saved
+// under a package, opened again, the package taken off and a day less showed the package's saved
+// spread (900.00 / 600.00 / 300.00 / 1,200.00, each 0.3 of its bill) on a claim with no package,
+// where a package picked and taken back gave the rates' 2,400.00 / 2,000.00 / 1,000.00 / 1,500.00.
+// Once the package is off, every later step gives the rates' shares for the choices standing.
+TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
+    testsupport::checkProperty(1, 1, [] {
+        Desk d;
+        prepare(d, QString(), 1, false);
+        ui::ResponderScope answers(d.clerk);
+        d.open(d.claims[0]);
+        RC_ASSERT(d.w != nullptr);
+        auto* list = packageList(d);
+        RC_ASSERT(list != nullptr);
+        pickListRow(list, 1);
+        const QStringList spread = column(*d.w, 2);
+        auto* save = d.control<QPushButton>("cmdSave");
+        RC_ASSERT(save != nullptr);
+        save->click();
+        QApplication::processEvents();
+        RC_ASSERT(!d.w->isVisible());
+        d.w = nullptr;
+        d.open(d.claims[0]);
+        RC_ASSERT(d.w != nullptr);
+        RC_ASSERT(column(*d.w, 2) == spread);
+        list = packageList(d);
+        pickListRow(list, list->findText(QStringLiteral("NONE")));
+        const QStringList withoutPackage = column(*d.w, 2);
+        RC_ASSERT(withoutPackage != spread);
+        d.control<QToolButton>("UpDownDown")->click();
+        d.check();
+        const QStringList dayLess = figures(*d.w);
+        pickListRow(list, 1);
+        pickListRow(list, list->findText(QStringLiteral("NONE")));
+        if (figures(*d.w) != dayLess)
+            RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                        .arg(figures(*d.w).join(u' '), dayLess.join(u' '))
+                        .toStdString());
+        d.control<QToolButton>("UpDownUp")->click();
+        RC_ASSERT(column(*d.w, 2) == withoutPackage);
+        d.close();
+    });
+}
+
+// The same road in both second-generation windows and by each step that works the shares out
+// again (a day more and back, another member type and back; the out-patient window has no days):
+// after the package is taken off, the step and its taking back give what "NONE" gave, and Save
+// stores that on a claim with no package (8100010B at the demo stored its package's O.R. 2,720.00
+// after a member type and back).
+TEST(OlderOrders, APackageTakenOffStaysOffThroughEveryRecomputeOfTheShares) {
+    struct Case {
+        int window;
+        bool days;  // else the member type
+    };
+    for (const Case c : {Case{1, true}, Case{1, false}, Case{3, false}}) {
+        SCOPED_TRACE(std::to_string(c.window) + (c.days ? " days" : " member type"));
+        testsupport::checkProperty(1, 1, [c] {
+            Desk d;
+            prepare(d, QString(), c.window, false);
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* list = packageList(d);
+            RC_ASSERT(list != nullptr);
+            pickListRow(list, 1);
+            const QStringList spread = column(*d.w, 2);
+            d.control<QPushButton>("cmdSave")->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            list = packageList(d);
+            pickListRow(list, list->findText(QStringLiteral("NONE")));
+            const QStringList withoutPackage = column(*d.w, 2);
+            RC_ASSERT(withoutPackage != spread);
+            if (c.days) {
+                d.control<QToolButton>("UpDownUp")->click();
+                d.control<QToolButton>("UpDownDown")->click();
+            } else {
+                auto* types = d.control<QComboBox>("cmbType");
+                RC_ASSERT(types != nullptr && types->count() > 1);
+                const int was = types->currentIndex();
+                pickListRow(types, (was + 1) % types->count());
+                pickListRow(types, was);
+            }
+            d.check();
+            if (column(*d.w, 2) != withoutPackage)
+                RC_FAIL(QStringLiteral("after the step and back: %1; with the package taken off: %2")
+                            .arg(column(*d.w, 2).join(u' '), withoutPackage.join(u' '))
+                            .toStdString());
+            // Where the clerk can save here (the in-patient window of this hospital waits for a
+            // slashing it does not offer once the package is off), the save stores what "NONE" gave.
+            auto* save = d.control<QPushButton>("cmdSave");
+            RC_ASSERT(save != nullptr || c.window == 1);
+            if (save == nullptr) return d.close();
+            save->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            const db::Recordset rs = d.f().db().query(
+                "SELECT ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
+                "WHERE IDNum = ?",
+                {d.claims[0]});
+            RC_ASSERT(rs.at(0, 0).toText().trimmed() == QStringLiteral("1"));
+            const int first = 4 - static_cast<int>(withoutPackage.size());
+            for (int r = 0; r < withoutPackage.size(); ++r)
+                RC_ASSERT(std::abs(rs.at(0, 1 + first + r).toDouble() - cellAmount(withoutPackage[r])) < 0.005);
+        });
+    }
+}
+
+// Found in generated orders (ZURB, a claim not yet saved): under a case type without rates of its
+// own, a package picked and taken off again left the package's spread (0.3 of each bill) on a claim
+// with no package, since no rates replaced it. A change taken back gives the figures of before.
+TEST(OlderOrders, APackagePickedAndTakenOffUnderACaseTypeWithoutRatesGivesTheFiguresOfBefore) {
+    for (const int window : {1, 3}) {
+        SCOPED_TRACE(window);
+        testsupport::checkProperty(1, 1, [window] {
+            Desk d;
+            prepare(d, QStringLiteral("ZURB"), window, false);
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* catastrophic = d.control<QRadioButton>("optCatastrophic");
+            RC_ASSERT(catastrophic != nullptr || window == 3);
+            if (catastrophic != nullptr) catastrophic->click();
+            const QStringList before = figures(*d.w);
+            auto* list = packageList(d);
+            RC_ASSERT(list != nullptr);
+            pickListRow(list, 1);
+            RC_ASSERT(figures(*d.w) != before);
+            pickListRow(list, list->findText(QStringLiteral("NONE")));
+            d.check();
+            if (figures(*d.w) != before)
+                RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                            .arg(figures(*d.w).join(u' '), before.join(u' '))
+                            .toStdString());
+            d.close();
+        });
+    }
+}
+
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
     testsupport::checkProperty(60, 40, [] {
         const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB"));
-        const int window = *rc::gen::inRange(0, 4);
+        const int window = *testsupport::pick(0, 4);
         const bool slashes = *rc::gen::arbitrary<bool>();
         RC_TAG(site.isEmpty() ? std::string("DEMO") : site.toStdString(), window, slashes);
         walk(site, window, slashes);
