@@ -2138,9 +2138,10 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
         memo->click();
         EXPECT_EQ(gridFees(*w).toStdString(), before.toStdString());
         saveAndClose(*w, d.s.clerk);
-        if (k.savesAgain)
+        if (k.savesAgain) {
             EXPECT_EQ(storedFees(c, idNum).toStdString(), before.toStdString())
                 << d.s.clerk.told.join(u'|').toStdString();
+        }
     }
     // A case rate picked under the memo, saved; the memo taken back at the next opening: the fee part
     // of the case rate picked is spread over the doctors (1000073 under HERNIORRHAPHY's 6,300.00).

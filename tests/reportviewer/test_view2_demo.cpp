@@ -107,7 +107,9 @@ TEST(View2Demo, EveryPeriodReportShowsRowsForTheCurrentMonth) {
         const QString text = r->dumpText().join('\n');
         EXPECT_FALSE(text.contains("No records")) << k.name << "\n" << text.toStdString();
         // The payment typed over a part of its split, as the batch entry stores one, is unallocated.
-        if (k.code == 11 && k.reportType == 3) EXPECT_TRUE(text.contains(receipt)) << text.toStdString();
+        if (k.code == 11 && k.reportType == 3) {
+            EXPECT_TRUE(text.contains(receipt)) << text.toStdString();
+        }
     }
     EXPECT_FALSE(receipt.isEmpty());
     EXPECT_TRUE(clerk.said.isEmpty()) << clerk.said.join('\n').toStdString();
