@@ -1556,6 +1556,7 @@ struct TypeMember : DeskCommand {
     explicit TypeMember(const Model&)
         : box(*rc::gen::element(0, 1, 2, 7, 8)),
           text(*rc::gen::element(std::string("7 BONIFACIO ST"), std::string("O'HARA"), std::string())) {}
+    TypeMember(int b, std::string t) : box(b), text(std::move(t)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         QLineEdit* edit = d.member().txtMember[static_cast<std::size_t>(box)];
@@ -1574,6 +1575,7 @@ struct AddDiagnosis : DeskCommand {
     std::string text;
     explicit AddDiagnosis(const Model&)
         : text(*rc::gen::element(std::string("FEVER"), std::string("HYPOKALEMIA"))) {}
+    explicit AddDiagnosis(std::string t) : text(std::move(t)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         ui::EntryGrid& g = d.diagnoses();
@@ -1582,7 +1584,8 @@ struct AddDiagnosis : DeskCommand {
             if (g.TextMatrix(r, 1).trimmed().isEmpty() && g.TextMatrix(r, 2).trimmed().isEmpty()) {
                 if (!g.isEditable(r, 1)) break;
                 typeIntoCell(g, r, 1, QString::fromStdString(text));
-                d.touched = !g.TextMatrix(r, 1).trimmed().isEmpty();
+                // A diagnosis the cell did not take leaves what the clerk changed before as changed.
+                if (!g.TextMatrix(r, 1).trimmed().isEmpty()) d.touched = true;
                 break;
             }
         d.check();
@@ -2281,4 +2284,16 @@ TEST(ClerkOrders, AnUntouchedSaveAfterAnotherClerksTransmittalWorkGoesThrough) {
     Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
     desk.second = &clerks.second;
     runOrder(desk, {std::make_shared<OpenClaim>(0), std::make_shared<SecondClerkRefiles>(), std::make_shared<Save>()});
+}
+
+// Shrunk from the generated orders: a diagnosis typed where the direct window's cell does not take
+// it leaves the member's name typed before it as the clerk's change, saved as he typed it.
+TEST(ClerkOrders, AMemberTypedBeforeADiagnosisTheCellDoesNotTakeIsSavedAsTheClerksChange) {
+    ClerksDesk clerks;
+    ASSERT_TRUE(clerks.demo.signedIn());
+    ASSERT_GT(clerks.pool.size(), 13u);
+    Desk desk(clerks.demo, clerks.snapshots, clerks.others, clerks.pool);
+    desk.second = &clerks.second;
+    runOrder(desk, {std::make_shared<OpenClaim>(13), std::make_shared<TypeMember>(0, "7 BONIFACIO ST"),
+                    std::make_shared<AddDiagnosis>("FEVER"), std::make_shared<Save>()});
 }
