@@ -29,6 +29,9 @@ function(_medicare_pch_base name links headers)
     file(WRITE ${source} "// The translation unit that carries a precompiled header.\n")
   endif()
   add_library(${name} STATIC ${source})
+  # It holds no class for moc: its moc step and the empty file that step makes cost a build for
+  # nothing (each compiled with a precompiled header of its own).
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   target_link_libraries(${name} PRIVATE ${links})
   if("GTest::gtest" IN_LIST links)
     target_compile_options(${name} PRIVATE ${MEDICARE_TEST_COMPILE_OPTIONS})
