@@ -14,6 +14,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/OnlineMemberCheck.h"
 #include "platform/ui/EntryGrid.h"
@@ -143,8 +144,8 @@ TEST_F(EnteredThenComputed, TheEntryShowsWhoFilesTheClaimAsItsComputationSays) {
 }
 
 // The case is the computation's once the claim is computed: a recompute under another case than
-// the entry stored shows in every generation's entry, an untouched save stores it, and the other
-// case chosen there is refused.
+// the entry stored is stored on the claim with it and shows in every generation's entry, an
+// untouched save keeps it, and the other case chosen there is refused.
 TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
     const std::function<std::unique_ptr<entry::EntryWindow>()> windows[] = {
         [this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
@@ -162,6 +163,7 @@ TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
         EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "O");
         in.caseLetter = "I";
         ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
         {
             auto w = windows[g]();
             EXPECT_TRUE(w->optCase[1]->isChecked());
@@ -188,6 +190,65 @@ TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
     }
+}
+
+// A clerk recomputes an entered claim under another case in the computation window: the claim
+// takes that case with its shares, so the entry opened afterwards shows it, its untouched save
+// stores nothing new, and a colleague whose entry window was open on the claim since the recompute
+// saves his untouched window too. A claim entered without a case keeps none (the computation's
+// reads through), and one entered under the same case in the older spelling keeps its letter.
+TEST_F(EnteredThenComputed, AClaimRecomputedUnderAnotherCaseTakesItSoAnUntouchedEntrySaveStoresNothing) {
+    const std::function<std::unique_ptr<entry::EntryWindow>()> windows[] = {
+        [this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
+        [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
+        [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }};
+    const struct {
+        const char* entered;  // the case the claim was entered under, as stored
+        const char* stored;   // the claim's case after the recompute under B
+    } cases[] = {{"O", "I"}, {"D", "I"}, {"", ""}, {"B", "B"}};
+    for (int g = 0; g < 3; ++g)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("generation %1, entered as '%2'")
+                             .arg(g + 1)
+                             .arg(QLatin1String(c.entered))
+                             .toStdString());
+            for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedClaim", "tbMedClaimEntry"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            ASSERT_EQ(computation::saveComputation(computed1001()).outcome, computation::SaveOutcome::Saved);
+            {
+                auto w = windows[g]();
+                w->cmdSave->click();
+                ASSERT_TRUE(w->blnEntrySaved);
+            }
+            // As the entry of an older release left it.
+            db().execute("UPDATE Medicare.tbMedPatient SET CaseType = ? WHERE IDNum = '1001'",
+                         {QString::fromLatin1(c.entered)});
+
+            auto& computed = compute();
+            computed.optIntensive->click();
+            ASSERT_TRUE(computed.cmdSave->isEnabled());
+            computed.cmdSave->click();
+            ASSERT_TRUE(computed.SavedEntry());
+            EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "I");
+            EXPECT_EQ(one("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                      QLatin1String(c.stored));
+
+            auto colleague = windows[g]();
+            const db::ClaimStamp before = db::takeClaimStamp(db(), "1001");
+            {
+                auto w = windows[g]();
+                EXPECT_TRUE(w->optCase[1]->isChecked());
+                w->cmdSave->click();
+                ASSERT_TRUE(w->blnEntrySaved);
+            }
+            EXPECT_TRUE(db::takeClaimStamp(db(), "1001").digest == before.digest)
+                << "the untouched save stored something new";
+            EXPECT_EQ(one("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                      QLatin1String(c.stored));
+            colleague->cmdSave->click();
+            EXPECT_TRUE(colleague->blnEntrySaved);
+            EXPECT_TRUE(responder_.allAnswered());
+        }
 }
 
 namespace {
