@@ -15,6 +15,7 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/OnlineMemberCheck.h"
 #include "platform/ui/EntryGrid.h"
@@ -199,9 +200,9 @@ TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
 // A clerk recomputes an entered claim under another case in the computation window: the claim
 // takes that case with its shares, so the entry opened afterwards shows it, its untouched save
 // stores nothing new, and a colleague at another workstation, whose entry window was open on the
-// claim since the recompute, saves his untouched window too. A claim entered without a case keeps
-// none (the computation's reads through), and one entered under the same case in the older letter
-// keeps its letter.
+// claim since the recompute, saves his untouched window too (one open before it is refused). A claim entered
+// without a case keeps none (the computation's reads through), and one entered under the same case in the
+// older letter keeps its letter.
 TEST_F(EnteredThenComputed, AClaimRecomputedUnderAnotherCaseTakesItSoAnUntouchedEntrySaveStoresNothing) {
     testing_support::SecondWorkstation colleagues(context(), folder(), QStringLiteral("CLERK2"),
                                                   [](db::ProcedureRegistry& r) {
@@ -244,6 +245,8 @@ TEST_F(EnteredThenComputed, AClaimRecomputedUnderAnotherCaseTakesItSoAnUntouched
                 db().execute("UPDATE Medicare.tbMedPatient SET CaseType = ? WHERE IDNum = '1001'",
                              {QString::fromLatin1(c.entered)});
 
+            // A colleague's window open on the claim before the recompute.
+            auto early = colleagues.at(windows[g]);
             auto& computed = compute();
             computed.optIntensive->click();
             ASSERT_TRUE(computed.cmdSave->isEnabled());
@@ -252,6 +255,11 @@ TEST_F(EnteredThenComputed, AClaimRecomputedUnderAnotherCaseTakesItSoAnUntouched
             EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "I");
             EXPECT_EQ(one("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
                       QLatin1String(c.stored));
+
+            // The claim changed under the colleague's earlier window: its save is refused with words.
+            responder_.expectMessage(db::claimChangedWords());
+            colleagues.at([&] { early->cmdSave->click(); });
+            EXPECT_FALSE(early->blnEntrySaved);
 
             auto colleague = colleagues.at(windows[g]);
             const testing_support::ClaimSnapshot before = snapshots.take("1001");
