@@ -10,6 +10,7 @@
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
 #include "shared/CompensableRows.h"
 #include "shared/LeadingNumber.h"
 
@@ -277,9 +278,26 @@ db::Recordset Medic_AutoComputeNonCompensableNew(db::Connection& c, const db::Pa
     return {};
 }
 
+// (IdNum, case letter): the case the claim is computed under. It is the claim's case, as its member
+// type is: an entered claim that names another case takes this one on its header too, so that its
+// entry shows and keeps the case its shares were worked out under, and Form II prints it. A header
+// that names no case (the computation's reads through) or the same case in another spelling
+// stays as it is.
 db::Recordset Medic_UpdateCaseType(db::Connection& c, const db::Params& a) {
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"),
-              {trimmedTextArg(a, 1), trimmedTextArg(a, 0)}, QStringLiteral("Medic_UpdateCaseType"));
+    const QString where = QStringLiteral("Medic_UpdateCaseType");
+    const QString idNum = trimmedTextArg(a, 0);
+    const QString letter = trimmedTextArg(a, 1);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?"), {letter, idNum},
+              where);
+    if (hospital::caseLetter(letter).isEmpty()) return {};
+    const db::Recordset claim =
+        c.query(QStringLiteral("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                {idNum}, where);
+    if (claim.isEmpty()) return {};
+    const QString stored = claim.at(0, 0).toText();
+    if (stored.trimmed().isEmpty() || hospital::caseLetter(stored) == hospital::caseLetter(letter)) return {};
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET CaseType = ? WHERE IDNum = ?"),
+              {letter, idNum}, where);
     return {};
 }
 

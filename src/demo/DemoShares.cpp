@@ -875,9 +875,10 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
 }
 
 // What the computation's save writes beside the shares, on every computed claim the demo wrote
-// without it: the member type it was computed under, the doctors' actual fees, the late-submission
-// mark (a claim with a credit memo is marked late, as its window marks it), and the empty RVS
-// and relative value a claim without them is saved with.
+// without it: the member type and the case it was computed under (a claim entered under another
+// case takes the computation's, as the save records it), the doctors' actual fees, the
+// late-submission mark (a claim with a credit memo is marked late, as its window marks it), and
+// the empty RVS and relative value a claim without them is saved with.
 void writeDemoComputationsAsSaved(db::Connection& conn) {
     const QString where = QStringLiteral("demo computations as saved");
     const ProgramProcedures procedures;
@@ -890,8 +891,8 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
             "(SELECT 1 FROM "
             "Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum) AND trim(ifnull((SELECT CMNumber FROM "
             "Medicare.tbMedCM M WHERE M.IdNum = A.IDNum), '')) <> '', NOT EXISTS (SELECT 1 FROM "
-            "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum), ifnull(A.LateSubmission, '') = ?1 "
-            "FROM Medicare.tbMedActual A ORDER BY A.IDNum"),
+            "Medicare.tbMedLateSubmission L WHERE L.IDNum = A.IDNum), ifnull(A.LateSubmission, '') = ?1, "
+            "ifnull(A.CaseType, '') FROM Medicare.tbMedActual A ORDER BY A.IDNum"),
         {computation::lateSubmissionCode(true, allowLate)}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
@@ -901,6 +902,8 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
             if (!type.isEmpty() && type.at(0, 0).toInt() > 0)
                 procedures.call(conn, "Medicare.Medic_UpdateMemberType", {idNum, type.at(0, 0).toText()});
         }
+        if (const QString caseType = claims.at(r, 7).toText(); !caseType.trimmed().isEmpty())
+            procedures.call(conn, "Medicare.Medic_UpdateCaseType", {idNum, caseType});
         if (claims.at(r, 3).toBool()) {
             const db::Recordset doctors = conn.query(
                 QStringLiteral(

@@ -117,12 +117,19 @@ std::map<QString, Kind> claimsByKind(testing_support::DemoSignedIn& demo) {
 
 // Of each kind, besides the claims the clerks met it on: the first claim, the first paid one, the
 // first out-patient visit and the first computed under a package; a claim whose doctor's share was
-// never stored and is shown worked out from his fee to the centavo, and one whose patient's sex was
-// never stored and is shown from his hospital record.
+// never stored and is shown worked out from his fee to the centavo, one whose patient's sex was
+// never stored and is shown from his hospital record, one entered under another case than it was
+// computed under (8000001: the computation recorded its case on the claim) and the first computed
+// claim that keeps its case in the older letter.
 std::set<QString> claimsOfEveryShape(testing_support::DemoSignedIn& demo, const std::map<QString, Kind>& claims) {
-    std::set<QString> picked = {QStringLiteral("1000022"), QStringLiteral("1000002"), QStringLiteral("1000066"),
-                                QStringLiteral("9000001D"), QStringLiteral("1000103"),
-                                QStringLiteral("1000023")};
+    std::set<QString> picked = {QStringLiteral("1000022"), QStringLiteral("1000002"),
+                                QStringLiteral("1000066"), QStringLiteral("9000001D"),
+                                QStringLiteral("1000103"), QStringLiteral("1000023"),
+                                QStringLiteral("8000001")};
+    const db::Recordset letter = demo.db().query(QStringLiteral(
+        "SELECT min(P.IDNum) FROM Medicare.tbMedPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
+        "WHERE upper(trim(P.CaseType)) IN ('A', 'B') AND upper(trim(ifnull(A.CaseType, ''))) <> ''"));
+    if (!letter.isEmpty() && claims.count(letter.at(0, 0).toText())) picked.insert(letter.at(0, 0).toText());
     const std::array<QString, 4> shapes = {
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient"),
         QStringLiteral("SELECT IDNum FROM Medicare.tbMedPayment"),

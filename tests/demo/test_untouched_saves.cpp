@@ -158,9 +158,9 @@ QString unquoted(const QString& exact) {
 }
 
 // What the claims held before the sweep that tells a change the save is asked to make from a loss:
-// the case each claim's computation was worked out under.
+// which claims are computed, their cases, discharges and who files them.
 struct ClaimFacts {
-    std::map<QString, QString> computedCase;  // IDNum -> tbMedActual.CaseType
+    std::set<QString> computed;  // the claims with a saved computation
     // IDNum -> the discharge a claim stored without one is saved with: the one the hospital
     // recorded for the stay, or, for a visit without one, its admission
     std::map<QString, QDateTime> stayDischarge;
@@ -171,8 +171,8 @@ struct ClaimFacts {
         for (int r = 0; r < claims.recordCount(); ++r) {
             const QString id = claims.at(r, 0).toText();
             claimCase[id] = claims.at(r, 1).toText().trimmed();
-            const auto computed = hospital::savedComputationInputs(c, id);
-            if (computed && computed->memberFiles) memberFiles[id] = *computed->memberFiles;
+            const auto inputs = hospital::savedComputationInputs(c, id);
+            if (inputs && inputs->memberFiles) memberFiles[id] = *inputs->memberFiles;
         }
         const db::Recordset stays = c.query(QStringLiteral(
             "SELECT P.IDNum, P.AdmDate, coalesce(A.DcrDate, O.DcrDate), O.IDNum IS NOT NULL "
@@ -186,9 +186,8 @@ struct ClaimFacts {
             else if (recorded.isValid())
                 stayDischarge[stays.at(r, 0).toText()] = recorded;
         }
-        const db::Recordset cases = c.query(QStringLiteral(
-            "SELECT IDNum, CaseType FROM Medicare.tbMedActual WHERE trim(ifnull(CaseType, '')) <> ''"));
-        for (int r = 0; r < cases.recordCount(); ++r) computedCase[cases.at(r, 0).toText()] = cases.at(r, 1).toText();
+        const db::Recordset computations = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual"));
+        for (int r = 0; r < computations.recordCount(); ++r) computed.insert(computations.at(r, 0).toText());
     }
 };
 
@@ -321,18 +320,6 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                       return (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) &&
                              !unquoted(now).trimmed().isEmpty();
                   });
-    // An untouched case keeps what the claim was filed with, none and the same case in another
-    // spelling included; only a claim whose computation was worked out under another case takes
-    // that case, as the window shows it.
-    s.allowChange(QStringLiteral("tbMedPatient.CaseType"),
-                  QStringLiteral("a claim stored under another case than its computation's takes the computation's"),
-                  [&facts](const QString& id, const QString& was, const QString& now) {
-                      const auto computed = facts.computedCase.find(id);
-                      if (was == QLatin1String("NULL") || unquoted(was).trimmed().isEmpty()) return false;
-                      return computed != facts.computedCase.end() &&
-                             entry::codes::caseOption(unquoted(was)) != entry::codes::caseOption(computed->second) &&
-                             entry::codes::caseOption(unquoted(now)) == entry::codes::caseOption(computed->second);
-                  });
     // A relationship code the window does not know has no box to show it in.
     s.allowChange(QStringLiteral("tbMedRelationship.Relationship"),
                   QStringLiteral("a relationship code the window has no box for is saved as none"),
@@ -357,7 +344,8 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.allowAddedRow(QStringLiteral("tbMedClaimEntry"),
                     QStringLiteral("the entry's choices of a claim not yet computed (no case, no package, "
                                    "nothing ticked), which its first computation takes over"),
-                    [](const QString&, const std::map<QString, QString>& row) {
+                    [&facts](const QString& id, const std::map<QString, QString>& row) {
+                        if (facts.computed.count(id)) return false;
                         for (const auto& [column, value] : row) {
                             if (column == QLatin1String("IDNum")) continue;
                             if (column.startsWith(QLatin1String("PackageID")) && (value == "1" || isNoneOrZero(value)))

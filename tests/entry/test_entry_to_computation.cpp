@@ -12,13 +12,19 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
+#include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/OnlineMemberCheck.h"
 #include "platform/ui/EntryGrid.h"
+#include "reference/procedures.h"
+#include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
+#include "support/ClaimSnapshot.h"
+#include "support/SignedIn.h"
 
 namespace {
 
@@ -143,8 +149,8 @@ TEST_F(EnteredThenComputed, TheEntryShowsWhoFilesTheClaimAsItsComputationSays) {
 }
 
 // The case is the computation's once the claim is computed: a recompute under another case than
-// the entry stored shows in every generation's entry, an untouched save stores it, and the other
-// case chosen there is refused.
+// the entry stored is stored on the claim with it and shows in every generation's entry, an
+// untouched save keeps it, and the other case chosen there is refused.
 TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
     const std::function<std::unique_ptr<entry::EntryWindow>()> windows[] = {
         [this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
@@ -162,6 +168,7 @@ TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
         EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "O");
         in.caseLetter = "I";
         ASSERT_EQ(computation::saveComputation(in).outcome, computation::SaveOutcome::Saved);
+        EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
         {
             auto w = windows[g]();
             EXPECT_TRUE(w->optCase[1]->isChecked());
@@ -188,6 +195,85 @@ TEST_F(EnteredThenComputed, TheEntryShowsTheCaseTheClaimWasComputedUnder) {
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "I");
     }
+}
+
+// A clerk recomputes an entered claim under another case in the computation window: the claim
+// takes that case with its shares, so the entry opened afterwards shows it, its untouched save
+// stores nothing new, and a colleague at another workstation, whose entry window was open on the
+// claim since the recompute, saves his untouched window too (one open before it is refused). A claim entered
+// without a case keeps none (the computation's reads through), and one entered under the same case in the
+// older letter keeps its letter.
+TEST_F(EnteredThenComputed, AClaimRecomputedUnderAnotherCaseTakesItSoAnUntouchedEntrySaveStoresNothing) {
+    testing_support::SecondWorkstation colleagues(context(), folder(), QStringLiteral("CLERK2"),
+                                                  [](db::ProcedureRegistry& r) {
+                                                      reportviewer::registerProcedures(r);
+                                                      entry::registerEntryProcedures(r);
+                                                      reference::registerReferenceProcedures(r);
+                                                      computation::registerProcedures(r);
+                                                  });
+    testing_support::ClaimSnapshots snapshots(db());
+    for (const char* column : {"tbMedPatient.UserID", "tbMedPatient.UpdateUserID", "tbMedPatient.DateSaved",
+                               "tbMedFooterRemarks.UpdateDate"})
+        snapshots.ignore(QLatin1String(column), QStringLiteral("who saved the claim and when"));
+    snapshots.ignore(QStringLiteral("tbMedChargesWork.*"),
+                     QStringLiteral("the user's work rows of the charges"));
+    const std::function<std::unique_ptr<entry::EntryWindow>()> windows[] = {
+        [this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); },
+        [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); },
+        [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }};
+    const struct {
+        const char* entered;  // the case an older release left on the claim, if any
+        const char* stored;   // the claim's case after the recompute under B
+    } cases[] = {{nullptr, "I"}, {"D", "I"}, {"", ""}, {"B", "B"}};
+    for (int g = 0; g < 3; ++g)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(QStringLiteral("generation %1, entered as '%2'")
+                             .arg(g + 1)
+                             .arg(QLatin1String(c.entered ? c.entered : "A, by the window"))
+                             .toStdString());
+            for (const char* table : {"tbMedPatient", "tbMedActual", "tbMedClaim", "tbMedClaimEntry"})
+                db().execute(QStringLiteral("DELETE FROM Medicare.%1").arg(QLatin1String(table)));
+            // Computed under A (the window asks a slashing or a case rate before a first save).
+            ASSERT_EQ(computation::saveComputation(computed1001()).outcome, computation::SaveOutcome::Saved);
+            {
+                auto w = windows[g]();
+                EXPECT_TRUE(w->optCase[0]->isChecked());
+                w->cmdSave->click();
+                ASSERT_TRUE(w->blnEntrySaved);
+            }
+            if (c.entered)
+                db().execute("UPDATE Medicare.tbMedPatient SET CaseType = ? WHERE IDNum = '1001'",
+                             {QString::fromLatin1(c.entered)});
+
+            // A colleague's window open on the claim before the recompute.
+            auto early = colleagues.at(windows[g]);
+            auto& computed = compute();
+            computed.optIntensive->click();
+            ASSERT_TRUE(computed.cmdSave->isEnabled());
+            computed.cmdSave->click();
+            ASSERT_TRUE(computed.SavedEntry());
+            EXPECT_EQ(one("SELECT CaseType FROM Medicare.tbMedActual WHERE IDNum = '1001'"), "I");
+            EXPECT_EQ(one("SELECT ifnull(CaseType, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                      QLatin1String(c.stored));
+
+            // The claim changed under the colleague's earlier window: its save is refused with words.
+            responder_.expectMessage(db::claimChangedWords());
+            colleagues.at([&] { early->cmdSave->click(); });
+            EXPECT_FALSE(early->blnEntrySaved);
+
+            auto colleague = colleagues.at(windows[g]);
+            const testing_support::ClaimSnapshot before = snapshots.take("1001");
+            {
+                auto w = windows[g]();
+                EXPECT_TRUE(w->optCase[1]->isChecked());
+                w->cmdSave->click();
+                ASSERT_TRUE(w->blnEntrySaved);
+            }
+            EXPECT_EQ(snapshots.differences(before, snapshots.take("1001")), QStringList());
+            colleagues.at([&] { colleague->cmdSave->click(); });
+            EXPECT_TRUE(colleague->blnEntrySaved);
+            EXPECT_TRUE(responder_.allAnswered());
+        }
 }
 
 namespace {

@@ -45,15 +45,6 @@ QString packageName(db::Connection& c, const QString& key) {
     return name.isEmpty() ? key : name;
 }
 
-// The case as its option shows it: "A" to "D" (the codes "O" and "I" are A and B); "" none.
-QString caseLetter(const QString& code) {
-    const QString c = code.trimmed().toUpper();
-    if (c == QLatin1String("O") || c == QLatin1String("A")) return QStringLiteral("A");
-    if (c == QLatin1String("I") || c == QLatin1String("B")) return QStringLiteral("B");
-    if (c == QLatin1String("C") || c == QLatin1String("D")) return c;
-    return {};
-}
-
 QString memberTypeName(int position) {
     const MemberTypeTable table;
     const MemberTypeList& types = table.Types();
@@ -62,6 +53,14 @@ QString memberTypeName(int position) {
 }
 
 }  // namespace
+
+QString caseLetter(const QString& code) {
+    const QString c = code.trimmed().toUpper();
+    if (c == QLatin1String("O") || c == QLatin1String("A")) return QStringLiteral("A");
+    if (c == QLatin1String("I") || c == QLatin1String("B")) return QStringLiteral("B");
+    if (c == QLatin1String("C") || c == QLatin1String("D")) return c;
+    return {};
+}
 
 std::vector<std::pair<QString, double>> feesByDoctor(const std::vector<std::pair<QString, double>>& rows) {
     std::vector<std::pair<QString, double>> fees;

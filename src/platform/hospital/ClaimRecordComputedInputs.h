@@ -39,6 +39,10 @@ struct ClaimComputationInputs {
     QStringList doctorsKeptAsStored;
 };
 
+// The case as its option shows it: "A" to "D" (the codes "O" and "I" are A and B, in any case and
+// with blanks); "" for none or a code no option stands for.
+QString caseLetter(const QString& code);
+
 // The doctors' fees of a window's rows by code, in their order: rows with the same code summed,
 // rows without a code left out.
 std::vector<std::pair<QString, double>> feesByDoctor(const std::vector<std::pair<QString, double>>& rows);
