@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 
 #include <QtTest/QTest>
 
@@ -29,7 +31,9 @@
 #include "computation/frmManualComputationRules.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "directfiling/form1_rules.h"
+#include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
@@ -63,6 +67,7 @@
 #include "shell/ListModel.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
+#include "support/StepFailures.h"
 #include "transmittal/procedures.h"
 #include <rapidcheck/state.h>
 
@@ -416,12 +421,25 @@ struct Held {
 
 bool same(const Held& a, const Held& b) { return a.onFile == b.onFile && a.values == b.values; }
 
+// The rows of `after` that `before` holds otherwise, for a failure's message.
+std::string movedRows(const Held& before, const Held& after) {
+    const QStringList was = before.values.split(u'\n');
+    std::string moved;
+    for (const QString& line : after.values.split(u'\n'))
+        if (!was.contains(line)) moved += "\n  now " + line.toStdString();
+    for (const QString& line : was)
+        if (!after.values.split(u'\n').contains(line)) moved += "\n  was " + line.toStdString();
+    return moved;
+}
+
 // The property's access to the fixture (the commands run outside the test's body).
 class TwoClerksOrders : public TwoClerks {
   public:
     // `withAllocation`: the claim's manual allocation too (its rows with no bill line), from which a
     // computation spreads its shares; the allocation window checks each of its items by itself.
-    Held stampNow(bool withAllocation = true) {
+    Held stampNow(bool withAllocation = true) { return stampOf(kClaim, withAllocation); }
+    // The same of another claim of the hospital.
+    Held stampOf(const QString& idNum, bool withAllocation = false) {
         static const QStringList tables = {"tbMedPatient",
                                            "tbMedActual",
                                            "tbMedActual_Package",
@@ -448,8 +466,9 @@ class TwoClerksOrders : public TwoClerks {
             "countprinting", "isfiled",         "trackingnumber",     "isform2printed", "form2printed",
             "forpurging",    "isletterprinted", "isletterprintedrth", "saveddate",      "cmdate"};
         Held held;
-        held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
-                          "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
+        held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = ?) + "
+                          "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ?)",
+                          {idNum, idNum}) != "0";
         for (const QString& table : tables) {
             if (db().query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_schema WHERE type = 'table' AND "
                                           "name = ? COLLATE NOCASE"),
@@ -457,7 +476,7 @@ class TwoClerksOrders : public TwoClerks {
                     .isEmpty())
                 continue;
             const db::Recordset rs =
-                db().query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = '1001'").arg(table));
+                db().query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum});
             QStringList rows;
             for (int r = 0; r < rs.recordCount(); ++r) {
                 QStringList cells;
@@ -496,14 +515,18 @@ class TwoClerksOrders : public TwoClerks {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
     }
-    // Both clerks may tag a claim's receipt on their own ("Individual Tagging" shown and granted),
-    // their main windows signed in with those rights.
+    // Both clerks may enter claims ("Data Entry", "DodaRuzude Data Entry") and tag a claim's receipt
+    // on their own ("Individual Tagging"), each shown and granted, their main windows signed in with
+    // those rights.
     void mainWindows() {
-        db().execute(QStringLiteral(
-            "INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT 9, 1 WHERE NOT EXISTS (SELECT 1 FROM "
-            "Medicare.tbMedMenu WHERE MenuID = 9)"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                    "VALUES ('CLERK1', 9, 1), ('CLERK2', 9, 1)"));
+        for (const int menu : {1, 3, 9}) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT ?, 1 WHERE NOT "
+                                        "EXISTS (SELECT 1 FROM Medicare.tbMedMenu WHERE MenuID = ?)"),
+                         {menu, menu});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                        "VALUES ('CLERK1', ?, 1), ('CLERK2', ?, 1)"),
+                         {menu, menu});
+        }
         for (int clerk : {0, 1})
             at(clerk, [] {
                 shell::frmMedicare::connectRights();
@@ -532,6 +555,29 @@ class TwoClerksOrders : public TwoClerks {
             QAction* tagging = w.action(QStringLiteral("mnuPHICReceived"));
             if (!tagging || !tagging->isVisible() || !tagging->isEnabled()) return false;
             tagging->trigger();
+            return true;
+        });
+    }
+    // The clerk opens a claim from his main window's posted list: its kind of patient (0 in-patient,
+    // 1 out-patient, 2 direct filer), its number searched, its row picked, "DodaRuzude Data Entry"
+    // pressed (the window comes up through the clerk's responder). Whether the list showed the claim.
+    bool dataEntryFromTheList(int clerk, const QString& idNum, int kind) {
+        return at(clerk, [&] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(4);
+            if (!w.optPT[kind]->isChecked()) w.optPT[kind]->click();
+            typeOver(*w.txtSearch[4], idNum);
+            QTest::keyClick(w.txtSearch[4], Qt::Key_Return);
+            const shell::ListModel& list = w.listModel(4);
+            int row = -1;
+            for (int r = 0; r < list.resultRows() && row < 0; ++r)
+                if (list.text(r, 4).trimmed() == idNum) row = r;
+            if (row < 0) return false;
+            w.flexMSHList[4]->setCurrentIndex(list.index(row, 0));
+            w.flexMSHList_Click(4);
+            QAction* dataEntry = w.action(QStringLiteral("mnuMedicareDataEntry"));
+            if (!dataEntry || !dataEntry->isEnabled()) return false;
+            dataEntry->trigger();
             return true;
         });
     }
@@ -574,6 +620,42 @@ class TwoClerksOrders : public TwoClerks {
             if (const long long cents = rs.at(r, 1).toInt(); cents != 0)
                 amounts[rs.at(r, 0).toText()] = cents;
         return amounts;
+    }
+    // The hospital's other claims the clerks reach: direct filer "9000001D" (its member, two
+    // diagnoses, amounts and doctors), entered in the direct window; out-patient visit "2001B" with
+    // its pharmacy and laboratory bill, computed in the out-patient computation window.
+    void prepareSideClaims() {
+        db().executeScript(QStringLiteral(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, "
+            "MemberNumber, MemberType, Condition, CaseType, IsPTB, Age, Street, Barangay, ZipCode, "
+            "isTBDotsPatient, AdmittingDiagnosis, EmployerNum) VALUES "
+            "('9000001D', 'SANTOS', 'MARIA', 'LIM', 'F', '2024-03-01 08:30:00', '2024-03-05 14:00:00', "
+            "'01-0512345678', '1', 'D', 'I', 0, '43', '12 RIZAL ST', 'SAN ROQUE', '4027', 1, 'FEVER', 'E-9');"
+            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+            "('9000001D', '1', 'PNEUMONIA', 'J18.9'), ('9000001D', '2', 'HYPERTENSION', 'I10');"
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, HospitalClaimRoomBoard, "
+            "HospitalClaimDrug, PatientClaimDrug) VALUES ('9000001D', 3000, 4500.5, 0, 12.5, 4488);"
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, "
+            "DoctorName) VALUES ('9000001D', 'D1', 'P', 3000, 12.5, 0, 'REYES, JOSE'), "
+            "('9000001D', 'D2', 'S', 1500, 1200, 300, 'CRUZ, ANA');"
+            "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+            "('PH', 'Pharmacy', 'D'), ('LB', 'Laboratory', 'L');"
+            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+            "('2001B', 'PH', 'D1', 2000), ('2001B', 'LB', 'L1', 1000);"
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('2001B', 'H2', '1');"
+            "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES "
+            "('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, 4000, "
+            "2000);"));
+        for (int clerk : {0, 1})
+            at(clerk, [] { directfiling::registerAllDirectFilingProcedures(shared::app().db().procedures()); });
+        // The filer as the direct window stores it.
+        SaidResponder quiet;
+        ui::ResponderScope scope(quiet);
+        directfiling::frmDirect w;
+        w.setIdNum(QStringLiteral("9000001D"));
+        w.Form_Load();
+        w.cmdSave_Click();
+        EXPECT_TRUE(w.isSaved) << quiet.said.join(" | ").toStdString();
     }
     // The member's confinements in other hospitals by order number: "name:room and board".
     std::map<int, QString> confinements() {
@@ -937,6 +1019,10 @@ struct Figures {
         form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
     int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0, refunds = 0,
         refundsRefused = 0, slashingsThrough = 0, slashingsRefused = 0;
+    int directOpened = 0, directThrough = 0, directRefused = 0, directUntouched = 0, outPatientOpened = 0,
+        outPatientThrough = 0, outPatientRefused = 0;
+    // How many times each kind of step ran.
+    std::map<std::string, int> steps;
 };
 Figures figures;
 
@@ -947,6 +1033,8 @@ struct Model {
     std::array<bool, 2> allocating{};  // the clerk holds the manual allocation open
     std::array<bool, 2> form1{};       // the clerk holds the claim's Form 1 open
     std::array<bool, 2> receiving{};   // the clerk holds the receipt window open on the claim
+    std::array<bool, 2> direct{};      // the clerk holds the direct filer open in the direct window
+    std::array<bool, 2> outPatient{};  // the clerk holds the visit's out-patient computation open
     // At QEL the computation's look-up opens its "Manual" allocation; the allocation windows open
     // (each modal in its clerk's program) close in the opposite order.
     bool qel = false;
@@ -956,7 +1044,7 @@ struct Model {
     // alone (the allocation he opens from his computation is the one window over another).
     bool free(int clerk) const {
         return !open[clerk] && !computing[clerk] && paying != clerk && !allocating[clerk] && !form1[clerk] &&
-               !receiving[clerk];
+               !receiving[clerk] && !direct[clerk] && !outPatient[clerk];
     }
 };
 
@@ -1032,6 +1120,27 @@ struct Desk {
     bool returned = false;
     bool removed() const { return purged; }
     void changed() { ++changes.claim; }
+
+    // Another claim of the hospital a window holds open: what it holds as the steps that went
+    // through stored it, how many changes they stored, and each clerk's window on it.
+    struct Side {
+        QString id;
+        Held held;
+        int changes = 0;
+        std::array<int, 2> openedAt{};
+        std::array<bool, 2> opened{};
+        // What the clerk typed in this opening, and the entries the claim holds as stored.
+        std::array<bool, 2> typed{};
+        QString admitting, diagnosis3;
+        bool computed = false;
+    };
+    Side direct, outPatient;
+    // The direct windows open, each by its opening: a window opened from the main window is modal
+    // and runs the steps that follow inside it until it is closed.
+    std::array<directfiling::frmDirect*, 2> directWindow{};
+    std::array<int, 2> directOpening{};
+    std::set<int> directClosed;
+    int openings = 0;
 };
 
 // What the claim holds now, read from its tables.
@@ -1083,14 +1192,20 @@ bool saidViewingOnly(const QStringList& said) {
                        [](const QString& s) { return s.contains(QStringLiteral("This is a Viewing Only!")); });
 }
 
+void sideClaimsHold(Desk& d);
+
 void Desk::runUntil(const std::function<bool()>& done) {
     while (!failed && !done() && commands && next < commands->size()) {
         const std::shared_ptr<const Cmd>& step = (*commands)[next++];
         const Model before = model;
         step->checkPreconditions(before);
         step->apply(model);
+        std::ostringstream name;
+        step->show(name);
+        ++figures.steps[name.str().substr(0, name.str().find('('))];
         try {
             step->run(before, *this);
+            if (!failed) sideClaimsHold(*this);
         } catch (...) {
             failed = std::current_exception();
         }
@@ -2238,6 +2353,271 @@ struct SaveForm1 : Cmd {
     void show(std::ostream& os) const override { os << "SaveForm1(clerk " << clerk << ")"; }
 };
 
+// ---- The direct window, held open
+
+// Whether the direct filer holds what the steps that went through stored: no step but a save of
+// its own moves it.
+void sideClaimsHold(Desk& d) {
+    for (Desk::Side* side : {&d.direct, &d.outPatient}) {
+        const Held now = d.fixture->stampOf(side->id);
+        if (!same(now, side->held))
+            RC_FAIL(side->id.toStdString() + " moved under a step not its own: " + now.values.toStdString() +
+                    "\nwhere the steps stored: " + side->held.values.toStdString());
+    }
+}
+
+// The direct filer's admitting diagnosis and third diagnosis as a direct window shows them.
+std::pair<QString, QString> directShown(directfiling::frmDirect& w) {
+    return {w.txtAdmDx->text().trimmed(), w.geDx->TextMatrix(3, 1).trimmed()};
+}
+
+// A clerk opens the direct filer from his main window's posted list ("Direct Filer"). The window is
+// modal: the steps that come while it is open run inside it, as his program waits in it. It shows
+// what the steps stored.
+struct OpenDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model& m) const override { m.direct[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        const int opening = ++d.openings;
+        class DirectClerk : public SaidResponder {
+          public:
+            DirectClerk(Desk& desk, int clerk, int opening) : d_(desk), clerk_(clerk), opening_(opening) {}
+            int showModal(QDialog& dialog) override {
+                auto* w = qobject_cast<directfiling::frmDirect*>(&dialog);
+                if (!w) return QDialog::Rejected;
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                opened = true;
+                shown = directShown(*w);
+                d_.directWindow[clerk_] = w;
+                d_.directOpening[clerk_] = opening_;
+                d_.direct.openedAt[clerk_] = d_.direct.changes;
+                d_.direct.typed[clerk_] = false;
+                d_.runUntil([this] { return d_.directClosed.contains(opening_); });
+                // The opening's window goes with its frame; a later opening of the clerk's keeps his.
+                if (d_.directOpening[clerk_] == opening_) d_.directWindow[clerk_] = nullptr;
+                if (dialog.isVisible()) dialog.hide();
+                return dialog.result();
+            }
+            bool opened = false;
+            std::pair<QString, QString> shown;
+
+          private:
+            Desk& d_;
+            int clerk_, opening_;
+        } r(d, clerk, opening);
+        bool listed = false;
+        {
+            ui::ResponderScope scope(r);
+            listed = d.fixture->dataEntryFromTheList(clerk, d.direct.id, 2);
+        }
+        if (d.failed) std::rethrow_exception(std::exchange(d.failed, nullptr));
+        RC_ASSERT(listed);
+        RC_ASSERT(r.opened);
+        ++figures.directOpened;
+        // Opened, it showed what was stored, and nothing was stored by opening it.
+        RC_ASSERT(r.shown == std::make_pair(d.direct.admitting, d.direct.diagnosis3));
+    }
+    void show(std::ostream& os) const override { os << "OpenDirect(clerk " << clerk << ")"; }
+};
+
+// The clerk types over the admitting diagnosis or the third diagnosis row of his direct window.
+struct TypeDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int box = pick(rc::gen::inRange(0, 2));
+    int word = pick(rc::gen::inRange(0, 3));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.direct[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        static const std::array<const char*, 3> words = {"DENGUE", "O'NEIL'S NOTE", "ANEMIA"};
+        directfiling::frmDirect* w = d.directWindow[clerk];
+        RC_ASSERT(w != nullptr);
+        const QString text = QLatin1String(words[static_cast<size_t>(word)]);
+        d.fixture->atClerk(clerk, [&] {
+            if (box == 0)
+                typeOver(*w->txtAdmDx, text);
+            else
+                typeIntoCell(*w->geDx, 3, 1, text);
+        });
+        d.direct.typed[clerk] = true;
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeDirect(clerk " << clerk << ", box " << box << ", word " << word << ")";
+    }
+};
+
+// The clerk presses Save in his direct window: refused with words, storing nothing, where another
+// clerk stored a change of the filer since it opened (the clerk then leaves the window by Cancel);
+// stored otherwise, and the window closes. Saved with the entries as stored, it stores nothing new.
+struct SaveDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.direct[clerk]); }
+    void apply(Model& m) const override { m.direct[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmDirect* w = d.directWindow[clerk];
+        RC_ASSERT(w != nullptr);
+        Desk::Side& side = d.direct;
+        const Held before = d.fixture->stampOf(side.id);
+        const bool raced = side.openedAt[clerk] != side.changes;
+        const auto shown = directShown(*w);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            RC_ASSERT(w->cmdSave->isEnabled());
+            w->cmdSave->click();
+        });
+        const Held after = d.fixture->stampOf(side.id);
+        if (raced) {
+            RC_ASSERT(!w->isSaved);
+            RC_ASSERT(r.said == QStringList{db::claimChangedWords()});
+            RC_ASSERT(same(after, before));
+            d.fixture->atClerk(clerk, [&] {
+                ui::ResponderScope scope(r);
+                w->cmdCancel->click();
+            });
+            RC_ASSERT(same(d.fixture->stampOf(side.id), before));
+            ++figures.directRefused;
+        } else {
+            RC_ASSERT(r.said.isEmpty());
+            RC_ASSERT(w->isSaved);
+            if (shown == std::make_pair(side.admitting, side.diagnosis3)) {
+                // Saved as stored: nothing new.
+                if (!same(after, before)) RC_FAIL("an untouched save stored:" + movedRows(before, after));
+                ++figures.directUntouched;
+            }
+            if (!same(after, before)) ++side.changes;
+            side.held = after;
+            side.admitting = shown.first;
+            side.diagnosis3 = shown.second;
+            ++figures.directThrough;
+        }
+        d.directClosed.insert(d.directOpening[clerk]);
+    }
+    void show(std::ostream& os) const override { os << "SaveDirect(clerk " << clerk << ")"; }
+};
+
+// The clerk leaves his direct window by Cancel (Yes to leaving what he typed): nothing is stored.
+struct CloseDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.direct[clerk]); }
+    void apply(Model& m) const override { m.direct[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmDirect* w = d.directWindow[clerk];
+        RC_ASSERT(w != nullptr);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            w->cmdCancel->click();
+        });
+        RC_ASSERT(!w->isVisible());
+        d.directClosed.insert(d.directOpening[clerk]);
+    }
+    void show(std::ostream& os) const override { os << "CloseDirect(clerk " << clerk << ")"; }
+};
+
+// ---- The out-patient computation, held open
+
+// A clerk opens the visit's out-patient computation (second generation) as the main window opens
+// it; other steps may come before he saves.
+struct OpenOutPatient : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model& m) const override { m.outPatient[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        Desk::Side& side = d.outPatient;
+        side.openedAt[clerk] = side.changes;
+        side.typed[clerk] = false;
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationOPNew::instance();
+            w.setIdNum(side.id);
+            side.opened[clerk] = w.Open();
+            if (side.opened[clerk]) w.show();
+        });
+        RC_ASSERT(side.opened[clerk]);
+        RC_ASSERT(!saidChangedOrRemoved(r.said));
+        ++figures.outPatientOpened;
+    }
+    void show(std::ostream& os) const override { os << "OpenOutPatient(clerk " << clerk << ")"; }
+};
+
+// The clerk types the insurer's share of a charge of the visit (drugs, or laboratory and others).
+struct TypeOutPatient : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int row = pick(rc::gen::inRange(2, 4));
+    int amount = pick(rc::gen::element(100, 250, 800));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.outPatient[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        if (!d.outPatient.opened[clerk]) return;
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationOPNew::instance();
+            typeIntoCell(*w.geCompute, row, 2, QString::number(amount));
+        });
+        d.outPatient.typed[clerk] = true;
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeOutPatient(clerk " << clerk << ", row " << row << ", " << amount << ")";
+    }
+};
+
+// The clerk presses Save, where it is enabled, and leaves the window: refused with words, storing
+// nothing, where another clerk stored a change of the visit since it opened; stored otherwise. The
+// visit's first save computes it; an untouched save of a computed visit stores nothing new.
+struct SaveOutPatient : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.outPatient[clerk]); }
+    void apply(Model& m) const override { m.outPatient[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        Desk::Side& side = d.outPatient;
+        if (!side.opened[clerk]) return;
+        const Held before = d.fixture->stampOf(side.id);
+        const bool raced = side.openedAt[clerk] != side.changes;
+        SaidResponder r;
+        bool pressed = false, saved = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationOPNew::instance();
+            pressed = w.cmdSave->isEnabled();
+            if (pressed) w.cmdSave->click();
+            saved = pressed && w.SavedEntry();
+            if (w.isVisible()) {
+                w.SkipExitPrompt = true;
+                w.close();
+            }
+        });
+        const Held after = d.fixture->stampOf(side.id);
+        if (!pressed) {
+            RC_ASSERT(same(after, before));
+        } else if (raced) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(!saved);
+            RC_ASSERT(same(after, before));
+            ++figures.outPatientRefused;
+        } else {
+            RC_ASSERT(!saidChangedOrRemoved(r.said));
+            if (saved) {
+                const bool storedNew = !same(after, before);
+                RC_ASSERT(side.computed || storedNew);
+                if (side.computed && !side.typed[clerk] && storedNew)
+                    RC_FAIL("an untouched save stored:" + movedRows(before, after));
+                if (storedNew) ++side.changes;
+                side.computed = true;
+                side.held = after;
+                ++figures.outPatientThrough;
+            } else {
+                RC_ASSERT(same(after, before));
+            }
+        }
+    }
+    void show(std::ostream& os) const override { os << "SaveOutPatient(clerk " << clerk << ")"; }
+};
+
 }  // namespace
 
 // Every window that saves a claim's rows from what it loaded: with the claim changed or removed by
@@ -2436,14 +2816,20 @@ TEST(TwoClerksWindows, AVoucherIssuedMeanwhileIsAChangeOfTheClaimUnderTheEntry) 
 }
 
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
-    testsupport::checkProperty(40, 25, [] {
+    testsupport::checkProperty(40, 25, [] { testsupport::failingOnGoogleTestChecks([] {
         ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
         fixture.prepareAllocationAndForm1();
+        fixture.prepareSideClaims();
         Desk desk;
         desk.fixture = &fixture;
         desk.values = storedValues(fixture);
+        desk.direct.id = QStringLiteral("9000001D");
+        desk.direct.held = fixture.stampOf(desk.direct.id);
+        desk.direct.admitting = QStringLiteral("FEVER");
+        desk.outPatient.id = QStringLiteral("2001B");
+        desk.outPatient.held = fixture.stampOf(desk.outPatient.id);
         // Half the claims start paid, as the purging window's lists show them.
         if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
         // Half the sequences at QEL, whose computation opens the manual allocation.
@@ -2487,7 +2873,9 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
                 OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
                 CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
-                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash>());
+                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash,
+                OpenDirect, OpenDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
+                OpenOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>());
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2501,8 +2889,11 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 computation::frmManualComputation::instance().reject();
                 desk.form1[clerk].reset();
                 payments::followup::frmPHICReceived::instance().hide();
+                auto& visit = computation::frmMedComputationOPNew::instance();
+                visit.SkipExitPrompt = true;
+                visit.close();
             });
-    });
+    }); });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
               << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
@@ -2521,7 +2912,14 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << " refused, vouchers " << figures.vouchers << " through and " << figures.vouchersRefused
               << " not found, refunds " << figures.refunds << " stored and " << figures.refundsRefused
               << " not, slashings " << figures.slashingsThrough << " through and " << figures.slashingsRefused
+              << " refused, direct windows opened " << figures.directOpened << ", their saves "
+              << figures.directThrough << " through (" << figures.directUntouched << " untouched) and "
+              << figures.directRefused << " refused, out-patient computations opened " << figures.outPatientOpened
+              << ", their saves " << figures.outPatientThrough << " through and " << figures.outPatientRefused
               << " refused" << std::endl;
+    std::cout << "[ steps    ]";
+    for (const auto& [name, count] : figures.steps) std::cout << ' ' << name << ' ' << count;
+    std::cout << std::endl;
 }
 
 // Found by the generated orders: where the hospital slashes, a clerk opens the computation and
