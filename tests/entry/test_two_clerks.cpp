@@ -6,6 +6,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <array>
 #include <exception>
@@ -2391,6 +2393,7 @@ struct OpenDirect : Cmd {
                 QApplication::processEvents();
                 opened = true;
                 shown = directShown(*w);
+                stored = {d_.direct.admitting, d_.direct.diagnosis3};
                 d_.directWindow[clerk_] = w;
                 d_.directOpening[clerk_] = opening_;
                 d_.direct.openedAt[clerk_] = d_.direct.changes;
@@ -2402,7 +2405,8 @@ struct OpenDirect : Cmd {
                 return dialog.result();
             }
             bool opened = false;
-            std::pair<QString, QString> shown;
+            // What the window showed and what the filer held as it opened.
+            std::pair<QString, QString> shown, stored;
 
           private:
             Desk& d_;
@@ -2418,7 +2422,7 @@ struct OpenDirect : Cmd {
         RC_ASSERT(r.opened);
         ++figures.directOpened;
         // Opened, it showed what was stored, and nothing was stored by opening it.
-        RC_ASSERT(r.shown == std::make_pair(d.direct.admitting, d.direct.diagnosis3));
+        RC_ASSERT(r.shown == r.stored);
     }
     void show(std::ostream& os) const override { os << "OpenDirect(clerk " << clerk << ")"; }
 };
@@ -2436,6 +2440,10 @@ struct TypeDirect : Cmd {
         RC_ASSERT(w != nullptr);
         const QString text = QLatin1String(words[static_cast<size_t>(word)]);
         d.fixture->atClerk(clerk, [&] {
+            // The diagnoses' tab clicked first: only the tab shown takes entries.
+            QTabBar* tabs = w->stMed->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            RC_ASSERT(w->txtAdmDx->isEnabled());
             if (box == 0)
                 typeOver(*w->txtAdmDx, text);
             else
@@ -2520,9 +2528,11 @@ struct CloseDirect : Cmd {
 // ---- The out-patient computation, held open
 
 // A clerk opens the visit's out-patient computation (second generation) as the main window opens
-// it; other steps may come before he saves.
+// it and answers whether it is a cataract case (which lets him save): "Yes", or "No" (clicked after
+// "Yes" where the window showed "No"). Other steps may come before he saves.
 struct OpenOutPatient : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
+    bool cataract = *rc::gen::arbitrary<bool>();
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.outPatient[clerk] = true; }
     void run(const Model&, Desk& d) const override {
@@ -2535,13 +2545,24 @@ struct OpenOutPatient : Cmd {
             auto& w = computation::frmMedComputationOPNew::instance();
             w.setIdNum(side.id);
             side.opened[clerk] = w.Open();
-            if (side.opened[clerk]) w.show();
+            if (!side.opened[clerk]) return;
+            w.show();
+            const bool shown = w.optCataract[0]->isChecked();
+            if (cataract) {
+                w.optCataract[0]->click();
+            } else {
+                if (!shown) w.optCataract[0]->click();
+                w.optCataract[1]->click();
+            }
+            side.typed[clerk] = shown != cataract;
         });
         RC_ASSERT(side.opened[clerk]);
         RC_ASSERT(!saidChangedOrRemoved(r.said));
         ++figures.outPatientOpened;
     }
-    void show(std::ostream& os) const override { os << "OpenOutPatient(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "OpenOutPatient(clerk " << clerk << (cataract ? ", cataract)" : ")");
+    }
 };
 
 // The clerk types the insurer's share of a charge of the visit (drugs, or laboratory and others).
@@ -2870,11 +2891,11 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
             rc::state::gen::execOneOfWithArgs<
                 Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
                 SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
-                OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
-                OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
+                OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
+                OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
                 CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
                 DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash,
-                OpenDirect, OpenDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
+                OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
                 OpenOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>());
         desk.commands = &steps;
         desk.model = initial;
