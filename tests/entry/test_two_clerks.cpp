@@ -2885,18 +2885,27 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 }
             });
         const rc::state::Commands<Cmd> steps = *rc::state::gen::commands(
-            initial,
-            // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
-            // raced and not, as often as those come.
-            rc::state::gen::execOneOfWithArgs<
-                Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
-                SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
-                OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
-                OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
-                CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
-                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash,
-                OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
-                OpenOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>());
+            initial, [](const Model& m) {
+                // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
+                // raced and not, as often as those come.
+                const auto any = rc::state::gen::execOneOfWithArgs<
+                    Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
+                    SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                    OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
+                    OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation,
+                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1, OpenForm1,
+                    TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
+                    PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect,
+                    SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient, SaveOutPatient,
+                    SaveOutPatient>()(m);
+                // While a clerk holds the direct filer or the visit open, the other clerk's work on the
+                // same claim comes as often as the rest: his save races the window held open.
+                if (!(m.direct[0] || m.direct[1] || m.outPatient[0] || m.outPatient[1])) return any;
+                const auto sameClaim = rc::state::gen::execOneOfWithArgs<
+                    OpenDirect, TypeDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
+                    TypeOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>()(m);
+                return rc::gen::weightedOneOf<std::shared_ptr<const Cmd>>({{2, any}, {1, sameClaim}});
+            });
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
