@@ -517,11 +517,12 @@ class TwoClerksOrders : public TwoClerks {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
     }
-    // Both clerks may enter claims ("Data Entry", "DodaRuzude Data Entry") and tag a claim's receipt
+    // Both clerks may enter and compute claims ("Data Entry", "DodaRuzude Data Entry", "Automatic
+    // Computation") and tag a claim's receipt
     // on their own ("Individual Tagging"), each shown and granted, their main windows signed in with
     // those rights.
     void mainWindows() {
-        for (const int menu : {1, 3, 9}) {
+        for (const int menu : {1, 3, 4, 9}) {
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT ?, 1 WHERE NOT "
                                         "EXISTS (SELECT 1 FROM Medicare.tbMedMenu WHERE MenuID = ?)"),
                          {menu, menu});
@@ -580,6 +581,32 @@ class TwoClerksOrders : public TwoClerks {
             QAction* dataEntry = w.action(QStringLiteral("mnuMedicareDataEntry"));
             if (!dataEntry || !dataEntry->isEnabled()) return false;
             dataEntry->trigger();
+            return true;
+        });
+    }
+    // The clerk computes an out-patient visit from his main window: the out-patient tab, the
+    // visit's number typed in the search box with Enter, its row picked, "Automatic Computation"
+    // pressed (the window comes up through the clerk's responder). Whether the list showed it.
+    bool computationFromTheList(int clerk, const QString& idNum) {
+        return at(clerk, [&] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(1);
+            // The visits registered before today.
+            if (!w.optPast->isChecked()) w.optPast->click();
+            QString number = idNum;
+            number.chop(1);  // the list finds a visit by its number, without its letter
+            typeOver(*w.txtSearch[1], number);
+            QTest::keyClick(w.txtSearch[1], Qt::Key_Return);
+            const shell::ListModel& list = w.listModel(1);
+            int row = -1;
+            for (int r = 0; r < list.resultRows() && row < 0; ++r)
+                if (list.text(r, 1).trimmed() == idNum) row = r;
+            if (row < 0) return false;
+            w.flexMSHList[1]->setCurrentIndex(list.index(row, 0));
+            w.flexMSHList_Click(1);
+            QAction* compute = w.action(QStringLiteral("mnuAutomaticComputation"));
+            if (!compute || !compute->isEnabled()) return false;
+            compute->trigger();
             return true;
         });
     }
@@ -1121,7 +1148,27 @@ struct Desk {
     // returned and not paid).
     bool returned = false;
     bool removed() const { return purged; }
-    void changed() { ++changes.claim; }
+    void changed() {
+        ++changes.claim;
+        claimAt.push_back(heldNow());
+    }
+    // The claim's rows (its allocation apart) after each change the steps stored, from the start.
+    std::vector<QString> claimAt;
+    QString heldNow() const {
+        const Held h = fixture->stampNow(false);
+        return QString::number(h.onFile) + h.values;
+    }
+    // How the claim stands for a window opened at `m`: unchanged; changed since; or changed and put
+    // back (a slashing cut and restored), so that it holds again just what the window loaded, when
+    // the window's save may go through or be refused, either sound.
+    enum class Since { Unchanged, Changed, PutBack };
+    Since since(const Mark& m) const {
+        if (m == changes) return Since::Unchanged;
+        if (m.allocation != changes.allocation) return Since::Changed;
+        return claimAt.at(static_cast<size_t>(m.claim)) == claimAt.at(static_cast<size_t>(changes.claim))
+                   ? Since::PutBack
+                   : Since::Changed;
+    }
 
     // Another claim of the hospital a window holds open: what it holds as the steps that went
     // through stored it, how many changes they stored, and each clerk's window on it.
@@ -1279,7 +1326,8 @@ struct Save : Cmd {
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         const bool removedAtOpening = d.openedRemoved[clerk];
-        const bool raced = !(d.openedAt[clerk] == d.changes) || removedAtOpening;
+        const Desk::Since since = d.since(d.openedAt[clerk]);
+        bool raced = since == Desk::Since::Changed || removedAtOpening;
         entry::EntryWindow& w = *d.window[clerk];
         const QString footer = w.txtFooter->text().trimmed();
         const QString admitting = w.txtAdmDx->text().trimmed();
@@ -1293,6 +1341,7 @@ struct Save : Cmd {
             });
         }
         const Held after = d.fixture->stampNow();
+        if (since == Desk::Since::PutBack && !w.blnEntrySaved) raced = true;
         if (raced) {
             // Refused with words, nothing stored; the clerk closes the window.
             RC_ASSERT(!w.blnEntrySaved);
@@ -1440,7 +1489,8 @@ struct SaveReceipt : Cmd {
     void run(const Model&, Desk& d) const override {
         if (!d.receiptOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
-        const bool raced = !(d.receiptOpenedAt[clerk] == d.changes) || d.receiptOpenedRemoved[clerk];
+        const Desk::Since since = d.since(d.receiptOpenedAt[clerk]);
+        bool raced = since == Desk::Since::Changed || d.receiptOpenedRemoved[clerk];
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1448,6 +1498,7 @@ struct SaveReceipt : Cmd {
             w.cmdSave->click();
             w.close();
         });
+        if (since == Desk::Since::PutBack && saidChangedOrRemoved(r.said)) raced = true;
         if (raced) {
             // A refiling since it opened is named as such.
             RC_ASSERT(saidChangedOrRemoved(r.said) || r.said.contains(db::refiledSinceShownWords()));
@@ -1743,7 +1794,8 @@ struct SaveComputation : Cmd {
     void apply(Model& m) const override { m.computing[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
-        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
+        const Desk::Since since = d.since(d.computationOpenedAt[clerk]);
+        bool raced = since == Desk::Since::Changed;
         SaidResponder r;
         bool pressed = false, saved = false;
         d.fixture->atClerk(clerk, [&] {
@@ -1759,6 +1811,7 @@ struct SaveComputation : Cmd {
             }
         });
         const bool refusedWithWords = saidChangedOrRemoved(r.said);
+        if (since == Desk::Since::PutBack && refusedWithWords) raced = true;
         if (!pressed) {
             RC_ASSERT(same(d.fixture->stampNow(), before));
         } else if (raced) {
@@ -1793,7 +1846,8 @@ struct Slash : Cmd {
     void run(const Model&, Desk& d) const override {
         if (!d.computationOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
-        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
+        const Desk::Since since = d.since(d.computationOpenedAt[clerk]);
+        bool raced = since == Desk::Since::Changed;
         SlashingClerk r;
         bool pressed = false;
         d.fixture->atClerk(clerk, [&] {
@@ -1803,6 +1857,8 @@ struct Slash : Cmd {
             if (pressed) w.cmdSlashing->click();
         });
         const Held after = d.fixture->stampNow();
+        if (since == Desk::Since::PutBack && (saidChangedOrRemoved(r.said) || saidViewingOnly(r.said)))
+            raced = true;
         if (!pressed) {
             RC_ASSERT(same(after, before));
         } else if (raced) {
@@ -1885,7 +1941,8 @@ struct PostPayment : Cmd {
         if (d.payOpenedRemoved) {
             // Opened on a claim not on file: nothing to post onto.
             RC_ASSERT(d.fixture->payments() == postedBefore);
-        } else if (!(d.payOpenedAt == d.changes)) {
+        } else if (d.since(d.payOpenedAt) == Desk::Since::Changed ||
+                   (d.since(d.payOpenedAt) == Desk::Since::PutBack && refusedWithWords)) {
             RC_ASSERT(refusedWithWords);
             RC_ASSERT(d.fixture->payments() == postedBefore);
             RC_ASSERT(same(d.fixture->stampNow(), before));
@@ -2135,7 +2192,11 @@ struct SaveAllocation : Cmd {
             expected.erase(code);
             if (centsOf(shown, code) != 0) expected[code] = centsOf(shown, code);
         }
-        const bool claimRaced = d.allocationStamp[clerk] != d.changes.claim;
+        // The claim changed since the allocation opened; unless put back as it was, which the save
+        // may meet either way.
+        const bool claimCounted = d.allocationStamp[clerk] != d.changes.claim;
+        const bool claimRaced =
+            claimCounted && d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -2153,7 +2214,7 @@ struct SaveAllocation : Cmd {
                 RC_ASSERT(std::max(sum(shown), sum(expected)) > d.allocatable[clerk]);
                 ++figures.allocationsOverPackage;
             } else {
-                RC_ASSERT(claimRaced || rowRaced);
+                RC_ASSERT(claimCounted || rowRaced);
                 ++figures.allocationsRefused;
             }
             holdsWhatWasStored(d);
@@ -2327,7 +2388,8 @@ struct SaveForm1 : Cmd {
                        stored.at(order) != read.at(order);
             expected[order] = text;
         }
-        const bool raced = !(d.form1Stamp[clerk] == d.changes) || rowRaced;
+        const Desk::Since since = d.since(d.form1Stamp[clerk]);
+        bool raced = since == Desk::Since::Changed || rowRaced;
         const bool named = !w.txtMemNumber->text().trimmed().isEmpty();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -2337,6 +2399,7 @@ struct SaveForm1 : Cmd {
         });
         d.form1[clerk].reset();
         const std::map<int, QString> after = d.fixture->confinements();
+        if (since == Desk::Since::PutBack && saidChangedOrRemoved(r.said)) raced = true;
         if (!named || raced) {
             // A removed claim's Form 1 names no member; a raced one is refused with words.
             if (named) RC_ASSERT(saidChangedOrRemoved(r.said));
@@ -2527,8 +2590,8 @@ struct CloseDirect : Cmd {
 
 // ---- The out-patient computation, held open
 
-// A clerk opens the visit's out-patient computation (second generation) as the main window opens
-// it and answers whether it is a cataract case (which lets him save): "Yes", or "No" (clicked after
+// A clerk opens the visit's out-patient computation (second generation) from his main window's
+// out-patient list and answers whether it is a cataract case (which lets him save): "Yes", or "No" (clicked after
 // "Yes" where the window showed "No"). Other steps may come before he saves.
 struct OpenOutPatient : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
@@ -2539,14 +2602,27 @@ struct OpenOutPatient : Cmd {
         Desk::Side& side = d.outPatient;
         side.openedAt[clerk] = side.changes;
         side.typed[clerk] = false;
-        SaidResponder r;
+        // The window stays up when the menu returns, as the clerk's program waits in it.
+        class HoldsItOpen : public SaidResponder {
+          public:
+            int showModal(QDialog& dialog) override {
+                shown = qobject_cast<computation::frmMedComputationOPNew*>(&dialog) != nullptr;
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                return QDialog::Rejected;
+            }
+            bool shown = false;
+        } r;
+        {
+            ui::ResponderScope scope(r);
+            RC_ASSERT(d.fixture->computationFromTheList(clerk, side.id));
+        }
+        side.opened[clerk] = r.shown;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationOPNew::instance();
-            w.setIdNum(side.id);
-            side.opened[clerk] = w.Open();
             if (!side.opened[clerk]) return;
-            w.show();
             const bool shown = w.optCataract[0]->isChecked();
             if (cataract) {
                 w.optCataract[0]->click();
@@ -2836,8 +2912,10 @@ TEST(TwoClerksWindows, AVoucherIssuedMeanwhileIsAChangeOfTheClaimUnderTheEntry) 
     EXPECT_EQ(f.footerStored(), "MINE");
 }
 
-TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
-    testsupport::checkProperty(40, 25, [] { testsupport::failingOnGoogleTestChecks([] {
+// One order of two clerks' steps, from a new hospital and two programs started afresh on it:
+// claim 1001 entered (paid first where `paid`), at QEL or at a hospital that slashes its bills,
+// the steps `order` gives run in turn, and every window left open closed at its end.
+void runOrder(bool paid, bool qel, const std::function<rc::state::Commands<Cmd>(const Model&)>& order) {
         ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
@@ -2851,11 +2929,12 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
         desk.direct.admitting = QStringLiteral("FEVER");
         desk.outPatient.id = QStringLiteral("2001B");
         desk.outPatient.held = fixture.stampOf(desk.outPatient.id);
+        desk.claimAt = {desk.heldNow()};
         // Half the claims start paid, as the purging window's lists show them.
-        if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
+        if (paid) Pay{}.run(Model{}, desk);
         // Half the sequences at QEL, whose computation opens the manual allocation.
         Model initial;
-        initial.qel = *rc::gen::arbitrary<bool>();
+        initial.qel = qel;
         // The others at a hospital that slashes its bills, with the claim's pharmacy lines.
         initial.slashing = !initial.qel;
         if (initial.slashing)
@@ -2884,28 +2963,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                     shared::app().settings.SlashingForm = QStringLiteral("1");
                 }
             });
-        const rc::state::Commands<Cmd> steps = *rc::state::gen::commands(
-            initial, [](const Model& m) {
-                // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
-                // raced and not, as often as those come.
-                const auto any = rc::state::gen::execOneOfWithArgs<
-                    Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
-                    SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
-                    OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
-                    OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation,
-                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1, OpenForm1,
-                    TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
-                    PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect,
-                    SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient, SaveOutPatient,
-                    SaveOutPatient>()(m);
-                // While a clerk holds the direct filer or the visit open, the other clerk's work on the
-                // same claim comes as often as the rest: his save races the window held open.
-                if (!(m.direct[0] || m.direct[1] || m.outPatient[0] || m.outPatient[1])) return any;
-                const auto sameClaim = rc::state::gen::execOneOfWithArgs<
-                    OpenDirect, TypeDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
-                    TypeOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>()(m);
-                return rc::gen::weightedOneOf<std::shared_ptr<const Cmd>>({{2, any}, {1, sameClaim}});
-            });
+        const rc::state::Commands<Cmd> steps = order(initial);
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2923,6 +2981,44 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 visit.SkipExitPrompt = true;
                 visit.close();
             });
+}
+
+// Runs named steps as one order (inside a property of one run, where steps are made).
+void runNamedOrder(bool paid, bool qel, const std::function<rc::state::Commands<Cmd>()>& order) {
+    testsupport::checkProperty(1, 1, [&] {
+        testsupport::failingOnGoogleTestChecks([&] { runOrder(paid, qel, [&](const Model&) { return order(); }); });
+    });
+}
+
+TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
+    testsupport::checkProperty(40, 25, [] { testsupport::failingOnGoogleTestChecks([] {
+        // Half the claims start paid, as the purging window's lists show them; half the orders at QEL.
+        const bool paid = *rc::gen::arbitrary<bool>();
+        const bool qel = *rc::gen::arbitrary<bool>();
+        runOrder(paid, qel, [](const Model& initial) {
+            return *rc::state::gen::commands(
+            initial, [](const Model& m) {
+                // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
+                // raced and not, as often as those come.
+                const auto any = rc::state::gen::execOneOfWithArgs<
+                    Open, Open, Open, Open, Type, Type, Save, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
+                    SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                    OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
+                    OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation,
+                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1, OpenForm1,
+                    TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
+                    PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect,
+                    SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient, SaveOutPatient,
+                    SaveOutPatient>()(m);
+                // While a clerk holds the direct filer or the visit open, the other clerk's work on the
+                // same claim comes as often as the rest: his save races the window held open.
+                if (!(m.direct[0] || m.direct[1] || m.outPatient[0] || m.outPatient[1])) return any;
+                const auto sameClaim = rc::state::gen::execOneOfWithArgs<
+                    OpenDirect, OpenDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
+                    OpenOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>()(m);
+                return rc::gen::weightedOneOf<std::shared_ptr<const Cmd>>({{1, any}, {1, sameClaim}});
+            });
+        });
     }); });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
@@ -3061,4 +3157,68 @@ TEST(TwoClerksWindows, ASlashingInAComputationOpenedBeforeAnotherClerksComputati
     const SlashingClerk r = f.slashAndSave(0, stale, false);
     EXPECT_TRUE(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said)) << r.said.join(" | ").toStdString();
     EXPECT_TRUE(same(f.stampNow(), before));
+}
+
+namespace {
+
+// A step of a named order, its choices set.
+template <class Step>
+std::shared_ptr<const Cmd> step(const std::function<void(Step&)>& choose) {
+    auto s = std::make_shared<Step>();
+    choose(*s);
+    return s;
+}
+
+}  // namespace
+
+// Each clerk opens the direct filer from his main window's list; the second types a new admitting
+// diagnosis and saves. The first clerk's save is refused with words and puts nothing back; his
+// own save of the filer reopened goes through.
+TEST(TwoClerksWindows, ADirectWindowOpenedBeforeAnotherClerksSaveOfTheFilerIsRefused) {
+    const Figures before = figures;
+    runNamedOrder(false, true, [] {
+        return rc::state::Commands<Cmd>{
+            step<OpenDirect>([](OpenDirect& s) { s.clerk = 0; }),
+            step<OpenDirect>([](OpenDirect& s) { s.clerk = 1; }),
+            step<TypeDirect>([](TypeDirect& s) { s.clerk = 1, s.box = 0, s.word = 0; }),
+            step<SaveDirect>([](SaveDirect& s) { s.clerk = 1; }),
+            step<SaveDirect>([](SaveDirect& s) { s.clerk = 0; }),
+            step<OpenDirect>([](OpenDirect& s) { s.clerk = 0; }),
+            step<TypeDirect>([](TypeDirect& s) { s.clerk = 0, s.box = 1, s.word = 2; }),
+            step<SaveDirect>([](SaveDirect& s) { s.clerk = 0; })};
+    });
+    EXPECT_EQ(figures.directRefused - before.directRefused, 1);
+    EXPECT_EQ(figures.directThrough - before.directThrough, 2);
+    EXPECT_EQ(figures.directUntouched - before.directUntouched, 0);
+}
+
+// The same in the visit's out-patient computation: the second clerk computes the visit while the
+// first holds it open; the first clerk's save is refused with words and stores nothing.
+TEST(TwoClerksWindows, AnOutPatientComputationOpenedBeforeAnotherClerksSaveIsRefused) {
+    const Figures before = figures;
+    runNamedOrder(false, false, [] {
+        return rc::state::Commands<Cmd>{
+            step<OpenOutPatient>([](OpenOutPatient& s) { s.clerk = 0, s.cataract = true; }),
+            step<OpenOutPatient>([](OpenOutPatient& s) { s.clerk = 1, s.cataract = true; }),
+            step<TypeOutPatient>([](TypeOutPatient& s) { s.clerk = 1, s.row = 2, s.amount = 250; }),
+            step<SaveOutPatient>([](SaveOutPatient& s) { s.clerk = 1; }),
+            step<SaveOutPatient>([](SaveOutPatient& s) { s.clerk = 0; })};
+    });
+    EXPECT_EQ(figures.outPatientRefused - before.outPatientRefused, 1);
+    EXPECT_EQ(figures.outPatientThrough - before.outPatientThrough, 1);
+}
+
+// Found by the generated orders: while a clerk holds the claim's Form 1 open, another clerk in his
+// computation restores the item he had cut and cuts it again. The claim holds again just what the
+// Form 1 loaded, so its save writes back nothing of his: it may go through.
+TEST(TwoClerksWindows, AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothingBack) {
+    runNamedOrder(false, false, [] {
+        return rc::state::Commands<Cmd>{
+            step<OpenComputation>([](OpenComputation& s) { s.clerk = 1, s.byLookUp = false, s.slashFirst = true; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+    });
 }
