@@ -1159,8 +1159,10 @@ struct Desk {
         return QString::number(h.onFile) + h.values;
     }
     // How the claim stands for a window opened at `m`: unchanged; changed since; or changed and put
-    // back (a slashing cut and restored), so that it holds again just what the window loaded, when
-    // the window's save may go through or be refused, either sound.
+    // back (a slashing cut and restored, a voucher's receipt typed over and back), so that it holds
+    // again just what the window loaded. Then the window's save writes back nothing of another
+    // clerk's whether it goes through or is refused; both are taken, since the program's own check
+    // also reads who stored each row and when, which the test leaves out of what it compares.
     enum class Since { Unchanged, Changed, PutBack };
     Since since(const Mark& m) const {
         if (m == changes) return Since::Unchanged;
@@ -3043,6 +3045,20 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.directRefused << " refused, out-patient computations opened " << figures.outPatientOpened
               << ", their saves " << figures.outPatientThrough << " through and " << figures.outPatientRefused
               << " refused" << std::endl;
+    // The windows whose save met no change of another clerk's in this run.
+    std::cout << "[ unraced  ]";
+    for (const auto& [name, refused] : std::vector<std::pair<const char*, int>>{
+             {"entry", figures.refused},
+             {"payment entry", figures.postsRefused},
+             {"receipt window", figures.receiptsRefused},
+             {"computation", figures.computationsHeldRefused},
+             {"slashing", figures.slashingsRefused},
+             {"allocation", figures.allocationsRefused},
+             {"Form 1", figures.form1Refused},
+             {"direct window", figures.directRefused},
+             {"out-patient computation", figures.outPatientRefused}})
+        if (refused == 0) std::cout << " [" << name << ']';
+    std::cout << std::endl;
     std::cout << "[ steps    ]";
     for (const auto& [name, count] : figures.steps) std::cout << ' ' << name << ' ' << count;
     std::cout << std::endl;
@@ -3220,5 +3236,18 @@ TEST(TwoClerksWindows, AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothin
             step<Slash>([](Slash& s) { s.clerk = 1; }),
             step<Slash>([](Slash& s) { s.clerk = 1; }),
             step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+    });
+}
+
+// Found by the generated orders: while a clerk holds the claim's Form 1 open, another clerk issues
+// the claim's petty cash voucher under another receipt and then under the first again. The claim
+// holds again just what the Form 1 loaded: its save writes back nothing of his.
+TEST(TwoClerksWindows, AFormOneSaveAfterAVoucherTypedOverAndBackWritesNothingBack) {
+    runNamedOrder(false, false, [] {
+        return rc::state::Commands<Cmd>{step<PettyCash>([](PettyCash& s) { s.clerk = 0, s.receipt = 0; }),
+                                        step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+                                        step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 1; }),
+                                        step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 0; }),
+                                        step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
     });
 }
