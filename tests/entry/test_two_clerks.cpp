@@ -1158,17 +1158,16 @@ struct Desk {
         const Held h = fixture->stampNow(false);
         return QString::number(h.onFile) + h.values;
     }
-    // How the claim stands for a window opened at `m`: unchanged; changed since; or changed and put
-    // back (a slashing cut and restored, a voucher's receipt typed over and back), so that it holds
-    // again just what the window loaded. Then the window's save writes back nothing of another
-    // clerk's whether it goes through or is refused; both are taken, since the program's own check
-    // also reads who stored each row and when, which the test leaves out of what it compares.
-    enum class Since { Unchanged, Changed, PutBack };
+    // How the claim stands for a window opened at `m`: unchanged, or changed since. A claim changed
+    // and put back (a slashing cut and restored, a voucher's receipt typed over and back) holds
+    // again just what the window loaded, and the window's save writes back nothing of another
+    // clerk's: it is unchanged for that window, and its save goes through.
+    enum class Since { Unchanged, Changed };
     Since since(const Mark& m) const {
         if (m == changes) return Since::Unchanged;
         if (m.allocation != changes.allocation) return Since::Changed;
         return claimAt.at(static_cast<size_t>(m.claim)) == claimAt.at(static_cast<size_t>(changes.claim))
-                   ? Since::PutBack
+                   ? Since::Unchanged
                    : Since::Changed;
     }
 
@@ -1329,7 +1328,7 @@ struct Save : Cmd {
         const Held before = d.fixture->stampNow();
         const bool removedAtOpening = d.openedRemoved[clerk];
         const Desk::Since since = d.since(d.openedAt[clerk]);
-        bool raced = since == Desk::Since::Changed || removedAtOpening;
+        const bool raced = since == Desk::Since::Changed || removedAtOpening;
         entry::EntryWindow& w = *d.window[clerk];
         const QString footer = w.txtFooter->text().trimmed();
         const QString admitting = w.txtAdmDx->text().trimmed();
@@ -1343,7 +1342,6 @@ struct Save : Cmd {
             });
         }
         const Held after = d.fixture->stampNow();
-        if (since == Desk::Since::PutBack && !w.blnEntrySaved) raced = true;
         if (raced) {
             // Refused with words, nothing stored; the clerk closes the window.
             RC_ASSERT(!w.blnEntrySaved);
@@ -1492,7 +1490,7 @@ struct SaveReceipt : Cmd {
         if (!d.receiptOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
         const Desk::Since since = d.since(d.receiptOpenedAt[clerk]);
-        bool raced = since == Desk::Since::Changed || d.receiptOpenedRemoved[clerk];
+        const bool raced = since == Desk::Since::Changed || d.receiptOpenedRemoved[clerk];
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1500,7 +1498,6 @@ struct SaveReceipt : Cmd {
             w.cmdSave->click();
             w.close();
         });
-        if (since == Desk::Since::PutBack && saidChangedOrRemoved(r.said)) raced = true;
         if (raced) {
             // A refiling since it opened is named as such.
             RC_ASSERT(saidChangedOrRemoved(r.said) || r.said.contains(db::refiledSinceShownWords()));
@@ -1797,7 +1794,7 @@ struct SaveComputation : Cmd {
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         const Desk::Since since = d.since(d.computationOpenedAt[clerk]);
-        bool raced = since == Desk::Since::Changed;
+        const bool raced = since == Desk::Since::Changed;
         SaidResponder r;
         bool pressed = false, saved = false;
         d.fixture->atClerk(clerk, [&] {
@@ -1813,7 +1810,6 @@ struct SaveComputation : Cmd {
             }
         });
         const bool refusedWithWords = saidChangedOrRemoved(r.said);
-        if (since == Desk::Since::PutBack && refusedWithWords) raced = true;
         if (!pressed) {
             RC_ASSERT(same(d.fixture->stampNow(), before));
         } else if (raced) {
@@ -1849,7 +1845,7 @@ struct Slash : Cmd {
         if (!d.computationOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
         const Desk::Since since = d.since(d.computationOpenedAt[clerk]);
-        bool raced = since == Desk::Since::Changed;
+        const bool raced = since == Desk::Since::Changed;
         SlashingClerk r;
         bool pressed = false;
         d.fixture->atClerk(clerk, [&] {
@@ -1859,8 +1855,6 @@ struct Slash : Cmd {
             if (pressed) w.cmdSlashing->click();
         });
         const Held after = d.fixture->stampNow();
-        if (since == Desk::Since::PutBack && (saidChangedOrRemoved(r.said) || saidViewingOnly(r.said)))
-            raced = true;
         if (!pressed) {
             RC_ASSERT(same(after, before));
         } else if (raced) {
@@ -1943,8 +1937,7 @@ struct PostPayment : Cmd {
         if (d.payOpenedRemoved) {
             // Opened on a claim not on file: nothing to post onto.
             RC_ASSERT(d.fixture->payments() == postedBefore);
-        } else if (d.since(d.payOpenedAt) == Desk::Since::Changed ||
-                   (d.since(d.payOpenedAt) == Desk::Since::PutBack && refusedWithWords)) {
+        } else if (d.since(d.payOpenedAt) == Desk::Since::Changed) {
             RC_ASSERT(refusedWithWords);
             RC_ASSERT(d.fixture->payments() == postedBefore);
             RC_ASSERT(same(d.fixture->stampNow(), before));
@@ -2194,11 +2187,8 @@ struct SaveAllocation : Cmd {
             expected.erase(code);
             if (centsOf(shown, code) != 0) expected[code] = centsOf(shown, code);
         }
-        // The claim changed since the allocation opened; unless put back as it was, which the save
-        // may meet either way.
-        const bool claimCounted = d.allocationStamp[clerk] != d.changes.claim;
-        const bool claimRaced =
-            claimCounted && d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
+        // The claim changed since the allocation opened (and was not put back as it was).
+        const bool claimRaced = d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -2216,7 +2206,7 @@ struct SaveAllocation : Cmd {
                 RC_ASSERT(std::max(sum(shown), sum(expected)) > d.allocatable[clerk]);
                 ++figures.allocationsOverPackage;
             } else {
-                RC_ASSERT(claimCounted || rowRaced);
+                RC_ASSERT(claimRaced || rowRaced);
                 ++figures.allocationsRefused;
             }
             holdsWhatWasStored(d);
@@ -2391,7 +2381,7 @@ struct SaveForm1 : Cmd {
             expected[order] = text;
         }
         const Desk::Since since = d.since(d.form1Stamp[clerk]);
-        bool raced = since == Desk::Since::Changed || rowRaced;
+        const bool raced = since == Desk::Since::Changed || rowRaced;
         const bool named = !w.txtMemNumber->text().trimmed().isEmpty();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -2401,7 +2391,6 @@ struct SaveForm1 : Cmd {
         });
         d.form1[clerk].reset();
         const std::map<int, QString> after = d.fixture->confinements();
-        if (since == Desk::Since::PutBack && saidChangedOrRemoved(r.said)) raced = true;
         if (!named || raced) {
             // A removed claim's Form 1 names no member; a raced one is refused with words.
             if (named) RC_ASSERT(saidChangedOrRemoved(r.said));
@@ -3226,7 +3215,7 @@ TEST(TwoClerksWindows, AnOutPatientComputationOpenedBeforeAnotherClerksSaveIsRef
 
 // Found by the generated orders: while a clerk holds the claim's Form 1 open, another clerk in his
 // computation restores the item he had cut and cuts it again. The claim holds again just what the
-// Form 1 loaded, so its save writes back nothing of his: it may go through.
+// Form 1 loaded, so its save writes back nothing of his: it goes through.
 TEST(TwoClerksWindows, AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothingBack) {
     runNamedOrder(false, false, [] {
         return rc::state::Commands<Cmd>{
@@ -3241,7 +3230,7 @@ TEST(TwoClerksWindows, AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothin
 
 // Found by the generated orders: while a clerk holds the claim's Form 1 open, another clerk issues
 // the claim's petty cash voucher under another receipt and then under the first again. The claim
-// holds again just what the Form 1 loaded: its save writes back nothing of his.
+// holds again just what the Form 1 loaded: its save writes back nothing of his and goes through.
 TEST(TwoClerksWindows, AFormOneSaveAfterAVoucherTypedOverAndBackWritesNothingBack) {
     runNamedOrder(false, false, [] {
         return rc::state::Commands<Cmd>{step<PettyCash>([](PettyCash& s) { s.clerk = 0, s.receipt = 0; }),
