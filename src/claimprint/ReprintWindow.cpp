@@ -264,13 +264,9 @@ frmContinuousPrint::frmContinuousPrint(QWidget* parent)
                     parent) {}
 
 frmContinuousPrint& frmContinuousPrint::instance() {
-    static QPointer<frmContinuousPrint> window;
-    if (!window) {
-        window = new frmContinuousPrint();
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
-                         [] { delete window.data(); });
-    }
-    return *window;
+    // One per program: a second program in the same process (a test\'s second workstation) has its
+    // own, and a new program starts without what an earlier one left in it.
+    return shared::app().state.instances.get<frmContinuousPrint>();
 }
 
 bool frmContinuousPrint::CheckAlreadyPrinted() const {
@@ -284,13 +280,9 @@ frmFiledClaimsPrint::frmFiledClaimsPrint(QWidget* parent)
                     QStringLiteral("Printing of Part 3 and  4  (Filed Claims)"), true, parent) {}
 
 frmFiledClaimsPrint& frmFiledClaimsPrint::instance() {
-    static QPointer<frmFiledClaimsPrint> window;
-    if (!window) {
-        window = new frmFiledClaimsPrint();
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
-                         [] { delete window.data(); });
-    }
-    return *window;
+    // One per program: a second program in the same process (a test\'s second workstation) has its
+    // own, and a new program starts without what an earlier one left in it.
+    return shared::app().state.instances.get<frmFiledClaimsPrint>();
 }
 
 }  // namespace claimprint

@@ -21,13 +21,9 @@ frmMedSOAFooter::frmMedSOAFooter(QWidget* parent) : QDialog(parent) {
 }
 
 frmMedSOAFooter& frmMedSOAFooter::instance() {
-    static QPointer<frmMedSOAFooter> window;
-    if (!window) {
-        window = new frmMedSOAFooter();
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
-                         [] { delete window.data(); });
-    }
-    return *window;
+    // One per program: a second program in the same process (a test\'s second workstation) has its
+    // own, and a new program starts without what an earlier one left in it.
+    return shared::app().state.instances.get<frmMedSOAFooter>();
 }
 
 void frmMedSOAFooter::buildUi() {

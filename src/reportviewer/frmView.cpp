@@ -12,14 +12,9 @@ frmView::frmView(QWidget* parent)
     : ReportWindow(QStringLiteral("frmView"), QStringLiteral("Form1"), parent) {}
 
 frmView& frmView::instance() {
-    static QPointer<frmView> window;
-    if (!window) {
-        window = new frmView();
-        // Gone with the program, before the application object.
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, window.data(),
-                         [] { delete window.data(); });
-    }
-    return *window;
+    // One per program: a second program in the same process (a test\'s second workstation) has its
+    // own, and a new program starts without what an earlier one left in it.
+    return shared::app().state.instances.get<frmView>();
 }
 
 void frmView::runBranch() {

@@ -6,12 +6,16 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <array>
 #include <exception>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 
 #include <QtTest/QTest>
 
@@ -29,7 +33,9 @@
 #include "computation/frmManualComputationRules.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "directfiling/form1_rules.h"
+#include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "directfiling/procedures.h"
 #include "entry/acr/frmEntryACR.h"
@@ -63,6 +69,7 @@
 #include "shell/ListModel.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
+#include "support/StepFailures.h"
 #include "transmittal/procedures.h"
 #include <rapidcheck/state.h>
 
@@ -416,12 +423,25 @@ struct Held {
 
 bool same(const Held& a, const Held& b) { return a.onFile == b.onFile && a.values == b.values; }
 
+// The rows of `after` that `before` holds otherwise, for a failure's message.
+std::string movedRows(const Held& before, const Held& after) {
+    const QStringList was = before.values.split(u'\n');
+    std::string moved;
+    for (const QString& line : after.values.split(u'\n'))
+        if (!was.contains(line)) moved += "\n  now " + line.toStdString();
+    for (const QString& line : was)
+        if (!after.values.split(u'\n').contains(line)) moved += "\n  was " + line.toStdString();
+    return moved;
+}
+
 // The property's access to the fixture (the commands run outside the test's body).
 class TwoClerksOrders : public TwoClerks {
   public:
     // `withAllocation`: the claim's manual allocation too (its rows with no bill line), from which a
     // computation spreads its shares; the allocation window checks each of its items by itself.
-    Held stampNow(bool withAllocation = true) {
+    Held stampNow(bool withAllocation = true) { return stampOf(kClaim, withAllocation); }
+    // The same of another claim of the hospital.
+    Held stampOf(const QString& idNum, bool withAllocation = false) {
         static const QStringList tables = {"tbMedPatient",
                                            "tbMedActual",
                                            "tbMedActual_Package",
@@ -448,8 +468,9 @@ class TwoClerksOrders : public TwoClerks {
             "countprinting", "isfiled",         "trackingnumber",     "isform2printed", "form2printed",
             "forpurging",    "isletterprinted", "isletterprintedrth", "saveddate",      "cmdate"};
         Held held;
-        held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001') + "
-                          "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = '1001')") != "0";
+        held.onFile = one("SELECT (SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = ?) + "
+                          "(SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ?)",
+                          {idNum, idNum}) != "0";
         for (const QString& table : tables) {
             if (db().query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_schema WHERE type = 'table' AND "
                                           "name = ? COLLATE NOCASE"),
@@ -457,7 +478,7 @@ class TwoClerksOrders : public TwoClerks {
                     .isEmpty())
                 continue;
             const db::Recordset rs =
-                db().query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = '1001'").arg(table));
+                db().query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum});
             QStringList rows;
             for (int r = 0; r < rs.recordCount(); ++r) {
                 QStringList cells;
@@ -496,14 +517,19 @@ class TwoClerksOrders : public TwoClerks {
         const QString f = one("SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'");
         return f == QLatin1String("<none>") ? QString() : f;
     }
-    // Both clerks may tag a claim's receipt on their own ("Individual Tagging" shown and granted),
-    // their main windows signed in with those rights.
+    // Both clerks may enter and compute claims ("Data Entry", "DodaRuzude Data Entry", "Automatic
+    // Computation") and tag a claim's receipt
+    // on their own ("Individual Tagging"), each shown and granted, their main windows signed in with
+    // those rights.
     void mainWindows() {
-        db().execute(QStringLiteral(
-            "INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT 9, 1 WHERE NOT EXISTS (SELECT 1 FROM "
-            "Medicare.tbMedMenu WHERE MenuID = 9)"));
-        db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
-                                    "VALUES ('CLERK1', 9, 1), ('CLERK2', 9, 1)"));
+        for (const int menu : {1, 3, 4, 9}) {
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT ?, 1 WHERE NOT "
+                                        "EXISTS (SELECT 1 FROM Medicare.tbMedMenu WHERE MenuID = ?)"),
+                         {menu, menu});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
+                                        "VALUES ('CLERK1', ?, 1), ('CLERK2', ?, 1)"),
+                         {menu, menu});
+        }
         for (int clerk : {0, 1})
             at(clerk, [] {
                 shell::frmMedicare::connectRights();
@@ -532,6 +558,55 @@ class TwoClerksOrders : public TwoClerks {
             QAction* tagging = w.action(QStringLiteral("mnuPHICReceived"));
             if (!tagging || !tagging->isVisible() || !tagging->isEnabled()) return false;
             tagging->trigger();
+            return true;
+        });
+    }
+    // The clerk opens a claim from his main window's posted list: its kind of patient (0 in-patient,
+    // 1 out-patient, 2 direct filer), its number searched, its row picked, "DodaRuzude Data Entry"
+    // pressed (the window comes up through the clerk's responder). Whether the list showed the claim.
+    bool dataEntryFromTheList(int clerk, const QString& idNum, int kind) {
+        return at(clerk, [&] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(4);
+            if (!w.optPT[kind]->isChecked()) w.optPT[kind]->click();
+            typeOver(*w.txtSearch[4], idNum);
+            QTest::keyClick(w.txtSearch[4], Qt::Key_Return);
+            const shell::ListModel& list = w.listModel(4);
+            int row = -1;
+            for (int r = 0; r < list.resultRows() && row < 0; ++r)
+                if (list.text(r, 4).trimmed() == idNum) row = r;
+            if (row < 0) return false;
+            w.flexMSHList[4]->setCurrentIndex(list.index(row, 0));
+            w.flexMSHList_Click(4);
+            QAction* dataEntry = w.action(QStringLiteral("mnuMedicareDataEntry"));
+            if (!dataEntry || !dataEntry->isEnabled()) return false;
+            dataEntry->trigger();
+            return true;
+        });
+    }
+    // The clerk computes an out-patient visit from his main window: the out-patient tab, the
+    // visit's number typed in the search box with Enter, its row picked, "Automatic Computation"
+    // pressed (the window comes up through the clerk's responder). Whether the list showed it.
+    bool computationFromTheList(int clerk, const QString& idNum) {
+        return at(clerk, [&] {
+            shell::frmMedicare& w = shell::frmMedicare::instance();
+            w.ssTabMed->setCurrentIndex(1);
+            // The visits registered before today.
+            if (!w.optPast->isChecked()) w.optPast->click();
+            QString number = idNum;
+            number.chop(1);  // the list finds a visit by its number, without its letter
+            typeOver(*w.txtSearch[1], number);
+            QTest::keyClick(w.txtSearch[1], Qt::Key_Return);
+            const shell::ListModel& list = w.listModel(1);
+            int row = -1;
+            for (int r = 0; r < list.resultRows() && row < 0; ++r)
+                if (list.text(r, 1).trimmed() == idNum) row = r;
+            if (row < 0) return false;
+            w.flexMSHList[1]->setCurrentIndex(list.index(row, 0));
+            w.flexMSHList_Click(1);
+            QAction* compute = w.action(QStringLiteral("mnuAutomaticComputation"));
+            if (!compute || !compute->isEnabled()) return false;
+            compute->trigger();
             return true;
         });
     }
@@ -574,6 +649,42 @@ class TwoClerksOrders : public TwoClerks {
             if (const long long cents = rs.at(r, 1).toInt(); cents != 0)
                 amounts[rs.at(r, 0).toText()] = cents;
         return amounts;
+    }
+    // The hospital's other claims the clerks reach: direct filer "9000001D" (its member, two
+    // diagnoses, amounts and doctors), entered in the direct window; out-patient visit "2001B" with
+    // its pharmacy and laboratory bill, computed in the out-patient computation window.
+    void prepareSideClaims() {
+        db().executeScript(QStringLiteral(
+            "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, "
+            "MemberNumber, MemberType, Condition, CaseType, IsPTB, Age, Street, Barangay, ZipCode, "
+            "isTBDotsPatient, AdmittingDiagnosis, EmployerNum) VALUES "
+            "('9000001D', 'SANTOS', 'MARIA', 'LIM', 'F', '2024-03-01 08:30:00', '2024-03-05 14:00:00', "
+            "'01-0512345678', '1', 'D', 'I', 0, '43', '12 RIZAL ST', 'SAN ROQUE', '4027', 1, 'FEVER', 'E-9');"
+            "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
+            "('9000001D', '1', 'PNEUMONIA', 'J18.9'), ('9000001D', '2', 'HYPERTENSION', 'I10');"
+            "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, HospitalClaimRoomBoard, "
+            "HospitalClaimDrug, PatientClaimDrug) VALUES ('9000001D', 3000, 4500.5, 0, 12.5, 4488);"
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF, "
+            "DoctorName) VALUES ('9000001D', 'D1', 'P', 3000, 12.5, 0, 'REYES, JOSE'), "
+            "('9000001D', 'D2', 'S', 1500, 1200, 300, 'CRUZ, ANA');"
+            "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+            "('PH', 'Pharmacy', 'D'), ('LB', 'Laboratory', 'L');"
+            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
+            "('2001B', 'PH', 'D1', 2000), ('2001B', 'LB', 'L1', 1000);"
+            "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('2001B', 'H2', '1');"
+            "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES "
+            "('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, 4000, "
+            "2000);"));
+        for (int clerk : {0, 1})
+            at(clerk, [] { directfiling::registerAllDirectFilingProcedures(shared::app().db().procedures()); });
+        // The filer as the direct window stores it.
+        SaidResponder quiet;
+        ui::ResponderScope scope(quiet);
+        directfiling::frmDirect w;
+        w.setIdNum(QStringLiteral("9000001D"));
+        w.Form_Load();
+        w.cmdSave_Click();
+        EXPECT_TRUE(w.isSaved) << quiet.said.join(" | ").toStdString();
     }
     // The member's confinements in other hospitals by order number: "name:room and board".
     std::map<int, QString> confinements() {
@@ -937,6 +1048,10 @@ struct Figures {
         form1Through = 0, form1Refused = 0, confinementsDeleted = 0, confinementDeletesRefused = 0;
     int returnsThrough = 0, returnsRefused = 0, vouchers = 0, vouchersRefused = 0, refunds = 0,
         refundsRefused = 0, slashingsThrough = 0, slashingsRefused = 0;
+    int directOpened = 0, directThrough = 0, directRefused = 0, directUntouched = 0, outPatientOpened = 0,
+        outPatientThrough = 0, outPatientRefused = 0;
+    // How many times each kind of step ran.
+    std::map<std::string, int> steps;
 };
 Figures figures;
 
@@ -947,6 +1062,8 @@ struct Model {
     std::array<bool, 2> allocating{};  // the clerk holds the manual allocation open
     std::array<bool, 2> form1{};       // the clerk holds the claim's Form 1 open
     std::array<bool, 2> receiving{};   // the clerk holds the receipt window open on the claim
+    std::array<bool, 2> direct{};      // the clerk holds the direct filer open in the direct window
+    std::array<bool, 2> outPatient{};  // the clerk holds the visit's out-patient computation open
     // At QEL the computation's look-up opens its "Manual" allocation; the allocation windows open
     // (each modal in its clerk's program) close in the opposite order.
     bool qel = false;
@@ -956,7 +1073,7 @@ struct Model {
     // alone (the allocation he opens from his computation is the one window over another).
     bool free(int clerk) const {
         return !open[clerk] && !computing[clerk] && paying != clerk && !allocating[clerk] && !form1[clerk] &&
-               !receiving[clerk];
+               !receiving[clerk] && !direct[clerk] && !outPatient[clerk];
     }
 };
 
@@ -1031,7 +1148,49 @@ struct Desk {
     // returned and not paid).
     bool returned = false;
     bool removed() const { return purged; }
-    void changed() { ++changes.claim; }
+    void changed() {
+        ++changes.claim;
+        claimAt.push_back(heldNow());
+    }
+    // The claim's rows (its allocation apart) after each change the steps stored, from the start.
+    std::vector<QString> claimAt;
+    QString heldNow() const {
+        const Held h = fixture->stampNow(false);
+        return QString::number(h.onFile) + h.values;
+    }
+    // How the claim stands for a window opened at `m`: unchanged, or changed since. A claim changed
+    // and put back (a slashing cut and restored, a voucher's receipt typed over and back) holds
+    // again just what the window loaded, and the window's save writes back nothing of another
+    // clerk's: it is unchanged for that window, and its save goes through.
+    enum class Since { Unchanged, Changed };
+    Since since(const Mark& m) const {
+        if (m == changes) return Since::Unchanged;
+        if (m.allocation != changes.allocation) return Since::Changed;
+        return claimAt.at(static_cast<size_t>(m.claim)) == claimAt.at(static_cast<size_t>(changes.claim))
+                   ? Since::Unchanged
+                   : Since::Changed;
+    }
+
+    // Another claim of the hospital a window holds open: what it holds as the steps that went
+    // through stored it, how many changes they stored, and each clerk's window on it.
+    struct Side {
+        QString id;
+        Held held;
+        int changes = 0;
+        std::array<int, 2> openedAt{};
+        std::array<bool, 2> opened{};
+        // What the clerk typed in this opening, and the entries the claim holds as stored.
+        std::array<bool, 2> typed{};
+        QString admitting, diagnosis3;
+        bool computed = false;
+    };
+    Side direct, outPatient;
+    // The direct windows open, each by its opening: a window opened from the main window is modal
+    // and runs the steps that follow inside it until it is closed.
+    std::array<directfiling::frmDirect*, 2> directWindow{};
+    std::array<int, 2> directOpening{};
+    std::set<int> directClosed;
+    int openings = 0;
 };
 
 // What the claim holds now, read from its tables.
@@ -1083,14 +1242,20 @@ bool saidViewingOnly(const QStringList& said) {
                        [](const QString& s) { return s.contains(QStringLiteral("This is a Viewing Only!")); });
 }
 
+void sideClaimsHold(Desk& d);
+
 void Desk::runUntil(const std::function<bool()>& done) {
     while (!failed && !done() && commands && next < commands->size()) {
         const std::shared_ptr<const Cmd>& step = (*commands)[next++];
         const Model before = model;
         step->checkPreconditions(before);
         step->apply(model);
+        std::ostringstream name;
+        step->show(name);
+        ++figures.steps[name.str().substr(0, name.str().find('('))];
         try {
             step->run(before, *this);
+            if (!failed) sideClaimsHold(*this);
         } catch (...) {
             failed = std::current_exception();
         }
@@ -1162,7 +1327,8 @@ struct Save : Cmd {
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         const bool removedAtOpening = d.openedRemoved[clerk];
-        const bool raced = !(d.openedAt[clerk] == d.changes) || removedAtOpening;
+        const Desk::Since since = d.since(d.openedAt[clerk]);
+        const bool raced = since == Desk::Since::Changed || removedAtOpening;
         entry::EntryWindow& w = *d.window[clerk];
         const QString footer = w.txtFooter->text().trimmed();
         const QString admitting = w.txtAdmDx->text().trimmed();
@@ -1323,7 +1489,8 @@ struct SaveReceipt : Cmd {
     void run(const Model&, Desk& d) const override {
         if (!d.receiptOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
-        const bool raced = !(d.receiptOpenedAt[clerk] == d.changes) || d.receiptOpenedRemoved[clerk];
+        const Desk::Since since = d.since(d.receiptOpenedAt[clerk]);
+        const bool raced = since == Desk::Since::Changed || d.receiptOpenedRemoved[clerk];
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1626,7 +1793,8 @@ struct SaveComputation : Cmd {
     void apply(Model& m) const override { m.computing[clerk] = false; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
-        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
+        const Desk::Since since = d.since(d.computationOpenedAt[clerk]);
+        const bool raced = since == Desk::Since::Changed;
         SaidResponder r;
         bool pressed = false, saved = false;
         d.fixture->atClerk(clerk, [&] {
@@ -1676,7 +1844,8 @@ struct Slash : Cmd {
     void run(const Model&, Desk& d) const override {
         if (!d.computationOpened[clerk]) return;
         const Held before = d.fixture->stampNow();
-        const bool raced = !(d.computationOpenedAt[clerk] == d.changes);
+        const Desk::Since since = d.since(d.computationOpenedAt[clerk]);
+        const bool raced = since == Desk::Since::Changed;
         SlashingClerk r;
         bool pressed = false;
         d.fixture->atClerk(clerk, [&] {
@@ -1768,7 +1937,7 @@ struct PostPayment : Cmd {
         if (d.payOpenedRemoved) {
             // Opened on a claim not on file: nothing to post onto.
             RC_ASSERT(d.fixture->payments() == postedBefore);
-        } else if (!(d.payOpenedAt == d.changes)) {
+        } else if (d.since(d.payOpenedAt) == Desk::Since::Changed) {
             RC_ASSERT(refusedWithWords);
             RC_ASSERT(d.fixture->payments() == postedBefore);
             RC_ASSERT(same(d.fixture->stampNow(), before));
@@ -2018,7 +2187,8 @@ struct SaveAllocation : Cmd {
             expected.erase(code);
             if (centsOf(shown, code) != 0) expected[code] = centsOf(shown, code);
         }
-        const bool claimRaced = d.allocationStamp[clerk] != d.changes.claim;
+        // The claim changed since the allocation opened (and was not put back as it was).
+        const bool claimRaced = d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -2210,7 +2380,8 @@ struct SaveForm1 : Cmd {
                        stored.at(order) != read.at(order);
             expected[order] = text;
         }
-        const bool raced = !(d.form1Stamp[clerk] == d.changes) || rowRaced;
+        const Desk::Since since = d.since(d.form1Stamp[clerk]);
+        const bool raced = since == Desk::Since::Changed || rowRaced;
         const bool named = !w.txtMemNumber->text().trimmed().isEmpty();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -2236,6 +2407,303 @@ struct SaveForm1 : Cmd {
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "SaveForm1(clerk " << clerk << ")"; }
+};
+
+// ---- The direct window, held open
+
+// Whether the direct filer holds what the steps that went through stored: no step but a save of
+// its own moves it.
+void sideClaimsHold(Desk& d) {
+    for (Desk::Side* side : {&d.direct, &d.outPatient}) {
+        const Held now = d.fixture->stampOf(side->id);
+        if (!same(now, side->held))
+            RC_FAIL(side->id.toStdString() + " moved under a step not its own: " + now.values.toStdString() +
+                    "\nwhere the steps stored: " + side->held.values.toStdString());
+    }
+}
+
+// The direct filer's admitting diagnosis and third diagnosis as a direct window shows them.
+std::pair<QString, QString> directShown(directfiling::frmDirect& w) {
+    return {w.txtAdmDx->text().trimmed(), w.geDx->TextMatrix(3, 1).trimmed()};
+}
+
+// A clerk opens the direct filer from his main window's posted list ("Direct Filer"). The window is
+// modal: the steps that come while it is open run inside it, as his program waits in it. It shows
+// what the steps stored.
+struct OpenDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model& m) const override { m.direct[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        const int opening = ++d.openings;
+        class DirectClerk : public SaidResponder {
+          public:
+            DirectClerk(Desk& desk, int clerk, int opening) : d_(desk), clerk_(clerk), opening_(opening) {}
+            int showModal(QDialog& dialog) override {
+                auto* w = qobject_cast<directfiling::frmDirect*>(&dialog);
+                if (!w) return QDialog::Rejected;
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                opened = true;
+                shown = directShown(*w);
+                stored = {d_.direct.admitting, d_.direct.diagnosis3};
+                d_.directWindow[clerk_] = w;
+                d_.directOpening[clerk_] = opening_;
+                d_.direct.openedAt[clerk_] = d_.direct.changes;
+                d_.direct.typed[clerk_] = false;
+                d_.runUntil([this] { return d_.directClosed.contains(opening_); });
+                // The opening's window goes with its frame; a later opening of the clerk's keeps his.
+                if (d_.directOpening[clerk_] == opening_) d_.directWindow[clerk_] = nullptr;
+                if (dialog.isVisible()) dialog.hide();
+                return dialog.result();
+            }
+            bool opened = false;
+            // What the window showed and what the filer held as it opened.
+            std::pair<QString, QString> shown, stored;
+
+          private:
+            Desk& d_;
+            int clerk_, opening_;
+        } r(d, clerk, opening);
+        bool listed = false;
+        {
+            ui::ResponderScope scope(r);
+            listed = d.fixture->dataEntryFromTheList(clerk, d.direct.id, 2);
+        }
+        if (d.failed) std::rethrow_exception(std::exchange(d.failed, nullptr));
+        RC_ASSERT(listed);
+        RC_ASSERT(r.opened);
+        ++figures.directOpened;
+        // Opened, it showed what was stored, and nothing was stored by opening it.
+        RC_ASSERT(r.shown == r.stored);
+    }
+    void show(std::ostream& os) const override { os << "OpenDirect(clerk " << clerk << ")"; }
+};
+
+// The clerk types over the admitting diagnosis or the third diagnosis row of his direct window.
+struct TypeDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int box = pick(rc::gen::inRange(0, 2));
+    int word = pick(rc::gen::inRange(0, 3));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.direct[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        static const std::array<const char*, 3> words = {"DENGUE", "O'NEIL'S NOTE", "ANEMIA"};
+        directfiling::frmDirect* w = d.directWindow[clerk];
+        RC_ASSERT(w != nullptr);
+        const QString text = QLatin1String(words[static_cast<size_t>(word)]);
+        d.fixture->atClerk(clerk, [&] {
+            // The diagnoses' tab clicked first: only the tab shown takes entries.
+            QTabBar* tabs = w->stMed->tabBar();
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+            RC_ASSERT(w->txtAdmDx->isEnabled());
+            if (box == 0)
+                typeOver(*w->txtAdmDx, text);
+            else
+                typeIntoCell(*w->geDx, 3, 1, text);
+        });
+        d.direct.typed[clerk] = true;
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeDirect(clerk " << clerk << ", box " << box << ", word " << word << ")";
+    }
+};
+
+// The clerk presses Save in his direct window: refused with words, storing nothing, where another
+// clerk stored a change of the filer since it opened (the clerk then leaves the window by Cancel);
+// stored otherwise, and the window closes. Saved with the entries as stored, it stores nothing new.
+struct SaveDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.direct[clerk]); }
+    void apply(Model& m) const override { m.direct[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmDirect* w = d.directWindow[clerk];
+        RC_ASSERT(w != nullptr);
+        Desk::Side& side = d.direct;
+        const Held before = d.fixture->stampOf(side.id);
+        const bool raced = side.openedAt[clerk] != side.changes;
+        const auto shown = directShown(*w);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            RC_ASSERT(w->cmdSave->isEnabled());
+            w->cmdSave->click();
+        });
+        const Held after = d.fixture->stampOf(side.id);
+        if (raced) {
+            RC_ASSERT(!w->isSaved);
+            RC_ASSERT(r.said == QStringList{db::claimChangedWords()});
+            RC_ASSERT(same(after, before));
+            d.fixture->atClerk(clerk, [&] {
+                ui::ResponderScope scope(r);
+                w->cmdCancel->click();
+            });
+            RC_ASSERT(same(d.fixture->stampOf(side.id), before));
+            ++figures.directRefused;
+        } else {
+            RC_ASSERT(r.said.isEmpty());
+            RC_ASSERT(w->isSaved);
+            if (shown == std::make_pair(side.admitting, side.diagnosis3)) {
+                // Saved as stored: nothing new.
+                if (!same(after, before)) RC_FAIL("an untouched save stored:" + movedRows(before, after));
+                ++figures.directUntouched;
+            }
+            if (!same(after, before)) ++side.changes;
+            side.held = after;
+            side.admitting = shown.first;
+            side.diagnosis3 = shown.second;
+            ++figures.directThrough;
+        }
+        d.directClosed.insert(d.directOpening[clerk]);
+    }
+    void show(std::ostream& os) const override { os << "SaveDirect(clerk " << clerk << ")"; }
+};
+
+// The clerk leaves his direct window by Cancel (Yes to leaving what he typed): nothing is stored.
+struct CloseDirect : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.direct[clerk]); }
+    void apply(Model& m) const override { m.direct[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        directfiling::frmDirect* w = d.directWindow[clerk];
+        RC_ASSERT(w != nullptr);
+        SaidResponder r;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            w->cmdCancel->click();
+        });
+        RC_ASSERT(!w->isVisible());
+        d.directClosed.insert(d.directOpening[clerk]);
+    }
+    void show(std::ostream& os) const override { os << "CloseDirect(clerk " << clerk << ")"; }
+};
+
+// ---- The out-patient computation, held open
+
+// A clerk opens the visit's out-patient computation (second generation) from his main window's
+// out-patient list and answers whether it is a cataract case (which lets him save): "Yes", or "No" (clicked after
+// "Yes" where the window showed "No"). Other steps may come before he saves.
+struct OpenOutPatient : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    bool cataract = *rc::gen::arbitrary<bool>();
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
+    void apply(Model& m) const override { m.outPatient[clerk] = true; }
+    void run(const Model&, Desk& d) const override {
+        Desk::Side& side = d.outPatient;
+        side.openedAt[clerk] = side.changes;
+        side.typed[clerk] = false;
+        // The window stays up when the menu returns, as the clerk's program waits in it.
+        class HoldsItOpen : public SaidResponder {
+          public:
+            int showModal(QDialog& dialog) override {
+                shown = qobject_cast<computation::frmMedComputationOPNew*>(&dialog) != nullptr;
+                dialog.setResult(QDialog::Rejected);
+                dialog.show();
+                QApplication::processEvents();
+                return QDialog::Rejected;
+            }
+            bool shown = false;
+        } r;
+        {
+            ui::ResponderScope scope(r);
+            RC_ASSERT(d.fixture->computationFromTheList(clerk, side.id));
+        }
+        side.opened[clerk] = r.shown;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationOPNew::instance();
+            if (!side.opened[clerk]) return;
+            const bool shown = w.optCataract[0]->isChecked();
+            if (cataract) {
+                w.optCataract[0]->click();
+            } else {
+                if (!shown) w.optCataract[0]->click();
+                w.optCataract[1]->click();
+            }
+            side.typed[clerk] = shown != cataract;
+        });
+        RC_ASSERT(side.opened[clerk]);
+        RC_ASSERT(!saidChangedOrRemoved(r.said));
+        ++figures.outPatientOpened;
+    }
+    void show(std::ostream& os) const override {
+        os << "OpenOutPatient(clerk " << clerk << (cataract ? ", cataract)" : ")");
+    }
+};
+
+// The clerk types the insurer's share of a charge of the visit (drugs, or laboratory and others).
+struct TypeOutPatient : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    int row = pick(rc::gen::inRange(2, 4));
+    int amount = pick(rc::gen::element(100, 250, 800));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.outPatient[clerk]); }
+    void apply(Model&) const override {}
+    void run(const Model&, Desk& d) const override {
+        if (!d.outPatient.opened[clerk]) return;
+        d.fixture->atClerk(clerk, [&] {
+            SaidResponder r;
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationOPNew::instance();
+            typeIntoCell(*w.geCompute, row, 2, QString::number(amount));
+        });
+        d.outPatient.typed[clerk] = true;
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeOutPatient(clerk " << clerk << ", row " << row << ", " << amount << ")";
+    }
+};
+
+// The clerk presses Save, where it is enabled, and leaves the window: refused with words, storing
+// nothing, where another clerk stored a change of the visit since it opened; stored otherwise. The
+// visit's first save computes it; an untouched save of a computed visit stores nothing new.
+struct SaveOutPatient : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override { RC_PRE(m.outPatient[clerk]); }
+    void apply(Model& m) const override { m.outPatient[clerk] = false; }
+    void run(const Model&, Desk& d) const override {
+        Desk::Side& side = d.outPatient;
+        if (!side.opened[clerk]) return;
+        const Held before = d.fixture->stampOf(side.id);
+        const bool raced = side.openedAt[clerk] != side.changes;
+        SaidResponder r;
+        bool pressed = false, saved = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmMedComputationOPNew::instance();
+            pressed = w.cmdSave->isEnabled();
+            if (pressed) w.cmdSave->click();
+            saved = pressed && w.SavedEntry();
+            if (w.isVisible()) {
+                w.SkipExitPrompt = true;
+                w.close();
+            }
+        });
+        const Held after = d.fixture->stampOf(side.id);
+        if (!pressed) {
+            RC_ASSERT(same(after, before));
+        } else if (raced) {
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(!saved);
+            RC_ASSERT(same(after, before));
+            ++figures.outPatientRefused;
+        } else {
+            RC_ASSERT(!saidChangedOrRemoved(r.said));
+            if (saved) {
+                const bool storedNew = !same(after, before);
+                RC_ASSERT(side.computed || storedNew);
+                if (side.computed && !side.typed[clerk] && storedNew)
+                    RC_FAIL("an untouched save stored:" + movedRows(before, after));
+                if (storedNew) ++side.changes;
+                side.computed = true;
+                side.held = after;
+                ++figures.outPatientThrough;
+            } else {
+                RC_ASSERT(same(after, before));
+            }
+        }
+    }
+    void show(std::ostream& os) const override { os << "SaveOutPatient(clerk " << clerk << ")"; }
 };
 
 }  // namespace
@@ -2435,20 +2903,29 @@ TEST(TwoClerksWindows, AVoucherIssuedMeanwhileIsAChangeOfTheClaimUnderTheEntry) 
     EXPECT_EQ(f.footerStored(), "MINE");
 }
 
-TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
-    testsupport::checkProperty(40, 25, [] {
+// One order of two clerks' steps, from a new hospital and two programs started afresh on it:
+// claim 1001 entered (paid first where `paid`), at QEL or at a hospital that slashes its bills,
+// the steps `order` gives run in turn, and every window left open closed at its end.
+void runOrder(bool paid, bool qel, const std::function<rc::state::Commands<Cmd>(const Model&)>& order) {
         ++figures.sequences;
         TwoClerksOrders fixture;
         fixture.entered();
         fixture.prepareAllocationAndForm1();
+        fixture.prepareSideClaims();
         Desk desk;
         desk.fixture = &fixture;
         desk.values = storedValues(fixture);
+        desk.direct.id = QStringLiteral("9000001D");
+        desk.direct.held = fixture.stampOf(desk.direct.id);
+        desk.direct.admitting = QStringLiteral("FEVER");
+        desk.outPatient.id = QStringLiteral("2001B");
+        desk.outPatient.held = fixture.stampOf(desk.outPatient.id);
+        desk.claimAt = {desk.heldNow()};
         // Half the claims start paid, as the purging window's lists show them.
-        if (*rc::gen::arbitrary<bool>()) Pay{}.run(Model{}, desk);
+        if (paid) Pay{}.run(Model{}, desk);
         // Half the sequences at QEL, whose computation opens the manual allocation.
         Model initial;
-        initial.qel = *rc::gen::arbitrary<bool>();
+        initial.qel = qel;
         // The others at a hospital that slashes its bills, with the claim's pharmacy lines.
         initial.slashing = !initial.qel;
         if (initial.slashing)
@@ -2477,17 +2954,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                     shared::app().settings.SlashingForm = QStringLiteral("1");
                 }
             });
-        const rc::state::Commands<Cmd> steps = *rc::state::gen::commands(
-            initial,
-            // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
-            // raced and not, as often as those come.
-            rc::state::gen::execOneOfWithArgs<
-                Open, Open, Open, Type, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
-                SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
-                OpenComputation, OpenComputation, SaveComputation, SaveComputation, OpenAllocation,
-                OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
-                CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement, DeleteConfinement,
-                DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return, PettyCash, Refund, Slash, Slash>());
+        const rc::state::Commands<Cmd> steps = order(initial);
         desk.commands = &steps;
         desk.model = initial;
         desk.runUntil([] { return false; });
@@ -2501,8 +2968,49 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                 computation::frmManualComputation::instance().reject();
                 desk.form1[clerk].reset();
                 payments::followup::frmPHICReceived::instance().hide();
+                auto& visit = computation::frmMedComputationOPNew::instance();
+                visit.SkipExitPrompt = true;
+                visit.close();
             });
+}
+
+// Runs named steps as one order (inside a property of one run, where steps are made).
+void runNamedOrder(bool paid, bool qel, const std::function<rc::state::Commands<Cmd>()>& order) {
+    testsupport::checkProperty(1, 1, [&] {
+        testsupport::failingOnGoogleTestChecks([&] { runOrder(paid, qel, [&](const Model&) { return order(); }); });
     });
+}
+
+TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
+    testsupport::checkProperty(40, 25, [] { testsupport::failingOnGoogleTestChecks([] {
+        // Half the claims start paid, as the purging window's lists show them; half the orders at QEL.
+        const bool paid = *rc::gen::arbitrary<bool>();
+        const bool qel = *rc::gen::arbitrary<bool>();
+        runOrder(paid, qel, [](const Model& initial) {
+            return *rc::state::gen::commands(
+            initial, [](const Model& m) {
+                // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
+                // raced and not, as often as those come.
+                const auto any = rc::state::gen::execOneOfWithArgs<
+                    Open, Open, Open, Open, Type, Type, Save, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
+                    SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                    OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
+                    OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation,
+                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1, OpenForm1,
+                    TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
+                    PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect,
+                    SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient, SaveOutPatient,
+                    SaveOutPatient>()(m);
+                // While a clerk holds the direct filer or the visit open, the other clerk's work on the
+                // same claim comes as often as the rest: his save races the window held open.
+                if (!(m.direct[0] || m.direct[1] || m.outPatient[0] || m.outPatient[1])) return any;
+                const auto sameClaim = rc::state::gen::execOneOfWithArgs<
+                    OpenDirect, OpenDirect, TypeDirect, SaveDirect, SaveDirect, CloseDirect, OpenOutPatient,
+                    OpenOutPatient, TypeOutPatient, SaveOutPatient, SaveOutPatient>()(m);
+                return rc::gen::weightedOneOf<std::shared_ptr<const Cmd>>({{1, any}, {1, sameClaim}});
+            });
+        });
+    }); });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
               << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
@@ -2521,7 +3029,28 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << " refused, vouchers " << figures.vouchers << " through and " << figures.vouchersRefused
               << " not found, refunds " << figures.refunds << " stored and " << figures.refundsRefused
               << " not, slashings " << figures.slashingsThrough << " through and " << figures.slashingsRefused
+              << " refused, direct windows opened " << figures.directOpened << ", their saves "
+              << figures.directThrough << " through (" << figures.directUntouched << " untouched) and "
+              << figures.directRefused << " refused, out-patient computations opened " << figures.outPatientOpened
+              << ", their saves " << figures.outPatientThrough << " through and " << figures.outPatientRefused
               << " refused" << std::endl;
+    // The windows whose save met no change of another clerk's in this run.
+    std::cout << "[ unraced  ]";
+    for (const auto& [name, refused] : std::vector<std::pair<const char*, int>>{
+             {"entry", figures.refused},
+             {"payment entry", figures.postsRefused},
+             {"receipt window", figures.receiptsRefused},
+             {"computation", figures.computationsHeldRefused},
+             {"slashing", figures.slashingsRefused},
+             {"allocation", figures.allocationsRefused},
+             {"Form 1", figures.form1Refused},
+             {"direct window", figures.directRefused},
+             {"out-patient computation", figures.outPatientRefused}})
+        if (refused == 0) std::cout << " [" << name << ']';
+    std::cout << std::endl;
+    std::cout << "[ steps    ]";
+    for (const auto& [name, count] : figures.steps) std::cout << ' ' << name << ' ' << count;
+    std::cout << std::endl;
 }
 
 // Found by the generated orders: where the hospital slashes, a clerk opens the computation and
@@ -2633,4 +3162,81 @@ TEST(TwoClerksWindows, ASlashingInAComputationOpenedBeforeAnotherClerksComputati
     const SlashingClerk r = f.slashAndSave(0, stale, false);
     EXPECT_TRUE(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said)) << r.said.join(" | ").toStdString();
     EXPECT_TRUE(same(f.stampNow(), before));
+}
+
+namespace {
+
+// A step of a named order, its choices set.
+template <class Step>
+std::shared_ptr<const Cmd> step(const std::function<void(Step&)>& choose) {
+    auto s = std::make_shared<Step>();
+    choose(*s);
+    return s;
+}
+
+}  // namespace
+
+// Each clerk opens the direct filer from his main window's list; the second types a new admitting
+// diagnosis and saves. The first clerk's save is refused with words and puts nothing back; his
+// own save of the filer reopened goes through.
+TEST(TwoClerksWindows, ADirectWindowOpenedBeforeAnotherClerksSaveOfTheFilerIsRefused) {
+    const Figures before = figures;
+    runNamedOrder(false, true, [] {
+        return rc::state::Commands<Cmd>{
+            step<OpenDirect>([](OpenDirect& s) { s.clerk = 0; }),
+            step<OpenDirect>([](OpenDirect& s) { s.clerk = 1; }),
+            step<TypeDirect>([](TypeDirect& s) { s.clerk = 1, s.box = 0, s.word = 0; }),
+            step<SaveDirect>([](SaveDirect& s) { s.clerk = 1; }),
+            step<SaveDirect>([](SaveDirect& s) { s.clerk = 0; }),
+            step<OpenDirect>([](OpenDirect& s) { s.clerk = 0; }),
+            step<TypeDirect>([](TypeDirect& s) { s.clerk = 0, s.box = 1, s.word = 2; }),
+            step<SaveDirect>([](SaveDirect& s) { s.clerk = 0; })};
+    });
+    EXPECT_EQ(figures.directRefused - before.directRefused, 1);
+    EXPECT_EQ(figures.directThrough - before.directThrough, 2);
+    EXPECT_EQ(figures.directUntouched - before.directUntouched, 0);
+}
+
+// The same in the visit's out-patient computation: the second clerk computes the visit while the
+// first holds it open; the first clerk's save is refused with words and stores nothing.
+TEST(TwoClerksWindows, AnOutPatientComputationOpenedBeforeAnotherClerksSaveIsRefused) {
+    const Figures before = figures;
+    runNamedOrder(false, false, [] {
+        return rc::state::Commands<Cmd>{
+            step<OpenOutPatient>([](OpenOutPatient& s) { s.clerk = 0, s.cataract = true; }),
+            step<OpenOutPatient>([](OpenOutPatient& s) { s.clerk = 1, s.cataract = true; }),
+            step<TypeOutPatient>([](TypeOutPatient& s) { s.clerk = 1, s.row = 2, s.amount = 250; }),
+            step<SaveOutPatient>([](SaveOutPatient& s) { s.clerk = 1; }),
+            step<SaveOutPatient>([](SaveOutPatient& s) { s.clerk = 0; })};
+    });
+    EXPECT_EQ(figures.outPatientRefused - before.outPatientRefused, 1);
+    EXPECT_EQ(figures.outPatientThrough - before.outPatientThrough, 1);
+}
+
+// Found by the generated orders: while a clerk holds the claim's Form 1 open, another clerk in his
+// computation restores the item he had cut and cuts it again. The claim holds again just what the
+// Form 1 loaded, so its save writes back nothing of his: it goes through.
+TEST(TwoClerksWindows, AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothingBack) {
+    runNamedOrder(false, false, [] {
+        return rc::state::Commands<Cmd>{
+            step<OpenComputation>([](OpenComputation& s) { s.clerk = 1, s.byLookUp = false, s.slashFirst = true; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+    });
+}
+
+// Found by the generated orders: while a clerk holds the claim's Form 1 open, another clerk issues
+// the claim's petty cash voucher under another receipt and then under the first again. The claim
+// holds again just what the Form 1 loaded: its save writes back nothing of his and goes through.
+TEST(TwoClerksWindows, AFormOneSaveAfterAVoucherTypedOverAndBackWritesNothingBack) {
+    runNamedOrder(false, false, [] {
+        return rc::state::Commands<Cmd>{step<PettyCash>([](PettyCash& s) { s.clerk = 0, s.receipt = 0; }),
+                                        step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+                                        step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 1; }),
+                                        step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 0; }),
+                                        step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+    });
 }
