@@ -1,8 +1,10 @@
 #include "support/ProgramAsStarted.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 #include <utility>
+#include <vector>
 
 #include "claimprint/Form2Claim.h"
 #include "reportviewer/ReportGlobals.h"
@@ -28,14 +30,17 @@ void ProgramAsStarted::restart() {
         "claimprint::frmContinuousPrint", "claimprint::frmFiledClaimsPrint", "directfiling::frmForm1Entry",
         "reportviewer::frmView",        "reportviewer::frmView2",           "reportviewer::frmView3",
         "reportviewer::frmViewForm2"};
+    // Picked out first and deleted after: a window may take others with it.
+    std::vector<QPointer<QWidget>> closing;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->parentWidget()) continue;
         for (const char* name : processWide)
             if (w->inherits(name)) {
-                delete w;
+                closing.emplace_back(w);
                 break;
             }
     }
+    for (const QPointer<QWidget>& w : closing) delete w.data();
     claimprint::claimRecord() = claimprint::Form2Claim{};
     reportviewer::ViewerReport().reset();
     reportviewer::Form2Report().reset();
