@@ -87,9 +87,11 @@ void saveOwnersOnly(const QString& path, const QByteArray& bytes, const QString&
 
 }  // namespace
 
-EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick& pick) {
+namespace {
+
+// The claims a transmittal's eClaims file carries, each with its member's number.
+db::Recordset sentClaims(db::Connection& c, const TransmittalPick& pick) {
     const QString& transmittalNum = pick.number;
-    db::Connection& c = shared::conn();
     const db::Recordset claims = claimsOf(c, pick);
     if (claims.isEmpty())
         throw EClaimsError(
@@ -103,6 +105,29 @@ EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick
         throw EClaimsError(QStringLiteral("The member's number (PIN) of claim %1 is not entered; no eClaims "
                                           "file was written. Enter the member's data of the claim first.")
                                .arg(withoutMember.join(QStringLiteral(", "))));
+    return claims;
+}
+
+void writeDocument(db::Connection& c, QByteArray& document, const QString& number, const db::Recordset& claims) {
+    QBuffer out(&document);
+    out.open(QIODevice::WriteOnly);
+    writeEClaimsDocument(out, number, claims, [&c](const QString& pxId, int code) {
+        return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"), {pxId, QString::number(code)});
+    });
+}
+
+}  // namespace
+
+QByteArray eClaimsDocument(const TransmittalPick& pick, const QString& fileNumber) {
+    db::Connection& c = shared::conn();
+    QByteArray document;
+    writeDocument(c, document, fileNumber, sentClaims(c, pick));
+    return document;
+}
+
+EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick& pick) {
+    db::Connection& c = shared::conn();
+    const db::Recordset claims = sentClaims(c, pick);
     // A folder the file cannot go into is named before a number is given.
     const QFileInfo folder(programFolder);
     if (!folder.isDir() || !folder.isWritable())
@@ -145,12 +170,7 @@ EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick
         }
         file.number = xmlFileNumber(today, xmlNum);
         file.path = pathOf(xmlNum);
-        QBuffer out(&document);
-        out.open(QIODevice::WriteOnly);
-        writeEClaimsDocument(out, file.number, claims, [&c](const QString& pxId, int code) {
-            return c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"),
-                          {pxId, QString::number(code)});
-        });
+        writeDocument(c, document, file.number, claims);
         // The number is given before its file exists: a program stopped in between leaves a
         // number without a file, never a file whose number another workstation takes again.
         c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET XMLNum = ?"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/db/Recordset.h"
@@ -28,6 +29,9 @@ struct EClaimsFile {
 // counter is then unchanged, except when the file itself fails after its number was given) or
 // db::DbError (the counter unchanged).
 EClaimsFile writeEClaimsFile(const QString& programFolder, const TransmittalPick& pick);
+// What writeEClaimsFile would put in the transmittal's file under the number given, read as it
+// reads it; no file is written and no number taken. Throws as writeEClaimsFile does for the claims.
+QByteArray eClaimsDocument(const TransmittalPick& pick, const QString& fileNumber);
 // The transmittal of the number sent on the latest day it was sent on, of every type.
 inline EClaimsFile writeEClaimsFile(const QString& programFolder, const QString& transmittalNum) {
     return writeEClaimsFile(programFolder, TransmittalPick{transmittalNum, {}});

@@ -81,6 +81,7 @@
 #include "support/ClerkSteps.h"
 #include "support/DemoSignedIn.h"
 #include "support/FolderAsMade.h"
+#include "support/ProgramAsStarted.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include "transmittal/eclaims_store.h"
@@ -378,14 +379,12 @@ std::map<QString, QString> eClaimsFiles(SweptDemo& demo) {
     static const QRegularExpression number(QStringLiteral("pHospitalTransmittalNo=\"[^\"]*\""));
     for (int r = 0; r < sent.recordCount(); ++r) {
         const QString transmittal = sent.at(r, 0).toText();
-        QTemporaryDir folder;
         try {
-            QFile file(transmittal::writeEClaimsFile(folder.path(), transmittal).path);
-            if (!file.open(QIODevice::ReadOnly)) {
-                files[transmittal] = QStringLiteral("unreadable");
-                continue;
-            }
-            files[transmittal] = QString::fromUtf8(file.readAll()).remove(number);
+            // What its file would hold, read as the file is written, without taking a number.
+            files[transmittal] =
+                QString::fromUtf8(transmittal::eClaimsDocument(transmittal::TransmittalPick{transmittal, {}},
+                                                               QStringLiteral("000000000000000000")))
+                    .remove(number);
         } catch (const std::exception& e) {
             files[transmittal] = QStringLiteral("refused: ") + QString::fromUtf8(e.what());
         }
@@ -459,17 +458,11 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
         for (auto it = claims.rbegin(); it != claims.rend(); ++it)
             if (!shownBefore.count(it->second)) shownBefore[it->second] = it->first;
 
-        // What every transmittal sent: the same before and after its claims' untouched saves (at
-        // the demo's own site and at GWA, whose clerks set the times). The file is written alike at
-        // every site, and ZEK's saves are held row by row above: its pass over the 200-odd files
-        // is left out for the run's time, not because ZEK sends none.
-        const bool files = site != QLatin1String("ZEK");
-        const std::map<QString, QString> sentBefore = files ? eClaimsFiles(demo) : std::map<QString, QString>();
-        if (files) {
-            ASSERT_GT(std::count_if(sentBefore.begin(), sentBefore.end(),
-                                    [](const auto& f) { return f.second.contains(QLatin1String("<CF2")); }),
-                      100);
-        }
+        // What every transmittal sent: the same before and after its claims' untouched saves.
+        const std::map<QString, QString> sentBefore = eClaimsFiles(demo);
+        ASSERT_GT(std::count_if(sentBefore.begin(), sentBefore.end(),
+                                [](const auto& f) { return f.second.contains(QLatin1String("<CF2")); }),
+                  100);
 
         QStringList changed;
         for (const auto& [id, kind] : claims) {
@@ -522,7 +515,7 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
             for (const QString& line : snapshots.differences(beforeRefund, snapshots.take(id)))
                 changed << QStringLiteral("refund block: ") + line;
         }
-        for (const auto& [transmittal, file] : files ? eClaimsFiles(demo) : std::map<QString, QString>())
+        for (const auto& [transmittal, file] : eClaimsFiles(demo))
             if (file != sentBefore.at(transmittal))
                 changed << QStringLiteral("eClaims file of %1: %2")
                                .arg(transmittal, firstDifference(sentBefore.at(transmittal), file));
@@ -1217,6 +1210,8 @@ struct Desk {
     int categoriesPicked = 0;     // transmittal categories clicked where the window shows them
     int reprints = 0;             // Parts III and IV a second clerk reprinted of the claim
     int batchesPrinted = 0;       // letters of the claim's transmittal batch a second clerk printed
+    std::map<QString, int> openings;  // the claims opened from the main window, each with how often
+    std::map<QString, int> saves, untouchedSaves;  // ... and saved after the clerk's changes, or untouched
     QStringList employers;        // employers on file, as the clerk types their numbers
 
     // The steps of the order being run, the next one to run, and the model as they leave it.
@@ -1279,7 +1274,21 @@ struct Desk {
         const Model before = model;
         step->checkPreconditions(model);
         step->apply(model);
+        if (traceSteps()) {
+            std::cout << "[ step ] ";
+            step->show(std::cout);
+            std::cout << std::endl;
+        }
         step->run(before, *this);
+        if (traceSteps())
+            std::cout << "[ after ] touched " << touched << ", raced " << raced << ", removed " << removed
+                      << ", second clerk's changes " << secondClerksChanges << std::endl;
+    }
+    // MEDICARE_ORDER_TRACE=1 prints each step as it is taken and what it left: two runs of a seed
+    // are then told apart line by line.
+    static bool traceSteps() {
+        static const bool on = qEnvironmentVariableIntValue("MEDICARE_ORDER_TRACE") > 0;
+        return on;
     }
     // The steps that follow an opening, inside the window it opened, until one closes it; a step
     // that opens another claim is taken at the main window, once the clerk has closed this one.
@@ -1343,6 +1352,7 @@ struct Desk {
             if (steps) runInWindow(d);
         });
         RC_ASSERT(opened);
+        ++openings[claim];
         open = -1;
     }
     // The member boxes the clerk types into as the window shows them now.
@@ -1459,6 +1469,7 @@ struct Desk {
         if (!touched) RC_ASSERT(lines(snapshots.differences(atOpening, snapshots.take(claim))) == std::string());
         stored[claim] = others.take(claim);
         close();
+        reopenedAt = QTime::currentTime();
         const bool reopened = openFromList(claim, k, [&](QDialog& d) { checkShown(d, claim, k); });
         RC_ASSERT(reopened);
     }
@@ -1486,7 +1497,22 @@ struct Desk {
                 .toText();
         if (!employer.trimmed().isEmpty())
             RC_ASSERT(member().txtEmplrNumber->text().trimmed() == employer.trimmed());
-        RC_ASSERT(lines(valueDifferences(shownValues(d), freshlyShown(k, claim))) == std::string());
+        const QStringList shown = shownValues(d), fresh = freshlyShown(k, claim);
+        RC_ASSERT(lines(valueDifferences(timeOfOpening(shown), timeOfOpening(fresh))) == std::string());
+    }
+    // A stay not over shows the time of day its window opened as the discharge's time: the window
+    // reopened and the one made afresh after it each show their own. That time, read between the
+    // reopening and now, reads as one.
+    QTime reopenedAt;
+    QStringList timeOfOpening(QStringList shown) const {
+        const QTime from = reopenedAt.addMSecs(-reopenedAt.msec()), to = QTime::currentTime();
+        for (QString& line : shown) {
+            if (!line.startsWith(QLatin1String("dpDcrTime#"))) continue;
+            const QTime t = QDateTime::fromString(line.section(QLatin1Char(' '), 1), Qt::ISODate).time();
+            if (t.isValid() && from <= to && t >= from && t <= to)
+                line = line.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" (the time it opened)");
+        }
+        return shown;
     }
 };
 
@@ -1567,6 +1593,7 @@ struct AddDiagnosis : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         ui::EntryGrid& g = d.diagnoses();
+        if (!g.isEnabled()) return;  // a grid the window shows for reading only
         const int last = d.kind() == Window::Direct ? 5 : g.Rows() - 1;
         for (int r = 1; r <= last; ++r)
             if (g.TextMatrix(r, 1).trimmed().isEmpty() && g.TextMatrix(r, 2).trimmed().isEmpty()) {
@@ -1585,13 +1612,15 @@ struct RemoveDiagnosis : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         ui::EntryGrid& g = d.diagnoses();
+        if (!g.isEnabled()) return;  // a grid the window shows for reading only
         const int last = d.kind() == Window::Direct ? 5 : g.Rows() - 1;
         for (int r = last; r >= 1; --r)
             if (!g.TextMatrix(r, 1).trimmed().isEmpty() || !g.TextMatrix(r, 2).trimmed().isEmpty()) {
                 for (const int col : {1, 2})
                     if (g.isEditable(r, col) && !g.TextMatrix(r, col).isEmpty()) {
+                        const QString was = g.TextMatrix(r, col);
                         typeIntoCell(g, r, col, QString());
-                        d.touched = true;
+                        if (g.TextMatrix(r, col) != was) d.touched = true;
                     }
                 break;
             }
@@ -1609,21 +1638,24 @@ struct AddOrRemoveDoctor : DeskCommand {
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         ui::EntryGrid& g = d.doctorGrid();
+        if (!g.isEnabled()) return;  // a grid the window shows for reading only
         if (add) {
             if (doctor >= d.doctors.size()) return;
             for (int r = 1; r < g.Rows(); ++r)
                 if (g.TextMatrix(r, 1).trimmed().isEmpty()) {
                     if (!g.isEditable(r, 1)) break;
                     typeIntoCell(g, r, 1, d.doctors.at(doctor));
-                    d.touched = !g.TextMatrix(r, 1).trimmed().isEmpty();
+                    // A doctor the cell did not take leaves what the clerk changed before as changed.
+                    if (!g.TextMatrix(r, 1).trimmed().isEmpty()) d.touched = true;
                     break;
                 }
         } else {
             for (int r = g.Rows() - 1; r >= 1; --r)
                 if (!g.TextMatrix(r, 1).trimmed().isEmpty()) {
                     if (!g.isEditable(r, 1)) break;
+                    const QString was = g.TextMatrix(r, 1);
                     typeIntoCell(g, r, 1, QString());
-                    d.touched = true;
+                    if (g.TextMatrix(r, 1) != was) d.touched = true;
                     break;
                 }
         }
@@ -1753,6 +1785,7 @@ struct Save : DeskCommand {
         const QString stale = removed ? db::claimRemovedWords() : db::claimChangedWords();
         if (saved) {
             RC_ASSERT(!raced);
+            ++(d.touched ? d.saves : d.untouchedSaves)[claim];
             d.checkSaved(claim, k, memberNumber);
         } else {
             // Refused with words: for another clerk's change only when there was one, else by the
@@ -2009,9 +2042,10 @@ struct SecondClerkDeletesTheFiler : DeskCommand {
 };
 
 // The claims the clerk works on: two of each window, and the shapes a sweep of the demo sees once:
-// a member who changed employer since his claim, a visit with seven diagnoses, a stay not over; and
+// a member who changed employer since his claim, a visit with seven diagnoses, a stay not over, a
+// return stored without the day it came back; and
 // of each window one claim the purging window lists (paid, or returned unpaid).
-std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
+std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo, QStringList* shapesFound = nullptr) {
     const auto all = claimsByWindow(demo);
     QStringList wanted;
     const db::Recordset shapes = demo.db().query(QStringLiteral(
@@ -2022,9 +2056,18 @@ std::vector<std::pair<QString, Window>> deskClaims(SweptDemo& demo) {
         "GROUP BY IDNum HAVING count(*) >= 7) "
         "UNION ALL SELECT min(P.IDNum) FROM Medicare.tbMedPatient P JOIN Patient_Data.tbPatient A ON A.IDNum "
         "= "
-        "P.IDNum WHERE A.DcrDate IS NULL AND P.DcrDate IS NULL"));
+        "P.IDNum WHERE A.DcrDate IS NULL AND P.DcrDate IS NULL "
+        "UNION ALL SELECT min(IDNum) FROM Medicare.tbMedPatient WHERE ifnull(isTagRTH, 0) = 1 AND RTHDate IS NULL"));
     for (int r = 0; r < shapes.recordCount(); ++r)
         if (!shapes.at(r, 0).isNull()) wanted << shapes.at(r, 0).toText();
+    if (shapesFound) {
+        static const char* const names[] = {"employer changed since the claim", "visit with seven diagnoses",
+                                            "stay not over", "return without a day"};
+        for (int r = 0; r < shapes.recordCount() && r < 4; ++r)
+            *shapesFound << QStringLiteral("%1 %2").arg(QLatin1String(names[r]),
+                                                         shapes.at(r, 0).isNull() ? QStringLiteral("(none)")
+                                                                                  : shapes.at(r, 0).toText());
+    }
     QStringList purgeable;
     const db::Recordset listed = demo.db().query(
         QStringLiteral("SELECT IDNum FROM (%1) WHERE Category <> 0").arg(reference::purgeCategoriesSql()));
@@ -2074,8 +2117,9 @@ struct ClerksDesk {
             shell::frmMedicare::instance().userChanged();
         });
         nameWhatASaveMayWrite(snapshots, facts);
-        pool = deskClaims(demo);
+        pool = deskClaims(demo, &shapes);
     }
+    QStringList shapes;  // each shape the demo holds once, with its claim
 };
 
 // Runs an order of steps named by hand; a check that fails in it fails the test with what it said.
@@ -2099,15 +2143,22 @@ void runClerkOrders(const QString& site) {
     ASSERT_GE(pool.size(), 8u);
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
         categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
+    std::map<QString, int> openings, saves, untouchedSaves;
     testing_support::FolderAsMade asMade(demo.db());
+    testing_support::ProgramAsStarted started({&demo.context(), &clerks.second.context()},
+                                              [] { shell::frmMedicare::instance().userChanged(); });
     testsupport::checkProperty(40, 30, [&] {
         // Each order starts from the demo as made, and from a program as fresh as its folder at both
-        // workstations: no claim held over in the claim record from the order before.
+        // workstations (no window, claim record or list held over from the order before), so that
+        // an order played again alone does what it did in the run.
         asMade.restore();
-        shared::ClaimRecord().ClearClaim();
-        clerks.second.at([] { shared::ClaimRecord().ClearClaim(); });
+        started.restart();
+        demo.clerk.inModal = {};
+        demo.clerk.claimWindow = {};
+        demo.clerk.messages.clear();
         Desk desk(demo, snapshots, others, pool);
         desk.second = &clerks.second;
+        // The batch letter is named twice: it prints only where the open claim was transmitted.
         const DeskSteps steps = *rc::state::gen::commands(
             desk.model,
             rc::state::gen::execOneOfWithArgs<OpenClaim, TypeMember, TypeEmployer, PickMemberType,
@@ -2116,7 +2167,8 @@ void runClerkOrders(const QString& site) {
                                               PickMember, Save, CloseWithoutSaving, FormOneMemberSave,
                                               SecondClerkRefiles, SecondClerkRecordsTheReceipt, SecondClerkPurges,
                                               SecondClerkDeletesTheFiler, SecondClerkReprints,
-                                              SecondClerkPrintsTheBatch>());
+                                              SecondClerkPrintsTheBatch, SecondClerkPrintsTheBatch>());
+        if (Desk::traceSteps()) std::cout << "[ order ] " << orders + 1 << ", " << steps.size() << " steps" << std::endl;
         desk.run(steps);
         ++orders;
         secondClerksChanges += desk.secondClerksChanges;
@@ -2126,6 +2178,9 @@ void runClerkOrders(const QString& site) {
         categoriesPicked += desk.categoriesPicked;
         reprints += desk.reprints;
         batchesPrinted += desk.batchesPrinted;
+        for (const auto& [claim, n] : desk.openings) openings[claim] += n;
+        for (const auto& [claim, n] : desk.saves) saves[claim] += n;
+        for (const auto& [claim, n] : desk.untouchedSaves) untouchedSaves[claim] += n;
     });
     testing::Test::RecordProperty("orders", orders);
     testing::Test::RecordProperty("secondClerksChanges", secondClerksChanges);
@@ -2135,6 +2190,16 @@ void runClerkOrders(const QString& site) {
               << orders << ", second clerk's changes " << secondClerksChanges << ", Form 1 saves " << formOneSaves
               << ", members picked " << membersPicked << ", days typed " << daysTyped << ", categories picked "
               << categoriesPicked << ", reprints " << reprints << ", batch letters " << batchesPrinted << std::endl;
+    // Every claim of the desk was opened: each window, and each shape the demo holds once.
+    static const char* const windows[] = {"first generation", "second generation", "case rates", "direct filer"};
+    std::cout << "[ property ] shapes: " << clerks.shapes.join(", ").toStdString() << std::endl;
+    for (const QString& shape : clerks.shapes) EXPECT_FALSE(shape.endsWith(QLatin1String("(none)"))) << shape.toStdString();
+    std::cout << "[ property ] claims opened:";
+    for (const auto& [id, kind] : pool)
+        std::cout << ' ' << id.toStdString() << " (" << windows[static_cast<int>(kind)] << ") " << openings[id]
+                  << " opened, " << saves[id] << " saved changed, " << untouchedSaves[id] << " untouched;";
+    std::cout << std::endl;
+    for (const auto& [id, kind] : pool) EXPECT_GT(openings[id], 0) << id.toStdString() << " was never opened";
     // At QEL the clerk clicked the transmittal categories the window shows there.
     if (site == QLatin1String("QEL")) {
         EXPECT_GT(categoriesPicked, 0);

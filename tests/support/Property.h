@@ -18,6 +18,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 #include <rapidcheck.h>
@@ -60,12 +61,31 @@ void checkProperty(int ciCount, int maxSize, Testable&& testable) {
   // unless RC_PARAMS gives it: the seed and count run are these.
   std::cout << "[ property ] " << metadata.id << ": seed " << params.seed << ", " << params.maxSuccess
             << " sequences of at most " << params.maxSize << " steps" << std::endl;
-  const auto property = toProperty(std::forward<Testable>(testable));
+  // RapidCheck shows a failure by running its sequence once more and printing what that run says:
+  // where the second run passes (the sequence leaned on something the run before left), it prints
+  // "no exceptions thrown". What the failed check itself said is kept here and printed beside it.
+  std::string failedCheck;
+  const auto keepingWhatFailed = [&testable, &failedCheck]() -> std::invoke_result_t<Testable&> {
+    try {
+      return testable();
+    } catch (const CaseResult& r) {
+      if (r.type == CaseResult::Type::Failure) failedCheck = r.description;
+      throw;
+    } catch (const std::exception& e) {
+      failedCheck = std::string("Exception thrown with message:\n") + e.what();
+      throw;
+    }
+  };
+  const auto property = toProperty(keepingWhatFailed);
   TestListener& listener = globalTestListener();
   const TestResult result = checkProperty(property, metadata, params, listener, config.reproduce);
   if (!result.template is<SuccessResult>()) {
     std::ostringstream message;
     printResultMessage(result, message);
+    if (!failedCheck.empty() && message.str().find(failedCheck) == std::string::npos)
+      message << "\n\nThe last failed run of the sequences said (the run printed above did not fail "
+                 "the same way):\n"
+              << failedCheck;
     FAIL() << message.str();
   }
 }
