@@ -408,20 +408,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 4> heldShares_{};
-    // A member type without rates works nothing out: its shares are those that stood under it. They
-    // are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
-    // else changed, shows them again instead of what the other type's rates gave.
-    struct RatelessShares {
-        int type = -1;
-        QStringList grid;
-        std::array<ShareSource, 4> sources{};
-        std::array<std::pair<double, double>, 4> held{};
-        window::CreditMemoTaken memo;
-        QStringList left;  // the window as the type with rates left it
-    };
-    std::optional<RatelessShares> ratelessShares_;
-    int typeShown_ = -1;
-    bool typeShownRated_ = true;
+    // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
+    window::MemberTypeShown<4> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.
     QStringList typeChoices() const;
     bool memberTypeRated();

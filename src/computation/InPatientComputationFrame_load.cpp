@@ -37,9 +37,7 @@ namespace computation {
 QString InPatientComputationFrame::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
 
 void InPatientComputationFrame::resetState() {
-    ratelessShares_.reset();
-    typeShown_ = -1;
-    typeShownRated_ = true;
+    typeShown_ = {};
     blnCloseWithoutPrompt = false;
     savedEntry_ = false;
     blnHasStoredAmounts = false;

@@ -432,20 +432,8 @@ class OutPatientComputationFrame : public QDialog,
         std::array<std::pair<double, double>, 3> held{};
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
-    // A member type without rates works nothing out: its shares are those that stood under it. They
-    // are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
-    // else changed, shows them again instead of what the other type's rates gave.
-    struct RatelessShares {
-        int type = -1;
-        QStringList grid;
-        std::array<ShareSource, 3> sources{};
-        std::array<std::pair<double, double>, 3> held{};
-        window::CreditMemoTaken memo;
-        QStringList left;  // the window as the type with rates left it
-    };
-    std::optional<RatelessShares> ratelessShares_;
-    int typeShown_ = -1;
-    bool typeShownRated_ = true;
+    // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
+    window::MemberTypeShown<3> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.
     QStringList typeChoices() const;
     bool memberTypeRated();

@@ -180,19 +180,13 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
 // A share shown from the saved computation or chosen is remembered as it stands: each later
 // slashing holds that figure, not what an earlier slashing cut it to.
 void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
-    for (int r : rows)
-        if (r >= 1 && r <= 3) {
-            shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Chosen;
-            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
-        }
+    window::markShares(ShareSource::Chosen, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
+                       heldShares_);
 }
 
 void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
-    for (int r : rows)
-        if (r >= 1 && r <= 3) {
-            shareSources_[static_cast<std::size_t>(r - 1)] = ShareSource::Saved;
-            heldShares_[static_cast<std::size_t>(r - 1)] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
-        }
+    window::markShares(ShareSource::Saved, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
+                       heldShares_);
 }
 
 void OutPatientComputationFrame::refreshAfterSlashing() {
@@ -319,32 +313,12 @@ void OutPatientComputationFrame::optCaseType_Click() {
 // Under case rates, or a package whose spread stands, the member type changes no share: the rates
 // do not give them.
 void OutPatientComputationFrame::cmbType_Click() {
-    const int type = cmbType->currentIndex(), was = typeShown_;
-    const bool rated = memberTypeRated(), wasRated = typeShownRated_;
-    typeShown_ = type;
-    typeShownRated_ = rated;
-    const auto kept = std::exchange(ratelessShares_, std::nullopt);
-    if (!opening_ &&
-        (caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_)))
-        return;
-    std::optional<RatelessShares> leaving;
-    if (!opening_ && was >= 0 && !wasRated && rated)
-        leaving = RatelessShares{was, typeChoices(), shareSources_, heldShares_, memoTaken_, {}};
-    const bool back = !opening_ && kept && !rated && kept->type == type && kept->left == typeChoices();
-    {
-        const window::MemoStep step(*this);
-        ApplyCaseType(false);
-    }
-    if (leaving) {
-        leaving->left = typeChoices();
-        ratelessShares_ = std::move(leaving);
-    } else if (back) {
-        for (int r = 1, i = 0; r < geCompute->Rows(); ++r)
-            for (int c = 1; c <= 4; ++c) setCell(r, c, kept->grid[i++]);
-        shareSources_ = kept->sources;
-        heldShares_ = kept->held;
-        memoTaken_ = kept->memo;
-    }
+    window::memberTypeChosen(
+        *this, typeShown_, memberTypeRated(), opening_,
+        [this] {
+            return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+        },
+        [this] { return typeChoices(); }, shareSources_, heldShares_, memoTaken_);
 }
 
 QStringList OutPatientComputationFrame::typeChoices() const {

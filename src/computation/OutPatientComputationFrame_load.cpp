@@ -42,9 +42,7 @@ QString OutPatientComputationFrame::claimNumber() const { return lblPatInfo[2]->
 
 void OutPatientComputationFrame::resetState() {
     static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
-    ratelessShares_.reset();
-    typeShown_ = -1;
-    typeShownRated_ = true;
+    typeShown_ = {};
     savedEntry_ = false;
     firstIcdRvs_.clear();
     secondIcdRvs_.clear();

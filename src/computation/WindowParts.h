@@ -7,11 +7,13 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "CaseRateCaller.h"
+#include "ComputationRules.h"
 #include "ComputationOpenings.h"
 #include "ComputationSave.h"
 #include "platform/db/ClaimStamp.h"
@@ -302,6 +304,81 @@ class MemoStep {
   private:
     W& w_;
 };
+
+// ---- The shares' sources -----------------------------------------------------------------------
+
+// The insurer shares of the category rows `rows` (from 1; others are passed over) of the grid
+// marked as come from `source`, each remembered as it stands with what is eligible of it
+// (`eligibleOf`, by row): each later slashing holds that figure, not what an earlier one cut it to.
+template <std::size_t Rows, class EligibleOf>
+void markShares(ShareSource source, std::initializer_list<int> rows, const ui::EntryGrid* grid, EligibleOf eligibleOf,
+                std::array<ShareSource, Rows>& sources, std::array<std::pair<double, double>, Rows>& held) {
+    for (int r : rows)
+        if (r >= 1 && r <= static_cast<int>(Rows)) {
+            sources[static_cast<std::size_t>(r - 1)] = source;
+            held[static_cast<std::size_t>(r - 1)] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
+        }
+}
+
+// ---- The member type ---------------------------------------------------------------------------
+
+// A member type without rates works nothing out: its shares are those that stood under it. They
+// are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
+// else changed, shows them again instead of what the other type's rates gave. Rows: the window's
+// category rows.
+template <std::size_t Rows>
+struct RatelessShares {
+    int type = -1;
+    QStringList grid;
+    std::array<ShareSource, Rows> sources{};
+    std::array<std::pair<double, double>, Rows> held{};
+    CreditMemoTaken memo;
+    QStringList left;  // the window as the type with rates left it
+};
+
+// The member type a computation window shows (its list's index; -1 before the first is shown),
+// whether it has rates, and the shares a type without rates left for one with rates.
+template <std::size_t Rows>
+struct MemberTypeShown {
+    int type = -1;
+    bool rated = true;
+    std::optional<RatelessShares<Rows>> rateless;
+};
+
+// The clerk chose a member type in computation window W (its cmbType_Click), `rated` where it has
+// rates: its rates work the shares out again as one step under a standing memo (ApplyCaseType),
+// unless, the window open, the shares are not the rates' (`outsideTheRates`). `choices` gives the
+// grid's figures and the choices they stand on; `sources`, `held` and `memo` are the window's share
+// sources, held shares and what a credit memo took, kept and given back with a type without rates.
+template <class W, std::size_t Rows, class OutsideTheRates, class Choices>
+void memberTypeChosen(W& w, MemberTypeShown<Rows>& shown, bool rated, bool opening,
+                      OutsideTheRates outsideTheRates, Choices choices, std::array<ShareSource, Rows>& sources,
+                      std::array<std::pair<double, double>, Rows>& held, CreditMemoTaken& memo) {
+    const int type = w.cmbType->currentIndex(), was = shown.type;
+    const bool wasRated = shown.rated;
+    shown.type = type;
+    shown.rated = rated;
+    const auto kept = std::exchange(shown.rateless, std::nullopt);
+    if (!opening && outsideTheRates()) return;
+    std::optional<RatelessShares<Rows>> leaving;
+    if (!opening && was >= 0 && !wasRated && rated)
+        leaving = RatelessShares<Rows>{was, choices(), sources, held, memo, {}};
+    const bool back = !opening && kept && !rated && kept->type == type && kept->left == choices();
+    {
+        const MemoStep step(w);
+        w.ApplyCaseType(false);
+    }
+    if (leaving) {
+        leaving->left = choices();
+        shown.rateless = std::move(leaving);
+    } else if (back) {
+        for (int r = 1, i = 0; r < w.geCompute->Rows(); ++r)
+            for (int c = 1; c <= 4; ++c) w.geCompute->setTextMatrix(r, c, kept->grid[i++]);
+        sources = kept->sources;
+        held = kept->held;
+        memo = kept->memo;
+    }
+}
 
 // What came of the manual allocation: whether the window opened, whether the claim's allocated
 // total is other than before it (only then is there anything to spread over the grid), and the

@@ -5,6 +5,7 @@
 #include "AgingBuckets.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/MemberTypeName.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimLookups.h"
@@ -61,19 +62,19 @@ F AS (SELECT R.*, %2 AS ClaimC, ifnull(%3, 0) AS PaidC FROM R LIMIT -1),
 O AS (
   SELECT F.*, F.ClaimC - F.PaidC AS BalanceC, %4 AS Days FROM F WHERE F.ClaimC > F.PaidC LIMIT -1)
 SELECT O.IDNum, %5 AS PatientName, O.MemberType,
-       ifnull(T.Name, 'Member type ' || O.MemberTypeText) AS MemberTypeName, %7 AS Discharged,
+       {typeName} AS MemberTypeName, %7 AS Discharged,
        H.TransDate AS Transmitted, O.Days, O.ClaimC / 100.0 AS HospitalClaim, O.PaidC / 100.0 AS Payments,
        O.BalanceC / 100.0 AS Balance,
        %6
-  FROM O CROSS JOIN Medicare.tbMedPatient H ON H.IDNum = O.IDNum
-  LEFT JOIN Medicare.tbmedtype T ON T.code = O.MemberType)")
+  FROM O CROSS JOIN Medicare.tbMedPatient H ON H.IDNum = O.IDNum)")
             .arg(claimsOfPeriod,
                  db::claimAmountCentavosSql(QStringLiteral("R"), QStringLiteral("R.CaseRate")),
                  db::claimPaidCentavosSql(QStringLiteral("R"), QStringLiteral("R.CaseRate"),
                                           db::paidCentavosSql(QStringLiteral("R"))),
                  agingDaysSql(QStringLiteral("F.AgedFrom"), QStringLiteral("?4")),
                  shared::claimPatientNameSql(QStringLiteral("H")), columns.join(QStringLiteral(",\n       ")),
-                 discharged, db::caseRateClaimSql(QStringLiteral("K"))),
+                 discharged, db::caseRateClaimSql(QStringLiteral("K")))
+            .replace(QLatin1String("{typeName}"), db::memberTypeNameSql(QStringLiteral("O.MemberTypeText"))),
         {start, end, memberType, asOf.toString(Qt::ISODate)},
         where};
 }

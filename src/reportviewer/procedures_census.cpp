@@ -2,6 +2,7 @@
 // written to the work tables for the user who asked. The report is handed no user, so the rows are
 // those of the signed-in user unless a user is given.
 #include "platform/db/Connection.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
 #include "shared/AppContext.h"
@@ -21,8 +22,7 @@ QString censusWorkRowsUser(const db::Params& args, std::size_t position) {
 db::Recordset MedicRep_ReceivableStatusRows(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral(R"(
 SELECT S.IDNum AS IDNum, ifnull(S.PatientName, '') AS PatientName,
-       ifnull((SELECT T.Name FROM Medicare.tbmedtype T WHERE T.code = CAST(claimMemberType(S.MemberType) AS INTEGER)),
-              claimMemberType(S.MemberType)) AS MemberType,
+       %1 AS MemberType,
        S.AdmDate AS AdmDate, S.DcrDate AS DcrDate, S.HospitalClaim AS HospitalClaim, S.Payments AS Payments,
        S.Balance AS Balance,
        CASE WHEN substr(S.IDNum, -1) GLOB '[0-9]' THEN 'IN-PATIENTS' WHEN substr(S.IDNum, -1) = 'D' THEN 'DIRECT FILERS'
@@ -34,7 +34,8 @@ SELECT S.IDNum AS IDNum, ifnull(S.PatientName, '') AS PatientName,
               WHEN '2' THEN NOT substr(S.IDNum, -1) GLOB '[0-9]' AND substr(S.IDNum, -1) <> 'D'
               WHEN '3' THEN substr(S.IDNum, -1) = 'D'
               ELSE 1 END
- ORDER BY KindOrder, S.DcrDate, S.IDNum)"),
+ ORDER BY KindOrder, S.DcrDate, S.IDNum)")
+                       .arg(db::memberTypeNameSql(QStringLiteral("claimMemberType(S.MemberType)"))),
                    {censusWorkRowsUser(args, 1), db::trimmedTextArg(args, 0)},
                    QStringLiteral("MedicRep_ReceivableStatusRows"));
 }

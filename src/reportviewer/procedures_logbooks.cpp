@@ -89,10 +89,10 @@ const char* const kLogbookColumns =
     "Others, OperatingRoom, ProfessionalFee";
 
 // The name of the member type of a logbook row L, as the summary labels its groups.
-const char* const kLogbookMemberTypeName =
-    "ifnull((SELECT nullif(trim(T.Name), '') FROM Medicare.tbmedtype T WHERE T.code = "
-    "CAST(claimMemberType(L.MemberType) AS INTEGER)), 'Member type ' || claimMemberType(L.MemberType)) "
-    "AS MemberTypeName";
+QString logbookMemberTypeName() {
+    return db::memberTypeNameSql(QStringLiteral("claimMemberType(L.MemberType)")) +
+           QStringLiteral(" AS MemberTypeName");
+}
 
 // Replaces the user's logbook rows of the period by the period's claims, in one transaction: a
 // failure leaves the rows the user had.
@@ -123,11 +123,11 @@ db::Recordset MedicRep_LogBookList(db::Connection& c, const db::Params& args) {
     const db::Recordset prepared = c.query(
         QStringLiteral("SELECT L.*, %2 FROM (SELECT %1 FROM Medicare.tbMedRepInsurerLogBook WHERE UserID = "
                        "?1 AND StartDate = ?2 AND EndDate = ?3) L ORDER BY L.LineNo")
-            .arg(QLatin1String(kLogbookColumns), QLatin1String(kLogbookMemberTypeName)),
+            .arg(QLatin1String(kLogbookColumns), logbookMemberTypeName()),
         {user, period.first, period.last}, where);
     if (!prepared.isEmpty()) return prepared;
     return c.query(QStringLiteral("SELECT L.*, %2 FROM (%1) L ORDER BY L.LineNo")
-                       .arg(logbookOfClaims(), QLatin1String(kLogbookMemberTypeName)),
+                       .arg(logbookOfClaims(), logbookMemberTypeName()),
                    {period.first, period.after}, where);
 }
 

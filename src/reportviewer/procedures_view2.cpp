@@ -69,7 +69,7 @@ QString view2ClaimCore() {
 SELECT m.IDNum AS IDNum, coalesce(p.HospNum, o.HospNum, m.HospNum) AS HospNum,
        %4 AS PatientName,
        CASE WHEN p.IDNum IS NULL THEN 'O' ELSE 'I' END AS PatientType,
-       %1 AS MemberType, ifnull(t.Name, '') AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
+       %1 AS MemberType, {typeName} AS MemberTypeName, ifnull(m.MemberNumber, '') AS MemberNumber,
        %5 AS AdmDate, %6 AS DcrDate,
        ifnull(m.TrackingNumber, '') AS TrackingNumber, ifnull(m.TransmittalNum, '') AS TransmittalNum,
        m.TransDate AS TransDate, m.PHICReceived AS PHICReceived, %9 AS Returned, %8 AS Received,
@@ -91,8 +91,7 @@ FROM Medicare.tbMedPatient m
 LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum
 LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = m.IDNum AND p.IDNum IS NULL
 LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum
-LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND NOT {noPackage}
-LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
+LEFT JOIN Medicare.tbMedPackage k ON k.PackageID = a.PackageID AND NOT {noPackage})")
         .arg(view2MemberTypeOf(QStringLiteral("m")), shared::claimAmountCentavosSql(QStringLiteral("m")),
              shared::claimPaidCentavosSql(QStringLiteral("m")),
              shared::claimPatientNameSql(QStringLiteral("m")), shared::claimAdmissionSql(QStringLiteral("m")),
@@ -100,7 +99,8 @@ LEFT JOIN Medicare.tbmedtype t ON t.code = %1)")
              db::claimFigureSql(QStringLiteral("m"), QStringLiteral("RefundedCentavos")),
              db::claimReceivedSql(QStringLiteral("m")),
              db::claimAwaitsRefilingSql(QStringLiteral("m")))
-        .replace(QLatin1String("{noPackage}"), db::noPackageSql(QStringLiteral("a.PackageID")));
+        .replace(QLatin1String("{noPackage}"), db::noPackageSql(QStringLiteral("a.PackageID")))
+        .replace(QLatin1String("{typeName}"), db::memberTypeNameSql(QStringLiteral("claimMemberType(m.MemberType)")));
 }
 
 // The status of a claim of the core (c.*) by its one amount and paid figure.
@@ -209,15 +209,14 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
 // `keptRefundsOnly` keeps the removed claims whose refund the purge kept (db::removedClaimRefundsSql)
 // alone, for a list of what is owed back.
 QString view2ClaimCoreWithRemoved(bool keptRefundsOnly) {
-    // Each column of the core, with what a removed claim PK (its package KP, its type's name PT)
-    // gives for it.
+    // Each column of the core, with what a removed claim PK (its package KP) gives for it.
     static const std::pair<const char*, const char*> columns[] = {
         {"IDNum", "PK.IDNum"},
         {"HospNum", "NULL"},
         {"PatientName", "PK.Patient"},
         {"PatientType", "PK.PatientType"},
         {"MemberType", "%1"},
-        {"MemberTypeName", "ifnull(PT.Name, '')"},
+        {"MemberTypeName", "{typeName}"},
         {"MemberNumber", "''"},
         {"AdmDate", "NULL"},
         {"DcrDate", "PK.Discharged"},
@@ -255,17 +254,17 @@ QString view2ClaimCoreWithRemoved(bool keptRefundsOnly) {
 UNION ALL
 SELECT %3
 FROM (%4) PK
-LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %6
-LEFT JOIN Medicare.tbmedtype PT ON PT.code = %5)")
+LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %5)")
         .arg(live.join(QStringLiteral(", ")), view2ClaimCore(),
              removed.join(QStringLiteral(", "))
-                 .arg(view2MemberTypeOf(QStringLiteral("PK")),
-                      db::noPackageSql(QStringLiteral("PK.PackageID"))),
+                 .arg(view2MemberTypeOf(QStringLiteral("PK")), db::noPackageSql(QStringLiteral("PK.PackageID")))
+                 .replace(QLatin1String("{typeName}"),
+                          db::memberTypeNameSql(QStringLiteral("claimMemberType(PK.MemberType)"))),
              keptRefundsOnly ? QStringLiteral("SELECT * FROM (%1) RK WHERE RK.IDNum IN (SELECT RR.IDNum FROM "
                                               "temp.RemovedClaimRefunds RR)")
                                    .arg(db::removedClaimsSql())
                              : db::removedClaimsSql(),
-             view2MemberTypeOf(QStringLiteral("PK")), db::noPackageSql(QStringLiteral("PK.PackageID")));
+             db::noPackageSql(QStringLiteral("PK.PackageID")));
 }
 
 // (member type, start, end, kind): the case-rate package claims of the period, purged ones among
@@ -305,7 +304,7 @@ db::Recordset view2Payments(db::Connection& c, const QString& where, const db::P
                             const QString& procedure) {
     return c.query(QStringLiteral(R"(
 SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName END AS PatientName,
-       %6 AS MemberType, CASE WHEN p.Purged THEN ifnull(pt.Name, '') ELSE c.MemberTypeName END AS MemberTypeName,
+       %6 AS MemberType, CASE WHEN p.Purged THEN {typeName} ELSE c.MemberTypeName END AS MemberTypeName,
        ifnull(p.ORNumber, '') AS ORNumber, ifnull(p.APVNum, '') AS APVNum, p.DatePaid AS DatePaid,
        ifnull(c.DcrDate, p.KeptDischarge) AS DcrDate, c.TransDate AS TransDate,
        CASE WHEN p.Purged THEN 'PURGED' ELSE c.Package END AS Package,
@@ -323,12 +322,13 @@ FROM (SELECT q.*, CASE WHEN q.Purged THEN (SELECT K.Discharged FROM Medicare.tbM
                                            WHERE K.IDNum = q.IDNum ORDER BY K.PurgedOn DESC LIMIT 1) END AS KeptDischarge
         FROM (%5) q) p
 LEFT JOIN (%1) c ON c.IDNum = p.IDNum AND NOT p.Purged
-LEFT JOIN Medicare.tbmedtype pt ON p.Purged AND pt.code = %6
 WHERE %2
 ORDER BY p.DatePaid, p.ORNumber, p.IDNum, p.PaymentOrder)")
                        .arg(view2ClaimCore(), where, db::paymentCreditCentavosSql(QStringLiteral("p")),
                             db::paymentCashCentavosSql(QStringLiteral("p")),
-                            db::receiptPostingsSql(QString()), view2MemberTypeOf(QStringLiteral("p"))),
+                            db::receiptPostingsSql(QString()), view2MemberTypeOf(QStringLiteral("p")))
+                       .replace(QLatin1String("{typeName}"),
+                                db::memberTypeNameSql(QStringLiteral("claimMemberType(p.MemberType)"))),
                    binds, procedure);
 }
 

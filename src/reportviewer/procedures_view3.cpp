@@ -9,6 +9,7 @@
 
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 #include "procedures.h"
@@ -45,8 +46,8 @@ QString categorySql(const QString& memberType) {
     return QStringLiteral(
                "coalesce((SELECT T.PHICDescription FROM Medicare.tbAdmPHICTable T "
                "WHERE T.PHICCode = coalesce(A.MedicareType, O.MedicareType)), "
-               "(SELECT Y.Name FROM Medicare.tbmedtype Y WHERE Y.code = %1), 'NOT GIVEN')")
-        .arg(memberType);
+               "nullif(%1, ''), 'NOT GIVEN')")
+        .arg(db::memberTypeNameSql(memberType));
 }
 
 // An amount summed in whole centavos, read back in pesos.

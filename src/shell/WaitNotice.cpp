@@ -1,6 +1,7 @@
 #include "WaitNotice.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QWidget>
 #include <algorithm>

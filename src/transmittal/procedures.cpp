@@ -283,8 +283,8 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         listNamesSql() +
         QStringLiteral(
             ", ifnull(A.MemberNumber, '') AS [Member Number], ifnull(strftime('%m/%d/%Y', "
-            "ifnull(A.RefiledDate, A.TransDate)), '') AS [Date Transmitted], ifnull(T.Name, '') AS [Member "
-            "Type]");
+            "ifnull(A.RefiledDate, A.TransDate)), '') AS [Date Transmitted], ") +
+        db::memberTypeNameSql(QStringLiteral("claimMemberType(A.MemberType)")) + QStringLiteral(" AS [Member Type]");
     QString sql =
         QStringLiteral("SELECT ") + (kind == 5 ? QStringLiteral("'' AS Mark, ") : QString()) + names;
     if (kind == 5)
@@ -298,7 +298,7 @@ db::Recordset Medic_GetClaimsTransmitted(db::Connection& c, const db::Params& ar
         "JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN Patient_Data.tbOutPatient VO ON "
         "VO.IDNum = A.IDNum LEFT "
         "JOIN Medicare.tbMedMember M ON M.MemberNumber = "
-        "A.MemberNumber LEFT JOIN Medicare.tbmedtype T ON CAST(T.code AS TEXT) = claimMemberType(A.MemberType) ");
+        "A.MemberNumber ");
     db::Params params{start.toString(Qt::ISODate), end.addDays(1).toString(Qt::ISODate)};
     if (kind == 2 || kind == 4)
         sql += QStringLiteral(
@@ -359,16 +359,15 @@ void addQualityObjectives(db::Connection& c, const QDate& month) {
     c.execute(
         QStringLiteral(
             "INSERT INTO Medicare.tbmedQO (QOMonth, MemberType, MemberTypeName, Discharged, "
-            "Transmitted, OnTime, TargetDays) SELECT ?1, claimMemberType(A.MemberType), ifnull(T.Name, ''), "
+            "Transmitted, OnTime, TargetDays) SELECT ?1, claimMemberType(A.MemberType), %2, "
             "count(*), sum(CASE WHEN A.TagTransmittal = 1 THEN 1 ELSE 0 END), sum(CASE WHEN "
             "A.TagTransmittal = 1 AND julianday(A.TransDate) - julianday(%1) <= 30 THEN 1 ELSE 0 "
             "END), 30 FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
             "A.HospNum LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = A.IDNum LEFT JOIN "
-            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum LEFT JOIN Medicare.tbmedtype T ON "
-            "CAST(T.code AS "
-            "TEXT) = claimMemberType(A.MemberType) WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
+            "Patient_Data.tbOutPatient VO ON VO.IDNum = A.IDNum WHERE %1 >= ?1 AND %1 < ?2 GROUP BY "
             "claimMemberType(A.MemberType)")
-            .arg(shared::claimDischargeSql(QStringLiteral("A"))),
+            .arg(shared::claimDischargeSql(QStringLiteral("A")),
+                 db::memberTypeNameSql(QStringLiteral("claimMemberType(A.MemberType)"))),
         {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)},
         QStringLiteral("MedicRep_GenerateQualityObjective"));
 }

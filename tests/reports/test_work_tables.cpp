@@ -386,8 +386,8 @@ TEST_F(WorkTableTest, TheReportsPrintTheUsersOwnRows) {
     }
 }
 
-// The payment lists of one OR name each member type as the hospital's list does (and by its code
-// where the list lacks it), as the dialogs that pick them do.
+// The payment lists of one OR name each member type alike, as the hospital's list does and by its
+// bare code where the list lacks it, as the dialogs that pick them do.
 TEST_F(WorkTableTest, TheORsPaymentListsNameTheMemberTypes) {
     c.execute("INSERT INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS')");
     c.execute("UPDATE Medicare.tbMedPayment SET ORNumber = 'OR9' WHERE ORNumber IN ('OR1', 'OR3')");
@@ -400,7 +400,7 @@ TEST_F(WorkTableTest, TheORsPaymentListsNameTheMemberTypes) {
     all->setParameterValue("@ORNUMBER", "OR9");
     const QStringList allText = all->dumpText();
     EXPECT_TRUE(allText.contains("SSS")) << allText.join('\n').toStdString();
-    EXPECT_TRUE(allText.contains("Member type 2")) << allText.join('\n').toStdString();
+    EXPECT_TRUE(allText.contains("2")) << allText.join('\n').toStdString();
     auto summary = engine.OpenReport(reports.filePath("SummaryOfDodaruzudePayment.rpt"));
     summary->setParameterValue("@STRORNUMBER", "OR9");
     const QString summaryText = summary->dumpText().join('\n');

@@ -172,8 +172,8 @@ TEST_F(ClaimListsTest, TheTemplatesNameThePatientAndTheStayByTheSharedRule) {
     EXPECT_TRUE(text.contains("Confinement 02/05/2014 - 02/06/2014")) << text.toStdString();
 }
 
-// The summary logbook labels each member type's row with its name, its number only for a type
-// the table does not name.
+// The summary logbook labels each member type's row with its name, its bare number only for a
+// type the table does not name, as every list names a type.
 TEST_F(ClaimListsTest, TheSummaryLogbookNamesTheMemberTypes) {
     db().execute("INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'EMPLOYED')");
     db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '7' WHERE IDNum = '1009'");
@@ -185,8 +185,8 @@ TEST_F(ClaimListsTest, TheSummaryLogbookNamesTheMemberTypes) {
     QStringList labels;
     for (const QString& line : r->dumpText()) labels << line.section(QStringLiteral(" | "), 0, 0);
     EXPECT_TRUE(labels.contains("EMPLOYED")) << labels.join('\n').toStdString();
-    EXPECT_TRUE(labels.contains("Member type 7"));
-    EXPECT_FALSE(labels.contains("Member type 1"));
+    EXPECT_TRUE(labels.contains("7")) << labels.join('\n').toStdString();
+    EXPECT_FALSE(labels.contains("1"));
 }
 
 // Every reader of a period of payments counts a payment on its day: one stored with its day alone

@@ -568,7 +568,7 @@ TEST_F(LogbookFixture, ThePreparedLogbookPrintsTheRowsTheClaimsGiveElsewhere) {
     february(summary);
     request(summary);
     EXPECT_EQ(preparedRows("CLERK1"), 3);
-    EXPECT_TRUE(dump(summary).contains("Member type 5 | 2 |"));
+    EXPECT_TRUE(dump(summary).contains("\n5 | 2 |")) << dump(summary).toStdString();
 }
 
 TEST_F(LogbookFixture, AFailingPreparationIsToldAndKeepsTheEarlierRows) {

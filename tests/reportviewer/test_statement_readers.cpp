@@ -8,7 +8,10 @@
 // views every connection holds (platform/db/ClaimPeople.h). The readers of what the receipts took
 // in and paid out keep a purged claim's postings; the live rows of one claim's payments
 // (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
-// summed over a period or a receipt. Every member type a template is given must be read by the one
+// summed over a period or a receipt. A member type's name is read through the one rule that names it
+// (db::memberTypeNameSql, {MemberTypeName(code)} in a template's query), the only reader of the
+// member types' list (its view temp.MemberTypeNames): a template or procedure that looks a name up
+// in the list itself prints a type its own way. Every member type a template is given must be read by the one
 // reader of the member type asked for (db::askedMemberType, in SQL the function askedMemberType()):
 // "every type" never reaches a statement as a type of its own. That member-type half is held where
 // it can see the type: the templates' parameters, and a procedure call whose argument expression in
@@ -32,7 +35,9 @@
 #include "directfiling/procedures.h"
 #include "payments/procedures.h"
 #include "platform/db/Connection.h"
+#include "platform/db/MemberTypeName.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/report/ReportError.h"
 #include "reports/dialogs/procedures.h"
@@ -58,6 +63,7 @@ const std::set<QString> kReaderViews = {
     // (kOneClaimReaders below).
     QStringLiteral("PaymentFigures"),  // one payment's credit, cash and tax
     QStringLiteral("DoctorFeesPaid"),  // a claim's doctors' payments, as its paid figure counts them
+    QStringLiteral("MemberTypeNames"),  // a member type's name, by the one rule that names it
 };
 
 // A read of a live-only reader that no statement ties to one claim's number: the period's or a
@@ -84,12 +90,14 @@ QStringList untiedLiveReads(const QString& statement) {
     return found;
 }
 
-// Whether a column of a table is one these readers own: a payment's, or a claim's refund (whether
+// Whether a column of a table is one these readers own: a payment's, a claim's refund (whether
 // one stands, when and what it gave back), which every statement reads through the claim's
 // figures (ClaimFigures) alone, a purged claim's through what the purge kept of it
-// (RemovedClaimRefunds).
+// (RemovedClaimRefunds), or a member type's name.
 bool guarded(const QString& table, const QString& column) {
     if (testing_support::paymentColumn(table, column)) return true;
+    if (table.compare(QLatin1String("tbmedtype"), Qt::CaseInsensitive) == 0)
+        return column.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0;
     if (table.compare(QLatin1String("tbMedPatient"), Qt::CaseInsensitive) != 0 &&
         table.compare(QLatin1String("tbMedPurgedClaim"), Qt::CaseInsensitive) != 0)
         return false;
@@ -601,8 +609,9 @@ TEST_F(StatementReaders, EveryReportReadsThePaymentsThroughTheirOneReader) {
 }
 
 // A template whose query sums the doctors' withholding itself, one that sums a period's payments
-// from the live rows of the claims' payments, and one whose procedure takes the member type as it
-// was sent, are caught: the test tells a statement that reads them its own way.
+// from the live rows of the claims' payments, one that names a member type by a look-up of its own,
+// and one whose procedure takes the member type as it was sent, are caught: the test tells a
+// statement that reads them its own way.
 TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
     db().procedures().add(
         QStringLiteral("Medicare.Test_OwnMemberType"), [](db::Connection& c, const db::Params& args) {
@@ -639,8 +648,25 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
         "temp.PaymentFigures P WHERE P.IDNum = H.IDNum) AS LastPaid FROM Medicare.tbMedPatient H</query>\n"
         "  </data>\n" +
             body);
+    // A member type named by the list, else "TYPE" and its code; and named by the one rule.
+    writeFile(QStringLiteral("OwnTypeName.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT H.IDNum, ifnull((SELECT T.Name FROM "
+              "Medicare.tbmedtype T WHERE T.code = CAST(claimMemberType(H.MemberType) AS INTEGER)), 'TYPE ' || "
+              "claimMemberType(H.MemberType)) AS MemberType FROM Medicare.tbMedPatient H</query>\n  </data>\n" +
+                  body);
+    writeFile(QStringLiteral("RuleTypeName.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT H.IDNum, "
+              "{MemberTypeName(claimMemberType(H.MemberType))} AS MemberType FROM Medicare.tbMedPatient H"
+              "</query>\n  </data>\n" +
+                  body);
     QStringList notRun;
-    OwnReads tax, refund, period, oneClaim;
+    OwnReads tax, refund, period, oneClaim, ownTypeName, ruleTypeName;
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTypeName.rpt")),
+                QStringLiteral("OwnTypeName.rpt"), parameterValue, ownTypeName, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("OwnTypeName.rpt"), ownTypeName), QStringList{QStringLiteral("tbmedtype.Name")});
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("RuleTypeName.rpt")),
+                QStringLiteral("RuleTypeName.rpt"), parameterValue, ruleTypeName, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("RuleTypeName.rpt"), ruleTypeName), QStringList{});
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTax.rpt")), QStringLiteral("OwnTax.rpt"),
                 parameterValue, tax, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("OwnTax.rpt"), tax), QStringList{QStringLiteral("tbMedDoctors.WTax")});
@@ -669,6 +695,38 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
         QDir(reportsFolder()).filePath(QStringLiteral("OwnType.rpt")), QStringLiteral("OwnType.rpt"), notRun);
     EXPECT_EQ(taken.size(), 2) << qPrintable(taken.join(QLatin1Char('\n')));
     EXPECT_TRUE(notRun.isEmpty()) << qPrintable(notRun.join(QLatin1Char('\n')));
+}
+
+// A member type is named alike by a procedure (db::memberTypeNameSql) and by a template's query
+// ({MemberTypeName(code)}): the list's name, a blank name skipped, else the code without its blanks.
+TEST_F(StatementReaders, AMemberTypeIsNamedByTheListElseByItsCodeInATemplateAsInAProcedure) {
+    db().execute(QStringLiteral("INSERT OR REPLACE INTO Medicare.tbmedtype (code, Name) VALUES (1, 'SSS'), (5, '  ')"));
+    db().execute(QStringLiteral("DELETE FROM Medicare.tbmedtype WHERE code = 6"));
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("1"), QStringLiteral("SSS")},  {QStringLiteral(" 1 "), QStringLiteral("SSS")},
+        {QStringLiteral("01"), QStringLiteral("SSS")}, {QStringLiteral("5"), QStringLiteral("5")},
+        {QStringLiteral("6"), QStringLiteral("6")},    {QStringLiteral(" 6"), QStringLiteral("6")},
+    };
+    QStringList codes;
+    for (const auto& [code, name] : cases) codes << QStringLiteral("SELECT %1 AS N, '%2' AS Code").arg(codes.size()).arg(code);
+    writeFile(QStringLiteral("TypeNames.rpt"),
+              "<report title=\"names\">\n  <data>\n    <query>SELECT C.N AS N, {MemberTypeName(C.Code)} AS Name FROM (" +
+                  codes.join(QStringLiteral(" UNION ALL ")).toUtf8() +
+                  ") C ORDER BY C.N</query>\n  </data>\n  <details height=\"13\"><field x=\"0\" y=\"0\" "
+                  "width=\"72\" height=\"12\" name=\"Name\"/></details>\n</report>\n");
+    report::ReportEngine engine(db());
+    const std::unique_ptr<report::Report> r =
+        engine.OpenReport(QDir(reportsFolder()).filePath(QStringLiteral("TypeNames.rpt")));
+    report::ReportData data(*r);
+    data.readAll();
+    ASSERT_EQ(data.rowCount(), static_cast<int>(cases.size()));
+    for (int i = 0; i < data.rowCount(); ++i) {
+        const auto& [code, name] = cases[static_cast<std::size_t>(i)];
+        EXPECT_EQ(data.field(i, QStringLiteral("Name")).toString(), name) << "template, code \"" << qPrintable(code) << '"';
+        EXPECT_EQ(db().query(QStringLiteral("SELECT ") + db::memberTypeNameSql(QStringLiteral("?1")), {code}).at(0, 0).toText(),
+                  name)
+            << "procedure, code \"" << qPrintable(code) << '"';
+    }
 }
 
 // Every template that takes a member type, given "every type" as the dialogs send it ("0") or as
@@ -777,6 +835,47 @@ TEST(StatementNameFold, EveryNameSearchFoldsTheTypedAndTheStoredNameAlike) {
     EXPECT_FALSE(ownWay.match(QLatin1String("substr(upper(Package), 1, length(?1)) = upper(?1)")).hasMatch());
 }
 
+
+// The member types' list is read for a type's name by the one rule alone: no template and no
+// statement of the program looks a name up in it, nor reads the rule's view, itself. The files
+// below are let through, each with its reason: they read the list for what is not a claim's type's
+// name, or lay the rule.
+const std::map<QString, const char*> kMemberTypeListReaders = {
+    {QStringLiteral("platform/db/MemberTypeName.h"), "the rule itself"},
+    {QStringLiteral("platform/db/MemberTypeName.cpp"), "the rule itself and its view"},
+    {QStringLiteral("platform/db/Connection.cpp"), "lays the rule's view on every connection"},
+    {QStringLiteral("platform/hospital/MemberTypeTable_Office.cpp"), "reads a type's office addresses"},
+    {QStringLiteral("transmittal/transmittal_store.cpp"), "offers the list's names in its order"},
+    {QStringLiteral("claimprint/Form2Lookups.cpp"),
+     "the claim form's membership box: the list's name, blank where the list lacks the code"},
+    {QStringLiteral("demo/DemoTransmittal.cpp"), "the demo fills the list"},
+    {QStringLiteral("demo/DemoClaimPrint.cpp"), "the demo fills the list"},
+};
+
+TEST(StatementMemberTypeName, NoStatementNamesAMemberTypeButByTheOneRule) {
+    static const QRegularExpression read(QStringLiteral(R"(\b(?i:tbmedtype)\b|\bMemberTypeNames\b)"));
+    std::set<QString> found;
+    const auto scan = [&](const QDir& root, const QStringList& patterns, const QString& prefix) {
+        QDirIterator it(root.path(), patterns, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString name = prefix + root.relativeFilePath(path);
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+            const QRegularExpressionMatch m = read.match(QString::fromUtf8(file.readAll()));
+            if (!m.hasMatch()) continue;
+            found.insert(name);
+            EXPECT_TRUE(kMemberTypeListReaders.count(name))
+                << qPrintable(name) << " reads the member types' list its own way (" << qPrintable(m.captured(0))
+                << "): name a type by db::memberTypeNameSql, or {MemberTypeName(code)} in a template";
+        }
+    };
+    scan(QDir(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, {});
+    scan(QDir(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR "/../reports")), {QStringLiteral("*.rpt")},
+         QStringLiteral("reports/"));
+    for (const auto& [name, why] : kMemberTypeListReaders)
+        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer reads it: take it off the list";
+}
 
 // Whether a claim holds a case rate has one answer (db::holdsCaseRate, in SQL db::packageChosenSql
 // and db::noPackageSql): a stored "1", "0", "NONE" or nothing is no case rate. No statement of the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QString>
 #include <array>
 #include <optional>
@@ -11,7 +12,6 @@ class QGroupBox;
 class QRadioButton;
 class QGridLayout;
 class QLabel;
-class QLineEdit;
 class QToolButton;
 class QWidget;
 

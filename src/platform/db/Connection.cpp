@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ClaimPeople.h"
+#include "MemberTypeName.h"
 #include "SqlFunctions.h"
 #include <fcntl.h>
 #if defined(__GLIBC__)
@@ -962,6 +963,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorFeesPaid"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.RemovedClaimRefunds"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.RemovedClaims"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.MemberTypeNames"));
     // BEGIN IMMEDIATE takes the write lock of every attached file. Another program may have
     // upgraded them while this one waited for it, so each file's version is read again here and
     // only what is still missing is applied.
@@ -996,6 +998,10 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
 }
 
 void Connection::ensureClaimPeople() {
+    // The member types' names, read by every list through one rule.
+    const Recordset types = query(QStringLiteral(
+        "SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name = 'tbmedtype' COLLATE NOCASE"));
+    if (!types.isEmpty() && types.at(0, 0).toInt() == 1) execute(memberTypeNamesViewSql());
     // The claims' patient and stay by the one rule, for the report templates' queries; laid once
     // the tables it reads are there (a folder still being made or upgraded has not all of them).
     const Recordset present = query(QStringLiteral(

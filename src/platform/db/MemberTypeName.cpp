@@ -4,9 +4,15 @@ namespace db {
 
 QString memberTypeNameSql(const QString& code) {
     return QStringLiteral(
-               "ifnull((SELECT nullif(trim(MemberTypeList.Name), '') FROM Medicare.tbmedtype MemberTypeList "
-               "WHERE MemberTypeList.code = CAST(trim(%1) AS INTEGER)), trim(%1))")
+               "ifnull((SELECT MemberTypeList.Name FROM temp.MemberTypeNames MemberTypeList "
+               "WHERE MemberTypeList.Code = CAST(trim(%1) AS INTEGER)), trim(%1))")
         .arg(code);
+}
+
+QString memberTypeNamesViewSql() {
+    return QStringLiteral(
+        "CREATE TEMP VIEW IF NOT EXISTS MemberTypeNames AS SELECT MTN.code AS Code, "
+        "nullif(trim(MTN.Name), '') AS Name FROM Medicare.tbmedtype MTN");
 }
 
 QString askedMemberType(const QString& sent) {

@@ -7,8 +7,16 @@
 // type reads alike under every heading and in every row.
 namespace db {
 
-// The name of the member type whose code is the SQL `code` (a text or number; blanks ignored).
+// The name of the member type whose code is the SQL `code` (a text or number; blanks ignored):
+// the list's name, a blank name skipped, else the code itself. It reads the list through the
+// temporary view MemberTypeNames every connection holds, and through nothing else: a report
+// template writes it as {MemberTypeName(code)} in its query, which the report engine turns into
+// this very SQL.
 QString memberTypeNameSql(const QString& code);
+
+// The temporary view temp.MemberTypeNames (Code, Name) over the hospital's list of member types,
+// a blank name read as none; memberTypeNameSql() is its one reader.
+QString memberTypeNamesViewSql();
 
 // The member type a report is asked for, from what its requester sent: empty (every type) for
 // empty text, "0" (what the dialogs send when "View All Member Type" is ticked) or "ALL" in any

@@ -1,6 +1,7 @@
 #include "ReportData.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +9,7 @@
 #include "ReportError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/MemberTypeName.h"
 
 namespace report {
 
@@ -260,8 +262,9 @@ void ReportData::open() {
     QStringList columnNames;
     try {
         if (d.kind == DataDef::Query) {
-            // {Table} becomes the table's current location, {?Parameter} a bound value. Quoted
-            // SQL texts are left as they are.
+            // {Table} becomes the table's current location, {?Parameter} a bound value and
+            // {MemberTypeName(code)} the name of that member type by the one rule every list
+            // reads it by. Quoted SQL texts are left as they are.
             QString sql;
             db::Params params;
             const QString& s = d.sql;
@@ -281,6 +284,10 @@ void ReportData::open() {
                 const int close = s.indexOf(QLatin1Char('}'), i);
                 if (close < 0) fail(QStringLiteral("the query has a \"{\" without its \"}\""), d.line);
                 const QString inner = s.mid(i + 1, close - i - 1).trimmed();
+                static const QRegularExpression typeName(
+                    QStringLiteral(R"(^MemberTypeName\s*\((.+)\)$)"),
+                    QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                const QRegularExpressionMatch named = typeName.match(inner);
                 if (inner.startsWith(QLatin1Char('?'))) {
                     try {
                         params.push_back(toDb(parameter(inner.mid(1))));
@@ -288,6 +295,8 @@ void ReportData::open() {
                         fail(e.message(), d.line);
                     }
                     sql += QLatin1Char('?');
+                } else if (named.hasMatch()) {
+                    sql += QLatin1Char('(') + db::memberTypeNameSql(named.captured(1).trimmed()) + QLatin1Char(')');
                 } else {
                     sql += tableReference(inner);
                 }

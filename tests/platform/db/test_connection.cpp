@@ -220,12 +220,12 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     auto c = Connection::open(t.folder());
     // Nothing of the program lives in a schema other than the seven, but the claims' views of
     // their patient, stay and figures, of the payments' figures and receipts' draws and of the
-    // removed claims and their refunds for the report templates (platform/db/ClaimPeople.h), which
-    // store nothing.
+    // removed claims and their refunds for the report templates (platform/db/ClaimPeople.h), and of
+    // the member types' names (platform/db/MemberTypeName.h), which store nothing.
     EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name IN "
                        "('ClaimPeople', 'ClaimFigures', 'PaymentFigures', 'ReceiptPostings', "
                        "'DoctorPayments', 'ReceiptDraws', 'DoctorFeesPaid', 'RemovedClaims', "
-                       "'RemovedClaimRefunds'))")
+                       "'RemovedClaimRefunds', 'MemberTypeNames'))")
                   .at(0, 0)
                   .toInt(),
               0);
