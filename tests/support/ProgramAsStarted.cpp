@@ -26,10 +26,8 @@ void ProgramAsStarted::restart() {
     }
     // The windows the process keeps once for every program in it, and what they leave behind.
     static const char* const processWide[] = {
-        "claimprint::frmForm2",         "claimprint::frmClaimForm3",        "claimprint::frmMedSOAFooter",
-        "claimprint::frmContinuousPrint", "claimprint::frmFiledClaimsPrint", "directfiling::frmForm1Entry",
-        "reportviewer::frmView",        "reportviewer::frmView2",           "reportviewer::frmView3",
-        "reportviewer::frmViewForm2"};
+        "claimprint::frmForm2",         "claimprint::frmClaimForm3", "directfiling::frmForm1Entry",
+        "reportviewer::frmView2",       "reportviewer::frmView3",    "reportviewer::frmViewForm2"};
     // Picked out first and deleted after: a window may take others with it.
     std::vector<QPointer<QWidget>> closing;
     for (QWidget* w : QApplication::topLevelWidgets()) {
