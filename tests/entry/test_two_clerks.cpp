@@ -3142,6 +3142,19 @@ void runNamedOrder(bool paid, bool qel, const std::function<rc::state::Commands<
     });
 }
 
+// Two clerks' steps in generated orders, free steps beside races drawn whole (one clerk opens a
+// window, the other changes the claim, the first saves): every window's save meets the other
+// clerk's change in a run. Where the steps reach it:
+// - The entry (three generations), the payment entry, the receipt window, the computation, its
+//   slashing, the manual allocation and Form 1 are held open over claim 1001 while the other clerk
+//   types and saves the entry, computes, pays, posts in the payment entry, refiles, tags the receipt
+//   or the return, issues the voucher or the refund, saves Form 1, or purges the claim.
+// - The direct window and the visit's out-patient computation are held open over their own claims
+//   while the other clerk saves the same claim in the same window: the other steps act on 1001 only.
+// - The return window, the refund panel and the petty cash voucher are opened and saved in one step
+//   here, so nothing comes between; their refusal of a claim changed while open is held by named
+//   cases (the window table's return and voucher rows, the payment list's refund cases). The computation, the payment entry and the receipt window also come in one
+//   step (Compute, Pay, TagReceipt) beside their held steps above.
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
     testsupport::checkProperty(40, 25, [] { testsupport::failingOnGoogleTestChecks([] {
         // Half the claims start paid, as the purging window's lists show them; half the orders at QEL.
