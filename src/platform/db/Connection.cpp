@@ -1210,9 +1210,15 @@ sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, cons
 void Connection::release(const QString& sql, sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (!db_ || cache_.size() >= kStatementCacheLimit || cache_.contains(sql)) {
+    if (!db_ || cache_.contains(sql)) {
         sqlite3_finalize(stmt);
         return;
+    }
+    // A full cache starts over: a long run (the demo maker, a report over every claim) moves on to
+    // other statements, which would otherwise be prepared anew at every call.
+    if (cache_.size() >= kStatementCacheLimit) {
+        for (sqlite3_stmt* cached : std::as_const(cache_)) sqlite3_finalize(cached);
+        cache_.clear();
     }
     cache_.insert(sql, stmt);
 }
