@@ -511,6 +511,9 @@ bool frmManualComputation::SaveCurrentItem() {
     setText(row, Phic, committedAmount(text(row, Phic), text(row, Billed)));
     const ItemKey key = keyOf(row);
     try {
+        // A claim another clerk removed or changed is said so before its figures, read now, are
+        // weighed against what the clerk typed.
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
         const double amount = amountOf(text(row, Phic));
         bool fits = amountOf(lblPackageAmount->text()) >= otherItemsAllocated(idNum_, key) + amount;
         if (fits) {
@@ -573,6 +576,7 @@ void frmManualComputation::cmdAutoAllocate_Click() {
 void frmManualComputation::cmdSave_Click() {
     const QString revenue = revenueId();
     try {
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
         const double needed = GetGridAllocatedTotal() + otherCentresAllocated(idNum_, revenue);
         bool fits = amountOf(lblPackageAmount->text()) >= needed;
         if (fits) {

@@ -16,6 +16,7 @@
 #include "Signoffs.h"
 #include "frmPaymentList.h"
 #include "payment_store.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
@@ -184,11 +185,13 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     }
     const bool ticked = chkRefund->isChecked();
     if (ticked) {
-        // Bounded by the claim's figures as they stand now, another clerk's payments included. A
-        // refund already stored above it (by an older release) may be saved again or lowered, so
-        // that an untouched save goes through as it was.
+        // Bounded by the claim's figures as they stand now. A refund already stored above them (by
+        // an older release) may be saved again or lowered, so that an untouched save goes through
+        // as it was. A claim another clerk removed or changed since the window opened is said so
+        // first: its figures, read now, are not the ones the clerk's refund was typed against.
         store::ClaimFigures figures;
         try {
+            db::refuseIfClaimChangedOrNotOnFile(shared::conn(), labelIdNum().trimmed(), &refundStamp_);
             figures = store::claimFigures(idNum_);
         } catch (const db::DbError& e) {
             tellDbError(e);

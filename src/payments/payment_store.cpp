@@ -434,12 +434,16 @@ void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
         keepsDate && before->totalRefunded == r.amount &&
         before->voucherNum.trimmed() == r.voucherNum.trimmed() &&
         before->debitMemo.trimmed() == r.debitMemo.trimmed() && before->doctorRefunded == r.doctorRefunded;
-    if (!unchanged)
-        c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
-               {idNum.trimmed(), r.refunded ? QStringLiteral("1") : QStringLiteral("0"),
-                keepsDate ? db::Value(stored.toText())
-                          : db::Value(shared::formatDate(r.date, QStringLiteral("MM/dd/yyyy"))),
-                r.amount.plain(), r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.plain()});
+    // Nor does it log an adjustment: the payment adjustments report would print one nobody made.
+    if (unchanged) {
+        retakeStamp(c, idNum.trimmed(), r.loaded);
+        t.commit();
+        return;
+    }
+    c.call(QStringLiteral("Medic_UpdatePaymentRefund"),
+           {idNum.trimmed(), r.refunded ? QStringLiteral("1") : QStringLiteral("0"),
+            keepsDate ? db::Value(stored.toText()) : db::Value(shared::formatDate(r.date, QStringLiteral("MM/dd/yyyy"))),
+            r.amount.plain(), r.voucherNum.trimmed(), r.debitMemo.trimmed(), r.doctorRefunded.plain()});
     writeAudit(c, signoff,
                {QStringLiteral("refund"),
                 idNum,

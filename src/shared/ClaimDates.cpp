@@ -59,7 +59,8 @@ namespace {
 // `headerColumns` over the header's alias).
 QString claimsDischargedSql(const QString& range, const QString& key, const QString& name,
                             const QString& headerColumns) {
-    // The three parts are disjoint: the claim's own date; else the admission's; else the visit's.
+    // The parts are disjoint: the claim's own date; else the admission's; else the visit's; else,
+    // for a visit that records no discharge, the day it began (a visit always ends).
     // A claim without a date of its own takes its stay's: where such claims are few (the claim
     // windows fill the header's dates), they lead and each looks up its stay; where they are many
     // (claims kept before the windows filled them), the period's stays lead and each looks up its
@@ -92,9 +93,17 @@ QString claimsDischargedSql(const QString& range, const QString& key, const QStr
                "WHERE ClaimVis.DcrDate IS NULL AND %3 AND %5 AND %4 "
                "UNION ALL SELECT ClaimVis.{key}, StayO.DcrDate%8 FROM Patient_Data.tbOutPatient StayO "
                "CROSS JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum "
-               "WHERE %3 AND ClaimVis.DcrDate IS NULL AND %5 AND NOT %4")
+               "WHERE %3 AND ClaimVis.DcrDate IS NULL AND %5 AND NOT %4 "
+               "UNION ALL SELECT ClaimVis.{key}, {began}%8 FROM Medicare.tbMedPatient ClaimVis "
+               "CROSS JOIN Patient_Data.tbOutPatient StayO ON StayO.IDNum = ClaimVis.IDNum "
+               "WHERE ClaimVis.DcrDate IS NULL AND StayO.DcrDate IS NULL AND {inBegan} AND %5 AND %4 "
+               "UNION ALL SELECT ClaimVis.{key}, {began}%8 FROM Patient_Data.tbOutPatient StayO "
+               "CROSS JOIN Medicare.tbMedPatient ClaimVis ON ClaimVis.IDNum = StayO.IDNum "
+               "WHERE StayO.DcrDate IS NULL AND ClaimVis.DcrDate IS NULL AND {inBegan} AND %5 AND NOT %4")
         .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), admission, visit, fewWithoutDate, noAdmissionDate,
              own, ofAdmission, ofVisit)
+        .replace(QLatin1String("{inBegan}"), range.arg(QStringLiteral("{began}")))
+        .replace(QLatin1String("{began}"), QStringLiteral("coalesce(ClaimVis.AdmDate, StayO.AdmDate)"))
         .replace(QLatin1String("{key}"), key)
         .replace(QLatin1String("{name}"), name);
 }

@@ -8,7 +8,7 @@ namespace shared {
 // A claim's admission and discharge as SQL. The claim header keeps its own copy only at times (a
 // direct filer's claim, an older claim); the claim windows record the stay on the admission or the
 // out-patient visit of the same number. So a claim's date is its own, else its admission's, else
-// its visit's.
+// its visit's; a visit that records no discharge ends when it began (see visitDischarge).
 
 // The date as an expression over the claim header of the given alias (Medicare.tbMedPatient).
 QString claimAdmissionSql(const QString& alias);

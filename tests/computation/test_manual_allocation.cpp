@@ -10,6 +10,7 @@
 #include <map>
 
 #include "ComputationFixture.h"
+#include "OtherClerk.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/computation_store.h"
 #include "computation/frmManualComputation.h"
@@ -416,6 +417,47 @@ TEST_F(AllocationFixture, TwoClerksTogetherNeverAllocateMoreThanThePackage) {
     EXPECT_TRUE(script.allAnswered());
     a.close();
 }
+
+// Another clerk changes the claim (the insurer's receipt day) or purges it while the clerk's
+// allocation is open with more typed than the package holds: Save and Enter say the claim changed or
+// was removed, not that the package is short, and store nothing.
+class AllocationRaced : public AllocationFixture, public ::testing::WithParamInterface<computation_test::OtherClerk> {};
+
+TEST_P(AllocationRaced, AClaimChangedOrRemovedMeanwhileIsSaidSoBeforeThePackageIsWeighed) {
+    const computation_test::OtherClerk step = GetParam();
+    ScriptedResponder script;
+    auto& a = open();
+    chooseCentre(a, QStringLiteral("PH"));
+    a.grdManualAllocation->setCurrentCell(rowOf(a, QStringLiteral("D1"), QStringLiteral("20")), 3);
+    a.txtPHICAmount->clear();
+    QTest::keyClicks(a.txtPHICAmount, QStringLiteral("2000"));
+    computation_test::otherClerk(*this, QStringLiteral("1001"), step);
+    const QString words = step == computation_test::OtherClerk::ChangesTheClaim ? db::claimChangedWords()
+                                                                                 : db::claimRemovedWords();
+    const auto rows = [this] {
+        return db()
+            .query(QStringLiteral("SELECT group_concat(RevenueID || Code || ':' || Amount, ' ') FROM "
+                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toText();
+    };
+    const QString before = rows();
+    script.expectMessage(words, ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    a.cmdSave->click();
+    script.expectMessage(words, ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    QTest::keyClick(a.txtPHICAmount, Qt::Key_Return);
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(rows(), before);
+    a.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(ChangedOrRemoved, AllocationRaced,
+                         ::testing::Values(computation_test::OtherClerk::ChangesTheClaim,
+                                           computation_test::OtherClerk::RemovesTheClaim),
+                         [](const auto& info) {
+                             return info.param == computation_test::OtherClerk::ChangesTheClaim ? "Changed"
+                                                                                                 : "Removed";
+                         });
 
 TEST_F(AllocationFixture, RecomputeDeletesEveryRowOnceValidated) {
     ScriptedResponder script;

@@ -165,6 +165,8 @@ struct ClaimFacts {
     // IDNum -> the discharge a claim stored without one is saved with: the one the hospital
     // recorded for the stay, or, for a visit without one, its admission
     std::map<QString, QDateTime> stayDischarge;
+    // IDNum -> the discharge the program's lists and reports read for a claim stored without one
+    std::map<QString, QDateTime> listedDischarge;
     std::map<QString, QString> claimCase;  // IDNum -> tbMedPatient.CaseType, empty for none
     std::map<QString, bool> memberFiles;   // IDNum -> who files as the claim's computation says
     explicit ClaimFacts(db::Connection& c) {
@@ -187,6 +189,11 @@ struct ClaimFacts {
             else if (recorded.isValid())
                 stayDischarge[stays.at(r, 0).toText()] = recorded;
         }
+        const db::Recordset listed = c.query(
+            QStringLiteral("SELECT P.IDNum, %1 FROM Medicare.tbMedPatient P WHERE P.DcrDate IS NULL")
+                .arg(shared::claimDischargeSql(QStringLiteral("P"))));
+        for (int r = 0; r < listed.recordCount(); ++r)
+            if (!listed.at(r, 1).isNull()) listedDischarge[listed.at(r, 0).toText()] = listed.at(r, 1).toDateTime();
         const db::Recordset computations = c.query(QStringLiteral("SELECT IDNum FROM Medicare.tbMedActual"));
         for (int r = 0; r < computations.recordCount(); ++r) computed.insert(computations.at(r, 0).toText());
     }
@@ -204,7 +211,6 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
     s.ignore("tbMedPatient.DateSaved", "when the claim was saved");
     s.ignore("tbMedQualityObjective.*", "the quality objective's stage of a saved entry: who saved it and when");
     s.ignore("tbMedFooterRemarks.UpdateDate", "when the footer was saved");
-    s.ignore("tbMedPaymentAudit.*", "the log of who changed a claim's payments and refund");
     s.ignore("tbMedChargesWork.*", "the user's work rows of the claim's charges, emptied and gathered again from the bill at each opening");
     // Columns the demo leaves none (NULL) where the window shows and its save stores its none (the
     // empty text or zero), which every reader takes as none.
@@ -295,14 +301,19 @@ void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s, const ClaimFacts&
                   });
     // A claim stored without a discharge takes its stay's: the hospital's recorded discharge, or,
     // for a visit without one, its admission (the visit ends on the day it began). A stay the
-    // hospital has not ended keeps none.
+    // hospital has not ended keeps none. Only the very discharge the lists and reports already
+    // read for it: what they show does not move.
     s.allowChange(QStringLiteral("tbMedPatient.DcrDate"),
-                  QStringLiteral("a claim stored without a discharge is saved with its stay's: the hospital's "
-                                 "recorded discharge, or a visit's admission"),
+                  QStringLiteral("a claim stored without a discharge is saved with the one every reader "
+                                 "already took from its stay: the hospital's recorded discharge, or a visit's "
+                                 "admission"),
                   [&facts](const QString& id, const QString& was, const QString& now) {
                       const auto stay = facts.stayDischarge.find(id);
+                      const auto listed = facts.listedDischarge.find(id);
+                      const QDateTime saved = db::parseDateTime(unquoted(now));
                       return was == QLatin1String("NULL") && stay != facts.stayDischarge.end() &&
-                             db::parseDateTime(unquoted(now)) == stay->second;
+                             saved == stay->second && listed != facts.listedDischarge.end() &&
+                             saved == listed->second;
                   });
 
     // Amounts the demo stored with more than centavos: the save stores the centavos shown.

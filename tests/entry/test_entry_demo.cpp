@@ -1,4 +1,9 @@
+#include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimeEdit>
 #include <QTabWidget>
 
 #include "EntryFixture.h"
@@ -10,7 +15,12 @@
 #include "platform/hospital/PasswordScrambler.h"
 #include "platform/ui/EntryGrid.h"
 #include "reference/procedures.h"
+#include "platform/db/Value.h"
 #include "reportviewer/procedures.h"
+#include "shared/ClaimDates.h"
+#include "shell/store.h"
+#include "transmittal/eclaims_store.h"
+#include "transmittal/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
 #include "support/DemoCache.h"
@@ -295,4 +305,88 @@ TEST(EntryOnTheDemo, TheFirstGenerationsClaimsAndAdmissionsOpen) {
     EXPECT_EQ(visit.geDx->TextMatrix(1, 1), "");
     EXPECT_EQ(visit.geDx->TextMatrix(2, 1), "");
     EXPECT_TRUE(responder.allAnswered());
+}
+
+// A visit stored with no discharge of its own and none recorded by the hospital (the demo's
+// transmitted 5000017B and the day's open visits) ends when it began, in every reader alike: the
+// entry, the posted list, the lists of a period's discharges and the eClaims file. An untouched
+// save of the entry stores that very discharge, and no reader shows anything else after it.
+TEST(EntryOnTheDemo, AVisitWithoutADischargeReadsOneWayInEveryReaderBeforeAndAfterAnUntouchedSave) {
+    testing_support::TestDatabase database;
+    shared::ContextScope scope;
+    testing_support::buildDemoHospital(database.db(), demo::DemoOptions{});
+    auto connection = database.take();
+    shared::registerProcedures(connection->procedures());
+    reportviewer::registerProcedures(connection->procedures());
+    entry::registerEntryProcedures(connection->procedures());
+    reference::registerReferenceProcedures(connection->procedures());
+    transmittal::registerTransmittalProcedures(connection->procedures());
+    scope.context().session = testing_support::makeSession(std::move(connection));
+    scope.context().session->setPasswordDeptCode("8");
+    ASSERT_TRUE(scope.context().session->openDatabase() && scope.context().session->logIn("CLERK1", "clerk1"));
+    shared::connectHospitalComponents(scope.context().db().connectionString());
+    db::Connection& c = scope.context().db();
+
+    const db::Recordset visits = c.query(
+        "SELECT M.IDNum, ifnull(M.TransmittalNum, '') FROM Medicare.tbMedPatient M JOIN Patient_Data.tbOutPatient O "
+        "ON O.IDNum = M.IDNum WHERE M.DcrDate IS NULL AND O.DcrDate IS NULL ORDER BY M.IDNum");
+    ASSERT_GE(visits.recordCount(), 1);
+    bool transmitted = false;
+    for (int v = 0; v < visits.recordCount(); ++v) {
+        const QString id = visits.at(v, 0).toText();
+        const QString transmittal = visits.at(v, 1).toText().trimmed();
+        SCOPED_TRACE(id.toStdString());
+        // What each reader shows of the visit's discharge, as text.
+        const auto readers = [&] {
+            QStringList read;
+            read << c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+                                .arg(shared::claimDischargeSql(QStringLiteral("H"))),
+                            {id})
+                        .at(0, 0)
+                        .toText();
+            const db::ListQuery posted = shell::store::postedListQuery(id, 0, 0, 0);
+            const db::Recordset p = c.query(posted.rows.sql, posted.rows.params);
+            QString listed = QStringLiteral("not listed");
+            for (int r = 0; r < p.recordCount(); ++r)
+                if (p.at(r, "IdNum").toText().trimmed() == id) listed = p.at(r, "Discharged").toText();
+            read << listed;
+            const db::Recordset day =
+                c.query(QStringLiteral("SELECT Discharged FROM (%1) WHERE IDNum = ?")
+                            .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2"))),
+                        {QStringLiteral("1990-01-01"), QStringLiteral("2100-01-01"), id});
+            read << (day.recordCount() == 1 ? day.at(0, 0).toText() : QStringLiteral("%1 rows").arg(day.recordCount()));
+            if (!transmittal.isEmpty()) {
+                QTemporaryDir folder;
+                QFile file(transmittal::writeEClaimsFile(folder.path(), transmittal).path);
+                EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+                static const QRegularExpression number(QStringLiteral("pHospitalTransmittalNo=\"[^\"]*\""));
+                read << QString::fromUtf8(file.readAll()).remove(number);
+            }
+            return read;
+        };
+        entry::frmEntryACR w;
+        w.setIdNum(id);
+        w.Form_Load();
+        const QDateTime shown(w.dtpDcr->date(), w.dpDcrTime->time());
+        const QDateTime admitted = c.query("SELECT AdmDate FROM Patient_Data.tbOutPatient WHERE IDNum = ?", {id})
+                                       .at(0, 0)
+                                       .toDateTime();
+        EXPECT_EQ(shown, admitted);
+        const QStringList before = readers();
+        EXPECT_EQ(db::parseDateTime(before.at(0)), admitted);
+        EXPECT_EQ(before.at(1), admitted.toString(QStringLiteral("MM/dd/yyyy")));
+        EXPECT_EQ(db::parseDateTime(before.at(2)), admitted);
+        if (before.size() > 3) {
+            transmitted = true;
+            EXPECT_TRUE(before.at(3).contains(
+                QStringLiteral("pDischargeDate=\"%1\"").arg(admitted.toString(QStringLiteral("MM-dd-yyyy")))));
+        }
+        w.cmdSave_Click();
+        ASSERT_TRUE(w.blnEntrySaved);
+        EXPECT_EQ(db::parseDateTime(
+                      c.query("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}).at(0, 0).toText()),
+                  admitted);
+        EXPECT_EQ(readers(), before);
+    }
+    EXPECT_TRUE(transmitted);
 }

@@ -22,12 +22,16 @@
 #include "payments/frmPaymentList.h"
 #include "payments/frmReason.h"
 #include "payments/payment_store.h"
+#include "payments/procedures.h"
+#include "reference/procedures.h"
 #include "platform/db/ClaimStamp.h"
 #include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
 #include "shared/BillingLookups.h"
 #include "support/Screenshot.h"
+#include "support/ClerkSteps.h"
 #include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
@@ -501,6 +505,58 @@ TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
     EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 1500);
     EXPECT_EQ(row.at(0, 2).toText(), "PCV O'1");
     EXPECT_DOUBLE_EQ(row.at(0, 3).toDouble(), 0);
+    EXPECT_EQ(auditRows("refund"), 1);  // the one refund stored, not the refused tries
+}
+
+// A refunded claim another clerk purges at his own workstation while the refund panel is open: the
+// clerk's save says the claim was removed, not that his refund is above what was paid over a claim
+// no longer on file, and stores nothing.
+TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
+    reference::registerReferenceProcedures(db().procedures());
+    context().settings.isAllowUserVerification = false;
+    testing_support::SecondWorkstation second(context(), folder(), QStringLiteral("CLERK2"),
+                                              [](db::ProcedureRegistry& r) {
+                                                  payments::registerPaymentProcedures(r);
+                                                  reference::registerReferenceProcedures(r);
+                                              });
+    storedPayment("1001", "OR100", 1, 2450, 0);  // over-paid 1,550.00
+    ScriptedResponder refund;
+    refund.expectModal("frmPaymentList", [&](QDialog&) {
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        QTest::keyClicks(w.txtVoucherNum, "PCV-1");
+        w.txtRefund->setText("320.50");
+        w.cmdSaveRefunded->click();
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(refund.allAnswered());
+    ASSERT_EQ(stored("SELECT ifnull(isRefunded, 0) FROM Medicare.tbMedPatient"), 1);
+
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        w.cmdActivate->click();
+        testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-2"));
+        second.at([] {
+            // The other clerk answers Yes to the purging window's question.
+            struct Yes : ui::Responder {
+                ui::Answer message(const ui::MessageRequest& m) override {
+                    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+                }
+                std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+                int showModal(QDialog&) override { return QDialog::Rejected; }
+            } yes;
+            ui::ResponderScope scope(yes);
+            shared::app().settings.isAllowUserVerification = false;
+            shared::app().settings.isUserVerified = true;
+            EXPECT_TRUE(testing_support::purgeInPurgingWindow(QStringLiteral("1001")));
+        });
+        w.cmdSaveRefunded->click();
+    });
+    r.expectMessage("removed by another clerk");
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), 0);
+    EXPECT_EQ(auditRows("refund"), 1);
 }
 
 // Another clerk stores a refund while the refund panel is open; the clerk then opens and closes the
@@ -1047,6 +1103,8 @@ TEST_F(PaymentList, TheRefundBlockOpensFromTheClaimsOwnRefundAndAnUntouchedSaveS
     // Nothing of 1001's refund reached 1002, whose figures stay none.
     EXPECT_EQ(stored("1002"), before1002);
     EXPECT_EQ(before1002, "none|none|none|none|none|none");
+    // Nor is a refund logged that nobody changed (the payment adjustments report prints the log).
+    EXPECT_EQ(auditRows("refund"), 0);
 }
 
 }  // namespace

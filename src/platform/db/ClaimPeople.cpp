@@ -77,7 +77,16 @@ QString claimPatientFileSql(const QString& header) {
 
 QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "AdmDate"); }
 
-QString claimDischargeSql(const QString& alias) { return claimDateSql(alias, "DcrDate"); }
+// A visit always ends: where neither the claim, its admission nor its visit records a discharge, a
+// visit ends when it began (its claim's admission, else the visit's), as the entry shows and saves
+// it and the eClaims file sends it. An admission without a discharge is a patient still confined.
+QString claimDischargeSql(const QString& alias) {
+    return QStringLiteral(
+               "coalesce(%1.DcrDate, (SELECT ClaimStayA.DcrDate FROM Patient_Data.tbPatient ClaimStayA WHERE "
+               "ClaimStayA.IDNum = %1.IDNum), (SELECT coalesce(ClaimStayO.DcrDate, %1.AdmDate, ClaimStayO.AdmDate) "
+               "FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = %1.IDNum))")
+        .arg(alias);
+}
 
 QString hospitalClaimCentavosSql(const QString& h) {
     const QString sum = centavoSum(QStringLiteral("ifnull(Amount, 0)"));
