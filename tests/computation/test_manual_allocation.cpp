@@ -454,8 +454,8 @@ TEST_P(AllocationRaced, AClaimChangedOrRemovedMeanwhileIsSaidSoBeforeThePackageI
 INSTANTIATE_TEST_SUITE_P(ChangedOrRemoved, AllocationRaced,
                          ::testing::Values(computation_test::OtherClerk::ChangesTheClaim,
                                            computation_test::OtherClerk::RemovesTheClaim),
-                         [](const auto& info) {
-                             return info.param == computation_test::OtherClerk::ChangesTheClaim ? "Changed"
+                         [](const auto& param) {
+                             return param.param == computation_test::OtherClerk::ChangesTheClaim ? "Changed"
                                                                                                  : "Removed";
                          });
 
