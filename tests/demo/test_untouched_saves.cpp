@@ -1186,6 +1186,7 @@ struct Model {
     int claims = 0;
     int open = -1;
     std::set<int> removed;  // claims a second clerk set out to remove: no list shows them again
+    std::vector<int> shapes;  // the claims of the shapes the demo holds once, in the order deskClaims names them
 };
 
 // The clerk's desk: the demo, the main window he opens each claim from (its posted list, the
@@ -1223,6 +1224,7 @@ struct Desk {
     int batchesPrinted = 0;       // letters of the claim's transmittal batch a second clerk printed
     std::map<QString, int> openings;  // the claims opened from the main window, each with how often
     std::map<QString, int> saves, untouchedSaves;  // ... and saved after the clerk's changes, or untouched
+    std::map<int, int> shapesWorked;  // each shape, with how often the step that proves it was taken
     QStringList employers;        // employers on file, as the clerk types their numbers
 
     // The steps of the order being run, the next one to run, and the model as they leave it.
@@ -1304,6 +1306,14 @@ struct Desk {
     // The steps that follow an opening, inside the window it opened, until one closes it; a step
     // that opens another claim is taken at the main window, once the clerk has closed this one.
     void runInWindow(QDialog& d);
+    // An order of steps run within the step being run, which goes on after it.
+    void runWithin(const DeskSteps& order) {
+        const DeskSteps* const was = steps;
+        const std::size_t wasNext = next;
+        run(order);
+        steps = was;
+        next = wasNext;
+    }
 
     // The claim opened from the main window's posted list: the list of its kind of patient, its
     // number typed in the search box with Enter, its row picked, "DodaRuzude Data Entry" pressed.
@@ -1484,8 +1494,8 @@ struct Desk {
         const bool reopened = openFromList(claim, k, [&](QDialog& d) { checkShown(d, claim, k); });
         RC_ASSERT(reopened);
     }
-    // The window opened on a claim shows the diagnoses and the employer as stored, and every box
-    // as a window made new for the claim shows it.
+    // The window opened on a claim shows the diagnoses, the employer, the days and the member as
+    // stored, and every box as a window made new for the claim shows it.
     void checkShown(QDialog& d, const QString& claim, Window k) {
         const db::Recordset dx = demo.db().query(
             QStringLiteral(
@@ -1508,6 +1518,23 @@ struct Desk {
                 .toText();
         if (!employer.trimmed().isEmpty())
             RC_ASSERT(member().txtEmplrNumber->text().trimmed() == employer.trimmed());
+        // Days the claim holds are the days shown (none stored, or an older release's 0, shows the
+        // stay's own count).
+        const QString days =
+            demo.db()
+                .query(QStringLiteral("SELECT ifnull(PatientDays, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                       {claim})
+                .at(0, 0)
+                .toText();
+        if (days.toInt() > 0) RC_ASSERT(patient().txtDays->text().trimmed().toStdString() == days.toStdString());
+        // The member boxes show the member as the members' file holds him.
+        const auto onFile = members.find(member().txtMemNumber->text().trimmed());
+        if (onFile != members.end()) {
+            const QStringList fields = onFile->second.split(QLatin1Char('|'));
+            for (const int box : kTypedMemberBoxes)
+                RC_ASSERT(member().txtMember[static_cast<std::size_t>(box)]->text().trimmed().toStdString() ==
+                          fields.at(claimWindowMemberField(box)).trimmed().toStdString());
+        }
         const QStringList shown = shownValues(d), fresh = freshlyShown(k, claim);
         RC_ASSERT(lines(valueDifferences(timeOfOpening(shown), timeOfOpening(fresh))) == std::string());
     }
@@ -1564,10 +1591,42 @@ struct OpenClaim : DeskCommand {
     void show(std::ostream& os) const override { os << "open claim " << index; }
 };
 
+// A shape the demo holds once, opened from the main window, worked as the clerk works that shape,
+// and saved: the member whose employer changed since his claim saved untouched; a diagnosis added
+// to the visit with seven; the days of the stay not over typed or left as counted, its discharge
+// stepped or not; the return stored without a day received by a second clerk while the window is
+// open.
+struct WorkAShape : DeskCommand {
+    int shape;
+    std::string days;
+    bool discharge;
+    explicit WorkAShape(const Model& m)
+        : shape(*testsupport::pick(0, static_cast<int>(m.shapes.size()))),
+          days(*rc::gen::element(std::string("9"), std::string())),
+          discharge(*rc::gen::arbitrary<bool>()) {}
+    void checkPreconditions(const Model& m) const override {
+        // Taken from the window of another claim, as often as the steps within a window are.
+        RC_PRE(m.open >= 0 && shape < static_cast<int>(m.shapes.size()));
+        const int claim = m.shapes[static_cast<std::size_t>(shape)];
+        RC_PRE(claim >= 0 && !m.removed.count(claim));
+    }
+    void apply(Model& m) const override { m.open = -1; }
+    void run(const Model& m, Desk& d) const override;
+    void show(std::ostream& os) const override {
+        static const char* const worked[] = {"save the member whose employer changed untouched",
+                                             "add a diagnosis to the visit with seven and save",
+                                             "type days on the stay not over and save",
+                                             "a receipt recorded on the return without a day, then save"};
+        os << worked[shape];
+        if (shape == 2) os << " (days '" << days << "'" << (discharge ? ", the discharge stepped)" : ")");
+    }
+};
+
 void Desk::runInWindow(QDialog& d) {
     check();
     while (next < steps->size() && d.isVisible()) {
-        if (dynamic_cast<const OpenClaim*>((*steps)[next].get())) break;
+        const DeskCommand* const step = (*steps)[next].get();
+        if (dynamic_cast<const OpenClaim*>(step) || dynamic_cast<const WorkAShape*>(step)) break;
         runNext();
     }
     if (d.isVisible()) close();
@@ -1681,6 +1740,7 @@ struct AddOrRemoveDoctor : DeskCommand {
 struct ChangeDischarge : DeskCommand {
     int days;
     explicit ChangeDischarge(const Model&) : days(*rc::gen::element(-1, 1)) {}
+    explicit ChangeDischarge(int by) : days(by) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         QDateEdit* picker = d.patient().dtpDcr;
@@ -1759,6 +1819,7 @@ struct PickTransmittalCategory : DeskCommand {
 struct TypeDays : DeskCommand {
     std::string days;
     explicit TypeDays(const Model&) : days(*rc::gen::element(std::string("3"), std::string("12"), std::string())) {}
+    explicit TypeDays(std::string typed) : days(std::move(typed)) {}
     void checkPreconditions(const Model& m) const override { RC_PRE(m.open >= 0); }
     void run(const Model&, Desk& d) const override {
         QLineEdit* edit = d.patient().txtDays;
@@ -2052,6 +2113,26 @@ struct SecondClerkDeletesTheFiler : DeskCommand {
     void show(std::ostream& os) const override { os << "a second clerk deletes the direct filer"; }
 };
 
+void WorkAShape::run(const Model& m, Desk& d) const {
+    const int index = m.shapes[static_cast<std::size_t>(shape)];
+    const QString claim = d.pool[static_cast<std::size_t>(index)].first;
+    DeskSteps order{std::make_shared<OpenClaim>(index)};
+    if (shape == 1) order.push_back(std::make_shared<AddDiagnosis>(std::string("FEVER")));
+    if (shape == 2 && !days.empty()) order.push_back(std::make_shared<TypeDays>(days));
+    if (shape == 2 && discharge) order.push_back(std::make_shared<ChangeDischarge>(1));
+    if (shape == 3) order.push_back(std::make_shared<SecondClerkRecordsTheReceipt>());
+    order.push_back(std::make_shared<Save>());
+    const int saved = d.saves[claim], untouched = d.untouchedSaves[claim], changes = d.secondClerksChanges;
+    d.runWithin(order);
+    // The step that proves the shape: the untouched save, the save of the added diagnosis, a save
+    // of the stay, the receipt stored under the open window.
+    const bool proved = shape == 0   ? d.untouchedSaves[claim] > untouched
+                        : shape == 1 ? d.saves[claim] > saved
+                        : shape == 2 ? d.saves[claim] + d.untouchedSaves[claim] > saved + untouched
+                                     : d.secondClerksChanges > changes;
+    if (proved) ++d.shapesWorked[shape];
+}
+
 // The claims the clerk works on: two of each window, and the shapes a sweep of the demo sees once:
 // a member who changed employer since his claim, a visit with seven diagnoses, a stay not over, a
 // return stored without the day it came back; and
@@ -2129,8 +2210,16 @@ struct ClerksDesk {
         });
         nameWhatASaveMayWrite(snapshots, facts);
         pool = deskClaims(demo, &shapes);
+        for (const QString& shape : shapes) {
+            const QString id = shape.section(QLatin1Char(' '), -1);
+            int place = -1;  // a shape the demo lacks is never worked
+            for (std::size_t i = 0; i < pool.size(); ++i)
+                if (pool[i].first == id) place = static_cast<int>(i);
+            shapeClaims.push_back(place);
+        }
     }
     QStringList shapes;  // each shape the demo holds once, with its claim
+    std::vector<int> shapeClaims;  // ... the claim's place in the pool
 };
 
 // Runs an order of steps named by hand; a check that fails in it fails the test with what it said.
@@ -2155,6 +2244,7 @@ void runClerkOrders(const QString& site) {
     int orders = 0, secondClerksChanges = 0, formOneSaves = 0, membersPicked = 0, daysTyped = 0,
         categoriesPicked = 0, reprints = 0, batchesPrinted = 0;
     std::map<QString, int> openings, saves, untouchedSaves;
+    std::map<int, int> shapesWorked;
     testing_support::FolderAsMade asMade(demo.db());
     testing_support::ProgramAsStarted started({&demo.context(), &clerks.second.context()},
                                               [] { shell::frmMedicare::instance().userChanged(); });
@@ -2169,6 +2259,7 @@ void runClerkOrders(const QString& site) {
         demo.clerk.messages.clear();
         Desk desk(demo, snapshots, others, pool);
         desk.second = &clerks.second;
+        desk.model.shapes = clerks.shapeClaims;
         // The batch letter is named twice: it prints only where the open claim was transmitted.
         const DeskSteps steps = *rc::state::gen::commands(
             desk.model,
@@ -2178,7 +2269,8 @@ void runClerkOrders(const QString& site) {
                                               PickMember, Save, CloseWithoutSaving, FormOneMemberSave,
                                               SecondClerkRefiles, SecondClerkRecordsTheReceipt, SecondClerkPurges,
                                               SecondClerkDeletesTheFiler, SecondClerkReprints,
-                                              SecondClerkPrintsTheBatch, SecondClerkPrintsTheBatch>());
+                                              SecondClerkPrintsTheBatch, SecondClerkPrintsTheBatch,
+                                              WorkAShape>());
         if (Desk::traceSteps()) std::cout << "[ order ] " << orders + 1 << ", " << steps.size() << " steps" << std::endl;
         desk.run(steps);
         ++orders;
@@ -2192,6 +2284,7 @@ void runClerkOrders(const QString& site) {
         for (const auto& [claim, n] : desk.openings) openings[claim] += n;
         for (const auto& [claim, n] : desk.saves) saves[claim] += n;
         for (const auto& [claim, n] : desk.untouchedSaves) untouchedSaves[claim] += n;
+        for (const auto& [shape, n] : desk.shapesWorked) shapesWorked[shape] += n;
     });
     testing::Test::RecordProperty("orders", orders);
     testing::Test::RecordProperty("secondClerksChanges", secondClerksChanges);
@@ -2211,6 +2304,14 @@ void runClerkOrders(const QString& site) {
                   << " opened, " << saves[id] << " saved changed, " << untouchedSaves[id] << " untouched;";
     std::cout << std::endl;
     for (const auto& [id, kind] : pool) EXPECT_GT(openings[id], 0) << id.toStdString() << " was never opened";
+    // Each shape was worked as its own: the step that proves it was taken.
+    std::cout << "[ property ] shapes worked:";
+    for (std::size_t s = 0; s < clerks.shapeClaims.size(); ++s)
+        std::cout << ' ' << clerks.shapes.at(static_cast<qsizetype>(s)).toStdString() << ' '
+                  << shapesWorked[static_cast<int>(s)] << ';';
+    std::cout << std::endl;
+    for (std::size_t s = 0; s < clerks.shapeClaims.size(); ++s)
+        EXPECT_GT(shapesWorked[static_cast<int>(s)], 0) << clerks.shapes.at(static_cast<qsizetype>(s)).toStdString();
     // At QEL the clerk clicked the transmittal categories the window shows there.
     if (site == QLatin1String("QEL")) {
         EXPECT_GT(categoriesPicked, 0);
