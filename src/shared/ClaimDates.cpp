@@ -29,8 +29,11 @@ QDateTime visitDischarge(const QDateTime& claim, const QDateTime& hospital, cons
 
 QDateTime claimDischarge(const QString& idNum, const QString& stored, const QDateTime& admitted) {
     const QDateTime own = stored.trimmed().isEmpty() ? QDateTime() : db::parseDateTime(stored);
-    if (!hospital::isAdmissionNumber(idNum.trimmed()) && admitted.isValid()) {
-        const QString recorded = LoadDischargeDate(idNum.trimmed());
+    // Only a visit ends when it began; a direct filer, like an admission, has the discharge it was
+    // filed with or none, as the lists read it.
+    const QString id = idNum.trimmed();
+    if (!hospital::isAdmissionNumber(id) && !id.endsWith(QLatin1Char('D')) && admitted.isValid()) {
+        const QString recorded = LoadDischargeDate(id);
         return visitDischarge(own, recorded.isEmpty() ? QDateTime() : db::parseDateTime(recorded), admitted);
     }
     return own.isValid() && own.date() > QDate(1900, 1, 1) ? own : QDateTime();

@@ -18,6 +18,7 @@
 #include "platform/db/Value.h"
 #include "reportviewer/procedures.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimDischarge.h"
 #include "shell/store.h"
 #include "transmittal/eclaims_store.h"
 #include "transmittal/procedures.h"
@@ -389,4 +390,37 @@ TEST(EntryOnTheDemo, AVisitWithoutADischargeReadsOneWayInEveryReaderBeforeAndAft
         EXPECT_EQ(readers(), before);
     }
     EXPECT_TRUE(transmitted);
+}
+
+// A direct filer stored without a discharge has none in every reader: the lists' reader and the one
+// the claim form and the transmittal read a claim's discharge by (only a visit ends when it began).
+TEST(EntryOnTheDemo, ADirectFilerWithoutADischargeReadsNoneInEveryReader) {
+    testing_support::TestDatabase database;
+    shared::ContextScope scope;
+    testing_support::buildDemoHospital(database.db(), demo::DemoOptions{});
+    auto connection = database.take();
+    shared::registerProcedures(connection->procedures());
+    scope.context().session = testing_support::makeSession(std::move(connection));
+    scope.context().session->setPasswordDeptCode("8");
+    ASSERT_TRUE(scope.context().session->openDatabase() && scope.context().session->logIn("CLERK1", "clerk1"));
+    shared::connectHospitalComponents(scope.context().db().connectionString());
+    db::Connection& c = scope.context().db();
+
+    const db::Recordset filers = c.query(QStringLiteral("SELECT H.IDNum, ifnull(H.DcrDate, ''), H.AdmDate, %1 FROM "
+                                                        "Medicare.tbMedPatient H WHERE H.IDNum LIKE '%D' ORDER BY H.IDNum")
+                                             .arg(shared::claimDischargeSql(QStringLiteral("H"))));
+    int withoutOne = 0;
+    for (int r = 0; r < filers.recordCount(); ++r) {
+        const QString id = filers.at(r, 0).toText();
+        SCOPED_TRACE(id.toStdString());
+        const QDateTime read = shared::claimDischarge(id, filers.at(r, 1).toText(), filers.at(r, 2).toDateTime());
+        const QString listed = filers.at(r, 3).toText();
+        if (listed.isEmpty()) {
+            ++withoutOne;
+            EXPECT_FALSE(read.isValid()) << read.toString(Qt::ISODate).toStdString();
+        } else {
+            EXPECT_EQ(read, db::parseDateTime(listed));
+        }
+    }
+    EXPECT_GE(withoutOne, 1);  // the demo's 9000002D
 }
