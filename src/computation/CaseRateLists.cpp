@@ -133,25 +133,10 @@ bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QL
     return true;
 }
 
-bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf) {
-    if (holdsCaseRate(lists[0].id->currentText()) || !holdsCaseRate(lists[1].id->currentText())) return false;
-    const SlotLists& second = lists[1];
-    const int none = second.id->findText(QStringLiteral("1"));
-    for (QComboBox* box : {second.package, second.slashing, second.id, second.amount}) {
-        const QSignalBlocker quiet(box);
-        box->setCurrentIndex(none);
-        if (none < 0) box->setEditText(QString());
-    }
-    {
-        const QSignalBlocker quiet(second.id);
-        second.id->setEditText(QStringLiteral("1"));
-    }
-    const QSignalBlocker quiet(second.amount);
-    second.amount->setEditText(QStringLiteral("0"));
-    nameFromStart(second.package);
-    description->setText(QStringLiteral("NONE"));
-    pf->setText(QStringLiteral("0"));
-    return true;
+bool CataractOption::of(const QComboBox* ids) const {
+    const QString id = ids->currentText().trimmed();
+    if (const auto kept = kept_.find(id); kept != kept_.end()) return kept->second;
+    return isCataractEntry(ids, ids->findText(ids->currentText()));
 }
 
 bool isCataractEntry(const QComboBox* ids, int position) {

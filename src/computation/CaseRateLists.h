@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "computation_store.h"
@@ -97,10 +98,19 @@ using shared::samePackageMessage;
 // The clerk's pick in a slot's list names the package the other slot holds: he is told so, the
 // list shows the slot's own case rate again, and the pick is refused (true).
 bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description);
-// The first case rate taken off takes the second with it (a claim holds no second case rate
-// without a first): the second slot shows its empty package, quietly, and asks nothing. Answers
-// whether it emptied the second slot, so that the window forgets its code and repetitions too.
-bool emptySecondWithFirst(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf);
+// The cataract option a first case rate shows once picked: the one it last had in this opening
+// (as the claim opened with it, or as the clerk left it), so that a case rate picked back gives
+// back the option of before; else whether it is the cataract package (isCataractEntry).
+class CataractOption {
+  public:
+    void reset() { kept_.clear(); }
+    // The first case rate `leaving` gives way to another, the option showing `shown`.
+    void leave(const QString& leaving, bool shown) { kept_[leaving.trimmed()] = shown; }
+    bool of(const QComboBox* ids) const;
+
+  private:
+    std::map<QString, bool> kept_;
+};
 
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
 // benefits date: a case rate takes the case-type frame away and spreads the hospital share of the

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ComputationOpenings.h"
 #include "platform/ui/Dialogs.h"
@@ -189,6 +190,42 @@ bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageI
     const std::optional<double> part = store::caseRateFeePart(packageIds, multipliers);
     if (part) spreadCaseRateFees(g, *part);
     return part.has_value();
+}
+
+bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
+                      const std::array<int, 2>& multipliers, CaseRateFeeState& state,
+                      const std::function<void(bool keepFees)>& caps) {
+    if (const std::optional<double> part = store::caseRateFeePart(packageIds, multipliers)) {
+        // The fees standing before the first case rate of this opening are the claim's own
+        // without one: taking the case rates back gives them back.
+        if (!state.caseRateFees) {
+            FeesByDoctor held;
+            for (int r = 1; r < g.Rows(); ++r)
+                if (const QString code = g.TextMatrix(r, 0).trimmed(); !code.isEmpty())
+                    held[code] = g.TextMatrix(r, 3);
+            state.withoutCaseRate = held;
+        }
+        spreadCaseRateFees(g, *part);
+        state.caseRateFees = true;
+        return true;
+    }
+    if (!std::exchange(state.caseRateFees, false)) return false;
+    if (!state.withoutCaseRate) {
+        clearMedicare(g);
+        caps(false);
+        return true;
+    }
+    bool unheld = false;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QString code = g.TextMatrix(r, 0).trimmed();
+        if (code.isEmpty()) continue;
+        const auto held = state.withoutCaseRate->find(code);
+        unheld = unheld || held == state.withoutCaseRate->end();
+        g.setTextMatrix(r, 3, held != state.withoutCaseRate->end() ? held->second : QStringLiteral("0.00"));
+    }
+    // A doctor added while a case rate stood is given what the caps give him.
+    if (unheld) caps(true);
+    return true;
 }
 
 void holdFeeToActual(ui::EntryGrid& g, int row) {

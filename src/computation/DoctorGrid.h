@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "ComputationRules.h"
@@ -61,6 +63,24 @@ void spreadCaseRateFees(ui::EntryGrid& g, double feePart, bool onlyWithout = fal
 // no case rate) with their repetitions: false, and the fees stay, when neither is a case rate.
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                         const std::array<int, 2>& multipliers);
+// The doctors' insurer fees by doctor code, as the grid holds them.
+using FeesByDoctor = std::map<QString, QString>;
+// What a window keeps of its doctors' fees between case-rate choices: whether the grid holds a case
+// rate's fee part, and the fees the claim holds without a case rate (stored, or typed while none
+// stood), where the window showed them in this opening.
+struct CaseRateFeeState {
+    bool caseRateFees = false;
+    std::optional<FeesByDoctor> withoutCaseRate;
+};
+// The doctors' insurer fees for the case rates that now stand, worked out from those choices alone,
+// whatever was picked and taken back before: where a first case rate stands, its fee part (with the
+// second's) spread over the doctors; where none stands, the fees the claim holds without one, put
+// back doctor by doctor, the caps filling what they reach for a doctor who had none; where the claim
+// showed no such fees (it opened under a case rate), the caps alone, from nothing. `caps(keepFees)`
+// runs the window's fee caps. False where nothing changed (no case rate before or now).
+bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
+                      const std::array<int, 2>& multipliers, CaseRateFeeState& state,
+                      const std::function<void(bool keepFees)>& caps);
 // The insurer's share of a doctor's fee asks no more than the doctor billed: a fee above a billed
 // actual fee is held to it. Where nothing is billed the fee stands (Enter gives the actual the fee).
 void holdFeeToActual(ui::EntryGrid& g, int row);

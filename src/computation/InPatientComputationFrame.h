@@ -11,6 +11,7 @@
 
 #include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "DoctorGrid.h"
 #include "GenerationProfile.h"
 #include "WindowParts.h"
 #include "adjustments/ComputationOpener.h"
@@ -379,8 +380,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<int, 2> multiplier_{0, 0};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
-    // The doctors' fees shown are a case rate's fee part spread (saved under one, or picked since).
-    bool caseRateFees_ = false;
+    // Whether the doctors' fees shown are a case rate's fee part spread (saved under one, or picked
+    // since), and the claim's own fees without a case rate, for a case rate taken back.
+    doctors::CaseRateFeeState doctorFees_;
     // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
     bool savedSpreadTakenOff_ = false;
     // The shares as they stood before a case rate or package took them over in this opening.

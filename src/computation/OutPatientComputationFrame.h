@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ComputationRules.h"
+#include "DoctorGrid.h"
 #include "GenerationProfile.h"
 #include "WindowParts.h"
 #include "adjustments/ComputationOpener.h"
@@ -404,8 +405,9 @@ class OutPatientComputationFrame : public QDialog,
     std::array<int, 2> multiplier_{1, 1};
     int heightTwips_ = 9225;
     bool shownOnce_ = false;
-    // The doctors' fees shown are a case rate's fee part spread (saved under one, or picked since).
-    bool caseRateFees_ = false;
+    // Whether the doctors' fees shown are a case rate's fee part spread (saved under one, or picked
+    // since), and the claim's own fees without a case rate, for a case rate taken back.
+    doctors::CaseRateFeeState doctorFees_;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
     // The claim as the window opened it, or as its last save stored it.

@@ -36,18 +36,9 @@ void OutPatientComputationFrame::refreshPFTotal() {
 }
 
 void OutPatientComputationFrame::spreadCaseRateFees() {
-    if (doctors::spreadCaseRateFees(
-            *geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_)) {
-        caseRateFees_ = true;
-    } else {
-        // The last case rate taken off takes its fee part with it: the doctors' fees are those of
-        // a claim without a case rate, the caps' worked out from nothing as at its first
-        // computation; a doctor the caps do not reach asks what the clerk types for him.
-        if (!std::exchange(caseRateFees_, false)) return;
-        doctors::clearMedicare(*geDoctor);
-        ApplyRUVFeeCaps();
-    }
-    refreshPFTotal();
+    if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
+                                  multiplier_, doctorFees_, [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
+        refreshPFTotal();
 }
 
 void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {

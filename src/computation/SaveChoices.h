@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "CaseRateLists.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
 
@@ -31,6 +32,13 @@ void readChoices(const W& w, ComputationChoices& in) {
     }
     in.multiplier = {w.FirstProcMultiplier(), w.SecondProcMultiplier()};
     in.icdRvs = {w.FirstICDRVS(), w.SecondICDRVS()};
+    // A second case rate kept while the first is none is not the claim's: none is stored.
+    if (!caserates::holdsCaseRate(in.packageId[0])) {
+        in.packageId[1] = QStringLiteral("1");
+        in.packageAmount[1] = QStringLiteral("0");
+        in.multiplier[1] = 1;
+        in.icdRvs[1].clear();
+    }
     in.doctors = doctors::saveRows(*w.geDoctor);
 }
 

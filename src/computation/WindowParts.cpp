@@ -35,6 +35,7 @@
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/LeadingNumber.h"
+#include "shared/Money.h"
 
 namespace computation::window {
 
@@ -414,16 +415,29 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
                        std::optional<double> caseRateLimit) {
     const int row = grid->Row();
     if (row < 1 || row > lastCategoryRow || grid->Col() != 2) return;
-    double most = shareCeiling(cellAmount(grid->TextMatrix(row, 1)), eligible ? eligible(row) : std::nullopt);
+    const double ownCeiling =
+        shareCeiling(cellAmount(grid->TextMatrix(row, 1)), eligible ? eligible(row) : std::nullopt);
+    double most = ownCeiling, others = 0;
     if (caseRateLimit) {
-        double others = 0;
         for (int r = 1; r <= lastCategoryRow; ++r)
             if (r != row) others += cellAmount(grid->TextMatrix(r, 2));
         most = std::min(most, std::max(*caseRateLimit - others, 0.0));
     }
     const double typed = cellAmount(grid->TextMatrix(row, 2));
     const double held = std::clamp(typed, 0.0, most);
-    if (held != typed) grid->setTextMatrix(row, 2, gridAmount(held));
+    if (held == typed) return;
+    grid->setTextMatrix(row, 2, gridAmount(held));
+    // Held by the case rates rather than by the row's own bill: the clerk's figure is not dropped
+    // without a word.
+    if (caseRateLimit && held < std::min(typed, ownCeiling)) {
+        const QString mask = QStringLiteral("#,##0.00");
+        ui::msgBox(QStringLiteral("The hospital's Medicare amounts would add up to %1, more than the hospital part "
+                                  "of the claim's case rates, %2: the amount typed, %3, was held to %4.")
+                       .arg(shared::Money::fromPesos(others + std::min(typed, ownCeiling)).format(mask),
+                            shared::Money::fromPesos(*caseRateLimit).format(mask),
+                            shared::Money::fromPesos(typed).format(mask), shared::Money::fromPesos(held).format(mask)),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+    }
 }
 
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows) {

@@ -142,19 +142,18 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
     // what it then gives.
     const window::MemoStep step(*this);
+    if (index == 0) cataract_.leave(cmbPackageID[0]->currentText(), optCataract[0]->isChecked());
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    // The second case rate taken off with the first leaves neither its code nor its repetitions.
-    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1])) {
-        setSecondICDRVS(QString());
-        multiplier_[1] = 1;
-    }
-    lblPackageAmount->setText(
-        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                 shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                             window::kAmountLabelMask));
+    // The second case rate counts only beside a first.
+    lblPackageAmount->setText(shared::formatNumber(
+        shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+            (caserates::holdsCaseRate(cmbPackageID[0]->currentText())
+                 ? shared::leadingNumber(txtTotalPackageAmount[1]->currentText())
+                 : 0.0),
+        window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     if (creditMemoStands())
@@ -170,9 +169,12 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         setGuardedButtons(false, true, true);
     }
     if (index == 0) {
-        const int position = cmbPackageID[0]->findText(cmbPackageID[0]->currentText());
-        (caserates::isCataractEntry(cmbPackageID[0], position) ? optCataract[0] : optCataract[1])->setChecked(true);
-        cmbpackage[1]->setEnabled(caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
+        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        // The second case rate is kept, asking nothing, while the first is none; it stands again
+        // beside a first.
+        const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+        cmbpackage[1]->setEnabled(first);
+        cmdLookPackage[1]->setEnabled(first);
     }
 }
 
@@ -182,6 +184,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
     // what it then gives.
     const window::MemoStep step(*this);
+    if (index == 0) cataract_.leave(cmbPackageID[0]->currentText(), optCataract[0]->isChecked());
     const int position = cmbpackage[index]->currentIndex();
     // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
     multiplier_[index] = 1;
@@ -189,11 +192,6 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    // The second case rate taken off with the first leaves neither its code nor its repetitions.
-    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1])) {
-        setSecondICDRVS(QString());
-        multiplier_[1] = 1;
-    }
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -210,10 +208,9 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         cmdSave->setEnabled(!slashing);
     }
     if (index == 0) {
-        (caserates::isCataractEntry(cmbPackageID[0], cmbPackageID[0]->currentIndex()) ? optCataract[0]
-                                                                                       : optCataract[1])
-            ->setChecked(true);
-        // The second case rate is chosen only beside a first, by its list or its look-up.
+        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        // The second case rate is chosen only beside a first, by its list or its look-up; while the
+        // first is none it is kept, asking nothing, and stands again beside a first.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
         cmbpackage[1]->setEnabled(first);
         cmdLookPackage[1]->setEnabled(first);
@@ -297,6 +294,7 @@ void frmMedComputationACR::loadCommandStates() {
 void frmMedComputationACR::loadCaseRates() {
     const QString number = labelNumber();
     chosenUnderMemo_ = false;
+    cataract_.reset();
     multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(number, true).value_or(1);
     // Until the claim is computed, the packages chosen at the claim's entry are kept apart.

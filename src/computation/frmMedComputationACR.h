@@ -87,6 +87,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // A case rate was chosen, or a slashing made, while a credit memo stood: nothing was spread
     // then, so the case rates standing are spread again when the memo is taken back.
     bool chosenUnderMemo_ = false;
+    caserates::CataractOption cataract_;
 };
 
 }  // namespace computation

@@ -159,19 +159,18 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
     // what it then gives.
     const window::MemoStep step(*this);
+    if (index == 0) cataract_.leave(cmbPackageID[0]->currentText(), optCataract[0]->isChecked());
     cmbPackageID[index]->setEditText(shared::plainNumber(shared::leadingNumber(packageId) + 1));
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    // The second case rate taken off with the first leaves neither its code nor its repetitions.
-    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit())) {
-        setSecondICDRVS(QString());
-        multiplier_[1] = 1;
-    }
-    lblPackageAmount->setText(
-        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                 shared::leadingNumber(txtTotalPackageAmount[1]->currentText()),
-                             window::kAmountLabelMask));
+    // The second case rate counts only beside a first.
+    lblPackageAmount->setText(shared::formatNumber(
+        shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+            (caserates::holdsCaseRate(cmbPackageID[0]->currentText())
+                 ? shared::leadingNumber(txtTotalPackageAmount[1]->currentText())
+                 : 0.0),
+        window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     if (creditMemoStands())
@@ -184,7 +183,15 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     } else if (!shared::atSite("ZURB")) {
         setGuardedButtons(false, true, true);
     }
-    if (index == 0) cmbPackage[1]->setEnabled(caserates::holdsCaseRate(cmbPackageID[0]->currentText()));
+    if (index == 0) {
+        // The cataract option follows the pick, by look-up as in the list.
+        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        // The second case rate is kept, asking nothing, while the first is none; it stands again
+        // beside a first.
+        const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+        cmbPackage[1]->setEnabled(first);
+        cmdLookPackage[1]->setEnabled(first);
+    }
 }
 
 void frmMedComputationOPACR::cmbPackage_Click(int index) {
@@ -193,6 +200,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
     // what it then gives.
     const window::MemoStep step(*this);
+    if (index == 0) cataract_.leave(cmbPackageID[0]->currentText(), optCataract[0]->isChecked());
     const int position = cmbPackage[index]->currentIndex();
     // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
     multiplier_[index] = 1;
@@ -201,11 +209,6 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    // The second case rate taken off with the first leaves neither its code nor its repetitions.
-    if (index == 0 && caserates::emptySecondWithFirst(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit())) {
-        setSecondICDRVS(QString());
-        multiplier_[1] = 1;
-    }
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -218,10 +221,9 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         setGuardedButtons(slashing, !slashing, !slashing);
     }
     if (index == 0) {
-        (caserates::isCataractEntry(cmbPackageID[0], cmbPackageID[0]->currentIndex()) ? optCataract[0]
-                                                                                       : optCataract[1])
-            ->setChecked(true);
-        // The second case rate is chosen only beside a first, by its list or its look-up.
+        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        // The second case rate is chosen only beside a first, by its list or its look-up; while the
+        // first is none it is kept, asking nothing, and stands again beside a first.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
         cmbPackage[1]->setEnabled(first);
         cmdLookPackage[1]->setEnabled(first);
@@ -309,6 +311,7 @@ void frmMedComputationOPACR::loadCommandStates() {
 void frmMedComputationOPACR::loadCaseRates() {
     const QString c = claimNumber();
     chosenUnderMemo_ = false;
+    cataract_.reset();
     multiplier_[0] = store::savedMultiplier(c, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(c, true).value_or(1);
     LoadFirstCaseRateList();

@@ -89,6 +89,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     // A case rate was chosen, or a slashing made, while a credit memo stood: nothing was spread
     // then, so the case rates standing are spread again when the memo is taken back.
     bool chosenUnderMemo_ = false;
+    caserates::CataractOption cataract_;
 };
 
 }  // namespace computation

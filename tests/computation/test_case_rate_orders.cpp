@@ -536,9 +536,10 @@ struct Sut {
                                     .arg(rowsShown())
                                     .toStdString());
                 }
-        // No claim holds a second case rate without a first.
-        RC_ASSERT(computation::caserates::holdsCaseRate(window->ids(0)->currentText()) ||
-                  !computation::caserates::holdsCaseRate(window->ids(1)->currentText()));
+        // A second case rate is chosen only beside a first: while the first is none, the second is
+        // kept out of reach (and asks nothing: the checks above read the first alone).
+        if (!computation::caserates::holdsCaseRate(window->ids(0)->currentText()))
+            RC_ASSERT(!window->names(1)->isEnabled() && !window->lookUp(1)->isEnabled());
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
     }
 
@@ -2261,6 +2262,148 @@ TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoct
     ui::EntryGrid* g = s.window->doctors();
     for (int r = 1; r < g->Rows(); ++r) EXPECT_EQ(cellAmount(g->TextMatrix(r, 3)), 0) << r;
     s.close();
+}
+
+// What a claim stores that a change taken back must leave as an untouched save leaves it: its
+// computation (case rates, repetitions, shares), each doctor's fee, its options and case-rate codes,
+// and, with `items`, what its share was spread over item by item.
+QString storedClaim(db::Connection& c, const QString& idNum, bool items) {
+    QStringList fees = storedFees(c, idNum).split(u' ', Qt::SkipEmptyParts);
+    fees.sort();
+    QString out = storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') +
+                  c.query("SELECT ' options ' || ifnull(isCataract, 0) || '/' || ifnull(isMaximize, 0) || '/' || "
+                          "ifnull(isPTB, '') || '/' || ifnull(CaseType, '') || '/' || ifnull(OperationType, '') || "
+                          "' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || trim(ifnull(SecondICDRVS, '')) || "
+                          "printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), ifnull(SecondICDRVSAmount, 0)) "
+                          "FROM Medicare.tbMedActual WHERE IDNum = ?",
+                          {idNum})
+                      .at(0, 0)
+                      .toText();
+    if (items)
+        out += c.query("SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || "
+                       "'-' || trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM "
+                       "Medicare.Medic_Compensable WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+                       {idNum})
+                   .at(0, 0)
+                   .toText();
+    return out;
+}
+
+// The clerk presses Save, confirming his slashing untouched first where Save waits for it.
+bool saveAsClerk(Sut& s) {
+    if (!s.window->save()->isEnabled() && s.window->slashing()->isEnabled())
+        s.clerk.hands.tag(s.window->slashing(), -1);
+    if (!s.window->save()->isEnabled()) return false;
+    s.window->save()->click();
+    QApplication::processEvents();
+    return s.window->saved();
+}
+
+// "NONE" picked in a slot as the clerk picks it: in its list, or as the look-up's first row.
+void pickNone(Sut& s, int slot, bool byLookUp) {
+    if (!byLookUp) {
+        const int none = s.window->names(slot)->findText(QStringLiteral("NONE"));
+        if (none < 0 || !s.window->names(slot)->isEnabled()) return;
+        s.window->names(slot)->setCurrentIndex(none);
+        emit s.window->names(slot)->activated(none);
+        return;
+    }
+    if (!s.window->lookUp(slot)->isEnabled()) return;
+    s.clerk.lookUp = [](computation::frmLookUp& look) {
+        look.flxPackage->setCurrentCell(0, 2);
+        look.flxPackage_Click();
+        look.cmdOptions[1]->click();
+        if (look.isVisible()) look.cmdOptions[0]->click();
+    };
+    s.window->lookUp(slot)->click();
+    s.clerk.lookUp = nullptr;
+}
+
+// The case rates a slot's list offers that neither slot now holds.
+QStringList otherCaseRates(Sut& s, int slot) {
+    QStringList out;
+    QComboBox* ids = s.window->ids(slot);
+    for (int k = 0; k < ids->count(); ++k) {
+        const QString id = ids->itemText(k).trimmed();
+        if (caserates::holdsCaseRate(id) && id != s.window->ids(0)->currentText().trimmed() &&
+            id != s.window->ids(1)->currentText().trimmed())
+            out << id;
+    }
+    return out;
+}
+
+// Found in review: a case rate picked and taken back ("NONE" after a pick on a claim without one,
+// the case rate of before picked back after another, in either slot, by list or look-up) stored
+// the doctors' insurer fees 0.00 (8000022's 2,400.00, 1000071's 1,028.64, 5000153B's 1,557.25,
+// 1000162's 789.44, 5000138B's 194.31), set 1000273's cataract option, and "NONE" in the first slot
+// emptied the second case rate, so that the first picked back asked for the first alone (1000200's
+// room and board 10,800.00 -> 6,300.00). Taken back, every change leaves what an untouched save
+// stores: shares, fees, options, case rates and their codes.
+TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    struct Case {
+        const char* idNum;
+        int slot;
+        bool toNone;  // the change is "NONE" (else another case rate, `changes` times)
+        int changes;
+        bool byLookUp;
+    };
+    for (const Case c : {Case{"8000022", 0, false, 1, false}, Case{"1000071", 0, false, 1, true},
+                         Case{"5000153B", 0, false, 1, false}, Case{"1000162", 0, false, 2, false},
+                         Case{"5000138B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false},
+                         Case{"1000273", 0, false, 1, true}, Case{"1000200", 0, true, 1, false},
+                         Case{"1000200", 0, true, 1, true}, Case{"1000200", 1, false, 1, true},
+                         Case{"1000200", 1, true, 1, false}, Case{"1000265", 0, false, 1, false}}) {
+        const QString idNum = QString::fromLatin1(c.idNum);
+        SCOPED_TRACE(std::string(c.idNum) + " slot " + std::to_string(c.slot) + (c.toNone ? " NONE" : " another") +
+                     (c.byLookUp ? " by look-up" : " in the list"));
+        const Claim claim{idNum, idNum.endsWith(u'B')};
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString untouched = storedClaim(s.db(), idNum, false);
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString original = s.window->ids(c.slot)->currentText().trimmed();
+        const int times = s.window->multipliers()[c.slot];
+        if (c.toNone) {
+            pickNone(s, c.slot, c.byLookUp);
+            ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(c.slot)->currentText()));
+        } else {
+            const QStringList others = otherCaseRates(s, c.slot);
+            ASSERT_GE(others.size(), c.changes);
+            for (int k = 0; k < c.changes; ++k) ASSERT_TRUE(s.pick(c.slot, others[k], 1, c.byLookUp));
+        }
+        if (caserates::holdsCaseRate(original))
+            ASSERT_TRUE(s.pick(c.slot, original, times, c.byLookUp || times > 1));
+        else
+            pickNone(s, c.slot, c.byLookUp);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedClaim(s.db(), idNum, false).toStdString(), untouched.toStdString());
+    }
+    // Saved with the first case rate "NONE", the claim stores no second case rate.
+    asMade.restore();
+    s.open({QStringLiteral("1000200"), false});
+    ASSERT_NE(s.window, nullptr);
+    pickNone(s, 0, false);
+    EXPECT_FALSE(s.window->names(1)->isEnabled());
+    EXPECT_FALSE(s.window->lookUp(1)->isEnabled());
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    EXPECT_EQ(s.db()
+                  .query("SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) || '/' || "
+                         "trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual WHERE IDNum = '1000200'")
+                  .at(0, 0)
+                  .toText()
+                  .toStdString(),
+              "1/1/");
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
