@@ -219,8 +219,9 @@ TEST(CaseRateChoices, OneRuleTellsAnEmptySlot) {
 }
 
 // Each slot offers "NONE" in its list and its look-up, though the catalogue's empty package is
-// not a case rate: the second taken off leaves the first spread alone; the first taken off takes
-// the second with it and gives the claim back the shares of no case rate.
+// not a case rate: the second taken off leaves the first spread alone; the first taken off gives the
+// claim back the shares of no case rate and keeps the second aside, out of reach and asking
+// nothing, until a first stands again beside it.
 TYPED_TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) {
     using K = TypeParam;
     Choices f(K::idNum());
@@ -240,29 +241,37 @@ TYPED_TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) 
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
     EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 10500);
-    // The second again, then the first taken off in the look-up: nothing of either stays.
+    // The second again, then the first taken off in the look-up: the claim asks what it asks
+    // without a case rate, and the second waits out of reach.
     pickShown<K>(w, 1, "CESAREAN SECTION");
+    const QString second = w.cmbPackageID[1]->currentText();
     pickByLookUp(r, w, 0, {}, "NONE");
-    EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
-    EXPECT_EQ(w.lblCaseRates[1]->text(), "NONE");
+    EXPECT_EQ(w.cmbPackageID[1]->currentText(), second);
     EXPECT_FALSE(w.cmdLookPackage[1]->isEnabled());
     EXPECT_FALSE(K::list(w, 1)->isEnabled());
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), withoutCaseRate);
     EXPECT_TRUE(w.fraCompute[0]->isEnabled());
-    // Likewise through the list.
+    // The first picked back: both stand again.
     pickShown<K>(w, 0, "PNEUMONIA");
-    pickShown<K>(w, 1, "CESAREAN SECTION");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 20000);
+    // Likewise through the list.
     pickShown<K>(w, 0, "NONE");
-    EXPECT_EQ(w.cmbPackageID[1]->currentText(), "1");
+    EXPECT_EQ(w.cmbPackageID[1]->currentText(), second);
     EXPECT_EQ(w.lblPackageAmount->text(), "0.00");
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), withoutCaseRate);
-    // A second found by its code, then the first taken off: neither its code nor its repetitions stay.
     pickShown<K>(w, 0, "PNEUMONIA");
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 20000);
+    // A second found by its code, then the first taken off and put back: its code and repetitions stand again.
     pickByLookUp(r, w, 1, {}, "CAESAREAN DELIVERY", "3");
-    ASSERT_FALSE(w.SecondICDRVS().isEmpty());
+    const QString code = w.SecondICDRVS();
+    ASSERT_FALSE(code.isEmpty());
+    const int times = w.SecondProcMultiplier();
+    const double both = rowsTotal<K>(w);
     pickShown<K>(w, 0, "NONE");
-    EXPECT_EQ(w.SecondICDRVS(), "");
-    EXPECT_EQ(w.SecondProcMultiplier(), 1);
+    pickShown<K>(w, 0, "PNEUMONIA");
+    EXPECT_EQ(w.SecondICDRVS(), code);
+    EXPECT_EQ(w.SecondProcMultiplier(), times);
+    EXPECT_DOUBLE_EQ(rowsTotal<K>(w), both);
     EXPECT_TRUE(r.allAnswered());
     K::closeQuietly(w);
 }
