@@ -176,6 +176,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         cmbpackage[1]->setEnabled(first);
         cmdLookPackage[1]->setEnabled(first);
     }
+    if (index == 0) restoreCommandsWithoutCaseRate();
 }
 
 void frmMedComputationACR::cmbpackage_Click(int index) {
@@ -215,6 +216,15 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         cmbpackage[1]->setEnabled(first);
         cmdLookPackage[1]->setEnabled(first);
     }
+    if (index == 0) restoreCommandsWithoutCaseRate();
+}
+
+// With no first case rate left, the commands are those of the claim without one as it opened: Save
+// waits again for what it waited for then (the slashing that works the rates out).
+void frmMedComputationACR::restoreCommandsWithoutCaseRate() {
+    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || shared::atSite("ZURB") || shared::atSite("QEL"))
+        return;
+    loadCommandStates();
 }
 
 bool frmMedComputationACR::caseRatesDriveGrid() const {

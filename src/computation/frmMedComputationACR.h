@@ -66,6 +66,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
   protected:
     // The commands after loading, and Save for a stored computation saved again as it stands.
     void loadCommandStates() override;
+    // The first case rate taken off: the commands of the claim without one, as it opened.
+    void restoreCommandsWithoutCaseRate();
     void loadCaseRates() override;
     void resetState() override;
     void loadOwnControls() override;

@@ -192,6 +192,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
         cmbPackage[1]->setEnabled(first);
         cmdLookPackage[1]->setEnabled(first);
     }
+    if (index == 0) restoreCommandsWithoutCaseRate();
 }
 
 void frmMedComputationOPACR::cmbPackage_Click(int index) {
@@ -228,6 +229,15 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         cmbPackage[1]->setEnabled(first);
         cmdLookPackage[1]->setEnabled(first);
     }
+    if (index == 0) restoreCommandsWithoutCaseRate();
+}
+
+// With no first case rate left, the commands are those of the claim without one as it opened: Save
+// waits again for what it waited for then (the slashing that works the rates out).
+void frmMedComputationOPACR::restoreCommandsWithoutCaseRate() {
+    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || shared::atSite("ZURB") || shared::atSite("QEL"))
+        return;
+    loadCommandStates();
 }
 
 bool frmMedComputationOPACR::caseRatesDriveGrid() const {

@@ -67,6 +67,8 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
   protected:
     // The commands after loading, and Save for a stored computation saved again as it stands.
     void loadCommandStates() override;
+    // The first case rate taken off: the commands of the claim without one, as it opened.
+    void restoreCommandsWithoutCaseRate();
     void loadCaseRates() override;
     void loadOwnControls() override;
     void resetOwnControls() override;

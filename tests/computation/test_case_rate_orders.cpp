@@ -26,11 +26,13 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
 #include "adjustments/ItemGrid.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
 #include "computation/CaseRateLists.h"
 #include "computation/ComputationOpenings.h"
@@ -70,11 +72,23 @@ class Clerk : public ui::Responder {
         told << r.text;
         if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
         if (r.text.startsWith(QLatin1String("Items already been post by"))) return ui::Answer::No;
+        // The distribution saved: no print of it.
+        if (r.text.startsWith(QLatin1String("Successfully saved"))) return ui::Answer::No;
         return ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
         if (const auto slashed = hands.showModal(d)) return *slashed;
+        if (d.objectName() == QLatin1String("frmPHICAmountNew") && distributes) {
+            // The clerk distributes the insurer's share over the items and saves it.
+            auto& w = static_cast<adjustments::frmPHICAmountNew&>(d);
+            d.show();
+            QApplication::processEvents();
+            if (w.cmdDistribute->isEnabled()) w.cmdDistribute->click();
+            if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            if (d.isVisible()) d.hide();
+            return QDialog::Accepted;
+        }
         if (d.objectName() != QLatin1String("frmLookUp") || !lookUp) return QDialog::Rejected;
         d.setResult(QDialog::Rejected);
         d.show();
@@ -85,6 +99,7 @@ class Clerk : public ui::Responder {
     }
     QStringList told;
     std::function<void(computation::frmLookUp&)> lookUp;
+    bool distributes = false;  // the distribution window opened is worked, else closed
     slashing_clerk::SlashingHands hands;
 };
 
@@ -103,6 +118,7 @@ class Window {
     }
     virtual QPushButton* close() = 0;
     virtual QPushButton* slashing() = 0;
+    virtual QPushButton* distribute() = 0;
     virtual QCheckBox* refresh() = 0;
     virtual bool saved() const = 0;
     virtual QDialog& dialog() = 0;
@@ -155,6 +171,7 @@ class WindowOf : public Window {
             return w().cmdCancel;
     }
     QPushButton* slashing() override { return w().cmdSlashing; }
+    QPushButton* distribute() override { return w().cmdDistribute; }
     QCheckBox* refresh() override {
         if constexpr (inPatient)
             return w().ChkRecompute;
@@ -1157,7 +1174,11 @@ class DemoAsMade {
     std::vector<std::pair<QByteArray, sqlite3*>> kept_;
 };
 
-void holdInEveryOrder(const char* site, int ciCount) {
+// Runs `sequence(s, first)` as a property over the site's demo: before each sequence the demo is
+// put back as made, the billing clerk signed in and nothing of the sequence before kept; `first`
+// draws the claim it starts on.
+template <class Sequence>
+void overTheDemo(const char* site, int ciCount, Sequence&& sequence) {
     OpenedDemo d(site);
     Sut& s = d.s;
     ASSERT_GT(s.claims.size(), 20u);
@@ -1169,15 +1190,23 @@ void holdInEveryOrder(const char* site, int ciCount) {
         asMade.restore();
         s.signInAs(QStringLiteral("CLERK1"));
         s.startSequence();
+        sequence(s, first);
+        s.close();
+    });
+}
+
+void holdInEveryOrder(const char* site, int ciCount) {
+    int fresh = 0;
+    overTheDemo(site, ciCount, [&fresh](Sut& s, int first) {
         s.copying = true;
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
         rc::state::check(
             false, s,
             rc::state::gen::execOneOfWithArgs<PickInList, LookUp, SearchLookUp, IntoTheGrid, TypeShare, CaseType,
                                               CreditMemo, Slash, Save, CloseAndOpen>());
-        s.close();
+        fresh = s.freshCompared;
     });
-    std::cout << "[ property ] saves held to a fresh window on an untouched copy: " << s.freshCompared << std::endl;
+    std::cout << "[ property ] saves held to a fresh window on an untouched copy: " << fresh << std::endl;
 }
 
 }  // namespace
@@ -1240,10 +1269,12 @@ TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlas
 
 // Found in generated orders: a share typed under a case rate is held to what the other rows leave
 // of the case rates' hospital part, in either window: the claim asks no more than its case rates.
+// Found in review: the figure typed was dropped without a word; the clerk is told what was held.
 TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt) {
     OpenedDemo d("");
     const ui::ResponderScope answering(d.s.clerk);
     std::array<int, 2> tried{};  // in- and out-patient claims
+    int told = 0;                // figures held by the case rates
     for (const Claim& claim : d.s.claims) {
         if (tried[claim.outPatient] == 3) continue;
         d.s.open(claim);
@@ -1264,12 +1295,22 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt)
             return total;
         };
         const double bill = cellAmount(d.s.window->grid()->TextMatrix(1, 1));
+        d.s.clerk.told.clear();
         typeShare(*d.s.window, 1, bill);
         EXPECT_LE(asked(), *part + 0.005);
-        EXPECT_LE(cellAmount(d.s.window->grid()->TextMatrix(1, 2)), bill + 0.005);
+        const double held = cellAmount(d.s.window->grid()->TextMatrix(1, 2));
+        EXPECT_LE(held, bill + 0.005);
+        // Held by the case rates, the figure typed is not dropped without a word.
+        if (held < bill - 0.005) {
+            EXPECT_TRUE(d.s.clerk.told.join(u'|').contains(QStringLiteral("more than the hospital part of the "
+                                                                          "claim's case rates")))
+                << d.s.clerk.told.join(u'|').toStdString();
+            ++told;
+        }
         d.s.close();
     }
     EXPECT_EQ(tried, (std::array<int, 2>{3, 3}));
+    EXPECT_GT(told, 0);
 }
 
 // Found in generated orders (a share typed, saved, and the claim saved again in a later opening):
@@ -2266,26 +2307,26 @@ TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoct
 
 // What a claim stores that a change taken back must leave as an untouched save leaves it: its
 // computation (case rates, repetitions, shares), each doctor's fee, its options and case-rate codes,
-// and, with `items`, what its share was spread over item by item.
-QString storedClaim(db::Connection& c, const QString& idNum, bool items) {
+// and what its share was distributed over, item by item.
+QString storedClaim(db::Connection& c, const QString& idNum) {
     QStringList fees = storedFees(c, idNum).split(u' ', Qt::SkipEmptyParts);
     fees.sort();
-    QString out = storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') +
-                  c.query("SELECT ' options ' || ifnull(isCataract, 0) || '/' || ifnull(isMaximize, 0) || '/' || "
-                          "ifnull(isPTB, '') || '/' || ifnull(CaseType, '') || '/' || ifnull(OperationType, '') || "
-                          "' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || trim(ifnull(SecondICDRVS, '')) || "
-                          "printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), ifnull(SecondICDRVSAmount, 0)) "
-                          "FROM Medicare.tbMedActual WHERE IDNum = ?",
-                          {idNum})
-                      .at(0, 0)
-                      .toText();
-    if (items)
-        out += c.query("SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || "
-                       "'-' || trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM "
-                       "Medicare.Medic_Compensable WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-                       {idNum})
-                   .at(0, 0)
-                   .toText();
+    const QString options =
+        c.query("SELECT ' options ' || ifnull(isCataract, 0) || '/' || ifnull(isMaximize, 0) || '/' || "
+                "ifnull(isPTB, '') || '/' || ifnull(CaseType, '') || '/' || ifnull(OperationType, '') || ' codes ' || "
+                "trim(ifnull(FirstICDRVS, '')) || '/' || trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', "
+                "ifnull(FirstICDRVSAmount, 0), ifnull(SecondICDRVSAmount, 0)) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                {idNum})
+            .at(0, 0)
+            .toText();
+    const QString items =
+        c.query("SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || "
+                "trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable "
+                "WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+                {idNum})
+            .at(0, 0)
+            .toText();
+    const QString out = storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options + items;
     return out;
 }
 
@@ -2353,7 +2394,7 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
     };
     for (const Case c : {Case{"8000022", 0, false, 1, false}, Case{"1000071", 0, false, 1, true},
                          Case{"5000153B", 0, false, 1, false}, Case{"1000162", 0, false, 2, false},
-                         Case{"5000138B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false},
+                         Case{"5000138B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false}, Case{"1000130", 0, false, 1, false},
                          Case{"1000273", 0, false, 1, true}, Case{"1000200", 0, true, 1, false},
                          Case{"1000200", 0, true, 1, true}, Case{"1000200", 1, false, 1, true},
                          Case{"1000200", 1, true, 1, false}, Case{"1000265", 0, false, 1, false}}) {
@@ -2366,7 +2407,7 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
         ASSERT_NE(s.window, nullptr);
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
-        const QString untouched = storedClaim(s.db(), idNum, false);
+        const QString untouched = storedClaim(s.db(), idNum);
         asMade.restore();
         s.open(claim);
         ASSERT_NE(s.window, nullptr);
@@ -2386,7 +2427,7 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
             pickNone(s, c.slot, c.byLookUp);
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
-        EXPECT_EQ(storedClaim(s.db(), idNum, false).toStdString(), untouched.toStdString());
+        EXPECT_EQ(storedClaim(s.db(), idNum).toStdString(), untouched.toStdString());
     }
     // Saved with the first case rate "NONE", the claim stores no second case rate.
     asMade.restore();
@@ -2404,6 +2445,250 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
                   .toText()
                   .toStdString(),
               "1/1/");
+}
+
+// One claim walked through changes of its case rates, each taken back: the changes standing, last
+// first, and whether the clerk distributed since the claim was last held to its untouched twin.
+struct TakingBack {
+    Sut& s;
+    struct Taken {
+        int slot = 0;
+        QString id;  // the case rate the slot held before, none ("1") or a package
+        int times = 1;
+    };
+    std::vector<Taken> changes;
+    bool distributed = false;
+    int compared = 0, distributions = 0;
+
+    // Distribute pressed as the clerk presses it: the computation saved, its share distributed.
+    bool distribute() {
+        QPushButton* b = s.window->distribute();
+        if (!b->isVisible() || !b->isEnabled()) return false;
+        s.clerk.distributes = true;
+        b->click();
+        QApplication::processEvents();
+        s.clerk.distributes = false;
+        return true;
+    }
+
+    // The latest change taken back as the clerk does it: the case rate of before picked again (in
+    // its list, or by look-up where asked or where it repeats) or "NONE". False where the slot is
+    // out of reach (a second while the first is none).
+    bool takeBack(bool byLookUp) {
+        const Taken t = changes.back();
+        if (!s.window->names(t.slot)->isEnabled() && !s.window->lookUp(t.slot)->isEnabled()) return false;
+        const auto back = [&] {
+            const QString now = s.window->ids(t.slot)->currentText().trimmed();
+            return caserates::holdsCaseRate(t.id) ? now == t.id && s.window->multipliers()[t.slot] == t.times
+                                                  : !caserates::holdsCaseRate(now);
+        };
+        for (const bool look : {byLookUp, !byLookUp}) {
+            if (caserates::holdsCaseRate(t.id))
+                s.pick(t.slot, t.id, t.times, look || t.times > 1);
+            else
+                pickNone(s, t.slot, look);
+            if (back()) break;
+        }
+        if (!back())
+            RC_FAIL(QStringLiteral("%1: slot %2's %3 x%4 cannot be picked back; it shows %5")
+                        .arg(s.claim.idNum)
+                        .arg(t.slot + 1)
+                        .arg(t.id)
+                        .arg(t.times)
+                        .arg(s.window->ids(t.slot)->currentText())
+                        .toStdString());
+        changes.pop_back();
+        s.checkWindow();
+        return true;
+    }
+
+    // Every change taken back, the claim saved: it stores what its twin (a copy of it as the
+    // sequence found it, distributed where the walk distributed) stores saved untouched.
+    void saveAndCompare() {
+        if (!changes.empty() || !s.window) return;
+        const Claim walked = s.claim;
+        if (!saveAsClerk(s)) {
+            RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
+            return;
+        }
+        const QString stored = storedClaim(s.db(), walked.idNum);
+        s.close();
+        const Claim twin{s.copies[walked.idNum], walked.outPatient};
+        s.open(twin);
+        RC_ASSERT(s.window != nullptr);
+        if (distributed) distribute();
+        RC_ASSERT(saveAsClerk(s));
+        const QString untouched = storedClaim(s.db(), twin.idNum);
+        s.close();
+        s.open(walked);
+        RC_ASSERT(s.window != nullptr);
+        distributed = false;
+        ++compared;
+        if (stored != untouched)
+            RC_FAIL(QStringLiteral("%1, its changes taken back, stored %2; saved untouched it stores %3")
+                        .arg(walked.idNum, stored, untouched)
+                        .toStdString());
+    }
+};
+
+using TakingBackStep = rc::state::Command<bool, TakingBack>;
+
+// A case rate changed in a slot, by its list or its look-up: another case rate than either slot
+// holds (the entry at `at` of them), or "NONE".
+struct ChangeCaseRate : TakingBackStep {
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 40);
+    bool byLookUp = *rc::gen::arbitrary<bool>();
+    bool toNone = *rc::gen::weightedElement<bool>({{3, false}, {1, true}});
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window || !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled())) return;
+        const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot]};
+        if (toNone) {
+            if (!caserates::holdsCaseRate(was.id)) return;
+            pickNone(s, slot, byLookUp);
+        } else {
+            const QStringList others = otherCaseRates(s, slot);
+            if (others.isEmpty()) return;
+            s.pick(slot, others[at % others.size()], 1, byLookUp);
+        }
+        if (s.window->ids(slot)->currentText().trimmed() != was.id || s.window->multipliers()[slot] != was.times)
+            k.changes.push_back(was);
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "ChangeCaseRate(" << slot << ", " << (toNone ? std::string("NONE") : "entry " + std::to_string(at))
+           << (byLookUp ? ", by look-up)" : ", in the list)");
+    }
+};
+
+// The latest change standing taken back.
+struct TakeBackCaseRate : TakingBackStep {
+    bool byLookUp = *rc::gen::arbitrary<bool>();
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        if (k.s.window && !k.changes.empty()) k.takeBack(byLookUp);
+    }
+    void show(std::ostream& os) const override { os << "TakeBackCaseRate(" << (byLookUp ? "by look-up)" : "in the list)"); }
+};
+
+// Distribute pressed on the claim as it stands (no change standing): a choice kept, its twin does it too.
+struct DistributeShare : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        if (!k.s.window || !k.changes.empty()) return;
+        if (k.distribute()) {
+            k.distributed = true;
+            ++k.distributions;
+        }
+        k.s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "Distribute"; }
+};
+
+// Clicks into the charge grid and leaves it.
+struct LeaveTheGrid : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        if (!k.s.window) return;
+        k.s.window->grid()->setFocus();
+        QApplication::processEvents();
+        k.s.window->outside()->setFocus();
+        QApplication::processEvents();
+        k.s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "LeaveTheGrid"; }
+};
+
+// Save pressed once every change is taken back, held to the claim's untouched twin.
+struct SaveTakenBack : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override { k.saveAndCompare(); }
+    void show(std::ostream& os) const override { os << "Save"; }
+};
+
+// Generated walks of one claim each (its case rates changed in either slot by list or look-up,
+// "NONE" among them, Distribute between, each change taken back, last first): every save after
+// the changes are taken back, and one at the walk's end, stores what an untouched save of the
+// claim stores.
+void takenBackInEveryOrder(const char* site, int ciCount) {
+    int compared = 0, distributions = 0;
+    overTheDemo(site, ciCount, [&](Sut& s, int first) {
+        // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
+        // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
+        // spreads over the signed-in clerk's own slashing).
+        for (std::size_t n = 0; n < s.claims.size(); ++n) {
+            const Claim& c = s.claims[(static_cast<std::size_t>(first) + n) % s.claims.size()];
+            const db::Recordset saver =
+                s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
+            s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
+                                                                              : QStringLiteral("CLERK1"));
+            s.copying = true;
+            s.open(c);
+            s.copying = false;
+            if (s.window && s.sameSlashing) break;
+            s.close();
+        }
+        RC_ASSERT(s.window != nullptr && s.copies.count(s.claim.idNum) > 0);
+        TakingBack k{s, {}, false, 0, 0};
+        rc::state::check(false, k,
+                         rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, TakeBackCaseRate,
+                                                           DistributeShare, LeaveTheGrid, SaveTakenBack>());
+        while (s.window && !k.changes.empty())
+            if (!k.takeBack(false)) k.changes.pop_back();
+        k.saveAndCompare();
+        compared += k.compared;
+        distributions += k.distributions;
+    });
+    std::cout << "[ property ] saves held to an untouched twin: " << compared << ", after " << distributions
+              << " distributions" << std::endl;
+}
+
+TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
+TEST(CaseRateOrders, TakenBackInEveryOrderAtZURB) { takenBackInEveryOrder("ZURB", 15); }
+
+// Found in review: a share distributed over its items, then the case rates changed and taken back
+// in either slot, by list and look-up ("NONE" in the first slot among them), and saved: the claim
+// stores what its twin, distributed and saved untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSaveStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000200"), false};
+    s.copying = true;
+    s.open(claim);
+    s.copying = false;
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_EQ(s.copies.count(claim.idNum), 1u);
+    TakingBack k{s, {}, false, 0, 0};
+    try {
+        ASSERT_TRUE(k.distribute());
+        k.distributed = true;
+        ASSERT_GT(s.db()
+                      .query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1",
+                             {claim.idNum})
+                      .at(0, 0)
+                      .toInt(),
+                  0);
+        for (const auto& [slot, toNone, byLookUp] : {std::tuple{0, true, false}, std::tuple{1, false, true},
+                                                     std::tuple{0, false, true}}) {
+            const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
+                                        s.window->multipliers()[slot]};
+            if (toNone)
+                pickNone(s, slot, byLookUp);
+            else
+                ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
+            ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), was.id);
+            k.changes.push_back(was);
+            ASSERT_TRUE(k.takeBack(!byLookUp));
+        }
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
