@@ -46,7 +46,8 @@ void InPatientComputationFrame::refreshPFTotal() {
 
 void InPatientComputationFrame::spreadCaseRateFees() {
     if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-                                  multiplier_, doctorFees_, [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
+                                  multiplier_, doctorFees_,
+                                  [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
         refreshPFTotal();
 }
 

@@ -53,7 +53,8 @@ SaveInput InPatientComputationFrame::saveInput() const {
     // No case rate is sent as "1", a repetition below one as one.
     for (int i = 0; i < 2; ++i) {
         if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
-        in.caseRatePF[i] = i == 1 && !caserates::holdsCaseRate(in.packageId[0]) ? QStringLiteral("0") : txtPF[i]->text();
+        in.caseRatePF[i] =
+            i == 1 && !caserates::holdsCaseRate(in.packageId[0]) ? QStringLiteral("0") : txtPF[i]->text();
         if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }
     in.refreshedSlashedItems = blnRefreshSlashedItems;

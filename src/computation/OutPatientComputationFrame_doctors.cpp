@@ -37,7 +37,8 @@ void OutPatientComputationFrame::refreshPFTotal() {
 
 void OutPatientComputationFrame::spreadCaseRateFees() {
     if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-                                  multiplier_, doctorFees_, [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
+                                  multiplier_, doctorFees_,
+                                  [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
         refreshPFTotal();
 }
 

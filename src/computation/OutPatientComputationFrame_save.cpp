@@ -49,7 +49,8 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
     if (!caseRateChosenUnderMemo()) in.creditMemoFees = window::creditMemoFeesToSave(geDoctor, memoTaken_);
     // No case rate is sent as "1", as the in-patient save sends it.
     for (int i = 0; i < 2; ++i) {
-        in.caseRatePF[i] = i == 1 && !caserates::holdsCaseRate(in.packageId[0]) ? QStringLiteral("0") : txtPF[i]->currentText();
+        in.caseRatePF[i] = i == 1 && !caserates::holdsCaseRate(in.packageId[0]) ? QStringLiteral("0")
+                                                                                : txtPF[i]->currentText();
         if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
     }
     in.refreshedSlashedItems = RecomputeRequested;

@@ -431,12 +431,14 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
     // without a word.
     if (caseRateLimit && held < std::min(typed, ownCeiling)) {
         const QString mask = QStringLiteral("#,##0.00");
-        ui::msgBox(QStringLiteral("The hospital's Medicare amounts would add up to %1, more than the hospital part "
-                                  "of the claim's case rates, %2: the amount typed, %3, was held to %4.")
-                       .arg(shared::Money::fromPesos(others + std::min(typed, ownCeiling)).format(mask),
-                            shared::Money::fromPesos(*caseRateLimit).format(mask),
-                            shared::Money::fromPesos(typed).format(mask), shared::Money::fromPesos(held).format(mask)),
-                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        ui::msgBox(
+            QStringLiteral("The hospital's Medicare amounts would add up to %1, more than the hospital part "
+                           "of the claim's case rates, %2: the amount typed, %3, was held to %4.")
+                .arg(shared::Money::fromPesos(others + std::min(typed, ownCeiling)).format(mask),
+                     shared::Money::fromPesos(*caseRateLimit).format(mask),
+                     shared::Money::fromPesos(typed).format(mask),
+                     shared::Money::fromPesos(held).format(mask)),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     }
 }
 

@@ -148,12 +148,12 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
     // The second case rate counts only beside a first.
-    lblPackageAmount->setText(shared::formatNumber(
-        shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-            (caserates::holdsCaseRate(cmbPackageID[0]->currentText())
-                 ? shared::leadingNumber(txtTotalPackageAmount[1]->currentText())
-                 : 0.0),
-        window::kAmountLabelMask));
+    lblPackageAmount->setText(
+        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
+                                 (caserates::holdsCaseRate(cmbPackageID[0]->currentText())
+                                      ? shared::leadingNumber(txtTotalPackageAmount[1]->currentText())
+                                      : 0.0),
+                             window::kAmountLabelMask));
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     if (creditMemoStands())
@@ -222,7 +222,8 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
 // With no first case rate left, the commands are those of the claim without one as it opened: Save
 // waits again for what it waited for then (the slashing that works the rates out).
 void frmMedComputationACR::restoreCommandsWithoutCaseRate() {
-    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || shared::atSite("ZURB") || shared::atSite("QEL"))
+    if (caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || shared::atSite("ZURB") ||
+        shared::atSite("QEL"))
         return;
     loadCommandStates();
 }

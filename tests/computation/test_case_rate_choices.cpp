@@ -261,7 +261,8 @@ TYPED_TEST(CaseRateChoices, ACaseRateIsTakenOffThroughWhatItsListAndLookUpShow) 
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), withoutCaseRate);
     pickShown<K>(w, 0, "PNEUMONIA");
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 20000);
-    // A second found by its code, then the first taken off and put back: its code and repetitions stand again.
+    // A second found by its code, then the first taken off and put back: its code and repetitions stand
+    // again.
     pickByLookUp(r, w, 1, {}, "CAESAREAN DELIVERY", "3");
     const QString code = w.SecondICDRVS();
     ASSERT_FALSE(code.isEmpty());

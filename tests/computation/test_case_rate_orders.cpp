@@ -45,9 +45,9 @@
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/CaseRateAmounts.h"
-#include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/clsNewRates.h"
 #include "support/Property.h"
@@ -1302,8 +1302,9 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt)
         EXPECT_LE(held, bill + 0.005);
         // Held by the case rates, the figure typed is not dropped without a word.
         if (held < bill - 0.005) {
-            EXPECT_TRUE(d.s.clerk.told.join(u'|').contains(QStringLiteral("more than the hospital part of the "
-                                                                          "claim's case rates")))
+            EXPECT_TRUE(
+                d.s.clerk.told.join(u'|').contains(QStringLiteral("more than the hospital part of the "
+                                                                  "claim's case rates")))
                 << d.s.clerk.told.join(u'|').toStdString();
             ++told;
         }
@@ -2312,21 +2313,27 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
     QStringList fees = storedFees(c, idNum).split(u' ', Qt::SkipEmptyParts);
     fees.sort();
     const QString options =
-        c.query("SELECT ' options ' || ifnull(isCataract, 0) || '/' || ifnull(isMaximize, 0) || '/' || "
-                "ifnull(isPTB, '') || '/' || ifnull(CaseType, '') || '/' || ifnull(OperationType, '') || ' codes ' || "
-                "trim(ifnull(FirstICDRVS, '')) || '/' || trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', "
-                "ifnull(FirstICDRVSAmount, 0), ifnull(SecondICDRVSAmount, 0)) FROM Medicare.tbMedActual WHERE IDNum = ?",
-                {idNum})
+        c.query(
+             "SELECT ' options ' || ifnull(isCataract, 0) || '/' || ifnull(isMaximize, 0) || '/' || "
+             "ifnull(isPTB, '') || '/' || ifnull(CaseType, '') || '/' || ifnull(OperationType, '') || ' "
+             "codes ' || "
+             "trim(ifnull(FirstICDRVS, '')) || '/' || trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', "
+             "ifnull(FirstICDRVSAmount, 0), ifnull(SecondICDRVSAmount, 0)) FROM Medicare.tbMedActual WHERE "
+             "IDNum = ?",
+             {idNum})
             .at(0, 0)
             .toText();
     const QString items =
-        c.query("SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || "
-                "trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable "
-                "WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-                {idNum})
+        c.query(
+             "SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || "
+             "trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM "
+             "Medicare.Medic_Compensable "
+             "WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+             {idNum})
             .at(0, 0)
             .toText();
-    const QString out = storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options + items;
+    const QString out =
+        storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options + items;
     return out;
 }
 
@@ -2394,13 +2401,14 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
     };
     for (const Case c : {Case{"8000022", 0, false, 1, false}, Case{"1000071", 0, false, 1, true},
                          Case{"5000153B", 0, false, 1, false}, Case{"1000162", 0, false, 2, false},
-                         Case{"5000138B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false}, Case{"1000130", 0, false, 1, false},
-                         Case{"1000273", 0, false, 1, true}, Case{"1000200", 0, true, 1, false},
-                         Case{"1000200", 0, true, 1, true}, Case{"1000200", 1, false, 1, true},
-                         Case{"1000200", 1, true, 1, false}, Case{"1000265", 0, false, 1, false}}) {
+                         Case{"5000138B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false},
+                         Case{"1000130", 0, false, 1, false}, Case{"1000273", 0, false, 1, true},
+                         Case{"1000200", 0, true, 1, false}, Case{"1000200", 0, true, 1, true},
+                         Case{"1000200", 1, false, 1, true}, Case{"1000200", 1, true, 1, false},
+                         Case{"1000265", 0, false, 1, false}}) {
         const QString idNum = QString::fromLatin1(c.idNum);
-        SCOPED_TRACE(std::string(c.idNum) + " slot " + std::to_string(c.slot) + (c.toNone ? " NONE" : " another") +
-                     (c.byLookUp ? " by look-up" : " in the list"));
+        SCOPED_TRACE(std::string(c.idNum) + " slot " + std::to_string(c.slot) +
+                     (c.toNone ? " NONE" : " another") + (c.byLookUp ? " by look-up" : " in the list"));
         const Claim claim{idNum, idNum.endsWith(u'B')};
         asMade.restore();
         s.open(claim);
@@ -2543,8 +2551,11 @@ struct ChangeCaseRate : TakingBackStep {
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         auto& s = k.s;
-        if (!s.window || !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled())) return;
-        const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot]};
+        if (!s.window ||
+            !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled()))
+            return;
+        const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
+                                    s.window->multipliers()[slot]};
         if (toNone) {
             if (!caserates::holdsCaseRate(was.id)) return;
             pickNone(s, slot, byLookUp);
@@ -2553,12 +2564,14 @@ struct ChangeCaseRate : TakingBackStep {
             if (others.isEmpty()) return;
             s.pick(slot, others[at % others.size()], 1, byLookUp);
         }
-        if (s.window->ids(slot)->currentText().trimmed() != was.id || s.window->multipliers()[slot] != was.times)
+        if (s.window->ids(slot)->currentText().trimmed() != was.id ||
+            s.window->multipliers()[slot] != was.times)
             k.changes.push_back(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
-        os << "ChangeCaseRate(" << slot << ", " << (toNone ? std::string("NONE") : "entry " + std::to_string(at))
+        os << "ChangeCaseRate(" << slot << ", "
+           << (toNone ? std::string("NONE") : "entry " + std::to_string(at))
            << (byLookUp ? ", by look-up)" : ", in the list)");
     }
 };
@@ -2570,7 +2583,9 @@ struct TakeBackCaseRate : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (k.s.window && !k.changes.empty()) k.takeBack(byLookUp);
     }
-    void show(std::ostream& os) const override { os << "TakeBackCaseRate(" << (byLookUp ? "by look-up)" : "in the list)"); }
+    void show(std::ostream& os) const override {
+        os << "TakeBackCaseRate(" << (byLookUp ? "by look-up)" : "in the list)");
+    }
 };
 
 // Distribute pressed on the claim as it stands (no change standing): a choice kept, its twin does it too.
@@ -2620,8 +2635,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         // spreads over the signed-in clerk's own slashing).
         for (std::size_t n = 0; n < s.claims.size(); ++n) {
             const Claim& c = s.claims[(static_cast<std::size_t>(first) + n) % s.claims.size()];
-            const db::Recordset saver =
-                s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
+            const db::Recordset saver = s.db().query(
+                "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
             s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
                                                                               : QStringLiteral("CLERK1"));
             s.copying = true;
@@ -2665,14 +2680,15 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
     try {
         ASSERT_TRUE(k.distribute());
         k.distributed = true;
-        ASSERT_GT(s.db()
-                      .query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1",
-                             {claim.idNum})
-                      .at(0, 0)
-                      .toInt(),
-                  0);
-        for (const auto& [slot, toNone, byLookUp] : {std::tuple{0, true, false}, std::tuple{1, false, true},
-                                                     std::tuple{0, false, true}}) {
+        ASSERT_GT(
+            s.db()
+                .query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1",
+                       {claim.idNum})
+                .at(0, 0)
+                .toInt(),
+            0);
+        for (const auto& [slot, toNone, byLookUp] :
+             {std::tuple{0, true, false}, std::tuple{1, false, true}, std::tuple{0, false, true}}) {
             const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
                                         s.window->multipliers()[slot]};
             if (toNone)
