@@ -1,6 +1,7 @@
 #include "classification_store.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ShownRows.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 
@@ -53,6 +54,33 @@ const char* const kLogDepartment[kClassificationTabs] = {"CT", "INV", "HS", "LB"
                                                          "XR", "US",  "",   "",   "OR", "INV"};
 
 }  // namespace
+
+void refuseIfClassificationChanged(int tab, const QString& itemCode, const QStringList& shownMarks,
+                                   bool older) {
+    auto marked = [&](int from, const char* codes) {
+        for (int i = 0; codes[i]; ++i)
+            if (shownMarks.value(from + i) == QLatin1String("X")) return QString(QLatin1Char(codes[i]));
+        return QString();
+    };
+    db::ShownRow row;
+    row.what = QStringLiteral("The classification of item %1").arg(itemCode.trimmed());
+    row.table = QStringLiteral("Build_File.tbcoChargeItem");
+    row.keyColumns = {QStringLiteral("Department"), QStringLiteral("ItemCode")};
+    row.key = {catalogueOf(tab).department(), itemCode.trimmed()};
+    row.columns = {QStringLiteral("Medicare"), QStringLiteral("MedicareType"),
+                   QStringLiteral("MedicareCategory")};
+    const QString mark = marked(0, "MN");
+    row.shown = {mark, marked(2, "1234"), marked(6, "ABCD")};
+    if (older) {
+        // The older window's last column is not the fourth category: it cannot show one.
+        row.columns.removeLast();
+        row.shown.pop_back();
+    }
+    row.wanted = row.shown;
+    // A click stores whatever it changed: the item must still be classified as the list showed it.
+    if (db::judgeShownRows(conn(), {row}).front() != db::RowOutcome::Unchanged)
+        throw db::RowChangedError(row.what, false);
+}
 
 db::Recordset classificationList(int tab, const QString& search) {
     if (tab == 11) return conn().call(QStringLiteral("Medicare..MedicBuild_OR"), {search});
