@@ -150,6 +150,8 @@ void BuildFilesWindow::setColumnWidths(QTableWidget& grid, int tab) {
 
 void BuildFilesWindow::LoadList(int tab) {
     shared::WaitCursor wait;
+    for (auto it = storedByClick_.begin(); it != storedByClick_.end();)
+        it = it.key().startsWith(QString::number(tab) + u'|') ? storedByClick_.erase(it) : std::next(it);
     QTableWidget& grid = *flexMSHList[tab];
     db::Recordset rows;
     try {
@@ -211,8 +213,14 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
     const bool medicare = cells[kMarkM] == QLatin1String("X");
     try {
         db::Transaction t(shared::app().db());
-        refuseIfClassificationChanged(tab, itemCode, shownMarks, older_);
+        const QString key = QString::number(tab) + u'|' + itemCode;
+        // The item as the list showed it, or as this window's own last click stored it (the list
+        // is not read again after a click).
+        refuseIfClassificationChanged(storedByClick_.contains(key)
+                                          ? storedByClick_.value(key)
+                                          : shownClassification(tab, itemCode, shownMarks, older_));
         storeClassification(tab, itemCode, classCode, medicare);
+        storedByClick_.insert(key, storedClassification(tab, itemCode, older_));
         if (showsNC(tab) && cells[kMarkM].isEmpty() && isEquipmentItem_)
             setNMCompensable(itemCode,
                              cells[11] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));

@@ -57,13 +57,13 @@ HospitalShown showHospital() {
     const hospital::ClaimHospital h = shared::ClaimRecord().Hospital();
     HospitalShown shown;
     shown.particulars =
-        db::showRow(c, QStringLiteral("The hospital's particulars"),
+        db::showRow(c, QStringLiteral("The hospital's particulars record"),
                     QStringLiteral("Medicare.tbMedHospitalProfile"), {}, {}, kParticulars,
                     db::Params{h.HospitalName, h.Address, h.AccreditationNumber, h.Beds, h.Category, h.Street,
                                h.Barangay, h.Municipality, h.Province, h.ZipCode});
-    shown.settings =
-        db::showRow(c, QStringLiteral("The hospital's settings"), QStringLiteral("Medicare.tbMedHospital"),
-                    {}, {}, kSettings, db::Params(static_cast<std::size_t>(kSettings.size())));
+    shown.settings = db::showRow(c, QStringLiteral("The hospital's settings record"),
+                                 QStringLiteral("Medicare.tbMedHospital"), {}, {}, kSettings,
+                                 db::Params(static_cast<std::size_t>(kSettings.size())));
     return shown;
 }
 

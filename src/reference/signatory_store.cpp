@@ -66,7 +66,15 @@ void activateSignatory(int code, const std::vector<std::pair<int, bool>>& listed
         row.wanted = {each == code ? 1 : 0};
         rows.push_back(row);
     }
+    // The mark is the clerk's choice among the marks the list showed: every one of them must still
+    // stand as shown, the ones it leaves as they were among them.
+    db::Transaction t(conn());
+    std::vector<db::ShownRow> asShown = rows;
+    for (db::ShownRow& row : asShown) row.wanted = row.shown;
+    for (const db::RowOutcome outcome : db::judgeShownRows(conn(), asShown))
+        if (outcome != db::RowOutcome::Unchanged) throw db::RowChangedError(rows.front().what, false);
     db::writeShownRows(conn(), rows);
+    t.commit();
 }
 
 }  // namespace reference

@@ -58,6 +58,17 @@ int columnIndex(const ShownRow& row, const QString& column) {
     return -1;
 }
 
+// A text read as a number: its digits, or a flag the old server wrote as True or False.
+double numberOfText(const QString& text, bool* ok) {
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+        t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+        *ok = true;
+        return t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ? 1 : 0;
+    }
+    return t.toDouble(ok);
+}
+
 }  // namespace
 
 bool sameValue(const Value& a, const Value& b) {
@@ -66,8 +77,8 @@ bool sameValue(const Value& a, const Value& b) {
     // A number against a number or the text of one: compared as numbers, to well below a centavo.
     if (aNumber || bNumber) {
         bool aOk = aNumber, bOk = bNumber;
-        const double x = aNumber ? a.toDouble() : a.toText().trimmed().toDouble(&aOk);
-        const double y = bNumber ? b.toDouble() : b.toText().trimmed().toDouble(&bOk);
+        const double x = aNumber ? a.toDouble() : numberOfText(a.toText(), &aOk);
+        const double y = bNumber ? b.toDouble() : numberOfText(b.toText(), &bOk);
         if (aOk && bOk) return std::fabs(x - y) <= 1e-9 * std::max({1.0, std::fabs(x), std::fabs(y)});
     }
     if (isNone(a) || isNone(b)) return isNone(a) && isNone(b);

@@ -54,8 +54,8 @@ ShownRow showRow(Connection& c, const QString& what, const QString& table, const
                  const Params& key, const QStringList& columns, const std::optional<Params>& absent = {});
 
 // Whether two values read alike as a window shows them: a null, a blank text and a zero are all
-// none; a number and the text of the same number are one value; text is compared without its
-// trailing blanks, as the hospital's server compared it.
+// none; a number and the text of the same number are one value (a flag's "True" and "False" are 1
+// and 0); text is compared without its trailing blanks, as the hospital's server compared it.
 bool sameValue(const Value& a, const Value& b);
 
 // What a save does with one row, judged inside its transaction.
