@@ -195,10 +195,16 @@ const QStringList kEditorColumns = {QStringLiteral("Package"),    QStringLiteral
                                     QStringLiteral("Amount")};
 }  // namespace
 
-db::ShownRow showEditorPackage(const QString& packageId) {
-    return db::showRow(conn(), QStringLiteral("Package ") + packageId.trimmed(),
-                       QStringLiteral("Medicare.tbMedPackage"), {QStringLiteral("PackageID")}, {packageId},
-                       kEditorColumns);
+db::ShownRow showEditorPackage(const QString& packageId, const db::Recordset& loaded) {
+    db::ShownRow row;
+    row.what = QStringLiteral("Package ") + packageId.trimmed();
+    row.table = QStringLiteral("Medicare.tbMedPackage");
+    row.keyColumns = {QStringLiteral("PackageID")};
+    row.key = {packageId};
+    row.columns = kEditorColumns;
+    for (const QString& column : kEditorColumns) row.shown.push_back(loaded[column]);
+    row.wanted = row.shown;
+    return row;
 }
 
 void updateEditorPackage(const db::ShownRow& shown, const EditorChoices& shownChoices,

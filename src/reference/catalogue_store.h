@@ -72,8 +72,8 @@ db::Recordset listEditorPackages();
 // canMultiple.
 db::Recordset searchEditorPackages(const QString& prefix);
 db::Recordset loadPackage(const QString& packageId);
-// The package editor's columns of a package as stored now, for its save's check.
-db::ShownRow showEditorPackage(const QString& packageId);
+// The package editor's columns of a package as `loaded` (loadPackage) read them, for its save's check.
+db::ShownRow showEditorPackage(const QString& packageId, const db::Recordset& loaded);
 
 struct EditorPackage {
     QString name;

@@ -196,11 +196,7 @@ void frmBuildCaseRate::LoadPackageInfo(const QString& id) {
     optZBenefit[rs[QStringLiteral("isZBenefit")].toInt() != 0 ? 0 : 1]->setChecked(true);
     optAllowSecondCR[rs[QStringLiteral("isAllowSecondCR")].toInt() != 0 ? 0 : 1]->setChecked(true);
     // What the save checks and compares with: the package as shown.
-    try {
-        shown_ = showEditorPackage(id);
-    } catch (const db::DbError&) {
-        shown_.reset();
-    }
+    shown_ = showEditorPackage(id, rs);
     shownChoices_ = entryChoices();
     shownFees_ = {txtHospital->text(), txtPF->text()};
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <iostream>
 
 #include "ReferenceFixture.h"
 #include "reference/BuildFilesWindow.h"
@@ -22,7 +23,9 @@
 #include "rights/frmUserSetting.h"
 #include "rights/procedures.h"
 #include "shared/HospitalComponents.h"
+#include "support/Property.h"
 #include "support/TestDatabase.h"
+#include <rapidcheck/state.h>
 
 using namespace reference;
 using reference_test::ReferenceFixture;
@@ -400,6 +403,368 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
         s.cdmEdit->click();
     }
     EXPECT_EQ(testing_support::folderDigest(fixture.folder()), before);
+}
+
+// ---- Generated orders: the settings, catalogue and rights windows at two workstations --------
+
+namespace orders {
+
+// Answers every box as a supervisor would (OK, Yes), keeping what was said.
+struct Answers : ui::Responder {
+    QStringList said;
+    ui::Answer message(const ui::MessageRequest& request) override {
+        said << request.text;
+        return request.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& dialog) override { return dialog.result(); }
+};
+
+const double kPcf[] = {750, 800, 900};
+const char* const kAdministrators[] = {"JOSE RIZAL", "ANDRES BONIFACIO", "APOLINARIO MABINI"};
+const char* const kCodes[] = {"J18.9", "J15.9"};
+const char* const kDescriptions[] = {"PNEUMONIA, UNSPECIFIED", "PNEUMONIA, OTHER", "LOBAR PNEUMONIA"};
+const double kAmounts[] = {15000, 16000, 17000};
+const char* const kRights[] = {"9", "130"};
+
+// Both workstations' windows and what the stored rows must hold after each step: the model.
+struct Sut {
+    TwoWorkstations& t;
+    Answers answers;
+    // Stored, as the model has it.
+    double pcf = 0;
+    QString administrator;
+    QString description[2];
+    double amount = 0;
+    bool right[2] = {false, false};
+    struct Hospital {
+        bool open = false;
+        double shownPcf = 0, typedPcf = 0;
+        QString shownAdministrator, typedAdministrator;
+    } hospital[2];
+    struct Catalogue {
+        bool open = false;
+        int code = 0;
+        QString shownDescription, typedDescription;
+        double shownAmount = 0, typedAmount = 0;
+    } catalogue[2];
+    struct Rights {
+        bool open = false;
+        bool shown[2] = {false, false}, typed[2] = {false, false};
+    } rights[2];
+    int refusals = 0, merges = 0, saves = 0, changedSaves = 0, steps = 0;
+
+    explicit Sut(TwoWorkstations& fixture) : t(fixture) {}
+
+    template <class Step>
+    void at(int station, Step step) {
+        const ui::ResponderScope answering(answers);
+        if (station == 0)
+            step();
+        else
+            t.second.at(step);
+    }
+    QString storedText(const char* sql) { return t.one(QString::fromUtf8(sql)); }
+    void readStored() {
+        pcf = storedText("SELECT PCF FROM Medicare.tbMedHospital").toDouble();
+        administrator = storedText("SELECT Administrator FROM Medicare.tbMedHospital");
+        for (int k = 0; k < 2; ++k)
+            description[k] =
+                t.one("SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?",
+                      {QString::fromLatin1(kCodes[k])});
+        amount = storedText("SELECT Amount FROM Medicare.tbMedPackage WHERE PackageID = 32").toDouble();
+        for (int j = 0; j < 2; ++j)
+            right[j] = t.one(
+                           "SELECT ifnull(max(status), 0) FROM Medicare.tbMedUserSetting WHERE EmployeeID = "
+                           "'CLERK1' AND menuid = ?",
+                           {QString::fromLatin1(kRights[j])}) == QLatin1String("1");
+        for (int s = 0; s < 2; ++s) hospital[s].open = catalogue[s].open = rights[s].open = false;
+    }
+    // What is stored equals the model: nothing another workstation stored was lost, nothing a
+    // refused save changed was stored.
+    void check() {
+        ++steps;
+        RC_ASSERT(storedText("SELECT PCF FROM Medicare.tbMedHospital").toDouble() == pcf);
+        RC_ASSERT(storedText("SELECT Administrator FROM Medicare.tbMedHospital") == administrator);
+        for (int k = 0; k < 2; ++k)
+            RC_ASSERT(t.one("SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?",
+                            {QString::fromLatin1(kCodes[k])}) == description[k]);
+        RC_ASSERT(storedText("SELECT Amount FROM Medicare.tbMedPackage WHERE PackageID = 32").toDouble() ==
+                  amount);
+        for (int j = 0; j < 2; ++j)
+            RC_ASSERT(
+                (t.one("SELECT ifnull(max(status), 0) FROM Medicare.tbMedUserSetting WHERE EmployeeID = "
+                       "'CLERK1' AND menuid = ?",
+                       {QString::fromLatin1(kRights[j])}) == QLatin1String("1")) == right[j]);
+        // The hospital's implementation dates, empty in the fixture, stay empty whatever is saved.
+        RC_ASSERT(
+            storedText("SELECT ifnull(FormsImplementationDate, '') || ifnull(BenefitsImplementationDate, '') "
+                       "FROM Medicare.tbMedHospital")
+                .isEmpty());
+    }
+    bool refusedLast() {
+        return !answers.said.isEmpty() &&
+               answers.said.last().contains(QLatin1String("was changed by another user"));
+    }
+};
+
+using Step = rc::state::Command<bool, Sut>;
+
+struct OpenHospital : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        s.at(station, [] { frmHospInfo::instance().Form_Load(); });
+        Sut::Hospital& w = s.hospital[station];
+        w = {true, s.pcf, s.pcf, s.administrator, s.administrator};
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "OpenHospital(" << station << ")"; }
+};
+
+struct TypeHospital : Step {
+    int station = *testsupport::pick(0, 2);
+    bool pcfBox = *rc::gen::arbitrary<bool>();
+    int value = *testsupport::pick(0, 3);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Hospital& w = s.hospital[station];
+        if (!w.open) return;
+        const bool pcf = pcfBox;
+        const int v = value;
+        s.at(station, [pcf, v] {
+            frmHospInfo& h = frmHospInfo::instance();
+            if (pcf)
+                h.txtHospInfo[5]->setText(QString::number(kPcf[v], 'f', 2));
+            else
+                h.txtHospInfo[10]->setText(QString::fromLatin1(kAdministrators[v]));
+        });
+        if (pcf)
+            w.typedPcf = kPcf[v];
+        else
+            w.typedAdministrator = QString::fromLatin1(kAdministrators[v]);
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeHospital(" << station << ", " << (pcfBox ? "PCF" : "Administrator") << ", " << value
+           << ")";
+    }
+};
+
+struct SaveHospital : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Hospital& w = s.hospital[station];
+        if (!w.open) return;
+        s.answers.said.clear();
+        s.at(station, [] { frmHospInfo::instance().cmdSave->click(); });
+        const bool changed = w.typedPcf != w.shownPcf || w.typedAdministrator != w.shownAdministrator;
+        if (changed) ++s.changedSaves;
+        const bool asShown = s.pcf == w.shownPcf && s.administrator == w.shownAdministrator;
+        const bool asWanted = s.pcf == w.typedPcf && s.administrator == w.typedAdministrator;
+        if (changed && !asShown && !asWanted) {
+            RC_ASSERT(s.refusedLast());
+            ++s.refusals;
+        } else {
+            RC_ASSERT(!s.refusedLast());
+            if (changed) {
+                s.pcf = w.typedPcf;
+                s.administrator = w.typedAdministrator;
+            }
+            w.open = false;
+            ++s.saves;
+        }
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "SaveHospital(" << station << ")"; }
+};
+
+struct OpenCatalogue : Step {
+    int station = *testsupport::pick(0, 2);
+    int code = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        const int k = code;
+        s.at(station, [k] { editCode(frmBuildICD::instance(), QString::fromLatin1(kCodes[k])); });
+        s.catalogue[station] = {true, k, s.description[k], s.description[k], s.amount, s.amount};
+    }
+    void show(std::ostream& os) const override { os << "OpenCatalogue(" << station << ", " << code << ")"; }
+};
+
+struct TypeCatalogue : Step {
+    int station = *testsupport::pick(0, 2);
+    bool descriptionBox = *rc::gen::arbitrary<bool>();
+    int value = *testsupport::pick(0, 3);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Catalogue& w = s.catalogue[station];
+        if (!w.open) return;
+        const bool description = descriptionBox;
+        const int v = value;
+        s.at(station, [description, v] {
+            frmBuildICD& c = frmBuildICD::instance();
+            if (description)
+                c.txtDescription->setText(QString::fromLatin1(kDescriptions[v]));
+            else
+                c.txtCR->setText(QString::number(kAmounts[v], 'f', 0));
+        });
+        if (description)
+            w.typedDescription = QString::fromLatin1(kDescriptions[v]);
+        else
+            w.typedAmount = kAmounts[v];
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeCatalogue(" << station << ", " << (descriptionBox ? "Description" : "CaseRate") << ", "
+           << value << ")";
+    }
+};
+
+struct SaveCatalogue : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Catalogue& w = s.catalogue[station];
+        if (!w.open) return;
+        s.answers.said.clear();
+        s.at(station, [] { frmBuildICD::instance().cmdTodo[0]->click(); });
+        QString& stored = s.description[w.code];
+        const bool codeChanged = w.typedDescription != w.shownDescription;
+        const bool packageChanged = w.typedAmount != w.shownAmount;
+        const bool codeRefused = codeChanged && stored != w.shownDescription && stored != w.typedDescription;
+        const bool packageRefused = packageChanged && s.amount != w.shownAmount && s.amount != w.typedAmount;
+        if (codeRefused || packageRefused) {
+            RC_ASSERT(s.refusedLast());
+            ++s.refusals;
+            // The window shows the code as stored now.
+            w = {true, w.code, stored, stored, s.amount, s.amount};
+        } else {
+            RC_ASSERT(!s.refusedLast());
+            if (codeChanged) stored = w.typedDescription;
+            if (packageChanged) s.amount = w.typedAmount;
+            if (!codeChanged && packageChanged) ++s.merges;
+            w.open = false;  // the form is cleared after a save
+            ++s.saves;
+        }
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "SaveCatalogue(" << station << ")"; }
+};
+
+struct OpenRights : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        const int st = station;
+        s.at(st, [&s, st] {
+            s.t.rightsAt[st] = std::make_unique<rights::frmUserSetting>();
+            s.t.rightsAt[st]->Form_Load();
+            pickRightsOf(*s.t.rightsAt[st], QStringLiteral("CLERK1"));
+        });
+        Sut::Rights& w = s.rights[st];
+        w.open = true;
+        for (int j = 0; j < 2; ++j) w.shown[j] = w.typed[j] = s.right[j];
+    }
+    void show(std::ostream& os) const override { os << "OpenRights(" << station << ")"; }
+};
+
+struct ClickRight : Step {
+    int station = *testsupport::pick(0, 2);
+    int which = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Rights& w = s.rights[station];
+        if (!w.open) return;
+        const int st = station, j = which;
+        s.at(st, [&s, st, j] { clickRight(*s.t.rightsAt[st], QString::fromLatin1(kRights[j])); });
+        w.typed[j] = !w.typed[j];
+    }
+    void show(std::ostream& os) const override { os << "ClickRight(" << station << ", " << which << ")"; }
+};
+
+struct SaveRights : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Rights& w = s.rights[station];
+        if (!w.open) return;
+        s.answers.said.clear();
+        const int st = station;
+        s.at(st, [&s, st] { s.t.rightsAt[st]->cmdSave->click(); });
+        bool kept = false;
+        for (int j = 0; j < 2; ++j) {
+            if (w.typed[j] != w.shown[j])
+                s.right[j] = w.typed[j];
+            else if (s.right[j] != w.shown[j])
+                kept = true;
+        }
+        RC_ASSERT(!s.refusedLast());
+        RC_ASSERT(kept ==
+                  (!s.answers.said.isEmpty() && s.answers.said.last().contains(QLatin1String("kept as"))));
+        if (kept) ++s.merges;
+        w.open = false;
+        ++s.saves;
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "SaveRights(" << station << ")"; }
+};
+
+}  // namespace orders
+
+// Two supervisors' steps in every order over the hospital information, the catalogue and the
+// rights editor: after each step the stored rows are what the model says, so no save ever stores
+// over what the other workstation stored since its window showed it, a refused save stores nothing,
+// and the implementation dates left empty stay empty.
+TEST_F(TwoWorkstations, SettingsCatalogueAndRightsHoldInEveryOrder) {
+    orders::Sut s(*this);
+    testsupport::checkProperty(100, 40, [&] {
+        s.readStored();
+        // Each sequence starts with both supervisors' windows open on the same rows, so that their
+        // steps interleave from the first.
+        const int code = *testsupport::pick(0, 2);
+        for (int station = 0; station < 2; ++station) {
+            orders::OpenHospital h;
+            h.station = station;
+            h.run(false, s);
+            orders::OpenCatalogue catalogue;
+            catalogue.station = station;
+            catalogue.code = code;
+            catalogue.run(false, s);
+            orders::OpenRights r;
+            r.station = station;
+            r.run(false, s);
+        }
+        // One window's steps alone, so that the two supervisors meet often on its rows, or all of them;
+        // typing weighs more than opening and saving, as it does for a clerk.
+        using namespace orders;
+        switch (*testsupport::pick(0, 4)) {
+            case 0:
+                rc::state::check(false, s,
+                                 rc::state::gen::execOneOfWithArgs<OpenHospital, TypeHospital, TypeHospital,
+                                                                   TypeHospital, SaveHospital>());
+                break;
+            case 1:
+                rc::state::check(
+                    false, s,
+                    rc::state::gen::execOneOfWithArgs<OpenCatalogue, TypeCatalogue, TypeCatalogue,
+                                                      TypeCatalogue, SaveCatalogue>());
+                break;
+            case 2:
+                rc::state::check(false, s,
+                                 rc::state::gen::execOneOfWithArgs<OpenRights, ClickRight, ClickRight,
+                                                                   ClickRight, SaveRights>());
+                break;
+            default:
+                rc::state::check(
+                    false, s,
+                    rc::state::gen::execOneOfWithArgs<OpenHospital, TypeHospital, SaveHospital, OpenCatalogue,
+                                                      TypeCatalogue, SaveCatalogue, OpenRights, ClickRight,
+                                                      SaveRights>());
+        }
+    });
+    std::cout << "[ property ] checks " << s.steps << ", hospital saves with a change " << s.changedSaves
+              << std::endl;
+    std::cout << "[ property ] saves stored " << s.saves << ", refused " << s.refusals << ", merged "
+              << s.merges << std::endl;
 }
 
 }  // namespace
