@@ -6,6 +6,7 @@
 #include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ShownRows.h"
 #include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecord.h"
@@ -82,10 +83,6 @@ namespace {
 
 QDate storedFollowupDate(const db::Value& v) { return db::dateTimeOrInvalid(v).date(); }
 
-bool followupClaimChanged(db::Connection& c) {
-    return c.query(QStringLiteral("SELECT changes()")).at(0, 0).toInt() > 0;
-}
-
 }  // namespace
 
 std::optional<ReceiptState> receiptState(const QString& idNum) { return db::receiptState(conn(), idNum); }
@@ -141,8 +138,7 @@ void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const Q
     // without its time of day, and writing it back would change the claim under every other
     // window open on it.
     const db::Recordset stored = pettyCashVoucher(idNum);
-    if (!stored.isEmpty() &&
-        db::dateTimeOrInvalid(stored[QStringLiteral("DatePaid")]).date() == datePaid &&
+    if (!stored.isEmpty() && db::dateTimeOrInvalid(stored[QStringLiteral("DatePaid")]).date() == datePaid &&
         stored[QStringLiteral("ORNumber")].toText().trimmed() == orNumber.trimmed() &&
         stored[QStringLiteral("paymentfor")].toText().trimmed() == paymentFor.trimmed() &&
         stored[QStringLiteral("Entry")].toText().trimmed() == entry.trimmed())
@@ -167,11 +163,18 @@ std::optional<QString> formatDocument(const QString& code) {
     return rs[QStringLiteral("Document")].toText();
 }
 
-bool saveFormatDocument(const QString& code, const QString& document) {
-    db::Connection& c = conn();
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = ?"),
-              {document, code}, QStringLiteral("frmReason"));
-    return followupClaimChanged(c);
+bool saveFormatDocument(const QString& code, const QString& shown, const QString& document) {
+    if (code.trimmed().isEmpty() || !formatDocument(code)) return false;
+    db::ShownRow row;
+    row.what = QStringLiteral("The letter format %1").arg(code.trimmed());
+    row.table = QStringLiteral("Medicare.tbMedDefaultDocument");
+    row.keyColumns = {QStringLiteral("code")};
+    row.key = {code};
+    row.columns = {QStringLiteral("Document")};
+    row.shown = {shown};
+    row.wanted = {document};
+    db::writeShownRows(conn(), {row});
+    return true;
 }
 
 std::optional<QString> savedLetter(const QString& idNum) {

@@ -95,8 +95,10 @@ void savePettyCashVoucher(const QString& idNum, const QString& orNumber, const Q
 db::Recordset letterFormats();
 // The default text of a format; none when no format has that code.
 std::optional<QString> formatDocument(const QString& code);
-// Stores a format's default text. Answers whether a format had that code.
-bool saveFormatDocument(const QString& code, const QString& document);
+// Stores a format's default text over the text the window showed of it (`shown`), refusing
+// (db::RowChangedError) where another user changed or removed the format since; a text left as
+// shown stores nothing. Answers whether a format had that code.
+bool saveFormatDocument(const QString& code, const QString& shown, const QString& document);
 // The letter saved for a claim; none when none was.
 std::optional<QString> savedLetter(const QString& idNum);
 // Stores the claim's letter; refuses a claim changed or removed since the window loaded it

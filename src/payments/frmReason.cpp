@@ -15,6 +15,7 @@
 #include "followup_store.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ShownRows.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LetterTextEditor.h"
@@ -152,8 +153,11 @@ QString frmReason::formatCode() const { return cmbFormat->currentText().trimmed(
 
 void frmReason::LoadDefaultDocument() {
     try {
-        if (const std::optional<QString> document = store::formatDocument(formatCode()))
+        shownFormat_.reset();
+        if (const std::optional<QString> document = store::formatDocument(formatCode())) {
             txtLetter->setText(*document);
+            shownFormat_ = {formatCode(), *document};
+        }
     } catch (const db::DbError& e) {
         shared::showDbError(e);
     }
@@ -161,13 +165,18 @@ void frmReason::LoadDefaultDocument() {
 
 void frmReason::cmdSaveFormat_Click() {
     try {
-        if (store::saveFormatDocument(formatCode(), txtLetter->Text()))
+        // The format is saved over the text the window showed of it; a format it has not shown is
+        // not its to change.
+        const bool shown = shownFormat_ && shownFormat_->first == formatCode();
+        if (shown && store::saveFormatDocument(formatCode(), shownFormat_->second, txtLetter->Text()))
             ui::msgBox(QStringLiteral("Data successfuly saved."), ui::Buttons::Ok, QStringLiteral("Message"),
                        ui::Icon::Information);
         else
             ui::msgBox(
                 QStringLiteral("Choose the format to save the letter as first: no format was changed."),
                 ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+    } catch (const db::RowChangedError& e) {
+        shared::showDbError(e);
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("error : ") + e.describe(), ui::Buttons::Ok, QStringLiteral("Message"),
                    ui::Icon::Critical);

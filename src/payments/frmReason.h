@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
+#include <utility>
 
 #include "platform/db/ClaimStamp.h"
 
@@ -62,6 +64,8 @@ class frmReason : public QDialog {
     // The claim as this window loaded it: a save does not write over another clerk's letter.
     db::ClaimStamp loadedStamp_;
     bool opening_ = false;
+    // The format whose text the window shows (its code and text as read), for its save's check.
+    std::optional<std::pair<QString, QString>> shownFormat_;
 };
 
 }  // namespace payments::followup

@@ -16,6 +16,7 @@
 #include "WindowHelpers.h"
 #include "classification_rules.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ShownRows.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/ErrorBox.h"
@@ -149,6 +150,8 @@ void BuildFilesWindow::setColumnWidths(QTableWidget& grid, int tab) {
 
 void BuildFilesWindow::LoadList(int tab) {
     shared::WaitCursor wait;
+    for (auto it = storedByClick_.begin(); it != storedByClick_.end();)
+        it = it.key().startsWith(QString::number(tab) + u'|') ? storedByClick_.erase(it) : std::next(it);
     QTableWidget& grid = *flexMSHList[tab];
     db::Recordset rows;
     try {
@@ -198,6 +201,7 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
     if (column < 2 || column > 11 || row < 0 || row >= grid.rowCount()) return;
     QStringList cells;
     for (int c = 0; c < 12; ++c) cells << shared::cellText(grid, row, c);
+    const QStringList shownMarks = cells.mid(2, 10);
     const QString itemCode = cells[0];
     const QString classCode = applyMarkClick(cells, column, older_);
     bool toggleNC = false;
@@ -209,7 +213,14 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
     const bool medicare = cells[kMarkM] == QLatin1String("X");
     try {
         db::Transaction t(shared::app().db());
+        const QString key = QString::number(tab) + u'|' + itemCode;
+        // The item as the list showed it, or as this window's own last click stored it (the list
+        // is not read again after a click).
+        refuseIfClassificationChanged(storedByClick_.contains(key)
+                                          ? storedByClick_.value(key)
+                                          : shownClassification(tab, itemCode, shownMarks, older_));
         storeClassification(tab, itemCode, classCode, medicare);
+        storedByClick_.insert(key, storedClassification(tab, itemCode, older_));
         if (showsNC(tab) && cells[kMarkM].isEmpty() && isEquipmentItem_)
             setNMCompensable(itemCode,
                              cells[11] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
@@ -218,6 +229,11 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
                 itemCode, logDepartment(tab, itemCode), shared::app().userSession().EmployeeCode(),
                 classificationLogMessage(classCode, medicare ? QStringLiteral("M") : QStringLiteral("N")));
         t.commit();
+    } catch (const db::RowChangedError& e) {
+        // Nothing was stored: the list shows the item as stored now.
+        shared::showDbError(e);
+        LoadList(tab);
+        return;
     } catch (const db::DbError& e) {
         // Nothing was stored: the marks stay as they were.
         shared::showDbError(e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 
 #include "classification_store.h"
@@ -55,6 +56,8 @@ class BuildFilesWindow : public QDialog {
 
     bool older_;
     bool isEquipmentItem_ = false;
+    // What this window's clicks stored of an item ("tab|code"), since its tab's list was read.
+    QHash<QString, db::ShownRow> storedByClick_;
 };
 
 }  // namespace reference

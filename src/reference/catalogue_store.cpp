@@ -28,34 +28,52 @@ bool CodeExists(CodeKind kind, const QString& code) {
 }
 
 std::optional<CodeRow> loadCode(CodeKind kind, const QString& code) {
-    const QString caseType =
-        kind == CodeKind::ICD ? QStringLiteral("ifnull(CaseType, '')") : QStringLiteral("''");
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT ifnull(Description, '') AS Description, %1 AS CaseType, "
-                                    "ifnull(PackageID, '') AS PackageID FROM %2 WHERE %3 = ?")
-                         .arg(caseType, codeTable(kind), codeColumn(kind)),
-                     {code}, QStringLiteral("LoadCodeInfo"));
-    if (rs.isEmpty()) return std::nullopt;
-    return CodeRow{rs[QStringLiteral("Description")].toText(), rs[QStringLiteral("CaseType")].toText(),
-                   rs[QStringLiteral("PackageID")].toText()};
+    QStringList columns{QStringLiteral("Description")};
+    if (kind == CodeKind::ICD) columns << QStringLiteral("CaseType");
+    CodeRow row;
+    try {
+        row.shown = db::showRow(
+            conn(),
+            (kind == CodeKind::ICD ? QStringLiteral("The ICD code ") : QStringLiteral("The RVS code ")) +
+                code,
+            codeTable(kind), {codeColumn(kind)}, {code}, columns << QStringLiteral("PackageID"));
+    } catch (const db::RowChangedError&) {
+        return std::nullopt;  // no such code
+    }
+    // The package a code points to is not the clerk's to change here.
+    row.shown.columns.removeLast();
+    const db::Value packageId = row.shown.shown.back();
+    row.shown.shown.pop_back();
+    row.shown.wanted = row.shown.shown;
+    row.description = row.shown.shown[0].toText();
+    row.caseType = kind == CodeKind::ICD ? row.shown.shown[1].toText() : QString();
+    row.packageId = packageId.toText();
+    return row;
 }
 
 std::optional<PackageView> loadPackageView(const QString& packageId) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT Amount, MedRoomBoard, PF, CaseRatePercentage, HCIPercentage, PFPercentage, "
-                       "isAllowSecondCR, Status, CanMultiple FROM Medicare.tbMedPackage WHERE PackageID = ?"),
-        {packageId}, QStringLiteral("LoadPackageInfo"));
-    if (rs.isEmpty()) return std::nullopt;
     PackageView v;
-    v.amount = rs[QStringLiteral("Amount")].toText();
-    v.hci = rs[QStringLiteral("MedRoomBoard")].toText();
-    v.pf = rs[QStringLiteral("PF")].toText();
-    v.caseRatePercent = rs[QStringLiteral("CaseRatePercentage")].toText();
-    v.hciPercent = rs[QStringLiteral("HCIPercentage")].toText();
-    v.pfPercent = rs[QStringLiteral("PFPercentage")].toText();
-    v.allowSecond = rs[QStringLiteral("isAllowSecondCR")].toInt() != 0;
-    v.active = rs[QStringLiteral("Status")].toInt() != 0;
-    v.canMultiple = rs[QStringLiteral("CanMultiple")].toInt() != 0;
+    try {
+        v.shown = db::showRow(
+            conn(), QStringLiteral("Package ") + packageId.trimmed(), QStringLiteral("Medicare.tbMedPackage"),
+            {QStringLiteral("PackageID")}, {packageId},
+            {QStringLiteral("Package"), QStringLiteral("Amount"), QStringLiteral("MedRoomBoard"),
+             QStringLiteral("PF"), QStringLiteral("CaseRatePercentage"), QStringLiteral("HCIPercentage"),
+             QStringLiteral("PFPercentage"), QStringLiteral("isAllowSecondCR"), QStringLiteral("Status"),
+             QStringLiteral("CanMultiple")});
+    } catch (const db::RowChangedError&) {
+        return std::nullopt;  // no such package
+    }
+    const db::Params& r = v.shown.shown;
+    v.amount = r[1].toText();
+    v.hci = r[2].toText();
+    v.pf = r[3].toText();
+    v.caseRatePercent = r[4].toText();
+    v.hciPercent = r[5].toText();
+    v.pfPercent = r[6].toText();
+    v.allowSecond = r[7].toInt() != 0;
+    v.active = r[8].toInt() != 0;
+    v.canMultiple = r[9].toInt() != 0;
     return v;
 }
 
@@ -82,9 +100,22 @@ void insertPackage(int id, const PackageValues& p, const QString& caseType) {
 
 }  // namespace
 
-void insertCode(CodeKind kind, const QString& code, const QString& description, const QString& caseType,
-                int packageId, const PackageValues* newPackage) {
+int insertCode(CodeKind kind, const QString& code, const QString& description, const QString& caseType,
+               int packageId, const PackageValues* newPackage) {
     db::Transaction t(conn());
+    // Judged again inside the save: another clerk may have stored the code, or taken the next
+    // package number, since the window looked.
+    if (CodeExists(kind, code))
+        throw db::DbError(
+            (kind == CodeKind::ICD ? QStringLiteral("ICDCode :") : QStringLiteral("RVSCode :")) + code +
+            QStringLiteral(" is already exist in the database..."));
+    if (newPackage) {
+        packageId = NextPackageID();
+        if (packageId > kMaxPackageID)
+            throw db::DbError(
+                QStringLiteral("No package number is left: the catalogue's numbers end at %1...")
+                    .arg(kMaxPackageID));
+    }
     if (kind == CodeKind::ICD)
         conn().execute(
             QStringLiteral("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, "
@@ -99,28 +130,30 @@ void insertCode(CodeKind kind, const QString& code, const QString& description, 
         insertPackage(packageId, *newPackage,
                       kind == CodeKind::ICD ? QStringLiteral("1") : QStringLiteral("2"));
     t.commit();
+    return packageId;
 }
 
-void updateCode(CodeKind kind, const QString& code, const QString& description, const QString& caseType,
-                const QString& packageId, const PackageValues& p) {
-    db::Transaction t(conn());
-    if (kind == CodeKind::ICD)
-        conn().execute(
-            QStringLiteral("UPDATE Medicare.tbMed_MedicalCaseRates SET Description = ?, CaseType = ? "
-                           "WHERE ICDCode = ?"),
-            {description, caseType, code}, QStringLiteral("frmBuildICD.Save"));
-    else
-        conn().execute(
-            QStringLiteral("UPDATE Medicare.tbMed_Procedures SET Description = ? WHERE RVSCode = ?"),
-            {description, code}, QStringLiteral("frmBuildICD.Save"));
-    conn().execute(
-        QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, Amount = ?, MedRoomBoard = ?, PF = ?, "
-                       "CaseRatePercentage = ?, HCIPercentage = ?, PFPercentage = ?, isAllowSecondCR = ?, "
-                       "Status = ?, CanMultiple = ? WHERE PackageID = ?"),
-        {p.name, p.amount, p.hci, p.pf, p.caseRatePercent, p.hciPercent, p.pfPercent, p.allowSecond, p.active,
-         p.canMultiple, packageId},
-        QStringLiteral("frmBuildICD.Save"));
-    t.commit();
+void updateCode(const CodeRow& shown, const std::optional<PackageView>& package, const QString& description,
+                const QString& caseType, const PackageValues& p, bool renamed) {
+    std::vector<db::ShownRow> rows{shown.shown};
+    rows[0].want(QStringLiteral("Description"), description);
+    if (rows[0].columns.contains(QStringLiteral("CaseType")))
+        rows[0].want(QStringLiteral("CaseType"), caseType);
+    if (package) {
+        db::ShownRow row = package->shown;
+        if (renamed) row.want(QStringLiteral("Package"), p.name);
+        row.want(QStringLiteral("Amount"), p.amount);
+        row.want(QStringLiteral("MedRoomBoard"), p.hci);
+        row.want(QStringLiteral("PF"), p.pf);
+        row.want(QStringLiteral("CaseRatePercentage"), p.caseRatePercent);
+        row.want(QStringLiteral("HCIPercentage"), p.hciPercent);
+        row.want(QStringLiteral("PFPercentage"), p.pfPercent);
+        row.want(QStringLiteral("isAllowSecondCR"), p.allowSecond ? 1 : 0);
+        row.want(QStringLiteral("Status"), p.active ? 1 : 0);
+        row.want(QStringLiteral("CanMultiple"), p.canMultiple ? 1 : 0);
+        rows.push_back(row);
+    }
+    db::writeShownRows(conn(), rows);
 }
 
 db::Recordset listMedicalPackages(const std::optional<QString>& prefix) {
@@ -154,14 +187,41 @@ db::Recordset loadPackage(const QString& packageId) {
                         {packageId}, QStringLiteral("LoadPackageInfo"));
 }
 
-void updateEditorPackage(const QString& packageId, const EditorPackage& p) {
-    conn().execute(
-        QStringLiteral("UPDATE Medicare.tbMedPackage SET Package = ?, PF = ?, MedRoomBoard = ?, Amount = ?, "
-                       "Status = ?, Type = ?, IsAllowSlashing = ?, isZBenefit = ?, isAllowSecondCR = ? "
-                       "WHERE PackageID = ?"),
-        {p.name, p.pf, p.hospital, p.hospital + p.pf, p.active, p.surgical ? "S" : "M", p.allowSlashing,
-         p.zBenefit, p.allowSecond, packageId},
-        QStringLiteral("frmBuildCaseRate.cmdAdd_Click"));
+namespace {
+const QStringList kEditorColumns = {QStringLiteral("Package"),    QStringLiteral("Status"),
+                                    QStringLiteral("Type"),       QStringLiteral("IsAllowSlashing"),
+                                    QStringLiteral("isZBenefit"), QStringLiteral("isAllowSecondCR"),
+                                    QStringLiteral("PF"),         QStringLiteral("MedRoomBoard"),
+                                    QStringLiteral("Amount")};
+}  // namespace
+
+db::ShownRow showEditorPackage(const QString& packageId, const db::Recordset& loaded) {
+    db::ShownRow row;
+    row.what = QStringLiteral("Package ") + packageId.trimmed();
+    row.table = QStringLiteral("Medicare.tbMedPackage");
+    row.keyColumns = {QStringLiteral("PackageID")};
+    row.key = {packageId};
+    row.columns = kEditorColumns;
+    for (const QString& column : kEditorColumns) row.shown.push_back(loaded[column]);
+    row.wanted = row.shown;
+    return row;
+}
+
+void updateEditorPackage(const db::ShownRow& shown, const EditorChoices& shownChoices,
+                         const EditorChoices& choices, const EditorPackage& p, bool feesChanged) {
+    db::ShownRow row = shown;
+    if (choices.name != shownChoices.name) row.want(QStringLiteral("Package"), p.name);
+    const db::Value values[] = {p.active ? 1 : 0, p.surgical ? "S" : "M", p.allowSlashing ? 1 : 0,
+                                p.zBenefit ? 1 : 0, p.allowSecond ? 1 : 0};
+    for (int i = 0; i < 5; ++i)
+        if (choices.choices[static_cast<std::size_t>(i)] != shownChoices.choices[static_cast<std::size_t>(i)])
+            row.want(kEditorColumns.at(i + 1), values[i]);
+    if (feesChanged) {
+        row.want(QStringLiteral("PF"), p.pf);
+        row.want(QStringLiteral("MedRoomBoard"), p.hospital);
+        row.want(QStringLiteral("Amount"), p.hospital + p.pf);
+    }
+    db::writeShownRows(conn(), {row});
 }
 
 int insertEditorPackage(const EditorPackage& p) {

@@ -1,6 +1,7 @@
 #include "classification_store.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ShownRows.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 
@@ -53,6 +54,47 @@ const char* const kLogDepartment[kClassificationTabs] = {"CT", "INV", "HS", "LB"
                                                          "XR", "US",  "",   "",   "OR", "INV"};
 
 }  // namespace
+
+namespace {
+
+db::ShownRow classificationRow(int tab, const QString& itemCode, bool older) {
+    db::ShownRow row;
+    row.what = QStringLiteral("The classification of item %1").arg(itemCode.trimmed());
+    row.table = QStringLiteral("Build_File.tbcoChargeItem");
+    row.keyColumns = {QStringLiteral("Department"), QStringLiteral("ItemCode")};
+    row.key = {catalogueOf(tab).department(), itemCode.trimmed()};
+    row.columns = {QStringLiteral("Medicare"), QStringLiteral("MedicareType")};
+    // The older window's last column is not the fourth category: it cannot show one.
+    if (!older) row.columns << QStringLiteral("MedicareCategory");
+    return row;
+}
+
+}  // namespace
+
+db::ShownRow shownClassification(int tab, const QString& itemCode, const QStringList& shownMarks,
+                                 bool older) {
+    auto marked = [&](int from, const char* codes) {
+        for (int i = 0; codes[i]; ++i)
+            if (shownMarks.value(from + i) == QLatin1String("X")) return QString(QLatin1Char(codes[i]));
+        return QString();
+    };
+    db::ShownRow row = classificationRow(tab, itemCode, older);
+    row.shown = {marked(0, "MN"), marked(2, "1234")};
+    if (!older) row.shown.push_back(marked(6, "ABCD"));
+    row.wanted = row.shown;
+    return row;
+}
+
+db::ShownRow storedClassification(int tab, const QString& itemCode, bool older) {
+    const db::ShownRow row = classificationRow(tab, itemCode, older);
+    return db::showRow(conn(), row.what, row.table, row.keyColumns, row.key, row.columns);
+}
+
+void refuseIfClassificationChanged(const db::ShownRow& shown) {
+    // A click stores whatever it changed: the item must still be classified as the list showed it.
+    if (db::judgeShownRows(conn(), {shown}).front() != db::RowOutcome::Unchanged)
+        throw db::RowChangedError(shown.what, false);
+}
 
 db::Recordset classificationList(int tab, const QString& search) {
     if (tab == 11) return conn().call(QStringLiteral("Medicare..MedicBuild_OR"), {search});

@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include "platform/db/Recordset.h"
+#include "platform/db/ShownRows.h"
 
 namespace reference {
 
@@ -17,6 +19,14 @@ db::Recordset classificationList(int tab, const QString& search);
 // Stores a click: as an insurer item through the catalogue when medicare, else through the
 // tab's non-insurer procedure.
 void storeClassification(int tab, const QString& itemCode, const QString& classCode, bool medicare);
+// An item's classification (its mark, type and category) as a tab's list shows it: from the row's
+// marks M, NM, RB, PH, OT, OR, A, B, C, D (the older window shows no fourth category), or as
+// stored now, after a click's own store.
+db::ShownRow shownClassification(int tab, const QString& itemCode, const QStringList& shownMarks, bool older);
+db::ShownRow storedClassification(int tab, const QString& itemCode, bool older);
+// Refuses (db::RowChangedError) a click on an item whose classification another user changed since
+// the list showed it. Called in the click's transaction, before its store.
+void refuseIfClassificationChanged(const db::ShownRow& shown);
 // The log's department code of an item of a tab.
 QString logDepartment(int tab, const QString& itemCode);
 void insertClassificationLog(const QString& itemCode, const QString& department, const QString& employee,

@@ -178,6 +178,7 @@ void frmBuildCaseRate::flxPackage_DblClick() {
 
 void frmBuildCaseRate::LoadPackageInfo(const QString& id) {
     const db::Recordset rs = loadPackage(id);
+    shown_.reset();
     if (rs.isEmpty()) {
         txtCaseRate->clear();
         txtHospital->clear();
@@ -194,6 +195,17 @@ void frmBuildCaseRate::LoadPackageInfo(const QString& id) {
     optAllowSlashing[rs[QStringLiteral("IsAllowSlashing")].toInt() != 0 ? 0 : 1]->setChecked(true);
     optZBenefit[rs[QStringLiteral("isZBenefit")].toInt() != 0 ? 0 : 1]->setChecked(true);
     optAllowSecondCR[rs[QStringLiteral("isAllowSecondCR")].toInt() != 0 ? 0 : 1]->setChecked(true);
+    // What the save checks and compares with: the package as shown.
+    shown_ = showEditorPackage(id, rs);
+    shownChoices_ = entryChoices();
+    shownFees_ = {txtHospital->text(), txtPF->text()};
+}
+
+EditorChoices frmBuildCaseRate::entryChoices() const {
+    EditorChoices c;
+    c.name = txtCaseRate->text().trimmed();
+    for (std::size_t i = 0; i < groups_.size(); ++i) c.choices[i] = chosen(*groups_[i]);
+    return c;
 }
 
 bool frmBuildCaseRate::IsEntryComplete() const {
@@ -222,10 +234,17 @@ void frmBuildCaseRate::cmdAdd_Click() {
     p.allowSecond = optAllowSecondCR[0]->isChecked();
     const QString typedName = txtCaseRate->text();
     try {
-        if (!packageId_.isEmpty())
-            updateEditorPackage(packageId_, p);
+        if (!packageId_.isEmpty() && shown_)
+            updateEditorPackage(*shown_, shownChoices_, entryChoices(), p,
+                                std::pair{txtHospital->text(), txtPF->text()} != shownFees_);
+        else if (!packageId_.isEmpty())
+            throw db::RowChangedError(QStringLiteral("Package ") + packageId_.trimmed(), true);
         else
             insertEditorPackage(p);
+    } catch (const db::RowChangedError& e) {
+        shared::showDbError(e);
+        LoadPackageInfo(packageId_);  // what is stored now
+        return;
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

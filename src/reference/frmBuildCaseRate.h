@@ -2,6 +2,10 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
+#include <utility>
+
+#include "catalogue_store.h"
 
 class QButtonGroup;
 class QLabel;
@@ -58,6 +62,11 @@ class frmBuildCaseRate : public QDialog {
 
     std::array<QButtonGroup*, 5> groups_{};
     QString packageId_;
+    // The package as the window showed it, for the save's check and to tell what the clerk changed.
+    EditorChoices entryChoices() const;
+    std::optional<db::ShownRow> shown_;
+    EditorChoices shownChoices_;
+    std::pair<QString, QString> shownFees_;
 };
 
 }  // namespace reference

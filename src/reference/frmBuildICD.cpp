@@ -240,6 +240,8 @@ void frmBuildICD::txtCode_Change() {
 
 void frmBuildICD::LoadCodeInfo(const QString& code) {
     const std::optional<CodeRow> row = loadCode(kind(), code);
+    shownCode_ = row;
+    shownPackage_.reset();
     if (!row) {
         txtDescription->clear();
         txtCaseType->clear();
@@ -255,6 +257,7 @@ void frmBuildICD::LoadCodeInfo(const QString& code) {
 
 void frmBuildICD::LoadPackageInfo(const QString& packageId) {
     const std::optional<PackageView> p = loadPackageView(packageId);
+    shownPackage_ = p;
     clearPackage();
     if (!p) return;
     txtCR->setText(p->amount);
@@ -375,13 +378,7 @@ void frmBuildICD::save() {
             if (currentPackageId_.isEmpty()) {
                 PackageValues v;
                 if (!readPackage(v, packageName)) return;
-                const int id = NextPackageID();
-                if (id > kMaxPackageID) {
-                    say(QStringLiteral("No package number is left: the catalogue's numbers end at %1...")
-                            .arg(kMaxPackageID));
-                    return;
-                }
-                insertCode(k, code, description, caseType, id, &v);
+                insertCode(k, code, description, caseType, 0, &v);
             } else {
                 const int id = currentPackageId_.trimmed().toInt();
                 if (id < 1 || id > kMaxPackageID) {
@@ -397,12 +394,24 @@ void frmBuildICD::save() {
                 say(prefix + code + QStringLiteral(" does not exist in the database..."));
                 return;
             }
+            // The save changes the code as the window showed it; a code it did not show (stored
+            // by another clerk since it was looked up) is not its to change.
+            if (!shownCode_ || shownCode_->shown.key.front().toText() != code) {
+                say(db::shownRowChangedWords(prefix + code, false));
+                LoadCodeInfo(code);
+                return;
+            }
             PackageValues v;
             if (!readPackage(v, packageName)) return;
-            updateCode(k, code, description, caseType, currentPackageId_, v);
+            const bool renamed = k == CodeKind::ICD ? caseType != shownCode_->caseType.trimmed()
+                                                    : description != shownCode_->description.trimmed();
+            updateCode(*shownCode_, shownPackage_, description, caseType, v, renamed);
             say(prefix + code + QStringLiteral(" has been successfully updated..."));
             clearForm();
         }
+    } catch (const db::RowChangedError& e) {
+        shared::showDbError(e);
+        LoadCodeInfo(code);  // what is stored now
     } catch (const db::DbError& e) {
         shared::showDbError(e);
     }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "catalogue_store.h"
 
@@ -76,6 +77,9 @@ class frmBuildICD : public QDialog {
     QButtonGroup* multipleGroup_ = nullptr;
     QString mode_ = QStringLiteral("V");
     QString currentPackageId_;
+    // The code and its package as the window shows them, for the save's check.
+    std::optional<CodeRow> shownCode_;
+    std::optional<PackageView> shownPackage_;
 };
 
 }  // namespace reference

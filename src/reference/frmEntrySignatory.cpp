@@ -76,7 +76,7 @@ void frmEntrySignatory::cmdSave_Click() {
         if (mode_ == 1)
             addSignatory(name, capacity);
         else
-            editSignatory(name, capacity, code_);
+            editSignatory(code_, {name_, capacity_}, name, capacity);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;

@@ -170,14 +170,12 @@ int frmHospInfo::Show() {
 }
 
 void frmHospInfo::Form_Load() {
-    const hospital::ClaimHospital& h = shared::ClaimRecord().Hospital();
-    txtHospInfo[0]->setText(h.HospitalName);
-    txtHospInfo[1]->setText(h.Address);
-    txtHospInfo[2]->setText(h.AccreditationNumber);
-    txtHospInfo[3]->setText(h.Beds);
-    txtHospInfo[4]->setText(h.Category);
+    // What the window shows is read as stored now: another workstation may have changed it.
+    shown_ = showHospital();
+    const db::Params& p = shown_.particulars.shown;
+    for (int i = 0; i < 5; ++i) txtHospInfo[i]->setText(p[static_cast<std::size_t>(i)].toText());
     loadedSwitches_ = {};
-    if (const auto s = loadHospitalSettings()) {
+    if (const auto s = shown_.row()) {
         txtHospInfo[5]->setText(shared::formatNumber(s->pcf, QStringLiteral("#########0.00")));
         txtHospInfo[6]->setText(s->accountNum);
         txtHospInfo[9]->setText(s->newBornPackageId);
@@ -192,6 +190,9 @@ void frmHospInfo::Form_Load() {
         chkReportDescription->setChecked(s->showReportDescription.value_or(false));
         txtHospInfo[12]->setText(s->mssd);
     }
+    // A picker left at the date it opened with keeps what is stored, an empty date included.
+    shownFormsDate_ = dtpFormsDate->date();
+    shownBenefitsDate_ = dtpBenefitsDate->date();
     blnSearchAll = false;
     AccountLookUp();
     PackageLookUp();
@@ -285,15 +286,10 @@ void frmHospInfo::cmdSave_Click() {
     s.activatePhase1_2 = switchToSave(1);
     s.showReportDescription = switchToSave(2);
     s.mssd = txtHospInfo[12]->text();
+    info.formsDateSet = dtpFormsDate->date() != shownFormsDate_;
+    info.benefitsDateSet = dtpBenefitsDate->date() != shownBenefitsDate_;
     try {
-        saveHospitalSettings(info);
-        hospital::ClaimHospital h = shared::ClaimRecord().Hospital();
-        h.HospitalName = info.hospitalName;
-        h.Address = info.address;
-        h.AccreditationNumber = info.accreditation;
-        h.Beds = info.beds;
-        h.Category = info.category;
-        shared::ClaimRecord().setHospital(h);
+        saveHospital(shown_, info);
         auto& settings = shared::app().settings;
         settings.PCF = pcf;
         settings.Administrator = txtHospInfo[10]->text().trimmed();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <array>
 #include <memory>
 #include <optional>
+
+#include "hospital_store.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -63,6 +66,8 @@ class frmHospInfo : public QDialog {
 
     bool blnSearchAll = false;
     std::array<std::optional<bool>, 3> loadedSwitches_{};
+    HospitalShown shown_;
+    QDate shownFormsDate_, shownBenefitsDate_;
     std::unique_ptr<shared::ListPatients> packages_;
 };
 

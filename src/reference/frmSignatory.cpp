@@ -12,7 +12,6 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ErrorBox.h"
-#include "shared/HospitalComponents.h"
 #include "shared/PickWidgets.h"
 #include "signatory_store.h"
 
@@ -95,24 +94,36 @@ void frmSignatory::cmdAdd_Click() {
 
 void frmSignatory::cdmEdit_Click() {
     if (flexMSHList->currentRow() < 0) return;
+    const int code = current(3).trimmed().toInt();
+    // The edit starts from the signatory as stored now, not as the list read it.
+    StoredSignatory stored;
+    try {
+        stored = storedSignatory(code);
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        LoadList();
+        return;
+    }
     frmEntrySignatory& entry = frmEntrySignatory::instance();
     entry.setMode(2);
-    entry.setSignatoryName(current(0));
-    entry.setOfficialCapacity(current(1));
-    entry.setcode(current(3).trimmed().toInt());
+    entry.setSignatoryName(stored.name);
+    entry.setOfficialCapacity(stored.capacity);
+    entry.setcode(code);
     entry.Show();
     if (entry.Updated()) LoadList();
 }
 
 void frmSignatory::MarkActive() {
     if (flexMSHList->currentRow() < 0) return;
+    std::vector<std::pair<int, bool>> listed;
+    for (int r = 0; r < flexMSHList->rowCount(); ++r)
+        listed.emplace_back(shared::cellText(*flexMSHList, r, 3).trimmed().toInt(),
+                            shared::cellText(*flexMSHList, r, 2).trimmed() == QLatin1String("Yes"));
     try {
-        activateSignatory(current(3).trimmed());
+        activateSignatory(current(3).trimmed().toInt(), listed);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
-        return;
     }
-    shared::ClaimRecord().setSignatory({current(0).trimmed(), current(1).trimmed()});
     LoadList();
 }
 
@@ -123,10 +134,9 @@ void frmSignatory::cmdDelete_Click() {
         ui::Answer::Yes)
         return;
     try {
-        deleteSignatory(current(3).trimmed());
+        deleteSignatory(current(3).trimmed().toInt(), {current(0), current(1)});
     } catch (const db::DbError& e) {
         shared::showDbError(e);
-        return;
     }
     LoadList();
 }

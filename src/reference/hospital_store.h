@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+#include "platform/db/ShownRows.h"
+
 namespace reference {
 
 // The hospital's settings row as the hospital information window edits it. A switch that the
@@ -22,15 +24,26 @@ struct HospitalSettingsRow {
     QString mssd;
 };
 
-// The settings row, or nothing when the hospital has none yet.
-std::optional<HospitalSettingsRow> loadHospitalSettings();
+// What the hospital information window shows, read as stored when it opens: the hospital's
+// particulars and its settings row, each kept as shown for the save's check.
+struct HospitalShown {
+    db::ShownRow particulars;
+    db::ShownRow settings;
+    // The settings row as the window shows it; none when the hospital has none yet.
+    std::optional<HospitalSettingsRow> row() const;
+};
+HospitalShown showHospital();
 
 // What the save passes on: the hospital system's five particulars, then the settings.
 struct HospitalInfoSave {
     QString hospitalName, address, accreditation, beds, category;
     HospitalSettingsRow settings;
+    // Whether the clerk set each implementation date: a date left as the picker showed it keeps
+    // what is stored, an empty column included.
+    bool formsDateSet = true, benefitsDateSet = true;
 };
-// Stores the settings through the hospital's update procedure.
-void saveHospitalSettings(const HospitalInfoSave& info);
+// Stores what the clerk changed of what the window showed, refusing (db::RowChangedError) where
+// another user changed or removed it since.
+void saveHospital(const HospitalShown& shown, const HospitalInfoSave& info);
 
 }  // namespace reference

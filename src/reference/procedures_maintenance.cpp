@@ -147,64 +147,6 @@ db::Recordset Medic_SignatoryAdd(db::Connection& c, const db::Params& args) {
     return {};
 }
 
-db::Recordset Medic_SignatoryEdit(db::Connection& c, const db::Params& args) {
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedSignatory SET SignatoryName = ?, Position = ? WHERE Code = ?"),
-        {textArg(args, 0), textArg(args, 1), db::argument(args, 2).toInt()},
-        QStringLiteral("Medic_SignatoryEdit"));
-    return {};
-}
-
-// Makes one signatory the active one; the others become inactive.
-db::Recordset Medic_SignatoryUpdate(db::Connection& c, const db::Params& args) {
-    const int code = db::argument(args, 0).toText().trimmed().toInt();
-    db::Transaction t(c);
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedSignatory SET isActive = CASE WHEN Code = ? THEN 1 ELSE 0 END"),
-        {code}, QStringLiteral("Medic_SignatoryUpdate"));
-    t.commit();
-    return {};
-}
-
-db::Recordset Medic_SignatoryDelete(db::Connection& c, const db::Params& args) {
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSignatory WHERE Code = ?"),
-              {db::argument(args, 0).toText().trimmed().toInt()}, QStringLiteral("Medic_SignatoryDelete"));
-    return {};
-}
-
-// ---- Hospital information -----------------------------------------------------------------
-
-// Stores the settings row. Arguments: hospital name, address, accreditation number, beds,
-// category (kept by the hospital system, not here), PCF, account number, newborn package,
-// administrator, position, forms and benefits implementation dates ("MM/dd/yyyy"), the two
-// phase-1 switches, the report-description switch and the social service officer. A missing
-// row is made.
-db::Recordset Medic_UpdateHospitalInfo(db::Connection& c, const db::Params& args) {
-    const QString where = QStringLiteral("Medic_UpdateHospitalInfo");
-    db::Transaction t(c);
-    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedHospital LIMIT 1"), {}, where).isEmpty())
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedHospital (PCF) VALUES (0)"), {}, where);
-    // A switch passed empty stays empty.
-    auto flag = [&](std::size_t i) {
-        const db::Value& v = db::argument(args, i);
-        return v.isNull() ? db::Value() : db::Value(v.toInt() != 0 ? 1 : 0);
-    };
-    auto date = [&](std::size_t i) {
-        const QString d = storedDate(textArg(args, i));
-        return d.isEmpty() ? db::Value() : db::Value(d + QStringLiteral(" 00:00:00"));
-    };
-    c.execute(
-        QStringLiteral("UPDATE Medicare.tbMedHospital SET PCF = ?, AccountNum = ?, NewBornPackageID = ?, "
-                       "Administrator = ?, AdminTitle = ?, FormsImplementationDate = ?, "
-                       "BenefitsImplementationDate = ?, ActivatePhase1 = ?, ActivatePhase1_2 = ?, "
-                       "isAllowShowReportDescription = ?, MSSD = ?"),
-        {db::argument(args, 5).toDouble(), textArg(args, 6), textArg(args, 7), textArg(args, 8),
-         textArg(args, 9), date(10), date(11), flag(12), flag(13), flag(14), textArg(args, 15)},
-        where);
-    t.commit();
-    return {};
-}
-
 // ---- Doctors' type and order --------------------------------------------------------------
 
 // The doctors of a claim with their amounts and the order their type stands for (P, S, A are
@@ -323,10 +265,6 @@ void registerMaintenanceProcedures(db::ProcedureRegistry& registry) {
     registry.add(QStringLiteral("Medicare.Medic_ViewCompensableMed"), Medic_ViewCompensableMed);
     registry.add(QStringLiteral("Medicare.Medic_SignatoryList"), Medic_SignatoryList);
     registry.add(QStringLiteral("Medicare.Medic_SignatoryAdd"), Medic_SignatoryAdd);
-    registry.add(QStringLiteral("Medicare.Medic_SignatoryEdit"), Medic_SignatoryEdit);
-    registry.add(QStringLiteral("Medicare.Medic_SignatoryUpdate"), Medic_SignatoryUpdate);
-    registry.add(QStringLiteral("Medicare.Medic_SignatoryDelete"), Medic_SignatoryDelete);
-    registry.add(QStringLiteral("Medicare.Medic_UpdateHospitalInfo"), Medic_UpdateHospitalInfo);
     registry.add(QStringLiteral("Medicare.Medic_GetDoctorType"), Medic_GetDoctorType);
     registry.add(QStringLiteral("Medicare.Medic_UpdateDoctorType"), Medic_UpdateDoctorType);
     registry.add(QStringLiteral("Medicare.Medic_PatientLoadForPurging"), Medic_PatientLoadForPurging);

@@ -317,9 +317,14 @@ void frmUserSetting::LoadMenus() {
             for (int r = 0; r < rs.recordCount(); ++r)
                 if (QTableWidgetItem* description = grid->item(r, 2))
                     description->setToolTip(description->text());
+            // What the pick showed, for the save to tell the supervisor's changes from another's.
+            shownRights_[i].clear();
+            for (int r = 0; r < rs.recordCount(); ++r)
+                shownRights_[i].push_back(cellText(grid, r, 3) == QLatin1String("1"));
         }
     } catch (const db::DbError& e) {
         clearRightsGrids();
+        for (auto& shown : shownRights_) shown.clear();
         ui::msgBox({QStringLiteral("ERROR"),
                     QStringLiteral("The rights of %1 could not be read.\n\n%2").arg(employee, e.describe()),
                     ui::Icon::Critical, ui::Buttons::Ok, e.details()});
@@ -419,14 +424,20 @@ void frmUserSetting::tabMenu_Click() {
 void frmUserSetting::cmdSave_Click() {
     const QString employee = selectedEmployeeId_.trimmed();
     if (employee.isEmpty()) return;
-    std::vector<std::pair<QString, bool>> rows;
-    for (QTableWidget* grid : grids_) {
+    std::vector<store::ShownRight> rows;
+    for (std::size_t g = 0; g < grids_.size(); ++g) {
+        QTableWidget* grid = grids_[g];
         const int count = grid->rowCount();
-        for (int r = 0; r < count; ++r)
-            rows.emplace_back(cellText(grid, r, 1), cellText(grid, r, 3) == QLatin1String("1"));
+        for (int r = 0; r < count; ++r) {
+            const auto at = static_cast<std::size_t>(r);
+            const bool held = cellText(grid, r, 3) == QLatin1String("1");
+            rows.push_back({cellText(grid, r, 1), cellText(grid, r, 2),
+                            at < shownRights_[g].size() ? shownRights_[g][at] : held, held});
+        }
     }
+    QStringList kept;
     try {
-        store::saveUserRights(employee, rows);
+        kept = store::saveUserRights(employee, rows);
     } catch (const db::DbError& e) {
         ui::msgBox({QStringLiteral("ERROR"),
                     QStringLiteral("The rights of %1 could not be saved, so none of them was stored.\n\n%2")
@@ -434,6 +445,12 @@ void frmUserSetting::cmdSave_Click() {
                     ui::Icon::Critical, ui::Buttons::Ok, e.details()});
         return;
     }
+    if (!kept.isEmpty())
+        ui::msgBox(
+            QStringLiteral("Another supervisor changed these rights of %1 since they were shown; they were "
+                           "kept as that supervisor stored them:\n\n%2")
+                .arg(lblName->text(), kept.join(QLatin1Char('\n'))),
+            ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     // The signed-in employee's menus follow the new rights at once (when they were the ones edited).
     Setting().Load_UserSetting();
     accept();

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -83,6 +84,8 @@ class frmUserSetting : public QDialog {
 
     std::array<QTableWidget*, 6> grids_{};
     QString selectedEmployeeId_;
+    // Each rights grid's rights as the pick showed them.
+    std::array<std::vector<bool>, 6> shownRights_{};
     std::array<bool, 6> selectAllState_{};
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/NameSearch.h"
+#include "platform/db/ShownRows.h"
 #include "shared/AppContext.h"
 
 namespace rights::store {
@@ -24,12 +25,35 @@ db::Recordset userMenu(const QString& employee, const QString& group, const QStr
     return shared::app().db().call(QStringLiteral("Medicare..Medic_GetUserMenu"), {employee, group, level});
 }
 
-void saveUserRights(const QString& employee, const std::vector<std::pair<QString, bool>>& rights) {
+QStringList saveUserRights(const QString& employee, const std::vector<ShownRight>& rights) {
     db::Connection& c = shared::app().db();
+    std::vector<db::ShownRow> rows;
+    rows.reserve(rights.size());
+    for (const ShownRight& right : rights) {
+        db::ShownRow row;
+        row.what = QStringLiteral("The right \"%1\" of %2").arg(right.description.trimmed(), employee);
+        row.table = QStringLiteral("Medicare.tbMedUserSetting");
+        row.keyColumns = {QStringLiteral("EmployeeID"), QStringLiteral("menuid")};
+        row.key = {employee, right.menuId.trimmed()};
+        row.columns = {QStringLiteral("status")};
+        row.shown = {right.shown ? 1 : 0};
+        row.wanted = {right.held ? 1 : 0};
+        row.absent = db::Params{0};  // a right never stored is not held
+        rows.push_back(row);
+    }
+    QStringList kept;
     db::Transaction transaction(c);
-    for (const auto& [menuId, held] : rights)
-        c.call(QStringLiteral("Medic_SaveUserRights"), {employee, menuId, held ? 1 : 0});
+    const std::vector<db::RowOutcome> outcomes = db::judgeShownRows(c, rows);
+    for (std::size_t i = 0; i < rights.size(); ++i) {
+        if (outcomes[i] == db::RowOutcome::KeptAnother) {
+            kept << rights[i].description.trimmed();
+            continue;
+        }
+        if (outcomes[i] == db::RowOutcome::AlreadyStored) continue;
+        c.call(QStringLiteral("Medic_SaveUserRights"), {employee, rights[i].menuId, rights[i].held ? 1 : 0});
+    }
     transaction.commit();
+    return kept;
 }
 
 }  // namespace rights::store

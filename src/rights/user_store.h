@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -16,8 +17,19 @@ db::Recordset employees(const QString& lastNameStart);
 // The rights of one group and level of an employee (Medic_GetUserMenu).
 db::Recordset userMenu(const QString& employee, const QString& group, const QString& level);
 
-// Stores every right of the list (MenuID, held) for the employee in one transaction: all of them
-// or, on an error (thrown as db::DbError), none.
-void saveUserRights(const QString& employee, const std::vector<std::pair<QString, bool>>& rights);
+// A right as the rights editor showed it at the pick, and as its supervisor leaves it.
+struct ShownRight {
+    QString menuId;
+    QString description;
+    bool shown = false;
+    bool held = false;
+};
+
+// Sends every right of the list for the employee in one transaction, judged against what is stored
+// now: a right another supervisor changed since the pick that this one left as shown is kept as he
+// stored it (each right is a row of its own, so two supervisors' changes to different rights both
+// stand); a right both changed can only have been turned the same way. Answers the descriptions
+// of the rights kept so. On an error (db::DbError) nothing is stored.
+QStringList saveUserRights(const QString& employee, const std::vector<ShownRight>& rights);
 
 }  // namespace rights::store

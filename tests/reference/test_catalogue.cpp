@@ -185,10 +185,14 @@ TEST_F(CatalogueStore, ACodeAndItsPackageAreStoredTogetherOrNotAtAll) {
     c.executeScript("INSERT INTO Medicare.tbMedPackage (PackageID, Package) VALUES (5, 'TAKEN');");
     PackageValues v;
     v.name = "NEW";
-    // The package number is taken, so the package cannot be stored: neither is the code.
-    EXPECT_THROW(insertCode(CodeKind::RVS, "11042", "DEBRIDEMENT", "", 5, &v), db::DbError);
-    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMed_Procedures"), 0);
-    EXPECT_EQ(NextPackageID(), 6);
+    // A new package's number is taken inside the save: one another clerk took meanwhile is not
+    // taken again.
+    EXPECT_EQ(insertCode(CodeKind::RVS, "11042", "DEBRIDEMENT", "", 5, &v), 6);
+    EXPECT_EQ(one("SELECT PackageID FROM Medicare.tbMed_Procedures WHERE RVSCode = '11042'"), "6");
+    // A code another clerk stored meanwhile: neither the code nor its package is stored.
+    EXPECT_THROW(insertCode(CodeKind::RVS, "11042", "DEBRIDEMENT", "", 0, &v), db::DbError);
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMed_Procedures"), 1);
+    EXPECT_EQ(NextPackageID(), 7);
 }
 
 TEST_F(Catalogue, PickerSearchesByTheBeginningOfTheName) {

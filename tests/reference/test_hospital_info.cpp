@@ -1,7 +1,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFocusEvent>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -31,10 +31,9 @@ struct HospitalInfo : ReferenceFixture {
             "PLAN');"
             "INSERT INTO Patient_Data.tbAdmPackage VALUES ('NB01', 'NEWBORN CARE PACKAGE');");
         shared::CodeSearchDialog().Connect(c.connectionString());
-        hospital::ClaimHospital h;
-        h.HospitalName = "SAN ROQUE GENERAL HOSPITAL";
-        h.Beds = "0";
-        shared::ClaimRecord().setHospital(h);
+        c.execute(
+            "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, Beds) VALUES ('SAN ROQUE GENERAL "
+            "HOSPITAL', '0')");
     }
 };
 
@@ -87,7 +86,8 @@ TEST_F(HospitalInfo, AnUnknownAccountIsNamedAndTheAccountButtonListsThemAll) {
 TEST_F(HospitalInfo, TheAccountLookUpFindsACompanyByItsNameWhateverTheCaseTyped) {
     c.execute("INSERT INTO Build_File.tbcoCompany VALUES ('CG01', 'COMPAÑIA GENERAL')");
     w.Form_Load();
-    for (const QString& typed : {QStringLiteral("compañ"), QStringLiteral("COMPAÑ"), QStringLiteral("Compañia g")}) {
+    for (const QString& typed :
+         {QStringLiteral("compañ"), QStringLiteral("COMPAÑ"), QStringLiteral("Compañia g")}) {
         SCOPED_TRACE(qPrintable(typed));
         ScriptedResponder r;
         int listed = 0;

@@ -624,7 +624,9 @@ TEST_F(DialogTest, TheLogbookOfTheInsurersPatientsCountsLastMonthsPatients) {
             const QString date = db::textArg(args, 0);
             return db::Recordset({"No. PrevMonth"}, {{db::Value(date.startsWith("01") ? 7.0 : 12.0)}});
         });
-    shared::ClaimRecord().setSignatory({"Maria Cruz", "Chief of Hospital"});
+    shared::app().db().execute(
+        "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
+        "('Maria Cruz', 'Chief of Hospital', 1)");
     auto& d = reports::dialogInstance<reports::frmReportLogOthers>();
     d.setReportType(2);
     auto* previous = child<QLineEdit>(d, "txtPrevious");

@@ -53,18 +53,15 @@ class MandatoryTest : public ReportFixture {
   protected:
     MandatoryTest() {
         db().executeScript(QString::fromUtf8(kMandatoryMonth), QStringLiteral("mandatory month"));
-        hospital::ClaimHospital h;
-        h.HospitalName = QStringLiteral("SAINT LUKAS GENERAL HOSPITAL");
-        h.AccreditationNumber = QStringLiteral("H92004567");
-        h.Beds = QStringLiteral("50");
-        h.Category = QStringLiteral("2");
-        h.Street = QStringLiteral("123 Rizal Avenue");
-        h.Municipality = QStringLiteral("Davao City");
-        h.Province = QStringLiteral("Davao del Sur");
-        h.ZipCode = QStringLiteral("8000");
-        shared::ClaimRecord().setHospital(h);
-        shared::ClaimRecord().setSignatory(
-            {QStringLiteral("Dr. Rosa Lim"), QStringLiteral("Medical Director")});
+        db().execute(
+            "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, AccreditationNumber, Beds, Category, "
+            "Street, "
+            "Municipality, Province, ZipCode) VALUES ('SAINT LUKAS GENERAL HOSPITAL', 'H92004567', '50', "
+            "'2', "
+            "'123 Rizal Avenue', 'Davao City', 'Davao del Sur', '8000')");
+        db().execute(
+            "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES ('Dr. Rosa "
+            "Lim', 'Medical Director', 1)");
         db().execute(
             "INSERT INTO Medicare.tbMedHospital (AuthorizedBeds) SELECT NULL "
             "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedHospital)");
@@ -112,9 +109,7 @@ class MandatoryFrontTest : public MandatoryTest, public ::testing::WithParamInte
 TEST_P(MandatoryFrontTest, OpensTheFrontByOptionAndFillsTheHospitalsParticulars) {
     const FrontCase& c = GetParam();
     context().settings.SiteCode = QString::fromLatin1(c.site);
-    auto h = shared::ClaimRecord().Hospital();
-    h.Category = QString::fromLatin1(c.category);
-    shared::ClaimRecord().setHospital(h);
+    db().execute("UPDATE Medicare.tbMedHospitalProfile SET Category = ?", {QString::fromLatin1(c.category)});
     frmView w;
     requestFront(w, c.option, QString::fromLatin1(c.start));
     request(w);

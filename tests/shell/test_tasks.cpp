@@ -285,8 +285,11 @@ TEST_F(MainWindowTest, ClaimPartsAndTheStatementOfChargesOpenTheReportWindow) {
     w().ShowStatementOfAccounts();
     EXPECT_TRUE(w().panel(1)->text().isEmpty());
 
-    // Parts IV and V print the signatory the claim record holds.
-    shared::ClaimRecord().setSignatory({"Dr. Ana Reyes", "Medical Director"});
+    // Parts IV and V print the active signatory as stored.
+    shared::app().db().execute("UPDATE Medicare.tbMedSignatory SET isActive = 0");
+    shared::app().db().execute(
+        "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES "
+        "('Dr. Ana Reyes', 'Medical Director', 1)");
     shared::app().state.CurrentIdNum = idNum;
     r.expectModal("frmView", [&](QDialog& d) {
         auto& v = static_cast<reportviewer::frmView&>(d);

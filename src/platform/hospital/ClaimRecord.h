@@ -58,16 +58,13 @@ class ClaimRecord : public Component {
     // One patient's confinements: patient name first, admission number fourth.
     db::Recordset ListConfinements(const QString& hospNum);
 
-    // ---- Hospital and signatory: read without loading a claim.
+    // ---- Hospital and signatory: read without loading a claim, as stored at each call (another
+    // workstation may change them; the hospital information window stores the particulars).
 
-    // The hospital's particulars, read from the databases on first use.
-    const ClaimHospital& Hospital();
-    // Stores the hospital's particulars and keeps them as the current ones.
-    void setHospital(const ClaimHospital& hospital);
-    // The active signatory, read from the databases on first use; empty when there is none.
-    const ClaimSignatory& Signatory();
-    // Makes a signatory the current one (the active mark itself is stored by its list).
-    void setSignatory(const ClaimSignatory& signatory);
+    // The hospital's particulars.
+    ClaimHospital Hospital();
+    // The active signatory; the administrator when none is active.
+    ClaimSignatory Signatory();
 
     // ---- The claim in hand: header fields, Member, Diagnoses, Charges, Doctors, User, Load, Save,
     // PrepareForPrint.
@@ -85,9 +82,9 @@ class ClaimRecord : public Component {
     // claim's relationship row only where the clerk changed it (or the member number), so that
     // a Form 1 another clerk saved meanwhile is kept. None writes the row whole.
     std::optional<QString> RelationshipShown;
-    QString Condition;     // "D" discharged, "E" expired
-    QString CaseType;      // "O", "I", "C", "D"
-    QString Sex;           // "M", "F"
+    QString Condition;  // "D" discharged, "E" expired
+    QString CaseType;   // "O", "I", "C", "D"
+    QString Sex;        // "M", "F"
     QString Age;
     QDateTime AdmissionDate;
     // "mm/dd/yyyy hh:mm:ss"; "01/01/1900" when not discharged. Save also takes the general date
@@ -165,10 +162,8 @@ class ClaimRecord : public Component {
     // Takes the next direct filer's claim number inside the caller's transaction
     // (ClaimRecord_Direct.cpp).
     static QString nextDirectFilerNumber(db::Connection& c);
-    void saveRelationshipChanges(db::Connection& c, const QString& id, bool claimWasStored, const QString& where);
-
-    std::optional<ClaimHospital> hospital_;
-    std::optional<ClaimSignatory> signatory_;
+    void saveRelationshipChanges(db::Connection& c, const QString& id, bool claimWasStored,
+                                 const QString& where);
 };
 
 // Empties the list of claims the user's next transmittal letter prints, on a given connection

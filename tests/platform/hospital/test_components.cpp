@@ -27,7 +27,10 @@ TEST(Components, EachContextHasItsOwnInstances) {
     {
         SignedIn s;
         first = &shared::ClaimRecord();
-        shared::ClaimRecord().setSignatory({"DR. ANA REYES", "MEDICAL DIRECTOR"});
+        s.db().execute(
+            "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES ('DR. ANA "
+            "REYES', "
+            "'MEDICAL DIRECTOR', 1)");
     }
     SignedIn s;
     ASSERT_TRUE(shared::ClaimRecord().Connect(s.db().connectionString()));
@@ -49,13 +52,13 @@ TEST(Components, TheClaimRecordAnswersItsHospitalAndActiveSignatoryWithoutAClaim
     EXPECT_EQ(claim.Hospital().HospitalName, "SAN ISIDRO HOSPITAL");
     EXPECT_EQ(claim.Hospital().Address, "RIZAL AVE.");
 
-    // Stored particulars take the place of the name and address, for this and a later run.
-    hospital::ClaimHospital h = claim.Hospital();
-    h.AccreditationNumber = "H10021543";
-    h.Category = "2";
-    claim.setHospital(h);
-    hospital::ClaimRecord fresh;
-    ASSERT_TRUE(fresh.Connect(s.db().connectionString()));
-    EXPECT_EQ(fresh.Hospital().AccreditationNumber, "H10021543");
-    EXPECT_EQ(fresh.Hospital().HospitalName, "SAN ISIDRO HOSPITAL");
+    // Stored particulars take the place of the name and address, read as stored at each call:
+    // another workstation's change shows without a restart.
+    s.db().execute(
+        "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, AccreditationNumber, Category) "
+        "VALUES ('SAN ISIDRO HOSPITAL', 'H10021543', '2')");
+    EXPECT_EQ(claim.Hospital().AccreditationNumber, "H10021543");
+    s.db().execute("UPDATE Medicare.tbMedHospitalProfile SET AccreditationNumber = 'H94094094'");
+    EXPECT_EQ(claim.Hospital().AccreditationNumber, "H94094094");
+    EXPECT_EQ(claim.Hospital().HospitalName, "SAN ISIDRO HOSPITAL");
 }

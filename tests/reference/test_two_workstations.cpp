@@ -1,0 +1,770 @@
+// Two workstations on one data folder: a supervisor's window outside a claim is open at the first
+// while a second supervisor saves through the same window at the second. The first's save then
+// stores what its user changed and nothing over what the second stored: refused with words where
+// they changed the same row, merged where they changed different ones. An untouched save stores
+// nothing.
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <iostream>
+
+#include "ReferenceFixture.h"
+#include "reference/BuildFilesWindow.h"
+#include "reference/frmBuildCaseRate.h"
+#include "reference/frmBuildFilesNew.h"
+#include "reference/frmBuildICD.h"
+#include "reference/frmEntrySignatory.h"
+#include "reference/frmHospInfo.h"
+#include "reference/frmSignatory.h"
+#include "rights/MenuSwitches.h"
+#include "rights/UserSetting.h"
+#include "rights/frmUserSetting.h"
+#include "rights/procedures.h"
+#include "shared/HospitalComponents.h"
+#include "support/Property.h"
+#include "support/TestDatabase.h"
+#include <rapidcheck/state.h>
+
+using namespace reference;
+using reference_test::ReferenceFixture;
+using testing_support::ScriptedResponder;
+
+namespace {
+
+const char* const kSetup =
+    "INSERT INTO Medicare.tbMedHospital (PCF, AccountNum, Administrator, AdminTitle, MSSD) VALUES "
+    "(750, '', 'JOSE RIZAL', 'DIRECTOR', '');"
+    "INSERT INTO Medicare.tbMedHospitalProfile (HospitalName, AccreditationNumber, Beds, Category) VALUES "
+    "('SAN ROQUE GENERAL HOSPITAL', 'H10021543', '50', '2');"
+    "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, CaseRatePercentage, "
+    "HCIPercentage, PFPercentage, isAllowSecondCR, Status, CaseType, canMultiple, isACR, IsAllowSlashing, "
+    "Type) "
+    "VALUES (1, 'NONE', 0, 0, 0, 0, 0, 0, 0, 1, '1', 0, 0, 0, NULL),"
+    " (32, 'PNEUMONIA', 15000, 10500, 4500, 100, 50, 50, 1, 1, '1', 0, 1, 0, NULL);"
+    "INSERT INTO Medicare.tbMed_MedicalCaseRates VALUES ('J18.9', 'PNEUMONIA, UNSPECIFIED', 'PNEUMONIA', 32),"
+    " ('J15.9', 'BACTERIAL PNEUMONIA', 'PNEUMONIA', 32);"
+    "INSERT INTO Medicare.tbMedSignatory (SignatoryName, Position, isActive) VALUES ('MARIA SANTOS, MD', "
+    "'MEDICAL DIRECTOR', 1), ('ROBERTO DELA PAZ', 'CHIEF, BILLING', 0);"
+    "INSERT INTO Build_File.tbcoChargeItem (ItemCode, Description, Department, Medicare, MedicareType) "
+    "VALUES "
+    "('CT001', 'CT SCAN, HEAD', 'CT', 'M', '3');";
+
+// The two workstations: the fixture's program and a second one on its folder.
+struct TwoWorkstations : ReferenceFixture {
+    testing_support::SecondWorkstation second{fixture.context(), fixture.folder(), QStringLiteral("SUPER2"),
+                                              [](db::ProcedureRegistry& r) {
+                                                  reference::registerReferenceProcedures(r);
+                                                  rights::registerRightsProcedures(r);
+                                              }};
+    rights::MenuStateTable menus{{}, {}};
+    TwoWorkstations() {
+        rights::registerRightsProcedures(c.procedures());
+        // The rights editor's save reloads the signed-in supervisor's menus at each workstation.
+        rights::Setting().mainWindow = [this]() -> rights::MenuSwitches& { return menus; };
+        second.at(
+            [this] { rights::Setting().mainWindow = [this]() -> rights::MenuSwitches& { return menus; }; });
+        c.executeScript(QString::fromUtf8(kSetup));
+    }
+    std::unique_ptr<rights::frmUserSetting> rightsAt[2];
+    // What the stored rows hold, for a case's expectation.
+    QString stored(const char* sql) { return one(QString::fromUtf8(sql)); }
+};
+
+// The catalogue window in edit mode on a code.
+void editCode(frmBuildICD& w, const QString& code) {
+    w.Form_Load();
+    w.optKey[2]->click();
+    w.txtCode->setText(code);
+}
+
+void pickRightsOf(rights::frmUserSetting& w, const QString& code) {
+    w.LoadEmployees();
+    for (int r = 0; r < w.grdUsers->rowCount(); ++r)
+        if (reference_test::cell(*w.grdUsers, r, 1).trimmed() == code) w.grdUsers->setCurrentCell(r, 1);
+    w.grdUsers_DblClick();
+}
+
+// Turns a right over as a click on its tick does.
+void clickRight(rights::frmUserSetting& w, const QString& menuId) {
+    const QList<QTableWidget*> grids = {w.grdMenu,    w.gridFile,    w.grdReports,
+                                        w.grdOptions, w.grdLogbooks, w.grdSpecialButtons};
+    for (int g = 0; g < grids.size(); ++g)
+        for (int r = 0; r < grids[g]->rowCount(); ++r)
+            if (reference_test::cell(*grids[g], r, 1).trimmed() == menuId) {
+                w.rightsGrid_Click(g, r, 0);
+                return;
+            }
+    ADD_FAILURE() << "no right " << menuId.toStdString();
+}
+
+// One window at two workstations: what the first opens, what the second saves meanwhile through the
+// same window, what the first then changes and saves, and what must be stored afterwards.
+struct Race {
+    const char* name;
+    std::function<void()> firstOpens;
+    std::function<void()> secondSaves;  // run at the second workstation
+    std::function<void()> firstSaves;
+    const char* refusal;  // part of the words the first is told, or empty when its save is stored
+    const char* query;
+    const char* afterwards;
+};
+
+class WindowsAtTwoWorkstations : public TwoWorkstations, public ::testing::WithParamInterface<int> {};
+
+std::vector<Race> races(TwoWorkstations& t) {
+    auto hosp = [] { return &frmHospInfo::instance(); };
+    auto icd = [] { return &frmBuildICD::instance(); };
+    auto editor = [] { return &frmBuildCaseRate::instance(); };
+    auto signatories = [] { return &frmSignatory::instance(); };
+    // The rights editor is a fresh window at each opening: one at each workstation.
+    auto rightsEditor = [&t] {
+        auto& w = t.rightsAt[&shared::app() == &t.second.context() ? 1 : 0];
+        if (!w) {
+            w = std::make_unique<rights::frmUserSetting>();
+            w->Form_Load();
+        }
+        return w.get();
+    };
+    auto openPackage = [editor](const QString& id) {
+        frmBuildCaseRate& w = *editor();
+        w.LoadCaseRateList();
+        for (int r = 0; r < w.flxPackage->rowCount(); ++r)
+            if (reference_test::cell(*w.flxPackage, r, 0).trimmed() == id) w.flxPackage->setCurrentCell(r, 0);
+        w.flxPackage_DblClick();
+    };
+    auto signatoryRow = [signatories](int row) {
+        frmSignatory& w = *signatories();
+        w.LoadList();
+        w.flexMSHList->setCurrentCell(row, 0);
+    };
+    auto editSignatory = [signatories](std::function<void(QDialog&)> typing) {
+        ScriptedResponder r;
+        r.expectModal("frmEntrySignatory", typing);
+        signatories()->cdmEdit->click();
+    };
+    return {
+        {"HospitalSettingsSameRow", [hosp] { hosp()->Form_Load(); },
+         [hosp] {
+             hosp()->Form_Load();
+             hosp()->txtHospInfo[5]->setText("900.00");
+             hosp()->cmdSave->click();
+         },
+         [hosp] {
+             hosp()->txtHospInfo[10]->setText("ANDRES BONIFACIO");
+             hosp()->cmdSave->click();
+         },
+         "The hospital's settings record was changed by another user",
+         "SELECT PCF || '|' || Administrator FROM Medicare.tbMedHospital", "900.0|JOSE RIZAL"},
+        {"HospitalParticularsAndSettingsMerged", [hosp] { hosp()->Form_Load(); },
+         [hosp] {
+             hosp()->Form_Load();
+             hosp()->txtHospInfo[2]->setText("H94094094");
+             hosp()->cmdSave->click();
+         },
+         [hosp] {
+             hosp()->txtHospInfo[5]->setText("800.00");
+             hosp()->cmdSave->click();
+         },
+         "",
+         "SELECT (SELECT AccreditationNumber FROM Medicare.tbMedHospitalProfile) || '|' || PCF FROM "
+         "Medicare.tbMedHospital",
+         "H94094094|800.0"},
+        {"CatalogueDescriptionBesideAnotherClerksPackage", [icd] { editCode(*icd(), "J18.9"); },
+         [icd] {
+             editCode(*icd(), "J15.9");
+             icd()->txtCR->setText("16000");
+             icd()->txtHCI->setText("11200");
+             icd()->txtPF->setText("4800");
+             ScriptedResponder r;
+             r.expectMessage("has been successfully updated...");
+             icd()->cmdTodo[0]->click();
+         },
+         [icd] {
+             icd()->txtDescription->setText("PNEUMONIA, ORGANISM UNSPECIFIED");
+             ScriptedResponder r;
+             r.expectMessage("has been successfully updated...");
+             icd()->cmdTodo[0]->click();
+         },
+         "",
+         "SELECT (SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'J18.9') || '|' || "
+         "Amount || '|' || MedRoomBoard || '|' || PF FROM Medicare.tbMedPackage WHERE PackageID = 32",
+         "PNEUMONIA, ORGANISM UNSPECIFIED|16000.0|11200.0|4800.0"},
+        {"CataloguePackageBothChanged", [icd] { editCode(*icd(), "J18.9"); },
+         [icd] {
+             editCode(*icd(), "J15.9");
+             icd()->txtCR->setText("16000");
+             ScriptedResponder r;
+             r.expectMessage("has been successfully updated...");
+             icd()->cmdTodo[0]->click();
+         },
+         [icd] {
+             icd()->txtPF->setText("5000");
+             icd()->cmdTodo[0]->click();
+         },
+         "Package 32 was changed by another user",
+         "SELECT Amount || '|' || PF FROM Medicare.tbMedPackage WHERE PackageID = 32", "16000.0|4500.0"},
+        {"PackageEditorSameRow", [openPackage] { openPackage("32"); },
+         [openPackage, editor] {
+             openPackage("32");
+             editor()->txtPF->setText("4800");
+             editor()->cmdAdd->click();
+         },
+         [editor] {
+             editor()->txtCaseRate->setText("PNEUMONIA, MODERATE RISK");
+             editor()->cmdAdd->click();
+         },
+         "Package 32 was changed by another user",
+         "SELECT Package || '|' || PF || '|' || ifnull(Type, 'none') FROM Medicare.tbMedPackage WHERE "
+         "PackageID = 32",
+         "PNEUMONIA|4800.0|none"},
+        {"SignatoryEditStartsFromTheRowAsStored", [signatoryRow] { signatoryRow(1); },
+         [signatoryRow, editSignatory] {
+             signatoryRow(1);
+             editSignatory([](QDialog& d) {
+                 d.findChild<QLineEdit*>("txtSignatory_1")->setText("CHIEF, BILLING AND CLAIMS");
+                 d.findChild<QPushButton*>("cmdSave")->click();
+             });
+         },
+         [editSignatory] {
+             editSignatory([](QDialog& d) {
+                 EXPECT_EQ(d.findChild<QLineEdit*>("txtSignatory_1")->text(), "CHIEF, BILLING AND CLAIMS");
+                 d.findChild<QLineEdit*>("txtSignatory_0")->setText("ROBERTO DELA PAZ, CPA");
+                 d.findChild<QPushButton*>("cmdSave")->click();
+             });
+         },
+         "", "SELECT SignatoryName || '|' || Position FROM Medicare.tbMedSignatory WHERE Code = 2",
+         "ROBERTO DELA PAZ, CPA|CHIEF, BILLING AND CLAIMS"},
+        {"SignatoryChangedWhileTheEditIsOpen", [signatoryRow] { signatoryRow(1); }, [] {},
+         [editSignatory, signatoryRow, &t] {
+             editSignatory([&](QDialog& d) {
+                 t.second.at([&] {
+                     signatoryRow(1);
+                     editSignatory([](QDialog& other) {
+                         other.findChild<QLineEdit*>("txtSignatory_1")->setText("CHIEF, BILLING AND CLAIMS");
+                         other.findChild<QPushButton*>("cmdSave")->click();
+                     });
+                 });
+                 d.findChild<QLineEdit*>("txtSignatory_0")->setText("ROBERTO DELA PAZ, CPA");
+                 ScriptedResponder r;
+                 r.expectMessage("The signatory ROBERTO DELA PAZ was changed by another user");
+                 d.findChild<QPushButton*>("cmdSave")->click();
+                 d.findChild<QPushButton*>("cmdClose")->click();
+             });
+         },
+         "", "SELECT SignatoryName || '|' || Position FROM Medicare.tbMedSignatory WHERE Code = 2",
+         "ROBERTO DELA PAZ|CHIEF, BILLING AND CLAIMS"},
+        {"SignatoryDeletedAfterAnotherChangedIt", [signatoryRow] { signatoryRow(1); },
+         [signatoryRow, editSignatory] {
+             signatoryRow(1);
+             editSignatory([](QDialog& d) {
+                 d.findChild<QLineEdit*>("txtSignatory_1")->setText("CHIEF, BILLING AND CLAIMS");
+                 d.findChild<QPushButton*>("cmdSave")->click();
+             });
+         },
+         [signatories] {
+             ScriptedResponder r;
+             r.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+             r.expectMessage("The signatory ROBERTO DELA PAZ was changed by another user");
+             signatories()->cmdDelete->click();
+         },
+         "", "SELECT count(*) FROM Medicare.tbMedSignatory WHERE Code = 2", "1"},
+        {"SignatoryMarkedActiveOverAnothersMark", [signatoryRow] { signatoryRow(1); },
+         [signatoryRow, signatories] {
+             signatoryRow(1);
+             emit signatories()->flexMSHList->cellDoubleClicked(1, 2);
+         },
+         [signatories] {
+             signatories()->flexMSHList->setCurrentCell(0, 0);
+             ScriptedResponder r;
+             r.expectMessage("The active mark of the signatories was changed by another user");
+             emit signatories()->flexMSHList->cellDoubleClicked(0, 2);
+         },
+         "",
+         "SELECT group_concat(isActive, '') FROM (SELECT isActive FROM Medicare.tbMedSignatory ORDER BY "
+         "Code)",
+         "01"},
+        {"RightsOfDifferentMenusMerged", [rightsEditor] { pickRightsOf(*rightsEditor(), "CLERK1"); },
+         [rightsEditor] {
+             pickRightsOf(*rightsEditor(), "CLERK1");
+             clickRight(*rightsEditor(), "9");
+             rightsEditor()->cmdSave->click();
+         },
+         [rightsEditor] {
+             clickRight(*rightsEditor(), "130");
+             ScriptedResponder r;
+             r.expectMessage("kept as that supervisor stored them");
+             rightsEditor()->cmdSave->click();
+         },
+         "",
+         "SELECT group_concat(menuid || '=' || status, ',') FROM (SELECT menuid, status FROM "
+         "Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK1' AND menuid IN ('9', '130') ORDER BY menuid)",
+         "130=1,9=1"},
+        {"ClassificationClickOverAnothersClick", [] { frmBuildFilesNew::instance().Form_Load(); },
+         [] {
+             frmBuildFilesNew& w = frmBuildFilesNew::instance();
+             w.Form_Load();
+             w.flexMSHList_Click(0, 3);  // NM
+         },
+         [] {
+             ScriptedResponder r;
+             r.expectMessage("The classification of item CT001 was changed by another user");
+             frmBuildFilesNew::instance().flexMSHList_Click(0, 7);  // OR
+         },
+         "", "SELECT Medicare || '|' || MedicareType FROM Build_File.tbcoChargeItem WHERE ItemCode = 'CT001'",
+         "N|3"},
+    };
+}
+
+std::string raceName(const ::testing::TestParamInfo<int>& param);
+
+TEST_P(WindowsAtTwoWorkstations, NothingTheSecondStoredIsLost) {
+    const Race race = races(*this).at(static_cast<std::size_t>(GetParam()));
+    ASSERT_EQ(race.name, raceName(::testing::TestParamInfo<int>(GetParam(), 0)));
+    race.firstOpens();
+    second.at(race.secondSaves);
+    if (*race.refusal) {
+        ScriptedResponder r;
+        r.expectMessage(QString::fromUtf8(race.refusal));
+        race.firstSaves();
+        EXPECT_TRUE(r.allAnswered());
+        ASSERT_FALSE(r.messages().empty());
+        EXPECT_TRUE(r.messages().back().text.contains("Close the window and open it again"));
+    } else {
+        race.firstSaves();
+    }
+    EXPECT_EQ(stored(race.query), race.afterwards);
+}
+
+std::string raceName(const ::testing::TestParamInfo<int>& param) {
+    static const char* const names[] = {"HospitalSettingsSameRow",
+                                        "HospitalParticularsAndSettingsMerged",
+                                        "CatalogueDescriptionBesideAnotherClerksPackage",
+                                        "CataloguePackageBothChanged",
+                                        "PackageEditorSameRow",
+                                        "SignatoryEditStartsFromTheRowAsStored",
+                                        "SignatoryChangedWhileTheEditIsOpen",
+                                        "SignatoryDeletedAfterAnotherChangedIt",
+                                        "SignatoryMarkedActiveOverAnothersMark",
+                                        "RightsOfDifferentMenusMerged",
+                                        "ClassificationClickOverAnothersClick"};
+    return names[param.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 11), raceName);
+
+// A window opened after another workstation corrected the hospital's particulars shows them, and
+// so does everything that prints them: nothing keeps the particulars read at the program's start.
+TEST_F(TwoWorkstations, TheParticularsAreReadAsStoredNow) {
+    EXPECT_EQ(shared::ClaimRecord().Hospital().AccreditationNumber, "H10021543");
+    second.at([] {
+        frmHospInfo& w = frmHospInfo::instance();
+        w.Form_Load();
+        w.txtHospInfo[2]->setText("H94094094");
+        w.cmdSave->click();
+    });
+    EXPECT_EQ(shared::ClaimRecord().Hospital().AccreditationNumber, "H94094094");
+    frmHospInfo::instance().Form_Load();
+    EXPECT_EQ(frmHospInfo::instance().txtHospInfo[2]->text(), "H94094094");
+}
+
+// An untouched save of each window stores nothing: no default over an empty column (the
+// implementation dates stay empty), no row written again.
+TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
+    const QByteArray before = testing_support::folderDigest(fixture.folder());
+    frmHospInfo& h = frmHospInfo::instance();
+    h.Form_Load();
+    h.cmdSave->click();
+    EXPECT_EQ(
+        one("SELECT ifnull(FormsImplementationDate, 'empty') || ifnull(BenefitsImplementationDate, 'empty') "
+            "FROM Medicare.tbMedHospital"),
+        "emptyempty");
+    frmBuildICD& icd = frmBuildICD::instance();
+    editCode(icd, "J18.9");
+    {
+        ScriptedResponder r;
+        r.expectMessage("has been successfully updated...");
+        icd.cmdTodo[0]->click();
+    }
+    frmBuildCaseRate& editor = frmBuildCaseRate::instance();
+    editor.LoadCaseRateList();
+    editor.flxPackage->setCurrentCell(0, 0);
+    editor.flxPackage_DblClick();
+    editor.optSurgical[1]->setChecked(true);  // a Type stored empty shows Medical
+    editor.optAllowSlashing[1]->setChecked(true);
+    editor.cmdAdd->click();
+    frmSignatory& s = frmSignatory::instance();
+    s.LoadList();
+    s.flexMSHList->setCurrentCell(1, 0);
+    {
+        ScriptedResponder r;
+        r.expectModal("frmEntrySignatory", [](QDialog& d) { d.findChild<QPushButton*>("cmdSave")->click(); });
+        s.cdmEdit->click();
+    }
+    EXPECT_EQ(testing_support::folderDigest(fixture.folder()), before);
+}
+
+// ---- Generated orders: the settings, catalogue and rights windows at two workstations --------
+
+namespace orders {
+
+// Answers every box as a supervisor would (OK, Yes), keeping what was said.
+struct Answers : ui::Responder {
+    QStringList said;
+    ui::Answer message(const ui::MessageRequest& request) override {
+        said << request.text;
+        return request.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& dialog) override { return dialog.result(); }
+};
+
+const double kPcf[] = {750, 800, 900};
+const char* const kAdministrators[] = {"JOSE RIZAL", "ANDRES BONIFACIO", "APOLINARIO MABINI"};
+const char* const kCodes[] = {"J18.9", "J15.9"};
+const char* const kDescriptions[] = {"PNEUMONIA, UNSPECIFIED", "PNEUMONIA, OTHER", "LOBAR PNEUMONIA"};
+const double kAmounts[] = {15000, 16000, 17000};
+const char* const kRights[] = {"9", "130"};
+
+// Both workstations' windows and what the stored rows must hold after each step: the model.
+struct Sut {
+    TwoWorkstations& t;
+    Answers answers;
+    // Stored, as the model has it.
+    double pcf = 0;
+    QString administrator;
+    QString description[2];
+    double amount = 0;
+    bool right[2] = {false, false};
+    struct Hospital {
+        bool open = false;
+        double shownPcf = 0, typedPcf = 0;
+        QString shownAdministrator, typedAdministrator;
+    } hospital[2];
+    struct Catalogue {
+        bool open = false;
+        int code = 0;
+        QString shownDescription, typedDescription;
+        double shownAmount = 0, typedAmount = 0;
+    } catalogue[2];
+    struct Rights {
+        bool open = false;
+        bool shown[2] = {false, false}, typed[2] = {false, false};
+    } rights[2];
+    int refusals = 0, merges = 0, saves = 0, changedSaves = 0, steps = 0;
+
+    explicit Sut(TwoWorkstations& fixture) : t(fixture) {}
+
+    template <class Step>
+    void at(int station, Step step) {
+        const ui::ResponderScope answering(answers);
+        if (station == 0)
+            step();
+        else
+            t.second.at(step);
+    }
+    QString storedText(const char* sql) { return t.one(QString::fromUtf8(sql)); }
+    void readStored() {
+        pcf = storedText("SELECT PCF FROM Medicare.tbMedHospital").toDouble();
+        administrator = storedText("SELECT Administrator FROM Medicare.tbMedHospital");
+        for (int k = 0; k < 2; ++k)
+            description[k] =
+                t.one("SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?",
+                      {QString::fromLatin1(kCodes[k])});
+        amount = storedText("SELECT Amount FROM Medicare.tbMedPackage WHERE PackageID = 32").toDouble();
+        for (int j = 0; j < 2; ++j)
+            right[j] = t.one(
+                           "SELECT ifnull(max(status), 0) FROM Medicare.tbMedUserSetting WHERE EmployeeID = "
+                           "'CLERK1' AND menuid = ?",
+                           {QString::fromLatin1(kRights[j])}) == QLatin1String("1");
+        for (int s = 0; s < 2; ++s) hospital[s].open = catalogue[s].open = rights[s].open = false;
+    }
+    // What is stored equals the model: nothing another workstation stored was lost, nothing a
+    // refused save changed was stored.
+    void check() {
+        ++steps;
+        RC_ASSERT(storedText("SELECT PCF FROM Medicare.tbMedHospital").toDouble() == pcf);
+        RC_ASSERT(storedText("SELECT Administrator FROM Medicare.tbMedHospital") == administrator);
+        for (int k = 0; k < 2; ++k)
+            RC_ASSERT(t.one("SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = ?",
+                            {QString::fromLatin1(kCodes[k])}) == description[k]);
+        RC_ASSERT(storedText("SELECT Amount FROM Medicare.tbMedPackage WHERE PackageID = 32").toDouble() ==
+                  amount);
+        for (int j = 0; j < 2; ++j)
+            RC_ASSERT(
+                (t.one("SELECT ifnull(max(status), 0) FROM Medicare.tbMedUserSetting WHERE EmployeeID = "
+                       "'CLERK1' AND menuid = ?",
+                       {QString::fromLatin1(kRights[j])}) == QLatin1String("1")) == right[j]);
+        // The hospital's implementation dates, empty in the fixture, stay empty whatever is saved.
+        RC_ASSERT(
+            storedText("SELECT ifnull(FormsImplementationDate, '') || ifnull(BenefitsImplementationDate, '') "
+                       "FROM Medicare.tbMedHospital")
+                .isEmpty());
+    }
+    bool refusedLast() {
+        return !answers.said.isEmpty() &&
+               answers.said.last().contains(QLatin1String("was changed by another user"));
+    }
+};
+
+using Step = rc::state::Command<bool, Sut>;
+
+struct OpenHospital : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        s.at(station, [] { frmHospInfo::instance().Form_Load(); });
+        Sut::Hospital& w = s.hospital[station];
+        w = {true, s.pcf, s.pcf, s.administrator, s.administrator};
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "OpenHospital(" << station << ")"; }
+};
+
+struct TypeHospital : Step {
+    int station = *testsupport::pick(0, 2);
+    bool pcfBox = *rc::gen::arbitrary<bool>();
+    int value = *testsupport::pick(0, 3);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Hospital& w = s.hospital[station];
+        if (!w.open) return;
+        const bool pcf = pcfBox;
+        const int v = value;
+        s.at(station, [pcf, v] {
+            frmHospInfo& h = frmHospInfo::instance();
+            if (pcf)
+                h.txtHospInfo[5]->setText(QString::number(kPcf[v], 'f', 2));
+            else
+                h.txtHospInfo[10]->setText(QString::fromLatin1(kAdministrators[v]));
+        });
+        if (pcf)
+            w.typedPcf = kPcf[v];
+        else
+            w.typedAdministrator = QString::fromLatin1(kAdministrators[v]);
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeHospital(" << station << ", " << (pcfBox ? "PCF" : "Administrator") << ", " << value
+           << ")";
+    }
+};
+
+struct SaveHospital : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Hospital& w = s.hospital[station];
+        if (!w.open) return;
+        s.answers.said.clear();
+        s.at(station, [] { frmHospInfo::instance().cmdSave->click(); });
+        const bool changed = w.typedPcf != w.shownPcf || w.typedAdministrator != w.shownAdministrator;
+        if (changed) ++s.changedSaves;
+        const bool asShown = s.pcf == w.shownPcf && s.administrator == w.shownAdministrator;
+        const bool asWanted = s.pcf == w.typedPcf && s.administrator == w.typedAdministrator;
+        if (changed && !asShown && !asWanted) {
+            RC_ASSERT(s.refusedLast());
+            ++s.refusals;
+        } else {
+            RC_ASSERT(!s.refusedLast());
+            if (changed) {
+                s.pcf = w.typedPcf;
+                s.administrator = w.typedAdministrator;
+            }
+            w.open = false;
+            ++s.saves;
+        }
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "SaveHospital(" << station << ")"; }
+};
+
+struct OpenCatalogue : Step {
+    int station = *testsupport::pick(0, 2);
+    int code = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        const int k = code;
+        s.at(station, [k] { editCode(frmBuildICD::instance(), QString::fromLatin1(kCodes[k])); });
+        s.catalogue[station] = {true, k, s.description[k], s.description[k], s.amount, s.amount};
+    }
+    void show(std::ostream& os) const override { os << "OpenCatalogue(" << station << ", " << code << ")"; }
+};
+
+struct TypeCatalogue : Step {
+    int station = *testsupport::pick(0, 2);
+    bool descriptionBox = *rc::gen::arbitrary<bool>();
+    int value = *testsupport::pick(0, 3);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Catalogue& w = s.catalogue[station];
+        if (!w.open) return;
+        const bool description = descriptionBox;
+        const int v = value;
+        s.at(station, [description, v] {
+            frmBuildICD& c = frmBuildICD::instance();
+            if (description)
+                c.txtDescription->setText(QString::fromLatin1(kDescriptions[v]));
+            else
+                c.txtCR->setText(QString::number(kAmounts[v], 'f', 0));
+        });
+        if (description)
+            w.typedDescription = QString::fromLatin1(kDescriptions[v]);
+        else
+            w.typedAmount = kAmounts[v];
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeCatalogue(" << station << ", " << (descriptionBox ? "Description" : "CaseRate") << ", "
+           << value << ")";
+    }
+};
+
+struct SaveCatalogue : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Catalogue& w = s.catalogue[station];
+        if (!w.open) return;
+        s.answers.said.clear();
+        s.at(station, [] { frmBuildICD::instance().cmdTodo[0]->click(); });
+        QString& stored = s.description[w.code];
+        const bool codeChanged = w.typedDescription != w.shownDescription;
+        const bool packageChanged = w.typedAmount != w.shownAmount;
+        const bool codeRefused = codeChanged && stored != w.shownDescription && stored != w.typedDescription;
+        const bool packageRefused = packageChanged && s.amount != w.shownAmount && s.amount != w.typedAmount;
+        if (codeRefused || packageRefused) {
+            RC_ASSERT(s.refusedLast());
+            ++s.refusals;
+            // The window shows the code as stored now.
+            w = {true, w.code, stored, stored, s.amount, s.amount};
+        } else {
+            RC_ASSERT(!s.refusedLast());
+            if (codeChanged) stored = w.typedDescription;
+            if (packageChanged) s.amount = w.typedAmount;
+            if (!codeChanged && packageChanged) ++s.merges;
+            w.open = false;  // the form is cleared after a save
+            ++s.saves;
+        }
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "SaveCatalogue(" << station << ")"; }
+};
+
+struct OpenRights : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        const int st = station;
+        s.at(st, [&s, st] {
+            s.t.rightsAt[st] = std::make_unique<rights::frmUserSetting>();
+            s.t.rightsAt[st]->Form_Load();
+            pickRightsOf(*s.t.rightsAt[st], QStringLiteral("CLERK1"));
+        });
+        Sut::Rights& w = s.rights[st];
+        w.open = true;
+        for (int j = 0; j < 2; ++j) w.shown[j] = w.typed[j] = s.right[j];
+    }
+    void show(std::ostream& os) const override { os << "OpenRights(" << station << ")"; }
+};
+
+struct ClickRight : Step {
+    int station = *testsupport::pick(0, 2);
+    int which = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Rights& w = s.rights[station];
+        if (!w.open) return;
+        const int st = station, j = which;
+        s.at(st, [&s, st, j] { clickRight(*s.t.rightsAt[st], QString::fromLatin1(kRights[j])); });
+        w.typed[j] = !w.typed[j];
+    }
+    void show(std::ostream& os) const override { os << "ClickRight(" << station << ", " << which << ")"; }
+};
+
+struct SaveRights : Step {
+    int station = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        Sut::Rights& w = s.rights[station];
+        if (!w.open) return;
+        s.answers.said.clear();
+        const int st = station;
+        s.at(st, [&s, st] { s.t.rightsAt[st]->cmdSave->click(); });
+        bool kept = false;
+        for (int j = 0; j < 2; ++j) {
+            if (w.typed[j] != w.shown[j])
+                s.right[j] = w.typed[j];
+            else if (s.right[j] != w.shown[j])
+                kept = true;
+        }
+        RC_ASSERT(!s.refusedLast());
+        RC_ASSERT(kept ==
+                  (!s.answers.said.isEmpty() && s.answers.said.last().contains(QLatin1String("kept as"))));
+        if (kept) ++s.merges;
+        w.open = false;
+        ++s.saves;
+        s.check();
+    }
+    void show(std::ostream& os) const override { os << "SaveRights(" << station << ")"; }
+};
+
+}  // namespace orders
+
+// Two supervisors' steps in every order over the hospital information, the catalogue and the
+// rights editor: after each step the stored rows are what the model says, so no save ever stores
+// over what the other workstation stored since its window showed it, a refused save stores nothing,
+// and the implementation dates left empty stay empty.
+TEST_F(TwoWorkstations, SettingsCatalogueAndRightsHoldInEveryOrder) {
+    orders::Sut s(*this);
+    testsupport::checkProperty(100, 40, [&] {
+        s.readStored();
+        // Each sequence starts with both supervisors' windows open on the same rows, so that their
+        // steps interleave from the first.
+        const int code = *testsupport::pick(0, 2);
+        for (int station = 0; station < 2; ++station) {
+            orders::OpenHospital h;
+            h.station = station;
+            h.run(false, s);
+            orders::OpenCatalogue catalogue;
+            catalogue.station = station;
+            catalogue.code = code;
+            catalogue.run(false, s);
+            orders::OpenRights r;
+            r.station = station;
+            r.run(false, s);
+        }
+        // One window's steps alone, so that the two supervisors meet often on its rows, or all of them;
+        // typing weighs more than opening and saving, as it does for a clerk.
+        using namespace orders;
+        switch (*testsupport::pick(0, 4)) {
+            case 0:
+                rc::state::check(false, s,
+                                 rc::state::gen::execOneOfWithArgs<OpenHospital, TypeHospital, TypeHospital,
+                                                                   TypeHospital, SaveHospital>());
+                break;
+            case 1:
+                rc::state::check(
+                    false, s,
+                    rc::state::gen::execOneOfWithArgs<OpenCatalogue, TypeCatalogue, TypeCatalogue,
+                                                      TypeCatalogue, SaveCatalogue>());
+                break;
+            case 2:
+                rc::state::check(false, s,
+                                 rc::state::gen::execOneOfWithArgs<OpenRights, ClickRight, ClickRight,
+                                                                   ClickRight, SaveRights>());
+                break;
+            default:
+                rc::state::check(
+                    false, s,
+                    rc::state::gen::execOneOfWithArgs<OpenHospital, TypeHospital, SaveHospital, OpenCatalogue,
+                                                      TypeCatalogue, SaveCatalogue, OpenRights, ClickRight,
+                                                      SaveRights>());
+        }
+    });
+    std::cout << "[ property ] checks " << s.steps << ", hospital saves with a change " << s.changedSaves
+              << std::endl;
+    std::cout << "[ property ] saves stored " << s.saves << ", refused " << s.refusals << ", merged "
+              << s.merges << std::endl;
+}
+
+}  // namespace
