@@ -34,7 +34,6 @@
 #include "claimprint/procedures.h"
 #include "directfiling/procedures.h"
 #include "payments/procedures.h"
-#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemberTypeName.h"
 #include "platform/report/Report.h"
@@ -120,19 +119,6 @@ struct OwnReads {
 
 // A statement binds the word when its text with the values filled in holds it more often than
 // its text as written, other than as what it hands the one reader.
-// Who files a claim ("Hosp Claim", the computation's isPTB) is read by one rule
-// (db::hospitalFilesClaimSql, {HospitalFilesClaim(row)} in a template's query): the statement's text
-// with every occurrence of that rule taken out, over whatever row, names the column no more.
-QString withoutTheOneReadingOfWhoFiles(const QString& statement) {
-    static const QRegularExpression rule = [] {
-        const QString marker = QStringLiteral("ROWALIAS");
-        QString pattern = QRegularExpression::escape(db::hospitalFilesClaimSql(marker));
-        pattern.replace(marker, QStringLiteral(R"(\w+)"));
-        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
-    }();
-    return QString(statement).remove(rule);
-}
-
 int watchBinds(unsigned type, void* target, void* statement, void*) {
     auto* own = static_cast<OwnReads*>(target);
     if (type != SQLITE_TRACE_STMT) return 0;
@@ -141,7 +127,8 @@ int watchBinds(unsigned type, void* target, void* statement, void*) {
         const QString text = QString::fromUtf8(sql);
         for (const QString& read : untiedLiveReads(text))
             own->untied.insert(read + QStringLiteral(" in: ") + text.simplified().left(160));
-        if (withoutTheOneReadingOfWhoFiles(text).contains(QLatin1String("isPTB"), Qt::CaseInsensitive))
+        // Who files is read by its one reading ({HospitalFilesClaim(row)} in a template's query).
+        if (testing_support::readsWhoFilesOwnWay(text))
             own->whoFiles.insert(QStringLiteral("who files in: ") + text.simplified().left(160));
     }
     if (own->everyType.isEmpty()) return 0;
