@@ -1396,11 +1396,16 @@ TEST(UpgradeFromThePreviousRelease, EveryRegisterReadsAsBeforeWithThePurgedClaim
         ASSERT_TRUE(upgraded->olderThan().isEmpty());
         reportviewer::registerProcedures(upgraded->procedures());
         const std::map<QString, QStringList> after = everyRegister(*upgraded);
-        for (const auto& [name, lines] : read) EXPECT_EQ(after.at(name), lines) << qPrintable(name);
-        EXPECT_EQ(upgraded->query("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toText(),
-                  "I");
-        EXPECT_EQ(upgraded->query("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = '2001B'").at(0, 0).toText(),
-                  "A");
+        for (const auto& [name, lines] : read)
+            EXPECT_EQ(after.at(name).join('\n').toStdString(), lines.join('\n').toStdString()) << qPrintable(name);
+        const auto caseOf = [&](const char* id) {
+            return upgraded->query("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?", {id})
+                .at(0, 0)
+                .toText()
+                .toStdString();
+        };
+        EXPECT_EQ(caseOf("1001"), "I");
+        EXPECT_EQ(caseOf("2001B"), "A");
         // The ledger keeps what it kept: a kept debit stays debited beside its postings.
         if (release.debitsKept) {
             EXPECT_EQ(upgraded->query("SELECT count(*) FROM temp.RemovedClaims").at(0, 0).toInt(), 3);

@@ -55,6 +55,6 @@ TEST(WhoFiles, ThePossibleChargesListOnlyTheClaimsTheHospitalFilesAsEveryReaderR
         const QString id = data.field(i, "IDNum").toString().trimmed();
         EXPECT_FALSE(memberFiled.count(id)) << id.toStdString() << " is filed by its member";
         ASSERT_FALSE(shared::LoadHospitalClaimFlag(id)) << id.toStdString();
-        EXPECT_EQ(shared::app().state.isHospitalClaim, QStringLiteral("Y")) << id.toStdString();
+        EXPECT_EQ(shared::app().state.isHospitalClaim.toStdString(), "Y") << id.toStdString();
     }
 }
