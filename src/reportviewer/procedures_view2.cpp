@@ -172,7 +172,12 @@ db::Recordset MedicRep_UnreceivedClaims(db::Connection& c, const db::Params& arg
                        QStringLiteral("MedicRep_UnreceivedClaims"));
 }
 
-QString view2ClaimCoreWithRemoved(bool keptRefundsOnly = false);
+// Which removed claims a list of claims counts beside the live ones: every one whose debit was kept
+// (the package summaries), those whose registers' figures were kept too (the claim registers: one
+// removed before they were kept was in no register then), or those whose refund was kept (the
+// refunds still owed).
+enum class RemovedKept { Debit, Registers, Refunds };
+QString view2ClaimCoreWithRemoved(RemovedKept kept = RemovedKept::Debit);
 
 // (member type, start, end): over-paid claims of the period whose refund is still owed, purged ones
 // among them: a refund owed is owed still once its claim is purged (one purged before its refund
@@ -182,7 +187,7 @@ db::Recordset MedicRep_UnclaimedRefunds(db::Connection& c, const db::Params& arg
         c, args, 1, 0,
         QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND "
                        "CAST(round(c.TotalRefunded * 100) AS INTEGER) < c.PaidCentavos - c.ClaimCentavos"),
-        {}, QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(true));
+        {}, QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(RemovedKept::Refunds));
 }
 
 // (start, end, member type): the claims of the period carrying an eClaims tracking number.
@@ -206,9 +211,8 @@ db::Recordset MedicRep_NoCF2(db::Connection& c, const db::Params& args) {
 // numbers) reads as nothing, and a column of the core that a removed claim does not give stops the
 // statement rather than taking its neighbour's value. A removed claim's refund reads as the purge
 // kept it (db::removedClaimRefundsSql), so that a refund paid out is not owed again once purged.
-// `keptRefundsOnly` keeps the removed claims whose refund the purge kept (db::removedClaimRefundsSql)
-// alone, for a list of what is owed back.
-QString view2ClaimCoreWithRemoved(bool keptRefundsOnly) {
+// `kept` says which removed claims are counted (RemovedKept).
+QString view2ClaimCoreWithRemoved(RemovedKept kept) {
     // Each column of the core, with what a removed claim PK (its package KP) gives for it.
     static const std::pair<const char*, const char*> columns[] = {
         {"IDNum", "PK.IDNum"},
@@ -260,10 +264,13 @@ LEFT JOIN Medicare.tbMedPackage KP ON KP.PackageID = PK.PackageID AND NOT %5)")
                  .arg(view2MemberTypeOf(QStringLiteral("PK")), db::noPackageSql(QStringLiteral("PK.PackageID")))
                  .replace(QLatin1String("{typeName}"),
                           db::memberTypeNameSql(QStringLiteral("claimMemberType(PK.MemberType)"))),
-             keptRefundsOnly ? QStringLiteral("SELECT * FROM (%1) RK WHERE RK.IDNum IN (SELECT RR.IDNum FROM "
-                                              "temp.RemovedClaimRefunds RR)")
-                                   .arg(db::removedClaimsSql())
-                             : db::removedClaimsSql(),
+             kept == RemovedKept::Refunds
+                 ? QStringLiteral("SELECT * FROM (%1) RK WHERE RK.IDNum IN (SELECT RR.IDNum FROM "
+                                  "temp.RemovedClaimRefunds RR)")
+                       .arg(db::removedClaimsSql())
+             : kept == RemovedKept::Registers
+                 ? QStringLiteral("SELECT * FROM (%1) RK WHERE RK.Registered").arg(db::removedClaimsSql())
+                 : db::removedClaimsSql(),
              db::noPackageSql(QStringLiteral("PK.PackageID")));
 }
 
@@ -300,6 +307,8 @@ db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params
 // A purged claim's payments stay postings of their receipts: they are listed with the name and
 // member type kept at the purge and "PURGED" for their package, as the payment register shows them,
 // and with the discharge kept at the purge, so that the aging of what was paid still counts them.
+// A payment dated before its claim's discharge was paid in no time: it counts 0 days, so that the
+// aging's day buckets add up to what was received.
 db::Recordset view2Payments(db::Connection& c, const QString& where, const db::Params& binds,
                             const QString& procedure) {
     return c.query(QStringLiteral(R"(
@@ -316,8 +325,8 @@ SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName
         - CAST(round(ifnull(p.RoomBoardAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.DrugAmt, 0) * 100) AS INTEGER)
         - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
            / 100.0 AS Unallocated,
-       CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(ifnull(c.DcrDate, p.KeptDischarge), 1, 10))
-            AS INTEGER) AS DaysToPay
+       max(0, CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(ifnull(c.DcrDate, p.KeptDischarge), 1, 10))
+            AS INTEGER)) AS DaysToPay
 FROM (SELECT q.*, CASE WHEN q.Purged THEN (SELECT K.Discharged FROM Medicare.tbMedPurgedClaim K
                                            WHERE K.IDNum = q.IDNum ORDER BY K.PurgedOn DESC LIMIT 1) END AS KeptDischarge
         FROM (%5) q) p
@@ -390,7 +399,7 @@ SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, count(*) AS Claims,
        sum(c.DoctorsPFCentavos) / 100.0 AS DoctorsPF
 FROM (%1) c WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2
 GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
-                       .arg(view2ClaimCoreWithRemoved()),
+                       .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers)),
                    {period.from, period.before}, QStringLiteral("MedicRep_MonthlyPHICReport"));
 }
 
@@ -441,7 +450,7 @@ SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.
 FROM (%1) c
 WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER))
 GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
-            .arg(view2ClaimCoreWithRemoved()),
+            .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers)),
         {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1), view2MemberType(args, 2)},
         QStringLiteral("MedicRep_ClaimsRegisterSummary"));
 }

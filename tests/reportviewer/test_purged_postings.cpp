@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <functional>
+#include <map>
 
 #include "ReportFixture.h"
 #include "computation/procedures.h"
@@ -1281,6 +1282,135 @@ TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsDeductionsWereKeptLeave
         {"2014-02", {120000, 250000, 80000, 100000, 550000, 0, 0, 550000}},
         {"2014-03", {0, 0, 0, 0, 0, 90000 + 240000, 1800, -(90000 + 240000)}}};
     EXPECT_EQ(deductionsAndPayments(*upgraded, "02/01/2014", "03/31/2014"), expected);
+}
+
+// The claims of February 2014 that stay on file: in-patient 1001, computed under case "I" with its
+// header naming case "C" (an older release could leave them apart), paid under OR100 in March, and
+// out-patient 2001B, its header naming its case "A" as its computation's "O" spells it.
+const char* const kLiveClaimsOf2014 = R"(
+    INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES
+        ('H0001', 'DELA CRUZ', 'MARIA'), ('H0002', 'SANTOS', 'PEDRO'), ('H0003', 'LIM', 'ROSA'),
+        ('H0004', 'TAN', 'JOSE'), ('H0005', 'REYES', 'ANA');
+    INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+        ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00');
+    INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+        ('2001B', 'H0003', '2014-02-05 09:00:00', '2014-02-05 15:00:00');
+    INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'REYES', 'JOSE');
+    INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName, CaseType,
+                                       TagTransmittal, TransDate, TransmittalNum) VALUES
+        ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '1', 'DELA CRUZ', 'MARIA', '{case}', 1,
+         '2014-02-20 09:00:00', 'T1'),
+        ('2001B', 'H0003', '2014-02-05 09:00:00', '2014-02-05 15:00:00', '1', 'LIM', 'ROSA', 'A', 0, NULL, NULL);
+    INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, PackageID, CaseType)
+        VALUES ('1001', 1200, 2500, 800, 1000, 'CLERK1', '1', 'I'), ('2001B', 300, 200, 0, 0, 'CLERK1', '1', 'O');
+    INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
+        ('1001', 'D001', 'P', 3000, 1200);
+    INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt)
+        VALUES ('1001', 'OR100', 1, 882, 18, '2014-03-10', 900);
+)";
+
+// What that release kept of the claims it purged, paid under OR100 in March: their postings on the
+// receipt (in-patient 1002 and its doctor, out-patient 2002B, direct filer 3001D).
+const char* const kPurgedPostingsOf2014 = R"(
+    INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                             RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn) VALUES
+        ('1002', 'OR100', 1, NULL, 2400, '2014-03-10', 0, 2400, 'SANTOS, PEDRO', '1', 'SUPER1', '2014-06-01 09:00:00'),
+        ('1002', 'OR100', NULL, 'D001', 655.87, '2014-03-10 00:00:00', 0, NULL, 'SANTOS, PEDRO', '1', 'SUPER1',
+         '2014-06-01 09:00:00'),
+        ('2002B', 'OR100', 1, NULL, 500, '2014-03-10', 0, 500, 'TAN, JOSE', '2', 'SUPER1', '2014-06-01 09:00:00'),
+        ('3001D', 'OR100', 1, NULL, 3060, '2014-03-10', 0, 3060, 'REYES, ANA', '1', 'SUPER1', '2014-06-01 09:00:00');
+)";
+
+// And, from the release that kept a purged claim's debit, the debit of each, without the stay kind,
+// filing and doctors' fees the registers count (that release kept none of them).
+const char* const kPurgedDebitsOf2014 = R"(
+    INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos, PurgedBy,
+                                           PurgedOn) VALUES
+        ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 240000, 'SUPER1', '2014-06-01 09:00:00'),
+        ('2002B', '2014-02-07 15:00:00', '2', 'TAN, JOSE', 50000, 'SUPER1', '2014-06-01 09:00:00'),
+        ('3001D', '2014-02-25 00:00:00', '1', 'REYES, ANA', 306000, 'SUPER1', '2014-06-01 09:00:00');
+)";
+
+// Every register of February and March 2014 as the program prints it, each line's values.
+std::map<QString, QStringList> everyRegister(db::Connection& c) {
+    const std::vector<std::pair<const char*, db::Params>> registers = {
+        {"MedicRep_MonthlyPHICReport", {"02/01/2014", "03/31/2014"}},
+        {"MedicRep_ClaimsRegisterSummary", {"02/2014", "03/2014", "0"}},
+        {"MedicRep_ClaimBalances", {"02/01/2014", "03/31/2014", "0", "NUFO"}},
+        {"MedicRep_ClaimsInProgress", {"02/01/2014", "03/31/2014", "0"}},
+        {"MedicRep_UnreceivedClaims", {"02/01/2014", "03/31/2014"}},
+        {"MedicRep_CEWSPatientList", {"02/01/2014", "03/31/2014", "0"}},
+        {"MedicRep_NoCF2", {"02/01/2014", "03/31/2014"}},
+        {"MedicRep_PackageClaims", {"0", "02/01/2014", "03/31/2014", ""}},
+        {"MedicRep_UnclaimedRefunds", {"0", "02/01/2014", "03/31/2014"}},
+        {"MedicRep_AdmissionRegistry", {"02/01/2014", "03/31/2014", "I"}},
+        {"MedicRep_AdmissionRegistry", {"02/01/2014", "03/31/2014", "O"}},
+    };
+    std::map<QString, QStringList> out;
+    for (const auto& [procedure, args] : registers) {
+        const db::Recordset rs = c.call(QStringLiteral("Medicare..") + QLatin1String(procedure), args);
+        QStringList& lines = out[QLatin1String(procedure) + QLatin1Char(' ') + args.back().toText()];
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList values;
+            for (int col = 0; col < rs.columnCount(); ++col)
+                values << rs.columns().at(col) + QLatin1Char('=') + rs.at(r, col).toText();
+            lines << values.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+// A data folder of an older release holding claims it purged, of each kind (an in-patient's with
+// its doctor paid, an out-patient's, a direct filer's), and a claim whose header names another case
+// than its computation. Upgraded by this program, every register reads as that release read it
+// after its purge, the registers of a folder of this program holding the live claims and the
+// receipt's postings alone: the purged claims are in none, whatever the upgrade gave the columns
+// that release did not keep. And the header takes its computation's case, as a save would leave it.
+TEST(UpgradeFromThePreviousRelease, EveryRegisterReadsAsBeforeWithThePurgedClaimsLeftOutAndTheCaseAligned) {
+    const struct {
+        const char* release;
+        int version;
+        bool debitsKept;
+    } releases[] = {{"the previous release: postings kept", 781, false},
+                    {"a release that kept the purged claims' debit", 864, true}};
+    const QString live = QString::fromLatin1(kLiveClaimsOf2014);
+    for (const auto& release : releases) {
+        SCOPED_TRACE(release.release);
+        shared::ContextScope scope;
+        // Before: what the release's registers read after its purge.
+        testing_support::TestDatabase before;
+        before.db().executeScript(QString(live).replace(QLatin1String("{case}"), QLatin1String("I")) +
+                                  QLatin1String(kPurgedPostingsOf2014));
+        reportviewer::registerProcedures(before.db().procedures());
+        const std::map<QString, QStringList> read = everyRegister(before.db());
+        ASSERT_EQ(read.at("MedicRep_MonthlyPHICReport 03/31/2014").size(), 1);
+        EXPECT_TRUE(read.at("MedicRep_MonthlyPHICReport 03/31/2014").front().contains("|Claims=2|InPatients=1|OutPatients=1|"))
+            << qPrintable(read.at("MedicRep_MonthlyPHICReport 03/31/2014").front());
+
+        testing_support::TestDatabase made(schemaBefore(release.version));
+        made.db().executeScript(QString(live).replace(QLatin1String("{case}"), QLatin1String("C")) +
+                                QLatin1String(kPurgedPostingsOf2014) +
+                                QLatin1String(release.debitsKept ? kPurgedDebitsOf2014 : ""));
+        made.take().reset();
+        const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+        ASSERT_TRUE(upgraded->olderThan().isEmpty());
+        reportviewer::registerProcedures(upgraded->procedures());
+        const std::map<QString, QStringList> after = everyRegister(*upgraded);
+        for (const auto& [name, lines] : read)
+            EXPECT_EQ(after.at(name).join('\n').toStdString(), lines.join('\n').toStdString()) << qPrintable(name);
+        const auto caseOf = [&](const char* id) {
+            return upgraded->query("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?", {id})
+                .at(0, 0)
+                .toText()
+                .toStdString();
+        };
+        EXPECT_EQ(caseOf("1001"), "I");
+        EXPECT_EQ(caseOf("2001B"), "A");
+        // The ledger keeps what it kept: a kept debit stays debited beside its postings.
+        if (release.debitsKept) {
+            EXPECT_EQ(upgraded->query("SELECT count(*) FROM temp.RemovedClaims").at(0, 0).toInt(), 3);
+        }
+    }
 }
 
 }  // namespace

@@ -110,6 +110,8 @@ bool guarded(const QString& table, const QString& column) {
 // the statements that were handed the member type's "every type" word as a value of their own.
 struct OwnReads {
     std::set<QString> columns;
+    std::set<QString> whoFiles;  // statements reading who files a claim other than by its one reading
+    bool readsWhoFiles = false;  // whether a statement read who files itself
     std::set<QString> untied;  // statements reading a claim's live payment rows for no one claim
     QString everyType;         // the word this run sends for every member type, as SQL quotes it
     std::set<QString> everyTypeBound;
@@ -125,6 +127,9 @@ int watchBinds(unsigned type, void* target, void* statement, void*) {
         const QString text = QString::fromUtf8(sql);
         for (const QString& read : untiedLiveReads(text))
             own->untied.insert(read + QStringLiteral(" in: ") + text.simplified().left(160));
+        // Who files is read by its one reading ({HospitalFilesClaim(row)} in a template's query).
+        if (testing_support::readsWhoFilesOwnWay(text))
+            own->whoFiles.insert(QStringLiteral("who files in: ") + text.simplified().left(160));
     }
     if (own->everyType.isEmpty()) return 0;
     char* expanded = sqlite3_expanded_sql(stmt);
@@ -145,6 +150,11 @@ int watchReads(void* target, int action, const char* table, const char* column, 
                const char* view) {
     if (action != SQLITE_READ || !table || !column) return SQLITE_OK;
     const QString t = QString::fromUtf8(table), c = QString::fromUtf8(column);
+    // Read by the statement itself, not only by a view it reads (a claim's figures read who files
+    // for the doctors' fees it owes).
+    if (!view && t.compare(QLatin1String("tbMedActual"), Qt::CaseInsensitive) == 0 &&
+        c.compare(QLatin1String("isPTB"), Qt::CaseInsensitive) == 0)
+        static_cast<OwnReads*>(target)->readsWhoFiles = true;
     if (!guarded(t, c)) return SQLITE_OK;
     if (view && kReaderViews.count(QString::fromUtf8(view))) return SQLITE_OK;
     static_cast<OwnReads*>(target)->columns.insert(t + QLatin1Char('.') + c);
@@ -392,6 +402,12 @@ const std::map<QString, const char*> kProcedureWriters = {
     {QStringLiteral("Medic_ListPatients_ByDischarges"), "asks whether one claim has a payment row at all"},
 };
 
+// The templates that count a claim as the hospital's to collect, each with why: they read who
+// files it (by its one reading, as above), so that a claim its member files is left out.
+const std::map<QString, const char*> kReadersOfWhoFiles = {
+    {QStringLiteral("UnpaidCharges.rpt"), "the hospital's possible charges: a member-filed claim is not one"},
+};
+
 class StatementReaders : public ReportFixture {
   protected:
     StatementReaders() {
@@ -511,6 +527,7 @@ class StatementReaders : public ReportFixture {
         for (const QString& c : own.columns)
             if (listed == kOwnPaymentReaders.end() || !listed->second.count(c)) found << c;
         for (const QString& statement : own.untied) found << statement;
+        for (const QString& statement : own.whoFiles) found << statement;
         return found;
     }
 
@@ -606,6 +623,11 @@ TEST_F(StatementReaders, EveryReportReadsThePaymentsThroughTheirOneReader) {
         EXPECT_TRUE(found.isEmpty()) << qPrintable(path) << " reads "
                                      << qPrintable(found.join(QStringLiteral(", "))) << " its own way";
     }
+    for (const auto& [file, why] : kReadersOfWhoFiles) {
+        const auto read = reads.find(file);
+        ASSERT_NE(read, reads.end()) << qPrintable(file);
+        EXPECT_TRUE(read->second.readsWhoFiles) << qPrintable(file) << " reads no one's filing: " << why;
+    }
 }
 
 // A template whose query sums the doctors' withholding itself, one that sums a period's payments
@@ -659,7 +681,27 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
               "{MemberTypeName(claimMemberType(H.MemberType))} AS MemberType FROM Medicare.tbMedPatient H"
               "</query>\n  </data>\n" +
                   body);
+    // Who files, read by a rule of the template's own (a blank read as the member's), and by the
+    // one reading.
+    writeFile(QStringLiteral("OwnFiler.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT A.IDNum FROM Medicare.tbMedActual A "
+              "WHERE ifnull(A.isPTB, 'N') = 'Y'</query>\n  </data>\n" +
+                  body);
+    writeFile(QStringLiteral("RuleFiler.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT A.IDNum FROM Medicare.tbMedActual A "
+              "WHERE {HospitalFilesClaim(A)}</query>\n  </data>\n" +
+                  body);
     QStringList notRun;
+    OwnReads ownFiler, ruleFiler;
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnFiler.rpt")), QStringLiteral("OwnFiler.rpt"),
+                parameterValue, ownFiler, notRun);
+    const QStringList filer = ownWay(QStringLiteral("OwnFiler.rpt"), ownFiler);
+    ASSERT_EQ(filer.size(), 1) << qPrintable(filer.join(QLatin1Char('\n')));
+    EXPECT_TRUE(filer.front().startsWith(QStringLiteral("who files in: "))) << qPrintable(filer.front());
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("RuleFiler.rpt")), QStringLiteral("RuleFiler.rpt"),
+                parameterValue, ruleFiler, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("RuleFiler.rpt"), ruleFiler), QStringList{});
+    EXPECT_TRUE(ruleFiler.readsWhoFiles);
     OwnReads tax, refund, period, oneClaim, ownTypeName, ruleTypeName;
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTypeName.rpt")),
                 QStringLiteral("OwnTypeName.rpt"), parameterValue, ownTypeName, notRun);

@@ -2,9 +2,13 @@
 // opens its template under its caption and fills the names its template declares.
 #include <QDir>
 #include <QFile>
+#include <cmath>
 
 #include "ReportFixture.h"
+#include "platform/db/Connection.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
 #include "reportviewer/frmView2.h"
 
 using reportviewer::frmView2;
@@ -518,4 +522,42 @@ TEST_F(View2ExportTest, OffersFollowTheSiteAndYesWritesAWorkbook) {
         }
         EXPECT_NE(shown(w), nullptr);
     }
+}
+
+// The payment aging puts each payment of the period in one bucket of days from its claim's
+// discharge (02/13/2014 10:00): one dated the day before counts 0 days, as one on the day does,
+// so that the four buckets add up to what was received.
+TEST_F(ReportFixture, ThePaymentAgingCountsEveryPaymentInOneBucketThoseBeforeTheDischargeAtNoDays) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, AdmDate, DcrDate, MemberType) VALUES
+            ('2001B', '2014-03-01 09:00:00', '2014-03-01 15:00:00', '1');
+        UPDATE Medicare.tbMedPatient SET DcrDate = '2014-02-13 10:00:00', MemberType = '1' WHERE IDNum = '1001';
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt) VALUES
+            ('1001', 'OR100', 1, 1000, 0, '2014-02-12 00:00:00', 1000),
+            ('1001', 'OR101', 2, 200, 0, '2014-02-13 00:00:00', 200),
+            ('1001', 'OR102', 3, 30, 0, '2014-03-20 00:00:00', 30),
+            ('1001', 'OR103', 4, 4, 0, '2014-05-20 00:00:00', 4),
+            ('2001B', 'OR104', 1, 0.5, 0, '2014-02-27 00:00:00', 0.5);
+    )");
+    report::ReportEngine engine(db());
+    auto r = engine.OpenReport(QDir(programFolder()).filePath("Reports/PaymentAging.rpt"));
+    r->setParameterValue("@STRSTARTDATE", "01/01/2014");
+    r->setParameterValue("@STRENDDATE", "12/31/2014");
+    report::ReportData data(*r);
+    data.readAll();
+    QMap<QString, int> days;
+    qint64 received = 0;
+    for (int i = 0; i < data.rowCount(); ++i) {
+        days[data.field(i, "ORNumber").toString()] = data.field(i, "DaysToPay").toInt();
+        received += std::llround(data.field(i, "Gross").toDouble() * 100);
+    }
+    EXPECT_EQ(days, (QMap<QString, int>{{"OR100", 0}, {"OR101", 0}, {"OR102", 35}, {"OR103", 96}, {"OR104", 0}}));
+    EXPECT_EQ(received, 123450);
+    // The report's four bucket totals, as printed: 0-30, 31-60, 61-90 and over 90 days.
+    QList<qint64> buckets;
+    const report::Template& t = data.templ();
+    for (size_t i = 0; i < t.summaries.size(); ++i)
+        if (t.summaries[i].function == report::ObjectDef::Sum && t.summaries[i].scope == report::ObjectDef::ReportScope)
+            buckets << std::llround(data.summary(static_cast<int>(i), 0, nullptr).toDouble() * 100);
+    EXPECT_EQ(buckets, (QList<qint64>{120050, 3000, 0, 400}));
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-// Which columns hold a payment, for the tests that watch what statements read.
+// Which columns hold a payment, and how who files a claim is read, for the tests that watch what
+// statements read.
 
+#include <QRegularExpression>
 #include <QString>
+
+#include "platform/db/ClaimPeople.h"
 
 namespace testing_support {
 
@@ -15,6 +19,20 @@ inline bool paymentColumn(const QString& table, const QString& column) {
     for (const char* c : {"Payment", "WTax", "Net", "DatePaid"})
         if (column.compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
     return false;
+}
+
+// Whether a statement's text reads who files a claim ("Hosp Claim", the computation's isPTB) other
+// than by its one reading (db::hospitalFilesClaimSql, over whatever row): it names the column once
+// every occurrence of that reading is taken out of it.
+inline bool readsWhoFilesOwnWay(const QString& statement) {
+    if (!statement.contains(QLatin1String("isPTB"), Qt::CaseInsensitive)) return false;
+    static const QRegularExpression rule = [] {
+        const QString marker = QStringLiteral("ROWALIAS");
+        QString pattern = QRegularExpression::escape(db::hospitalFilesClaimSql(marker));
+        pattern.replace(marker, QStringLiteral(R"(\w+)"));
+        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    }();
+    return QString(statement).remove(rule).contains(QLatin1String("isPTB"), Qt::CaseInsensitive);
 }
 
 }  // namespace testing_support

@@ -258,7 +258,8 @@ QString removedClaimsSql() {
                "ifnull(RCK.Received, 1) AS Received, ifnull(RCK.DoctorsPFCentavos, 0) AS DoctorsPFCentavos, "
                "RCK.RoomBoardCentavos AS RoomBoardCentavos, RCK.DrugCentavos AS DrugCentavos, "
                "RCK.OthersCentavos AS OthersCentavos, RCK.ORCentavos AS ORCentavos, "
-               "RCK.DeductionCentavos AS DeductionCentavos "
+               "RCK.DeductionCentavos AS DeductionCentavos, "
+               "CASE WHEN RCK.PatientType IS NULL THEN 0 ELSE 1 END AS Registered "
                "FROM Medicare.tbMedPurgedClaim RCK")
         .arg(removedClaimPaidCentavosSql(QStringLiteral("RCK")));
 }

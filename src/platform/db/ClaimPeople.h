@@ -204,9 +204,9 @@ QString claimDeductionsSql();
 // ('I' or 'O'), TransDate, Received (1 or 0), DoctorsPFCentavos, and the deductions kept at the
 // removal (claimDeductionsSql): RoomBoardCentavos, DrugCentavos, OthersCentavos, ORCentavos and
 // DeductionCentavos, all NULL for a claim whose deductions were not kept (the hospital did not file
-// it on its bill, or it was removed before they were kept). A claim removed before its registers'
-// figures were kept reads as an out-patient's, not transmitted, received (it was paid) and with no
-// doctors' fees claimed.
+// it on its bill, or it was removed before they were kept), and Registered: 0 for a claim removed
+// before its registers' figures were kept (its stay kind, filing and doctors' fees), which the
+// claim registers leave out, as they did then, while the ledger keeps its debit; 1 otherwise.
 QString removedClaimsSql();
 // The same, as every connection holds it for the report templates: temp.RemovedClaims.
 QString removedClaimsViewSql();

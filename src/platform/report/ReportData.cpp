@@ -7,6 +7,7 @@
 
 #include "DateValue.h"
 #include "ReportError.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/MemberTypeName.h"
@@ -264,7 +265,9 @@ void ReportData::open() {
         if (d.kind == DataDef::Query) {
             // {Table} becomes the table's current location, {?Parameter} a bound value and
             // {MemberTypeName(code)} the name of that member type by the one rule every list
-            // reads it by. Quoted SQL texts are left as they are.
+            // reads it by, {HospitalFilesClaim(computation)} whether the hospital files the claim
+            // of that computation row, as every reader of who files reads it. Quoted SQL texts
+            // are left as they are.
             QString sql;
             db::Params params;
             const QString& s = d.sql;
@@ -287,7 +290,11 @@ void ReportData::open() {
                 static const QRegularExpression typeName(
                     QStringLiteral(R"(^MemberTypeName\s*\((.+)\)$)"),
                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+                static const QRegularExpression whoFiles(
+                    QStringLiteral(R"(^HospitalFilesClaim\s*\(\s*(\w+)\s*\)$)"),
+                    QRegularExpression::CaseInsensitiveOption);
                 const QRegularExpressionMatch named = typeName.match(inner);
+                const QRegularExpressionMatch filer = whoFiles.match(inner);
                 if (inner.startsWith(QLatin1Char('?'))) {
                     try {
                         params.push_back(toDb(parameter(inner.mid(1))));
@@ -295,6 +302,8 @@ void ReportData::open() {
                         fail(e.message(), d.line);
                     }
                     sql += QLatin1Char('?');
+                } else if (filer.hasMatch()) {
+                    sql += QLatin1Char('(') + db::hospitalFilesClaimSql(filer.captured(1)) + QLatin1Char(')');
                 } else if (named.hasMatch()) {
                     sql += QLatin1Char('(') + db::memberTypeNameSql(named.captured(1).trimmed()) + QLatin1Char(')');
                 } else {

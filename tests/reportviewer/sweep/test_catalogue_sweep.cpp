@@ -1,4 +1,4 @@
-// The report catalogue swept as a whole, at the demo's own site, ZEK and ZURB: every entry of the
+// The report catalogue swept as a whole, at the demo's own site, ZEK, ZURB, GWA, QEL and ZQ: every entry of the
 // report menu that the clerk may use is opened as the clerk opens it, its dialog generated at its
 // own dates, and each report it asks for is read whole. What must hold for every report, a report
 // added later among them without being named here:
@@ -12,6 +12,8 @@
 //   of the doctors' payments on every line;
 // - where it reads a claim's payments otherwise (a list of claims), the removals take the removed
 //   claims' lines away and change no other line;
+// - where a detail line spreads an amount over day or aging buckets, they add up to it;
+// - where it reads who files a claim, it reads it by the one reading every reader uses;
 // - where it reads the refunds, it lists a purged refunded claim and a purged claim whose
 //   over-payment is still owed as it did before their purge, or did not list them for a reason
 //   stated here.
@@ -26,6 +28,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -105,6 +108,8 @@ struct Reads {
     bool refunds = false;   // the refunds of removed claims: a list of refunds
     bool doctors = false;   // the doctors' fee payments
     bool postings = false;  // the insurer's payments to the hospital
+    bool whoFiles = false;  // who files a claim, read by the statement itself
+    QStringList whoFilesOwnWay;  // statements reading who files other than by its one reading
 };
 Reads reads;
 
@@ -118,6 +123,9 @@ int watchReads(void*, int action, const char* table, const char* column, const c
     if (v == QLatin1String("DoctorPayments")) reads.doctors = true;
     if (v == QLatin1String("ReceiptPostings") || v == QLatin1String("ReceiptDraws")) reads.postings = true;
     if (v == kRemovedRefunds) reads.refunds = true;
+    if (!view && t.compare(QLatin1String("tbMedActual"), Qt::CaseInsensitive) == 0 &&
+        c.compare(QLatin1String("isPTB"), Qt::CaseInsensitive) == 0)
+        reads.whoFiles = true;
     if (!paymentColumn(t, c)) return SQLITE_OK;
     reads.payments = true;
     if (!kReceiptReaders.count(v) && !kClaimReaders.count(v)) reads.own = true;
@@ -129,10 +137,23 @@ int watchReads(void*, int action, const char* table, const char* column, const c
 // reads payments only through one claim's figures is a list of claims.
 bool sumsMoney(const Reads& r) { return r.receipts || r.own; }
 
+// A statement that reads who files a claim other than by its one reading.
+int watchWhoFiles(unsigned type, void*, void* statement, void*) {
+    if (type != SQLITE_TRACE_STMT) return 0;
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+    if (!sql) return 0;
+    const QString text = QString::fromUtf8(sql);
+    if (testing_support::readsWhoFilesOwnWay(text) &&
+        !reads.whoFilesOwnWay.contains(text.simplified().left(160)))
+        reads.whoFilesOwnWay << text.simplified().left(160);
+    return 0;
+}
+
 // Sets the watcher afresh: every statement is read again when next run, those kept ready too.
 void watch() {
     reads = {};
     sqlite3_set_authorizer(shared::app().db().handle(), watchReads, nullptr);
+    sqlite3_trace_v2(shared::app().db().handle(), SQLITE_TRACE_STMT, watchWhoFiles, nullptr);
 }
 
 qint64 centavos(double v) { return std::llround(v * 100); }
@@ -149,6 +170,8 @@ struct ReportRun {
     std::multiset<QString> rows;
     std::vector<std::vector<QVariant>> values;  // each detail line's values, in the band's order
     std::map<QString, qint64> totals;           // by details column ("F3") and report total ("S1"), centavos
+    int bucketLines = 0;         // detail lines whose day or aging buckets were added up
+    QStringList bucketsAstray;   // lines whose buckets do not add up to the amount they spread
 };
 
 QString printed(const QVariant& v) {
@@ -170,6 +193,91 @@ QString printed(const QVariant& v) {
 bool numeric(const QVariant& v) {
     const int t = v.typeId();
     return t == QMetaType::Double || t == QMetaType::Float || t == QMetaType::Int || t == QMetaType::LongLong;
+}
+
+// The day or aging buckets a template's detail line spreads an amount over: its record's columns
+// named by days ("Days0To30", "Days30", "Over365"), which spread its "Balance", and its formulas
+// "if {days} ... then {amount} else 0" over one column of days, which spread that amount. Each
+// line's buckets add up to the amount: a line in none of them, or in two, is money lost or counted
+// twice.
+struct Buckets {
+    QStringList columns;
+    std::map<QString, std::vector<size_t>> formulas;  // amount -> its bucket formulas among the details' objects
+};
+
+Buckets bucketsOf(const QString& file, const report::Template& t) {
+    static std::map<QString, Buckets> known;
+    if (const auto found = known.find(file); found != known.end()) return found->second;
+    Buckets b;
+    QFile f(file);
+    const QString text = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    static const QRegularExpression detailsBand(QStringLiteral(R"(<details\b[^>]*>(.*?)</details>)"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    const QString details = detailsBand.match(text).captured(1);
+    static const QRegularExpression dayColumn(QStringLiteral(R"re(<field\b[^>]*\bname="(Days\d+(?:To\d+)?|Over\d+)")re"));
+    for (auto d = dayColumn.globalMatch(details); d.hasNext();) b.columns << d.next().captured(1);
+    if (b.columns.size() < 2) b.columns.clear();
+    // The details' formulas in their order, as the template's objects hold them.
+    std::vector<size_t> formulaObjects;
+    for (size_t i = 0; i < t.details.objects.size(); ++i)
+        if (t.details.objects[i].kind == report::ObjectDef::Formula) formulaObjects.push_back(i);
+    static const QRegularExpression formula(QStringLiteral(R"(<formula\b[^>]*>(.*?)</formula>)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression bucket(
+        QStringLiteral(R"(^\s*if\s+(.*\{(\w+)\}.*)\s+then\s+\{(\w+)\}\s+else\s+0\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression name(QStringLiteral(R"(\{(\w+)\})"));
+    std::map<QString, std::vector<size_t>> byAmount;
+    std::map<QString, QSet<QString>> daysOf;
+    size_t k = 0;
+    for (auto m = formula.globalMatch(details); m.hasNext(); ++k) {
+        const QRegularExpressionMatch is = bucket.match(m.next().captured(1));
+        if (!is.hasMatch() || k >= formulaObjects.size()) continue;
+        QSet<QString> named;
+        for (auto n = name.globalMatch(is.captured(1)); n.hasNext();) named.insert(n.next().captured(1));
+        if (named.size() != 1) continue;
+        byAmount[is.captured(3)].push_back(formulaObjects[k]);
+        daysOf[is.captured(3)] += named;
+    }
+    for (const auto& [amount, objects] : byAmount)
+        if (objects.size() >= 2 && daysOf[amount].size() == 1) b.formulas[amount] = objects;
+    return known[file] = b;
+}
+
+// Adds up each detail line's buckets against the amount they spread.
+void addUpBuckets(report::ReportData& data, ReportRun& run) {
+    const Buckets b = bucketsOf(run.file, data.templ());
+    if (b.columns.isEmpty() && b.formulas.empty()) return;
+    for (int row = 0; row < data.rowCount(); ++row) {
+        try {
+            if (!b.columns.isEmpty()) {
+                qint64 spread = 0;
+                for (const QString& c : b.columns) spread += centavos(data.field(row, c).toDouble());
+                const qint64 amount = centavos(data.field(row, QStringLiteral("Balance")).toDouble());
+                if (spread != amount)
+                    run.bucketsAstray << QStringLiteral("line %1: %2 in %3, Balance %4")
+                                             .arg(row + 1)
+                                             .arg(spread)
+                                             .arg(b.columns.join(QLatin1Char('+')))
+                                             .arg(amount);
+            }
+            for (const auto& [amount, objects] : b.formulas) {
+                qint64 spread = 0;
+                for (const size_t i : objects)
+                    spread += centavos(data.eval(*data.templ().details.objects[i].value, row, nullptr).toDouble());
+                const qint64 whole = centavos(data.field(row, amount).toDouble());
+                if (spread != whole)
+                    run.bucketsAstray << QStringLiteral("line %1: %2 in the buckets of %3 %4")
+                                             .arg(row + 1)
+                                             .arg(spread)
+                                             .arg(amount)
+                                             .arg(whole);
+            }
+            ++run.bucketLines;
+        } catch (const std::exception& e) {
+            run.bucketsAstray << QStringLiteral("line %1: %2").arg(row + 1).arg(QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 // Reads a report's records whole: each detail line as its printed values, and the sums of its
@@ -197,6 +305,7 @@ void readReport(report::Report& shown, ReportRun& run) {
         }
         run.rows.insert(line.join(QLatin1Char('|')));
     }
+    addUpBuckets(data, run);
     // Report-wide totals by their order among themselves: an every-type sibling template may sum
     // its groups first, so that the same total stands at another place among all its summaries.
     int reportTotals = 0;
@@ -1122,6 +1231,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     }
     void TearDown() override {
         sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+        sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
         for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
     }
     db::Connection& db() { return shared::app().db(); }
@@ -1187,6 +1297,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         }
         list.Form_Unload();
         sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
+        sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
         // No dialog told the clerk of an error either, whether or not it asked for a report.
         EXPECT_TRUE(clerk.errors.isEmpty()) << clerk.errors.join(QStringLiteral("\n---\n")).toStdString();
         return out;
@@ -1505,7 +1616,7 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     const Walk before = walk();
 
     // Every report the menu reaches opens without an error.
-    std::set<QString> reached, paymentEntries;
+    std::set<QString> reached, paymentEntries, bucketEntries, whoFilesEntries;
     int memberTypeEntries = 0, receiptReports = 0;
     for (const auto& [entry, byTag] : before) {
         if (byTag.count(QStringLiteral("ALL"))) ++memberTypeEntries;
@@ -1517,8 +1628,31 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
                     << ": " << run.error.toStdString();
                 if (run.reads.payments || run.reads.receipts) paymentEntries.insert(entry);
                 receiptReports += sumsMoney(run.reads);
+                // A line's day or aging buckets add up to the amount they spread.
+                EXPECT_TRUE(run.bucketsAstray.isEmpty())
+                    << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString() << ": "
+                    << run.bucketsAstray.mid(0, 5).join(QStringLiteral("; ")).toStdString();
+                if (run.bucketLines > 0) bucketEntries.insert(entry);
+                // Who files a claim is read by its one reading, or not at all.
+                EXPECT_TRUE(run.reads.whoFilesOwnWay.isEmpty())
+                    << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
+                    << " reads who files its own way: "
+                    << run.reads.whoFilesOwnWay.join(QStringLiteral("; ")).toStdString();
+                if (run.reads.whoFiles) whoFilesEntries.insert(entry);
             }
     }
+    // The payment aging and the claims' aging are among the reports whose buckets were added up,
+    // and the hospital's possible charges among those that read who files.
+    if (before.count(QStringLiteral("mnuClaimsPayment"))) {
+        EXPECT_TRUE(bucketEntries.count(QStringLiteral("mnuClaimsPayment")));
+    }
+    EXPECT_GE(bucketEntries.size(), 2u);
+    if (before.count(QStringLiteral("mnuPossibleMed"))) {
+        EXPECT_TRUE(whoFilesEntries.count(QStringLiteral("mnuPossibleMed")));
+    }
+    std::cout << "[ catalogue ] " << GetParam() << ": " << bucketEntries.size()
+              << " entries whose day or aging buckets were added up line by line, " << whoFilesEntries.size()
+              << " entries reading who files" << std::endl;
     // Every entry of the dispatch table is walked: one the clerk's menu does not offer here fails,
     // so that no report the table reaches is left out of the sweep unnamed.
     std::set<QString> table;
@@ -1561,7 +1695,7 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     for (const QString& k : known) std::cout << "[ known     ] " << k.toStdString() << std::endl;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSweep, ::testing::Values("DEMO", "ZEK", "ZURB"),
+INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSweep, ::testing::Values("DEMO", "ZEK", "ZURB", "GWA", "QEL", "ZQ"),
                          [](const ::testing::TestParamInfo<const char*>& site) {
                              return std::string(site.param);
                          });
@@ -1666,7 +1800,8 @@ TEST(CatalogueSites, EverySiteTheReportWindowsBranchOnIsSwept) {
         for (auto m = named.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();)
             found.emplace(m.next().captured(1), source.relativeFilePath(path));
     }
-    std::set<QString> swept{QStringLiteral("ZEK"), QStringLiteral("ZURB")};
+    std::set<QString> swept{QStringLiteral("ZEK"), QStringLiteral("ZURB"), QStringLiteral("GWA"), QStringLiteral("QEL"),
+                            QStringLiteral("ZQ")};
     for (const char* site : kBranchSites) swept.insert(QLatin1String(site));
     for (const auto& [site, file] : found)
         EXPECT_TRUE(swept.count(site) || kSitesOfClaimPrintsAlone.count(site) || kSitesOfOtherWindowsAlone.count(site))
