@@ -3,6 +3,12 @@
 // rate and 10 doctors.
 
 #include "computation/OutPatientSave.h"
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "computation/frmLookUp.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/procedures.h"
 #include "reportviewer/procedures.h"
@@ -69,12 +75,35 @@ void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
     hospital();
     auto& w = computation::frmMedComputationOPACR::instance();
     w.setIdNum(kRegistration);
-    w.Open();
-    w.ComputePackage(0, "1");  // the package with id 2 spread over the three rows
+    if (!w.Open()) {
+        state.SkipWithError("the registration did not open");
+        return;
+    }
+    // The case rate picked as the clerk picks it: found in the look-up by its ICD code, which the
+    // save stores with it (package 2, pneumonia, spread over the three rows).
+    bench::quiet().modal = [](QDialog& d) {
+        auto& look = static_cast<computation::frmLookUp&>(d);
+        look.show();
+        look.optSearchType[1]->setChecked(true);
+        look.txtSearch->setText(QStringLiteral("J18.9"));
+        look.flxPackage->setCurrentCell(0, 1);
+        look.flxPackage_Click();
+        look.cmdOptions[1]->click();
+        look.hide();
+        return look.result();
+    };
+    w.cmdLookPackage[0]->click();
+    bench::quiet().modal = nullptr;
+    if (w.FirstICDRVS() != QLatin1String("J18.9")) {
+        state.SkipWithError("the look-up did not give the case rate its code");
+        return;
+    }
     for (auto _ : state) {
         const auto result = computation::saveOutPatientComputation(w.saveInput());
-        if (result.outcome != computation::SaveOutcome::Saved)
+        if (result.outcome != computation::SaveOutcome::Saved) {
             state.SkipWithError(result.message.toStdString().c_str());
+            break;
+        }
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;
