@@ -3,16 +3,11 @@
 // rate and 10 doctors.
 
 #include "computation/OutPatientSave.h"
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTableWidget>
-
-#include "computation/frmLookUp.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/procedures.h"
 #include "reportviewer/procedures.h"
 #include "support/BenchHospital.h"
+#include "support/ComputationBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -64,7 +59,10 @@ void BM_OpenAndComputeRegistrationOf500Lines(benchmark::State& state) {
     auto& w = computation::frmMedComputationOPACR::instance();
     for (auto _ : state) {
         w.setIdNum(kRegistration);
-        benchmark::DoNotOptimize(w.Open());
+        if (!w.Open()) {
+            state.SkipWithError("the registration did not open");
+            break;
+        }
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;
@@ -81,20 +79,7 @@ void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
     }
     // The case rate picked as the clerk picks it: found in the look-up by its ICD code, which the
     // save stores with it (package 2, pneumonia, spread over the three rows).
-    bench::quiet().modal = [](QDialog& d) {
-        auto& look = static_cast<computation::frmLookUp&>(d);
-        look.show();
-        look.optSearchType[1]->setChecked(true);
-        look.txtSearch->setText(QStringLiteral("J18.9"));
-        look.flxPackage->setCurrentCell(0, 1);
-        look.flxPackage_Click();
-        look.cmdOptions[1]->click();
-        look.hide();
-        return look.result();
-    };
-    w.cmdLookPackage[0]->click();
-    bench::quiet().modal = nullptr;
-    if (w.FirstICDRVS() != QLatin1String("J18.9")) {
+    if (!bench::pickCaseRateByCode(w, QStringLiteral("J18.9"))) {
         state.SkipWithError("the look-up did not give the case rate its code");
         return;
     }
