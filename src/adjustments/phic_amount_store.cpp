@@ -10,12 +10,14 @@ using shared::conn;
 
 namespace adjustments::phic {
 
-std::optional<std::array<double, 3>> computedShares(const QString& idNum) { return computedShares(conn(), idNum); }
+std::optional<std::array<double, 3>> computedShares(const QString& idNum) {
+    return computedShares(conn(), idNum);
+}
 
 std::optional<std::array<double, 3>> computedShares(db::Connection& c, const QString& idNum) {
-    const db::Recordset rs = c.query(
-        QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-        QStringLiteral("Distribution: computed shares"));
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {idNum}, QStringLiteral("Distribution: computed shares"));
     if (rs.isEmpty()) return std::nullopt;
     return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
 }
@@ -80,14 +82,16 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
         const bool moved = !before || Money::fromPesos((*before)[static_cast<std::size_t>(k)]) != share;
         if (!moved && carried <= share) continue;
         std::vector<distribution::Row> spread;
-        for (int r : rows) spread.push_back({items.at(r, 1).toText(), fixed2(items.at(r, 2).toDouble()), QString()});
+        for (int r : rows)
+            spread.push_back({items.at(r, 1).toText(), fixed2(items.at(r, 2).toDouble()), QString()});
         distribution::Pools pools;
         pools[static_cast<std::size_t>(k)] = share;
         distribution::distribute(spread, pools);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const int r = rows[i];
             const double amount = cellNumber(spread[i].phic);
-            if (items.at(r, 4).toBool() && Money::fromPesos(items.at(r, 3).toDouble()) == Money::fromPesos(amount))
+            if (items.at(r, 4).toBool() &&
+                Money::fromPesos(items.at(r, 3).toDouble()) == Money::fromPesos(amount))
                 continue;
             c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
                                      "WHERE rowid = ?"),

@@ -283,10 +283,10 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         keepCreditMemoAt(conn, idNum, insurer, where);
         // Items distributed over the shares before follow them, and a statement of account built
         // from them is rebuilt, as the save does.
-        if (adjustments::phic::keepDistributionWithinShares(conn, idNum,
-                                                            std::array<double, 3>{computed[1], computed[2], computed[3]},
-                                                            where) &&
-            !conn.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedSOA WHERE IDNum = ? LIMIT 1"), {idNum}, where)
+        if (adjustments::phic::keepDistributionWithinShares(
+                conn, idNum, std::array<double, 3>{computed[1], computed[2], computed[3]}, where) &&
+            !conn.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedSOA WHERE IDNum = ? LIMIT 1"), {idNum},
+                        where)
                  .isEmpty())
             ProgramProcedures().call(conn, "Medicare.Medic_SavePHICSOANew", {idNum, claims.at(r, 9)});
     }

@@ -55,13 +55,14 @@ std::vector<ClaimCaseRate> claimOrEnteredCaseRates(db::Connection& c, const QStr
                                .isEmpty();
     if (computed) return claimCaseRates(c, idNum);
     // The entry keeps the packages apart until the claim is computed, and the codes on its header.
-    return caseRatesOf(c,
-                       QStringLiteral("(SELECT E.IDNum, E.PackageID, E.PackageIDSecondary, P.FirstICDRVS, "
-                                      "P.SecondICDRVS, NULL AS FirstICDRVSAmount, NULL AS SecondICDRVSAmount, "
-                                      "NULL AS FirstMultiplier, NULL AS SecondMultiplier FROM "
-                                      "Medicare.tbMedClaimEntry E JOIN Medicare.tbMedPatient P ON P.IDNum = "
-                                      "E.IDNum WHERE E.IDNum = ?) X"),
-                       idNum);
+    return caseRatesOf(
+        c,
+        QStringLiteral("(SELECT E.IDNum, E.PackageID, E.PackageIDSecondary, P.FirstICDRVS, "
+                       "P.SecondICDRVS, NULL AS FirstICDRVSAmount, NULL AS SecondICDRVSAmount, "
+                       "NULL AS FirstMultiplier, NULL AS SecondMultiplier FROM "
+                       "Medicare.tbMedClaimEntry E JOIN Medicare.tbMedPatient P ON P.IDNum = "
+                       "E.IDNum WHERE E.IDNum = ?) X"),
+        idNum);
 }
 
 QString caseRatePackageName(db::Connection& c, const QString& packageId) {

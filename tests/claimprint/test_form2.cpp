@@ -228,7 +228,8 @@ TEST_F(Form2Print, AClaimNotYetComputedPrintsTheCodesItsEntryChose) {
     db().execute(
         "INSERT INTO Medicare.tbMedClaimEntry (IDNum, PackageID, PackageIDSecondary) VALUES ('3001', 2, 4)");
     db().execute(
-        "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = '44970' WHERE IDNum = '3001'");
+        "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = '44970' WHERE IDNum = "
+        "'3001'");
     // Without a computation the run asks who files, for each copy.
     const auto printed = [&](bool computed) {
         std::vector<Shown> pages;
@@ -239,7 +240,8 @@ TEST_F(Form2Print, AClaimNotYetComputedPrintsTheCodesItsEntryChose) {
         }
         runPrintClaimForm2("3001", 3, 0);
         EXPECT_TRUE(responder_.allAnswered());
-        return pages.empty() ? QString() : pages[0].positions[194].toString() + "/" + pages[0].positions[195].toString();
+        return pages.empty() ? QString()
+                             : pages[0].positions[194].toString() + "/" + pages[0].positions[195].toString();
     };
     EXPECT_EQ(printed(false), "J18.9/44970");
     // The second without a first asks for none, as a computation's would.
@@ -247,7 +249,8 @@ TEST_F(Form2Print, AClaimNotYetComputedPrintsTheCodesItsEntryChose) {
     EXPECT_EQ(printed(false), "/");
     // Computed with no case rate: the entry's codes stay on the header and are not printed.
     db().execute("DELETE FROM Medicare.tbMedClaimEntry WHERE IDNum = '3001'");
-    db().execute("INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary) VALUES ('3001', 1, 1)");
+    db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary) VALUES ('3001', 1, 1)");
     EXPECT_EQ(printed(true), "/");
 }
 

@@ -8,11 +8,9 @@
 #include <type_traits>
 
 #include "SiteDemo.h"
-#include "computation/ComputationRules.h"
-#include "platform/ui/EntryGrid.h"
-
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/procedures.h"
+#include "computation/ComputationRules.h"
 #include "computation/ComputationSave.h"
 #include "computation/computation_store.h"
 #include "computation/frmLookUp.h"
@@ -23,6 +21,7 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/CaseRateAmounts.h"
@@ -352,14 +351,16 @@ TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves)
     // distribution window's Distribute and Save store them: one with two case rates, one with one
     // dearer than acute gastroenteritis (package 3, found by A09).
     const auto distributed = [&c](const char* which) {
-        const db::Recordset rs = c.query(QStringLiteral(
-                   "SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = "
-                   "A.PackageID AND K.isACR = 1 AND K.Status = 1 JOIN Patient_Data.tbPatient P ON P.IDNum = "
-                   "A.IDNum WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum) AND "
-                   "P.InvoiceNumber IS NULL AND (SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = "
-                   "A.IDNum AND ifnull(C.IsCompensable, 0) = 0 AND C.Position IN ('2', '3')) > 1 AND "
-                   "ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) > 0 AND %1 ORDER BY A.rowid LIMIT 1")
-                   .arg(QString::fromLatin1(which)));
+        const db::Recordset rs = c.query(
+            QStringLiteral(
+                "SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = "
+                "A.PackageID AND K.isACR = 1 AND K.Status = 1 JOIN Patient_Data.tbPatient P ON P.IDNum = "
+                "A.IDNum WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum) AND "
+                "P.InvoiceNumber IS NULL AND (SELECT count(*) FROM Medicare.Medic_Compensable C WHERE "
+                "C.IDNum = "
+                "A.IDNum AND ifnull(C.IsCompensable, 0) = 0 AND C.Position IN ('2', '3')) > 1 AND "
+                "ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) > 0 AND %1 ORDER BY A.rowid LIMIT 1")
+                .arg(QString::fromLatin1(which)));
         if (rs.isEmpty()) return QString();
         demo::distributeDemoShares(c, {rs.at(0, 0).toText()});
         return rs.at(0, 0).toText();
@@ -373,11 +374,13 @@ TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves)
     } cases[] = {
         {"second case rate taken off", distributed("ifnull(A.PackageIDSecondary, 1) > 1"), 1, "1", nullptr},
         {"case rate replaced by a smaller one",
-         distributed("ifnull(A.PackageIDSecondary, 1) <= 1 AND A.PackageID <> 3 AND K.Amount > 6000"), 0, "3", "A09"},
+         distributed("ifnull(A.PackageIDSecondary, 1) <= 1 AND A.PackageID <> 3 AND K.Amount > 6000"), 0, "3",
+         "A09"},
     };
     const auto shares = [&c](const QString& id) {
         const db::Recordset rs = c.query(
-            "SELECT ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedActual WHERE "
+            "SELECT ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedActual "
+            "WHERE "
             "IDNum = ?",
             {id});
         return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
@@ -386,12 +389,14 @@ TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves)
         SCOPED_TRACE(std::string(k.name) + " " + k.idNum.toStdString());
         const QString id = k.idNum;
         ASSERT_FALSE(id.isEmpty()) << "the demo has no such claim";
-        ASSERT_FALSE(c.query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1", {id})
-                         .isEmpty());
+        ASSERT_FALSE(
+            c.query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1", {id})
+                .isEmpty());
         const std::array<double, 3> before = shares(id);
-        const QString soaBefore = c.query("SELECT group_concat(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = ?", {id})
-                                      .at(0, 0)
-                                      .toText();
+        const QString soaBefore =
+            c.query("SELECT group_concat(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = ?", {id})
+                .at(0, 0)
+                .toText();
         {
             Clerk clerk;
             const ui::ResponderScope answering(clerk);
@@ -428,7 +433,8 @@ TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves)
         for (int cat = 0; cat < 3; ++cat) {
             const db::Recordset items = c.query(
                 "SELECT round(sum(ifnull(PHICAmount, 0)), 2), round(sum(max(ifnull(Amount, 0), 0)), 2) FROM "
-                "Medicare.Medic_Compensable WHERE IDNum = ? AND ifnull(IsCompensable, 0) = 0 AND Position = ?",
+                "Medicare.Medic_Compensable WHERE IDNum = ? AND ifnull(IsCompensable, 0) = 0 AND Position = "
+                "?",
                 {id, QString::number(cat + 2)});
             if (items.at(0, 1).isNull()) continue;
             EXPECT_NEAR(items.at(0, 0).toDouble(), std::min(after[cat], items.at(0, 1).toDouble()), 0.005)
@@ -437,7 +443,8 @@ TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves)
         // The statement of account the reports print is rebuilt from the items as they now stand.
         const db::Recordset soa = c.query(
             "SELECT (SELECT round(sum(PhicAmount), 2) FROM Medicare.tbMedSOA WHERE IDNum = ?1), "
-            "(SELECT round(sum(CASE WHEN ifnull(isDistribute, 0) <> 0 THEN ifnull(PHICAmount, 0) ELSE Amount END), 2) "
+            "(SELECT round(sum(CASE WHEN ifnull(isDistribute, 0) <> 0 THEN ifnull(PHICAmount, 0) ELSE Amount "
+            "END), 2) "
             "FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND ifnull(IsCompensable, 0) = 0)",
             {id});
         if (!soaBefore.isEmpty()) {

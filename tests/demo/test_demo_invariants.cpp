@@ -493,7 +493,8 @@ TEST_F(DemoInvariants, ReceiptsAndReturnsAreWhatTheirWindowsStore) {
 // Items the insurer's shares were spread over carry no more than their category's share, nor an item
 // more than its bill: a credited claim, whose shares are 0.00, carries nothing on its items.
 TEST_F(DemoInvariants, NoDistributedItemCarriesMoreThanItsCategorysShare) {
-    EXPECT_GT(scalar("SELECT count(DISTINCT IDNum) FROM Medicare.Medic_Compensable WHERE isDistribute = 1"), 5);
+    EXPECT_GT(scalar("SELECT count(DISTINCT IDNum) FROM Medicare.Medic_Compensable WHERE isDistribute = 1"),
+              5);
     const QStringList over = testing_support::itemsAboveTheirShares(c());
     EXPECT_TRUE(over.isEmpty()) << over.join('\n').toStdString();
     EXPECT_TRUE(testing_support::itemsAboveTheirShares(c(), QStringLiteral("1000263")).isEmpty());
