@@ -9,6 +9,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "support/BenchHospital.h"
+#include "support/ComputationBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -65,7 +66,10 @@ void BM_OpenAndComputeClaimOf500Lines(benchmark::State& state) {
     auto& w = computation::frmMedComputationACR::instance();
     for (auto _ : state) {
         w.setIdNum(kClaim);
-        benchmark::DoNotOptimize(w.Open());
+        if (!w.Open()) {
+            state.SkipWithError("the claim did not open");
+            break;
+        }
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;
@@ -76,12 +80,22 @@ void BM_SplitAndSaveWith10Doctors(benchmark::State& state) {
     hospital();
     auto& w = computation::frmMedComputationACR::instance();
     w.setIdNum(kClaim);
-    w.Open();
+    if (!w.Open()) {
+        state.SkipWithError("the claim did not open");
+        return;
+    }
+    // The case rate picked as the clerk picks it, with the code it was found by.
+    if (!bench::pickCaseRateByCode(w, QStringLiteral("J18.9"))) {
+        state.SkipWithError("the look-up did not give the case rate its code");
+        return;
+    }
     for (auto _ : state) {
         w.ComputePackage(0, "1");  // the package with id 2 spread over the categories
         const auto result = computation::saveComputation(w.saveInput());
-        if (result.outcome != computation::SaveOutcome::Saved)
+        if (result.outcome != computation::SaveOutcome::Saved) {
             state.SkipWithError(result.message.toStdString().c_str());
+            break;
+        }
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;

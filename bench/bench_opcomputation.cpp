@@ -7,6 +7,7 @@
 #include "computation/procedures.h"
 #include "reportviewer/procedures.h"
 #include "support/BenchHospital.h"
+#include "support/ComputationBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -58,7 +59,10 @@ void BM_OpenAndComputeRegistrationOf500Lines(benchmark::State& state) {
     auto& w = computation::frmMedComputationOPACR::instance();
     for (auto _ : state) {
         w.setIdNum(kRegistration);
-        benchmark::DoNotOptimize(w.Open());
+        if (!w.Open()) {
+            state.SkipWithError("the registration did not open");
+            break;
+        }
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;
@@ -69,12 +73,22 @@ void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
     hospital();
     auto& w = computation::frmMedComputationOPACR::instance();
     w.setIdNum(kRegistration);
-    w.Open();
-    w.ComputePackage(0, "1");  // the package with id 2 spread over the three rows
+    if (!w.Open()) {
+        state.SkipWithError("the registration did not open");
+        return;
+    }
+    // The case rate picked as the clerk picks it: found in the look-up by its ICD code, which the
+    // save stores with it (package 2, pneumonia, spread over the three rows).
+    if (!bench::pickCaseRateByCode(w, QStringLiteral("J18.9"))) {
+        state.SkipWithError("the look-up did not give the case rate its code");
+        return;
+    }
     for (auto _ : state) {
         const auto result = computation::saveOutPatientComputation(w.saveInput());
-        if (result.outcome != computation::SaveOutcome::Saved)
+        if (result.outcome != computation::SaveOutcome::Saved) {
             state.SkipWithError(result.message.toStdString().c_str());
+            break;
+        }
     }
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;

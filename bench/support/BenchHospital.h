@@ -18,15 +18,17 @@ namespace bench {
 
 // Answers every box at once, so that an unexpected question cannot stop the run; counts them so
 // that a benchmark can show how many there were.
+// A benchmark that works a modal window (a look-up) as the clerk does sets `modal` for the while.
 struct QuietResponder : ui::Responder {
     int messages = 0;
     ui::Answer answer = ui::Answer::Yes;
+    std::function<int(QDialog&)> modal;
     ui::Answer message(const ui::MessageRequest&) override {
         ++messages;
         return answer;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return 0; }
+    int showModal(QDialog& d) override { return modal ? modal(d) : 0; }
 };
 QuietResponder& quiet();
 
@@ -64,7 +66,9 @@ long long runBare(db::Connection& c, const std::vector<StatementRun>& statements
 // counter "rows" gives the rows they read.
 void timeStatementsBare(benchmark::State& state, const std::function<void()>& call);
 
-// The body of a benchmark program's main(): offscreen, boxes answered with `answer`.
+// The body of a benchmark program's main(): offscreen, boxes answered with `answer`. A benchmark
+// whose step failed (state.SkipWithError) fails the program: it prints no time for a step that
+// did not do its work.
 int runBenchmarks(int argc, char** argv, ui::Answer answer = ui::Answer::Yes);
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #include "phic_amount_store.h"
 
+#include "frmOverMedicationRules.h"
 #include "frmPHICAmountRules.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
@@ -10,9 +11,13 @@ using shared::conn;
 namespace adjustments::phic {
 
 std::optional<std::array<double, 3>> computedShares(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"), {idNum},
-        QStringLiteral("Distribution: computed shares"));
+    return computedShares(conn(), idNum);
+}
+
+std::optional<std::array<double, 3>> computedShares(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                {idNum}, QStringLiteral("Distribution: computed shares"));
     if (rs.isEmpty()) return std::nullopt;
     return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
 }
@@ -45,6 +50,56 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
             {r.amount, idNum, r.code, r.revenueId, r.refNum}, where);
     c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user});
     t.commit();
+}
+
+bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
+                                  const std::optional<std::array<double, 3>>& before, const QString& where) {
+    using shared::Money;
+    const std::optional<std::array<double, 3>> shares = computedShares(c, idNum);
+    if (!shares) return false;
+    // The items in the order the distribution window lists them, which is the order Distribute pays
+    // them in.
+    const db::Recordset items = c.query(
+        QStringLiteral("SELECT rowid, Position, ifnull(Amount, 0), ifnull(PHICAmount, 0), "
+                       "ifnull(isDistribute, 0) <> 0 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
+                       "ifnull(IsCompensable, 0) = 0 AND Position IN ('2', '3', '4') "
+                       "ORDER BY Position, RevenueID, Code, RefNum, rowid"),
+        {idNum}, where);
+    bool changed = false;
+    for (int k = 0; k < 3; ++k) {
+        const Money share = Money::fromPesos((*shares)[static_cast<std::size_t>(k)]);
+        std::vector<int> rows;
+        bool distributed = false;
+        Money carried;
+        for (int r = 0; r < items.recordCount(); ++r) {
+            if (distribution::poolOf(items.at(r, 1).toText()) != k) continue;
+            rows.push_back(r);
+            if (!items.at(r, 4).toBool()) continue;
+            distributed = true;
+            carried += Money::fromPesos(items.at(r, 3).toDouble());
+        }
+        if (!distributed) continue;
+        const bool moved = !before || Money::fromPesos((*before)[static_cast<std::size_t>(k)]) != share;
+        if (!moved && carried <= share) continue;
+        std::vector<distribution::Row> spread;
+        for (int r : rows)
+            spread.push_back({items.at(r, 1).toText(), fixed2(items.at(r, 2).toDouble()), QString()});
+        distribution::Pools pools;
+        pools[static_cast<std::size_t>(k)] = share;
+        distribution::distribute(spread, pools);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int r = rows[i];
+            const double amount = cellNumber(spread[i].phic);
+            if (items.at(r, 4).toBool() &&
+                Money::fromPesos(items.at(r, 3).toDouble()) == Money::fromPesos(amount))
+                continue;
+            c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                     "WHERE rowid = ?"),
+                      {amount, items.at(r, 0)}, where);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 std::optional<Totals> deductionAndPF(const QString& idNum) {

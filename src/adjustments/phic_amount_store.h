@@ -7,11 +7,16 @@
 
 #include "platform/db/Recordset.h"
 
+namespace db {
+class Connection;
+}
+
 // What the distribution of the insurer's amounts reads and writes.
 namespace adjustments::phic {
 
 // The insurer's shares of drugs, others and the operating room of the claim's computation.
 std::optional<std::array<double, 3>> computedShares(const QString& idNum);
+std::optional<std::array<double, 3>> computedShares(db::Connection& c, const QString& idNum);
 
 // The compensable items of a category ("" all) with their insurer amounts.
 db::Recordset items(const QString& idNum, const QString& category, const QString& selector);
@@ -38,6 +43,17 @@ struct LoadedAmount {
 // another clerk stored meanwhile beside the rows written here would put the category above it.
 void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::vector<LoadedAmount>& loaded,
           const QString& user);
+
+// Keeps the items a claim's shares were distributed over within those shares, whoever stored them:
+// every save that writes a category's share (each computation of each generation, a credit memo's)
+// calls it in its own transaction, after the shares are stored. A category whose items were
+// distributed is spread again within its share, as Distribute spreads it, when the share moved
+// from `before` (the shares as they stood before the save; none when the claim had no computed
+// row) or when its items carry more than the share; a category whose share stayed keeps what the
+// clerk distributed. Returns whether an item changed: the caller rebuilds the statement of
+// account from the items then.
+bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
+                                  const std::optional<std::array<double, 3>>& before, const QString& where);
 
 // The claim's total insurer deduction and professional fees.
 struct Totals {

@@ -149,7 +149,7 @@ void LoadDiagnosisOperation(const QString& IdNum, const QString& DiagID, short s
 }
 
 void LoadCaseRateCodes(const QString& IdNum) {
-    const std::vector<shared::ClaimCaseRate> rates = shared::claimCaseRates(conn(), IdNum);
+    const std::vector<shared::ClaimCaseRate> rates = shared::claimOrEnteredCaseRates(conn(), IdNum);
     state().Form2FirstICDRVS = rates.empty() ? QString() : rates[0].code();
     state().Form2SecondICDRVS = rates.size() < 2 ? QString() : rates[1].code();
 }

@@ -4,6 +4,7 @@
 
 #include "procedures.h"
 
+#include "adjustments/phic_amount_store.h"
 #include "platform/db/ClaimDoctors.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
@@ -56,6 +57,7 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
                   "(SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?1)"),
               {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"), {idNum}, where);
+    const std::optional<std::array<double, 3>> sharesBefore = adjustments::phic::computedShares(c, idNum);
     db::Params p{hospNum};
     p.insert(p.end(), amounts.begin(), amounts.end());
     p.insert(p.end(), {user, nowText(c), late, kind, ruv, rvs, idNum});
@@ -67,6 +69,9 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
                   "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ? WHERE IDNum = ?"),
               p, where);
+    // Items distributed over a share this save moved follow it (the save rebuilds the statement of
+    // account from them afterwards).
+    adjustments::phic::keepDistributionWithinShares(c, idNum, sharesBefore, where);
     // The claim's amounts as the entry and the claim forms read them: the bill the shares were
     // computed on and the shares themselves, so that a claim entered before its computation
     // shows what was computed. What was bought outside the hospital stays as the entry kept it.

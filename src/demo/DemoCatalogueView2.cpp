@@ -122,9 +122,16 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
                 "HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, "
                 "PatOR, UserID, ComputedDate, PackageID, CaseType, PackageIDSecondary, "
                 "FirstMultiplier, SecondMultiplier, isPTB, isCataract, OperationType, "
-                "LateSubmission, PatientType) "
-                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 'CLERK1', ?15, ?16, 'O', 1, 1, "
-                "1, 'Y', 0, '', '1', CASE WHEN ?1 GLOB '*[^0-9]' THEN '2' ELSE '1' END)"),
+                "LateSubmission, PatientType, FirstICDRVS) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, 'CLERK1', ?15, ?16, "
+                "'O', 1, 1, "
+                "1, 'Y', 0, '', '1', CASE WHEN ?1 GLOB '*[^0-9]' THEN '2' ELSE '1' END, "
+                // A case rate is stored with the code the clerk found it by, as the save asks.
+                "CASE WHEN EXISTS (SELECT 1 FROM Medicare.tbMedPackage K WHERE K.PackageID = ?16 AND "
+                "K.isACR = 1) THEN coalesce((SELECT I.ICDCode FROM Medicare.tbMed_MedicalCaseRates I WHERE "
+                "I.PackageID = ?16 ORDER BY I.rowid LIMIT 1), (SELECT R.RVSCode FROM "
+                "Medicare.tbMed_Procedures R "
+                "WHERE R.PackageID = ?16 ORDER BY R.rowid LIMIT 1), '') ELSE '' END)"),
             p);
     };
     const auto doctorsFee = [&](const QString& idNum, const QString& doctor, double actual, double insurer) {

@@ -17,6 +17,7 @@
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmOverMedicationRules.h"
 #include "adjustments/frmPHICAmountRules.h"
+#include "adjustments/phic_amount_store.h"
 #include "computation/ComputationRules.h"
 #include "computation/GenerationProfile.h"
 #include "computation/OutPatientSave.h"
@@ -280,6 +281,14 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
                                     "ActualOthers = ?, ActualOR = ? WHERE IDNum = ?"),
                      {billed[0], billed[1], billed[2], billed[3], idNum}, where);
         keepCreditMemoAt(conn, idNum, insurer, where);
+        // Items distributed over the shares before follow them, and a statement of account built
+        // from them is rebuilt, as the save does.
+        if (adjustments::phic::keepDistributionWithinShares(
+                conn, idNum, std::array<double, 3>{computed[1], computed[2], computed[3]}, where) &&
+            !conn.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedSOA WHERE IDNum = ? LIMIT 1"), {idNum},
+                        where)
+                 .isEmpty())
+            ProgramProcedures().call(conn, "Medicare.Medic_SavePHICSOANew", {idNum, claims.at(r, 9)});
     }
 }
 

@@ -24,12 +24,10 @@ QString slotColumns(int slot) {
              caseRateAmountSql(QStringLiteral("X"), slot));
 }
 
-}  // namespace
-
-std::vector<ClaimCaseRate> claimCaseRates(db::Connection& c, const QString& idNum) {
+// The case rates of the choices row X that `from` names for the claim (its one parameter).
+std::vector<ClaimCaseRate> caseRatesOf(db::Connection& c, const QString& from, const QString& idNum) {
     const db::Recordset rs =
-        c.query(QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedActual X WHERE X.IDNum = ?")
-                    .arg(slotColumns(0), slotColumns(1)),
+        c.query(QStringLiteral("SELECT %1, %2 FROM %3").arg(slotColumns(0), slotColumns(1), from),
                 {idNum.trimmed()}, QStringLiteral("Case rates of a claim"));
     std::vector<ClaimCaseRate> rates;
     if (rs.isEmpty()) return rates;
@@ -43,6 +41,28 @@ std::vector<ClaimCaseRate> claimCaseRates(db::Connection& c, const QString& idNu
         rates.push_back(rate);
     }
     return rates;
+}
+
+}  // namespace
+
+std::vector<ClaimCaseRate> claimCaseRates(db::Connection& c, const QString& idNum) {
+    return caseRatesOf(c, QStringLiteral("Medicare.tbMedActual X WHERE X.IDNum = ?"), idNum);
+}
+
+std::vector<ClaimCaseRate> claimOrEnteredCaseRates(db::Connection& c, const QString& idNum) {
+    const bool computed = !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?"),
+                                   {idNum.trimmed()}, QStringLiteral("Case rates of a claim"))
+                               .isEmpty();
+    if (computed) return claimCaseRates(c, idNum);
+    // The entry keeps the packages apart until the claim is computed, and the codes on its header.
+    return caseRatesOf(
+        c,
+        QStringLiteral("(SELECT E.IDNum, E.PackageID, E.PackageIDSecondary, P.FirstICDRVS, "
+                       "P.SecondICDRVS, NULL AS FirstICDRVSAmount, NULL AS SecondICDRVSAmount, "
+                       "NULL AS FirstMultiplier, NULL AS SecondMultiplier FROM "
+                       "Medicare.tbMedClaimEntry E JOIN Medicare.tbMedPatient P ON P.IDNum = "
+                       "E.IDNum WHERE E.IDNum = ?) X"),
+        idNum);
 }
 
 QString caseRatePackageName(db::Connection& c, const QString& packageId) {

@@ -33,6 +33,11 @@ struct ClaimCaseRate {
 // case rates asks for none; a second case rate counts only beside a first.
 std::vector<ClaimCaseRate> claimCaseRates(db::Connection& c, const QString& idNum);
 
+// The case rates whose codes claim Form II prints: those of the claim's computation, or, while the
+// claim has none, those its entry chose (packages kept by the entry, codes on the claim's header),
+// by the same rules.
+std::vector<ClaimCaseRate> claimOrEnteredCaseRates(db::Connection& c, const QString& idNum);
+
 // A package as the case-rate lists name it (the active row's name first); its id when the catalogue
 // has no name for it.
 QString caseRatePackageName(db::Connection& c, const QString& packageId);

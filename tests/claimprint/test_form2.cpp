@@ -220,6 +220,40 @@ TEST_F(Form2Print, TheCaseRatesItAsksForArePrintedWithTheirCodesAndAmount) {
     EXPECT_EQ(pages[0].positions[194].toString(), "J18.9");
 }
 
+// A claim entered with its case rates and their codes and not yet computed prints the entry's codes;
+// once computed, the computation's choice holds (a case rate it took off prints none).
+TEST_F(Form2Print, AClaimNotYetComputedPrintsTheCodesItsEntryChose) {
+    db().executeScript(kCaseRates);
+    db().execute("DELETE FROM Medicare.tbMedActual WHERE IDNum = '3001'");
+    db().execute(
+        "INSERT INTO Medicare.tbMedClaimEntry (IDNum, PackageID, PackageIDSecondary) VALUES ('3001', 2, 4)");
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET FirstICDRVS = 'J18.9', SecondICDRVS = '44970' WHERE IDNum = "
+        "'3001'");
+    // Without a computation the run asks who files, for each copy.
+    const auto printed = [&](bool computed) {
+        std::vector<Shown> pages;
+        const auto cap = capture(pages, {194, 195});
+        for (int copy = 0; copy < 2; ++copy) {
+            if (!computed) responder_.expectMessage("Is it Hospital Claim", ui::Answer::Yes);
+            responder_.expectModal("frmViewForm2", cap);
+        }
+        runPrintClaimForm2("3001", 3, 0);
+        EXPECT_TRUE(responder_.allAnswered());
+        return pages.empty() ? QString()
+                             : pages[0].positions[194].toString() + "/" + pages[0].positions[195].toString();
+    };
+    EXPECT_EQ(printed(false), "J18.9/44970");
+    // The second without a first asks for none, as a computation's would.
+    db().execute("UPDATE Medicare.tbMedClaimEntry SET PackageID = 1 WHERE IDNum = '3001'");
+    EXPECT_EQ(printed(false), "/");
+    // Computed with no case rate: the entry's codes stay on the header and are not printed.
+    db().execute("DELETE FROM Medicare.tbMedClaimEntry WHERE IDNum = '3001'");
+    db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary) VALUES ('3001', 1, 1)");
+    EXPECT_EQ(printed(true), "/");
+}
+
 TEST_F(Form2Print, SecondGenerationTrackingNumberAndOptions) {
     // One physician only, so the run prints the copy itself.
     db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '2001' AND DocCode = 'D2'");

@@ -8,11 +8,9 @@
 #include <type_traits>
 
 #include "SiteDemo.h"
-#include "computation/ComputationRules.h"
-#include "platform/ui/EntryGrid.h"
-
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/procedures.h"
+#include "computation/ComputationRules.h"
 #include "computation/ComputationSave.h"
 #include "computation/computation_store.h"
 #include "computation/frmLookUp.h"
@@ -23,12 +21,14 @@
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/CaseRateAmounts.h"
 #include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/DistributedItems.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -332,6 +332,124 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
         }
         EXPECT_GT(outPatients, 0);
         EXPECT_GT(seconds, 0);
+        // After every recompute, the items the shares were spread over stay within them.
+        const QStringList over = testing_support::itemsAboveTheirShares(demo.db());
+        EXPECT_TRUE(over.isEmpty()) << over.join('\n').toStdString();
+    }
+}
+
+// A claim whose shares were spread over its items, recomputed so that a category's share moves (its
+// second case rate taken off; its case rate replaced by a smaller one, found by its code): the save
+// spreads that category's items again within the new share, as Distribute spreads them, and the
+// statement of account ("Medicare Items") is rebuilt from them; a category whose share stayed keeps
+// what the clerk distributed.
+TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves) {
+    SiteDemo demo{QString()};
+    ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+    db::Connection& c = demo.db();
+    // In-patient case-rate claims of the demo, their shares distributed over their items as the
+    // distribution window's Distribute and Save store them: one with two case rates, one with one
+    // dearer than acute gastroenteritis (package 3, found by A09).
+    const auto distributed = [&c](const char* which) {
+        const db::Recordset rs = c.query(
+            QStringLiteral(
+                "SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = "
+                "A.PackageID AND K.isACR = 1 AND K.Status = 1 JOIN Patient_Data.tbPatient P ON P.IDNum = "
+                "A.IDNum WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum) AND "
+                "P.InvoiceNumber IS NULL AND (SELECT count(*) FROM Medicare.Medic_Compensable C WHERE "
+                "C.IDNum = "
+                "A.IDNum AND ifnull(C.IsCompensable, 0) = 0 AND C.Position IN ('2', '3')) > 1 AND "
+                "ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) > 0 AND %1 ORDER BY A.rowid LIMIT 1")
+                .arg(QString::fromLatin1(which)));
+        if (rs.isEmpty()) return QString();
+        demo::distributeDemoShares(c, {rs.at(0, 0).toText()});
+        return rs.at(0, 0).toText();
+    };
+    const struct {
+        const char* name;
+        QString idNum;
+        int slot;
+        const char* package;  // picked in the slot's list ("1" takes it off)
+        const char* code;     // found by in the look-up instead, where given
+    } cases[] = {
+        {"second case rate taken off", distributed("ifnull(A.PackageIDSecondary, 1) > 1"), 1, "1", nullptr},
+        {"case rate replaced by a smaller one",
+         distributed("ifnull(A.PackageIDSecondary, 1) <= 1 AND A.PackageID <> 3 AND K.Amount > 6000"), 0, "3",
+         "A09"},
+    };
+    const auto shares = [&c](const QString& id) {
+        const db::Recordset rs = c.query(
+            "SELECT ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedActual "
+            "WHERE "
+            "IDNum = ?",
+            {id});
+        return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.name) + " " + k.idNum.toStdString());
+        const QString id = k.idNum;
+        ASSERT_FALSE(id.isEmpty()) << "the demo has no such claim";
+        ASSERT_FALSE(
+            c.query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1", {id})
+                .isEmpty());
+        const std::array<double, 3> before = shares(id);
+        const QString soaBefore =
+            c.query("SELECT group_concat(PhicAmount) FROM Medicare.tbMedSOA WHERE IDNum = ?", {id})
+                .at(0, 0)
+                .toText();
+        {
+            Clerk clerk;
+            const ui::ResponderScope answering(clerk);
+            auto& w = computation::frmMedComputationACR::instance();
+            w.setIdNum(id);
+            ASSERT_TRUE(w.Open());
+            w.show();
+            QApplication::processEvents();
+            if (k.code) {
+                clerk.lookUp = [&](QDialog& d) {
+                    auto& look = static_cast<computation::frmLookUp&>(d);
+                    look.optSearchType[1]->setChecked(true);
+                    look.txtSearch->setText(QString::fromLatin1(k.code));
+                    look.flxPackage->setCurrentCell(0, 1);
+                    look.flxPackage_Click();
+                    look.cmdOptions[1]->click();
+                };
+                w.cmdLookPackage[k.slot]->click();
+                clerk.lookUp = nullptr;
+            } else {
+                pickInList(w, names(w, k.slot), k.slot, QString::fromLatin1(k.package));
+            }
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            EXPECT_TRUE(w.SavedEntry()) << clerk.told.join(" | ").toStdString();
+            static_cast<QDialog&>(w).reject();
+        }
+        const std::array<double, 3> after = shares(id);
+        ASSERT_NE(after, before) << "the save moved no share";
+        EXPECT_TRUE(testing_support::itemsAboveTheirShares(c, id).isEmpty())
+            << testing_support::itemsAboveTheirShares(c, id).join('\n').toStdString();
+        // Each moved category's items take its share in full where their bills reach it, as
+        // Distribute pays them.
+        for (int cat = 0; cat < 3; ++cat) {
+            const db::Recordset items = c.query(
+                "SELECT round(sum(ifnull(PHICAmount, 0)), 2), round(sum(max(ifnull(Amount, 0), 0)), 2) FROM "
+                "Medicare.Medic_Compensable WHERE IDNum = ? AND ifnull(IsCompensable, 0) = 0 AND Position = "
+                "?",
+                {id, QString::number(cat + 2)});
+            if (items.at(0, 1).isNull()) continue;
+            EXPECT_NEAR(items.at(0, 0).toDouble(), std::min(after[cat], items.at(0, 1).toDouble()), 0.005)
+                << "category " << cat + 2;
+        }
+        // The statement of account the reports print is rebuilt from the items as they now stand.
+        const db::Recordset soa = c.query(
+            "SELECT (SELECT round(sum(PhicAmount), 2) FROM Medicare.tbMedSOA WHERE IDNum = ?1), "
+            "(SELECT round(sum(CASE WHEN ifnull(isDistribute, 0) <> 0 THEN ifnull(PHICAmount, 0) ELSE Amount "
+            "END), 2) "
+            "FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND ifnull(IsCompensable, 0) = 0)",
+            {id});
+        if (!soaBefore.isEmpty()) {
+            EXPECT_NEAR(soa.at(0, 0).toDouble(), soa.at(0, 1).toDouble(), 0.005);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
 #include "shared/CaseRateAmounts.h"
+#include "support/DistributedItems.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -487,4 +488,35 @@ TEST_F(DemoInvariants, ReceiptsAndReturnsAreWhatTheirWindowsStore) {
     EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE PHICRefiledReceived IS NOT NULL"), 0);
     EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE TagRefiled = 1 AND PHICReceived IS NOT NULL"),
               0);
+}
+
+// Items the insurer's shares were spread over carry no more than their category's share, nor an item
+// more than its bill: a credited claim, whose shares are 0.00, carries nothing on its items.
+TEST_F(DemoInvariants, NoDistributedItemCarriesMoreThanItsCategorysShare) {
+    EXPECT_GT(scalar("SELECT count(DISTINCT IDNum) FROM Medicare.Medic_Compensable WHERE isDistribute = 1"),
+              5);
+    const QStringList over = testing_support::itemsAboveTheirShares(c());
+    EXPECT_TRUE(over.isEmpty()) << over.join('\n').toStdString();
+    EXPECT_TRUE(testing_support::itemsAboveTheirShares(c(), QStringLiteral("1000263")).isEmpty());
+}
+
+// Every case rate a claim asks for is stored with the code it was found by: a code the catalogue
+// ties to that case rate, as the computation's save asks (8000021 and 8100020B had none).
+TEST_F(DemoInvariants, EveryCaseRateIsStoredWithTheCodeItWasFoundBy) {
+    const QStringList bad = offenders(R"(
+        SELECT A.IDNum, 1, A.PackageID, ifnull(A.FirstICDRVS, '') FROM Medicare.tbMedActual A
+          JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID AND K.isACR = 1
+         WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMed_MedicalCaseRates I
+                            WHERE I.PackageID = A.PackageID AND I.ICDCode = trim(A.FirstICDRVS))
+           AND NOT EXISTS (SELECT 1 FROM Medicare.tbMed_Procedures R
+                            WHERE R.PackageID = A.PackageID AND R.RVSCode = trim(A.FirstICDRVS))
+        UNION ALL
+        SELECT A.IDNum, 2, A.PackageIDSecondary, ifnull(A.SecondICDRVS, '') FROM Medicare.tbMedActual A
+          JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageIDSecondary AND K.isACR = 1
+         WHERE ifnull(A.PackageID, 1) > 1
+           AND NOT EXISTS (SELECT 1 FROM Medicare.tbMed_MedicalCaseRates I
+                            WHERE I.PackageID = A.PackageIDSecondary AND I.ICDCode = trim(A.SecondICDRVS))
+           AND NOT EXISTS (SELECT 1 FROM Medicare.tbMed_Procedures R
+                            WHERE R.PackageID = A.PackageIDSecondary AND R.RVSCode = trim(A.SecondICDRVS)))");
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
