@@ -2605,6 +2605,8 @@ struct TakingBack {
     std::vector<Taken> changes;
     // How many of `changes` a save stored: closing without a save drops those after them.
     std::size_t saved = 0;
+    // A save between stored a change: an account endorsed by that save refuses every later one.
+    bool savedBetween = false;
     bool distributed = false;
     int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0;
 
@@ -2662,6 +2664,7 @@ struct TakingBack {
         const QString told = s.clerk.told.join(u'|');
         const QString stored = walkedSaved ? storedClaim(s.db(), walked.idNum) : QString();
         if (!walkedSaved) RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
+        if (!walkedSaved && savedBetween && told.contains(QStringLiteral("already been endorsed"))) return;
         s.close();
         const Claim twin{s.copies[walked.idNum], walked.outPatient};
         s.open(twin);
@@ -2775,6 +2778,7 @@ struct SaveBetween : TakingBackStep {
         if (!k.s.window || k.changes.empty()) return;
         if (saveAsClerk(k.s)) {
             k.saved = k.changes.size();
+            k.savedBetween = true;
             ++k.savesBetween;
         }
         k.reopen();
