@@ -119,7 +119,7 @@ bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QL
     const int position = own.package->currentIndex();
     const QString picked =
         position >= 0 && position < own.id->count() ? own.id->itemText(position) : QString();
-    if (!holdsCaseRate(picked) || picked.trimmed() != lists[1 - k].id->currentText().trimmed()) return false;
+    if (!otherSlotHolds(slot, picked, own.id->currentText(), lists[1 - k].id->currentText())) return false;
     ui::msgBox(samePackageMessage(slot), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
     const QSignalBlocker quiet(own.package);
     const int shown = own.id->findText(own.id->currentText());
@@ -131,6 +131,34 @@ bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QL
     }
     nameFromStart(own.package);
     return true;
+}
+
+bool otherSlotHolds(int slot, const QString& picked, const QString& ownNow, const QString& otherNow) {
+    if (!holdsCaseRate(picked) || picked.trimmed() != otherNow.trimmed()) return false;
+    // While the first is none the second is only kept aside: the first slot takes its package and
+    // the second gives way, so that the claim still holds each package once.
+    return slot != 0 || holdsCaseRate(ownNow);
+}
+
+void dropSecond(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf) {
+    const SlotLists& second = lists[1];
+    const int none = second.id->findText(QStringLiteral("1"));
+    for (QComboBox* box : {second.package, second.slashing, second.id, second.amount}) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentIndex(none);
+        if (none < 0) box->setEditText(QString());
+    }
+    {
+        const QSignalBlocker quiet(second.id);
+        second.id->setEditText(QStringLiteral("1"));
+    }
+    {
+        const QSignalBlocker quiet(second.amount);
+        second.amount->setEditText(QStringLiteral("0"));
+    }
+    nameFromStart(second.package);
+    description->setText(QStringLiteral("NONE"));
+    pf->setText(QStringLiteral("0"));
 }
 
 bool CataractOption::of(const QComboBox* ids) const {

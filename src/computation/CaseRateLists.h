@@ -96,8 +96,15 @@ bool windowHoldsCaseRate(const std::array<QComboBox*, 2>& packageIds);
 
 using shared::samePackageMessage;
 // The clerk's pick in a slot's list names the package the other slot holds: he is told so, the
-// list shows the slot's own case rate again, and the pick is refused (true).
+// list shows the slot's own case rate again, and the pick is refused (true). A second kept aside
+// while the first is none is no claim's: the first slot may take its package (see dropSecond).
 bool refuseOtherSlotsPackage(int slot, const std::array<SlotLists, 2>& lists, QLabel* description);
+// Whether a package picked into a slot is refused for the other slot's: the second kept aside
+// while the first is none does not count.
+bool otherSlotHolds(int slot, const QString& picked, const QString& ownNow, const QString& otherNow);
+// The second slot emptied, quietly: its list shows its empty package and it asks nothing. The
+// window forgets its code and repetitions with it.
+void dropSecond(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf);
 // The cataract option a first case rate shows once picked: the one it last had in this opening
 // (as the claim opened with it, or as the clerk left it), so that a case rate picked back gives
 // back the option of before; else whether it is the cataract package (isCataractEntry).

@@ -318,6 +318,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void loadSlashingAvailability();
     void loadHospitalClaimOptions();
     virtual void loadCommandStates();
+    // A save stored what the window shows: what the window keeps aside follows it.
+    virtual void savedAsShown() {}
     // What a generation's own controls show of the claim, once the shared ones are loaded.
     virtual void loadOwnControls() {}
 

@@ -94,6 +94,7 @@ InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
     if (!result.message.isEmpty())
         ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     savedEntry_ = true;
+    savedAsShown();
     blnCloseWithoutPrompt = true;
     if (blnUnloadAfterSave) {
         blnUnloadAfterSave = true;

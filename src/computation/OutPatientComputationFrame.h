@@ -294,6 +294,8 @@ class OutPatientComputationFrame : public QDialog,
     // two case rates, the command states once loaded, and the member type its rates are read by.
     virtual void loadCaseRates() = 0;
     virtual void loadCommandStates();
+    // A save stored what the window shows: what the window keeps aside follows it.
+    virtual void savedAsShown() {}
     virtual QString ratesMemberType() const;
     // The report of Parts III and IV the print asks for, and its report type when it has one.
     struct Part34Request {

@@ -83,6 +83,7 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
     if (!result.message.isEmpty())
         ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
     savedEntry_ = true;
+    savedAsShown();
     SkipExitPrompt = true;
     const bool close = CloseAfterSave;
     CloseAfterSave = true;

@@ -205,8 +205,8 @@ void frmLookUp::select() {
     // One illness is claimed once: neither slot takes the package the other holds, whatever code
     // or name it was found by.
     const QString packageId = cell(0).trimmed();
-    if (caserates::holdsCaseRate(packageId) &&
-        caller->caseRatePackageId(first ? 1 : 0).trimmed() == packageId) {
+    if (caserates::otherSlotHolds(first ? 0 : 1, packageId, caller->caseRatePackageId(first ? 0 : 1),
+                                  caller->caseRatePackageId(first ? 1 : 0))) {
         ui::msgBox(caserates::samePackageMessage(first ? 0 : 1), ui::Buttons::Ok, {}, ui::Icon::Exclamation);
         return;
     }

@@ -147,6 +147,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
+    if (index == 0) giveSecondsPackageToFirst();
     // The second case rate counts only beside a first.
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
@@ -193,6 +194,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
+    if (index == 0) giveSecondsPackageToFirst();
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -226,6 +228,31 @@ void frmMedComputationACR::restoreCommandsWithoutCaseRate() {
         shared::atSite("QEL"))
         return;
     loadCommandStates();
+    // A claim with a computation stored (this opening's save included) saves its choice taken back
+    // as it saved the claim before: nothing is left for a slashing to work out.
+    if (store::computationExists(idNum_)) cmdSave->setEnabled(true);
+}
+
+// The first case rate picked with the package of the second kept aside (while the first was none)
+// takes it: the second gives way, so that the claim holds each package once.
+void frmMedComputationACR::giveSecondsPackageToFirst() {
+    if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) ||
+        cmbPackageID[0]->currentText().trimmed() != cmbPackageID[1]->currentText().trimmed())
+        return;
+    dropSecond();
+}
+
+void frmMedComputationACR::dropSecond() {
+    caserates::dropSecond(slotLists(), lblCaseRates[1], txtPF[1]);
+    setSecondICDRVS(QString());
+    multiplier_[1] = 1;
+}
+
+// Saved with the first case rate none, the claim holds no second: the window keeps none aside.
+void frmMedComputationACR::savedAsShown() {
+    if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) &&
+        caserates::holdsCaseRate(cmbPackageID[1]->currentText()))
+        dropSecond();
 }
 
 bool frmMedComputationACR::caseRatesDriveGrid() const {

@@ -68,6 +68,11 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void loadCommandStates() override;
     // The first case rate taken off: the commands of the claim without one, as it opened.
     void restoreCommandsWithoutCaseRate();
+    // The first slot took the package of the second kept aside: the second gives way.
+    void giveSecondsPackageToFirst();
+    // The second slot emptied, its code and repetitions with it.
+    void dropSecond();
+    void savedAsShown() override;
     void loadCaseRates() override;
     void resetState() override;
     void loadOwnControls() override;

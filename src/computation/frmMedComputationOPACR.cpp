@@ -164,6 +164,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
+    if (index == 0) giveSecondsPackageToFirst();
     // The second case rate counts only beside a first.
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
@@ -210,6 +211,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
+    if (index == 0) giveSecondsPackageToFirst();
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -239,6 +241,31 @@ void frmMedComputationOPACR::restoreCommandsWithoutCaseRate() {
         shared::atSite("QEL"))
         return;
     loadCommandStates();
+    // A claim with a computation stored (this opening's save included) saves its choice taken back
+    // as it saved the claim before: nothing is left for a slashing to work out.
+    if (store::computationExists(idNum_)) cmdSave->setEnabled(true);
+}
+
+// The first case rate picked with the package of the second kept aside (while the first was none)
+// takes it: the second gives way, so that the claim holds each package once.
+void frmMedComputationOPACR::giveSecondsPackageToFirst() {
+    if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) ||
+        cmbPackageID[0]->currentText().trimmed() != cmbPackageID[1]->currentText().trimmed())
+        return;
+    dropSecond();
+}
+
+void frmMedComputationOPACR::dropSecond() {
+    caserates::dropSecond(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit());
+    setSecondICDRVS(QString());
+    multiplier_[1] = 1;
+}
+
+// Saved with the first case rate none, the claim holds no second: the window keeps none aside.
+void frmMedComputationOPACR::savedAsShown() {
+    if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) &&
+        caserates::holdsCaseRate(cmbPackageID[1]->currentText()))
+        dropSecond();
 }
 
 bool frmMedComputationOPACR::caseRatesDriveGrid() const {

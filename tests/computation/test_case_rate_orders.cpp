@@ -620,7 +620,8 @@ struct Sut {
     // Picks package `id` into a slot as the clerk does: in its list where it is claimed once, in
     // the look-up with its repetitions typed where it repeats (or where the clerk looks it up).
     // False where neither shows it.
-    bool pick(int slot, const QString& id, int times, bool byLookUp = false) {
+    // By look-up, the row found by `code` where one is given and the look-up shows it.
+    bool pick(int slot, const QString& id, int times, bool byLookUp = false, const QString& code = {}) {
         if (times == 1 && !byLookUp) {
             QComboBox* list = window->names(slot);
             const int k = window->ids(slot)->findText(id);
@@ -629,16 +630,22 @@ struct Sut {
             emit list->activated(k);
         } else {
             if (!window->lookUp(slot)->isEnabled()) return false;
-            clerk.lookUp = [id, times](computation::frmLookUp& look) {
-                for (int r = 0; r < look.flxPackage->rowCount(); ++r)
-                    if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == id) {
-                        look.flxPackage->setCurrentCell(r, 2);
-                        look.flxPackage_Click();
-                        if (look.txtRepitition->isEnabled())
-                            look.txtRepitition->setText(QString::number(times));
-                        look.cmdOptions[1]->click();
-                        break;
-                    }
+            clerk.lookUp = [id, times, code](computation::frmLookUp& look) {
+                const auto found = [&](int r) {
+                    const QTableWidgetItem* by = look.flxPackage->item(r, 1);
+                    return code.isEmpty() || (by && by->text().trimmed() == code.trimmed());
+                };
+                int row = -1;
+                for (int r = 0; r < look.flxPackage->rowCount() && (row < 0 || !found(row)); ++r)
+                    if (look.flxPackage->item(r, 0) && look.flxPackage->item(r, 0)->text().trimmed() == id &&
+                        (row < 0 || found(r)))
+                        row = r;
+                if (row >= 0) {
+                    look.flxPackage->setCurrentCell(row, 2);
+                    look.flxPackage_Click();
+                    if (look.txtRepitition->isEnabled()) look.txtRepitition->setText(QString::number(times));
+                    look.cmdOptions[1]->click();
+                }
                 if (look.isVisible()) look.cmdOptions[0]->click();
             };
             window->lookUp(slot)->click();
@@ -2455,29 +2462,165 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
               "1/1/");
 }
 
+// Distribute pressed as the clerk presses it: the computation saved, the window left open.
+bool distributeAsClerk(Sut& s) {
+    QPushButton* b = s.window->distribute();
+    if (!b->isVisible() || !b->isEnabled()) return false;
+    s.clerk.distributes = true;
+    b->click();
+    QApplication::processEvents();
+    s.clerk.distributes = false;
+    return true;
+}
+
+QString storedCaseRates(Sut& s, const QString& idNum) {
+    return s.db()
+        .query("SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) FROM Medicare.tbMedActual "
+               "WHERE IDNum = ?",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
+// Found in review: a claim saved under a case rate (5000153B under PNEUMONIA by look-up at DORQA)
+// could not save that case rate taken off: Save waited for a slashing the save had already posted.
+// A claim with a stored computation saves its case rate taken back, reopened or in the opening
+// that saved it; one never computed (1000130) still waits for the slashing that works it out.
+TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
+    OpenedDemo d("DORQA");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    struct Case {
+        const char* idNum;
+        bool reopened;  // else saved by Distribute, the window left open
+    };
+    for (const Case c : {Case{"5000153B", true}, Case{"8000022", true}, Case{"8000022", false}}) {
+        const Claim claim{QString::fromLatin1(c.idNum), QString::fromLatin1(c.idNum).endsWith(u'B')};
+        for (const bool byLookUp : {false, true}) {
+            SCOPED_TRACE(std::string(c.idNum) + (byLookUp ? " by look-up" : " in the list") +
+                         (c.reopened ? ", reopened" : ", distributed in the same opening"));
+            asMade.restore();
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1, true));
+            if (c.reopened) {
+                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+                s.close();
+                s.open(claim);
+                ASSERT_NE(s.window, nullptr);
+            } else {
+                ASSERT_TRUE(distributeAsClerk(s));
+            }
+            ASSERT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "2/1");
+            s.clerk.told.clear();
+            pickNone(s, 0, byLookUp);
+            ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
+            EXPECT_TRUE(s.window->save()->isEnabled());
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            EXPECT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "1/1");
+        }
+    }
+    OpenedDemo demo("");
+    const ui::ResponderScope answeringHere(demo.s.clerk);
+    demo.s.open({QStringLiteral("1000130"), false});
+    ASSERT_NE(demo.s.window, nullptr);
+    ASSERT_TRUE(demo.s.pick(0, otherCaseRates(demo.s, 0).value(0), 1, true));
+    pickNone(demo.s, 0, false);
+    EXPECT_FALSE(demo.s.window->save()->isEnabled());
+    EXPECT_TRUE(demo.s.window->slashing()->isEnabled());
+    demo.s.close();
+}
+
+// Found in review: with the first case rate "NONE", the second kept aside refused its package in
+// the first slot ("Already pick as second Case Rate!") while the second slot was out of reach; and
+// after a save with the first "NONE" (storing no second), the first picked back in the same opening
+// brought the kept second back with it (1000200: 6/9 saved, where the claim reopened saves 6/1).
+// The first slot takes the kept second's package, the second giving way; and what a save stored
+// is what the window keeps.
+TEST(CaseRateOrders, TheSecondKeptAsideGivesWayToTheFirstAndToASave) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000200"), false};
+    for (const bool byLookUp : {false, true}) {
+        SCOPED_TRACE(byLookUp ? "by look-up" : "in the list");
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString second = s.window->ids(1)->currentText().trimmed();
+        ASSERT_TRUE(caserates::holdsCaseRate(second));
+        pickNone(s, 0, byLookUp);
+        s.clerk.told.clear();
+        EXPECT_TRUE(s.pick(0, second, 1, byLookUp)) << s.clerk.told.join(u'|').toStdString();
+        EXPECT_FALSE(caserates::holdsCaseRate(s.window->ids(1)->currentText()));
+        EXPECT_TRUE(s.window->names(1)->isEnabled());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedCaseRates(s, claim.idNum).toStdString(), (second + "/1").toStdString());
+    }
+    // The first taken off and saved, then picked back: in the opening that saved (by Distribute)
+    // and in a later one, the claim stores the same.
+    QStringList stored;
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "same opening");
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString first = s.window->ids(0)->currentText().trimmed();
+        const int times = s.window->multipliers()[0];
+        pickNone(s, 0, false);
+        if (reopened) {
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+        } else {
+            ASSERT_TRUE(distributeAsClerk(s));
+        }
+        ASSERT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "1/1");
+        EXPECT_FALSE(caserates::holdsCaseRate(s.window->ids(1)->currentText()));
+        ASSERT_TRUE(s.pick(0, first, times, true));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        stored << storedCaseRates(s, claim.idNum);
+    }
+    EXPECT_EQ(stored.value(0).toStdString(), stored.value(1).toStdString());
+    EXPECT_TRUE(stored.value(0).endsWith(QStringLiteral("/1"))) << stored.value(0).toStdString();
+}
+
 // One claim walked through changes of its case rates, each taken back: the changes standing, last
 // first, and whether the clerk distributed since the claim was last held to its untouched twin.
 struct TakingBack {
+    explicit TakingBack(Sut& sut) : s(sut) {}
     Sut& s;
     struct Taken {
         int slot = 0;
         QString id;  // the case rate the slot held before, none ("1") or a package
         int times = 1;
+        QString code;  // the code it was found by
     };
     std::vector<Taken> changes;
+    // How many of `changes` a save stored: closing without a save drops those after them.
+    std::size_t saved = 0;
+    // A save between stored a change: an account endorsed by that save refuses every later one.
+    bool savedBetween = false;
     bool distributed = false;
-    int compared = 0, distributions = 0;
+    int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0;
+
+    // The claim opened again as the clerk opens it from the list.
+    void reopen() {
+        const Claim walked = s.claim;
+        s.close();
+        s.open(walked);
+        RC_ASSERT(s.window != nullptr);
+        ++reopenings;
+    }
 
     // Distribute pressed as the clerk presses it: the computation saved, its share distributed.
-    bool distribute() {
-        QPushButton* b = s.window->distribute();
-        if (!b->isVisible() || !b->isEnabled()) return false;
-        s.clerk.distributes = true;
-        b->click();
-        QApplication::processEvents();
-        s.clerk.distributes = false;
-        return true;
-    }
+    bool distribute() { return distributeAsClerk(s); }
 
     // The latest change taken back as the clerk does it: the case rate of before picked again (in
     // its list, or by look-up where asked or where it repeats) or "NONE". False where the slot is
@@ -2492,7 +2635,7 @@ struct TakingBack {
         };
         for (const bool look : {byLookUp, !byLookUp}) {
             if (caserates::holdsCaseRate(t.id))
-                s.pick(t.slot, t.id, t.times, look || t.times > 1);
+                s.pick(t.slot, t.id, t.times, look || t.times > 1, t.code);
             else
                 pickNone(s, t.slot, look);
             if (back()) break;
@@ -2506,6 +2649,7 @@ struct TakingBack {
                         .arg(s.window->ids(t.slot)->currentText())
                         .toStdString());
         changes.pop_back();
+        saved = std::min(saved, changes.size());
         s.checkWindow();
         return true;
     }
@@ -2515,18 +2659,25 @@ struct TakingBack {
     void saveAndCompare() {
         if (!changes.empty() || !s.window) return;
         const Claim walked = s.claim;
-        if (!saveAsClerk(s)) {
-            RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
-            return;
-        }
-        const QString stored = storedClaim(s.db(), walked.idNum);
+        s.clerk.told.clear();
+        const bool walkedSaved = saveAsClerk(s);
+        const QString told = s.clerk.told.join(u'|');
+        const QString stored = walkedSaved ? storedClaim(s.db(), walked.idNum) : QString();
+        if (!walkedSaved) RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
+        if (!walkedSaved && savedBetween && told.contains(QStringLiteral("already been endorsed"))) return;
         s.close();
         const Claim twin{s.copies[walked.idNum], walked.outPatient};
         s.open(twin);
         RC_ASSERT(s.window != nullptr);
         if (distributed) distribute();
-        RC_ASSERT(saveAsClerk(s));
-        const QString untouched = storedClaim(s.db(), twin.idNum);
+        // The claim, every change taken back, saves where its twin saves untouched (a refusal with
+        // words, an endorsed account, refuses both).
+        if (saveAsClerk(s) != walkedSaved)
+            RC_FAIL(QStringLiteral("%1, its changes taken back, %2; its twin, untouched, %3; told %4")
+                        .arg(walked.idNum, walkedSaved ? QStringLiteral("saved") : QStringLiteral("was not saved"),
+                             walkedSaved ? QStringLiteral("was not") : QStringLiteral("saved"), told)
+                        .toStdString());
+        const QString untouched = walkedSaved ? storedClaim(s.db(), twin.idNum) : QString();
         s.close();
         s.open(walked);
         RC_ASSERT(s.window != nullptr);
@@ -2548,6 +2699,8 @@ struct ChangeCaseRate : TakingBackStep {
     int at = *testsupport::pick(0, 40);
     bool byLookUp = *rc::gen::arbitrary<bool>();
     bool toNone = *rc::gen::weightedElement<bool>({{3, false}, {1, true}});
+    // Typed in the look-up; a package that may not repeat takes one.
+    int times = *rc::gen::weightedElement<int>({{3, 1}, {1, 2}, {1, 3}});
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         auto& s = k.s;
@@ -2555,14 +2708,14 @@ struct ChangeCaseRate : TakingBackStep {
             !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled()))
             return;
         const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
-                                    s.window->multipliers()[slot]};
+                                    s.window->multipliers()[slot], s.window->codes()[static_cast<std::size_t>(slot)]};
         if (toNone) {
             if (!caserates::holdsCaseRate(was.id)) return;
             pickNone(s, slot, byLookUp);
         } else {
             const QStringList others = otherCaseRates(s, slot);
             if (others.isEmpty()) return;
-            s.pick(slot, others[at % others.size()], 1, byLookUp);
+            s.pick(slot, others[at % others.size()], times, byLookUp || times > 1);
         }
         if (s.window->ids(slot)->currentText().trimmed() != was.id ||
             s.window->multipliers()[slot] != was.times)
@@ -2571,7 +2724,7 @@ struct ChangeCaseRate : TakingBackStep {
     }
     void show(std::ostream& os) const override {
         os << "ChangeCaseRate(" << slot << ", "
-           << (toNone ? std::string("NONE") : "entry " + std::to_string(at))
+           << (toNone ? std::string("NONE") : "entry " + std::to_string(at) + " x" + std::to_string(times))
            << (byLookUp ? ", by look-up)" : ", in the list)");
     }
 };
@@ -2616,6 +2769,37 @@ struct LeaveTheGrid : TakingBackStep {
     void show(std::ostream& os) const override { os << "LeaveTheGrid"; }
 };
 
+// Save pressed with changes standing, the claim opened again after it (the save closes the
+// window): the changes are the claim's now, still to be taken back. A save refused with words (a
+// case rate picked in its list without the code it was found by) stores nothing.
+struct SaveBetween : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        if (!k.s.window || k.changes.empty()) return;
+        if (saveAsClerk(k.s)) {
+            k.saved = k.changes.size();
+            k.savedBetween = true;
+            ++k.savesBetween;
+        }
+        k.reopen();
+        k.changes.resize(k.saved);
+        k.s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "SaveBetween"; }
+};
+
+// Closed without saving and opened again: the changes since the last save are gone with it.
+struct CloseAndReopen : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        if (!k.s.window) return;
+        k.reopen();
+        k.changes.resize(k.saved);
+        k.s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "CloseAndReopen"; }
+};
+
 // Save pressed once every change is taken back, held to the claim's untouched twin.
 struct SaveTakenBack : TakingBackStep {
     void apply(bool&) const override {}
@@ -2628,7 +2812,7 @@ struct SaveTakenBack : TakingBackStep {
 // the changes are taken back, and one at the walk's end, stores what an untouched save of the
 // claim stores.
 void takenBackInEveryOrder(const char* site, int ciCount) {
-    int compared = 0, distributions = 0;
+    int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
         // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
         // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
@@ -2646,22 +2830,28 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
             s.close();
         }
         RC_ASSERT(s.window != nullptr && s.copies.count(s.claim.idNum) > 0);
-        TakingBack k{s, {}, false, 0, 0};
+        TakingBack k{s};
         rc::state::check(false, k,
                          rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, TakeBackCaseRate,
-                                                           DistributeShare, LeaveTheGrid, SaveTakenBack>());
+                                                           DistributeShare, LeaveTheGrid, SaveBetween,
+                                                           CloseAndReopen, SaveTakenBack>());
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) k.changes.pop_back();
         k.saveAndCompare();
         compared += k.compared;
         distributions += k.distributions;
+        savesBetween += k.savesBetween;
+        reopenings += k.reopenings;
     });
     std::cout << "[ property ] saves held to an untouched twin: " << compared << ", after " << distributions
-              << " distributions" << std::endl;
+              << " distributions, " << savesBetween << " saves between a change and its take-back, "
+              << reopenings << " reopenings" << std::endl;
 }
 
 TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
 TEST(CaseRateOrders, TakenBackInEveryOrderAtZURB) { takenBackInEveryOrder("ZURB", 15); }
+TEST(CaseRateOrders, TakenBackInEveryOrderAtZQ) { takenBackInEveryOrder("ZQ", 15); }
+TEST(CaseRateOrders, TakenBackInEveryOrderAtGWA) { takenBackInEveryOrder("GWA", 15); }
 
 // Found in review: a share distributed over its items, then the case rates changed and taken back
 // in either slot, by list and look-up ("NONE" in the first slot among them), and saved: the claim
@@ -2676,7 +2866,7 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
     s.copying = false;
     ASSERT_NE(s.window, nullptr);
     ASSERT_EQ(s.copies.count(claim.idNum), 1u);
-    TakingBack k{s, {}, false, 0, 0};
+    TakingBack k{s};
     try {
         ASSERT_TRUE(k.distribute());
         k.distributed = true;
@@ -2690,7 +2880,8 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
         for (const auto& [slot, toNone, byLookUp] :
              {std::tuple{0, true, false}, std::tuple{1, false, true}, std::tuple{0, false, true}}) {
             const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
-                                        s.window->multipliers()[slot]};
+                                        s.window->multipliers()[slot],
+                                        s.window->codes()[static_cast<std::size_t>(slot)]};
             if (toNone)
                 pickNone(s, slot, byLookUp);
             else
