@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "AdmissionSql.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/BillCategory.h"
@@ -105,20 +106,23 @@ std::vector<SoaLine> soaLines(db::Connection& c, const QString& idNum, bool each
         (deductions.at(i, 0).toText() == QLatin1String("D") ? discounts
                                                             : cover)[deductions.at(i, 1).toText()] =
             shared::Money::fromPesos(deductions.at(i, 2).toDouble());
-    // The insurer's share is deducted only on the bill of a claim the hospital files: the member
-    // who files his own claim pays the bill whole, his doctors' fees included.
+    // The insurer's share is deducted only where billing posts it (db::claimShareOnBillSql), and
+    // the doctors' fees only where they are owed through the hospital (db::hospitalOwedDoctorsFeesSql):
+    // the member who files his own claim pays the bill whole, his doctors' fees included.
     const db::Recordset share = c.query(
         QStringLiteral("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, CASE WHEN %1 THEN 1 ELSE 0 END AS "
-                       "HospitalFiles FROM Medicare.tbMedActual WHERE IDNum = ?")
-            .arg(shared::hospitalFilesClaimSql(QStringLiteral("tbMedActual"))),
+                       "OnBill, CASE WHEN %2 THEN 1 ELSE 0 END AS DoctorsOwed FROM Medicare.tbMedActual WHERE IDNum = ?")
+            .arg(db::claimShareOnBillSql(QStringLiteral("tbMedActual"), QStringLiteral("tbMedActual")),
+                 db::hospitalOwedDoctorsFeesSql(QStringLiteral("tbMedActual"))),
         {idNum}, where);
-    const bool memberFiles = !share.isEmpty() && !share[QLatin1String("HospitalFiles")].toBool();
+    const bool shareOnBill = !share.isEmpty() && share[QLatin1String("OnBill")].toBool();
+    const bool memberFiles = !share.isEmpty() && !share[QLatin1String("DoctorsOwed")].toBool();
 
     std::vector<SoaLine> lines;
     for (const SoaCategory& category : kSoaCategories) {
         const QString name = QLatin1String(category.name);
         SoaLine line{1, name, charges.value(name), {}, discounts.value(name), cover.value(name)};
-        if (!share.isEmpty() && !memberFiles)
+        if (shareOnBill)
             line.phic = shared::Money::fromPesos(share[QLatin1String(category.shareColumn)].toDouble());
         lines.push_back(line);
     }

@@ -307,8 +307,10 @@ db::Recordset MedicRep_ClaimsWithoutPayments(db::Connection& c, const db::Params
 // A purged claim's payments stay postings of their receipts: they are listed with the name and
 // member type kept at the purge and "PURGED" for their package, as the payment register shows them,
 // and with the discharge kept at the purge, so that the aging of what was paid still counts them.
-// A payment dated before its claim's discharge was paid in no time: it counts 0 days, so that the
-// aging's day buckets add up to what was received.
+// A payment dated before its claim's discharge was paid in no time: it counts 0 days, and so does
+// one whose claim has no discharge on record (a patient still confined, or a claim purged before
+// its discharge was kept), which cannot be aged past the day it was paid: every payment falls in
+// one of the aging's day buckets, which add up to what was received.
 db::Recordset view2Payments(db::Connection& c, const QString& where, const db::Params& binds,
                             const QString& procedure) {
     return c.query(QStringLiteral(R"(
@@ -325,8 +327,8 @@ SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName
         - CAST(round(ifnull(p.RoomBoardAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.DrugAmt, 0) * 100) AS INTEGER)
         - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
            / 100.0 AS Unallocated,
-       max(0, CAST(julianday(substr(p.DatePaid, 1, 10)) - julianday(substr(ifnull(c.DcrDate, p.KeptDischarge), 1, 10))
-            AS INTEGER)) AS DaysToPay
+       max(0, ifnull(CAST(julianday(substr(p.DatePaid, 1, 10))
+                          - julianday(substr(ifnull(c.DcrDate, p.KeptDischarge), 1, 10)) AS INTEGER), 0)) AS DaysToPay
 FROM (SELECT q.*, CASE WHEN q.Purged THEN (SELECT K.Discharged FROM Medicare.tbMedPurgedClaim K
                                            WHERE K.IDNum = q.IDNum ORDER BY K.PurgedOn DESC LIMIT 1) END AS KeptDischarge
         FROM (%5) q) p

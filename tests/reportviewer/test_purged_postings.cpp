@@ -1413,6 +1413,86 @@ TEST(UpgradeFromThePreviousRelease, EveryRegisterReadsAsBeforeWithThePurgedClaim
     }
 }
 
+// The payment aging of March 2014 on that folder, upgraded: every payment of the receipt falls in
+// one of the aging's day buckets, so that they add up to what was received. The previous release
+// kept no purged claim's discharge: its payments count 0 days, as one paid before its discharge,
+// never later than the day it was paid; a release that kept the discharge ages them from it.
+TEST(UpgradeFromThePreviousRelease, EveryPaymentOfAPurgedClaimFallsInOneBucketOfThePaymentAging) {
+    const struct {
+        const char* release;
+        int version;
+        bool debitsKept;
+        std::map<QString, int> days;  // claim -> days from its discharge to its payment
+    } releases[] = {
+        {"the previous release: postings kept, no discharge", 781, false,
+         {{"1001", 25}, {"1002", 0}, {"2002B", 0}, {"3001D", 0}}},
+        {"a release that kept the purged claims' discharge", 864, true,
+         {{"1001", 25}, {"1002", 18}, {"2002B", 31}, {"3001D", 13}}},
+    };
+    for (const auto& release : releases) {
+        SCOPED_TRACE(release.release);
+        shared::ContextScope scope;
+        testing_support::TestDatabase made(schemaBefore(release.version));
+        made.db().executeScript(QString::fromLatin1(kLiveClaimsOf2014).replace(QLatin1String("{case}"), QLatin1String("I")) +
+                                QLatin1String(kPurgedPostingsOf2014) +
+                                QLatin1String(release.debitsKept ? kPurgedDebitsOf2014 : ""));
+        made.take().reset();
+        const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+        reportviewer::registerProcedures(upgraded->procedures());
+        const db::Recordset paid =
+            upgraded->call(QStringLiteral("Medicare..MedicRep_PaymentsOfPeriod"), {"03/01/2014", "03/31/2014", "", ""});
+        std::map<QString, int> days;
+        qint64 received = 0, bucketed = 0;
+        for (int r = 0; r < paid.recordCount(); ++r) {
+            const db::Value d = paid.at(r, "DaysToPay");
+            const qint64 gross = std::llround(paid.at(r, "Gross").toDouble() * 100);
+            received += gross;
+            if (!d.isNull() && d.toInt() >= 0) bucketed += gross;
+            days[paid.at(r, "IDNum").toText()] = d.isNull() ? -1 : d.toInt();
+        }
+        EXPECT_EQ(days, release.days);
+        EXPECT_EQ(received, 686000);
+        EXPECT_EQ(bucketed, received);
+    }
+}
+
+// A header naming another case than its computation takes the computation's case at the upgrade,
+// as the computation window reads it back and an untouched save stores it; a computation stored in
+// a spelling the window does not read ("i", " I ", "x") leaves its header as it was, and so does a
+// header naming its computation's case in other letters, or naming none.
+TEST(UpgradeFromThePreviousRelease, AClaimsHeaderTakesItsComputationsCaseAsASaveWouldStoreIt) {
+    const struct {
+        const char* header;
+        const char* computation;  // nullptr: none stored
+        const char* upgraded;
+    } cases[] = {
+        {"C", "I", "I"},  {"X", "O", "O"},   {"A", "D", "D"},   {"c", "C", "c"},   {" b ", "I", " b "},
+        {"A", "O", "A"},  {"", "C", ""},     {"D", nullptr, "D"}, {"C", "i", "C"}, {"C", " I ", "C"},
+        {"O", "x", "O"},
+    };
+    shared::ContextScope scope;
+    testing_support::TestDatabase made(schemaBefore(864));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString id = QString::number(5001 + i);
+        made.db().execute(QStringLiteral("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, CaseType) VALUES (?, 'H', ?)"),
+                          {id, cases[i].header});
+        made.db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, CaseType) VALUES (?, ?)"),
+                          {id, cases[i].computation ? db::Value(cases[i].computation) : db::Value()});
+    }
+    made.take().reset();
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const QString id = QString::number(5001 + i);
+        EXPECT_EQ(upgraded->query(QStringLiteral("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+                      .at(0, 0)
+                      .toText()
+                      .toStdString(),
+                  cases[i].upgraded)
+            << "header '" << cases[i].header << "', computation '"
+            << (cases[i].computation ? cases[i].computation : "(none)") << "'";
+    }
+}
+
 }  // namespace
 
 // Both readers of the claims' status give a return's reason only while the claim waits to be

@@ -681,23 +681,33 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
               "{MemberTypeName(claimMemberType(H.MemberType))} AS MemberType FROM Medicare.tbMedPatient H"
               "</query>\n  </data>\n" +
                   body);
-    // Who files, read by a rule of the template's own (a blank read as the member's), and by the
-    // one reading.
-    writeFile(QStringLiteral("OwnFiler.rpt"),
-              "<report title=\"own\">\n  <data>\n    <query>SELECT A.IDNum FROM Medicare.tbMedActual A "
-              "WHERE ifnull(A.isPTB, 'N') = 'Y'</query>\n  </data>\n" +
-                  body);
+    // Who files, read by rules of the template's own: a blank read as the member's, and the
+    // computation's choice alone, which drops a direct filer whose computation says No though the
+    // ledger debits it as the hospital's. Then by the one rule, over the header.
+    const std::pair<const char*, QString> ownFilers[] = {
+        {"OwnFiler.rpt", QStringLiteral("ifnull(A.isPTB, 'N') = 'Y'")},
+        {"ChoiceFiler.rpt", db::hospitalFilesClaimSql(QStringLiteral("A"))},
+    };
+    for (const auto& [file, rule] : ownFilers) {
+        writeFile(QString::fromLatin1(file),
+                  QByteArray("<report title=\"own\">\n  <data>\n    <query>SELECT A.IDNum FROM Medicare.tbMedActual A "
+                             "WHERE ") +
+                      rule.toHtmlEscaped().toUtf8() + "</query>\n  </data>\n" + body);
+    }
     writeFile(QStringLiteral("RuleFiler.rpt"),
-              "<report title=\"own\">\n  <data>\n    <query>SELECT A.IDNum FROM Medicare.tbMedActual A "
-              "WHERE {HospitalFilesClaim(A)}</query>\n  </data>\n" +
+              "<report title=\"own\">\n  <data>\n    <query>SELECT H.IDNum FROM Medicare.tbMedPatient H "
+              "WHERE {HospitalFilesClaim(H)}</query>\n  </data>\n" +
                   body);
     QStringList notRun;
-    OwnReads ownFiler, ruleFiler;
-    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnFiler.rpt")), QStringLiteral("OwnFiler.rpt"),
-                parameterValue, ownFiler, notRun);
-    const QStringList filer = ownWay(QStringLiteral("OwnFiler.rpt"), ownFiler);
-    ASSERT_EQ(filer.size(), 1) << qPrintable(filer.join(QLatin1Char('\n')));
-    EXPECT_TRUE(filer.front().startsWith(QStringLiteral("who files in: "))) << qPrintable(filer.front());
+    for (const auto& [file, rule] : ownFilers) {
+        OwnReads ownFiler;
+        const QString name = QString::fromLatin1(file);
+        runTemplate(QDir(reportsFolder()).filePath(name), name, parameterValue, ownFiler, notRun);
+        const QStringList filer = ownWay(name, ownFiler);
+        ASSERT_EQ(filer.size(), 1) << file << ": " << qPrintable(filer.join(QLatin1Char('\n')));
+        EXPECT_TRUE(filer.front().startsWith(QStringLiteral("who files in: "))) << qPrintable(filer.front());
+    }
+    OwnReads ruleFiler;
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("RuleFiler.rpt")), QStringLiteral("RuleFiler.rpt"),
                 parameterValue, ruleFiler, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("RuleFiler.rpt"), ruleFiler), QStringList{});

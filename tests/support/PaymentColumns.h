@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <vector>
 
 #include "platform/db/ClaimPeople.h"
 
@@ -22,17 +23,26 @@ inline bool paymentColumn(const QString& table, const QString& column) {
 }
 
 // Whether a statement's text reads who files a claim ("Hosp Claim", the computation's isPTB) other
-// than by its one reading (db::hospitalFilesClaimSql, over whatever row): it names the column once
-// every occurrence of that reading is taken out of it.
+// than by a rule that gives a direct filer its own: the claim the hospital collects
+// (db::hospitalCollectsClaimSql) or the share on its bill (db::claimShareOnBillSql), over whatever
+// rows. It names the column once every occurrence of those readings is taken out of it, so that
+// the computation's choice read alone (a direct filer's claim dropped where its computation says
+// No) is caught too.
 inline bool readsWhoFilesOwnWay(const QString& statement) {
     if (!statement.contains(QLatin1String("isPTB"), Qt::CaseInsensitive)) return false;
-    static const QRegularExpression rule = [] {
-        const QString marker = QStringLiteral("ROWALIAS");
-        QString pattern = QRegularExpression::escape(db::hospitalFilesClaimSql(marker));
-        pattern.replace(marker, QStringLiteral(R"(\w+)"));
-        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+    static const std::vector<QRegularExpression> rules = [] {
+        const QString marker = QStringLiteral("ROWALIAS"), other = QStringLiteral("ROWOTHER");
+        std::vector<QRegularExpression> made;
+        for (const QString& sql : {db::hospitalCollectsClaimSql(marker), db::claimShareOnBillSql(marker, other)}) {
+            QString pattern = QRegularExpression::escape(sql);
+            pattern.replace(marker, QStringLiteral(R"(\w+)")).replace(other, QStringLiteral(R"(\w+)"));
+            made.emplace_back(pattern, QRegularExpression::CaseInsensitiveOption);
+        }
+        return made;
     }();
-    return QString(statement).remove(rule).contains(QLatin1String("isPTB"), Qt::CaseInsensitive);
+    QString rest = statement;
+    for (const QRegularExpression& rule : rules) rest.remove(rule);
+    return rest.contains(QLatin1String("isPTB"), Qt::CaseInsensitive);
 }
 
 }  // namespace testing_support

@@ -390,7 +390,7 @@ QString claimShareOnBillSql(const QString& h, const QString& computation) {
     return QStringLiteral("(substr(%1.IDNum, -1) <> 'D' AND %2)").arg(h, hospitalFilesClaimSql(computation));
 }
 
-QString hospitalOwedDoctorsFeesSql(const QString& h) {
+QString hospitalCollectsClaimSql(const QString& h) {
     // A direct filer keeps its own rule; any other claim is the hospital's unless its computation
     // says the member files it.
     return QStringLiteral(
@@ -398,6 +398,8 @@ QString hospitalOwedDoctorsFeesSql(const QString& h) {
                "WHERE ClaimHF.IDNum = %1.IDNum AND NOT (%2)))")
         .arg(h, hospitalFilesClaimSql(QStringLiteral("ClaimHF")));
 }
+
+QString hospitalOwedDoctorsFeesSql(const QString& h) { return hospitalCollectsClaimSql(h); }
 
 QString claimHoldsDoctorsFeesSql(const QString& h) {
     return QStringLiteral("(%1 AND %2)").arg(caseRateClaimSql(h), hospitalOwedDoctorsFeesSql(h));

@@ -101,10 +101,16 @@ QString hospitalFilesClaimSql(const QString& computation);
 // hospital files, other than a direct filer's (whose claim is its own charges, on no bill of the
 // hospital's). What a claim deducts from the bill is exactly this share.
 QString claimShareOnBillSql(const QString& header, const QString& computation);
+// Whether a claim is the hospital's to collect, as SQL over the claim header aliased `header`: a
+// direct filer's ("D") always, by its own rule (its claim is its own charges, which the ledger
+// debits whatever its computation says), any other claim unless its computation says the member
+// files it (hospitalFilesClaimSql). Every reader of who files a claim by its header reads this one
+// rule: the claim's one amount, the ledger, the payment-status lists, the possible charges.
+QString hospitalCollectsClaimSql(const QString& header);
 // Whether a claim's doctors' fees are owed through the hospital, as SQL over the claim header
-// aliased `header`: not for a claim the member files (its doctors are paid by the member with the
-// bill), so its doctors' case-rate fees count in no claim amount and in no doctors' receivable; a
-// direct filer ("D") keeps its own rule.
+// aliased `header`: exactly where the hospital collects the claim (hospitalCollectsClaimSql); not
+// for a claim the member files (its doctors are paid by the member with the bill), so its doctors'
+// case-rate fees count in no claim amount and in no doctors' receivable.
 QString hospitalOwedDoctorsFeesSql(const QString& header);
 // Whether a claim's one amount holds its doctors' case-rate fees (and its paid figure their
 // payments), as SQL over the claim header aliased `header`: a case-rate claim whose doctors' fees

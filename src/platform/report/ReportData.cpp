@@ -265,8 +265,9 @@ void ReportData::open() {
         if (d.kind == DataDef::Query) {
             // {Table} becomes the table's current location, {?Parameter} a bound value and
             // {MemberTypeName(code)} the name of that member type by the one rule every list
-            // reads it by, {HospitalFilesClaim(computation)} whether the hospital files the claim
-            // of that computation row, as every reader of who files reads it. Quoted SQL texts
+            // reads it by, {HospitalFilesClaim(claim)} whether the hospital collects the claim of
+            // that row (its IDNum), as every reader of who files reads it, direct filers by their
+            // own rule. Quoted SQL texts
             // are left as they are.
             QString sql;
             db::Params params;
@@ -303,7 +304,7 @@ void ReportData::open() {
                     }
                     sql += QLatin1Char('?');
                 } else if (filer.hasMatch()) {
-                    sql += QLatin1Char('(') + db::hospitalFilesClaimSql(filer.captured(1)) + QLatin1Char(')');
+                    sql += QLatin1Char('(') + db::hospitalCollectsClaimSql(filer.captured(1)) + QLatin1Char(')');
                 } else if (named.hasMatch()) {
                     sql += QLatin1Char('(') + db::memberTypeNameSql(named.captured(1).trimmed()) + QLatin1Char(')');
                 } else {

@@ -1172,6 +1172,9 @@ QString whyNotOnTheRefundList(const ReportRun& run, const ReportRun& again, cons
     return l.otherwise ? QLatin1String(l.otherwise) : QString();
 }
 
+// The claim of a payment kept by an older release's purge, with no discharge on record.
+const QString kNoDischargeKept = QStringLiteral("0999001");
+
 class CatalogueSweep : public ::testing::TestWithParam<const char*> {
   protected:
     void SetUp() override {
@@ -1200,6 +1203,17 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                       .at(0, 0)
                       .toInt(),
                   1);
+        // A claim's payment as a release before the purged claims' discharges were kept left it:
+        // kept on the latest receipt, the day of its latest payment, and nothing kept of its claim,
+        // so that the payment aging must place a payment whose claim has no discharge on record.
+        database_.db().execute(
+            QStringLiteral(
+                "INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, "
+                "Tax, RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn) SELECT ?, P.ORNumber, 1, NULL, "
+                "1234.56, P.DatePaid, 0, 1234.56, 'KEPT, POSTING', '1', 'SUPER1', P.DatePaid FROM "
+                "Medicare.tbMedPayment P WHERE trim(ifnull(P.ORNumber, '')) <> '' ORDER BY P.DatePaid DESC, "
+                "P.ORNumber LIMIT 1"),
+            {kNoDischargeKept});
         // A hospital that shows the departmental receivable, so that every entry of the dispatch
         // table a setting can show is on the clerk's menu.
         database_.db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
@@ -1645,6 +1659,12 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     // and the hospital's possible charges among those that read who files.
     if (before.count(QStringLiteral("mnuClaimsPayment"))) {
         EXPECT_TRUE(bucketEntries.count(QStringLiteral("mnuClaimsPayment")));
+        // Among its lines the payment whose claim has no discharge on record.
+        bool reached = false;
+        for (const auto& [tag, runs] : before.at(QStringLiteral("mnuClaimsPayment")))
+            for (const ReportRun& run : runs)
+                for (const QString& line : run.rows) reached = reached || line.contains(kNoDischargeKept);
+        EXPECT_TRUE(reached) << "the payment aging lists the payment of a claim with no discharge on record";
     }
     EXPECT_GE(bucketEntries.size(), 2u);
     if (before.count(QStringLiteral("mnuPossibleMed"))) {
