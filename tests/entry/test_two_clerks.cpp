@@ -32,8 +32,8 @@
 #include "computation/frmManualComputation.h"
 #include "computation/frmManualComputationRules.h"
 #include "computation/frmMedComputationACR.h"
-#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "computation/procedures.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "directfiling/form1_rules.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
@@ -61,13 +61,13 @@
 #include "reference/frmDoctorType.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
-#include "reportviewer/procedures.h"
-#include "rights/UserSetting.h"
-#include "shared/AppContext.h"
 #include "shared/CompensableRows.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
 #include "shell/Links.h"
-#include "shell/ListModel.h"
 #include "shell/frmMedicare.h"
+#include "rights/UserSetting.h"
+#include "shell/ListModel.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
 #include "support/StepFailures.h"
@@ -650,10 +650,9 @@ class TwoClerksOrders : public TwoClerks {
     // those rights.
     void mainWindows() {
         for (const int menu : {1, 3, 4, 9}) {
-            db().execute(
-                QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT ?, 1 WHERE NOT "
-                               "EXISTS (SELECT 1 FROM Medicare.tbMedMenu WHERE MenuID = ?)"),
-                {menu, menu});
+            db().execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) SELECT ?, 1 WHERE NOT "
+                                        "EXISTS (SELECT 1 FROM Medicare.tbMedMenu WHERE MenuID = ?)"),
+                         {menu, menu});
             db().execute(QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, MenuID, Status) "
                                         "VALUES ('CLERK1', ?, 1), ('CLERK2', ?, 1)"),
                          {menu, menu});
@@ -783,8 +782,7 @@ class TwoClerksOrders : public TwoClerks {
     // its pharmacy and laboratory bill, computed in the out-patient computation window.
     void prepareSideClaims() {
         db().executeScript(QStringLiteral(
-            "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, "
-            "DcrDate, "
+            "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, "
             "MemberNumber, MemberType, Condition, CaseType, IsPTB, Age, Street, Barangay, ZipCode, "
             "isTBDotsPatient, AdmittingDiagnosis, EmployerNum) VALUES "
             "('9000001D', 'SANTOS', 'MARIA', 'LIM', 'F', '2024-03-01 08:30:00', '2024-03-05 14:00:00', "
@@ -801,14 +799,11 @@ class TwoClerksOrders : public TwoClerks {
             "INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES "
             "('2001B', 'PH', 'D1', 2000), ('2001B', 'LB', 'L1', 1000);"
             "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('2001B', 'H2', '1');"
-            "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
-            "VALUES "
-            "('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, "
-            "4000, "
+            "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES "
+            "('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '1', 'I', 1000, 4000, "
             "2000);"));
         for (int clerk : {0, 1})
-            at(clerk,
-               [] { directfiling::registerAllDirectFilingProcedures(shared::app().db().procedures()); });
+            at(clerk, [] { directfiling::registerAllDirectFilingProcedures(shared::app().db().procedures()); });
         // The filer as the direct window stores it.
         SaidResponder quiet;
         ui::ResponderScope scope(quiet);
@@ -1373,9 +1368,8 @@ bool saidChangedOrRemoved(const QStringList& said);
 
 // The slashing window told the clerk it opens for viewing only.
 bool saidViewingOnly(const QStringList& said) {
-    return std::any_of(said.begin(), said.end(), [](const QString& s) {
-        return s.contains(QStringLiteral("This is a Viewing Only!"));
-    });
+    return std::any_of(said.begin(), said.end(),
+                       [](const QString& s) { return s.contains(QStringLiteral("This is a Viewing Only!")); });
 }
 
 void sideClaimsHold(Desk& d);
@@ -2324,8 +2318,7 @@ struct SaveAllocation : Cmd {
             if (centsOf(shown, code) != 0) expected[code] = centsOf(shown, code);
         }
         // The claim changed since the allocation opened (and was not put back as it was).
-        const bool claimRaced =
-            d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
+        const bool claimRaced = d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -2719,8 +2712,8 @@ struct CloseDirect : Cmd {
 // ---- The out-patient computation, held open
 
 // A clerk opens the visit's out-patient computation (second generation) from his main window's
-// out-patient list and answers whether it is a cataract case (which lets him save): "Yes", or "No" (clicked
-// after "Yes" where the window showed "No"). Other steps may come before he saves.
+// out-patient list and answers whether it is a cataract case (which lets him save): "Yes", or "No" (clicked after
+// "Yes" where the window showed "No"). Other steps may come before he saves.
 struct OpenOutPatient : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
     bool cataract = *rc::gen::arbitrary<bool>();
@@ -2847,37 +2840,10 @@ struct SaveOutPatient : Cmd {
 
 // The steps a race is made of, by kind.
 enum Kind {
-    kOpen,
-    kType,
-    kSave,
-    kTagReceipt,
-    kOpenReceipt,
-    kSaveReceipt,
-    kReturn,
-    kRefund,
-    kPettyCash,
-    kCompute,
-    kOpenComputation,
-    kSaveComputation,
-    kSlash,
-    kPay,
-    kOpenPayment,
-    kPostPayment,
-    kPurge,
-    kRefile,
-    kOpenAllocation,
-    kTypeAllocation,
-    kSaveAllocation,
-    kCloseAllocation,
-    kOpenForm1,
-    kTypeConfinement,
-    kSaveForm1,
-    kOpenDirect,
-    kTypeDirect,
-    kSaveDirect,
-    kOpenOutPatient,
-    kTypeOutPatient,
-    kSaveOutPatient
+    kOpen, kType, kSave, kTagReceipt, kOpenReceipt, kSaveReceipt, kReturn, kRefund, kPettyCash, kCompute,
+    kOpenComputation, kSaveComputation, kSlash, kPay, kOpenPayment, kPostPayment, kPurge, kRefile,
+    kOpenAllocation, kTypeAllocation, kSaveAllocation, kCloseAllocation, kOpenForm1, kTypeConfinement,
+    kSaveForm1, kOpenDirect, kTypeDirect, kSaveDirect, kOpenOutPatient, kTypeOutPatient, kSaveOutPatient
 };
 using Plan = std::vector<std::pair<int, int>>;
 
@@ -2885,7 +2851,7 @@ using Plan = std::vector<std::pair<int, int>>;
 template <class T>
 struct Planned : T {
     explicit Planned(const Plan& p) : rest(p.begin() + 1, p.end()) {
-        if constexpr (requires(T & t) { t.clerk; }) this->clerk = p.front().second;
+        if constexpr (requires(T& t) { t.clerk; }) this->clerk = p.front().second;
     }
     Plan rest;
     void apply(Model& m) const override {
@@ -2900,68 +2866,37 @@ using CmdGen = rc::Gen<std::shared_ptr<const Cmd>>;
 CmdGen stepOf(const Plan& p) {
     using rc::state::gen::execOneOfWithArgs;
     switch (p.front().first) {
-        case kOpen:
-            return execOneOfWithArgs<Planned<Open>>()(p);
-        case kType:
-            return execOneOfWithArgs<Planned<Type>>()(p);
-        case kSave:
-            return execOneOfWithArgs<Planned<Save>>()(p);
-        case kTagReceipt:
-            return execOneOfWithArgs<Planned<TagReceipt>>()(p);
-        case kOpenReceipt:
-            return execOneOfWithArgs<Planned<OpenReceipt>>()(p);
-        case kSaveReceipt:
-            return execOneOfWithArgs<Planned<SaveReceipt>>()(p);
-        case kReturn:
-            return execOneOfWithArgs<Planned<Return>>()(p);
-        case kRefund:
-            return execOneOfWithArgs<Planned<Refund>>()(p);
-        case kPettyCash:
-            return execOneOfWithArgs<Planned<PettyCash>>()(p);
-        case kCompute:
-            return execOneOfWithArgs<Planned<Compute>>()(p);
-        case kOpenComputation:
-            return execOneOfWithArgs<Planned<OpenComputation>>()(p);
-        case kSaveComputation:
-            return execOneOfWithArgs<Planned<SaveComputation>>()(p);
-        case kSlash:
-            return execOneOfWithArgs<Planned<Slash>>()(p);
-        case kPay:
-            return execOneOfWithArgs<Planned<Pay>>()(p);
-        case kOpenPayment:
-            return execOneOfWithArgs<Planned<OpenPayment>>()(p);
-        case kPostPayment:
-            return execOneOfWithArgs<Planned<PostPayment>>()(p);
-        case kPurge:
-            return execOneOfWithArgs<Planned<Purge>>()(p);
-        case kRefile:
-            return execOneOfWithArgs<Planned<Refile>>()(p);
-        case kOpenAllocation:
-            return execOneOfWithArgs<Planned<OpenAllocation>>()(p);
-        case kTypeAllocation:
-            return execOneOfWithArgs<Planned<TypeAllocation>>()(p);
-        case kSaveAllocation:
-            return execOneOfWithArgs<Planned<SaveAllocation>>()(p);
-        case kCloseAllocation:
-            return execOneOfWithArgs<Planned<CloseAllocation>>()(p);
-        case kOpenForm1:
-            return execOneOfWithArgs<Planned<OpenForm1>>()(p);
-        case kTypeConfinement:
-            return execOneOfWithArgs<Planned<TypeConfinement>>()(p);
-        case kSaveForm1:
-            return execOneOfWithArgs<Planned<SaveForm1>>()(p);
-        case kOpenDirect:
-            return execOneOfWithArgs<Planned<OpenDirect>>()(p);
-        case kTypeDirect:
-            return execOneOfWithArgs<Planned<TypeDirect>>()(p);
-        case kSaveDirect:
-            return execOneOfWithArgs<Planned<SaveDirect>>()(p);
-        case kOpenOutPatient:
-            return execOneOfWithArgs<Planned<OpenOutPatient>>()(p);
-        case kTypeOutPatient:
-            return execOneOfWithArgs<Planned<TypeOutPatient>>()(p);
-        default:
-            return execOneOfWithArgs<Planned<SaveOutPatient>>()(p);
+        case kOpen: return execOneOfWithArgs<Planned<Open>>()(p);
+        case kType: return execOneOfWithArgs<Planned<Type>>()(p);
+        case kSave: return execOneOfWithArgs<Planned<Save>>()(p);
+        case kTagReceipt: return execOneOfWithArgs<Planned<TagReceipt>>()(p);
+        case kOpenReceipt: return execOneOfWithArgs<Planned<OpenReceipt>>()(p);
+        case kSaveReceipt: return execOneOfWithArgs<Planned<SaveReceipt>>()(p);
+        case kReturn: return execOneOfWithArgs<Planned<Return>>()(p);
+        case kRefund: return execOneOfWithArgs<Planned<Refund>>()(p);
+        case kPettyCash: return execOneOfWithArgs<Planned<PettyCash>>()(p);
+        case kCompute: return execOneOfWithArgs<Planned<Compute>>()(p);
+        case kOpenComputation: return execOneOfWithArgs<Planned<OpenComputation>>()(p);
+        case kSaveComputation: return execOneOfWithArgs<Planned<SaveComputation>>()(p);
+        case kSlash: return execOneOfWithArgs<Planned<Slash>>()(p);
+        case kPay: return execOneOfWithArgs<Planned<Pay>>()(p);
+        case kOpenPayment: return execOneOfWithArgs<Planned<OpenPayment>>()(p);
+        case kPostPayment: return execOneOfWithArgs<Planned<PostPayment>>()(p);
+        case kPurge: return execOneOfWithArgs<Planned<Purge>>()(p);
+        case kRefile: return execOneOfWithArgs<Planned<Refile>>()(p);
+        case kOpenAllocation: return execOneOfWithArgs<Planned<OpenAllocation>>()(p);
+        case kTypeAllocation: return execOneOfWithArgs<Planned<TypeAllocation>>()(p);
+        case kSaveAllocation: return execOneOfWithArgs<Planned<SaveAllocation>>()(p);
+        case kCloseAllocation: return execOneOfWithArgs<Planned<CloseAllocation>>()(p);
+        case kOpenForm1: return execOneOfWithArgs<Planned<OpenForm1>>()(p);
+        case kTypeConfinement: return execOneOfWithArgs<Planned<TypeConfinement>>()(p);
+        case kSaveForm1: return execOneOfWithArgs<Planned<SaveForm1>>()(p);
+        case kOpenDirect: return execOneOfWithArgs<Planned<OpenDirect>>()(p);
+        case kTypeDirect: return execOneOfWithArgs<Planned<TypeDirect>>()(p);
+        case kSaveDirect: return execOneOfWithArgs<Planned<SaveDirect>>()(p);
+        case kOpenOutPatient: return execOneOfWithArgs<Planned<OpenOutPatient>>()(p);
+        case kTypeOutPatient: return execOneOfWithArgs<Planned<TypeOutPatient>>()(p);
+        default: return execOneOfWithArgs<Planned<SaveOutPatient>>()(p);
     }
 }
 
@@ -2973,8 +2908,8 @@ CmdGen stepOf(const Plan& p) {
 rc::Gen<Plan> racePlan(const Model& m) {
     return rc::gen::exec([m] {
         enum Window { Entry, Payment, Receipt, Computation, Slashing, Allocation, Form1, Direct, OutPatient };
-        std::vector<int> windows = {Entry, Entry,  Entry,  Payment,    Receipt,   Computation,
-                                    Form1, Direct, Direct, OutPatient, OutPatient};
+        std::vector<int> windows = {Entry, Entry, Entry, Payment, Receipt, Computation, Form1, Direct, Direct,
+                                    OutPatient, OutPatient};
         windows.insert(windows.end(), 2, m.qel ? Allocation : Slashing);
         const int w = *rc::gen::elementOf(windows);
         const int c = *rc::gen::inRange(0, 2);
@@ -2987,26 +2922,17 @@ rc::Gen<Plan> racePlan(const Model& m) {
             enum Other { EntrySave = 100, Form1Save, ComputationSave, PaymentPost };
             // Weighed toward the steps that change the claim each time (a payment, a receipt's day,
             // a footer typed and saved): a racer that stores nothing new races nothing.
-            std::vector<int> kinds = {kCompute,  kRefile,    kTagReceipt,    kTagReceipt,
-                                      kReturn,   kPettyCash, kPurge,         EntrySave,
-                                      EntrySave, Form1Save,  ComputationSave};
+            std::vector<int> kinds = {kCompute,  kRefile,    kTagReceipt, kTagReceipt, kReturn,
+                                      kPettyCash, kPurge,    EntrySave,   EntrySave,   Form1Save,
+                                      ComputationSave};
             // One payment entry among the programs: while the first clerk holds it, nobody pays.
             if (w != Payment) kinds.insert(kinds.end(), {kPay, kPay, kPay, kRefund, PaymentPost});
             switch (const int k = *rc::gen::elementOf(kinds)) {
-                case EntrySave:
-                    by(kOpen, o), by(kType, o), by(kSave, o);
-                    break;
-                case Form1Save:
-                    by(kOpenForm1, o), by(kTypeConfinement, o), by(kSaveForm1, o);
-                    break;
-                case ComputationSave:
-                    by(kOpenComputation, o), by(kSaveComputation, o);
-                    break;
-                case PaymentPost:
-                    by(kOpenPayment, o), by(kPostPayment, o);
-                    break;
-                default:
-                    by(k, o);
+                case EntrySave: by(kOpen, o), by(kType, o), by(kSave, o); break;
+                case Form1Save: by(kOpenForm1, o), by(kTypeConfinement, o), by(kSaveForm1, o); break;
+                case ComputationSave: by(kOpenComputation, o), by(kSaveComputation, o); break;
+                case PaymentPost: by(kOpenPayment, o), by(kPostPayment, o); break;
+                default: by(k, o);
             }
         };
         switch (w) {
@@ -3269,78 +3195,77 @@ TEST(TwoClerksWindows, AVoucherIssuedMeanwhileIsAChangeOfTheClaimUnderTheEntry) 
 // claim 1001 entered (paid first where `paid`), at QEL or at a hospital that slashes its bills,
 // the steps `order` gives run in turn, and every window left open closed at its end.
 void runOrder(bool paid, bool qel, const std::function<rc::state::Commands<Cmd>(const Model&)>& order) {
-    ++figures.sequences;
-    TwoClerksOrders fixture;
-    fixture.entered();
-    fixture.prepareAllocationAndForm1();
-    fixture.prepareSideClaims();
-    Desk desk;
-    desk.fixture = &fixture;
-    desk.values = storedValues(fixture);
-    desk.direct.id = QStringLiteral("9000001D");
-    desk.direct.held = fixture.stampOf(desk.direct.id);
-    desk.direct.admitting = QStringLiteral("FEVER");
-    desk.outPatient.id = QStringLiteral("2001B");
-    desk.outPatient.held = fixture.stampOf(desk.outPatient.id);
-    desk.claimAt = {desk.heldNow()};
-    // Half the claims start paid, as the purging window's lists show them.
-    if (paid) Pay{}.run(Model{}, desk);
-    // Half the sequences at QEL, whose computation opens the manual allocation.
-    Model initial;
-    initial.qel = qel;
-    // The others at a hospital that slashes its bills, with the claim's pharmacy lines.
-    initial.slashing = !initial.qel;
-    if (initial.slashing)
-        fixture.db().executeScript(QStringLiteral(
-            "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
-            "('PH', 'Pharmacy', 'D');"
-            "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum) "
-            "VALUES "
-            "('1001', 'PH', 'D1', 1500, 1, 'R-1'), ('1001', 'PH', 'D2', 500, 1, 'R-2');"));
-    // Both workstations on one clock, after the stay and the receipts the clerks record, a
-    // second on at every reading: a save that stamps a row with its time stamps it anew.
-    const auto tick = std::make_shared<QDateTime>(QDate(2024, 5, 2), QTime(9, 0));
-    const db::Connection::Clock clock = [tick] {
-        *tick = tick->addSecs(1);
-        return *tick;
-    };
-    fixture.mainWindows();
-    for (int clerk : {0, 1})
-        fixture.atClerk(clerk, [&] {
-            shared::app().db().setClock(clock);
-            // The program's windows open one another as it links them.
-            shell::installLinks();
-            if (initial.qel) shared::app().settings.SiteCode = QStringLiteral("QEL");
-            if (initial.slashing) {
-                shared::app().settings.isAllowSlashing = true;
-                shared::app().settings.SlashingForm = QStringLiteral("1");
-            }
-        });
-    const rc::state::Commands<Cmd> steps = order(initial);
-    desk.commands = &steps;
-    desk.model = initial;
-    desk.runUntil([] { return false; });
-    if (desk.failed) std::rethrow_exception(std::exchange(desk.failed, nullptr));
-    payments::frmPayment::instance().hide();
-    for (int clerk : {0, 1})
-        fixture.atClerk(clerk, [&] {
-            auto& w = computation::frmMedComputationACR::instance();
-            w.blnCloseWithoutPrompt = true;
-            w.close();
-            computation::frmManualComputation::instance().reject();
-            desk.form1[clerk].reset();
-            payments::followup::frmPHICReceived::instance().hide();
-            auto& visit = computation::frmMedComputationOPNew::instance();
-            visit.SkipExitPrompt = true;
-            visit.close();
-        });
+        ++figures.sequences;
+        TwoClerksOrders fixture;
+        fixture.entered();
+        fixture.prepareAllocationAndForm1();
+        fixture.prepareSideClaims();
+        Desk desk;
+        desk.fixture = &fixture;
+        desk.values = storedValues(fixture);
+        desk.direct.id = QStringLiteral("9000001D");
+        desk.direct.held = fixture.stampOf(desk.direct.id);
+        desk.direct.admitting = QStringLiteral("FEVER");
+        desk.outPatient.id = QStringLiteral("2001B");
+        desk.outPatient.held = fixture.stampOf(desk.outPatient.id);
+        desk.claimAt = {desk.heldNow()};
+        // Half the claims start paid, as the purging window's lists show them.
+        if (paid) Pay{}.run(Model{}, desk);
+        // Half the sequences at QEL, whose computation opens the manual allocation.
+        Model initial;
+        initial.qel = qel;
+        // The others at a hospital that slashes its bills, with the claim's pharmacy lines.
+        initial.slashing = !initial.qel;
+        if (initial.slashing)
+            fixture.db().executeScript(QStringLiteral(
+                "INSERT OR IGNORE INTO Build_File.tbcoRevenueCode (RevenueID, ItemName, LGRP) VALUES "
+                "('PH', 'Pharmacy', 'D');"
+                "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount, Quantity, RefNum) "
+                "VALUES "
+                "('1001', 'PH', 'D1', 1500, 1, 'R-1'), ('1001', 'PH', 'D2', 500, 1, 'R-2');"));
+        // Both workstations on one clock, after the stay and the receipts the clerks record, a
+        // second on at every reading: a save that stamps a row with its time stamps it anew.
+        const auto tick = std::make_shared<QDateTime>(QDate(2024, 5, 2), QTime(9, 0));
+        const db::Connection::Clock clock = [tick] {
+            *tick = tick->addSecs(1);
+            return *tick;
+        };
+        fixture.mainWindows();
+        for (int clerk : {0, 1})
+            fixture.atClerk(clerk, [&] {
+                shared::app().db().setClock(clock);
+                // The program's windows open one another as it links them.
+                shell::installLinks();
+                if (initial.qel) shared::app().settings.SiteCode = QStringLiteral("QEL");
+                if (initial.slashing) {
+                    shared::app().settings.isAllowSlashing = true;
+                    shared::app().settings.SlashingForm = QStringLiteral("1");
+                }
+            });
+        const rc::state::Commands<Cmd> steps = order(initial);
+        desk.commands = &steps;
+        desk.model = initial;
+        desk.runUntil([] { return false; });
+        if (desk.failed) std::rethrow_exception(std::exchange(desk.failed, nullptr));
+        payments::frmPayment::instance().hide();
+        for (int clerk : {0, 1})
+            fixture.atClerk(clerk, [&] {
+                auto& w = computation::frmMedComputationACR::instance();
+                w.blnCloseWithoutPrompt = true;
+                w.close();
+                computation::frmManualComputation::instance().reject();
+                desk.form1[clerk].reset();
+                payments::followup::frmPHICReceived::instance().hide();
+                auto& visit = computation::frmMedComputationOPNew::instance();
+                visit.SkipExitPrompt = true;
+                visit.close();
+            });
 }
 
 // Runs named steps as one order (inside a property of one run, where steps are made).
 void runNamedOrder(bool paid, bool qel, const std::function<rc::state::Commands<Cmd>()>& order) {
     testsupport::checkProperty(1, 1, [&] {
-        testsupport::failingOnGoogleTestChecks(
-            [&] { runOrder(paid, qel, [&](const Model&) { return order(); }); });
+        testsupport::failingOnGoogleTestChecks([&] { runOrder(paid, qel, [&](const Model&) { return order(); }); });
     });
 }
 
@@ -3355,40 +3280,37 @@ void runNamedOrder(bool paid, bool qel, const std::function<rc::state::Commands<
 //   while the other clerk saves the same claim in the same window: the other steps act on 1001 only.
 // - The return window, the refund panel and the petty cash voucher are opened and saved in one step
 //   here, so nothing comes between; their refusal of a claim changed while open is held by named
-//   cases (the window table's return and voucher rows, the payment list's refund cases). The computation, the
-//   payment entry and the receipt window also come in one step (Compute, Pay, TagReceipt) beside their held
-//   steps above.
+//   cases (the window table's return and voucher rows, the payment list's refund cases). The computation, the payment entry and the receipt window also come in one
+//   step (Compute, Pay, TagReceipt) beside their held steps above.
 TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGoesThrough) {
-    testsupport::checkProperty(40, 25, [] {
-        testsupport::failingOnGoogleTestChecks([] {
-            // Half the claims start paid, as the purging window's lists show them; half the orders at QEL.
-            const bool paid = *rc::gen::arbitrary<bool>();
-            const bool qel = *rc::gen::arbitrary<bool>();
-            runOrder(paid, qel, [](const Model& initial) {
-                return *rc::state::gen::commands(initial, [](const Model& m) {
-                    // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
-                    // raced and not, as often as those come.
-                    const auto any = rc::state::gen::execOneOfWithArgs<
-                        Open, Open, Open, Open, Type, Type, Save, Save, Save, Save, Close, TagReceipt,
-                        OpenReceipt, SaveReceipt, SaveReceipt, Compute, Pay, OpenPayment, OpenPayment,
-                        PostPayment, PostPayment, Purge, Refile, OpenComputation, OpenComputation,
-                        OpenComputation, SaveComputation, SaveComputation, OpenAllocation, OpenAllocation,
-                        OpenAllocation, TypeAllocation, TypeAllocation, SaveAllocation, SaveAllocation,
-                        CloseAllocation, CloseAllocation, OpenForm1, OpenForm1, TypeConfinement,
-                        DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
-                        PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect,
-                        SaveDirect, SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient,
-                        SaveOutPatient, SaveOutPatient>()(m);
-                    // A race drawn whole plays out step by step; with both clerks at their main windows,
-                    // a race comes twice as often as a free step.
-                    if (!m.plan.empty()) return stepOf(m.plan);
-                    if (!(m.free(0) && m.free(1) && m.paying < 0 && m.allocationOrder.empty())) return any;
-                    return rc::gen::weightedOneOf<std::shared_ptr<const Cmd>>(
-                        {{1, any}, {2, rc::gen::mapcat(racePlan(m), stepOf)}});
-                });
+    testsupport::checkProperty(40, 25, [] { testsupport::failingOnGoogleTestChecks([] {
+        // Half the claims start paid, as the purging window's lists show them; half the orders at QEL.
+        const bool paid = *rc::gen::arbitrary<bool>();
+        const bool qel = *rc::gen::arbitrary<bool>();
+        runOrder(paid, qel, [](const Model& initial) {
+            return *rc::state::gen::commands(
+            initial, [](const Model& m) {
+                // The raced windows' steps twice: their saves and posts meet the other clerk's steps,
+                // raced and not, as often as those come.
+                const auto any = rc::state::gen::execOneOfWithArgs<
+                    Open, Open, Open, Open, Type, Type, Save, Save, Save, Save, Close, TagReceipt, OpenReceipt, SaveReceipt,
+                    SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
+                    OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
+                    OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation,
+                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1, OpenForm1,
+                    TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
+                    PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect,
+                    SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient, SaveOutPatient,
+                    SaveOutPatient>()(m);
+                // A race drawn whole plays out step by step; with both clerks at their main windows,
+                // a race comes twice as often as a free step.
+                if (!m.plan.empty()) return stepOf(m.plan);
+                if (!(m.free(0) && m.free(1) && m.paying < 0 && m.allocationOrder.empty())) return any;
+                return rc::gen::weightedOneOf<std::shared_ptr<const Cmd>>(
+                    {{1, any}, {2, rc::gen::mapcat(racePlan(m), stepOf)}});
             });
         });
-    });
+    }); });
     std::cout << "[ figures  ] sequences " << figures.sequences << ", saves " << figures.saved
               << " through and " << figures.refused << " refused, computations " << figures.computed
               << ", payments " << figures.paid << ", purges " << figures.purged << ", refilings "
@@ -3409,21 +3331,21 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << " not, slashings " << figures.slashingsThrough << " through and " << figures.slashingsRefused
               << " refused, direct windows opened " << figures.directOpened << ", their saves "
               << figures.directThrough << " through (" << figures.directUntouched << " untouched) and "
-              << figures.directRefused << " refused, out-patient computations opened "
-              << figures.outPatientOpened << ", their saves " << figures.outPatientThrough << " through and "
-              << figures.outPatientRefused << " refused" << std::endl;
+              << figures.directRefused << " refused, out-patient computations opened " << figures.outPatientOpened
+              << ", their saves " << figures.outPatientThrough << " through and " << figures.outPatientRefused
+              << " refused" << std::endl;
     // The windows whose save met no change of another clerk's in this run.
     std::cout << "[ unraced  ]";
-    for (const auto& [name, refused] :
-         std::vector<std::pair<const char*, int>>{{"entry", figures.refused},
-                                                  {"payment entry", figures.postsRefused},
-                                                  {"receipt window", figures.receiptsRefused},
-                                                  {"computation", figures.computationsHeldRefused},
-                                                  {"slashing", figures.slashingsRefused},
-                                                  {"allocation", figures.allocationsRefused},
-                                                  {"Form 1", figures.form1Refused},
-                                                  {"direct window", figures.directRefused},
-                                                  {"out-patient computation", figures.outPatientRefused}})
+    for (const auto& [name, refused] : std::vector<std::pair<const char*, int>>{
+             {"entry", figures.refused},
+             {"payment entry", figures.postsRefused},
+             {"receipt window", figures.receiptsRefused},
+             {"computation", figures.computationsHeldRefused},
+             {"slashing", figures.slashingsRefused},
+             {"allocation", figures.allocationsRefused},
+             {"Form 1", figures.form1Refused},
+             {"direct window", figures.directRefused},
+             {"out-patient computation", figures.outPatientRefused}})
         if (refused == 0) std::cout << " [" << name << ']';
     std::cout << std::endl;
     std::cout << "[ steps    ]";
@@ -3452,6 +3374,7 @@ TEST(TwoClerksWindows, ASlashingBeforeTheCaseRateLeavesNoManualAllocation) {
               "0");
     EXPECT_EQ(f.allocations(), allocated);
 }
+
 
 // Found by the generated orders: a clerk allocates 500.00 to the first operating-room item and
 // saves; another clerk purges the paid claim, and its allocation goes with it. The first clerk
@@ -3595,14 +3518,13 @@ TEST(TwoClerksWindows, AnOutPatientComputationOpenedBeforeAnotherClerksSaveIsRef
 // Form 1 loaded, so its save writes back nothing of his: it goes through.
 TEST(TwoClerksWindows, AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothingBack) {
     runNamedOrder(false, false, [] {
-        return rc::state::Commands<Cmd>{step<OpenComputation>([](OpenComputation& s) {
-                                            s.clerk = 1, s.byLookUp = false, s.slashFirst = true;
-                                        }),
-                                        step<Slash>([](Slash& s) { s.clerk = 1; }),
-                                        step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
-                                        step<Slash>([](Slash& s) { s.clerk = 1; }),
-                                        step<Slash>([](Slash& s) { s.clerk = 1; }),
-                                        step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+        return rc::state::Commands<Cmd>{
+            step<OpenComputation>([](OpenComputation& s) { s.clerk = 1, s.byLookUp = false, s.slashFirst = true; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<Slash>([](Slash& s) { s.clerk = 1; }),
+            step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
     });
 }
 

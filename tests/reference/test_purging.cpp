@@ -466,8 +466,7 @@ TEST(DemoPurging, TheServicePatientsOfADayReadTheSameAfterOneIsPurged) {
     scope.context().settings.isUserVerified = true;
     scope.context().settings.isAllowUserVerification = false;
     QTemporaryDir program;
-    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
-                QDir(program.path()).filePath(QStringLiteral("Reports")));
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR), QDir(program.path()).filePath(QStringLiteral("Reports")));
     scope.context().programFolder = program.path();
     db::Connection& c = scope.context().db();
 
