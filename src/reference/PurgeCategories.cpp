@@ -21,6 +21,18 @@ QString purgeCategoriesSql(const QString& only) {
              db::claimAwaitsRefilingSql(QStringLiteral("PC")));
 }
 
+QString refiledUnpaidSql(const QString& header) {
+    return QStringLiteral("(ifnull(%1.TagRefiled, 0) = 1 AND NOT %2 AND %3 = 0)")
+        .arg(header, db::claimAwaitsRefilingSql(header), shared::claimPaidCentavosSql(header));
+}
+
+bool refiledUnpaid(db::Connection& c, const QString& idNum) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient PC WHERE PC.IDNum = ? AND %1")
+                        .arg(refiledUnpaidSql(QStringLiteral("PC"))),
+                    {idNum.trimmed()}, QStringLiteral("refiledUnpaid"))
+                .isEmpty();
+}
+
 PurgeCategory purgeCategory(db::Connection& c, const QString& idNum) {
     const db::Recordset rs = c.query(purgeCategoriesSql(QStringLiteral("PC.IDNum = ?")), {idNum.trimmed()},
                                      QStringLiteral("purgeCategory"));

@@ -27,4 +27,10 @@ QString purgeCategoriesSql(const QString& only = QStringLiteral("1"));
 // One claim's category, whatever its dates; None for a claim not on file.
 PurgeCategory purgeCategory(db::Connection& c, const QString& idNum);
 
+// Whether a claim refiled since its latest return waits for the insurer, unpaid, as SQL over the
+// claim header aliased `header`: no purge takes it, and no purge list offers it, until it is paid.
+QString refiledUnpaidSql(const QString& header);
+// The same for one claim on file.
+bool refiledUnpaid(db::Connection& c, const QString& idNum);
+
 }  // namespace reference

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+
+#include "purge_store.h"
 
 class QComboBox;
 class QDateEdit;
@@ -53,11 +56,16 @@ class frmPurging : public QDialog {
 
   private:
     void LoadList();
+    // Keeps the claim's stamp as the list shows it marked.
+    void rememberListed(const QString& idNum);
+    ListedClaim listedClaim(const QString& idNum) const;
     int rowOf(const QString& idNum) const;
     void showError(const QString& text);
 
     int purgeType_ = 5;
     QString idNum_;
+    // The marked claims' stamps, taken when the list showed them marked.
+    QHash<QString, db::ClaimStamp> listed_;
 };
 
 }  // namespace reference

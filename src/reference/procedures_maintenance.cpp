@@ -182,7 +182,8 @@ db::Recordset Medic_UpdateDoctorType(db::Connection& c, const db::Params& args) 
 
 // Claims that may be purged, discharged between two dates ("mm/dd/yyyy"), whose patient's last
 // name begins with the given text: 1 fully paid, 2 refundable, 3 underpaid, 4 disapproved (the
-// categories of PurgeCategories.h), 5 every claim marked for purging whatever its dates.
+// categories of PurgeCategories.h), 5 every claim marked for purging whatever its dates. A claim
+// refiled and still unpaid waits for the insurer and is on none of them, marked or not.
 db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& args) {
     const int type = db::argument(args, 2).toText().trimmed().toInt();
     const bool marked = type == 5;
@@ -201,12 +202,13 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
             "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
             "FROM Medicare.tbMedPatient P LEFT JOIN (%6) X ON X.IDNum = P.IDNum "
-            "WHERE %1 AND %2 AND %7 "
+            "WHERE %1 AND %2 AND %7 AND NOT %8 "
             "ORDER BY [Full Name], P.IDNum")
             .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
                  shared::claimDischargeSql(QStringLiteral("P")), categories,
-                 db::nameBeginsSql(QStringLiteral("[Full Name]"), QStringLiteral("?3"))),
+                 db::nameBeginsSql(QStringLiteral("[Full Name]"), QStringLiteral("?3")),
+                 refiledUnpaidSql(QStringLiteral("P"))),
         {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), db::nameUpper(textArg(args, 3))},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 namespace reference {
@@ -14,14 +16,31 @@ db::Recordset claimsForPurging(const QDate& start, const QDate& end, int purgeTy
 // is no longer on file (purged meanwhile).
 bool markForPurging(const QString& idNum, const QString& mark, const QString& employee);
 
-// What a purge did: the claims it deleted, and those it left alone with why ("not marked": another
-// clerk unmarked it since the list was read; "not on file": purged meanwhile).
+// A claim as the purge list showed it: its stamp taken when the list showed it marked (or when
+// the supervisor marked it there).
+struct ListedClaim {
+    QString idNum;
+    db::ClaimStamp stamp;
+};
+// The claim's stamp as the list shows it now.
+db::ClaimStamp listedStamp(const QString& idNum);
+
+// Why a purge left a listed claim alone.
+enum class PurgeKept {
+    NotMarked,  // another user unmarked it since the list was read
+    NotOnFile,  // purged or removed meanwhile
+    Changed,    // another clerk changed it since the list showed it
+    Refiled,    // refiled and unpaid: it waits for the insurer
+};
+
+// What a purge did: the claims it deleted, and those it left alone with why.
 struct PurgeOutcome {
     QStringList deleted;
-    QList<std::pair<QString, QString>> kept;  // admission number, why
+    QList<std::pair<QString, PurgeKept>> kept;  // admission number, why
 };
-// Deletes the listed claims that are still marked, for good, in one transaction: a database
+// Deletes the listed claims, for good, in one transaction that judges each again: still marked,
+// still as the list showed it, and one a purge may take (not refiled and unpaid). A database
 // failure deletes none of them.
-PurgeOutcome purgeClaims(const QStringList& idNums);
+PurgeOutcome purgeClaims(const std::vector<ListedClaim>& claims);
 
 }  // namespace reference
