@@ -39,6 +39,10 @@ QString whyKept(PurgeKept why) {
         case PurgeKept::Refiled:
             return QStringLiteral(
                 "it was refiled and waits for the insurer: it may be purged once it is paid.");
+        case PurgeKept::NotListed:
+            return QStringLiteral(
+                "another clerk changed it since the list was read and it no longer belongs to this list "
+                "(search again to see it).");
     }
     return {};
 }
@@ -154,9 +158,13 @@ void frmPurging::cmdSearch_Click() {
 void frmPurging::LoadList() {
     shared::WaitCursor wait;
     listed_.clear();
+    listedType_ = purgeType_;
     db::Recordset rows;
     try {
-        rows = claimsForPurging(DTstart->date(), DTend->date(), purgeType_, txtName->text());
+        // A claim is purged only as the list shows it: every listed claim's stamp is taken with it.
+        PurgeList list = readPurgeList(DTstart->date(), DTend->date(), purgeType_, txtName->text());
+        rows = list.rows;
+        listed_ = list.stamps;
     } catch (const db::DbError& e) {
         showError(e.describe());
         return;
@@ -169,17 +177,7 @@ void frmPurging::LoadList() {
     }
     fillGrid(*gridPurging, rows, false);
     gridPurging->setCurrentCell(0, 0);
-    // A marked claim is purged only as the list shows it: its stamp is taken with the list.
-    try {
-        for (int r = 0; r < gridPurging->rowCount(); ++r)
-            if (shared::cellText(*gridPurging, r, 0) == QLatin1String("*"))
-                rememberListed(shared::cellText(*gridPurging, r, 1));
-    } catch (const db::DbError& e) {
-        showError(e.describe());
-    }
 }
-
-void frmPurging::rememberListed(const QString& idNum) { listed_.insert(idNum, listedStamp(idNum)); }
 
 ListedClaim frmPurging::listedClaim(const QString& idNum) const {
     // A row whose stamp could not be taken is judged as changed: an untaken stamp would pass.
@@ -189,7 +187,7 @@ ListedClaim frmPurging::listedClaim(const QString& idNum) const {
         stamp.taken = true;
         stamp.onFile = true;
     }
-    return {idNum, stamp};
+    return {idNum, stamp, listedType_};
 }
 
 void frmPurging::cmdTag_Click() {
@@ -215,11 +213,6 @@ void frmPurging::cmdTag_Click() {
         return;
     }
     gridPurging->item(r, 0)->setText(marked ? QString() : QStringLiteral("*"));
-    try {
-        if (!marked) rememberListed(shared::cellText(*gridPurging, r, 1));
-    } catch (const db::DbError& e) {
-        showError(e.describe());
-    }
 }
 
 void frmPurging::cmdDelete_Click() {

@@ -56,16 +56,15 @@ class frmPurging : public QDialog {
 
   private:
     void LoadList();
-    // Keeps the claim's stamp as the list shows it marked.
-    void rememberListed(const QString& idNum);
     ListedClaim listedClaim(const QString& idNum) const;
     int rowOf(const QString& idNum) const;
     void showError(const QString& text);
 
     int purgeType_ = 5;
     QString idNum_;
-    // The marked claims' stamps, taken when the list showed them marked.
+    // The listed claims' stamps, taken with the list, and the list they were read in.
     QHash<QString, db::ClaimStamp> listed_;
+    int listedType_ = 5;
 };
 
 }  // namespace reference

@@ -187,9 +187,6 @@ db::Recordset Medic_UpdateDoctorType(db::Connection& c, const db::Params& args) 
 db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& args) {
     const int type = db::argument(args, 2).toText().trimmed().toInt();
     const bool marked = type == 5;
-    const QString test = marked                   ? QStringLiteral("trim(ifnull(P.ForPurging, '')) = '1'")
-                         : type >= 1 && type <= 4 ? QStringLiteral("X.Category = %1").arg(type)
-                                                  : QStringLiteral("0");
     const QString dates = marked ? QStringLiteral("1")
                                  : QStringLiteral("substr(%1, 1, 10) BETWEEN ?1 AND ?2")
                                        .arg(shared::claimDischargeSql(QStringLiteral("P")));
@@ -202,13 +199,12 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "P.IDNum AS [ADM #], ifnull(P.HospNum, '') AS [Hosp #], %3 AS [Full Name], "
             "ifnull(substr(%4, 1, 10), '') || ' - ' || ifnull(substr(%5, 1, 10), '') AS Confinement "
             "FROM Medicare.tbMedPatient P LEFT JOIN (%6) X ON X.IDNum = P.IDNum "
-            "WHERE %1 AND %2 AND %7 AND NOT %8 "
+            "WHERE %1 AND %2 AND %7 "
             "ORDER BY [Full Name], P.IDNum")
-            .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
+            .arg(dates, purgeListSql(type), shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
                  shared::claimDischargeSql(QStringLiteral("P")), categories,
-                 db::nameBeginsSql(QStringLiteral("[Full Name]"), QStringLiteral("?3")),
-                 refiledUnpaidSql(QStringLiteral("P"))),
+                 db::nameBeginsSql(QStringLiteral("[Full Name]"), QStringLiteral("?3"))),
         {storedDate(textArg(args, 0)), storedDate(textArg(args, 1)), db::nameUpper(textArg(args, 3))},
         QStringLiteral("Medic_PatientLoadForPurging"));
 }

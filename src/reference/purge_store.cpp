@@ -23,7 +23,17 @@ bool markForPurging(const QString& idNum, const QString& mark, const QString& em
                {mark, employee, idNum}, QStringLiteral("frmPurging.cmdTag_Click")) > 0;
 }
 
-db::ClaimStamp listedStamp(const QString& idNum) { return db::takeClaimStamp(shared::app().db(), idNum); }
+PurgeList readPurgeList(const QDate& start, const QDate& end, int purgeType, const QString& lastName) {
+    db::Connection& c = shared::app().db();
+    db::Transaction t(c);
+    PurgeList list{claimsForPurging(start, end, purgeType, lastName), {}};
+    for (int r = 0; r < list.rows.recordCount(); ++r) {
+        const QString idNum = list.rows.at(r, 1).toText();
+        list.stamps.insert(idNum, db::takeClaimStamp(c, idNum));
+    }
+    t.commit();
+    return list;
+}
 
 PurgeOutcome purgeClaims(const std::vector<ListedClaim>& claims) {
     PurgeOutcome outcome;
@@ -42,6 +52,8 @@ PurgeOutcome purgeClaims(const std::vector<ListedClaim>& claims) {
             why = PurgeKept::NotMarked;
         else if (refiledUnpaid(c, idNum))
             why = PurgeKept::Refiled;
+        else if (!onPurgeList(c, idNum, listed.purgeType))
+            why = PurgeKept::NotListed;
         else if (listed.stamp.taken && !db::claimStampHolds(c, listed.stamp))
             why = PurgeKept::Changed;
         QString procedureWhy;
