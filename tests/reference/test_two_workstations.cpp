@@ -372,6 +372,9 @@ TEST_F(TwoWorkstations, TheParticularsAreReadAsStoredNow) {
 // An untouched save of each window stores nothing: no default over an empty column (the
 // implementation dates stay empty), no row written again.
 TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES ('CLERK1', '9', 1), "
+        "('CLERK1', '130', 0)");
     const QByteArray before = testing_support::folderDigest(fixture.folder());
     frmHospInfo& h = frmHospInfo::instance();
     h.Form_Load();
@@ -402,6 +405,11 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
         r.expectModal("frmEntrySignatory", [](QDialog& d) { d.findChild<QPushButton*>("cmdSave")->click(); });
         s.cdmEdit->click();
     }
+    // Every shown right is sent, and none moves: those never stored stay unstored.
+    rights::frmUserSetting rightsEditor;
+    rightsEditor.Form_Load();
+    pickRightsOf(rightsEditor, "CLERK1");
+    rightsEditor.cmdSave->click();
     EXPECT_EQ(testing_support::folderDigest(fixture.folder()), before);
 }
 
