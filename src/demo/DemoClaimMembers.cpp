@@ -26,7 +26,7 @@ void changeDemoMember(db::Connection& conn, const QString& memberNumber, const Q
         now.Street = value;
     else
         throw db::DbError(QStringLiteral("The demo changes no member's %1.").arg(column));
-    hospital::saveMemberChanges(conn, now, shown, where);
+    hospital::saveMemberChanges(conn, now, shown, {}, where);
 }
 
 void writeDemoClaimMembers(db::Connection& conn) {

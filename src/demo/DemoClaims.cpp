@@ -477,7 +477,7 @@ class ClaimWriter {
         entered.FirstName = firstName;
         entered.MiddleName = middle;
         if (!birth.isNull()) entered.BirthDate = birth.toDateTime();
-        hospital::saveMemberChanges(conn_, entered, hospital::MemberEntries{}, QStringLiteral("demo members"));
+        hospital::saveMemberChanges(conn_, entered, hospital::MemberEntries{}, {}, QStringLiteral("demo members"));
         if ((v.isMember || direct) && !hospNum.isNull())
             conn_.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?"),
                           {hospNum, m.number}, QStringLiteral("demo members"));

@@ -99,7 +99,7 @@ void saveForm1(const Form1& f, bool qualityObjective, db::ClaimStamp& loaded) {
     const bool memberOnFile =
         !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member}, where)
              .isEmpty();
-    hospital::saveMemberChanges(c, f.member, f.shown, where);
+    hospital::saveMemberChanges(c, f.member, f.shown, f.shownOnFile, where);
     if (!memberOnFile || member != f.shown.MemberNumber.trimmed())
         c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?"),
                   {f.hospNum.trimmed(), member}, where);

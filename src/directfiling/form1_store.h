@@ -38,6 +38,8 @@ struct Form1 {
     // none), and as the window showed him from the members' file: the save writes to the members'
     // and employers' files only what the clerk changed from what was shown.
     hospital::MemberEntries member, shown;
+    // The member and employer the window showed from the files.
+    hospital::MemberFilesShown shownOnFile;
     QString relationship;  // "", "S", "C", "P"
     // A named row of the grid and, for a row the window loaded, the row as it loaded it.
     struct OtherHospital {

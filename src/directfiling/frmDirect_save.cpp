@@ -85,6 +85,7 @@ void frmDirect::LoadSaveInfo() {
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     entry::storeMemberBoxes(memberBoxes(), claim.Member);
     claim.Member.Shown = memberShown;
+    claim.Member.ShownOnFile = memberShownOnFile;
     claim.RelationshipShown = relationshipShown;
 
     for (int k = 1; k <= 5; ++k) {
@@ -248,7 +249,12 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         db::Transaction t(shared::conn());
         db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
         LoadSaveInfo();
-        claim.Save();
+        try {
+            claim.Save();
+        } catch (const hospital::MemberRemovedError& e) {
+            e.forgetShown(memberShown, memberShownOnFile);
+            throw;
+        }
         // Every follow-up goes to the claim as filed, a new claim's number included.
         const QString id = claim.IdNum;
         if (!caseUntouched()) entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});

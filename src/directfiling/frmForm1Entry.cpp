@@ -425,7 +425,7 @@ void frmForm1Entry::Form_Load() {
     } catch (const db::DbError&) {
         // The window still opens, with what was filled so far.
     }
-    memberShown_ = memberNow();
+    markMemberShown(memberNow());
 }
 
 void frmForm1Entry::takeStamp(const QString& idNum) {
@@ -454,7 +454,7 @@ void frmForm1Entry::cmdSearch_Click() {
     dtpReceived->setDate(QDate::currentDate());
     loadMemberInformation();
     LoadRelationship();
-    memberShown_ = memberNow();
+    markMemberShown(memberNow());
 }
 
 void frmForm1Entry::ClearMemberFields() {

@@ -151,6 +151,10 @@ class frmForm1Entry : public QDialog {
     // The member as the window last showed him from the members' file (or stored him): the save
     // writes to the file only what the clerk changed since.
     hospital::MemberEntries memberShown_;
+    // Which of the member and employer shown the files held then.
+    hospital::MemberFilesShown memberShownOnFile_;
+    // What the window shows of the member is what its save compares with from now on.
+    void markMemberShown(const hospital::MemberEntries& shown);
 };
 
 }  // namespace directfiling

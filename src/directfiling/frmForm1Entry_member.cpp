@@ -117,9 +117,14 @@ hospital::MemberEntries frmForm1Entry::memberNow() const {
 // list keeps what it showed, since the file's type is not shown.
 void frmForm1Entry::fillMemberFromRecord() {
     entry::fillMemberBoxes(shared::ClaimRecord().Member, memberBoxes(*this));
-    const QString type = memberShown_.MemberType;
-    memberShown_ = memberNow();
-    memberShown_.MemberType = type;
+    hospital::MemberEntries shown = memberNow();
+    shown.MemberType = memberShown_.MemberType;
+    markMemberShown(shown);
+}
+
+void frmForm1Entry::markMemberShown(const hospital::MemberEntries& shown) {
+    memberShown_ = shown;
+    memberShownOnFile_ = hospital::memberFilesHold(shared::conn(), shown.MemberNumber, shown.EmployerNumber);
 }
 
 void frmForm1Entry::fillTown(const QString& zip) {
@@ -153,6 +158,7 @@ void frmForm1Entry::txtEmplrNumber_Enter() {
         txtEmplrNumber->setText(employer.EmployerNumber);
         txtMember[14]->setText(employer.EmployerName);
         txtMember[13]->setText(employer.EmployerAddress);
+        memberShownOnFile_.employer = employer.EmployerNumber.trimmed();
         txtMember[13]->setFocus();
         return;
     }
@@ -172,6 +178,7 @@ void frmForm1Entry::cmdEmployerList_Click() {
     txtEmplrNumber->setText(employer.EmployerNumber);
     txtMember[14]->setText(employer.EmployerName);
     txtMember[13]->setText(employer.EmployerAddress);
+    memberShownOnFile_.employer = employer.EmployerNumber.trimmed();
 }
 
 void frmForm1Entry::cmdMemFindZip_Click() {

@@ -46,6 +46,7 @@ bool frmForm1Entry::SaveForm1() {
     f.hospNum = txtPatInfo[1]->text();
     f.member = memberNow();
     f.shown = memberShown_;
+    f.shownOnFile = memberShownOnFile_;
     int relationship = -1;
     for (int i = 0; i < 4; ++i)
         if (optRelative[i]->isChecked()) relationship = i;
@@ -61,10 +62,18 @@ bool frmForm1Entry::SaveForm1() {
             geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
         f.otherHospitals.push_back({row, otherHospitalShown(r)});
     }
-    if (!written([&] { form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_); })) return false;
+    if (!written([&] {
+            try {
+                form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_);
+            } catch (const hospital::MemberRemovedError& e) {
+                e.forgetShown(memberShown_, memberShownOnFile_);
+                throw;
+            }
+        }))
+        return false;
     // The rows now stored keep their numbers for a deletion or a later save; the member as stored
     // is what a later save of this window compares with.
-    memberShown_ = f.member;
+    markMemberShown(f.member);
     LoadOtherHospitalConfinements();
     return true;
 }

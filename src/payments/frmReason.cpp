@@ -168,7 +168,12 @@ void frmReason::cmdSaveFormat_Click() {
         // The format is saved over the text the window showed of it; a format it has not shown is
         // not its to change.
         const bool shown = shownFormat_ && shownFormat_->first == formatCode();
-        if (shown && store::saveFormatDocument(formatCode(), shownFormat_->second, txtLetter->Text()))
+        // The box shows the stored text with its line ends made one: a format its clerk left as
+        // shown is the stored text, and an untouched save stores nothing.
+        QString wanted = txtLetter->Text();
+        if (shown && wanted == ui::LetterTextEditor::asShown(shownFormat_->second))
+            wanted = shownFormat_->second;
+        if (shown && store::saveFormatDocument(formatCode(), shownFormat_->second, wanted))
             ui::msgBox(QStringLiteral("Data successfuly saved."), ui::Buttons::Ok, QStringLiteral("Message"),
                        ui::Icon::Information);
         else

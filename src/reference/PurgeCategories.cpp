@@ -21,6 +21,34 @@ QString purgeCategoriesSql(const QString& only) {
              db::claimAwaitsRefilingSql(QStringLiteral("PC")));
 }
 
+QString refiledUnpaidSql(const QString& header) {
+    return QStringLiteral("(ifnull(%1.TagRefiled, 0) = 1 AND NOT %2 AND %3 = 0)")
+        .arg(header, db::claimAwaitsRefilingSql(header), shared::claimPaidCentavosSql(header));
+}
+
+bool refiledUnpaid(db::Connection& c, const QString& idNum) {
+    return !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient PC WHERE PC.IDNum = ? AND %1")
+                        .arg(refiledUnpaidSql(QStringLiteral("PC"))),
+                    {idNum.trimmed()}, QStringLiteral("refiledUnpaid"))
+                .isEmpty();
+}
+
+QString purgeListSql(int purgeType) {
+    const QString test = purgeType == 5 ? QStringLiteral("trim(ifnull(P.ForPurging, '')) = '1'")
+                         : purgeType >= 1 && purgeType <= 4 ? QStringLiteral("X.Category = %1").arg(purgeType)
+                                                            : QStringLiteral("0");
+    return QStringLiteral("(%1 AND NOT %2)").arg(test, refiledUnpaidSql(QStringLiteral("P")));
+}
+
+bool onPurgeList(db::Connection& c, const QString& idNum, int purgeType) {
+    return !c.query(
+                 QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient P LEFT JOIN (%1) X ON X.IDNum = P.IDNum "
+                                "WHERE P.IDNum = ?1 AND %2")
+                     .arg(purgeCategoriesSql(QStringLiteral("PC.IDNum = ?1")), purgeListSql(purgeType)),
+                 {idNum.trimmed()}, QStringLiteral("onPurgeList"))
+                .isEmpty();
+}
+
 PurgeCategory purgeCategory(db::Connection& c, const QString& idNum) {
     const db::Recordset rs = c.query(purgeCategoriesSql(QStringLiteral("PC.IDNum = ?")), {idNum.trimmed()},
                                      QStringLiteral("purgeCategory"));

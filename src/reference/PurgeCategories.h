@@ -27,4 +27,18 @@ QString purgeCategoriesSql(const QString& only = QStringLiteral("1"));
 // One claim's category, whatever its dates; None for a claim not on file.
 PurgeCategory purgeCategory(db::Connection& c, const QString& idNum);
 
+// Whether a claim header aliased P, its category aliased X (a row of purgeCategoriesSql joined on
+// its IDNum), belongs to purge list `purgeType`: 1 to 4 a category above, 5 the claims marked for
+// purging; a claim refiled and unpaid belongs to none. The one rule the lists read and the purge
+// judges again.
+QString purgeListSql(int purgeType);
+// The same for one claim on file, whatever its dates.
+bool onPurgeList(db::Connection& c, const QString& idNum, int purgeType);
+
+// Whether a claim refiled since its latest return waits for the insurer, unpaid, as SQL over the
+// claim header aliased `header`: no purge takes it, and no purge list offers it, until it is paid.
+QString refiledUnpaidSql(const QString& header);
+// The same for one claim on file.
+bool refiledUnpaid(db::Connection& c, const QString& idNum);
+
 }  // namespace reference

@@ -27,10 +27,24 @@ namespace {
 const int kPurgeNumbers[] = {5, 1, 2, 3, 4};
 
 // Why the purge left a listed claim alone, as the clerk is told.
-QString whyKept(const QString& why) {
-    return why == QLatin1String("not on file")
-               ? QStringLiteral("it is no longer on file.")
-               : QStringLiteral("it is no longer marked for purging (another user unmarked it).");
+QString whyKept(PurgeKept why) {
+    switch (why) {
+        case PurgeKept::NotOnFile:
+            return QStringLiteral("it is no longer on file.");
+        case PurgeKept::NotMarked:
+            return QStringLiteral("it is no longer marked for purging (another user unmarked it).");
+        case PurgeKept::Changed:
+            return QStringLiteral(
+                "another clerk changed it since the list was read (search again to see it).");
+        case PurgeKept::Refiled:
+            return QStringLiteral(
+                "it was refiled and waits for the insurer: it may be purged once it is paid.");
+        case PurgeKept::NotListed:
+            return QStringLiteral(
+                "another clerk changed it since the list was read and it no longer belongs to this list "
+                "(search again to see it).");
+    }
+    return {};
 }
 }  // namespace
 
@@ -143,9 +157,14 @@ void frmPurging::cmdSearch_Click() {
 
 void frmPurging::LoadList() {
     shared::WaitCursor wait;
+    listed_.clear();
+    listedType_ = purgeType_;
     db::Recordset rows;
     try {
-        rows = claimsForPurging(DTstart->date(), DTend->date(), purgeType_, txtName->text());
+        // A claim is purged only as the list shows it: every listed claim's stamp is taken with it.
+        PurgeList list = readPurgeList(DTstart->date(), DTend->date(), purgeType_, txtName->text());
+        rows = list.rows;
+        listed_ = list.stamps;
     } catch (const db::DbError& e) {
         showError(e.describe());
         return;
@@ -158,6 +177,17 @@ void frmPurging::LoadList() {
     }
     fillGrid(*gridPurging, rows, false);
     gridPurging->setCurrentCell(0, 0);
+}
+
+ListedClaim frmPurging::listedClaim(const QString& idNum) const {
+    // A row whose stamp could not be taken is judged as changed: an untaken stamp would pass.
+    db::ClaimStamp stamp = listed_.value(idNum);
+    if (!stamp.taken) {
+        stamp.idNum = idNum;
+        stamp.taken = true;
+        stamp.onFile = true;
+    }
+    return {idNum, stamp, listedType_};
 }
 
 void frmPurging::cmdTag_Click() {
@@ -197,7 +227,7 @@ void frmPurging::cmdDelete_Click() {
     }
     PurgeOutcome outcome;
     try {
-        outcome = purgeClaims({shared::cellText(*gridPurging, r, 1)});
+        outcome = purgeClaims({listedClaim(shared::cellText(*gridPurging, r, 1))});
     } catch (const db::DbError& e) {
         showError(e.describe());
         return;
@@ -217,10 +247,10 @@ void frmPurging::cmdDeleteAll_Click() {
         ui::msgBox(QStringLiteral("Cancelled"), ui::Buttons::Ok, {}, ui::Icon::Information);
         return;
     }
-    QStringList marked;
+    std::vector<ListedClaim> marked;
     for (int r = 0; r < gridPurging->rowCount(); ++r)
         if (shared::cellText(*gridPurging, r, 0) == QLatin1String("*"))
-            marked << shared::cellText(*gridPurging, r, 1);
+            marked.push_back(listedClaim(shared::cellText(*gridPurging, r, 1)));
     PurgeOutcome outcome;
     try {
         outcome = purgeClaims(marked);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+
+#include "purge_store.h"
 
 class QComboBox;
 class QDateEdit;
@@ -53,11 +56,15 @@ class frmPurging : public QDialog {
 
   private:
     void LoadList();
+    ListedClaim listedClaim(const QString& idNum) const;
     int rowOf(const QString& idNum) const;
     void showError(const QString& text);
 
     int purgeType_ = 5;
     QString idNum_;
+    // The listed claims' stamps, taken with the list, and the list they were read in.
+    QHash<QString, db::ClaimStamp> listed_;
+    int listedType_ = 5;
 };
 
 }  // namespace reference

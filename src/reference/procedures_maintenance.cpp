@@ -182,13 +182,11 @@ db::Recordset Medic_UpdateDoctorType(db::Connection& c, const db::Params& args) 
 
 // Claims that may be purged, discharged between two dates ("mm/dd/yyyy"), whose patient's last
 // name begins with the given text: 1 fully paid, 2 refundable, 3 underpaid, 4 disapproved (the
-// categories of PurgeCategories.h), 5 every claim marked for purging whatever its dates.
+// categories of PurgeCategories.h), 5 every claim marked for purging whatever its dates. A claim
+// refiled and still unpaid waits for the insurer and is on none of them, marked or not.
 db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& args) {
     const int type = db::argument(args, 2).toText().trimmed().toInt();
     const bool marked = type == 5;
-    const QString test = marked                   ? QStringLiteral("trim(ifnull(P.ForPurging, '')) = '1'")
-                         : type >= 1 && type <= 4 ? QStringLiteral("X.Category = %1").arg(type)
-                                                  : QStringLiteral("0");
     const QString dates = marked ? QStringLiteral("1")
                                  : QStringLiteral("substr(%1, 1, 10) BETWEEN ?1 AND ?2")
                                        .arg(shared::claimDischargeSql(QStringLiteral("P")));
@@ -203,7 +201,7 @@ db::Recordset Medic_PatientLoadForPurging(db::Connection& c, const db::Params& a
             "FROM Medicare.tbMedPatient P LEFT JOIN (%6) X ON X.IDNum = P.IDNum "
             "WHERE %1 AND %2 AND %7 "
             "ORDER BY [Full Name], P.IDNum")
-            .arg(dates, test, shared::claimPatientNameSql(QStringLiteral("P")),
+            .arg(dates, purgeListSql(type), shared::claimPatientNameSql(QStringLiteral("P")),
                  shared::claimAdmissionSql(QStringLiteral("P")),
                  shared::claimDischargeSql(QStringLiteral("P")), categories,
                  db::nameBeginsSql(QStringLiteral("[Full Name]"), QStringLiteral("?3"))),

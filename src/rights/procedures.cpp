@@ -33,18 +33,26 @@ db::Recordset Medic_GetUserMenu(db::Connection& c, const db::Params& args) {
     return rs;
 }
 
-// Grants (1) or revokes (0) one menu right of an employee.
+// Grants (1) or revokes (0) one menu right of an employee. A right sent as it is stored writes
+// nothing; a right never stored reads as not held, so revoking it stores no row.
 db::Recordset Medic_SaveUserRights(db::Connection& c, const db::Params& args) {
     const QString employee = textArg(args, 0).trimmed();
     const QString menuId = textArg(args, 1).trimmed();
     if (employee.isEmpty() || menuId.isEmpty())
         throw db::DbError(QStringLiteral("A menu right needs an employee code and a MenuID."), {},
                           QStringLiteral("Medic_SaveUserRights"));
-    c.execute(
-        QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES (?, ?, ?) "
-                       "ON CONFLICT (EmployeeID, menuid) DO UPDATE SET status = excluded.status"),
-        {employee, menuId, db::argument(args, 2).toInt() != 0 ? 1 : 0},
-        QStringLiteral("Medic_SaveUserRights"));
+    const int status = db::argument(args, 2).toInt() != 0 ? 1 : 0;
+    const QString where = QStringLiteral("Medic_SaveUserRights");
+    c.execute(QStringLiteral(
+                  "UPDATE Medicare.tbMedUserSetting SET status = ?1 WHERE EmployeeID = ?2 AND menuid = ?3 "
+                  "AND status IS NOT ?1"),
+              {status, employee, menuId}, where);
+    if (status != 0)
+        c.execute(
+            QStringLiteral("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) "
+                           "SELECT ?1, ?2, ?3 WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedUserSetting "
+                           "WHERE EmployeeID = ?1 AND menuid = ?2)"),
+            {employee, menuId, status}, where);
     return {};
 }
 

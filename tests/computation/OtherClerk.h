@@ -110,7 +110,7 @@ inline void otherClerk(testing_support::SignedIn& f, const QString& idNum, Other
             return;
         }
         reference::markForPurging(idNum, QStringLiteral("1"), QStringLiteral("CLERK2"));
-        reference::purgeClaims({idNum});
+        reference::purgeClaims({{idNum, {}}});
     });
 }
 

@@ -41,6 +41,7 @@ class DirectFixture : public ::testing::Test {
     QString one(const QString& sql, const db::Params& params = {});
     db::Connection& db() { return signedIn_.db(); }
     shared::AppContext& context() { return signedIn_.context(); }
+    QString folder() const { return signedIn_.folder(); }
     // Opens the window on a number as the main window does, without showing it.
     std::unique_ptr<directfiling::frmDirect> open(const QString& idNum);
     testing_support::ScriptedResponder responder_;

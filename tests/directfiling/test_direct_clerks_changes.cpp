@@ -12,6 +12,8 @@
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "platform/db/Connection.h"
+#include "reference/frmDeleteMember.h"
+#include "reference/procedures.h"
 #include "support/ClerkSteps.h"
 
 namespace {
@@ -189,6 +191,54 @@ TEST_F(DirectClerksChanges, TheTransmittalCategoryIsTheClaimsOwnAtEachOpening) {
     w->cmdSave->click();
     ASSERT_TRUE(w->isSaved);
     EXPECT_EQ(category("9000002D"), "E");
+}
+
+// The member looked up in the direct filer's window is deleted meanwhile by a second clerk in the
+// delete window at his own workstation (nothing named him yet): the window's save is refused with
+// words and stores nothing; saved again, the member is entered anew as the boxes show him.
+TEST_F(DirectClerksChanges, AMemberAnotherClerkRemovedIsNotNamedByTheClaim) {
+    db().execute(
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName) VALUES "
+        "('797979797979', 1, 'REYES', 'ANA')");
+    testing_support::SecondWorkstation second(
+        context(), folder(), QStringLiteral("CLERK2"),
+        [](db::ProcedureRegistry& r) { reference::registerReferenceProcedures(r); });
+    auto w = open("9000001D");
+    w->txtMemNumber->clear();
+    QTest::keyClicks(w->txtMemNumber, "797979797979");
+    QTest::keyClick(w->txtMemNumber, Qt::Key_Return);
+    ASSERT_EQ(w->txtMember[0]->text(), "REYES");
+    second.at([] {
+        shared::app().settings.isAllowUserVerification = false;
+        shared::app().settings.isUserVerified = true;
+        testing_support::ScriptedResponder r;
+        r.expectMessage("Are you sure you want to delete this DodaRuzude member?", ui::Answer::Yes,
+                        "WARNING");
+        auto& d = reference::frmDeleteMember::instance();
+        d.setDeleteType(true);
+        d.Form_Load();
+        QTest::keyClicks(d.txtSearch, "797979797979");
+        ASSERT_EQ(d.flexMSHList->rowCount(), 1);
+        d.flexMSHList->setCurrentCell(0, 0);
+        d.cmdDelete->click();
+        EXPECT_TRUE(r.allAnswered());
+    });
+    ASSERT_EQ(one("SELECT count(*) FROM Medicare.tbMedMember WHERE MemberNumber = '797979797979'"), "0");
+    const QString before = claimMember();
+    responder_.expectMessage(
+        "Member 797979797979 was removed by another clerk since this window showed him: "
+        "nothing was saved.");
+    w->cmdSave->click();
+    EXPECT_FALSE(w->isSaved);
+    EXPECT_EQ(claimMember(), before);
+    EXPECT_EQ(one("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"),
+              "01-0512345678");
+    w->cmdSave->click();
+    ASSERT_TRUE(w->isSaved);
+    EXPECT_EQ(one("SELECT MemberNumber FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "797979797979");
+    EXPECT_EQ(one("SELECT LastName || '/' || FirstName FROM Medicare.tbMedMember WHERE MemberNumber = "
+                  "'797979797979'"),
+              "REYES/ANA");
 }
 
 }  // namespace

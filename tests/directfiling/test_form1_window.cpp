@@ -420,7 +420,7 @@ TEST_F(Form1Window, AFormOneAnotherClerkSavedOrRemovedSinceItOpenedIsNotSavedOve
         "'01-0512345678', '2024-03-01 08:30:00')");
     first = openForm1("1001");
     ASSERT_TRUE(reference::markForPurging("1001", "1", "CLERK2"));
-    ASSERT_EQ(reference::purgeClaims({"1001"}).deleted, QStringList{"1001"});
+    ASSERT_EQ(reference::purgeClaims({{"1001", {}}}).deleted, QStringList{"1001"});
     const QString purged = one(stored);
     first->optRelative[2]->setChecked(true);
     save(*first, "This claim was removed by another clerk: nothing was saved.");

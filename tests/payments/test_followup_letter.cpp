@@ -10,6 +10,8 @@
 
 #include "PaymentsFixture.h"
 #include "payments/frmReason.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ShownRows.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "platform/ui/LetterTextEditor.h"
@@ -17,6 +19,7 @@
 #include "support/Golden.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 
 using payments::followup::frmReason;
@@ -81,6 +84,44 @@ TEST_F(ReasonLetter, OpensWithTheFiguresAndTheSavedLetterAndTakesAFormat) {
     if (!folder.isEmpty()) shown->writePdf(QDir(folder).filePath("ReasonUnderpayment.pdf"));
     testing_support::expectGolden(shown->dumpText(), QStringLiteral(PAYMENTS_GOLDEN_DIR),
                                   "reason-underpayment-1001.txt");
+    w.close();
+}
+
+// A format stored with Windows line ends shows with its line ends made one. Saved untouched it
+// stores nothing, even after another workstation changed it (his text stays); changed by this clerk
+// after another workstation changed it, the save is refused with words and his text stays.
+TEST_F(ReasonLetter, TheFormatIsSavedOnlyAsTheClerkChangedItOverWhatItShowed) {
+    const QString stored = QStringLiteral("Dear Sir:\r\nThe claim was paid in part.\r\n");
+    const QString theirs = QStringLiteral("Dear Madam:\r\nPaid in part.");
+    db().execute("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = 'A'", {stored});
+    const auto other = db::Connection::open(folder());
+    const auto format = [&] {
+        return this->stored("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'A'");
+    };
+    ScriptedResponder r;
+    w.show();
+    for (const bool anotherChangedIt : {false, true}) {
+        SCOPED_TRACE(anotherChangedIt ? "changed at another workstation" : "nobody else");
+        w.cmbFormat->setCurrentIndex(-1);
+        w.cmbFormat->setCurrentIndex(0);
+        if (anotherChangedIt)
+            other->execute("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = 'A'",
+                           {theirs});
+        const QByteArray before = testing_support::folderDigest(folder());
+        r.expectMessage("Data successfuly saved.", ui::Answer::Ok, "Message");
+        w.cmdSaveFormat->click();
+        EXPECT_EQ(testing_support::folderDigest(folder()), before);
+        EXPECT_EQ(format(), anotherChangedIt ? theirs : stored);
+    }
+    other->execute("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = 'A'", {stored});
+    w.cmbFormat->setCurrentIndex(-1);
+    w.cmbFormat->setCurrentIndex(0);
+    other->execute("UPDATE Medicare.tbMedDefaultDocument SET Document = ? WHERE code = 'A'", {theirs});
+    w.txtLetter->setText("Dear Sir:\nThe claim was paid in full.");
+    r.expectMessage(db::shownRowChangedWords("The letter format A", false));
+    w.cmdSaveFormat->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(format(), theirs);
     w.close();
 }
 

@@ -170,6 +170,105 @@ TEST_F(Purging, AClaimAnotherClerkUnmarkedIsKeptAndTheMessagesSaySo) {
     EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedLogs WHERE Action LIKE 'Purged claim%'"), 1);
 }
 
+// Two clerks at once: the supervisor's list was read, then another clerk, at his own workstation,
+// refiled a returned claim (unpaid, it waits for the insurer), changed a claim, or took back the
+// insurer's payment of a claim the FULLY PAID list showed (which the supervisor tagged after). Delete
+// and Delete All judge each claim again inside the purge, against the list as it was read: they keep
+// it and say why; a claim nobody touched goes as before. A refiled claim is on no list to be purged
+// until it is paid.
+TEST_F(Purging, AClaimRefiledOrChangedSinceTheListWasReadIsKeptWithWords) {
+    c.executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate, isTagRTH, "
+        "RTHDate) VALUES ('1000285', 'H285', 'LIM', 'ROY', '2014-01-04 08:00:00', '2014-01-08 10:00:00', 1, "
+        "'2014-02-01 00:00:00');"
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug) VALUES ('1000285', 9000, 2900);");
+    shared::PostInsurerShareToBill(c, "1000285");
+    const char* refile =
+        "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-02-10 09:00:00', RefiledBatch "
+        "= "
+        "9002 WHERE IDNum = '1000285'";
+    const char* rediagnose =
+        "UPDATE Medicare.tbMedDiagnosis SET Diagnosis = Diagnosis || ' +' WHERE IDNum = '1000001'";
+    const char* unpay = "DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1000001'";
+    const char* refiled = "it was refiled and waits for the insurer: it may be purged once it is paid.";
+    const char* changed = "another clerk changed it since the list was read (search again to see it).";
+    const char* notListed =
+        "another clerk changed it since the list was read and it no longer belongs to this list (search "
+        "again to see it).";
+    const struct {
+        const char* idNum;
+        const char* otherClerk;  // his change at his workstation; none for a claim nobody touched
+        bool all;                // Delete All, else Delete
+        const char* why;         // none: deleted
+        int list = 0;            // the list searched: ALL ITEMS MARKED, else FULLY PAID (the claim unmarked)
+    } cases[] = {
+        {"1000285", refile, false, refiled},     {"1000285", refile, true, refiled},
+        {"1000001", rediagnose, false, changed}, {"1000001", rediagnose, true, changed},
+        {"1000003", nullptr, false, nullptr},    {"1000002", nullptr, true, nullptr},
+        {"1000001", unpay, false, notListed, 1}, {"1000001", unpay, true, notListed, 1},
+    };
+    const auto other = db::Connection::open(fixture.folder());
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.idNum) + (k.all ? " Delete All" : " Delete"));
+        const QString idNum = QString::fromLatin1(k.idNum);
+        // Returned, not yet refiled; 1000001 fully paid; only this claim marked, or none for the
+        // supervisor to tag.
+        c.execute(
+            "UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL WHERE IDNum = '1000285'");
+        c.execute(
+            "INSERT INTO Medicare.tbMedPayment (IDNum, Amount) SELECT '1000001', 1500 WHERE NOT EXISTS "
+            "(SELECT 1 FROM Medicare.tbMedPayment WHERE IDNum = '1000001')");
+        c.execute("UPDATE Medicare.tbMedPatient SET ForPurging = CASE WHEN IDNum = ? THEN '1' ELSE '0' END",
+                  {k.list == 0 ? idNum : QString()});
+        search(k.list);
+        ASSERT_EQ(w.gridPurging->rowCount(), 1);
+        const QString name = cell(*w.gridPurging, 0, 3);
+        if (k.otherClerk) other->execute(QString::fromLatin1(k.otherClerk));
+        w.gridPurging->setCurrentCell(0, 0);
+        ScriptedResponder r;
+        if (k.list != 0) {
+            r.expectMessage("Are sure you want to Tag/Untaged this record for purging?", ui::Answer::Yes);
+            w.cmdTag->click();
+            ASSERT_EQ(cell(*w.gridPurging, 0, 0), "*");
+        }
+        if (k.all) {
+            r.expectMessage("Permanently delete this all marked record?", ui::Answer::Yes);
+            r.expectMessage(k.why
+                                ? "0  Record Deleted!\n" + name + " (" + idNum + ") was not deleted: " + k.why
+                                : QStringLiteral("1  Record Deleted!"),
+                            ui::Answer::Ok, "Message");
+        } else {
+            r.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+            r.expectMessage(k.why ? name + " was not deleted: " + k.why : name + " was successfully deleted");
+        }
+        // Searched again: the refiled claim, a purged one and one no longer fully paid are on no
+        // list; a changed one is listed as it is now.
+        if (k.otherClerk != rediagnose) r.expectMessage("No record found.");
+        k.all ? w.cmdDeleteAll->click() : w.cmdDelete->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(w.gridPurging->rowCount(), k.otherClerk == rediagnose ? 1 : 0);
+        for (const char* table : {"tbMedPatient", "tbMedActual"})
+            EXPECT_EQ(count(QString("SELECT count(*) FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum}),
+                      k.why ? 1 : 0)
+                << table;
+    }
+    // Paid, the refiled claim is listed again and purged.
+    other->execute(refile);
+    other->execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount) VALUES ('1000285', 'OR9', 11900)");
+    c.execute(
+        "UPDATE Medicare.tbMedPatient SET ForPurging = CASE WHEN IDNum = '1000285' THEN '1' ELSE '0' END");
+    search(0);
+    ASSERT_EQ(w.gridPurging->rowCount(), 1);
+    ScriptedResponder r;
+    r.expectMessage("Permanently delete this all marked record?", ui::Answer::Yes);
+    r.expectMessage("1  Record Deleted!", ui::Answer::Ok, "Message");
+    r.expectMessage("No record found.");
+    w.cmdDeleteAll->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1000285'"), 0);
+}
+
 // The categories that judge what a claim was paid take a case-rate claim's whole package: the
 // hospital's share (on the bill) with the doctors' case-rate fees, against the insurer's payments
 // with the doctors' fee payments. The list and purgeCategory agree.
@@ -385,7 +484,8 @@ TEST(DemoPurging, TheServicePatientsOfADayReadTheSameAfterOneIsPurged) {
     scope.context().settings.isUserVerified = true;
     scope.context().settings.isAllowUserVerification = false;
     QTemporaryDir program;
-    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR), QDir(program.path()).filePath(QStringLiteral("Reports")));
+    QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                QDir(program.path()).filePath(QStringLiteral("Reports")));
     scope.context().programFolder = program.path();
     db::Connection& c = scope.context().db();
 

@@ -372,6 +372,9 @@ TEST_F(TwoWorkstations, TheParticularsAreReadAsStoredNow) {
 // An untouched save of each window stores nothing: no default over an empty column (the
 // implementation dates stay empty), no row written again.
 TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES ('CLERK1', '9', 1), "
+        "('CLERK1', '130', 0)");
     const QByteArray before = testing_support::folderDigest(fixture.folder());
     frmHospInfo& h = frmHospInfo::instance();
     h.Form_Load();
@@ -402,7 +405,70 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
         r.expectModal("frmEntrySignatory", [](QDialog& d) { d.findChild<QPushButton*>("cmdSave")->click(); });
         s.cdmEdit->click();
     }
+    // Every shown right is sent, and none moves: those never stored stay unstored.
+    rights::frmUserSetting rightsEditor;
+    rightsEditor.Form_Load();
+    pickRightsOf(rightsEditor, "CLERK1");
+    rightsEditor.cmdSave->click();
     EXPECT_EQ(testing_support::folderDigest(fixture.folder()), before);
+}
+
+// Two clerks add a code with a new package at once: the code is judged again and the package
+// number drawn inside the save, so one code is stored once (the later save refused with words) and
+// two codes take two numbers.
+TEST_F(TwoWorkstations, TwoClerksAddingCodesWithNewPackagesTakeOneNumberEach) {
+    const auto fill = [](const char* code) {
+        frmBuildICD& w = frmBuildICD::instance();
+        w.Form_Load();
+        w.optKey[1]->click();
+        w.chkNewCaseType->click();
+        reference_test::type(w.txtCode, code);
+        reference_test::type(w.txtDescription, "dengue fever");
+        reference_test::type(w.txtCaseType, "dengue");
+        w.txtCR->setText("16000");
+        w.txtHCI->setText("11200");
+        w.txtPF->setText("4800");
+        w.txtCRPercentage->setText("100");
+        w.txtHCIPercentage->setText("50");
+        w.txtPFPercentage->setText("50");
+        w.optAllowSecondCR[0]->setChecked(true);
+        w.optActive[0]->setChecked(true);
+        w.optCanMultiple[1]->setChecked(true);
+    };
+    const struct {
+        const char* first;
+        const char* second;
+        const char* firstTold;
+        const char* stored;
+        const char* packages;
+    } cases[] = {
+        {"A91", "A91", "ICDCode :A91 is already exist in the database...", "A91=33", "33"},
+        {"A92", "A93", "ICDCode :A92 has been successfully inserted...", "A91=33,A92=35,A93=34", "33,34,35"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.first);
+        fill(k.first);
+        second.at([&] {
+            fill(k.second);
+            ScriptedResponder r;
+            r.expectMessage("has been successfully inserted...", ui::Answer::Ok, "MESSAGE");
+            frmBuildICD::instance().cmdTodo[0]->click();
+        });
+        ScriptedResponder r;
+        r.expectMessage(k.firstTold, ui::Answer::Ok, "MESSAGE");
+        frmBuildICD::instance().cmdTodo[0]->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(
+            stored(
+                "SELECT group_concat(ICDCode || '=' || PackageID, ',') FROM (SELECT ICDCode, "
+                "PackageID FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode LIKE 'A9%' ORDER BY ICDCode)"),
+            k.stored);
+        // A package for every code stored, none for the refused save.
+        EXPECT_EQ(
+            stored("SELECT group_concat(PackageID, ',') FROM (SELECT PackageID FROM Medicare.tbMedPackage "
+                   "WHERE PackageID > 32 ORDER BY PackageID)"),
+            k.packages);
+    }
 }
 
 // ---- Generated orders: the settings, catalogue and rights windows at two workstations --------

@@ -136,7 +136,7 @@ TEST_P(TransmittedClaimsRefusal, ASaveTheListNoLongerMatchesIsRefusedAndStoresNo
     ASSERT_TRUE(w.isSelected(2));
     if (QLatin1String(c.otherClerk) == QLatin1String("purge")) {
         ASSERT_TRUE(reference::markForPurging("1001", "1", "OTHER"));
-        ASSERT_EQ(reference::purgeClaims({"1001"}).deleted, QStringList{"1001"});
+        ASSERT_EQ(reference::purgeClaims({{"1001", {}}}).deleted, QStringList{"1001"});
     } else if (*c.otherClerk) {
         db::Connection::open(folder())->executeScript(QString::fromUtf8(c.otherClerk));
     }

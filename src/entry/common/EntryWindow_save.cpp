@@ -223,6 +223,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.Member.MemberType = QString::number(cmbType->currentIndex() + 1);
     storeMemberBoxes(memberBoxes(), claim.Member);
     claim.Member.Shown = memberShown;
+    claim.Member.ShownOnFile = memberShownOnFile;
     claim.RelationshipShown = relationshipShown;
 
     // Diagnoses: one item per grid row, and none beyond the grid's last row (the grid shows every
@@ -395,7 +396,12 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     paidDoctorsKept_.clear();
     if (!LoadSaveInfo(error)) return false;
     hospital::ClaimRecord& claim = shared::ClaimRecord();
-    claim.Save();
+    try {
+        claim.Save();
+    } catch (const hospital::MemberRemovedError& e) {
+        e.forgetShown(memberShown, memberShownOnFile);
+        throw;
+    }
     paidDoctorsKept_ = claim.PaidDoctorsKept;
     if (printing) {
         SavePhysician();

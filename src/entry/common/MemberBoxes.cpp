@@ -11,9 +11,23 @@
 #include "entry/common/EntryHelpers.h"
 #include "entry/common/EntryWidgets.h"
 #include "platform/hospital/ClaimRecord.h"
+#include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 
 namespace entry {
+
+void MemberFrameControls::markMemberShown(const QString& memberType) {
+    memberShown = memberEntries(memberBoxes(), memberType);
+    memberShownOnFile =
+        hospital::memberFilesHold(shared::conn(), memberShown.MemberNumber, memberShown.EmployerNumber);
+}
+
+void MemberFrameControls::markEmployerShown() {
+    memberShown.EmployerName = txtMember[5]->text();
+    memberShown.EmployerAddress = txtMember[6]->text();
+    memberShownOnFile.employer =
+        hospital::memberFilesHold(shared::conn(), QString(), txtEmplrNumber->text()).employer;
+}
 
 QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,
                       QToolButton* memberList, QToolButton* findZip, int zipWidth) {

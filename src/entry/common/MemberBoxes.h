@@ -64,15 +64,12 @@ struct MemberFrameControls {
     // from the members' file, with the member type `memberType` (the window's list): the save
     // writes to the members' file only what differs from it.
     hospital::MemberEntries memberShown;
-    void markMemberShown(const QString& memberType) {
-        memberShown = memberEntries(memberBoxes(), memberType);
-    }
+    // Which of them the files held when shown: the save refuses to name one removed since.
+    hospital::MemberFilesShown memberShownOnFile;
+    void markMemberShown(const QString& memberType);
     // An employer looked up shows his own name and address: what the clerk changes is judged
     // against them.
-    void markEmployerShown() {
-        memberShown.EmployerName = txtMember[5]->text();
-        memberShown.EmployerAddress = txtMember[6]->text();
-    }
+    void markEmployerShown();
     // The patient's relationship to the member as the claim opened with it.
     QString relationshipShown;
     // The transmittal category a claim on file stored without one opened with, as its options

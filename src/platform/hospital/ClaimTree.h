@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/db/DbError.h"
+
 namespace db {
 class Connection;
 }
@@ -150,14 +152,41 @@ struct MemberEntries {
     bool operator==(const MemberEntries&) const = default;
 };
 
+// The member and the employer a window showed from their files (their numbers; empty for one it
+// did not show, or showed while he was not on file): a save never names one another clerk removed
+// since, so that a member delete and a save naming him cannot both succeed.
+struct MemberFilesShown {
+    QString member;
+    QString employer;
+};
+// Those of the member `memberNumber` and the employer `employerNumber` that the files hold now.
+MemberFilesShown memberFilesHold(db::Connection& c, const QString& memberNumber,
+                                 const QString& employerNumber);
+
+// Refused: the member (or employer) a window showed from the files was removed by another clerk
+// since; nothing was saved.
+class MemberRemovedError : public db::DbError {
+  public:
+    MemberRemovedError(bool employer, const QString& number);
+    bool employer() const { return employer_; }
+    // Forgets, in what the window showed, the one removed: the window's next save enters him anew
+    // from its boxes, which the clerk was told.
+    void forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const;
+
+  private:
+    bool employer_;
+};
+
 // Writes the member and his employer into their files with only what the clerk changed from what
 // his window showed (`shown`): an entry left as shown is not written, so a window that shows the
 // employer or member type a claim was filed with, a box it leaves unfilled, or a member another
 // clerk changed since it opened never goes over the member's current record. A member or employer
-// not on file is added whole once anything of him was entered. Every window that saves a member
-// writes him through this one function.
+// not on file is added whole once anything of him was entered, unless the window showed him from
+// the files (`shownOnFile`) and another clerk removed him since: then it throws
+// MemberRemovedError, in the save's transaction, before writing anything of him. Every window that
+// saves a member writes him through this one function.
 void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
-                       const QString& where);
+                       const MemberFilesShown& shownOnFile, const QString& where);
 
 // The insurer's member of the claim. Find fills every field (and the employer) from the members
 // on file; Town and Province come from the zip code.
@@ -174,6 +203,8 @@ class ClaimMember {
     // longer be the member's: left as shown, they stay the claim's alone. Empty when nothing was
     // shown, so that an empty entry never goes over a stored one.
     MemberEntries Shown;
+    // The member and employer the window showed from the files.
+    MemberFilesShown ShownOnFile;
     QString MemberNumber;
     QString MemberType;  // the membership type's position in the type list plus one, as text
     QString LastName;

@@ -10,8 +10,8 @@
 #include "ClaimRecord.h"
 #include "ClaimRelationship.h"
 #include "platform/db/ClaimPeople.h"
-#include "platform/db/DoctorDates.h"
 #include "platform/db/DbError.h"
+#include "platform/db/DoctorDates.h"
 
 namespace hospital {
 
@@ -138,13 +138,61 @@ MemberEntries trimmedEntries(MemberEntries e) {
 
 }  // namespace
 
+MemberFilesShown memberFilesHold(db::Connection& c, const QString& memberNumber,
+                                 const QString& employerNumber) {
+    MemberFilesShown held;
+    const QString member = memberNumber.trimmed();
+    const QString employer = employerNumber.trimmed();
+    const QString where = QStringLiteral("memberFilesHold");
+    if (!member.isEmpty() &&
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member}, where)
+             .isEmpty())
+        held.member = member;
+    if (!employer.isEmpty() &&
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {employer},
+                 where)
+             .isEmpty())
+        held.employer = employer;
+    return held;
+}
+
+MemberRemovedError::MemberRemovedError(bool employer, const QString& number)
+    : db::DbError(employer
+                      ? QStringLiteral("Employer %1 was removed by another clerk since this window showed "
+                                       "it: nothing was saved. Save again to enter the employer anew as "
+                                       "the boxes show it, or pick another employer.")
+                            .arg(number.trimmed())
+                      : QStringLiteral("Member %1 was removed by another clerk since this window showed "
+                                       "him: nothing was saved. Save again to enter the member anew as "
+                                       "the boxes show him, or pick another member.")
+                            .arg(number.trimmed())),
+      employer_(employer) {}
+
+void MemberRemovedError::forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const {
+    if (employer_) {
+        shown.EmployerNumber.clear();
+        shown.EmployerName.clear();
+        shown.EmployerAddress.clear();
+        onFile.employer.clear();
+    } else {
+        shown.MemberNumber.clear();
+        onFile.member.clear();
+    }
+}
+
 void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const MemberEntries& shownEntered,
-                       const QString& where) {
+                       const MemberFilesShown& shownOnFile, const QString& where) {
     const MemberEntries now = trimmedEntries(entered);
     const MemberEntries shown = trimmedEntries(shownEntered);
     const QString number = now.MemberNumber;
     if (number.isEmpty()) return;
     const QString employer = now.EmployerNumber;
+    // Looked at inside the save's transaction, which a member delete's waits for (or the reverse).
+    const MemberFilesShown held = memberFilesHold(c, number, employer);
+    if (!shownOnFile.member.isEmpty() && number == shownOnFile.member.trimmed() && held.member.isEmpty())
+        throw MemberRemovedError(false, number);
+    if (!employer.isEmpty() && employer == shownOnFile.employer.trimmed() && held.employer.isEmpty())
+        throw MemberRemovedError(true, employer);
     const bool typeChanged = now.MemberType != shown.MemberType;
     const bool memberChanged = now != shown;
     if (!memberChanged) return;
@@ -246,6 +294,7 @@ void ClaimMember::reset() {
     Employer.EmployerName.clear();
     Employer.EmployerAddress.clear();
     Shown = {};
+    ShownOnFile = {};
 }
 
 MemberEntries ClaimMember::Entries() const {
@@ -715,7 +764,7 @@ void ClaimRecord::Save() {
         where);
     saveRelationshipChanges(c, id, claimWasStored, where);
 
-    saveMemberChanges(c, Member.Entries(), Member.Shown, where);
+    saveMemberChanges(c, Member.Entries(), Member.Shown, Member.ShownOnFile, where);
 
     // Diagnoses: one row per filled item under its position; an emptied item loses its row, and
     // so does every stored number past the list.

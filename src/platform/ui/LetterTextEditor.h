@@ -13,6 +13,9 @@ class LetterTextEditor : public QPlainTextEdit {
     explicit LetterTextEditor(QWidget* parent = nullptr);
     QString Text() const { return toPlainText(); }
     void setText(const QString& text) { setPlainText(text); }
+    // A text as the editor shows it once set (its line ends made one): what Text() answers for a
+    // stored text its user left untouched.
+    static QString asShown(const QString& text);
 };
 
 }  // namespace ui
