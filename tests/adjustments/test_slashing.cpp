@@ -10,6 +10,7 @@
 #include "AdjustmentsFixture.h"
 #include "FakeOpener.h"
 #include "adjustments/AdjustmentOpenings.h"
+#include "adjustments/AllocationProcedures.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmSlashing.h"
 #include "computation/procedures.h"
@@ -140,6 +141,7 @@ TEST_F(SlashingWindow, AClerkWhoDeclinesToViewAnothersItemsNeverTakesTheirTags) 
         const char* clerkDrugs;                  // what the clerk's own slashing leaves of the drugs
     };
     computation::registerSaveProcedures(db().procedures());
+    adjustments::registerAllocationAdjustmentProcedures(db().procedures());
     shared::app().settings.isAllowUpdateSlashingCharges = true;
     adjustments::openings().overMedicationNew = [](const QString&, const QString&) { return true; };
     const std::vector<Case> cases{
@@ -197,6 +199,13 @@ TEST_F(SlashingWindow, AClerkWhoDeclinesToViewAnothersItemsNeverTakesTheirTags) 
                                                                           : "LB-1 OR-1 PH-1 PH-2 PH-3 RB-1");
         // A clerk with no slashing of his own stands on the one rebuilt last.
         EXPECT_EQ(statement("CLERK2"), statement("CLERK1"));
+        // The distribution window spreads over the signed-in clerk's own items, each once.
+        const db::Recordset spread = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "", "1"});
+        QStringList refs;
+        for (int r = 0; r < spread.recordCount(); ++r) refs << spread.at(r, QStringLiteral("RefNum")).toText();
+        refs.sort();
+        EXPECT_EQ(refs.join(u' ').toStdString(),
+                  std::string(c.clerkDrugs) == "750" ? "LB-1 OR-1 PH-2 PH-3" : "LB-1 OR-1 PH-1 PH-2 PH-3");
     }
 }
 
