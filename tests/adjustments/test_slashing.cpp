@@ -139,15 +139,17 @@ TEST_F(SlashingWindow, AClerkWhoDeclinesToViewAnothersItemsNeverTakesTheirTags) 
         const char* name;
         std::function<void(frmSlashing&)> work;  // after ACTIVATE
         const char* clerkDrugs;                  // what the clerk's own slashing leaves of the drugs
+        const char* clerkKeeps;                  // the drug, others and theatre lines he keeps
     };
     computation::registerSaveProcedures(db().procedures());
     adjustments::registerAllocationAdjustmentProcedures(db().procedures());
     shared::app().settings.isAllowUpdateSlashingCharges = true;
     adjustments::openings().overMedicationNew = [](const QString&, const QString&) { return true; };
     const std::vector<Case> cases{
-        {"ACTIVATE", [](frmSlashing&) {}, "2250"},
-        {"ACTIVATE and a tag", [](frmSlashing& w) { tagRow(w, "PH-1"); }, "750"},
-        {"ACTIVATE and Update Charges", [](frmSlashing& w) { w.cmdUpdate->click(); }, "2250"},
+        {"ACTIVATE", [](frmSlashing&) {}, "2250", "LB-1 OR-1 PH-1 PH-2 PH-3"},
+        {"ACTIVATE and a tag", [](frmSlashing& w) { tagRow(w, "PH-1"); }, "750", "LB-1 OR-1 PH-2 PH-3"},
+        {"ACTIVATE and Update Charges", [](frmSlashing& w) { w.cmdUpdate->click(); }, "2250",
+         "LB-1 OR-1 PH-1 PH-2 PH-3"},
     };
     // The statement a save by `user` rebuilds: its items' references.
     const auto statement = [&](const QString& user) {
@@ -195,17 +197,16 @@ TEST_F(SlashingWindow, AClerkWhoDeclinesToViewAnothersItemsNeverTakesTheirTags) 
         EXPECT_EQ(eligible("3", "CLERK1"), "1000");
         EXPECT_EQ(eligible("2", "CLERK1"), c.clerkDrugs);
         EXPECT_EQ(statement("SUPER1"), "OR-1 PH-1 PH-2 PH-3 RB-1");
-        EXPECT_EQ(statement("CLERK1"), std::string(c.clerkDrugs) == "750" ? "LB-1 OR-1 PH-2 PH-3 RB-1"
-                                                                          : "LB-1 OR-1 PH-1 PH-2 PH-3 RB-1");
+        EXPECT_EQ(statement("CLERK1"), std::string(c.clerkKeeps) + " RB-1");
         // A clerk with no slashing of his own stands on the one rebuilt last.
         EXPECT_EQ(statement("CLERK2"), statement("CLERK1"));
         // The distribution window spreads over the signed-in clerk's own items, each once.
         const db::Recordset spread = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "", "1"});
         QStringList refs;
-        for (int r = 0; r < spread.recordCount(); ++r) refs << spread.at(r, QStringLiteral("RefNum")).toText();
+        for (int r = 0; r < spread.recordCount(); ++r)
+            refs << spread.at(r, QStringLiteral("RefNum")).toText();
         refs.sort();
-        EXPECT_EQ(refs.join(u' ').toStdString(),
-                  std::string(c.clerkDrugs) == "750" ? "LB-1 OR-1 PH-2 PH-3" : "LB-1 OR-1 PH-1 PH-2 PH-3");
+        EXPECT_EQ(refs.join(u' ').toStdString(), c.clerkKeeps);
     }
 }
 
