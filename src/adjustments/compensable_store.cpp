@@ -43,10 +43,12 @@ void recomputeClaim(const QString& idNum) {
     c.call(QStringLiteral("Medicare..Medic_InsertDumpCharges"), all);
 }
 
+// Only the user's own compensable items are rebuilt: another clerk's slashing of the claim stays
+// as he left it.
 void recomputeUser(const QString& idNum, const QString& user) {
     auto& c = conn();
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum},
-              "RecomputeCompensable");
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?"),
+              {idNum, user}, "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {idNum, user});
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 
 using shared::conn;
 
@@ -30,13 +31,18 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
           const QString& user) {
     const QString where = QStringLiteral("Save PHIC Amount");
     db::Connection& c = conn();
+    // The clerk's own slashing where he has one, as the window listed it: another clerk's copy of
+    // the claim keeps its amounts.
+    const QString standingSlashingRows =
+        shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?5"));
     db::Transaction t(c);
     for (const LoadedAmount& l : loaded) {
         const db::Recordset stored = c.query(
             QStringLiteral("SELECT CASE WHEN ifnull(isDistribute, 0) <> 0 THEN PHICAmount END FROM "
-                           "Medicare.Medic_Compensable WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND "
-                           "ifnull(RefNum, '') = ? AND ifnull(IsCompensable, 0) = 0"),
-            {idNum, l.code, l.revenueId, l.refNum}, where);
+                           "Medicare.Medic_Compensable WHERE IDNum = ?1 AND Code = ?2 AND RevenueID = ?3 AND "
+                           "ifnull(RefNum, '') = ?4 AND ifnull(IsCompensable, 0) = 0 AND ") +
+                standingSlashingRows,
+            {idNum, l.code, l.revenueId, l.refNum, user}, where);
         if (stored.isEmpty()) throw db::ClaimChangedError(false);
         for (int r = 0; r < stored.recordCount(); ++r)
             if (distribution::amountChanged(l.shown, stored.at(r, 0).isNull() ? QString() : stored.at(r, 0).toText()))
@@ -44,10 +50,11 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
     }
     for (const ItemAmount& r : rows)
         c.execute(
-            QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
-                           "IDNum = ? AND Code = ? AND RevenueID = ? AND ifnull(RefNum, '') = ? AND "
-                           "IsCompensable = 0"),
-            {r.amount, idNum, r.code, r.revenueId, r.refNum}, where);
+            QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?6, isDistribute = 1 WHERE "
+                           "IDNum = ?1 AND Code = ?2 AND RevenueID = ?3 AND ifnull(RefNum, '') = ?4 AND "
+                           "IsCompensable = 0 AND ") +
+                standingSlashingRows,
+            {idNum, r.code, r.revenueId, r.refNum, user, r.amount}, where);
     c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user});
     t.commit();
 }

@@ -4,6 +4,8 @@
 #include "AllocationProcedures.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/hospital/UserSession.h"
+#include "shared/AppContext.h"
 #include "shared/CompensableRows.h"
 
 namespace adjustments {
@@ -61,6 +63,13 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
         {idNum}, where);
 }
 
+// The signed-in clerk, whose own slashing the insurer's amounts are spread over where he has one;
+// none where nobody is signed in.
+QString distributingClerk() {
+    const shared::AppContext& app = shared::app();
+    return app.session ? app.session->EmployeeCode() : QString();
+}
+
 // (IdNum, category, selector): the claim's compensable items of the drug, others and operating
 // room categories over which the insurer's amounts are spread; "" with selector "1" gives all
 // three, "2", "3" or "4" one of them. Fields, read by position: 0 the row number's place,
@@ -87,11 +96,14 @@ db::Recordset Medic_GetCompensablePHIC(db::Connection& c, const db::Params& a) {
             "ifnull(C.Amount, 0) AS Amount, ifnull(C.RefNum, '') AS RefNum, C.Position AS Position, "
             "CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN C.PHICAmount END AS PHIC, %3 AS Type "
             "FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.IsCompensable, 0) = 0 AND "
-            "C.Position IN ('2', '3', '4')%4 ORDER BY C.Position, C.RevenueID, C.Code, C.RefNum, C.rowid")
+            "C.Position IN ('2', '3', '4')%4 AND %5 ORDER BY C.Position, C.RevenueID, C.Code, C.RefNum, "
+            "C.rowid")
             .arg(copyRow.arg(QStringLiteral("K.Description")), copyRow.arg(QStringLiteral("K.Quantity")),
                  QString::fromLatin1(kCategoryText).arg(QStringLiteral("C.Position")),
-                 one ? QStringLiteral(" AND C.Position = ?2") : QString()),
-        one ? db::Params{idNum, category} : db::Params{idNum}, QStringLiteral("Medic_GetCompensablePHIC"));
+                 one ? QStringLiteral(" AND C.Position = ?2") : QString(),
+                 shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("?1"),
+                                              QStringLiteral("?3"))),
+        {idNum, category, distributingClerk()}, QStringLiteral("Medic_GetCompensablePHIC"));
 }
 
 }  // namespace

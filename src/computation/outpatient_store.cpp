@@ -67,8 +67,10 @@ void prepareCharges(const QString& idNum, const QString& employeeCode) {
 bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
-                                    "AND IsCompensable = 0 AND Position IN ('2', '3', '4') LIMIT 1"),
-                     {idNum}, "CheckisDistribute");
+                                    "AND IsCompensable = 0 AND Position IN ('2', '3', '4') AND ") +
+                         shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+                         QStringLiteral(" LIMIT 1"),
+                     {idNum, shared::employeeCode()}, "CheckisDistribute");
     if (rs.isEmpty()) return false;
     const db::Value& flag = rs[QStringLiteral("isDistribute")];
     return flag.isNull() || flag.toBool();

@@ -169,6 +169,8 @@ db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
 // Rebuilds the claim's statement of account from its compensable items: each item the insurer
 // pays, named and counted as billed, with its amount or, once the insurer's amounts were
 // distributed over it, its distributed share (room and board, never distributed, keeps its amount).
+// The items are those of the slashing the save stands on, the saving clerk's own where he has one:
+// another clerk's copy of the claim is not counted beside it.
 void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool distributed,
                 const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
@@ -182,14 +184,17 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bo
             "C.Code, ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
             "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), (SELECT B.Quantity FROM Billing.%2 B "
             "WHERE B.IDNum = C.IDNum AND B.RevenueID = C.RevenueID AND B.RefNum = C.RefNum LIMIT 1), "
-            "C.Amount, %1, ? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0")
+            "C.Amount, %1, ? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 "
+            "AND %3")
             .arg(distributed
                      ? QStringLiteral("CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) "
                                       "ELSE C.Amount END")
                      : QStringLiteral("C.Amount"),
                  hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
-                                                    : QStringLiteral("tbBillOPDailyOut")),
-        {user, idNum}, where);
+                                                    : QStringLiteral("tbBillOPDailyOut"),
+                 shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("C.IDNum"),
+                                              QStringLiteral("?3"))),
+        {user, idNum, user}, where);
 }
 
 db::Recordset Medic_SavePHICSOA(db::Connection& c, const db::Params& a) {
@@ -212,7 +217,19 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
 // amount first), each line taken once; so a second line of the same code is told from the first,
 // and a cut row keeps what it stored. A line no row stands for is marked cut with its reference,
 // so that an amount distributed later lands on that line alone.
+// With a user, the rows are those of the slashing the user's save stands on (his own where he has
+// one), and the lines they lack join that slashing; without one, the claim has one copy.
 void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
+    QString slashing = user;
+    if (!user.isEmpty()) {
+        const db::Recordset standing = c.query(
+            QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ? "
+                           "ORDER BY ifnull(UserID, '') = ? DESC, rowid DESC LIMIT 1"),
+            {idNum, user}, where);
+        // A claim nobody slashed has nothing cut.
+        if (standing.isEmpty()) return;
+        slashing = standing.at(0, 0).toText();
+    }
     const db::Recordset bill = c.query(
         QStringLiteral("SELECT B.rowid, B.RevenueID, ifnull(B.ItemID, ''), ifnull(B.RefNum, ''), B.Amount, "
                        "B.LocationID, %1 FROM %2 B JOIN Build_File.tbcoRevenueCode R ON R.RevenueID = "
@@ -222,8 +239,9 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
     const db::Recordset rows = c.query(
         QStringLiteral(
             "SELECT rowid, RevenueID, ifnull(Code, ''), ifnull(RefNum, ''), Amount, "
-            "ifnull(IsCompensable, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY rowid"),
-        {idNum}, where);
+            "ifnull(IsCompensable, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ?%1 ORDER BY rowid")
+            .arg(user.isEmpty() ? QString() : QStringLiteral(" AND ifnull(UserID, '') = ?")),
+        user.isEmpty() ? db::Params{idNum} : db::Params{idNum, slashing}, where);
     // A claim nobody slashed has nothing cut: marking its whole bill cut would leave nothing eligible.
     if (rows.recordCount() == 0) return;
     const int lines = bill.recordCount();
@@ -268,7 +286,7 @@ void markNonCompensable(db::Connection& c, const QString& idNum, const QString& 
                                  "SELECT IDNum, RevenueID, ItemID, ?, 1, 0, Amount, ?, RefNum, LocationID "
                                  "FROM %1 WHERE rowid = ?")
                       .arg(billTable(idNum)),
-                  {bill.at(l, 6), user, bill.at(l, 0)}, where);
+                  {bill.at(l, 6), slashing, bill.at(l, 0)}, where);
     }
 }
 

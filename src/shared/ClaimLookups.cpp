@@ -206,10 +206,13 @@ bool CompensableDumpExists(const QString& IdNum) {
 }
 
 bool IsNonCompensableDistributed(const QString& IdNum) {
-    const db::Recordset rs = byClaim(
+    // The signed-in clerk's slashing, as his save rebuilds the statement from it.
+    const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(isDistribute, 0) AS isDistribute FROM Medicare.Medic_Compensable "
-                       "WHERE IsCompensable = 0 AND Position IN ('2', '3') AND IDNum = ? LIMIT 1"),
-        IdNum.trimmed(), QStringLiteral("IsNonCompensableDistributed"));
+                       "WHERE IsCompensable = 0 AND Position IN ('2', '3') AND IDNum = ?1 AND ") +
+            standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+            QStringLiteral(" LIMIT 1"),
+        {IdNum.trimmed(), employeeCode()}, QStringLiteral("IsNonCompensableDistributed"));
     return !rs.isEmpty() && rs[QStringLiteral("isDistribute")].toBool();
 }
 

@@ -16,4 +16,12 @@ QString allocationRows(const QString& alias) {
     return QStringLiteral("(%1RefNum IS NULL AND %1SlashedDate IS NULL)").arg(prefix(alias));
 }
 
+QString standingSlashingRows(const QString& alias, const QString& idNum, const QString& user) {
+    return QStringLiteral(
+               "ifnull(%1UserID, '') = ifnull((SELECT ifnull(S0.UserID, '') FROM "
+               "Medicare.Medic_Compensable S0 WHERE S0.IDNum = %2 ORDER BY ifnull(S0.UserID, '') = "
+               "%3 DESC, S0.rowid DESC LIMIT 1), '')")
+        .arg(prefix(alias), idNum, user);
+}
+
 }  // namespace shared

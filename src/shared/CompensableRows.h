@@ -17,4 +17,10 @@ QString slashingCopyRows(const QString& alias = QString());
 // The condition that picks the manual allocation's rows, on the table or the given alias.
 QString allocationRows(const QString& alias = QString());
 
+// Medic_Compensable holds each clerk's compensable items of a claim apart (UserID): a clerk's
+// rebuild replaces his own rows only. The condition that picks, on the table or the given alias,
+// the rows of the slashing a clerk's save stands on: his own where he slashed the claim, else the
+// slashing rebuilt last. `idNum` and `user` are SQL expressions (a bound parameter or a column).
+QString standingSlashingRows(const QString& alias, const QString& idNum, const QString& user);
+
 }  // namespace shared

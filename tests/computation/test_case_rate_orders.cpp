@@ -1456,6 +1456,85 @@ TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
     EXPECT_TRUE(pickAgainAndSave().contains(QLatin1String("rows 2300.00/2550.00/150.00/0.00")));
 }
 
+// Seen on the demo at two workstations (1000002 in the older windows): SUPER1 cuts OMEPRAZOLE and
+// saves; the billing clerk opens the claim's slashing, declines to view SUPER1's items and works his
+// own copy (ACTIVATE, a tag of his), and leaves without saving. SUPER1's tag stands (before, the
+// clerk's ACTIVATE took it: the drugs eligible again in full), and SUPER1's save gives what he
+// saved. The claim is the first in-patient one of the case-rate windows billed OMEPRAZOLE.
+TEST(CaseRateOrders, AClerkWhoDeclinesToViewAnothersSlashingLeavesItStanding) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const auto tagDescribed = [](const QString& what) {
+        return [what](adjustments::frmSlashing& w) {
+            slashing_clerk::activate(w);
+            int at = -1;
+            for (int r = 1; r <= slashing_clerk::listedItems(w); ++r)
+                if (w.grdCompensable->TextMatrix(r, adjustments::colDescription).contains(what)) at = r - 1;
+            slashing_clerk::tagAndClose(w, at);
+        };
+    };
+    const auto billed = [&](const Claim& k) {
+        return !s.db()
+                    .query(
+                        "SELECT 1 FROM Billing.tbBillDailyBill B JOIN Build_File.tbcoChargeItem I ON "
+                        "I.ItemCode = B.ItemID AND I.RevenueID = B.RevenueID WHERE B.IDNum = ? AND "
+                        "I.Description LIKE 'OMEPRAZOLE%'",
+                        {k.idNum})
+                    .isEmpty();
+    };
+    s.signInAs(QStringLiteral("SUPER1"));
+    ASSERT_EQ(s.signedIn, QLatin1String("SUPER1"));
+    // The first such claim whose window offers the slashing as it opens.
+    auto claim = s.claims.begin();
+    for (; claim != s.claims.end(); ++claim) {
+        if (claim->outPatient || !billed(*claim)) continue;
+        s.open(*claim);
+        ASSERT_NE(s.window, nullptr);
+        if (s.window->slashing()->isEnabled() && !s.window->creditMemo()->isChecked()) break;
+        s.close();
+    }
+    ASSERT_NE(claim, s.claims.end());
+    // SUPER1's drugs: what his slashing leaves eligible, and the items it cuts.
+    const auto drugsLeft = [&] {
+        const auto left = slashing_clerk::eligibleLeft(s.db(), claim->idNum, 2, "SUPER1");
+        return (left ? QString::number(*left, 'f', 2) : QStringLiteral("none")) + " cut " +
+               s.db()
+                   .query(
+                       "SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = "
+                       "'SUPER1' AND Position = '2' AND IsCompensable = 1",
+                       {claim->idNum})
+                   .at(0, 0)
+                   .toText();
+    };
+    ASSERT_TRUE(s.clerk.hands.slash(s.window->slashing(), tagDescribed(QStringLiteral("OMEPRAZOLE"))));
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    const QString stored = storedComputation(s.db(), claim->idNum);
+    const QString left = drugsLeft();
+    ASSERT_FALSE(left.endsWith(QLatin1String(" cut 0"))) << left.toStdString();
+
+    s.signInAs(QStringLiteral("CLERK1"));
+    s.open(*claim);
+    ASSERT_NE(s.window, nullptr);
+    s.clerk.told.clear();
+    ASSERT_TRUE(s.clerk.hands.slash(s.window->slashing(), tagDescribed(QStringLiteral("PARACETAMOL"))));
+    EXPECT_TRUE(s.clerk.told.join(u'|').contains(QLatin1String("Items already been post by")));
+    s.close();
+    EXPECT_EQ(drugsLeft().toStdString(), left.toStdString());
+
+    s.signInAs(QStringLiteral("SUPER1"));
+    s.open(*claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    EXPECT_EQ(storedComputation(s.db(), claim->idNum).toStdString(), stored.toStdString());
+}
+
 // Found in generated orders (seed 31 at ZURB: 1000324's drugs 380.00 where a fresh window gives
 // 504.00): items cut, Credit Memo ticked, the items given back under the memo and the memo taken
 // back. Taken back, the memo gives the shares of the slashing standing then, the one made under
