@@ -261,11 +261,13 @@ TEST_F(UserSettingTest, TicksSelectAllAndSaveStoreEveryShownRightAndReloadTheSig
     });
     w.Show();
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK1'"), 222);
+    // Only the rights held before or changed are stored: a right never stored and left unchanged is
+    // not written, and reads as not held.
+    EXPECT_EQ(count("SELECT count(*) FROM Medicare.tbMedUserSetting WHERE EmployeeID = 'CLERK1'"), 23);
     EXPECT_EQ(stored("CLERK1", "1"), "0");
     EXPECT_EQ(stored("CLERK1", "13"), "1");
-    EXPECT_EQ(stored("CLERK1", "5"), "0");
-    EXPECT_EQ(stored("CLERK1", "23"), "0");  // another tab, unchanged and saved as shown
+    EXPECT_EQ(stored("CLERK1", "5"), "none");  // ticked by Select All, unticked by hand: as it was
+    EXPECT_EQ(stored("CLERK1", "23"), "none");  // another tab, unchanged and never stored: nothing written
     EXPECT_EQ(stored("CLERK1", "211"), "1");
     // The signed-in clerk's own menus follow at once.
     EXPECT_FALSE(main.isEnabled("mnuDataEntry"));
@@ -276,8 +278,8 @@ TEST_F(UserSettingTest, TicksSelectAllAndSaveStoreEveryShownRightAndReloadTheSig
 TEST_F(UserSettingTest, ASaveThatFailsStoresNothingSaysSoAndKeepsTheWindowOpen) {
     right("SM08", "1", 1);
     s.db().execute(
-        "CREATE TEMP TRIGGER refuseRight BEFORE INSERT ON Medicare.tbMedUserSetting "
-        "WHEN NEW.menuid = '130' BEGIN SELECT RAISE(ABORT, 'refused by the server'); END");
+        "CREATE TEMP TRIGGER refuseRight BEFORE UPDATE ON Medicare.tbMedUserSetting "
+        "WHEN NEW.menuid = '1' BEGIN SELECT RAISE(ABORT, 'refused by the server'); END");
     rights::frmUserSetting w;
     ScriptedResponder r;
     r.expectModal("frmUserSetting", [&](QDialog& d) {
