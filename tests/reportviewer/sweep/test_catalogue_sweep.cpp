@@ -1660,11 +1660,11 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     if (before.count(QStringLiteral("mnuClaimsPayment"))) {
         EXPECT_TRUE(bucketEntries.count(QStringLiteral("mnuClaimsPayment")));
         // Among its lines the payment whose claim has no discharge on record.
-        bool reached = false;
+        bool listed = false;
         for (const auto& [tag, runs] : before.at(QStringLiteral("mnuClaimsPayment")))
             for (const ReportRun& run : runs)
-                for (const QString& line : run.rows) reached = reached || line.contains(kNoDischargeKept);
-        EXPECT_TRUE(reached) << "the payment aging lists the payment of a claim with no discharge on record";
+                for (const QString& line : run.rows) listed = listed || line.contains(kNoDischargeKept);
+        EXPECT_TRUE(listed) << "the payment aging lists the payment of a claim with no discharge on record";
     }
     EXPECT_GE(bucketEntries.size(), 2u);
     if (before.count(QStringLiteral("mnuPossibleMed"))) {
