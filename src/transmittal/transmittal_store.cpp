@@ -270,12 +270,22 @@ bool isWaiting(const QString& idNum) {
                 .isEmpty();
 }
 
-bool hasStaleNumber(const QString& idNum, bool refiled) {
+FilingNumber filingNumber(const QString& idNum, bool refiled) {
+    const TagColumns col = tagColumns(refiled);
     const db::Recordset rs = shared::conn().query(
-        QStringLiteral("SELECT ifnull(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?")
-            .arg(QLatin1String(tagColumns(refiled).number)),
+        QStringLiteral("SELECT trim(ifnull(H.%1, '')) AS Num, ifnull(H.%2, 0) = 1 AS Sent, H.%3 AS Tagged, "
+                       "%4 AS Awaits FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+            .arg(QLatin1String(col.number), QLatin1String(col.tag), QLatin1String(col.date),
+                 db::claimAwaitsRefilingSql(QStringLiteral("H"))),
         {idNum.trimmed()}, QStringLiteral("HasTransmittalNum"));
-    return !rs.isEmpty() && !rs[QStringLiteral("Num")].toText().trimmed().isEmpty();
+    FilingNumber n;
+    if (rs.isEmpty()) return n;
+    n.number = rs[QStringLiteral("Num")].toText();
+    n.sent = rs[QStringLiteral("Sent")].toInt() == 1;
+    n.tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
+    // A refiling the insurer returned since is over: the claim's next refiling gives it its number.
+    n.stale = !n.number.isEmpty() && (!n.sent || (refiled && rs[QStringLiteral("Awaits")].toInt() == 1));
+    return n;
 }
 
 bool inOperationGroup(const QString& groupCode, const QString& idNum) {
@@ -378,8 +388,26 @@ ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db:
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
-    // The number of an earlier filing goes only once the claim is accepted.
-    if (hasStaleNumber(claim.idNum, claim.refiled))
+    // A claim with an eClaims tracking number is in no work list: waiting in the batch, no clerk
+    // would see it.
+    const QString tracking = shared::GetTrackingNumber(claim.idNum.trimmed());
+    if (!workListTakes(tracking))
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 has the eClaims tracking number %2: it goes to the insurer through eClaims, "
+                           "and no transmittal list shows it. It was not added.")
+                .arg(claim.idNum.trimmed(), tracking.trimmed()));
+    // A number the claim was sent under stays: the transmittal's lists, letter and receipts read the
+    // claim by it. Sent already, the claim is not added again, as a first filing is not.
+    const FilingNumber number = filingNumber(claim.idNum, claim.refiled);
+    if (claim.refiled && number.sent && !number.number.isEmpty() && !number.stale)
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 was already sent in refiled transmittal %2%3: it is not added again.")
+                .arg(claim.idNum.trimmed(), number.number,
+                     number.tagged.isValid()
+                         ? QStringLiteral(" on ") + number.tagged.toString(QStringLiteral("MM/dd/yyyy"))
+                         : QString()));
+    // The number of an earlier filing never sent goes only once the claim is accepted.
+    if (number.stale)
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
                       .arg(QLatin1String(tagColumns(claim.refiled).number)),
                   {claim.idNum.trimmed()}, QStringLiteral("AddPatientToGrid"));

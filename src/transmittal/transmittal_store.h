@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QHash>
 #include <QString>
@@ -81,8 +82,16 @@ struct ClaimFacts {
 std::optional<ClaimFacts> claimFacts(const QString& idNum);
 // Whether the claim waits in the batch, however its number was typed (blanks around it).
 bool isWaiting(const QString& idNum);
-// The claim carries a transmittal number (refiled number when refiled) from an earlier filing.
-bool hasStaleNumber(const QString& idNum, bool refiled);
+// The claim's transmittal number (refiled number when refiled): whether the filing was sent under
+// it (tagged, on the day `tagged`), and whether it is stale: a filing never sent (its tag undone),
+// or a refiling the insurer returned since. Only a stale number is cleared when the claim is added.
+struct FilingNumber {
+    QString number;
+    bool sent = false;
+    QDateTime tagged;
+    bool stale = false;
+};
+FilingNumber filingNumber(const QString& idNum, bool refiled);
 // Does the claim belong to the operation group ("1" none, "2" operation, other: member type 5
 // with operation and no package)?
 bool inOperationGroup(const QString& groupCode, const QString& idNum);
@@ -144,7 +153,8 @@ ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db:
 
 // Registers the claim in the batch, first clearing its stale number when it has one, and logs
 // the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."
-// when the claim already waits.
+// when the claim already waits, and with words for a claim no work list would show (an eClaims
+// tracking number) or one already sent under its refiled number.
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
 // Takes a claim out of its batch: its tag and letter row of the filing are undone, in one
 // transaction. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
