@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -701,4 +702,41 @@ TEST_F(MainWindowTest, ARemovedClaimLeavesOnlyWhatIsKeptOnPurposeAndIsNotFiledAg
     ASSERT_TRUE(testing_support::purgeInPurgingWindow(claim)) << yes.said.join(" | ").toStdString();
     EXPECT_EQ(tablesStillHolding(db(), claim), QStringList{});
     EXPECT_TRUE(db::claimRemoved(db(), claim));
+}
+
+// A computation saved from a claims list takes its claim off the list, and the claim now in its
+// place is the one picked, selected, so that Automatic Computation opens it next (the "1. In-Patient"
+// list and the computed list share the rule); a list that shows no claim says so, rather than
+// doing nothing without a word.
+TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksTheClaimInItsPlace) {
+    shared::app().settings.isAllowSlashing = false;
+    shared::app().settings.isAllowUserVerification = false;
+    search(3, "");
+    const shell::ListModel& m = w().listModel(3);
+    const int row = rowOfGeneration(w(), rules::Generation::Second);
+    ASSERT_GE(row, 0);
+    const int rows = m.resultRows();
+    ASSERT_GE(rows, 2);
+    const QString after = row + 1 < rows ? m.text(row + 1, 1) : m.text(row - 1, 1);
+    pick(3, row);
+    ScriptedResponder r;
+    r.expectModal("frmMedComputationNew", [&](QDialog& d) {
+        auto& c = static_cast<computation::frmMedComputationNew&>(d);
+        ASSERT_TRUE(c.cmdSave->isEnabled());
+        c.cmdSave->click();
+        EXPECT_TRUE(c.SavedEntry());
+    });
+    w().tbMedicare_ButtonClick(4);
+    ASSERT_TRUE(r.allAnswered());
+    ASSERT_EQ(m.resultRows(), rows - 1);
+    const QModelIndexList selected = list(3)->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().row(), list(3)->currentIndex().row());
+    EXPECT_EQ(m.text(list(3)->currentIndex().row(), 1), after);
+
+    search(0, "ZZZ-NO-SUCH-PATIENT");
+    ASSERT_EQ(w().listModel(0).resultRows(), 0);
+    r.expectMessage("The list shows no claim to compute.");
+    w().mnuAutomaticComputation_Click();
+    EXPECT_TRUE(r.allAnswered());
 }

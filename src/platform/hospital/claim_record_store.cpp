@@ -171,16 +171,21 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
             sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
             values.push_back(value);
         };
-        // An entry goes into the file only where the file still holds what the box showed: a window
-        // showing the claim's own member (the employer or type he was filed with, since changed)
-        // must not write over his current record, which it never showed, and a member another
-        // clerk changed meanwhile keeps that clerk's change.
+        // Where the window showed this member, an entry goes into the file only where the file still
+        // holds what the box showed: a window showing the claim's own member (the employer or type he
+        // was filed with, since changed) must not write over his current record, which it never
+        // showed, and a member another clerk changed meanwhile keeps that clerk's change. A member
+        // whose number the clerk typed in takes what was typed for him; a box left empty empties
+        // nothing of his.
+        const bool showedThisMember = shown.MemberNumber == number;
         const auto heldShown = [&](int at, const QString& was) { return stored.at(0, at).toText().trimmed() == was; };
         const auto setText = [&](const char* column, int at, const QString& value, const QString& was) {
-            set(column, value, value != was && heldShown(at, was));
+            const bool overwrites = showedThisMember || value.isEmpty();
+            set(column, value, value != was && (!overwrites || heldShown(at, was)));
         };
         set("MemberType", memberTypeValue(now.MemberType),
-            typeChanged && memberTypeValue(stored.at(0, 7).toText()) == memberTypeValue(shown.MemberType));
+            typeChanged && (!showedThisMember ||
+                            memberTypeValue(stored.at(0, 7).toText()) == memberTypeValue(shown.MemberType)));
         setText("LastName", 0, now.LastName, shown.LastName);
         setText("FirstName", 1, now.FirstName, shown.FirstName);
         setText("MiddleName", 2, now.MiddleName, shown.MiddleName);
@@ -188,7 +193,8 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
         setText("Barangay", 4, now.Barangay, shown.Barangay);
         setText("ZipCode", 5, now.ZipCode, shown.ZipCode);
         set("BirthDate", dateValue(now.BirthDate),
-            now.BirthDate != shown.BirthDate && db::dateTimeOrInvalid(stored.at(0, 8)) == shown.BirthDate);
+            now.BirthDate != shown.BirthDate &&
+                (!showedThisMember || db::dateTimeOrInvalid(stored.at(0, 8)) == shown.BirthDate));
         setText("EmployerNum", 6, employer, shown.EmployerNumber);
         if (!sets.isEmpty()) {
             values.push_back(number);
