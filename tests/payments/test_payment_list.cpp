@@ -511,6 +511,23 @@ TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
 // A refunded claim another clerk purges at his own workstation while the refund panel is open: the
 // clerk's save says the claim was removed, not that his refund is above what was paid over a claim
 // no longer on file, and stores nothing.
+// The other clerk purges the claim in the purging window, answering Yes to its question.
+void purgeAtTheSecondWorkstation(testing_support::SecondWorkstation& second, const QString& idNum) {
+    second.at([&] {
+        struct Yes : ui::Responder {
+            ui::Answer message(const ui::MessageRequest& m) override {
+                return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+            }
+            std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+            int showModal(QDialog&) override { return QDialog::Rejected; }
+        } yes;
+        ui::ResponderScope scope(yes);
+        shared::app().settings.isAllowUserVerification = false;
+        shared::app().settings.isUserVerified = true;
+        EXPECT_TRUE(testing_support::purgeInPurgingWindow(idNum));
+    });
+}
+
 TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
     reference::registerReferenceProcedures(db().procedures());
     context().settings.isAllowUserVerification = false;
@@ -536,20 +553,7 @@ TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
     r.expectModal("frmPaymentList", [&](QDialog&) {
         w.cmdActivate->click();
         testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-2"));
-        second.at([] {
-            // The other clerk answers Yes to the purging window's question.
-            struct Yes : ui::Responder {
-                ui::Answer message(const ui::MessageRequest& m) override {
-                    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
-                }
-                std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-                int showModal(QDialog&) override { return QDialog::Rejected; }
-            } yes;
-            ui::ResponderScope scope(yes);
-            shared::app().settings.isAllowUserVerification = false;
-            shared::app().settings.isUserVerified = true;
-            EXPECT_TRUE(testing_support::purgeInPurgingWindow(QStringLiteral("1001")));
-        });
+        purgeAtTheSecondWorkstation(second, QStringLiteral("1001"));
         w.cmdSaveRefunded->click();
     });
     r.expectMessage("removed by another clerk");
@@ -578,19 +582,7 @@ TEST_F(PaymentList, AClaimPurgedByAnotherClerkOpensSayingItWasRemoved) {
         });
         ui::showModal(w);
     }
-    second.at([] {
-        struct Yes : ui::Responder {
-            ui::Answer message(const ui::MessageRequest& m) override {
-                return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
-            }
-            std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-            int showModal(QDialog&) override { return QDialog::Rejected; }
-        } yes;
-        ui::ResponderScope scope(yes);
-        shared::app().settings.isAllowUserVerification = false;
-        shared::app().settings.isUserVerified = true;
-        EXPECT_TRUE(testing_support::purgeInPurgingWindow(QStringLiteral("1001")));
-    });
+    purgeAtTheSecondWorkstation(second, QStringLiteral("1001"));
     ScriptedResponder r;
     r.expectModal("frmPaymentList", [&](QDialog&) {
         EXPECT_EQ(w.lvPayment->topLevelItemCount(), 0);
