@@ -164,7 +164,7 @@ TEST_F(ClerksChangesTest, AnEmployerClearedOrCorrectedOnAnOlderClaimLeavesTheMem
     int generation = 0;
     for (const Opener& open : everyGeneration()) {
         SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
-        for (const QString corrected : {QString(), QStringLiteral("E-11")}) {
+        for (const QString& corrected : {QString(), QStringLiteral("E-11")}) {
             SCOPED_TRACE(corrected.toStdString());
             reset();
             db().execute(
