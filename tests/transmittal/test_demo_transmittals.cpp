@@ -119,8 +119,9 @@ TEST_F(TransmittalsOnTheDemo, AtZurbTheWindowOpensOnTheMedicalGroupAndTakesAMedi
 
 // The work list and the add read the waiting batch by one rule. With "Refiled" ticked, a claim
 // with an eClaims tracking number (which no work list shows) and a claim already sent in a refiled
-// transmittal are each refused at the add with words: neither waits in the batch, and the refiled
-// claim keeps the number its transmittal's lists, letter and receipts read it by.
+// transmittal are each refused at the add with words, before a new batch is offered: neither
+// waits in the batch, and the refiled claim keeps the number its transmittal's lists, letter and
+// receipts read it by.
 TEST_F(TransmittalsOnTheDemo, AClaimNoListWouldShowOrSentUnderItsRefiledNumberIsRefusedAtTheAdd) {
     const auto first = [&](const char* where) {
         const db::Recordset rs = c().query(
@@ -156,11 +157,13 @@ TEST_F(TransmittalsOnTheDemo, AClaimNoListWouldShowOrSentUnderItsRefiledNumberIs
                 .at(0, 0)
                 .toInt();
         w.cmbType->setCurrentIndex(type - 1);
-        if (w.listHasRows()) responder.expectMessage("Do you want to create another batch?", ui::Answer::No);
+        // Refused before a new batch is offered: the list stays as it was.
+        const int rows = w.flexMSHEntry->rowCount();
         responder.expectMessage(k.words);
         w.txtAdmNum->setText(k.id);
         w.cmdAdd->click();
         EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(w.flexMSHEntry->rowCount(), rows);
         EXPECT_FALSE(transmittal::isWaiting(k.id));
     }
     EXPECT_EQ(c().query("SELECT trim(ifnull(RefiledNum, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?",
@@ -459,3 +462,58 @@ INSTANTIATE_TEST_SUITE_P(DemoSites, TransmittalsOnTheSitesDemo,
                              std::erase(name, '-');
                              return name;
                          });
+
+// A claim sent in a refiled transmittal and returned again since is added for its next refiling:
+// the refiling it was sent in keeps it (number, tag, date, batch, letter row) while it waits, and
+// taking it off the batch again leaves that refiling as it was.
+TEST_F(TransmittalsOnTheDemo, AReturnedRefilingKeepsItsNumberWhileTheClaimWaitsAndWhenItIsTakenOff) {
+    const db::Recordset rs = c().query(
+        "SELECT H.IDNum, trim(H.RefiledNum) FROM Medicare.tbMedPatient H WHERE H.TagRefiled = 1 AND "
+        "trim(ifnull(H.RefiledNum, '')) <> '' AND trim(ifnull(H.TrackingNumber, '')) = '' AND "
+        "trim(ifnull(H.MemberNumber, '')) <> '' AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpTransmittal W "
+        "WHERE trim(W.IdNum) = H.IDNum) ORDER BY H.IDNum LIMIT 1");
+    ASSERT_FALSE(rs.isEmpty());
+    const QString id = rs.at(0, 0).toText(), num = rs.at(0, 1).toText();
+    // The insurer returns it after that refiling, as the return window records it.
+    c().execute("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = date(RefiledDate, '+20 days') "
+                "WHERE IDNum = ?",
+                {id});
+    const auto refiling = [&] {
+        return c()
+            .query("SELECT ifnull(RefiledNum, '<none>') || '|' || ifnull(TagRefiled, '') || '|' || "
+                   "ifnull(RefiledDate, '') || '|' || ifnull(RefiledBatch, '') || '|' || "
+                   "(SELECT count(*) FROM Medicare.tbMedTransmittalLetter L WHERE L.IDNum = H.IDNum AND "
+                   "L.Refiled = 1) || '|' || (SELECT count(*) FROM Medicare.tbMedPatient R WHERE "
+                   "trim(R.RefiledNum) = ?) FROM Medicare.tbMedPatient H WHERE H.IDNum = ?",
+                   {num, id})
+            .at(0, 0)
+            .toText();
+    };
+    const QString sent = refiling();
+    ASSERT_TRUE(sent.startsWith(num + "|1|")) << sent.toStdString();
+
+    testing_support::ScriptedResponder responder;
+    auto& w = transmittal::frmTransmittalReport::instance();
+    w.Form_Load();
+    if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
+    const int type =
+        c().query("SELECT claimMemberType(MemberType) FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}).at(0, 0).toInt();
+    w.cmbType->setCurrentIndex(type - 1);
+    if (w.listHasRows()) responder.expectMessage("Do you want to create another batch?", ui::Answer::No);
+    w.txtAdmNum->setText(id);
+    w.cmdAdd->click();
+    ASSERT_TRUE(transmittal::isWaiting(id));
+    EXPECT_EQ(refiling(), sent);
+
+    // The clerk lists the waiting batch, picks the claim and deletes it.
+    w.OptCaseType[3]->click();
+    const int row = w.SearchFromList(id);
+    ASSERT_GT(row, 0);
+    w.flexMSHEntry->setCurrentCell(row - 1, 1);
+    scope.context().settings.IsAllowDeleteTransmittal = true;
+    responder.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_FALSE(transmittal::isWaiting(id));
+    EXPECT_EQ(refiling(), sent);
+}
