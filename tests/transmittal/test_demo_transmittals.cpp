@@ -503,7 +503,7 @@ TEST_F(TransmittalsOnTheDemo, AReturnedRefilingKeepsItsNumberWhileTheClaimWaitsA
     w.txtAdmNum->setText(id);
     w.cmdAdd->click();
     ASSERT_TRUE(transmittal::isWaiting(id));
-    EXPECT_EQ(refiling(), sent);
+    EXPECT_EQ(refiling().toStdString(), sent.toStdString());
 
     // The clerk lists the waiting batch, picks the claim and deletes it.
     w.OptCaseType[3]->click();
@@ -515,5 +515,5 @@ TEST_F(TransmittalsOnTheDemo, AReturnedRefilingKeepsItsNumberWhileTheClaimWaitsA
     w.cmdDelete_Click();
     EXPECT_TRUE(responder.allAnswered());
     EXPECT_FALSE(transmittal::isWaiting(id));
-    EXPECT_EQ(refiling(), sent);
+    EXPECT_EQ(refiling().toStdString(), sent.toStdString());
 }
