@@ -466,7 +466,8 @@ void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString&
     t.commit();
 }
 
-// A refiling has its own tag and number, cleared when the claim is added again.
+// A refiling has its own tag and number; a claim returned since its refiling keeps that number
+// until its next refiling is generated.
 void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled, bool returnedTakeANewNumber) {
     const TagColumns col = tagColumns(refiled);
     const QString returned = refiled && returnedTakeANewNumber

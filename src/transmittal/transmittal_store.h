@@ -162,7 +162,7 @@ QString refusalToWait(const QString& idNum, bool refiled);
 // when the claim already waits, and with refusalToWait's words for a claim refused there.
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
 // Takes a claim out of its batch: its tag and letter row of the filing are undone, in one
-// transaction. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
+// transaction; a claim still waiting only leaves the batch, an earlier refiling's tag kept. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
 // list showed it: another clerk's transmittal of it is never undone.
 void undoTransmittal(const ShownTransmittal& shown, bool refiled);
 // The same, with the removal logged.
