@@ -15,17 +15,23 @@ namespace demo {
 
 void changeDemoMember(db::Connection& conn, const QString& memberNumber, const QString& column,
                       const QString& value, const QString& where) {
-    // What the window showed of the member is beside the point: the save writes the one entry the
-    // clerk changed, and keeps the rest of the member as on file.
+    // The clerk's window shows the member as on file, and he changes one entry: the save writes that
+    // entry and keeps the rest of the member as on file.
+    if (column != QLatin1String("EmployerNum") && column != QLatin1String("Street"))
+        throw db::DbError(QStringLiteral("The demo changes no member's %1.").arg(column));
+    const QString onFile = conn.query(QStringLiteral("SELECT ifnull(%1, '') FROM Medicare.tbMedMember WHERE "
+                                                     "MemberNumber = ?")
+                                          .arg(column),
+                                      {memberNumber}, where)
+                               .at(0, 0)
+                               .toText();
     hospital::MemberEntries shown;
     shown.MemberNumber = memberNumber;
     hospital::MemberEntries now = shown;
-    if (column == QLatin1String("EmployerNum"))
-        now.EmployerNumber = value;
-    else if (column == QLatin1String("Street"))
-        now.Street = value;
-    else
-        throw db::DbError(QStringLiteral("The demo changes no member's %1.").arg(column));
+    QString hospital::MemberEntries::*entry =
+        column == QLatin1String("EmployerNum") ? &hospital::MemberEntries::EmployerNumber : &hospital::MemberEntries::Street;
+    shown.*entry = onFile;
+    now.*entry = value;
     hospital::saveMemberChanges(conn, now, shown, {}, where);
 }
 

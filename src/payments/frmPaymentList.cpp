@@ -21,6 +21,7 @@
 #include "frmDenied.h"
 #include "frmPayment.h"
 #include "payment_store.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
@@ -244,7 +245,8 @@ void frmPaymentList::openClaim() {
     lblRefunded->hide();
     takeRefundStamp();
     hospital::ClaimRecord& claim = shared::ClaimRecord();
-    if (claim.Load(idNum_)) {
+    const bool onFile = claim.Load(idNum_);
+    if (onFile) {
         readHeldAmounts();
         fraPatientInfo->fill(claim, shared::GetAccountNumber(idNum_));
         {
@@ -260,10 +262,19 @@ void frmPaymentList::openClaim() {
         claimFigures_ = {};
     }
     LoadList();
+    // A claim not on file takes no payment and has none to delete: its list is empty, not a claim's
+    // with nothing paid yet.
+    cmdDelete->setEnabled(onFile);
+    if (!onFile) cmdNew->setEnabled(false);
     chkRefund->setEnabled(false);
     fraRefund->setEnabled(false);
     lateTimer_->start();
     refundTimer_->start();
+    // Opened from a list read before another clerk removed the claim: said, not shown as a claim
+    // without payments.
+    if (!onFile && db::claimRemoved(shared::conn(), idNum_))
+        ui::msgBox(db::claimRemovedWords(QStringLiteral("it has no payments to show. Search the list again.")),
+                   ui::Buttons::Ok, QStringLiteral("Payment List"), ui::Icon::Information);
 }
 
 void frmPaymentList::LoadList() {

@@ -296,6 +296,7 @@ StartOutcome Main(const QString& dataFolder, const QString& programFolder) {
     installLinks();
     frmMedicare& main = frmMedicare::instance();
     main.EnableDisableOptions(0);
+    ui::keepEveryWindowWholeOnScreen();
     // The main window shows before the splash goes, so that the program never has no window.
     main.show();
     splash->close();

@@ -2,7 +2,9 @@
 
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QItemSelectionModel>
 #include <QTableView>
+#include <algorithm>
 
 #include "DispatchRules.h"
 #include "TaskWindows.h"
@@ -116,7 +118,12 @@ void frmMedicare::computeFromList(int tab, bool outPatientOnComputed) {
         default:
             return;
     }
-    if (idNum.isEmpty()) return;
+    if (idNum.isEmpty()) {
+        // An empty list (every claim of it computed, or none found) leaves nothing to compute.
+        ui::msgBox(QStringLiteral("The list shows no claim to compute. Search the list again, and pick a claim."),
+                   ui::Buttons::Ok, QStringLiteral("Message"), ui::Icon::Information);
+        return;
+    }
     const auto& s = shared::app().settings;
     const auto generation =
         rules::computationGeneration(admissionDate(idNum), s.ACRFormsImplementationDate.date());
@@ -175,6 +182,14 @@ void frmMedicare::computeFromList(int tab, bool outPatientOnComputed) {
         auto* model = static_cast<ListModel*>(refreshed->model());
         const int row = refreshed->currentIndex().isValid() ? refreshed->currentIndex().row() : 0;
         model->removeResultRow(row);
+        // The claim that takes its place is the one picked, so that the next computation starts
+        // from a claim the list shows; a list left empty has none picked.
+        if (model->resultRows() > 0) {
+            refreshed->setCurrentIndex(model->index(std::min(row, model->resultRows() - 1), 0));
+            refreshed->selectRow(refreshed->currentIndex().row());
+        } else {
+            refreshed->selectionModel()->clear();
+        }
     }
 }
 

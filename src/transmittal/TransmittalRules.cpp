@@ -148,13 +148,15 @@ ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, 
     return {1, O::Procedural};
 }
 
+bool workListTakes(const QString& trackingNumber) { return trackingNumber.trimmed().isEmpty(); }
+
 QString workListCondition(const QString& site, int mode, int memberTypeNumber, bool transTypeView) {
     // A claim waits without a case rate when it names no package, whatever the catalogue's row of
     // package 1 says its case type is.
     const QString noPackage = db::noPackageSql(QStringLiteral("PackageID"));
     const QString package = db::packageChosenSql(QStringLiteral("PackageID"));
-    static const QString rest =
-        QStringLiteral(" AND ifnull(TrackingNumber, '') = '' AND claimMemberType(MemberType) = ?1 AND isRefiled = ?2");
+    static const QString rest = QStringLiteral(
+        " AND trim(ifnull(TrackingNumber, '')) = '' AND claimMemberType(MemberType) = ?1 AND isRefiled = ?2");
     const bool zurbNoPackage = isSite(site, "ZURB") && memberTypeNumber == 3;
     QString head;
     if (transTypeView && (mode == 1 || zurbNoPackage))

@@ -89,6 +89,10 @@ struct ListChoice {
 ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, const QString& caseType,
                         bool allCaseRateSelected);
 
+// Whether the batch's work list shows a claim that waits with this eClaims tracking number: a claim
+// with one goes to the insurer through eClaims, and no work list shows it. The add refuses what the
+// list would not show, so that no claim waits in the batch unseen.
+bool workListTakes(const QString& trackingNumber);
 // The condition of the batch work list for a list mode (the text after WHERE, binding the member
 // type and refiled flag as ?1 and ?2). Modes without a condition of their own list every waiting
 // claim of the member type.

@@ -93,6 +93,12 @@ void frmTransmittalReport::cmdAdd_Click() {
             clearEntry();
             return;
         }
+        // Refused before a new batch is asked for: answering would empty the list for nothing.
+        if (const QString why = refusalToWait(trimmed, chkRefiled->isChecked()); !why.isEmpty()) {
+            inform(why);
+            clearEntry();
+            return;
+        }
         const bool ruleB = atSite("DORQA") && (OptCancer[0]->isChecked() || OptCancer[2]->isChecked()) &&
                            optAll[0]->isChecked();
         if (!groupAccepts(number, true)) {
@@ -218,6 +224,12 @@ void frmTransmittalReport::AddForTransmittal() {
     }
     if (!groupAccepts(trimmed, false)) {
         inform(kWrongGroup);
+        blnAddForTransmittal = false;
+        txtAdmNum->clear();
+        return;
+    }
+    if (const QString why = refusalToWait(trimmed, chkRefiled->isChecked()); !why.isEmpty()) {
+        inform(why);
         blnAddForTransmittal = false;
         txtAdmNum->clear();
         return;

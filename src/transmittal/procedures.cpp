@@ -85,10 +85,21 @@ db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args)
 }
 
 // Undoes a claim's tag and letter row of a filing (second argument 1: the refiling) and takes it
-// out of the batch work list. Its transmittal and refiled numbers stay.
+// out of the batch work list. Its transmittal and refiled numbers stay. A claim still waiting in
+// the batch was not sent in this filing: the tag and letter row it has are an earlier refiling's,
+// so it is only taken out of the batch.
 db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
     const QString idNum = transmittalArg(args, 0);
     const bool refiled = db::argument(args, 1).toInt() != 0;
+    const bool waiting =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
+                 QStringLiteral("Medic_DeleteTransmittal"))
+             .isEmpty();
+    if (waiting) {
+        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
+                  QStringLiteral("Medic_DeleteTransmittal"));
+        return {};
+    }
     c.execute(
         refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
                                  "RefiledBatch = NULL WHERE IDNum = ?")

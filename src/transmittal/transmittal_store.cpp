@@ -270,12 +270,24 @@ bool isWaiting(const QString& idNum) {
                 .isEmpty();
 }
 
-bool hasStaleNumber(const QString& idNum, bool refiled) {
+FilingNumber filingNumber(const QString& idNum, bool refiled) {
+    const TagColumns col = tagColumns(refiled);
     const db::Recordset rs = shared::conn().query(
-        QStringLiteral("SELECT ifnull(%1, '') AS Num FROM Medicare.tbMedPatient WHERE IDNum = ?")
-            .arg(QLatin1String(tagColumns(refiled).number)),
+        QStringLiteral("SELECT trim(ifnull(H.%1, '')) AS Num, ifnull(H.%2, 0) = 1 AS Sent, H.%3 AS Tagged, "
+                       "%4 AS Awaits FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+            .arg(QLatin1String(col.number), QLatin1String(col.tag), QLatin1String(col.date),
+                 db::claimAwaitsRefilingSql(QStringLiteral("H"))),
         {idNum.trimmed()}, QStringLiteral("HasTransmittalNum"));
-    return !rs.isEmpty() && !rs[QStringLiteral("Num")].toText().trimmed().isEmpty();
+    FilingNumber n;
+    if (rs.isEmpty()) return n;
+    n.number = rs[QStringLiteral("Num")].toText();
+    n.sent = rs[QStringLiteral("Sent")].toInt() == 1;
+    n.tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
+    n.stale = !n.number.isEmpty() && !n.sent;
+    // A refiling the insurer returned since is over, but its transmittal still lists the claim by
+    // its number: only the claim's next refiling, once generated, gives it another.
+    n.returnedSince = refiled && n.sent && rs[QStringLiteral("Awaits")].toInt() == 1;
+    return n;
 }
 
 bool inOperationGroup(const QString& groupCode, const QString& idNum) {
@@ -375,11 +387,33 @@ ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db:
     return listed;
 }
 
+QString refusalToWait(const QString& idNum, bool refiled) {
+    // A claim with an eClaims tracking number is in no work list: waiting in the batch, no clerk
+    // would see it.
+    const QString tracking = shared::GetTrackingNumber(idNum.trimmed());
+    if (!workListTakes(tracking))
+        return QStringLiteral("Claim %1 has the eClaims tracking number %2: it goes to the insurer through eClaims, "
+                              "and no transmittal list shows it. It was not added.")
+            .arg(idNum.trimmed(), tracking.trimmed());
+    // A number the claim was sent under stays: the transmittal's lists, letter and receipts read the
+    // claim by it. Sent already, the claim is not added again, as a first filing is not.
+    const FilingNumber number = filingNumber(idNum, refiled);
+    if (refiled && number.sent && !number.number.isEmpty() && !number.returnedSince)
+        return QStringLiteral("Claim %1 was already sent in refiled transmittal %2%3: it is not added again.")
+            .arg(idNum.trimmed(), number.number,
+                 number.tagged.isValid() ? QStringLiteral(" on ") + number.tagged.toString(QStringLiteral("MM/dd/yyyy"))
+                                         : QString());
+    return {};
+}
+
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
-    // The number of an earlier filing goes only once the claim is accepted.
-    if (hasStaleNumber(claim.idNum, claim.refiled))
+    if (const QString why = refusalToWait(claim.idNum, claim.refiled); !why.isEmpty())
+        throw TransmittalRefused(why);
+    const FilingNumber number = filingNumber(claim.idNum, claim.refiled);
+    // The number of an earlier filing never sent goes only once the claim is accepted.
+    if (number.stale)
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
                       .arg(QLatin1String(tagColumns(claim.refiled).number)),
                   {claim.idNum.trimmed()}, QStringLiteral("AddPatientToGrid"));
@@ -432,14 +466,18 @@ void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString&
     t.commit();
 }
 
-// A refiling has its own tag and number, cleared when the claim is added again.
-void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled) {
+// A refiling has its own tag and number; a claim returned since its refiling keeps that number
+// until its next refiling is generated.
+void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled, bool returnedTakeANewNumber) {
     const TagColumns col = tagColumns(refiled);
+    const QString returned = refiled && returnedTakeANewNumber
+                                 ? QStringLiteral(" AND NOT %1").arg(db::claimAwaitsRefilingSql(QStringLiteral("H")))
+                                 : QString();
     for (const QString& id : ids) {
         const db::Recordset rs =
-            c.query(QStringLiteral("SELECT ifnull(%1, '') AS Num, %2 AS Tagged FROM Medicare.tbMedPatient "
-                                   "WHERE IDNum = ? AND %3 = 1 AND ifnull(%1, '') <> ''")
-                        .arg(QLatin1String(col.number), QLatin1String(col.date), QLatin1String(col.tag)),
+            c.query(QStringLiteral("SELECT ifnull(H.%1, '') AS Num, H.%2 AS Tagged FROM Medicare.tbMedPatient H "
+                                   "WHERE H.IDNum = ? AND H.%3 = 1 AND ifnull(H.%1, '') <> ''%4")
+                        .arg(QLatin1String(col.number), QLatin1String(col.date), QLatin1String(col.tag), returned),
                     {id}, QStringLiteral("cmdGenerate_Click"));
         if (rs.isEmpty()) continue;
         const QDateTime tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
@@ -488,7 +526,7 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     refuseChangedSinceListed(c, r, ids);
     const bool batchOnly = !r.newBatch && result.several && kind.site != QLatin1String("HOBEX");
     const bool numbering = r.newBatch || (!r.listNumbered && r.agreedToNumber);
-    if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled);
+    if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled, true);
     if (numbering) result.numberDrawn = drawAndAdvance(c, kind);
     // A listed claim without a number of its own joins the list's batch: the number of the first
     // listed claim that has one, not a number the window looked up for another list.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QHash>
 #include <QString>
@@ -81,8 +82,18 @@ struct ClaimFacts {
 std::optional<ClaimFacts> claimFacts(const QString& idNum);
 // Whether the claim waits in the batch, however its number was typed (blanks around it).
 bool isWaiting(const QString& idNum);
-// The claim carries a transmittal number (refiled number when refiled) from an earlier filing.
-bool hasStaleNumber(const QString& idNum, bool refiled);
+// The claim's transmittal number (refiled number when refiled): whether the filing was sent under
+// it (tagged, on the day `tagged`), whether it is stale (a filing never sent: its tag undone) and
+// whether the insurer returned the refiling sent under it since. Only a stale number is cleared
+// when the claim is added; a returned refiling's number stays until the next refiling is generated.
+struct FilingNumber {
+    QString number;
+    bool sent = false;
+    QDateTime tagged;
+    bool stale = false;
+    bool returnedSince = false;
+};
+FilingNumber filingNumber(const QString& idNum, bool refiled);
 // Does the claim belong to the operation group ("1" none, "2" operation, other: member type 5
 // with operation and no package)?
 bool inOperationGroup(const QString& groupCode, const QString& idNum);
@@ -142,20 +153,26 @@ struct ListedClaims {
 };
 ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db::Recordset()>& read);
 
+// Why the claim may not wait in the batch for this filing, in words for the clerk; empty when it
+// may: a claim no work list would show (an eClaims tracking number) or one already sent under its
+// refiled number and not returned since. The add asks it before anything else, the picker at once.
+QString refusalToWait(const QString& idNum, bool refiled);
 // Registers the claim in the batch, first clearing its stale number when it has one, and logs
 // the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."
-// when the claim already waits.
+// when the claim already waits, and with refusalToWait's words for a claim refused there.
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
 // Takes a claim out of its batch: its tag and letter row of the filing are undone, in one
-// transaction. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
+// transaction; a claim still waiting only leaves the batch, an earlier refiling's tag kept. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
 // list showed it: another clerk's transmittal of it is never undone.
 void undoTransmittal(const ShownTransmittal& shown, bool refiled);
 // The same, with the removal logged.
 void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode);
 
 // A claim tagged for this filing under a number keeps that number: a second number would send it
-// twice. Throws TransmittalRefused naming the first such claim.
-void refuseRenumbering(db::Connection& c, const QStringList& idNums, bool refiled);
+// twice. Throws TransmittalRefused naming the first such claim. With `returnedTakeANewNumber`
+// (the generation of a refiling), a claim returned since its last refiling is numbered anew.
+void refuseRenumbering(db::Connection& c, const QStringList& idNums, bool refiled,
+                       bool returnedTakeANewNumber = false);
 
 // ---- The picker.
 

@@ -90,9 +90,10 @@ TEST_F(DirectClerksChanges, TheMembersFileTakesOnlyWhatTheClerkChanged) {
     EXPECT_EQ(claimMember(), "2/E-9");
 }
 
-// The claim filed with an employer the member has since left: emptying its box files the claim
-// without one and leaves the member's current employer, which the window never showed; a number
-// not on file typed without its look-up joins the employers' file with no name, not the one shown.
+// The claim filed with an employer the member has since left: emptying its box, or typing another
+// number, files the claim so and leaves the member's current employer, which the window never
+// showed; a number not on file typed without its look-up joins the employers' file with no name,
+// not the one shown.
 TEST_F(DirectClerksChanges, AnEmployerClearedOrTypedAnewTouchesNothingTheWindowDidNotShow) {
     db().executeScript(
         "UPDATE Medicare.tbMedPatient SET EmployerNum = 'E-9' WHERE IDNum = '9000001D';"
@@ -118,7 +119,8 @@ TEST_F(DirectClerksChanges, AnEmployerClearedOrTypedAnewTouchesNothingTheWindowD
     EXPECT_EQ(one("SELECT ifnull(EmployerName, '') || '/' || ifnull(EmployerAddress, '') "
                   "FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'"),
               "/");
-    EXPECT_EQ(member(), "1/12 RIZAL ST/E-77");
+    EXPECT_EQ(claimMember(), "2/E-77");
+    EXPECT_EQ(member(), "1/12 RIZAL ST/E-10");
 }
 
 // Where clerks may edit the days, a claim is saved without the days the window counted for it

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTimeEdit>
 #include <QTest>
 #include <functional>
 
@@ -156,33 +157,38 @@ TEST_F(ClerksChangesTest, AnEmployerNumberTypedWithoutItsLookUpRenamesNoEmployer
 }
 
 // The member has since moved to another employer; the claim shows the one it was filed with. The
-// clerk empties the employer box: the claim is filed without one, and the member keeps his current
-// employer, which the window never showed. In every generation.
-TEST_F(ClerksChangesTest, AnEmployerClearedOnAnOlderClaimLeavesTheMembersCurrentOne) {
+// clerk empties the employer box, or corrects it to another: the claim is filed with what he left
+// there, and the member keeps his current employer, which the window never showed. In every
+// generation.
+TEST_F(ClerksChangesTest, AnEmployerClearedOrCorrectedOnAnOlderClaimLeavesTheMembersCurrentOne) {
     int generation = 0;
     for (const Opener& open : everyGeneration()) {
         SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
-        reset();
-        open("1001")->cmdSave->click();  // filed with E-9
-        ASSERT_EQ(claimMember("1001"), "1/E-9");
-        db().executeScript(
-            "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
-            "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA');"
-            "UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10';");
-        auto w = open("1001");
-        ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
-        ASSERT_TRUE(w->txtEmplrNumber->isEnabled());
-        typeOver(*w->txtEmplrNumber, "");
-        w->cmdSave->click();
-        ASSERT_TRUE(w->blnEntrySaved);
-        EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "");
-        EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
-                  "E-10");
+        for (const QString& corrected : {QString(), QStringLiteral("E-11")}) {
+            SCOPED_TRACE(corrected.toStdString());
+            reset();
+            db().execute(
+                "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES "
+                "('E-10', 'LAGUNA TEXTILE CORP.', 'STA. ROSA, LAGUNA'), ('E-11', 'CALAMBA FOODS', 'CALAMBA')");
+            open("1001")->cmdSave->click();  // filed with E-9
+            ASSERT_EQ(claimMember("1001"), "1/E-9");
+            db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-10'");
+            auto w = open("1001");
+            ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+            ASSERT_TRUE(w->txtEmplrNumber->isEnabled());
+            typeOver(*w->txtEmplrNumber, corrected);
+            w->cmdSave->click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(one("SELECT ifnull(EmployerNum, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                      corrected);
+            EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"),
+                      "E-10");
+        }
 
         // Where the window showed the member's own employer, emptying it empties it on file.
         db().execute("UPDATE Medicare.tbMedMember SET EmployerNum = 'E-9'");
         db().execute("UPDATE Medicare.tbMedPatient SET EmployerNum = 'E-9' WHERE IDNum = '1001'");
-        w = open("1001");
+        auto w = open("1001");
         ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
         typeOver(*w->txtEmplrNumber, "");
         w->cmdSave->click();
@@ -332,6 +338,51 @@ TEST_F(ClerksChangesTest, DaysCountedForAStayNotOverGiveWayToTheStaysDays) {
             "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-09 10:00:00' WHERE IDNum = '1001'");
         EXPECT_EQ(open("1001")->txtDays->text(), "5");
     }
+}
+
+// Where the clerk may set an in-patient's discharge, the one he set is the claim's: reopened, the
+// claim shows it over the hospital's (16:30, not the hospital's 14:00), and saved untouched it keeps
+// it. Where he may not (the default site), the claim follows the hospital's discharge as the
+// admitting office corrects it from its own workstation; at JALP a stored discharge stands as ever.
+// In every generation (the first lets the clerk set only the time, and that at GWA and JALP).
+TEST_F(ClerksChangesTest, TheDischargeTheClerkSetIsWhatTheClaimShowsAndKeeps) {
+    const auto stored = [this] { return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'"); };
+    int generation = 0;
+    for (const Opener& open : everyGeneration()) {
+        SCOPED_TRACE(QStringLiteral("generation %1").arg(++generation).toStdString());
+        for (const char* site : {"GWA", "KELV", "YUB", "JALP", ""}) {
+            SCOPED_TRACE(site);
+            context().settings.SiteCode = QString::fromLatin1(site);
+            reset();  // the hospital discharged the patient 03/05/2024 14:00
+            auto w = open("1001");
+            ASSERT_EQ(w->dpDcrTime->time(), QTime(14, 0));
+            const bool clerkSets = w->dpDcrTime->isEnabled();
+            if (clerkSets) {
+                w->dpDcrTime->setFocus();
+                w->dpDcrTime->setCurrentSection(QDateTimeEdit::HourSection);
+                for (int k = 0; k < 2; ++k) QTest::keyClick(w->dpDcrTime, Qt::Key_Up);
+                w->dpDcrTime->setCurrentSection(QDateTimeEdit::MinuteSection);
+                for (int k = 0; k < 30; ++k) QTest::keyClick(w->dpDcrTime, Qt::Key_Up);
+                ASSERT_EQ(w->dpDcrTime->time(), QTime(16, 30));
+            }
+            w->cmdSave->click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            ASSERT_EQ(stored(), clerkSets ? "2024-03-05 16:30:00" : "2024-03-05 14:00:00");
+            if (!clerkSets) {
+                // The admitting office corrects the hospital's discharge after the claim was saved.
+                db().execute(
+                    "UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-05 15:00:00' WHERE IDNum = '1001'");
+            }
+            const QTime shown = clerkSets ? QTime(16, 30) : QTime(15, 0);
+            w = open("1001");
+            EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 3, 5));
+            EXPECT_EQ(w->dpDcrTime->time(), shown);
+            w->cmdSave->click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            EXPECT_EQ(stored(), QStringLiteral("2024-03-05 %1").arg(shown.toString(QStringLiteral("HH:mm:ss"))));
+        }
+    }
+    context().settings.SiteCode.clear();
 }
 
 // A claim an older release stored with days 0 reads, for every reader, as stored without days: it

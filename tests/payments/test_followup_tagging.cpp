@@ -138,6 +138,47 @@ TEST_F(FollowupTagging, TheReceiptWindowStoresWhatItShowedForTheFilingItShowed) 
     w.close();
 }
 
+// Returned, refiled, its refiling received 04/25, then returned again 05/20 by another clerk and not
+// refiled since: the refiling on file is done with and the next is not made, so a receipt picked
+// now (05/22) is refused with words and the 04/25 on file stays; saved untouched, nothing is said.
+// Once the claim is refiled again, its receipt is taken.
+TEST_F(FollowupTagging, ARefilingsReceiptForAClaimReturnedAgainAwaitsItsRefiling) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET PHICReceived = '2024-03-04 00:00:00', isTagRTH = 1, "
+        "RTHDate = '2024-04-01 00:00:00', TagRefiled = 1, RefiledDate = '2024-04-10 00:00:00', "
+        "PHICRefiledReceived = '2024-04-25 00:00:00' WHERE IDNum = '1001'");
+    const auto other = db::Connection::open(folder());
+    other->execute("UPDATE Medicare.tbMedPatient SET RTHDate = '2024-05-20 00:00:00' WHERE IDNum = '1001'");
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("1001");
+    w.show();
+    ASSERT_TRUE(w.dtRefiledReceived->isVisible());
+    EXPECT_EQ(w.dtRefiledReceived->date(), QDate(2024, 4, 25));
+    {
+        ScriptedResponder r;  // untouched: nothing new, nothing said
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 5, 22));
+    {
+        ScriptedResponder r;
+        r.expectMessage(
+            "This claim was returned to the hospital on 05/20/2024 after its refiling and awaits refiling: "
+            "nothing was saved.");
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-04-25 00:00:00");
+    w.close();
+
+    other->execute("UPDATE Medicare.tbMedPatient SET RefiledDate = '2024-05-21 00:00:00' WHERE IDNum = '1001'");
+    w.show();
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 5, 22));
+    w.cmdSave->click();
+    EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-05-22 00:00:00");
+    w.close();
+}
+
 // A first filing received already shows its receipt on file: Save left untouched keeps it, time
 // of day and all (the day is what the window picks); another day picked is stored.
 TEST_F(FollowupTagging, AnUntouchedSaveKeepsTheFirstFilingsReceiptOnFile) {

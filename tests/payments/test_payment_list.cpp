@@ -511,6 +511,23 @@ TEST_F(PaymentList, ARefundStoresItsAmountsAsTypedOrRefusesThem) {
 // A refunded claim another clerk purges at his own workstation while the refund panel is open: the
 // clerk's save says the claim was removed, not that his refund is above what was paid over a claim
 // no longer on file, and stores nothing.
+// The other clerk purges the claim in the purging window, answering Yes to its question.
+void purgeAtTheSecondWorkstation(testing_support::SecondWorkstation& second, const QString& idNum) {
+    second.at([&] {
+        struct Yes : ui::Responder {
+            ui::Answer message(const ui::MessageRequest& m) override {
+                return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+            }
+            std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+            int showModal(QDialog&) override { return QDialog::Rejected; }
+        } yes;
+        ui::ResponderScope scope(yes);
+        shared::app().settings.isAllowUserVerification = false;
+        shared::app().settings.isUserVerified = true;
+        EXPECT_TRUE(testing_support::purgeInPurgingWindow(idNum));
+    });
+}
+
 TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
     reference::registerReferenceProcedures(db().procedures());
     context().settings.isAllowUserVerification = false;
@@ -536,20 +553,7 @@ TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
     r.expectModal("frmPaymentList", [&](QDialog&) {
         w.cmdActivate->click();
         testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-2"));
-        second.at([] {
-            // The other clerk answers Yes to the purging window's question.
-            struct Yes : ui::Responder {
-                ui::Answer message(const ui::MessageRequest& m) override {
-                    return m.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
-                }
-                std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-                int showModal(QDialog&) override { return QDialog::Rejected; }
-            } yes;
-            ui::ResponderScope scope(yes);
-            shared::app().settings.isAllowUserVerification = false;
-            shared::app().settings.isUserVerified = true;
-            EXPECT_TRUE(testing_support::purgeInPurgingWindow(QStringLiteral("1001")));
-        });
+        purgeAtTheSecondWorkstation(second, QStringLiteral("1001"));
         w.cmdSaveRefunded->click();
     });
     r.expectMessage("removed by another clerk");
@@ -557,6 +561,38 @@ TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), 0);
     EXPECT_EQ(auditRows("refund"), 1);
+}
+
+// The clerk's list was read before another clerk purged the claim: opened from it, the payment list
+// says the claim was removed, and offers neither a new payment nor a delete.
+TEST_F(PaymentList, AClaimPurgedByAnotherClerkOpensSayingItWasRemoved) {
+    reference::registerReferenceProcedures(db().procedures());
+    context().settings.isAllowUserVerification = false;
+    testing_support::SecondWorkstation second(context(), folder(), QStringLiteral("CLERK2"),
+                                              [](db::ProcedureRegistry& r) {
+                                                  payments::registerPaymentProcedures(r);
+                                                  reference::registerReferenceProcedures(r);
+                                              });
+    storedPayment("1001", "OR100", 1, 2450, 0);  // paid in full: the purge takes it
+    {
+        ScriptedResponder r;  // the claim as the list showed it: its payment may be deleted
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            EXPECT_EQ(w.lvPayment->topLevelItemCount(), 1);
+            EXPECT_TRUE(w.cmdDelete->isEnabled());
+        });
+        ui::showModal(w);
+    }
+    purgeAtTheSecondWorkstation(second, QStringLiteral("1001"));
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        EXPECT_EQ(w.lvPayment->topLevelItemCount(), 0);
+        EXPECT_FALSE(w.cmdNew->isEnabled());
+        EXPECT_FALSE(w.cmdDelete->isEnabled());
+        EXPECT_FALSE(w.cmdEdit->isEnabled());
+    });
+    r.expectMessage("This claim was removed by another clerk");  // said as the window opens
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
 }
 
 // Another clerk stores a refund while the refund panel is open; the clerk then opens and closes the

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -704,4 +705,68 @@ TEST_F(MainWindowTest, ARemovedClaimLeavesOnlyWhatIsKeptOnPurposeAndIsNotFiledAg
     ASSERT_TRUE(testing_support::purgeInPurgingWindow(claim)) << yes.said.join(" | ").toStdString();
     EXPECT_EQ(tablesStillHolding(db(), claim), QStringList{});
     EXPECT_TRUE(db::claimRemoved(db(), claim));
+}
+
+// A computation saved from a claims list takes its claim off the list, and the claim that takes
+// its place (the one below it) is the one picked and selected, so that Automatic Computation opens
+// it next; a list emptied by saving its last claim has none picked, and Automatic Computation then
+// says why rather than doing nothing without a word.
+TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksTheClaimInItsPlace) {
+    shared::app().settings.isAllowSlashing = false;
+    shared::app().settings.isAllowUserVerification = false;
+    const int tab = 3;
+    const shell::ListModel& m = w().listModel(tab);
+    // Saves the computation of the claim Automatic Computation opens.
+    const auto save = [&] {
+        ScriptedResponder r;
+        r.expectModal("frmMedComputationNew", [&](QDialog& d) {
+            auto& c = static_cast<computation::frmMedComputationNew&>(d);
+            ASSERT_TRUE(c.cmdSave->isEnabled());
+            c.cmdSave->click();
+            EXPECT_TRUE(c.SavedEntry());
+        });
+        w().tbMedicare_ButtonClick(4);
+        EXPECT_TRUE(r.allAnswered());
+    };
+    const auto secondGeneration = [&](int row) {
+        return rules::computationGeneration(
+                   QDate::fromString(shared::GetAdmissionDate(m.text(row, 1)), "MM/dd/yyyy"),
+                   shared::app().settings.ACRFormsImplementationDate.date()) == rules::Generation::Second;
+    };
+    // Searched and not picked: the first claim is computed, and the one below takes its place;
+    // picked amid the list: the claim picked, and the one below it takes its place.
+    // A claim picked amid the list: the one below it takes its place.
+    search(tab, "");
+    const int rows = m.resultRows();
+    int row = -1;
+    for (int r = 1; r + 1 < rows && row < 0; ++r)
+        if (rules::isNumericIdNum(m.text(r, 1)) && secondGeneration(r)) row = r;
+    ASSERT_GT(row, 0);
+    pick(tab, row);
+    const QString below = m.text(row + 1, 1);
+    save();
+    ASSERT_EQ(m.resultRows(), rows - 1);
+    EXPECT_EQ(m.text(row, 1), below);
+    EXPECT_EQ(list(tab)->currentIndex().row(), row);
+    const QModelIndexList selected = list(tab)->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().row(), row);
+
+    // The list narrowed to one claim by its patient's name, and that claim saved.
+    QString only;
+    for (int r = 0; r < m.resultRows() && only.isEmpty(); ++r) {
+        if (!rules::isNumericIdNum(m.text(r, 1)) || !secondGeneration(r)) continue;
+        const QString id = m.text(r, 1);
+        search(tab, m.text(r, 0));
+        if (m.resultRows() == 1 && m.text(0, 1) == id) only = id;
+        else search(tab, "");
+    }
+    ASSERT_FALSE(only.isEmpty());
+    save();
+    ASSERT_EQ(m.resultRows(), 0);
+    EXPECT_TRUE(list(tab)->selectionModel()->selectedRows().isEmpty());
+    ScriptedResponder r;
+    r.expectMessage("The list shows no claim to compute.");
+    w().mnuAutomaticComputation_Click();
+    EXPECT_TRUE(r.allAnswered());
 }

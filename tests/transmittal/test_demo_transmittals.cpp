@@ -18,6 +18,7 @@
 #include "computation/CaseRateLists.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
@@ -114,6 +115,62 @@ TEST_F(TransmittalsOnTheDemo, AtZurbTheWindowOpensOnTheMedicalGroupAndTakesAMedi
     w.cmdAdd->click();
     EXPECT_TRUE(transmittal::isWaiting(medical.at(0, 0).toText()));
     EXPECT_TRUE(responder.allAnswered());
+}
+
+// The work list and the add read the waiting batch by one rule. With "Refiled" ticked, a claim
+// with an eClaims tracking number (which no work list shows) and a claim already sent in a refiled
+// transmittal are each refused at the add with words, before a new batch is offered: neither
+// waits in the batch, and the refiled claim keeps the number its transmittal's lists, letter and
+// receipts read it by.
+TEST_F(TransmittalsOnTheDemo, AClaimNoListWouldShowOrSentUnderItsRefiledNumberIsRefusedAtTheAdd) {
+    const auto first = [&](const char* where) {
+        const db::Recordset rs = c().query(
+            QStringLiteral("SELECT H.IDNum, trim(ifnull(H.RefiledNum, '')) FROM Medicare.tbMedPatient H WHERE %1 AND "
+                           "NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpTransmittal W WHERE trim(W.IdNum) = H.IDNum) "
+                           "AND trim(ifnull(H.MemberNumber, '')) <> '' ORDER BY H.IDNum LIMIT 1")
+                .arg(QLatin1String(where)));
+        return rs.isEmpty() ? std::pair<QString, QString>() : std::pair{rs.at(0, 0).toText(), rs.at(0, 1).toText()};
+    };
+    const auto tracked = first("trim(ifnull(H.TrackingNumber, '')) <> ''");
+    const auto sent = first(
+        QStringLiteral("H.TagRefiled = 1 AND trim(ifnull(H.RefiledNum, '')) <> '' AND NOT %1")
+            .arg(db::claimAwaitsRefilingSql(QStringLiteral("H")))
+            .toLatin1()
+            .constData());
+    ASSERT_FALSE(tracked.first.isEmpty());
+    ASSERT_FALSE(sent.first.isEmpty());
+    const struct {
+        QString id;
+        QString words;
+    } cases[] = {
+        {tracked.first, QStringLiteral("has the eClaims tracking number")},
+        {sent.first, QStringLiteral("was already sent in refiled transmittal %1").arg(sent.second)},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.id.toStdString());
+        testing_support::ScriptedResponder responder;
+        auto& w = transmittal::frmTransmittalReport::instance();
+        w.Form_Load();
+        if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
+        const int type =
+            c().query("SELECT claimMemberType(MemberType) FROM Medicare.tbMedPatient WHERE IDNum = ?", {k.id})
+                .at(0, 0)
+                .toInt();
+        w.cmbType->setCurrentIndex(type - 1);
+        // Refused before a new batch is offered: the list stays as it was.
+        const int rows = w.flexMSHEntry->rowCount();
+        responder.expectMessage(k.words);
+        w.txtAdmNum->setText(k.id);
+        w.cmdAdd->click();
+        EXPECT_TRUE(responder.allAnswered());
+        EXPECT_EQ(w.flexMSHEntry->rowCount(), rows);
+        EXPECT_FALSE(transmittal::isWaiting(k.id));
+    }
+    EXPECT_EQ(c().query("SELECT trim(ifnull(RefiledNum, '')) FROM Medicare.tbMedPatient WHERE IDNum = ?",
+                        {sent.first})
+                  .at(0, 0)
+                  .toText(),
+              sent.second);
 }
 
 TEST_F(TransmittalsOnTheDemo, TheEClaimsFileCarriesEachClaimsOwnFields) {
@@ -405,3 +462,58 @@ INSTANTIATE_TEST_SUITE_P(DemoSites, TransmittalsOnTheSitesDemo,
                              std::erase(name, '-');
                              return name;
                          });
+
+// A claim sent in a refiled transmittal and returned again since is added for its next refiling:
+// the refiling it was sent in keeps it (number, tag, date, batch, letter row) while it waits, and
+// taking it off the batch again leaves that refiling as it was.
+TEST_F(TransmittalsOnTheDemo, AReturnedRefilingKeepsItsNumberWhileTheClaimWaitsAndWhenItIsTakenOff) {
+    const db::Recordset rs = c().query(
+        "SELECT H.IDNum, trim(H.RefiledNum) FROM Medicare.tbMedPatient H WHERE H.TagRefiled = 1 AND "
+        "trim(ifnull(H.RefiledNum, '')) <> '' AND trim(ifnull(H.TrackingNumber, '')) = '' AND "
+        "trim(ifnull(H.MemberNumber, '')) <> '' AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpTransmittal W "
+        "WHERE trim(W.IdNum) = H.IDNum) ORDER BY H.IDNum LIMIT 1");
+    ASSERT_FALSE(rs.isEmpty());
+    const QString id = rs.at(0, 0).toText(), num = rs.at(0, 1).toText();
+    // The insurer returns it after that refiling, as the return window records it.
+    c().execute("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = date(RefiledDate, '+20 days') "
+                "WHERE IDNum = ?",
+                {id});
+    const auto refiling = [&] {
+        return c()
+            .query("SELECT ifnull(RefiledNum, '<none>') || '|' || ifnull(TagRefiled, '') || '|' || "
+                   "ifnull(RefiledDate, '') || '|' || ifnull(RefiledBatch, '') || '|' || "
+                   "(SELECT count(*) FROM Medicare.tbMedTransmittalLetter L WHERE L.IDNum = H.IDNum AND "
+                   "L.Refiled = 1) || '|' || (SELECT count(*) FROM Medicare.tbMedPatient R WHERE "
+                   "trim(R.RefiledNum) = ?) FROM Medicare.tbMedPatient H WHERE H.IDNum = ?",
+                   {num, id})
+            .at(0, 0)
+            .toText();
+    };
+    const QString sent = refiling();
+    ASSERT_TRUE(sent.startsWith(num + "|1|")) << sent.toStdString();
+
+    testing_support::ScriptedResponder responder;
+    auto& w = transmittal::frmTransmittalReport::instance();
+    w.Form_Load();
+    if (!w.chkRefiled->isChecked()) w.chkRefiled->click();
+    const int type =
+        c().query("SELECT claimMemberType(MemberType) FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}).at(0, 0).toInt();
+    w.cmbType->setCurrentIndex(type - 1);
+    if (w.listHasRows()) responder.expectMessage("Do you want to create another batch?", ui::Answer::No);
+    w.txtAdmNum->setText(id);
+    w.cmdAdd->click();
+    ASSERT_TRUE(transmittal::isWaiting(id));
+    EXPECT_EQ(refiling().toStdString(), sent.toStdString());
+
+    // The clerk lists the waiting batch, picks the claim and deletes it.
+    w.OptCaseType[3]->click();
+    const int row = w.SearchFromList(id);
+    ASSERT_GT(row, 0);
+    w.flexMSHEntry->setCurrentCell(row - 1, 1);
+    scope.context().settings.IsAllowDeleteTransmittal = true;
+    responder.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_FALSE(transmittal::isWaiting(id));
+    EXPECT_EQ(refiling().toStdString(), sent.toStdString());
+}

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "TransmittalFixture.h"
+#include "transmittal/batch_store.h"
 #include "transmittal/transmittal_store.h"
 #include <gtest/gtest.h>
 
@@ -190,6 +191,16 @@ TEST_F(Generation, AClaimSentUnderANumberIsNeverRenumbered) {
     refiling.kind.refiled = true;
     generate(db(), refiling);
     EXPECT_EQ(claimValue("1002", "RefiledNum"), "1");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
+    // A second refiling while the first stands is refused; returned by the insurer since, the
+    // claim's next refiling gives it a number of its own, and only its generation does.
+    refiling.date = QDate(2014, 4, 10);
+    EXPECT_THROW(generate(db(), refiling), TransmittalRefused);
+    db().execute("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = '2014-03-25' WHERE IDNum = '1002'");
+    EXPECT_THROW(allocateBatchNumber("R9", {shownTransmittal(db(), "1002")}, true), TransmittalRefused);
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "1");
+    generate(db(), refiling);
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "2");
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
 }
 

@@ -286,6 +286,29 @@ TEST_F(TransmittalWindow, ThePickerMovesClaimsIntoTheBatchAndHandsThemOverOnClos
     EXPECT_FALSE(transmittal::isWaiting("1002"));
 }
 
+// A claim the add would refuse is refused when picked, at once and with the add's words: here one
+// sent through eClaims by another clerk since the picker listed it.
+TEST_F(TransmittalWindow, ThePickerRefusesAtOnceWhatTheAddRefuses) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);"
+        "UPDATE Medicare.tbMedPatient SET MemberNumber = 'M' || IDNum;");
+    w.OptCaseType[3]->click();
+    w.cmdForTransmittal->setEnabled(true);
+    responder_.expectModal("frmForTransmittal", [&](QDialog& d) {
+        auto& p = static_cast<transmittal::frmForTransmittal&>(d);
+        ASSERT_EQ(cell(*p.grdForTransmittal, 0, 1), "1002");
+        db().execute("UPDATE Medicare.tbMedPatient SET TrackingNumber = 'T-1002' WHERE IDNum = '1002'");
+        responder_.expectMessage("Claim 1002 has the eClaims tracking number T-1002");
+        p.grdForTransmittal_Click(0);
+        EXPECT_EQ(p.status(0), "0");
+        EXPECT_EQ(w.GetRow("1002"), 0);
+        p.reject();
+    });
+    w.cmdForTransmittal->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_FALSE(transmittal::isWaiting("1002"));
+}
+
 TEST_F(TransmittalWindow, AClaimTypedWithBlanksIsSentOnceAndDeletedForGood) {
     db().execute("UPDATE Medicare.tbMedIndexNumber SET TransNum = '125'");
     type(" 1002");

@@ -314,6 +314,9 @@ class EntryWindow : public QDialog,
     // discharged. The window shows today, for the days so far; the save stores no discharge until
     // the clerk sets one.
     bool stayNotOver_ = false;
+    // The clerk may set an in-patient's discharge (its date or time) at this site: a claim's stored
+    // discharge is then his, and stands over the hospital's.
+    bool clerkSetsDischarge_ = false;
     // The days the program put in the days box, counted from the pickers (empty where it shows
     // stored days): while the box still shows them the save stores none, every reader counting
     // the stay's days from its dates. Days typed over them are the clerk's.

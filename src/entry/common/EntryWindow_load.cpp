@@ -330,6 +330,7 @@ void EntryWindow::LoadInfo(const QString& idNum) {
         dpAdmTime->setEnabled(outPatient);
         dpDcrTime->setEnabled(s == QLatin1String("GWA") || s == QLatin1String("JALP"));
     }
+    clerkSetsDischarge_ = !outPatient && (dtpDcr->isEnabledTo(this) || dpDcrTime->isEnabledTo(this));
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     caseStored_ = store::storedClaimCase(IdNum());
     if (claim.Load(IdNum()))
@@ -371,7 +372,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         dpAdmTime->setTime(claim.AdmissionDate.time());
         const QString hospital = shared::LoadDischargeDate(id);
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
-                                     profile_.storedDischargeSites.contains(shared::siteCode()))) {
+                                     clerkSetsDischarge_ ||
+                                         profile_.storedDischargeSites.contains(shared::siteCode()))) {
             case DischargeStart::Claim:
                 showDischarge(readDateTime(claim.DischargeDate));
                 break;

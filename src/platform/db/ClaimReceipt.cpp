@@ -1,5 +1,6 @@
 #include "ClaimReceipt.h"
 
+#include "ClaimPeople.h"
 #include "ClaimStamp.h"
 #include "Connection.h"
 #include "DbError.h"
@@ -10,15 +11,17 @@ namespace db {
 
 std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum) {
     const Recordset rs =
-        c.query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived "
-                               "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        c.query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived, RTHDate, "
+                               "%1 AS AwaitsRefiling FROM Medicare.tbMedPatient H WHERE IDNum = ?")
+                    .arg(claimAwaitsRefilingSql(QStringLiteral("H"))),
                 {idNum.trimmed()}, QStringLiteral("receiptState"));
     if (rs.isEmpty()) return std::nullopt;
     const auto day = [&](const char* column) {
         return dateTimeOrInvalid(rs[QString::fromLatin1(column)]).date();
     };
     return ReceiptState{rs[QStringLiteral("TagRefiled")].toInt() == 1, day("PHICReceived"),
-                        day("RefiledDate"), day("PHICRefiledReceived")};
+                        day("RefiledDate"), day("PHICRefiledReceived"),
+                        rs[QStringLiteral("AwaitsRefiling")].toInt() == 1, day("RTHDate")};
 }
 
 QString refiledSinceShownWords() {
@@ -77,6 +80,16 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
                 .arg(day.toString(QStringLiteral("MM/dd/yyyy")),
                      state->refiledOn.toString(QStringLiteral("MM/dd/yyyy"))));
     if (dayPicked && day.isValid() && day == onFile) return;
+    // Returned again after its refiling was received: the refiling on file is done with, and the
+    // next one is not made yet. A receipt stored now would replace the last one's and be counted
+    // by no list.
+    if (shownRefiled && state->awaitsRefiling)
+        throw DbError(
+            QStringLiteral("This claim was returned to the hospital%1 after its refiling and awaits refiling: "
+                           "nothing was saved. Refile the claim, then enter the receipt of that refiling.")
+                .arg(state->returnedOn.isValid()
+                         ? QStringLiteral(" on %1").arg(state->returnedOn.toString(QStringLiteral("MM/dd/yyyy")))
+                         : QString()));
     // The first filing's receipt keeps the time of day picked with it; a refiling's is the day alone.
     Value stored;
     if (day.isValid()) stored = shownRefiled ? Value(day) : Value(received);

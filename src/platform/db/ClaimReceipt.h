@@ -18,6 +18,10 @@ struct ReceiptState {
     QDate firstReceived;
     QDate refiledOn;
     QDate refiledReceived;
+    // Returned to the hospital since its latest filing and not refiled since (claimAwaitsRefilingSql),
+    // with the day of that return.
+    bool awaitsRefiling = false;
+    QDate returnedOn;
 };
 std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
 
@@ -28,7 +32,9 @@ std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
 // a claim refiled, or its refiling taken back, since it was shown (the date was picked for the
 // other filing); a claim changed since the window loaded it (`loaded`, when the window took a
 // stamp: db::ClaimChangedError); a claim not on file, removed by another clerk or never entered;
-// a refiled receipt dated before the refiling, which no list would count; a receipt dated after
+// a refiled receipt dated before the refiling, which no list would count; a refiling's receipt for a
+// claim returned again since and awaiting its next refiling, which no list would count either (the
+// receipt on file stays); a receipt dated after
 // today (the lists would count days to come: `refuseDaysAfterToday`, off only for the demo maker,
 // whose today is its own and need not be the clock's); and, where the window says which receipt it showed for
 // that filing (`shownReceipt`, an invalid day for none), another clerk's receipt recorded since.

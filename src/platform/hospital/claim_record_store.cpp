@@ -198,7 +198,8 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     if (!memberChanged) return;
     const db::Recordset stored = c.query(
         QStringLiteral("SELECT ifnull(LastName, ''), ifnull(FirstName, ''), ifnull(MiddleName, ''), "
-                       "ifnull(Street, ''), ifnull(Barangay, ''), ifnull(ZipCode, ''), ifnull(EmployerNum, '') "
+                       "ifnull(Street, ''), ifnull(Barangay, ''), ifnull(ZipCode, ''), ifnull(EmployerNum, ''), "
+                       "ifnull(CAST(MemberType AS TEXT), ''), BirthDate "
                        "FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
         {number}, where);
     const bool onFile = !stored.isEmpty();
@@ -218,22 +219,30 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
             sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
             values.push_back(value);
         };
-        set("MemberType", memberTypeValue(now.MemberType), typeChanged);
-        // A box emptied empties the file only where the file holds what the box showed: a window
-        // showing the claim's own member (an employer he has since left) must not wipe his current
-        // record, which it never showed.
+        // Where the window showed this member, an entry goes into the file only where the file still
+        // holds what the box showed: a window showing the claim's own member (the employer or type he
+        // was filed with, since changed) must not write over his current record, which it never
+        // showed, and a member another clerk changed meanwhile keeps that clerk's change. A member
+        // whose number the clerk typed in takes what was typed for him; a box left empty empties
+        // nothing of his.
+        const bool showedThisMember = shown.MemberNumber == number;
+        const auto heldShown = [&](int at, const QString& was) { return stored.at(0, at).toText().trimmed() == was; };
         const auto setText = [&](const char* column, int at, const QString& value, const QString& was) {
-            if (value == was) return;
-            if (value.isEmpty() && stored.at(0, at).toText().trimmed() != was) return;
-            set(column, value, true);
+            const bool overwrites = showedThisMember || value.isEmpty();
+            set(column, value, value != was && (!overwrites || heldShown(at, was)));
         };
+        set("MemberType", memberTypeValue(now.MemberType),
+            typeChanged && (!showedThisMember ||
+                            memberTypeValue(stored.at(0, 7).toText()) == memberTypeValue(shown.MemberType)));
         setText("LastName", 0, now.LastName, shown.LastName);
         setText("FirstName", 1, now.FirstName, shown.FirstName);
         setText("MiddleName", 2, now.MiddleName, shown.MiddleName);
         setText("Street", 3, now.Street, shown.Street);
         setText("Barangay", 4, now.Barangay, shown.Barangay);
         setText("ZipCode", 5, now.ZipCode, shown.ZipCode);
-        set("BirthDate", dateValue(now.BirthDate), now.BirthDate != shown.BirthDate);
+        set("BirthDate", dateValue(now.BirthDate),
+            now.BirthDate != shown.BirthDate &&
+                (!showedThisMember || db::dateTimeOrInvalid(stored.at(0, 8)) == shown.BirthDate));
         setText("EmployerNum", 6, employer, shown.EmployerNumber);
         if (!sets.isEmpty()) {
             values.push_back(number);

@@ -1,9 +1,13 @@
 #include "Dialogs.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
 #include <QStringList>
 
 namespace ui {
@@ -145,6 +149,52 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title, con
     return responder().input({title, prompt, defaultText});
 }
 
-int showModal(QDialog& dialog) { return responder().showModal(dialog); }
+int showModal(QDialog& dialog) {
+    keepEveryWindowWholeOnScreen();
+    return responder().showModal(dialog);
+}
+
+QPoint wholeOnScreen(const QRect& frame, const QRect& available) {
+    const auto inside = [](int at, int length, int first, int room) {
+        return std::max(first, std::min(at, first + room - length));
+    };
+    return {inside(frame.x(), frame.width(), available.x(), available.width()),
+            inside(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+void keepWholeOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    // Before the window system frames it, the frame is the window with a title bar above it.
+    QRect frame = window.frameGeometry();
+    if (frame == window.geometry()) frame.adjust(0, -30, 0, 0);
+    const QPoint at = wholeOnScreen(frame, screen->availableGeometry());
+    if (at != frame.topLeft()) window.move(at);
+}
+
+namespace {
+
+class WholeOnScreen : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->isWindow() && !(w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+                                   w->windowType() == Qt::SplashScreen))
+                keepWholeOnScreen(*w);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void keepEveryWindowWholeOnScreen() {
+    static QPointer<QObject> filter;
+    if (filter || !qApp) return;
+    filter = new WholeOnScreen(qApp);
+    qApp->installEventFilter(filter);
+}
 
 }  // namespace ui

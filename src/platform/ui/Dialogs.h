@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
+
 #include <QString>
 #include <optional>
 
@@ -69,5 +72,15 @@ Answer msgBox(const MessageRequest& request);
 std::optional<QString> inputBox(const QString& prompt, const QString& title = {},
                                 const QString& defaultText = {});
 int showModal(QDialog& dialog);
+
+// Where a window whose frame (title bar and borders included) is `frame` opens whole within the
+// screen's `available` area: where it was put, moved in just as far as it must be; a window larger
+// than the screen keeps its top left corner (title bar, first columns) in sight.
+QPoint wholeOnScreen(const QRect& frame, const QRect& available);
+// Moves a window that is being shown so that it lies whole on its screen (wholeOnScreen).
+void keepWholeOnScreen(QWidget& window);
+// From now on every window the program shows opens whole on its screen, whatever placed it (over
+// its parent, where it was last, its own rule): the one place rule of every window.
+void keepEveryWindowWholeOnScreen();
 
 }  // namespace ui

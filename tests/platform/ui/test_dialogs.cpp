@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -68,3 +69,35 @@ TEST(MessageBox, ALongSentenceShowsWhole) {
     EXPECT_EQ(shown.text, text);
     EXPECT_EQ(shown.details, "");
 }
+
+namespace {
+
+// Every window opens whole on the clerks' smallest screen (1366 x 768, its title bar included):
+// where it was put, moved in as far as it must be; one larger than the screen at its top left.
+TEST(WindowPlace, EveryWindowOpensWholeOnTheScreen) {
+    const QRect screen(0, 0, 1366, 768);
+    const struct {
+        QRect frame;
+        QPoint at;
+    } cases[] = {
+        {QRect(393, 0, 1227, 669), QPoint(139, 0)},  // a computation window put over its caller
+        {QRect(100, 50, 800, 600), QPoint(100, 50)},  // whole already: stays
+        {QRect(-40, -30, 800, 600), QPoint(0, 0)},
+        {QRect(900, 500, 400, 400), QPoint(900, 368)},
+        {QRect(300, 200, 1500, 900), QPoint(0, 0)},  // larger than the screen: its top left in sight
+    };
+    for (const auto& k : cases) EXPECT_EQ(ui::wholeOnScreen(k.frame, screen), k.at) << k.frame.x();
+
+    // A window the program shows, put past the screen's edge by its caller, opens whole.
+    ui::keepEveryWindowWholeOnScreen();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QDialog d;
+    d.resize(available.width() / 2, available.height() / 2);
+    d.move(available.right() - 20, available.bottom() - 20);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(available.contains(d.frameGeometry())) << d.frameGeometry().x() << "," << d.frameGeometry().y();
+    d.hide();
+}
+
+}  // namespace
