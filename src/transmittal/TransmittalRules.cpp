@@ -148,7 +148,9 @@ ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, 
     return {1, O::Procedural};
 }
 
-bool workListTakes(const QString& trackingNumber) { return trackingNumber.trimmed().isEmpty(); }
+bool workListTakes(const QString& site, const QString& trackingNumber, bool hemo) {
+    return trackingNumber.trimmed().isEmpty() && !(isSite(site, "ZURB") && hemo);
+}
 
 QString workListCondition(const QString& site, int mode, int memberTypeNumber, bool transTypeView) {
     // A claim waits without a case rate when it names no package, whatever the catalogue's row of

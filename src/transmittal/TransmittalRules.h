@@ -89,10 +89,11 @@ struct ListChoice {
 ListChoice listAfterAdd(bool admittedBeforeCaseRates, const QString& packageId, const QString& caseType,
                         bool allCaseRateSelected);
 
-// Whether the batch's work list shows a claim that waits with this eClaims tracking number: a claim
-// with one goes to the insurer through eClaims, and no work list shows it. The add refuses what the
+// Whether the batch's work list shows a claim that waits with this eClaims tracking number and
+// hemodialysis mark (workListCondition): a claim with a tracking number goes to the insurer through
+// eClaims, and ZURB's work lists leave out the claims marked hemodialysis. The add refuses what the
 // list would not show, so that no claim waits in the batch unseen.
-bool workListTakes(const QString& trackingNumber);
+bool workListTakes(const QString& site, const QString& trackingNumber, bool hemo);
 // The condition of the batch work list for a list mode (the text after WHERE, binding the member
 // type and refiled flag as ?1 and ?2). Modes without a condition of their own list every waiting
 // claim of the member type.

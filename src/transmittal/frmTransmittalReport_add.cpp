@@ -157,7 +157,7 @@ void frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
     waiting.facts = facts.value_or(ClaimFacts{});
     waiting.refiled = chkRefiled->isChecked();
     waiting.typeNumber = QString::number(cmbType->currentIndex() + 1);
-    waiting.hemo = atSite("ZURB") && shared::HasHemoNumber(idNum.trimmed());
+    waiting.hemo = waitsAsHemodialysis(idNum);
     try {
         registerWaiting(waiting, employee());
     } catch (const TransmittalRefused& e) {

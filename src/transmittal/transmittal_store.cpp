@@ -7,7 +7,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/TransmittalCategory.h"
 #include "platform/hospital/ClaimRecord.h"
+#include "TransmittalSite.h"
 #include "shared/ActionLog.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 
@@ -387,14 +389,22 @@ ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db:
     return listed;
 }
 
+bool waitsAsHemodialysis(const QString& idNum) {
+    return currentSite() == QLatin1String("ZURB") && shared::HasHemoNumber(idNum.trimmed());
+}
+
 QString refusalToWait(const QString& idNum, bool refiled) {
-    // A claim with an eClaims tracking number is in no work list: waiting in the batch, no clerk
-    // would see it.
+    // A claim with an eClaims tracking number is in no work list, nor, at ZURB, one the add would
+    // mark hemodialysis: waiting in the batch, no clerk would see it.
     const QString tracking = shared::GetTrackingNumber(idNum.trimmed());
-    if (!workListTakes(tracking))
-        return QStringLiteral("Claim %1 has the eClaims tracking number %2: it goes to the insurer through eClaims, "
-                              "and no transmittal list shows it. It was not added.")
-            .arg(idNum.trimmed(), tracking.trimmed());
+    if (!workListTakes(currentSite(), tracking, waitsAsHemodialysis(idNum)))
+        return !tracking.trimmed().isEmpty()
+                   ? QStringLiteral("Claim %1 has the eClaims tracking number %2: it goes to the insurer through "
+                                    "eClaims, and no transmittal list shows it. It was not added.")
+                         .arg(idNum.trimmed(), tracking.trimmed())
+                   : QStringLiteral("Claim %1 carries a hemodialysis number: no transmittal list shows a "
+                                    "hemodialysis claim waiting in the batch. It was not added.")
+                         .arg(idNum.trimmed());
     // A number the claim was sent under stays: the transmittal's lists, letter and receipts read the
     // claim by it. Sent already, the claim is not added again, as a first filing is not.
     const FilingNumber number = filingNumber(idNum, refiled);

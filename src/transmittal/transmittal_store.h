@@ -157,6 +157,9 @@ ListedClaims readListed(db::Connection& c, int idColumn, const std::function<db:
 // may: a claim no work list would show (an eClaims tracking number) or one already sent under its
 // refiled number and not returned since. The add asks it before anything else, the picker at once.
 QString refusalToWait(const QString& idNum, bool refiled);
+// Whether the claim waits in the batch marked hemodialysis: at ZURB, one whose out-patient record
+// carries a hemodialysis number.
+bool waitsAsHemodialysis(const QString& idNum);
 // Registers the claim in the batch, first clearing its stale number when it has one, and logs
 // the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."
 // when the claim already waits, and with refusalToWait's words for a claim refused there.

@@ -369,6 +369,26 @@ TEST_F(TransmittalSites, ZurbsNoPackageListIsNoCaseRateBatch) {
     EXPECT_EQ(claimValue("1002", "TagTransmittal"), "1");
 }
 
+// ZURB's work lists leave out the claims waiting marked hemodialysis, as the add marks a claim whose
+// out-patient record carries a hemodialysis number: such a claim is refused at the add with words
+// and waits nowhere unseen; without the number the same claim waits and is listed.
+TEST_F(TransmittalSites, AtZurbAClaimNoListWouldShowForItsHemodialysisNumberIsRefusedAtTheAdd) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualOR) VALUES ('2001B', 0);
+        UPDATE Patient_Data.tbOutPatient SET HemoNum = 'HD-1', IsHemodialysis = 1 WHERE IDNum = '2001B';
+    )");
+    open("ZURB");
+    responder_.expectMessage("Claim 2001B carries a hemodialysis number");
+    type("2001B");
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_FALSE(isWaiting("2001B"));
+    db().execute("UPDATE Patient_Data.tbOutPatient SET HemoNum = NULL WHERE IDNum = '2001B'");
+    type("2001B");
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_TRUE(isWaiting("2001B"));
+    EXPECT_GT(w.SearchFromList("2001B"), 0);
+}
+
 TEST(CaseTypeSeed, AnUpgradeReordersOnlyTheFirstInstalledList) {
     db::SchemaSet before;
     for (const QString& database : db::SchemaSet::databases())
