@@ -910,6 +910,10 @@ TEST(UntouchedSaves, TheYarcTransmittalListsAVisitEndingOnTheDayItsEntryShows) {
     returned.setIdNum(id);
     demo.clerk.inModal = [&](QDialog&) { returned.cmdSave->click(); };
     ui::showModal(returned);
+    // The demo sent the visit through eClaims; a claim with an eClaims tracking number is refused at
+    // the transmittal's add, as no work list shows it waiting. Refiled on paper here: without one.
+    demo.db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TrackingNumber = NULL WHERE IDNum = ?"),
+                      {id});
     // Its refiling: "Refiled" ticked, the claim's member type picked, "For Transmittal" pressed and
     // the claim's row clicked in the list of claims to refile.
     transmittal::frmTransmittalReport& w = transmittal::frmTransmittalReport::instance();
