@@ -370,9 +370,16 @@ QStringList frmTransmittalReport::listedIdNums() const {
 }
 
 bool frmTransmittalReport::listNumbered() const {
-    if (flexMSHEntry->columnCount() <= 4) return false;
+    // Only the transmitted list carries the claims' numbers; the work lists hold the package in the
+    // same place, which says nothing of a number.
+    int numberColumn = -1;
+    for (int c = 1; c < flexMSHEntry->columnCount(); ++c)
+        if (const QTableWidgetItem* h = flexMSHEntry->horizontalHeaderItem(c);
+            h && h->text() == QLatin1String("TransmittalNum"))
+            numberColumn = c;
+    if (numberColumn < 0) return false;
     for (int r = 0; r < flexMSHEntry->rowCount(); ++r)
-        if (!shared::cellText(*flexMSHEntry, r, 4).isEmpty()) return true;
+        if (!shared::cellText(*flexMSHEntry, r, numberColumn).trimmed().isEmpty()) return true;
     return false;
 }
 

@@ -84,33 +84,34 @@ db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args)
     return {};
 }
 
-// Undoes a claim's tag and letter row of a filing (second argument 1: the refiling) and takes it
-// out of the batch work list. Its transmittal and refiled numbers stay. A claim still waiting in
-// the batch was not sent in this filing: the tag and letter row it has are an earlier refiling's,
-// so it is only taken out of the batch.
+// Undoes a claim's filing (second argument 1: the refiling) and says what it did, in one row: Done
+// 'batch' when the claim waited in the batch for that filing and has left it (a tag and letter row
+// it has are an earlier filing's and stay), 'filing' when its tag and letter row of the filing were
+// undone, the empty text when nothing of that filing was there to undo. Its transmittal and
+// refiled numbers stay.
 db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
     const QString idNum = transmittalArg(args, 0);
     const bool refiled = db::argument(args, 1).toInt() != 0;
-    const bool waiting =
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
-                 QStringLiteral("Medic_DeleteTransmittal"))
-             .isEmpty();
-    if (waiting) {
-        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
-                  QStringLiteral("Medic_DeleteTransmittal"));
-        return {};
+    const QString where = QStringLiteral("Medic_DeleteTransmittal");
+    QString done;
+    // The claim waits under the number as the clerk typed it, blanks and all.
+    if (c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ? AND "
+                                 "trim(ifnull(isRefiled, '0')) = ?"),
+                  {idNum, refiled ? QStringLiteral("1") : QStringLiteral("0")}, where) > 0) {
+        done = QStringLiteral("batch");
+    } else {
+        const long long untagged = c.execute(
+            refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
+                                     "RefiledBatch = NULL WHERE IDNum = ? AND ifnull(TagRefiled, 0) = 1")
+                    : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransDate = NULL, "
+                                     "TransBatch = NULL WHERE IDNum = ? AND ifnull(TagTransmittal, 0) = 1"),
+            {idNum}, where);
+        const long long letters = c.execute(
+            QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = ?"),
+            {idNum, refiled}, where);
+        if (untagged > 0 || letters > 0) done = QStringLiteral("filing");
     }
-    c.execute(
-        refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
-                                 "RefiledBatch = NULL WHERE IDNum = ?")
-                : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransDate = NULL, "
-                                 "TransBatch = NULL WHERE IDNum = ?"),
-        {idNum}, QStringLiteral("Medic_DeleteTransmittal"));
-    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = ?"),
-              {idNum, refiled}, QStringLiteral("Medic_DeleteTransmittal"));
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?"), {idNum},
-              QStringLiteral("Medic_DeleteTransmittal"));
-    return {};
+    return c.query(QStringLiteral("SELECT ? AS Done"), {done}, where);
 }
 
 db::Recordset Medic_DeleteTransmittalLogs(db::Connection& c, const db::Params& args) {

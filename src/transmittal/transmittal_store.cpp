@@ -1,5 +1,7 @@
 #include "transmittal_store.h"
 
+#include <QSet>
+
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/ClaimReceipt.h"
@@ -97,6 +99,12 @@ QString drawAndAdvance(db::Connection& c, const TransmittalKind& kind) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedIndexNumber SET %1 = ?").arg(draw->column),
               {draw->advancedTo}, QStringLiteral("TransNumber"));
     return draw->number.trimmed();
+}
+
+// The claim H, returned by the insurer since its last refiling, is refiled anew by a refiling on
+// the day bound after it (on or after its return): that refiling's number is not the returned one's.
+QString refiledAnewSql() {
+    return QStringLiteral("(%1 AND date(H.RTHDate) <= date(?))").arg(db::claimAwaitsRefilingSql(QStringLiteral("H")));
 }
 
 // The claim's number of the filing in hand: a refiled list goes by the refiled numbers, as its
@@ -452,10 +460,21 @@ namespace {
 
 void undoShownTransmittal(db::Connection& c, const ShownTransmittal& shown, bool refiled) {
     // A claim no longer on file has no transmittal to protect: taking it off the list only clears
-    // what it left in the batch.
+    // what it left in the batch, where the list showed it waiting and it still waits.
     if (db::claimOnFile(c, shown.idNum))
         refuseIfTransmittalChanged(c, shown, QStringLiteral("it was not taken out of the transmittal."));
-    c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {shown.idNum, refiled ? 1 : 0});
+    else if (!shown.waiting || !shownTransmittal(c, shown.idNum).waiting)
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 was removed by another clerk and no longer waits in the batch: "
+                           "nothing was taken out. List the claims again to see what is stored.")
+                .arg(shown.idNum));
+    const db::Recordset done =
+        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {shown.idNum, refiled ? 1 : 0});
+    if (done.isEmpty() || done[QStringLiteral("Done")].toText().isEmpty())
+        throw TransmittalRefused(
+            QStringLiteral("Claim %1 neither waits in the batch for this %2 nor is tagged for it: nothing "
+                           "was taken out. List the claims again to see what is stored.")
+                .arg(shown.idNum, refiled ? QStringLiteral("refiling") : QStringLiteral("transmittal")));
 }
 
 }  // namespace
@@ -478,17 +497,19 @@ void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString&
 
 // A refiling has its own tag and number; a claim returned since its refiling keeps that number
 // until its next refiling is generated.
-void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled, bool returnedTakeANewNumber) {
+void refuseRenumbering(db::Connection& c, const QStringList& ids, bool refiled, const QDate& refiledOn) {
     const TagColumns col = tagColumns(refiled);
-    const QString returned = refiled && returnedTakeANewNumber
-                                 ? QStringLiteral(" AND NOT %1").arg(db::claimAwaitsRefilingSql(QStringLiteral("H")))
-                                 : QString();
+    const bool returnedTakeANewNumber = refiled && refiledOn.isValid();
+    const QString returned =
+        returnedTakeANewNumber ? QStringLiteral(" AND NOT %1").arg(refiledAnewSql()) : QString();
     for (const QString& id : ids) {
+        db::Params params{id};
+        if (returnedTakeANewNumber) params.push_back(refiledOn.toString(Qt::ISODate));
         const db::Recordset rs =
             c.query(QStringLiteral("SELECT ifnull(H.%1, '') AS Num, H.%2 AS Tagged FROM Medicare.tbMedPatient H "
                                    "WHERE H.IDNum = ? AND H.%3 = 1 AND ifnull(H.%1, '') <> ''%4")
                         .arg(QLatin1String(col.number), QLatin1String(col.date), QLatin1String(col.tag), returned),
-                    {id}, QStringLiteral("cmdGenerate_Click"));
+                    params, QStringLiteral("cmdGenerate_Click"));
         if (rs.isEmpty()) continue;
         const QDateTime tagged = db::dateTimeOrInvalid(rs[QStringLiteral("Tagged")]);
         throw TransmittalRefused(
@@ -536,14 +557,27 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
     refuseChangedSinceListed(c, r, ids);
     const bool batchOnly = !r.newBatch && result.several && kind.site != QLatin1String("HOBEX");
     const bool numbering = r.newBatch || (!r.listNumbered && r.agreedToNumber);
-    if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled, true);
+    if (numbering && !batchOnly) refuseRenumbering(c, ids, kind.refiled, r.date);
     if (numbering) result.numberDrawn = drawAndAdvance(c, kind);
     // A listed claim without a number of its own joins the list's batch: the number of the first
     // listed claim that has one, not a number the window looked up for another list.
     const bool joinsList = !numbering && r.listNumbered;
+    // A claim returned since its last refiling is refiled anew here: the number of the refiling
+    // returned is not its number for this one.
+    QSet<QString> refiledAnew;
+    if (kind.refiled)
+        for (const QString& id : ids)
+            if (!c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient H WHERE H.IDNum = ? AND %1")
+                             .arg(refiledAnewSql()),
+                         {id, r.date.toString(Qt::ISODate)}, QStringLiteral("cmdGenerate_Click"))
+                     .isEmpty())
+                refiledAnew.insert(id);
+    const auto numberOf = [&](const QString& id) {
+        return refiledAnew.contains(id) ? QString() : storedNumber(c, id, kind.refiled);
+    };
     if (joinsList && !batchOnly)
         for (const QString& id : ids)
-            if (const QString stored = storedNumber(c, id, kind.refiled); !stored.isEmpty()) {
+            if (const QString stored = numberOf(id); !stored.isEmpty()) {
                 result.lastTransmittalNum = stored;
                 break;
             }
@@ -581,6 +615,11 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
         // it on its own letter.
         if (batchOnly) {
             tag(c, r, id);
+            // Left unnumbered, the batch window numbers it with the date's claims.
+            if (refiledAnew.contains(id))
+                c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
+                              .arg(numberColumn),
+                          {id}, QStringLiteral("cmdGenerate_Click"));
             continue;
         }
         tagAndRecord(c, r, id, ++order);
@@ -590,7 +629,7 @@ GenerationResult generate(db::Connection& c, const GenerationRequest& r) {
             write = result.numberDrawn;
             used = result.numberDrawn;
         } else if (r.listNumbered) {
-            const QString stored = storedNumber(c, id, kind.refiled);
+            const QString stored = numberOf(id);
             if (!stored.isEmpty())
                 result.lastTransmittalNum = stored;
             else

@@ -165,17 +165,19 @@ bool waitsAsHemodialysis(const QString& idNum);
 // when the claim already waits, and with refusalToWait's words for a claim refused there.
 void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
 // Takes a claim out of its batch: its tag and letter row of the filing are undone, in one
-// transaction; a claim still waiting only leaves the batch, an earlier refiling's tag kept. Refused (TransmittalRefused, nothing written) where the claim is no longer as the
-// list showed it: another clerk's transmittal of it is never undone.
+// transaction; a claim still waiting only leaves the batch, an earlier refiling's tag kept. Refused
+// (TransmittalRefused, nothing written) where the claim is no longer as the list showed it, or where
+// nothing of the filing is left to undo: another clerk's transmittal of it is never undone, and a
+// removal that removed nothing is never reported as done.
 void undoTransmittal(const ShownTransmittal& shown, bool refiled);
 // The same, with the removal logged.
 void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode);
 
 // A claim tagged for this filing under a number keeps that number: a second number would send it
-// twice. Throws TransmittalRefused naming the first such claim. With `returnedTakeANewNumber`
-// (the generation of a refiling), a claim returned since its last refiling is numbered anew.
+// twice. Throws TransmittalRefused naming the first such claim. Given the day of a refiling (its
+// generation), a claim returned since its last refiling, on or before that day, is numbered anew.
 void refuseRenumbering(db::Connection& c, const QStringList& idNums, bool refiled,
-                       bool returnedTakeANewNumber = false);
+                       const QDate& refiledOn = QDate());
 
 // ---- The picker.
 

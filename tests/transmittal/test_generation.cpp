@@ -204,6 +204,43 @@ TEST_F(Generation, AClaimSentUnderANumberIsNeverRenumbered) {
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
 }
 
+// A claim the insurer returned after its refiling (R9001) is refiled anew, never under R9001 again:
+// handed to the batch window it is left unnumbered, and that window gives it the number it picks;
+// joining a numbered list it takes the list's number, and lends R9001 to no other claim.
+TEST_F(Generation, AReturnedRefilingIsFiledAnewNeverUnderItsOldNumber) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-02-10 09:00:00', RefiledBatch = 1,
+          RefiledNum = 'R9001', isTagRTH = 1, RTHDate = '2014-02-20 00:00:00' WHERE IDNum = '1002';
+        INSERT INTO Medicare.tbMedPatient (IDNum, MemberType, TagRefiled, RefiledDate, RefiledBatch, RefiledNum) VALUES
+          ('1004', '1', 1, '2014-03-05 10:00:00', 1, 'R20'), ('1005', '1', 1, '2014-03-05 11:00:00', 1, 'R21');
+    )");
+    const QString returned = "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-02-10 09:00:00', "
+                             "RefiledNum = 'R9001' WHERE IDNum = '1002'";
+    GenerationRequest handedOver = newBatch({"1002"});
+    handedOver.kind.refiled = true;
+    handedOver.newBatch = false;
+    ASSERT_TRUE(generate(db(), handedOver).several);
+    EXPECT_EQ(claimValue("1002", "TagRefiled"), "1");
+    EXPECT_EQ(claimValue("1002", "RefiledDate"), "2014-03-05 13:20:00");
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "");
+    allocateBatchNumber("R21", {shownTransmittal(db(), "1002")}, true);
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "R21");
+
+    // Listed first on a day holding one refiled number.
+    db().execute(returned);
+    db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1005'");
+    GenerationRequest joining = newBatch({"1002", "1004"});
+    joining.kind.refiled = true;
+    joining.newBatch = false;
+    joining.listNumbered = true;
+    const GenerationResult result = generate(db(), joining);
+    EXPECT_FALSE(result.several);
+    EXPECT_EQ(result.letterNumber, "R20");
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "R20");
+    EXPECT_EQ(claimValue("1004", "RefiledNum"), "R20");
+    EXPECT_EQ(counter("RefiledNum"), "1");
+}
+
 TEST_F(Generation, ARefiledListGoesByItsRefiledNumbers) {
     db().execute(
         "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-05 09:00:00', "

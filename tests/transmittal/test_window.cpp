@@ -423,3 +423,81 @@ TEST_F(TransmittalWindow, TheGridGivesTheNamesSevenTenthsEach) {
     }
     testing_support::saveScreenshot(w, "frmTransmittalReport-widths");
 }
+
+// Taking a claim out says what was done, and never reports done what did nothing: a claim another
+// clerk took out of the batch meanwhile (on file or removed from it) is refused with words and no
+// log; a claim waiting for its refiling whose first transmittal is taken out loses that
+// transmittal's tag, not its place in the refiling batch.
+TEST_F(TransmittalWindow, TakingAClaimOutNeverReportsDoneWhatDidNothing) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, PackageID, isRefiled, MemberType) VALUES
+          ('1002', 'O''BRIEN, ANA', '1', '0', '1'), ('1009', 'GONE, A', '1', '0', '1'), ('1008', 'GONE, B', '1', '0', '1');
+    )");
+    const auto logs = [&] { return db().query("SELECT count(*) FROM Medicare.tbMedLogs").at(0, 0).toInt(); };
+    const transmittal::ShownTransmittal shown1002 = transmittal::shownTransmittal(db(), "1002");
+    const transmittal::ShownTransmittal shown1009 = transmittal::shownTransmittal(db(), "1009");
+    const transmittal::ShownTransmittal shown1008 = transmittal::shownTransmittal(db(), "1008");
+    db().execute("DELETE FROM Medicare.Medic_DumpTransmittal WHERE IdNum IN ('1002', '1009')");
+    const int before = logs();
+    for (const auto& [shown, words] :
+         {std::pair{shown1002, "Claim 1002 was changed by another clerk"},
+          std::pair{shown1009, "Claim 1009 was removed by another clerk and no longer waits in the batch"}}) {
+        try {
+            transmittal::removeFromBatch(shown, false, "CLERK1");
+            ADD_FAILURE() << "reported done: " << shown.idNum.toStdString();
+        } catch (const transmittal::TransmittalRefused& e) {
+            EXPECT_TRUE(e.message().startsWith(words)) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(logs(), before);
+    // Still waiting, the claim removed from file leaves the batch.
+    transmittal::removeFromBatch(shown1008, false, "CLERK1");
+    EXPECT_FALSE(transmittal::isWaiting("1008"));
+    EXPECT_EQ(logs(), before + 1);
+    // The procedure itself tells what it did.
+    EXPECT_EQ(db().call("Medicare..Medic_DeleteTransmittal", {QString("1003"), 0}).at(0, 0).toText(), "");
+
+    // Transmitted on 03/01, waiting since for its refiling: the batch window takes it out of the
+    // transmittal.
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-01 09:00:00', TransBatch = 1,
+          TransmittalNum = '40' WHERE IDNum = '1002';
+        INSERT INTO Medicare.Medic_DumpTransmittal (IdNum, PatientName, PackageID, isRefiled, MemberType) VALUES
+          ('1002', 'O''BRIEN, ANA', '1', '1', '1');
+    )");
+    transmittal::undoTransmittal(transmittal::shownTransmittal(db(), "1002"), false);
+    EXPECT_EQ(claimValue("1002", "TagTransmittal"), "");
+    EXPECT_TRUE(transmittal::isWaiting("1002"));
+    // Nothing of the transmittal is left to take out.
+    EXPECT_THROW(transmittal::undoTransmittal(transmittal::shownTransmittal(db(), "1002"), false),
+                 transmittal::TransmittalRefused);
+    EXPECT_TRUE(transmittal::isWaiting("1002"));
+}
+
+// Only the day's transmitted list tells whether its claims carry numbers: the case-rate view
+// listed over it holds packages where that list holds numbers, and its claims are numbered anew
+// when the clerk agrees to it.
+TEST_F(TransmittalWindow, AWaitingListShownOverTheTransmittedOneAsksForItsNumber) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedIndexNumber SET TransNum = '125';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-03-05 09:00:00', TransBatch = 4,
+          BatchType = 'O', TransmittalNum = '40' WHERE IDNum = '1002';
+    )");
+    context().settings.ACRFormsImplementationDate = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+    type("1001");  // waits in the case-rate view
+    ASSERT_TRUE(w.optTransType[2]->isChecked());
+    // All patients: today's transmitted list of them is empty; Generate says so and lists the
+    // case-rate view again, reading the day's case-rate transmittal (1002) on its way.
+    w.optAll[0]->click();
+    responder_.expectMessage("There are not entries.");
+    w.cmdGenerate->click();
+    ASSERT_EQ(cell(*w.flexMSHEntry, 0, 1), "1001");
+    ASSERT_EQ(cell(*w.flexMSHEntry, 1, 1), "");
+    ASSERT_EQ(w.batchState(), "");
+    responder_.expectMessage("Do you want to create Transmittal Number?", ui::Answer::Yes);
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(claimValue("1001", "TransmittalNum"), "125");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "40");
+}
