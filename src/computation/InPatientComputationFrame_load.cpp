@@ -174,11 +174,15 @@ void InPatientComputationFrame::loadPatientHeader() {
             lblPatInfo[1]->setText(QStringLiteral(" ") + window::dateText(r.AdmissionDate));
         lblPatInfo[3]->setText(QStringLiteral(" ") + r.IDNumber);
         lblPatInfo[5]->setText(shared::GetAgeText(shared::GetBirthDate(r.HospitalNumber)));
-        const QString discharge = shared::GetDischargeDate(idNum_);
-        if (discharge.isEmpty()) {
+        // The claim's own discharge, where it stores one, is the stay the claim was filed with (the
+        // entry window shows and keeps it); the hospital's counts only for a claim that stores none.
+        const std::optional<QDateTime> stored =
+            admission ? store::storedDischarge(idNum_) : std::optional<QDateTime>();
+        const QString discharge = stored ? QString() : shared::GetDischargeDate(idNum_);
+        if (!stored && discharge.isEmpty()) {
             if (admission) txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), today)));
         } else {
-            const QDateTime dcr = window::fromDateText(discharge);
+            const QDateTime dcr = stored ? *stored : window::fromDateText(discharge);
             lblPatInfo[2]->setText(QStringLiteral(" ") + window::dateText(dcr));
             txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), dcr.date())));
         }

@@ -20,6 +20,9 @@ namespace computation::store {
 // The nurse's discharge notes: medical fees and remarks.
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum);
 
+// The discharge the claim stores, where it stores one not before its admission day.
+std::optional<QDateTime> storedDischarge(const QString& idNum);
+
 // The claim's saved case type, credit-memo number and operation class.
 struct MemberCaseType {
     QString CaseType, CMNumber, OperationType;

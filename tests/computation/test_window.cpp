@@ -97,6 +97,26 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     w.close();
 }
 
+// A claim that stores its discharge (set by the clerk at GWA, KELV, JALP and YUB, kept from the
+// hospital's elsewhere) is computed for the stay it was filed with: its days, the room and board they
+// allow and the discharge shown, whatever the hospital records since.
+TEST(ComputationWindow, TheDaysOfAStayAreCountedToTheClaimsStoredDischarge) {
+    for (const char* site : {"GWA", "KELV", "YUB", "JALP", ""}) {
+        SCOPED_TRACE(site);
+        WindowFixture f;
+        f.context().settings.SiteCode = site;
+        f.db().execute("UPDATE Medicare.tbMedPatient SET AdmDate = '2024-03-01 08:00:00', "
+                       "DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        auto& w = f.open();
+        EXPECT_EQ(w.txtDays->text(), "2");
+        EXPECT_EQ(w.lblPatInfo[2]->text(), " 03/03/2024 04:30:00 PM");
+        EXPECT_EQ(grid(w, 1, 2), "1600.00");  // 2 days x 800
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
+
 // The operating room's ceiling by the RUV is the band of the stay's own applied date, as room,
 // drugs and others are: a newer band of rates applied after the stay does not answer.
 TEST(ComputationWindow, OperatingRoomCeilingByRuvIsTheBandOfTheStaysDate) {
