@@ -360,8 +360,7 @@ void frmPaymentBatchEntry::LoadORAmount() {
     // until its correction or deletion is stored. The amount being typed is not subtracted.
     const QString number = txtPayment->text().trimmed();
     const std::optional<store::ReceiptUse> use = store::receiptUse(number);
-    const Money left =
-        use ? use->left() : -Money::fromPesos(shared::GetORAmountUsed(number, QString()));
+    const Money left = use ? use->left() : -Money::fromPesos(shared::GetORAmountUsed(number, QString()));
     txtORAmount->setText(left.format(QStringLiteral("#######0.00")));
 }
 

@@ -40,22 +40,21 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         // What is left of the receipt, read again: another clerk may have drawn on it since. A
         // correction gives back what its payment drew (it stays drawn until the correction is stored).
         LoadORAmount();
-        const std::optional<store::ReceiptUse> use = store::receiptUse(orNumber);
         const Money left = Money::leading(txtORAmount->text());
         const Money replaced =
             updateMode() && QString::compare(taken_->orNumber, orNumber, Qt::CaseInsensitive) == 0
                 ? store::paymentDraw(taken_->idNum, orNumber, taken_->order)
                 : Money{};
-        switch (receiptFit(use ? use->left() : left, replaced, amount)) {
-        case ReceiptFit::Fits:
-            break;
-        case ReceiptFit::NothingLeft:
-            ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
-            return;
-        case ReceiptFit::TooMuch:
-            ui::msgBox(receiptTooSmallWords(orNumber, (use ? use->left() : left) + replaced), ui::Buttons::Ok,
-                       QString(), ui::Icon::Exclamation);
-            return;
+        switch (receiptFit(left, replaced, amount)) {
+            case ReceiptFit::Fits:
+                break;
+            case ReceiptFit::NothingLeft:
+                ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
+                return;
+            case ReceiptFit::TooMuch:
+                ui::msgBox(receiptTooSmallWords(orNumber, left + replaced), ui::Buttons::Ok, QString(),
+                           ui::Icon::Exclamation);
+                return;
         }
         if (idNum_.trimmed().isEmpty() || !shared::ClaimRecord().Load(idNum_)) {
             // A claim the window showed is one another clerk removed since.

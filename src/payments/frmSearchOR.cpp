@@ -113,8 +113,9 @@ void frmSearchOR::fill() {
             // entry reads it once picked.
             const std::optional<store::ReceiptUse> use = store::receiptUse(rs.at(r, 0).toText());
             for (int c = 0; c < 4; ++c) {
-                auto* item = new QTableWidgetItem(
-                    c < 3 ? rs.at(r, c).toText() : use ? use->left().format(QStringLiteral("0.00")) : QString());
+                auto* item = new QTableWidgetItem(c < 3 ? rs.at(r, c).toText()
+                                                  : use ? use->left().format(QStringLiteral("0.00"))
+                                                        : QString());
                 if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 grdOR->setItem(r, c, item);
             }

@@ -247,7 +247,8 @@ namespace {
 // goes through.
 class ReceiptGuard {
   public:
-    explicit ReceiptGuard(const QString& orNumber) : orNumber_(orNumber.trimmed()), before_(receiptUse(orNumber_)) {}
+    explicit ReceiptGuard(const QString& orNumber)
+        : orNumber_(orNumber.trimmed()), before_(receiptUse(orNumber_)) {}
     void check() const {
         if (!before_) return;
         const std::optional<ReceiptUse> after = receiptUse(orNumber_);

@@ -207,8 +207,9 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
 
 // A receipt the cashier booked under two account codes is two cashier rows and one line of the
 // picker at its whole amount; typed or picked, it shows what is left of the whole receipt
-// (10,000.00 less the 2,000.00 another claim drew). A receipt the picker lists but the cashier's tables lack (at YEV they hold
-// lump sums) is taken at its amount in the list, typed or picked, and a payment is saved under it.
+// (10,000.00 less the 2,000.00 another claim drew). A receipt the picker lists but the cashier's tables lack
+// (at YEV they hold lump sums) is taken at its amount in the list, typed or picked, and a payment is saved
+// under it.
 TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
     db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('2002')");  // another claim on file
     storedPayment("2002", "OR100", 1, 2000, 40);

@@ -7,12 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-
-#include <QtTest/QTest>
-
 #include <cmath>
 
-#include <rapidcheck/state.h>
+#include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
 #include "payments/frmDoctorListPatient.h"
@@ -23,10 +20,11 @@
 #include "rights/frmDeletePassword.h"
 #include "shared/AdditionalClass.h"
 #include "shared/Money.h"
-#include "support/ScriptedResponder.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
+#include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
+#include <rapidcheck/state.h>
 
 using namespace payments;
 
@@ -100,16 +98,19 @@ struct Hospital : payments_test::PaymentsFixture {
     Money left(const QString& orNumber) {
         const bool holdsTax = db::paymentAmountHoldsTax(context().settings.SiteCode);
         const QString cash = QStringLiteral(
-            "CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) - CASE WHEN ?2 THEN CAST(round(ifnull(Tax, 0) * 100) "
+            "CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) - CASE WHEN ?2 THEN CAST(round(ifnull(Tax, 0) * "
+            "100) "
             "AS INTEGER) ELSE 0 END");
         const db::Recordset rs = db().query(
             QStringLiteral(
                 "SELECT (SELECT sum(CAST(round(Amount * 100) AS INTEGER)) FROM Billing.tbCashORMaster WHERE "
                 "RefNum = ?1) - ifnull((SELECT sum(%1) FROM Medicare.tbMedPayment WHERE ORNumber = ?1), 0) "
-                "- ifnull((SELECT sum(%1) FROM Medicare.tbMedPurgedPayment WHERE ORNumber = ?1 AND DocCode IS "
+                "- ifnull((SELECT sum(%1) FROM Medicare.tbMedPurgedPayment WHERE ORNumber = ?1 AND DocCode "
+                "IS "
                 "NULL), 0) - ifnull((SELECT sum(CAST(round(ifnull(Amount, 0) * 100) AS INTEGER)) FROM "
                 "Medicare.tbMedPurgedPayment WHERE ORNumber = ?1 AND DocCode IS NOT NULL), 0) "
-                "- ifnull((SELECT sum(CAST(round(ifnull(Payment, 0) * 100) AS INTEGER)) FROM Medicare.tbMedDoctors "
+                "- ifnull((SELECT sum(CAST(round(ifnull(Payment, 0) * 100) AS INTEGER)) FROM "
+                "Medicare.tbMedDoctors "
                 "WHERE OrNumber = ?1), 0)")
                 .arg(cash),
             {orNumber, holdsTax ? 1 : 0});
@@ -151,8 +152,7 @@ struct Sut {
     // left of its receipt, and its list shows every payment stored under it on its day but the one
     // taken back for correction.
     void check(bool batchShown) {
-        for (const QString& receipt : kReceipts)
-            RC_ASSERT(hospital.left(receipt) >= Money{});
+        for (const QString& receipt : kReceipts) RC_ASSERT(hospital.left(receipt) >= Money{});
         if (!batchShown) return;
         RC_ASSERT(batch.txtORAmount->text().toStdString() ==
                   hospital.left(batchOR).format(QStringLiteral("#######0.00")).toStdString());
@@ -189,7 +189,9 @@ struct BatchPost : Step {
         s.batch.cmdSave->click();
         s.check(true);
     }
-    void show(std::ostream& os) const override { os << "batch: " << kClaims[claim].toStdString() << " pays " << pesos; }
+    void show(std::ostream& os) const override {
+        os << "batch: " << kClaims[claim].toStdString() << " pays " << pesos;
+    }
 };
 
 // Another claim looked up, with a share typed but not saved.
@@ -259,7 +261,8 @@ struct SingleEntry : Step {
         frmPayment& w = frmPayment::instance();
         Money replaced;
         const db::Recordset stored = s.hospital.db().query(
-            "SELECT ORNumber, PaymentOrder, Amount, date(DatePaid) FROM Medicare.tbMedPayment WHERE IDNum = ? "
+            "SELECT ORNumber, PaymentOrder, Amount, date(DatePaid) FROM Medicare.tbMedPayment WHERE IDNum = "
+            "? "
             "ORDER BY rowid",
             {kClaims[claim]});
         const bool edit = correct && stored.recordCount() > 0;
@@ -307,8 +310,8 @@ struct SingleEntry : Step {
         s.check(false);
     }
     void show(std::ostream& os) const override {
-        os << "single: " << kClaims[claim].toStdString() << (correct ? " corrects " : " posts ") << kReceipts[receipt].toStdString()
-           << (allocate ? " <<< or " : " ") << pesos;
+        os << "single: " << kClaims[claim].toStdString() << (correct ? " corrects " : " posts ")
+           << kReceipts[receipt].toStdString() << (allocate ? " <<< or " : " ") << pesos;
     }
 };
 
@@ -319,23 +322,26 @@ struct OtherClerk : Step {
     int pesos = *rc::gen::inRange(1, 600);
     void run(const bool&, Sut& s) const override {
         try {
-            store::postPayment(posting(kClaims[claim], kReceipts[receipt], pesos), {QStringLiteral("CLERK2"), {}});
+            store::postPayment(posting(kClaims[claim], kReceipts[receipt], pesos),
+                               {QStringLiteral("CLERK2"), {}});
         } catch (const db::DbError&) {
             // refused: it would have drawn the receipt below nothing
         }
         s.check(false);
     }
     void show(std::ostream& os) const override {
-        os << "other clerk: " << kClaims[claim].toStdString() << " pays " << pesos << " on " << kReceipts[receipt].toStdString();
+        os << "other clerk: " << kClaims[claim].toStdString() << " pays " << pesos << " on "
+           << kReceipts[receipt].toStdString();
     }
 };
 
 void walk(const QString& site) {
     testsupport::checkProperty(6, 14, [site] {
         Sut s(site, kReceipts[*rc::gen::inRange(0, 2)]);
-        rc::state::check(true, s,
-                         rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack, BatchCorrect,
-                                                           BatchDelete, SingleEntry, OtherClerk>());
+        rc::state::check(
+            true, s,
+            rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack, BatchCorrect,
+                                              BatchDelete, SingleEntry, OtherClerk>());
     });
 }
 
@@ -350,10 +356,10 @@ TEST(ReceiptOrders, WhatIsLeftReadsOneWayInEveryOrderAtGwa) { walk(QStringLitera
 struct ReceiptCase {
     const char* name;
     const char* site;
-    const char* stored;    // statements run over the hospital of Hospital
-    const char* purge;     // a claim purged afterwards, or nullptr
-    const char* left;      // what is left of OR200, as both windows show it
-    const char* refusal;   // the batch entry's words for 100.00 more, or nullptr when it posts
+    const char* stored;   // statements run over the hospital of Hospital
+    const char* purge;    // a claim purged afterwards, or nullptr
+    const char* left;     // what is left of OR200, as both windows show it
+    const char* refusal;  // the batch entry's words for 100.00 more, or nullptr when it posts
 };
 
 const ReceiptCase kReceiptCases[] = {
@@ -366,7 +372,8 @@ const ReceiptCase kReceiptCases[] = {
      "('1002', 'OR200', 1, 500, 10, '2024-04-02')",
      nullptr, "-140.00", "You have already reached the maximum OR Amount!"},
     {"PaidOnlyToDoctors", "QEL",
-     "UPDATE Medicare.tbMedDoctors SET Payment = 500, OrNumber = 'OR200' WHERE IDNum = '1001' AND DocCode = 'D1'",
+     "UPDATE Medicare.tbMedDoctors SET Payment = 500, OrNumber = 'OR200' WHERE IDNum = '1001' AND DocCode = "
+     "'D1'",
      nullptr, "0.00", "You have already reached the maximum OR Amount!"},
     {"PurgedClaimKeepsItsDraw", "GWA",
      "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
@@ -486,7 +493,8 @@ TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABooke
         r.expectMessage("The payment is more than what is left of OR # OR200 (50.00)");
         w.cmdSave->click();
         // The store refuses it too, inside its write, whoever asks.
-        EXPECT_THROW(store::postPayment(posting("1003", "OR200", 100), {QStringLiteral("CLERK3"), {}}), db::DbError);
+        EXPECT_THROW(store::postPayment(posting("1003", "OR200", 100), {QStringLiteral("CLERK3"), {}}),
+                     db::DbError);
     });
     ui::showModal(w);
     EXPECT_EQ(h.left("OR200"), Money::fromPesos(50));
@@ -503,8 +511,9 @@ TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABooke
     });
     ui::showModal(d);
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(h.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR999'").at(0, 0).toInt(),
-              0);
+    EXPECT_EQ(
+        h.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR999'").at(0, 0).toInt(),
+        0);
 }
 
 }  // namespace

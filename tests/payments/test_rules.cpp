@@ -51,10 +51,10 @@ TEST(PaymentRules, AnORLocksEntryWhenNothingOrLessIsLeftOrNoneIsNamed) {
     const struct {
         int left, replaced, draw;
         ReceiptFit fit;
-    } cases[] = {{100, 0, 100, ReceiptFit::Fits},       {100, 0, 101, ReceiptFit::TooMuch},
-                 {0, 0, 1, ReceiptFit::NothingLeft},      {-50, 0, 1, ReceiptFit::NothingLeft},
-                 {0, 300, 300, ReceiptFit::Fits},         {0, 300, 301, ReceiptFit::TooMuch},
-                 {-50, 300, 200, ReceiptFit::Fits},       {-400, 300, 250, ReceiptFit::Fits},
+    } cases[] = {{100, 0, 100, ReceiptFit::Fits},          {100, 0, 101, ReceiptFit::TooMuch},
+                 {0, 0, 1, ReceiptFit::NothingLeft},       {-50, 0, 1, ReceiptFit::NothingLeft},
+                 {0, 300, 300, ReceiptFit::Fits},          {0, 300, 301, ReceiptFit::TooMuch},
+                 {-50, 300, 200, ReceiptFit::Fits},        {-400, 300, 250, ReceiptFit::Fits},
                  {-400, 300, 350, ReceiptFit::NothingLeft}};
     for (const auto& c : cases)
         EXPECT_EQ(receiptFit(pesos(c.left), pesos(c.replaced), pesos(c.draw)), c.fit)

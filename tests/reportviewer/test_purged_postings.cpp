@@ -846,9 +846,10 @@ TEST_F(PurgedPostings, ADoctorPaidUnderAnotherReceiptIsNotWrittenOver) {
     payments::registerPaymentProcedures(db().procedures());
     shared::LoadBuildFileSetting();
     // The receipts the cashier booked: the doctors are paid under a booked receipt only.
-    db().execute("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
-                 "('OR100', '2014-03-10 10:00:00', 'CP', 'PHIC', 20000), "
-                 "('OR200', '2014-03-20 10:00:00', 'CP', 'PHIC', 20000)");
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+        "('OR100', '2014-03-10 10:00:00', 'CP', 'PHIC', 20000), "
+        "('OR200', '2014-03-20 10:00:00', 'CP', 'PHIC', 20000)");
     const auto pay = [&](const char* orNumber, QDate day, const char* amount, const char* refusal) {
         auto& d = payments::frmDoctorListPatient::instance();
         d.setIDNumber("1001");
