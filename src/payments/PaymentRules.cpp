@@ -40,8 +40,23 @@ Money doctorNet(Money payment, double ratePercent) {
 
 Money orBalance(Money orAmount, Money used) { return orAmount - used; }
 
+// A receipt drawn past its amount (older data) has less than nothing left: it is as used up as
+// one with nothing left.
 bool orLocksEntry(Money balance, const QString& orText) {
-    return balance.isZero() || orText.trimmed().isEmpty();
+    return balance <= Money{} || orText.trimmed().isEmpty();
+}
+
+ReceiptFit receiptFit(Money left, Money replaced, Money draw) {
+    if (draw <= replaced) return ReceiptFit::Fits;
+    if (left + replaced <= Money{}) return ReceiptFit::NothingLeft;
+    return draw > left + replaced ? ReceiptFit::TooMuch : ReceiptFit::Fits;
+}
+
+QString receiptUsedUpWords() { return QStringLiteral("You have already reached the maximum OR Amount!"); }
+
+QString receiptTooSmallWords(const QString& orNumber, Money left) {
+    return QStringLiteral("The payment is more than what is left of OR # %1 (%2). No payment was posted.")
+        .arg(orNumber.trimmed(), left.format(QStringLiteral("#,##0.00")));
 }
 
 namespace {

@@ -41,9 +41,19 @@ Money doctorNet(Money payment, double ratePercent);
 
 // What is left of an OR: its amount less what the postings have used.
 Money orBalance(Money orAmount, Money used);
-// The amount boxes are locked and auto-allocation is off when nothing is left of the OR or no OR
-// is named; an over-used OR locks nothing.
+// The amount boxes are locked and auto-allocation is off when nothing (or less than nothing) is
+// left of the OR, or no OR is named.
 bool orLocksEntry(Money balance, const QString& orText);
+
+// Whether a payment that draws `draw` on a receipt fits in it: `left` is what the receipt has left
+// with everything stored against it, `replaced` what the payment being corrected drew on the same
+// receipt (nothing for a new payment). A payment that draws no more than the one it replaces always
+// fits, so that a correction may lower a payment on a receipt older data overdrew.
+enum class ReceiptFit { Fits, NothingLeft, TooMuch };
+ReceiptFit receiptFit(Money left, Money replaced, Money draw);
+// The words of a receipt that has nothing left, and of a payment more than what is left of it.
+QString receiptUsedUpWords();
+QString receiptTooSmallWords(const QString& orNumber, Money left);
 
 // Site ZEK's total hospital claim of a case-rate claim: (first package's amount less its
 // professional fee, to the whole peso, ties to even) times the first multiplier, plus the second

@@ -196,6 +196,17 @@ void frmDoctorListPatient::cmdSave_Click() {
         }
         payments.push_back({gridDoctors->item(row, cDoctorID)->text(), *payment, rate->pesos(), *net, doctor});
     }
+    // The doctors are paid under a receipt the cashier booked, as every payment is: a number typed
+    // in the calling window and never looked up there is refused here.
+    try {
+        if (!changedRows_.empty() && !store::receiptUse(txtORNumber->text())) {
+            ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+        return;
+    }
     // The figures were checked above, so that the supervisor signs in only for a save that can go.
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Save Doctor's Payment"));
     const QString logLine = QStringLiteral("Adm#: %1 - Save Doctor Payment").arg(idNumber_);

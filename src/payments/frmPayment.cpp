@@ -507,6 +507,25 @@ void frmPayment::cmdSave_Click() {
             txtPayment->setFocus();
             return finish(true);
         }
+        // What is left of the receipt is read again here: another clerk may have drawn on it since
+        // the window showed it. A correction under its own OR gives back what it drew before.
+        if (const std::optional<store::ReceiptUse> use = store::receiptUse(orText)) {
+            const Money replaced =
+                sameOR ? store::paymentDraw(idNum_, orText, paymentOrder_.toInt()) : Money{};
+            switch (receiptFit(use->left(), replaced, amount - doctorsPayments_)) {
+                case ReceiptFit::Fits:
+                    break;
+                case ReceiptFit::NothingLeft:
+                    ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
+                    LoadORAmount();
+                    return finish(false);
+                case ReceiptFit::TooMuch:
+                    ui::msgBox(receiptTooSmallWords(orText, use->left() + replaced), ui::Buttons::Ok,
+                               QString(), ui::Icon::Exclamation);
+                    txtEntry->setFocus();
+                    return finish(true);
+            }
+        }
     } catch (const db::DbError& e) {
         tellDbError(e);
         return finish(true);

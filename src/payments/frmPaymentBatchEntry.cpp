@@ -354,15 +354,14 @@ void frmPaymentBatchEntry::ComputeTotal() {
 }
 
 void frmPaymentBatchEntry::LoadORAmount() {
-    // What the payments listed for the OR and its day leave of the receipt (a payment taken back
-    // for correction has left the list). The save refuses by this very figure when it reaches
-    // nothing; the whole receipt's balance is the single payment entry's.
-    Money listed;
-    for (int r = 0; r < flexMSHList->rowCount(); ++r)
-        if (flexMSHList->item(r, cAdmNum) && !flexMSHList->item(r, cAdmNum)->text().trimmed().isEmpty())
-            listed += Money::fromCentavos(flexMSHList->item(r, cCentavos)->text().toLongLong());
-    txtORAmount->setText(
-        (Money::leading(shared::app().state.ORAmountText) - listed).format(QStringLiteral("#######0.00")));
+    // What is left of the window's own receipt, read as every payment window reads it: its whole
+    // amount less everything stored against it, whatever day it was posted on, the doctors' fees
+    // paid under it and what purged claims drew. A payment taken back for correction stays drawn
+    // until its correction or deletion is stored. The amount being typed is not subtracted.
+    const QString number = txtPayment->text().trimmed();
+    const std::optional<store::ReceiptUse> use = store::receiptUse(number);
+    const Money left = use ? use->left() : -Money::fromPesos(shared::GetORAmountUsed(number, QString()));
+    txtORAmount->setText(left.format(QStringLiteral("#######0.00")));
 }
 
 void frmPaymentBatchEntry::ComputeTotalEntry() {
@@ -388,10 +387,14 @@ void frmPaymentBatchEntry::txtSearch_Enter() {
             return;
         }
         QString number = typed;
-        // Another claim leaves the correction of the payment taken back.
+        // Another claim leaves the correction of the payment taken back: its row is listed again,
+        // as it is still stored.
         if (taken_ && QString::compare(number, taken_->idNum, Qt::CaseInsensitive) != 0) {
             taken_.reset();
             cmdSave->setText(QStringLiteral("&Save"));
+            LoadORListPayments(txtPayment->text().trimmed());
+            ComputeTotal();
+            LoadORAmount();
         }
         if (number.isEmpty() || !shared::ClaimRecord().Load(number))
             number = shared::ListPatients::instance().ShowList(typed, QStringLiteral("1")).trimmed();

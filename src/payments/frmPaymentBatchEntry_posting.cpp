@@ -35,13 +35,27 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
     }
-    LoadORAmount();
-    if (Money::leading(txtORAmount->text()).isZero()) {
-        ui::msgBox(QStringLiteral("You have already reached the maximum OR Amount!"), ui::Buttons::Ok);
-        return;
-    }
     const QString orNumber = txtPayment->text().trimmed();
     try {
+        // What is left of the receipt, read again: another clerk may have drawn on it since. A
+        // correction gives back what its payment drew (it stays drawn until the correction is stored).
+        LoadORAmount();
+        const Money left = Money::leading(txtORAmount->text());
+        const Money replaced =
+            updateMode() && QString::compare(taken_->orNumber, orNumber, Qt::CaseInsensitive) == 0
+                ? store::paymentDraw(taken_->idNum, orNumber, taken_->order)
+                : Money{};
+        switch (receiptFit(left, replaced, amount)) {
+            case ReceiptFit::Fits:
+                break;
+            case ReceiptFit::NothingLeft:
+                ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
+                return;
+            case ReceiptFit::TooMuch:
+                ui::msgBox(receiptTooSmallWords(orNumber, left + replaced), ui::Buttons::Ok, QString(),
+                           ui::Icon::Exclamation);
+                return;
+        }
         if (idNum_.trimmed().isEmpty() || !shared::ClaimRecord().Load(idNum_)) {
             // A claim the window showed is one another clerk removed since.
             const bool shown = loadedStamp_.onFile && QString::compare(loadedStamp_.idNum, idNum_.trimmed(),
@@ -136,7 +150,7 @@ bool frmPaymentBatchEntry::purgedRow(int row) {
 }
 
 void frmPaymentBatchEntry::flexMSHList_DblClick() {
-    const int row = flexMSHList->currentRow();
+    int row = flexMSHList->currentRow();
     if (row < 0 || !flexMSHList->item(row, cAdmNum) ||
         flexMSHList->item(row, cAdmNum)->text().trimmed().isEmpty())
         return;
@@ -144,6 +158,35 @@ void frmPaymentBatchEntry::flexMSHList_DblClick() {
     if (ui::msgBox(QStringLiteral("Do you want to update this patient?"), ui::Buttons::YesNo,
                    QStringLiteral("Message")) != ui::Answer::Yes)
         return;
+    if (taken_) {
+        // Another row leaves the correction of the payment taken back before: it is still stored,
+        // and is listed again; the row picked is found again by its payment.
+        QStringList key;
+        for (const int c : {cAdmNum, cDatePaid, cOrder, cCentavos})
+            key << (flexMSHList->item(row, c) ? flexMSHList->item(row, c)->text() : QString());
+        taken_.reset();
+        cmdSave->setText(QStringLiteral("&Save"));
+        try {
+            LoadORListPayments(txtPayment->text().trimmed());
+            ComputeTotal();
+            LoadORAmount();
+        } catch (const db::DbError& e) {
+            tellDbError(e);
+            return;
+        }
+        row = -1;
+        for (int r = 0; r < flexMSHList->rowCount() && row < 0; ++r) {
+            QStringList shown;
+            for (const int c : {cAdmNum, cDatePaid, cOrder, cCentavos})
+                shown << (flexMSHList->item(r, c) ? flexMSHList->item(r, c)->text() : QString());
+            if (shown == key) row = r;
+        }
+        if (row < 0) {
+            ui::msgBox(db::claimChangedWords(), ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+            return;
+        }
+        flexMSHList->setCurrentCell(row, cAdmNum);
+    }
     const std::optional<db::ClaimStamp> listed = stampOfListedRow(row);
     if (!listed) return;
     // The payment taken back is the row's own: its claim, OR, order and amount.

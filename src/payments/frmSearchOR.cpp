@@ -64,18 +64,19 @@ void frmSearchOR::buildUi() {
     cmdExit->setFixedWidth(28);
     period->addWidget(cmdExit);
     main->addLayout(period);
-    grdOR = new QTableWidget(0, 3, this);
+    grdOR = new QTableWidget(0, 4, this);
     grdOR->setObjectName(QStringLiteral("grdOR"));
-    grdOR->setHorizontalHeaderLabels(
-        {QStringLiteral("OR NUMBER"), QStringLiteral("OR DATE"), QStringLiteral("OR AMOUNT")});
+    grdOR->setHorizontalHeaderLabels({QStringLiteral("OR NUMBER"), QStringLiteral("OR DATE"),
+                                      QStringLiteral("OR AMOUNT"), QStringLiteral("LEFT")});
     grdOR->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdOR->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     grdOR->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grdOR->horizontalHeaderItem(3)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grdOR->verticalHeader()->hide();
     grdOR->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdOR->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdOR->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 0; c < 3; ++c) grdOR->setColumnWidth(c, 130);
+    for (int c = 0; c < 4; ++c) grdOR->setColumnWidth(c, 105);
     main->addWidget(grdOR);
     layout->addLayout(main, 1);
 
@@ -108,9 +109,14 @@ void frmSearchOR::fill() {
         // A period without receipts shows none, so that no receipt of another period is picked.
         grdOR->setRowCount(rs.recordCount());
         for (int r = 0; r < rs.recordCount(); ++r) {
-            for (int c = 0; c < 3; ++c) {
-                auto* item = new QTableWidgetItem(rs.at(r, c).toText());
-                if (c == 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // One line per receipt at its whole amount, with what is left of it as the payment
+            // entry reads it once picked.
+            const std::optional<store::ReceiptUse> use = store::receiptUse(rs.at(r, 0).toText());
+            for (int c = 0; c < 4; ++c) {
+                auto* item = new QTableWidgetItem(c < 3 ? rs.at(r, c).toText()
+                                                  : use ? use->left().format(QStringLiteral("0.00"))
+                                                        : QString());
+                if (c >= 2) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
                 grdOR->setItem(r, c, item);
             }
         }

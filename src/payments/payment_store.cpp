@@ -238,12 +238,40 @@ static void refuseIfRefundLeftAbovePaid(const QString& idNum, const ClaimFigures
         throw db::DbError(problem, {}, QStringLiteral("refundLeftAbovePaid"));
 }
 
+namespace {
+
+// Taken inside a write's transaction before it, checked after it: a receipt pays out no more than
+// the cashier took in. A write that draws more on a booked receipt than it drew before is refused
+// when the receipt then has less than nothing left, also where another clerk drew on it since the
+// window read it. A write that draws no more (a correction lowered, a receipt older data overdrew)
+// goes through.
+class ReceiptGuard {
+  public:
+    explicit ReceiptGuard(const QString& orNumber)
+        : orNumber_(orNumber.trimmed()), before_(receiptUse(orNumber_)) {}
+    void check() const {
+        if (!before_) return;
+        const std::optional<ReceiptUse> after = receiptUse(orNumber_);
+        if (!after || after->drawn <= before_->drawn || after->left() >= Money{}) return;
+        throw db::DbError(before_->left() <= Money{} ? receiptUsedUpWords()
+                                                     : receiptTooSmallWords(orNumber_, before_->left()),
+                          {}, QStringLiteral("receiptOverdrawn"));
+    }
+
+  private:
+    QString orNumber_;
+    std::optional<ReceiptUse> before_;
+};
+
+}  // namespace
+
 int postPayment(const Posting& p, const Signoff& signoff) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const QString idNum = p.idNum.trimmed();
     db::refuseIfClaimChangedOrNotOnFile(c, idNum, p.loaded);
     const QString orNumber = p.orNumber.trimmed();
+    const ReceiptGuard receipt(orNumber);
     const QDateTime paid(p.datePaid, QTime(0, 0));
     int order = 0;
     if (p.withTaxInsert) {
@@ -281,6 +309,7 @@ int postPayment(const Posting& p, const Signoff& signoff) {
                                   .arg(moved.at(r, "DocCode").toText(), moved.at(r, "OldORNumber").toText())});
     }
     storeSplit(c, idNum, orNumber, p.split, p.tax, p.datePaid, signoff.employee, order, p.apvNum);
+    receipt.check();
     retakeStamp(c, idNum, p.loaded);
     t.commit();
     return order;
@@ -299,6 +328,7 @@ int editPayment(const Correction& e, const Signoff& signoff) {
                     signoff.employee,
                     QString::number(e.paymentOrder)};
     if (e.sendTax) args.push_back(e.tax.plain());
+    const ReceiptGuard receipt(e.newOR);
     const ClaimFigures before = claimFigures(idNum);
     const db::Recordset r = c.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
     refuseIfRefundLeftAbovePaid(idNum, before);
@@ -309,6 +339,7 @@ int editPayment(const Correction& e, const Signoff& signoff) {
                 QStringLiteral("from OR %1, order %2; ").arg(e.oldOR.trimmed()).arg(e.paymentOrder) +
                     splitText(e.split, e.apvNum)});
     storeSplit(c, idNum, e.newOR, e.split, e.tax, e.datePaid, signoff.employee, order, e.apvNum);
+    receipt.check();
     retakeStamp(c, idNum, e.loaded);
     t.commit();
     return order;
@@ -538,6 +569,7 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
     const QString date = shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"));
     shared::AdditionalClass& additional = shared::AdditionalClass::instance();
     const ClaimFigures figuresBefore = claimFigures(idNum.trimmed());
+    const ReceiptGuard receipt(orNumber);
     QStringList paidElsewhere;
     for (const DoctorPayment& p : payments) {
         const db::Recordset stood = c.query(
@@ -589,6 +621,7 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
                                  : QStringLiteral(", was under OR %1").arg(before.at(0, 2).toText()))});
     }
     refuseIfRefundLeftAbovePaid(idNum.trimmed(), figuresBefore);
+    receipt.check();
     retakeStamp(c, idNum.trimmed(), &loaded);
     t.commit();
 }
@@ -616,7 +649,7 @@ db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
         QStringLiteral(
             "SELECT RefNum, strftime('%m/%d/%Y', max(TransDate)) AS TransDate, "
             "printf('%.2f', %1 / 100.0) AS Amount FROM Billing.tbBillOPDailyOut "
-            "WHERE %2 AND TransDate BETWEEN ? AND ? GROUP BY IDNum, RefNum ORDER BY max(TransDate), RefNum")
+            "WHERE %2 AND TransDate BETWEEN ? AND ? GROUP BY RefNum ORDER BY max(TransDate), RefNum")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), accounts),
         params, QStringLiteral("frmSearchOR"));
 }
@@ -644,6 +677,24 @@ bool findReceipt(QString& orNumber) {
         }
     }
     return false;
+}
+
+std::optional<ReceiptUse> receiptUse(const QString& orNumber) {
+    QString& text = shared::app().state.ORAmountText;
+    const QString kept = text;
+    QString number = orNumber.trimmed();
+    bool found = false;
+    try {
+        found = findReceipt(number);
+    } catch (...) {
+        text = kept;
+        throw;
+    }
+    const Money amount = Money::leading(text);
+    text = kept;
+    if (!found || QString::compare(number.trimmed(), orNumber.trimmed(), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    return ReceiptUse{amount, Money::fromPesos(shared::GetORAmountUsed(number, {}))};
 }
 
 }  // namespace payments::store

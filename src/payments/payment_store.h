@@ -234,8 +234,8 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
 namespace payments::store {
 
 // The insurer's receipts the cashier booked in a period (the end day whole): one row per OR
-// number and account, RefNum, TransDate (its latest day, "MM/dd/yyyy") and Amount (their sum,
-// to the centavo), as the site books them.
+// number, however many accounts or postings it was booked over, RefNum, TransDate (its latest
+// day, "MM/dd/yyyy") and Amount (the sum of its rows, to the centavo), as the site books them.
 db::Recordset cashierReceipts(const QDate& start, const QDate& end);
 // The whole amount of a receipt the list above holds, every account it was booked under together,
 // whatever its day; none when the list has no such receipt.
@@ -244,6 +244,16 @@ std::optional<Money> listedReceiptAmount(const QString& orNumber);
 // the number completed in place), else the receipt the list above holds, under the number it
 // holds it by. Found: true and ORAmountText its whole amount; not found: false.
 bool findReceipt(QString& orNumber);
+// A receipt as every payment window reads what is left of it: its whole amount as findReceipt finds
+// it under exactly this number, and what its postings drew (shared::GetORAmountUsed: the hospital
+// payments and the doctors' fees under it, purged claims' kept). Leaves ORAmountText as it was.
+// None when no receipt goes by this number.
+struct ReceiptUse {
+    Money amount;
+    Money drawn;
+    Money left() const { return amount - drawn; }
+};
+std::optional<ReceiptUse> receiptUse(const QString& orNumber);
 
 }  // namespace payments::store
 

@@ -150,7 +150,7 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
         EXPECT_EQ(w.cmdSave->text(), "Update");
         EXPECT_EQ(w.txtEntry->text(), "400.00");  // the row's amount, not the claim's total
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
-        EXPECT_EQ(w.txtORAmount->text(), "9500.00");
+        EXPECT_EQ(w.txtORAmount->text(), "9100.00");  // taken back, it stays drawn until corrected
         typeOver(w.txtRoomBoard, "350");
         type(w.txtTax, "");
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
@@ -288,20 +288,21 @@ TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
     }
 }
 
-// What is left of the receipt is what the day's list leaves of it: the doctors' fees paid under
-// it are not taken off. The save refuses when that reaches nothing, by the figure the box shows.
-TEST_F(BatchEntry, WhatIsLeftIsTheReceiptLessTheDaysListAndTheSaveReadsIt) {
+// What is left of the receipt is what everything stored against it leaves, the doctors' fees paid
+// under it too: OR200 (500.00) drawn 500.00 by 1002 and 200.00 by a doctor has less than nothing
+// left, and the save refuses as for nothing left.
+TEST_F(BatchEntry, WhatIsLeftIsTheReceiptLessEverythingDrawnAndTheSaveReadsIt) {
     storedPayment("1002", "OR200", 1, 500, 0, "2024-04-01 00:00:00");
     db().execute("UPDATE Medicare.tbMedDoctors SET Payment = 200, OrNumber = 'OR200' WHERE DocCode = 'D1'");
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         confirm(r, "OR200");
         ASSERT_EQ(w.flexMSHList->rowCount(), 1);
-        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        EXPECT_EQ(w.txtORAmount->text(), "-200.00");
         enterClaim("1001", "100");
         r.expectMessage("You have already reached the maximum OR Amount!");
         w.cmdSave->click();
-        EXPECT_EQ(w.txtORAmount->text(), "0.00");
+        EXPECT_EQ(w.txtORAmount->text(), "-200.00");
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());

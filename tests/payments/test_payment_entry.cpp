@@ -205,10 +205,11 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
     EXPECT_DOUBLE_EQ(rows.at(1, 1).toDouble(), 50);
 }
 
-// A receipt the cashier booked under two account codes is two cashier rows and two rows of the
-// picker; typed or picked, it shows what is left of the whole receipt (10,000.00 less the 2,000.00
-// another claim drew). A receipt the picker lists but the cashier's tables lack (at YEV they hold
-// lump sums) is taken at its amount in the list, typed or picked, and a payment is saved under it.
+// A receipt the cashier booked under two account codes is two cashier rows and one line of the
+// picker at its whole amount; typed or picked, it shows what is left of the whole receipt
+// (10,000.00 less the 2,000.00 another claim drew). A receipt the picker lists but the cashier's tables lack
+// (at YEV they hold lump sums) is taken at its amount in the list, typed or picked, and a payment is saved
+// under it.
 TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
     db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('2002')");  // another claim on file
     storedPayment("2002", "OR100", 1, 2000, 40);
@@ -254,7 +255,10 @@ TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
         r.expectModal("frmSearchOR", [&](QDialog& d) {
             auto& picker = static_cast<frmSearchOR&>(d);
             picker.dpStart->setDate(QDate(2024, 4, 1));
-            ASSERT_EQ(picker.grdOR->rowCount(), 3);  // one OR under two accounts, and OR300
+            ASSERT_EQ(picker.grdOR->rowCount(), 2);  // one OR under two accounts, and OR300
+            EXPECT_EQ(picker.grdOR->item(0, 0)->text(), "OR100");
+            EXPECT_EQ(picker.grdOR->item(0, 2)->text(), "10000.00");
+            EXPECT_EQ(picker.grdOR->item(0, 3)->text(), "8000.00");
             testing_support::saveScreenshot(picker, "frmSearchOR");
             picker.dpStart->setDate(QDate(2024, 3, 1));
             picker.dpEnd->setDate(QDate(2024, 3, 2));
@@ -263,8 +267,8 @@ TEST_F(PaymentEntry, TypedOrPickedAReceiptShowsWhatIsLeftOfTheWholeReceipt) {
             picker.grdOR->setCurrentCell(0, 0);
             picker.SelectItem();
         });
+        r.expectModal("frmSearchOR", pick(0));
         r.expectModal("frmSearchOR", pick(1));
-        r.expectModal("frmSearchOR", pick(2));
         r.expectMessage("Do you want to update all payments", ui::Answer::No);
         request(1);
         ui::showModal(w);
@@ -480,6 +484,7 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
           (2, 28000, 9800, 70, 0, 1), (3, 3000, 900, 100, 2100, 1);
         UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, SecondMultiplier = 1;
         UPDATE Medicare.tbMedDoctors SET Payment = 1960 WHERE DocCode = 'D1';
+        UPDATE Billing.tbCashORMaster SET Amount = 20000 WHERE RefNum = 'OR100';
     )");
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {

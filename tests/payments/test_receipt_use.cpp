@@ -161,7 +161,7 @@ TEST_F(ReceiptUse, AReceiptUsedUpStaysUsedUpAfterAPurge) {
         b.cmdOK->click();
         ASSERT_EQ(b.flexMSHList->rowCount(), 1);
         EXPECT_EQ(b.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Purged");
-        EXPECT_EQ(b.txtORAmount->text(), "10.00");  // the list's own rule: the day's payments only
+        EXPECT_EQ(b.txtORAmount->text(), "0.00");  // as the single entry reads it
         b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
         b.cmdDelete->click();
         d.reject();

@@ -40,11 +40,25 @@ TEST(PaymentRules, DoctorsNetFeeLeavesTheRateOfThePaymentOverOnePointOneTwo) {
     EXPECT_EQ(doctorNet(pesos(1120), 15).plain(), "970");
 }
 
-TEST(PaymentRules, AnORLocksEntryOnlyWhenNothingIsLeftOrNoneIsNamed) {
+// A receipt older data overdrew is as used up as one with nothing left; a correction that draws no
+// more than the payment it replaces fits whatever is left.
+TEST(PaymentRules, AnORLocksEntryWhenNothingOrLessIsLeftOrNoneIsNamed) {
     EXPECT_EQ(orBalance(pesos(1000), pesos(400)).plain(), "600");
     EXPECT_TRUE(orLocksEntry(orBalance(pesos(1000), pesos(1000)), "OR1"));
-    EXPECT_FALSE(orLocksEntry(orBalance(pesos(1000), pesos(1200)), "OR1"));
+    EXPECT_TRUE(orLocksEntry(orBalance(pesos(1000), pesos(1200)), "OR1"));
+    EXPECT_FALSE(orLocksEntry(orBalance(pesos(1000), pesos(999)), "OR1"));
     EXPECT_TRUE(orLocksEntry(pesos(50), "  "));
+    const struct {
+        int left, replaced, draw;
+        ReceiptFit fit;
+    } cases[] = {{100, 0, 100, ReceiptFit::Fits},          {100, 0, 101, ReceiptFit::TooMuch},
+                 {0, 0, 1, ReceiptFit::NothingLeft},       {-50, 0, 1, ReceiptFit::NothingLeft},
+                 {0, 300, 300, ReceiptFit::Fits},          {0, 300, 301, ReceiptFit::TooMuch},
+                 {-50, 300, 200, ReceiptFit::Fits},        {-400, 300, 250, ReceiptFit::Fits},
+                 {-400, 300, 350, ReceiptFit::NothingLeft}};
+    for (const auto& c : cases)
+        EXPECT_EQ(receiptFit(pesos(c.left), pesos(c.replaced), pesos(c.draw)), c.fit)
+            << c.left << " left, " << c.replaced << " replaced, " << c.draw << " drawn";
 }
 
 TEST(PaymentRules, ZekTotalHospitalClaimRoundsEachPackageToWholePesosTiesToEven) {

@@ -175,6 +175,7 @@ TEST_F(PaymentStore, APostRefusesAClaimChangedOrRemovedSinceItsWindowOpened) {
 }
 
 TEST_F(PaymentStore, AtZekTheInsertCarriesTheTax) {
+    db().execute("UPDATE Billing.tbCashORMaster SET Amount = 20000 WHERE RefNum = 'OR100'");  // room for it
     store::Posting p = posting("OR100", 18130, 370);
     p.withTaxInsert = true;
     EXPECT_EQ(store::postPayment(p, clerk), 1);

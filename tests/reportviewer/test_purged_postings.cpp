@@ -606,6 +606,8 @@ TEST_F(PurgedRefunds, ADoctorsPaymentTakenBackUnderTheDoctorsRefundIsRefused) {
         UPDATE Medicare.tbMedDoctors SET OrNumber = 'OR100', DatePaid = '2014-03-10 00:00:00', WTax = 0,
             Payment = CASE DocCode WHEN 'D001' THEN 1400 ELSE 3800 END,
             Net = CASE DocCode WHEN 'D001' THEN 1400 ELSE 3800 END;
+        INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount)
+          VALUES ('OR100', '2014-03-10 10:00:00', 'CP', 'PHIC', 20000);
     )");
     refundInThePanel(QStringLiteral("500.00"), QStringLiteral("200.00"));
     const QString payments = "SELECT group_concat(DocCode || ' ' || printf('%.2f', Payment), ', ') FROM "
@@ -843,6 +845,11 @@ TEST_F(PurgedPostings, TheDoctorsSummariesPrintTheFeeClaimedBesideWhatTheReceipt
 TEST_F(PurgedPostings, ADoctorPaidUnderAnotherReceiptIsNotWrittenOver) {
     payments::registerPaymentProcedures(db().procedures());
     shared::LoadBuildFileSetting();
+    // The receipts the cashier booked: the doctors are paid under a booked receipt only.
+    db().execute(
+        "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+        "('OR100', '2014-03-10 10:00:00', 'CP', 'PHIC', 20000), "
+        "('OR200', '2014-03-20 10:00:00', 'CP', 'PHIC', 20000)");
     const auto pay = [&](const char* orNumber, QDate day, const char* amount, const char* refusal) {
         auto& d = payments::frmDoctorListPatient::instance();
         d.setIDNumber("1001");
