@@ -180,13 +180,21 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
                 post.amount = zek ? p.amount : p.amount + p.tax;
                 post.tax = Money{};
             } else {
-                // Posted first under the receipt the cashier booked nearest in time to its own.
-                const db::Recordset other = conn.query(
-                    QStringLiteral("SELECT RefNum FROM Billing.tbCashORMaster WHERE RevenueID = 'CP' AND "
-                                   "upper(trim(RefNum)) <> upper(?) ORDER BY abs(julianday(TransDate) - "
-                                   "julianday(?)), RefNum LIMIT 1"),
-                    {p.orNumber, p.day.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))}, where);
-                if (!other.isEmpty()) postedUnder = post.orNumber = other.at(0, 0).toText().trimmed();
+                // Posted first under another line of the receipt picker: the receipt the cashier
+                // booked last before the payment's day.
+                const db::Recordset listed = store::cashierReceipts(p.day.addYears(-3), p.day);
+                QDate latest;
+                for (int r = 0; r < listed.recordCount(); ++r) {
+                    const QString number = listed.at(r, "RefNum").toText().trimmed();
+                    const QDate booked =
+                        QDate::fromString(listed.at(r, "TransDate").toText(), QStringLiteral("MM/dd/yyyy"));
+                    if (number.compare(p.orNumber, Qt::CaseInsensitive) == 0 || !booked.isValid()) continue;
+                    if (!latest.isValid() || booked > latest || (booked == latest && number < postedUnder)) {
+                        latest = booked;
+                        postedUnder = number;
+                    }
+                }
+                post.orNumber = postedUnder;
             }
         }
         // The store numbers a claim's payments under each receipt (the demo numbered a few by

@@ -72,7 +72,13 @@ TEST_P(DemoPaymentDays, ThePaymentLogListsOnlyThePostsAndTheCorrectionsTheDemoMe
     EXPECT_EQ(scalar("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = 'post'"),
               scalar("SELECT count(*) FROM Medicare.tbMedPayment"));
     const qlonglong edits = scalar("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = 'edit'");
-    EXPECT_GT(edits, 0);
+    // Both kinds at every site: a tax entered and a payment moved from another receipt.
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = 'edit' AND TaxBefore = 0 "
+                     "AND TaxAfter > 0"),
+              0);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = 'edit' AND Detail NOT LIKE "
+                     "'from OR ' || ORNumber || ',%'"),
+              0);
     EXPECT_LT(edits, scalar("SELECT count(*) FROM Medicare.tbMedPayment") / 4);
     // At most one correction of a payment, and it lands on a stored payment as it stands.
     EXPECT_EQ(rows(QStringLiteral(R"(
