@@ -870,6 +870,7 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     const long long slashingLines = writeDemoSlashingAsSaved(conn);
     writeDemoComputationsAsSaved(conn);
     writeDemoSplitCaseRates(conn);
+    postDemoPaymentsThroughTheStores(conn);
     t.commit();
     summary.charges += bill.count() + printLines + paymentLines + censusLines;
     summary.charges += catalogueLines + view2Lines + lateShareLines + reportLines + slashingLines + bookedLines;

@@ -149,6 +149,9 @@ void writeDemoClaimMembers(db::Connection& conn);
 void writeDemoCaseRateAmounts(db::Connection& conn);
 // The split case-rate rows of the case-rate computations, where the hospital splits its case rates.
 void writeDemoSplitCaseRates(db::Connection& conn);
+// The demo's insurer payments, once final, posted through the payment windows' store with the
+// corrections the demo means to show (DemoPaymentPosts.cpp); runs last.
+void postDemoPaymentsThroughTheStores(db::Connection& conn);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'

@@ -71,15 +71,16 @@ UPDATE Station.tbORMasterFile SET OperationDate =
  WHERE OperationDate IS NULL)"));
 
     // One taxed payment in six was first posted without its withholding tax and corrected the
-    // same day; one in eleven had its OR number re-assigned.
+    // same day; one in eleven was first posted under another receipt and moved to its own. The
+    // payments are posted, and these corrections made, through the payment windows' store once
+    // the demo's payments are final (postDemoPaymentsThroughTheStores).
     conn.execute(QStringLiteral(R"(
-INSERT INTO Medicare.tbMedPaymentAudit (ActionTime, EmployeeID, ApprovedBy, Action, IDNum, ORNumber, PaymentOrder,
-                                        AmountBefore, TaxBefore, AmountAfter, TaxAfter, Detail)
-SELECT datetime(DatePaid, '+10 hours', '+' || (rowid % 50) || ' minutes'), 'CLERK1', 'SUPER1',
-       CASE WHEN rowid % 6 = 0 THEN 'edit' ELSE 'assign OR' END, IDNum, ORNumber, PaymentOrder,
-       CASE WHEN rowid % 6 = 0 THEN round(Amount + Tax, 2) ELSE Amount END,
-       CASE WHEN rowid % 6 = 0 THEN 0 ELSE Tax END, Amount, Tax,
-       CASE WHEN rowid % 6 = 0 THEN 'withholding tax entered' ELSE 'OR number corrected' END
+CREATE TEMP TABLE IF NOT EXISTS demo_corrections (IDNum TEXT, ORNumber TEXT, PaymentOrder INTEGER, Kind TEXT,
+                                                  ActionTime TEXT))"));
+    conn.execute(QStringLiteral(R"(
+INSERT INTO temp.demo_corrections (IDNum, ORNumber, PaymentOrder, Kind, ActionTime)
+SELECT IDNum, ORNumber, PaymentOrder, CASE WHEN rowid % 6 = 0 AND ifnull(Tax, 0) > 0 THEN 'tax' ELSE 'receipt' END,
+       datetime(DatePaid, '+10 hours', '+' || (rowid % 50) || ' minutes')
   FROM Medicare.tbMedPayment
  WHERE DatePaid IS NOT NULL AND ((rowid % 6 = 0 AND ifnull(Tax, 0) > 0) OR rowid % 11 = 0))"));
 
@@ -91,8 +92,8 @@ SELECT 'CLERK1', 'Posted payment OR ' || ORNumber || ' of claim ' || IDNum,
        datetime(DatePaid, '+9 hours', '+' || (rowid % 57) || ' minutes')
   FROM Medicare.tbMedPayment WHERE DatePaid IS NOT NULL
 UNION ALL
-SELECT 'SUPER1', 'Approved the correction of OR ' || ORNumber || ' (' || Action || ')', ActionTime
-  FROM Medicare.tbMedPaymentAudit
+SELECT 'SUPER1', 'Approved the correction of OR ' || ORNumber || ' (edit)', ActionTime
+  FROM temp.demo_corrections
 UNION ALL
 SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
   FROM Medicare.tbMedCM WHERE CMDate IS NOT NULL

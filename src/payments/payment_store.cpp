@@ -331,7 +331,6 @@ int editPayment(const Correction& e, const Signoff& signoff) {
     const ReceiptGuard receipt(e.newOR);
     const ClaimFigures before = claimFigures(idNum);
     const db::Recordset r = c.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
-    refuseIfRefundLeftAbovePaid(idNum, before);
     const int order = r.at(0, "PaymentOrder").toInt();
     writeAudit(c, signoff,
                {QStringLiteral("edit"), idNum, e.newOR.trimmed(), order, r.at(0, "AmountBefore"),
@@ -340,6 +339,9 @@ int editPayment(const Correction& e, const Signoff& signoff) {
                     splitText(e.split, e.apvNum)});
     storeSplit(c, idNum, e.newOR, e.split, e.tax, e.datePaid, signoff.employee, order, e.apvNum);
     receipt.check();
+    // Judged once the correction's tax is stored too: where the split brings the tax, the amount
+    // alone would read a correction that only moves money into the tax as a payment lowered.
+    refuseIfRefundLeftAbovePaid(idNum, before);
     retakeStamp(c, idNum, e.loaded);
     t.commit();
     return order;

@@ -263,6 +263,40 @@ TEST_F(PaymentStore, DeleteRemovesTheChosenPaymentOrAllUnderTheOR) {
     EXPECT_EQ(auditRows("delete"), 2);
 }
 
+// A correction that only enters the withholding tax of a payment keeps what the claim was paid, so
+// a refund standing on the over-payment does not refuse it; a correction that lowers the payment
+// below the refund still is. At ZEK the payment's amount holds its tax, elsewhere the tax is beside it.
+TEST_F(PaymentStore, ACorrectionUnderAStandingRefundIsJudgedWithItsTax) {
+    for (const char* site : {"", "ZEK"}) {
+        SCOPED_TRACE(site);
+        atSite(QString::fromLatin1(site));
+        const bool zek = QString::fromLatin1(site) == QLatin1String("ZEK");
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        // 1,200.00 paid on a claim of 900.00, the 300.00 over refunded.
+        storedPayment("1001", "OR100", 1, 1200, 0);
+        db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 300, "
+                     "RefundDate = '2024-05-01 00:00:00' WHERE IDNum = '1001'");
+        const auto correction = [&](double gross, double tax) {
+            return store::Correction{"1001", "OR100", 1, "OR100", Money::fromPesos(zek ? gross : gross - tax),
+                                     Money::fromPesos(tax), {Money::fromPesos(gross), {}, {}, {}},
+                                     QDate(2024, 4, 1), "APV-1", zek};
+        };
+        EXPECT_EQ(store::editPayment(correction(1200, 24), clerk), 1);
+        const db::Recordset stored = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+        EXPECT_DOUBLE_EQ(stored.at(0, 0).toDouble(), zek ? 1200 : 1176);
+        EXPECT_DOUBLE_EQ(stored.at(0, 1).toDouble(), 24);
+        try {
+            store::editPayment(correction(1100, 24), clerk);
+            ADD_FAILURE() << "a payment lowered below the standing refund was stored";
+        } catch (const db::DbError& e) {
+            EXPECT_FALSE(e.message().isEmpty());
+        }
+        const db::Recordset kept = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+        EXPECT_DOUBLE_EQ(kept.at(0, 0).toDouble(), zek ? 1200 : 1176);
+        EXPECT_DOUBLE_EQ(kept.at(0, 1).toDouble(), 24);
+    }
+}
+
 TEST_F(PaymentStore, DenialRefundAndDetailsAreStoredWithApostrophesAndReadBack) {
     store::setDenied("1001", true, clerk);
     ASSERT_TRUE(shared::ClaimRecord().Load("1001"));

@@ -509,10 +509,13 @@ TEST(DemoPurging, TheServicePatientsOfADayReadTheSameAfterOneIsPurged) {
     const QStringList before = shown();
     ASSERT_EQ(before.size(), 2);
     for (const QString& page : before) {
-        // 1000350 (OR1200013, 20,305.21, tax 414.39) and 1000376 (OR-TODAY-01, 4,416.33, 90.13).
-        EXPECT_TRUE(page.contains("1000350") && page.contains("1000376")) << page.toStdString();
-        EXPECT_TRUE(page.contains("20,305.21") && page.contains("4,416.33")) << page.toStdString();
-        EXPECT_TRUE(page.contains("24,721.54") && page.contains("504.52")) << page.toStdString();
+        // 1000350 (OR1200013, 20,305.21, tax 414.39), 1000376 (OR-TODAY-01, 4,416.33, 90.13) and
+        // 1000380 (OR-U1000380, 13,884.29, no tax), paid on the day it went home.
+        EXPECT_TRUE(page.contains("1000350") && page.contains("1000376") && page.contains("1000380"))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains("20,305.21") && page.contains("4,416.33") && page.contains("13,884.29"))
+            << page.toStdString();
+        EXPECT_TRUE(page.contains("38,605.83") && page.contains("504.52")) << page.toStdString();
     }
 
     // 1000350 purged through the purging window: marked from its category's list, then deleted.

@@ -1,0 +1,212 @@
+// The demo's insurer payments as the payment windows store them. The demo works its payments out
+// row by row while it builds (shares, receipts, scaled amounts); once they are final, each is
+// posted once through the payment windows' store, at its final amount, on its day or on its
+// claim's discharge when it was dated before it, and the corrections the demo means to show are
+// made through the same store: the payment log then lists those and nothing else.
+
+#include <QDateTime>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "DemoHospital.h"
+#include "payments/payment_store.h"
+#include "payments/procedures.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/hospital/Component.h"
+#include "platform/hospital/UserSession.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
+#include "shared/procedures.h"
+
+namespace demo {
+
+namespace {
+
+using payments::Money;
+using payments::Split;
+namespace store = payments::store;
+
+struct StoredPayment {
+    QString idNum, orNumber, apvNum, employee;
+    int order = 0;
+    Money amount, tax;
+    Split split;
+    QDate day;
+    QDateTime correctedAt;  // the time of the correction the demo means; invalid when none
+    bool taxCorrection = false;
+};
+
+Money money(const db::Value& v) { return Money::fromPesos(v.toDouble()); }
+
+// The program's context over the demo's connection: the stores run their statements inside the
+// demo's one transaction, with the hospital's code and site as the program reads them at sign-in.
+class StoresOnTheDemo {
+  public:
+    explicit StoresOnTheDemo(db::Connection& conn) : conn_(conn), procedures_(conn.procedures()) {
+        // The statements the payment store runs, where the demo's connection lacks them, for as
+        // long as it posts: whoever opened the connection registers his own afterwards.
+        if (!conn.procedures().find(QStringLiteral("Medicare.Medic_UpdatePaymentRoomDrugOthers")))
+            shared::registerProcedures(conn.procedures());
+        if (!conn.procedures().find(QStringLiteral("Medicare.Medic_InsertPayment")))
+            payments::registerPaymentProcedures(conn.procedures());
+        shared::AppContext& app = scope_.context();
+        app.session = std::make_unique<hospital::UserSession>(
+            [&conn] { return std::unique_ptr<db::Connection>(&conn); }, [](const QString&) { return QString(); });
+        app.session->openDatabase();
+        try {
+            // The claim record posts a payment at every site but ZEK, as the program connects it.
+            if (!shared::ClaimRecord().Connect(conn.connectionString()))
+                throw db::DbError(QStringLiteral("The claim record could not be connected to the demo's databases"));
+            shared::LoadHospitalCode();
+            shared::LoadServerDate();
+            shared::LoadHospitalInfo();
+        } catch (...) {
+            letGo();
+            throw;
+        }
+    }
+    ~StoresOnTheDemo() { letGo(); }
+    StoresOnTheDemo(const StoresOnTheDemo&) = delete;
+    StoresOnTheDemo& operator=(const StoresOnTheDemo&) = delete;
+
+  private:
+    // The connection stays the demo's: the session is let go without closing it (a session closes
+    // the connection it holds), its few bytes left behind once per demo.
+    void letGo() {
+        hospital::OpenConnections::remove(conn_);
+        (void)scope_.context().session.release();
+        conn_.procedures() = procedures_;
+    }
+    db::Connection& conn_;
+    const db::ProcedureRegistry procedures_;
+    shared::ContextScope scope_;
+};
+
+// The connection's clock set to each action's time, so that the payment log dates an action on
+// its day; the demo's clock again afterwards.
+class ActionClock {
+  public:
+    explicit ActionClock(db::Connection& conn) : conn_(conn), kept_(conn.clock()) {}
+    ~ActionClock() { conn_.setClock(kept_); }
+    void at(const QDateTime& when) {
+        conn_.setClock([when] { return when; });
+    }
+
+  private:
+    db::Connection& conn_;
+    db::Connection::Clock kept_;
+};
+
+}  // namespace
+
+void postDemoPaymentsThroughTheStores(db::Connection& conn) {
+    const QString where = QStringLiteral("demo payments posted");
+    // Each payment as the demo left it, dated on its claim's discharge when it came before it.
+    const db::Recordset rows = conn.query(
+        QStringLiteral(
+            "SELECT P.IDNum, P.ORNumber, ifnull(P.PaymentOrder, 0), ifnull(P.Amount, 0), ifnull(P.Tax, 0), "
+            "ifnull(P.RoomBoardAmt, 0), ifnull(P.DrugAmt, 0), ifnull(P.OthersAmt, 0), ifnull(P.ORAmt, 0), "
+            "ifnull(P.APVNum, ''), ifnull(P.EmployeeID, ''), date(P.DatePaid), "
+            "(SELECT date(coalesce(M.DcrDate, A.DcrDate, O.DcrDate)) FROM (SELECT 1) LEFT JOIN "
+            "Medicare.tbMedPatient M ON M.IDNum = P.IDNum LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = "
+            "P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum) "
+            "FROM Medicare.tbMedPayment P ORDER BY P.IDNum, upper(P.ORNumber), ifnull(P.PaymentOrder, 0)"),
+        {}, where);
+    std::map<std::tuple<QString, QString, int>, std::pair<QString, QDateTime>> corrections;
+    // The corrections the demo means (DemoView3.cpp), none where it meant none.
+    conn.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS demo_corrections (IDNum TEXT, ORNumber TEXT, "
+                                "PaymentOrder INTEGER, Kind TEXT, ActionTime TEXT)"),
+                 {}, where);
+    const db::Recordset meant = conn.query(
+        QStringLiteral("SELECT IDNum, upper(trim(ORNumber)), PaymentOrder, Kind, ActionTime FROM "
+                       "temp.demo_corrections"),
+        {}, where);
+    for (int r = 0; r < meant.recordCount(); ++r)
+        corrections[{meant.at(r, 0).toText(), meant.at(r, 1).toText(), meant.at(r, 2).toInt()}] = {
+            meant.at(r, 3).toText(), meant.at(r, 4).toDateTime()};
+
+    std::vector<StoredPayment> payments;
+    payments.reserve(rows.recordCount());
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        StoredPayment p;
+        p.idNum = rows.at(r, 0).toText();
+        p.orNumber = rows.at(r, 1).toText().trimmed();
+        p.order = rows.at(r, 2).toInt();
+        p.amount = money(rows.at(r, 3));
+        p.tax = money(rows.at(r, 4));
+        p.split = {money(rows.at(r, 5)), money(rows.at(r, 6)), money(rows.at(r, 7)), money(rows.at(r, 8))};
+        p.apvNum = rows.at(r, 9).toText();
+        p.employee = rows.at(r, 10).toText().trimmed();
+        if (p.employee.isEmpty()) p.employee = QStringLiteral("CLERK1");
+        p.day = QDate::fromString(rows.at(r, 11).toText(), Qt::ISODate);
+        const QDate discharged = QDate::fromString(rows.at(r, 12).toText(), Qt::ISODate);
+        const QDate made = p.day;
+        if (discharged.isValid() && p.day < discharged) p.day = discharged;
+        const auto meantHere = corrections.find({p.idNum, p.orNumber.toUpper(), p.order});
+        if (meantHere != corrections.end() && meantHere->second.second.isValid()) {
+            // The correction keeps its time of day, on the day the payment was posted.
+            p.correctedAt = QDateTime(meantHere->second.second.date().addDays(made.daysTo(p.day)),
+                                      meantHere->second.second.time());
+            p.taxCorrection = meantHere->second.first == QLatin1String("tax") && p.tax > Money{};
+        }
+        payments.push_back(p);
+    }
+
+    conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment"), {}, where);
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_corrections"), {}, where);
+
+    StoresOnTheDemo stores(conn);
+    ActionClock clock(conn);
+    const bool zek = shared::atSite("ZEK");
+    int posted = 0;
+    for (const StoredPayment& p : payments) {
+        clock.at(QDateTime(p.day, QTime(9, posted++ % 57)));
+        store::Posting post;
+        post.idNum = p.idNum;
+        post.orNumber = p.orNumber;
+        post.amount = p.amount;
+        post.tax = p.tax;
+        post.split = p.split;
+        post.datePaid = p.day;
+        post.apvNum = p.apvNum;
+        post.withTaxInsert = zek;
+        QString postedUnder = p.orNumber;
+        if (p.correctedAt.isValid()) {
+            if (p.taxCorrection) {
+                // Posted first without its withholding tax: the whole paid as the payment.
+                post.amount = zek ? p.amount : p.amount + p.tax;
+                post.tax = Money{};
+            } else {
+                // Posted first under another line of the receipt picker: the receipt the cashier
+                // booked last before the payment's day.
+                const db::Recordset listed = store::cashierReceipts(p.day.addYears(-3), p.day);
+                QDate latest;
+                for (int r = 0; r < listed.recordCount(); ++r) {
+                    const QString number = listed.at(r, "RefNum").toText().trimmed();
+                    const QDate booked =
+                        QDate::fromString(listed.at(r, "TransDate").toText(), QStringLiteral("MM/dd/yyyy"));
+                    if (number.compare(p.orNumber, Qt::CaseInsensitive) == 0 || !booked.isValid()) continue;
+                    if (!latest.isValid() || booked > latest || (booked == latest && number < postedUnder)) {
+                        latest = booked;
+                        postedUnder = number;
+                    }
+                }
+                post.orNumber = postedUnder;
+            }
+        }
+        // The store numbers a claim's payments under each receipt (the demo numbered a few by
+        // the claim): the number it gives is the payment's.
+        const int order = store::postPayment(post, {p.employee, QString()});
+        if (p.correctedAt.isValid() && (p.taxCorrection || postedUnder != p.orNumber)) {
+            clock.at(p.correctedAt);
+            store::Correction fix{p.idNum, postedUnder, order, p.orNumber, p.amount, p.tax,
+                                  p.split,  p.day,       p.apvNum, zek};
+            store::editPayment(fix, {p.employee, QStringLiteral("SUPER1")});
+        }
+    }
+}
+
+}  // namespace demo
