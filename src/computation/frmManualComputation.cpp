@@ -325,8 +325,20 @@ void frmManualComputation::CheckPackageChange() {
         if (ui::msgBox(QStringLiteral("The type of package has been changed. Do you want to delete previous "
                                       "allocations?"),
                        ui::Buttons::YesNo, QString(), ui::Icon::Question) == ui::Answer::Yes) {
-            shared::DeleteClaimSOA(idNum_, QStringLiteral("1"));
-            lblPackageName->setText(package_);
+            // The statement of account is the saved computation's: deleted only while the claim is
+            // still as this window opened on it, so that a computation another clerk saved while the
+            // question was up keeps its rows.
+            try {
+                db::writeIfClaimUnchanged(shared::conn(), loadedStamp_,
+                                          [&] { shared::DeleteClaimSOA(idNum_, QStringLiteral("1")); });
+                lblPackageName->setText(package_);
+            } catch (const db::ClaimChangedError& e) {
+                ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+                lblPackageName->setText(saved->package);
+            } catch (const db::DbError& e) {
+                reportFailure(QStringLiteral("The previous allocations were not deleted."), e.message());
+                lblPackageName->setText(saved->package);
+            }
         } else {
             lblPackageName->setText(saved->package);
         }

@@ -18,10 +18,22 @@ QString doctorTypeOfOrder(const QString& order) {
 
 void saveDoctorOrders(const QString& idNum, const std::vector<DoctorOrder>& orders, db::ClaimStamp& loaded) {
     db::Connection& c = shared::app().db();
+    // Only the types the orders change are written: an untouched save stores nothing.
+    std::vector<const DoctorOrder*> changed;
+    for (const DoctorOrder& o : orders) {
+        const QString type = doctorTypeOfOrder(o.order);
+        if (type.isEmpty()) continue;
+        const db::Recordset stored =
+            c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ? AND "
+                                   "ifnull(DocType, '') = ?"),
+                    {idNum.trimmed(), o.doctorCode.trimmed(), type}, QStringLiteral("saveDoctorOrders"));
+        if (stored.isEmpty()) changed.push_back(&o);
+    }
+    if (changed.empty()) return;
     db::writeIfClaimUnchanged(c, loaded, [&] {
-        for (const DoctorOrder& o : orders)
+        for (const DoctorOrder* o : changed)
             c.call(QStringLiteral("Medicare..Medic_UpdateDoctorType"),
-                   {idNum, o.doctorCode.trimmed(), doctorTypeOfOrder(o.order), o.order.trimmed()});
+                   {idNum, o->doctorCode.trimmed(), doctorTypeOfOrder(o->order), o->order.trimmed()});
     });
 }
 

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <array>
 #include <map>
+#include <utility>
 
 #include "ComputationFixture.h"
 #include "OtherClerk.h"
@@ -421,7 +422,8 @@ TEST_F(AllocationFixture, TwoClerksTogetherNeverAllocateMoreThanThePackage) {
 // Another clerk changes the claim (the insurer's receipt day) or purges it while the clerk's
 // allocation is open with more typed than the package holds: Save and Enter say the claim changed or
 // was removed, not that the package is short, and store nothing.
-class AllocationRaced : public AllocationFixture, public ::testing::WithParamInterface<computation_test::OtherClerk> {};
+class AllocationRaced : public AllocationFixture,
+                        public ::testing::WithParamInterface<computation_test::OtherClerk> {};
 
 TEST_P(AllocationRaced, AClaimChangedOrRemovedMeanwhileIsSaidSoBeforeThePackageIsWeighed) {
     const computation_test::OtherClerk step = GetParam();
@@ -433,7 +435,7 @@ TEST_P(AllocationRaced, AClaimChangedOrRemovedMeanwhileIsSaidSoBeforeThePackageI
     QTest::keyClicks(a.txtPHICAmount, QStringLiteral("2000"));
     computation_test::otherClerk(*this, QStringLiteral("1001"), step);
     const QString words = step == computation_test::OtherClerk::ChangesTheClaim ? db::claimChangedWords()
-                                                                                 : db::claimRemovedWords();
+                                                                                : db::claimRemovedWords();
     const auto rows = [this] {
         return db()
             .query(QStringLiteral("SELECT group_concat(RevenueID || Code || ':' || Amount, ' ') FROM "
@@ -508,6 +510,32 @@ TEST_F(AllocationFixture, AChangedPackageAsksOnceAboutEarlierAllocations) {
     w.setPackageID(QStringLiteral("10"));
     w.Form_Load();
     EXPECT_TRUE(script.allAnswered());
+}
+
+// Another clerk changes or removes the claim while the question about the changed package is up:
+// Yes deletes none of the statement of account (his computation's rows) and says why.
+TEST_P(AllocationRaced, AChangedPackagesDeleteLeavesTheStatementOfAClaimChangedMeanwhile) {
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1001', 10);
+        INSERT INTO Medicare.tbMedSOA (IDNum, LineNum, RevenueID, ItemID, Amount) VALUES ('1001', 1, 'PH', 'D1', 1500);
+    )");
+    const computation_test::OtherClerk step = GetParam();
+    testing_support::WatchingResponder script;
+    bool asked = false;
+    script.onMessage = [&] {
+        if (std::exchange(asked, true)) return;
+        computation_test::otherClerk(*this, QStringLiteral("1001"), step);
+    };
+    script.expectMessage(QStringLiteral("The type of package has been changed."), ui::Answer::Yes);
+    script.expectMessage(step == computation_test::OtherClerk::ChangesTheClaim ? db::claimChangedWords()
+                                                                               : db::claimRemovedWords(),
+                         ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    auto& w = open();
+    EXPECT_TRUE(script.allAnswered());
+    EXPECT_EQ(w.lblPackageName->text(), QStringLiteral("CESAREAN SECTION"));
+    if (step == computation_test::OtherClerk::ChangesTheClaim)
+        EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedSOA")).at(0, 0).toInt(), 1);
+    w.close();
 }
 
 TEST_F(AllocationFixture, SaveNoticeShowsAfterAStoreForThreeSeconds) {
@@ -693,7 +721,8 @@ TEST_F(AllocatedSpread, AnAllocationNeverTakesTheChargeRowsAboveTheHospitalPart)
 
 // The allocation as a clerk works it from the computation's "Manual": the real window, opened with
 // the request the computation gives it, where `steps` type and save before it closes.
-void allocateInWindow(const std::function<void(frmManualComputation&)>& steps, AllocationRequest* asked = nullptr) {
+void allocateInWindow(const std::function<void(frmManualComputation&)>& steps,
+                      AllocationRequest* asked = nullptr) {
     openings().manualAllocation = [steps, asked](const AllocationRequest& request) {
         if (asked) *asked = request;
         auto& m = frmManualComputation::instance();
@@ -711,7 +740,8 @@ void allocateInWindow(const std::function<void(frmManualComputation&)>& steps, A
 }
 
 // Types an amount on an item of a revenue centre and presses Save.
-void allocateItem(frmManualComputation& m, const QString& centre, const QString& code, const QString& amount) {
+void allocateItem(frmManualComputation& m, const QString& centre, const QString& code,
+                  const QString& amount) {
     int centreRow = -1;
     for (int r = 0; r < m.grdRevenueCenters->rowCount(); ++r)
         if (m.grdRevenueCenters->item(r, 0)->text() == centre) centreRow = r;
@@ -760,9 +790,11 @@ TEST_F(AllocatedSpread, SharesSpreadFromAnAllocationAnotherClerkChangedSinceAreN
         ScriptedResponder r;
         auto& w = openUnderPackage();
         // The package's prepared charge lines, whose centres the allocation lists.
-        db().execute(QStringLiteral("DELETE FROM Medicare.medic_dumptable WHERE IDNum = '1001' AND Code = 'O1'"));
-        db().execute(QStringLiteral(
-            "INSERT INTO Medicare.medic_dumptable (IDNum, RevenueID, Code, Position) VALUES ('1001', 'OR', 'O1', '4')"));
+        db().execute(
+            QStringLiteral("DELETE FROM Medicare.medic_dumptable WHERE IDNum = '1001' AND Code = 'O1'"));
+        db().execute(
+            QStringLiteral("INSERT INTO Medicare.medic_dumptable (IDNum, RevenueID, Code, Position) VALUES "
+                           "('1001', 'OR', 'O1', '4')"));
         AllocationRequest asked;
         allocateInWindow(
             [](frmManualComputation& m) {

@@ -15,6 +15,7 @@
 #include "reference/frmBuildCaseRate.h"
 #include "reference/frmBuildFilesNew.h"
 #include "reference/frmBuildICD.h"
+#include "reference/frmDoctorType.h"
 #include "reference/frmEntrySignatory.h"
 #include "reference/frmHospInfo.h"
 #include "reference/frmSignatory.h"
@@ -49,7 +50,12 @@ const char* const kSetup =
     "'MEDICAL DIRECTOR', 1), ('ROBERTO DELA PAZ', 'CHIEF, BILLING', 0);"
     "INSERT INTO Build_File.tbcoChargeItem (ItemCode, Description, Department, Medicare, MedicareType) "
     "VALUES "
-    "('CT001', 'CT SCAN, HEAD', 'CT', 'M', '3');";
+    "('CT001', 'CT SCAN, HEAD', 'CT', 'M', '3');"
+    "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'SANTOS', 'ANA'), "
+    "('D2', 'REYES', 'JOSE'), ('D3', 'CRUZ', 'PEDRO');"
+    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+    "('1000001', 'D1', 'P', 5000, 3000), ('1000001', 'D2', 'S', 12000, 8000), "
+    "('1000001', 'D3', 'A2', 4000, 2500);";
 
 // The two workstations: the fixture's program and a second one on its folder.
 struct TwoWorkstations : ReferenceFixture {
@@ -97,6 +103,20 @@ void clickRight(rights::frmUserSetting& w, const QString& menuId) {
                 return;
             }
     ADD_FAILURE() << "no right " << menuId.toStdString();
+}
+
+// The doctors' order window on the claim's doctors, and an order typed into a doctor's row.
+frmDoctorType& openDoctorTypes() {
+    frmDoctorType& w = frmDoctorType::instance();
+    w.setIdNum("1000001");
+    w.Form_Load();
+    return w;
+}
+void typeOrder(frmDoctorType& w, int row, const QString& order) {
+    w.grdOrder->setCurrentCell(row, 5);
+    w.grdOrder_EnterCell();
+    w.txtEntry->setText(order);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
 }
 
 // One window at two workstations: what the first opens, what the second saves meanwhile through the
@@ -314,6 +334,21 @@ std::vector<Race> races(TwoWorkstations& t) {
          },
          "", "SELECT Medicare || '|' || MedicareType FROM Build_File.tbcoChargeItem WHERE ItemCode = 'CT001'",
          "N|3"},
+        {"DoctorsOrderOverAnotherClerksOrder", [] { openDoctorTypes(); },
+         [] {
+             frmDoctorType& w = openDoctorTypes();
+             typeOrder(w, 2, "3");
+             w.cmdUpdate->click();
+         },
+         [] {
+             frmDoctorType& w = frmDoctorType::instance();
+             typeOrder(w, 0, "4");
+             w.cmdUpdate->click();
+         },
+         "This claim was changed by another clerk",
+         "SELECT group_concat(DocType, ',') FROM (SELECT DocType FROM Medicare.tbMedDoctors ORDER BY "
+         "DocCode)",
+         "P,S,A"},
     };
 }
 
@@ -330,7 +365,7 @@ TEST_P(WindowsAtTwoWorkstations, NothingTheSecondStoredIsLost) {
         race.firstSaves();
         EXPECT_TRUE(r.allAnswered());
         ASSERT_FALSE(r.messages().empty());
-        EXPECT_TRUE(r.messages().back().text.contains("Close the window and open it again"));
+        EXPECT_TRUE(r.messages().back().text.contains("nothing was saved"));
     } else {
         race.firstSaves();
     }
@@ -348,11 +383,12 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
                                         "SignatoryDeletedAfterAnotherChangedIt",
                                         "SignatoryMarkedActiveOverAnothersMark",
                                         "RightsOfDifferentMenusMerged",
-                                        "ClassificationClickOverAnothersClick"};
+                                        "ClassificationClickOverAnothersClick",
+                                        "DoctorsOrderOverAnotherClerksOrder"};
     return names[param.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 11), raceName);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 12), raceName);
 
 // A window opened after another workstation corrected the hospital's particulars shows them, and
 // so does everything that prints them: nothing keeps the particulars read at the program's start.
@@ -410,6 +446,9 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
     rightsEditor.Form_Load();
     pickRightsOf(rightsEditor, "CLERK1");
     rightsEditor.cmdSave->click();
+    // The doctors' order window over orders left as shown.
+    frmDoctorType& doctors = openDoctorTypes();
+    doctors.cmdUpdate->click();
     EXPECT_EQ(testing_support::folderDigest(fixture.folder()), before);
 }
 

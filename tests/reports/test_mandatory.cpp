@@ -8,6 +8,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/ShownRows.h"
 #include "platform/ui/EntryGrid.h"
 #include "reports/dialogs/ReportRequest.h"
 #include "reports/mandatory/MandatoryRules.h"
@@ -147,12 +148,13 @@ TEST_F(MandatoryTest, AStartAfterTheEndIsRefused) {
 TEST_F(MandatoryTest, APrintSavesTheGridsAsThePeriodsRecordFirst) {
     reports::frmMandatory w;
     w.Form_Load();
+    w.dpStart->setDate(QDate(2024, 3, 1));
+    w.dpEndDate->setDate(QDate(2024, 3, 31));
+    w.cmdSearch->click();
     w.grid("geCeasarian")->setTextMatrix(1, 1, "PATIENT'S REQUEST");
     w.grid("geCeasarian")->setTextMatrix(1, 2, "12 cases");
     w.grid("geCeasarian")->setTextMatrix(1, 3, "many");
     w.grid("geNewborn")->setTextMatrix(1, 2, "5");
-    w.dpStart->setDate(QDate(2024, 3, 1));
-    w.dpEndDate->setDate(QDate(2024, 3, 31));
     w.cmdFront->click();
     EXPECT_EQ(requested, QStringList{"frmView"});
     auto& view = reportviewer::frmView::instance();
@@ -176,6 +178,7 @@ TEST_F(MandatoryTest, APrintSavesTheGridsAsThePeriodsRecordFirst) {
     EXPECT_EQ(view.WhatReport(), 15);
     EXPECT_EQ(view.StartDate(), "03/01/2024");
     w.dpEndDate->setDate(QDate(2024, 3, 30));
+    w.cmdSearch->click();
     w.cmdBack->click();
     EXPECT_EQ(savedRows(), 78);
 
@@ -190,9 +193,9 @@ TEST_F(MandatoryTest, APrintSavesTheGridsAsThePeriodsRecordFirst) {
     EXPECT_EQ(cell(w, "geCeasarian", 1, 1), "PATIENT'S REQUEST");
     EXPECT_EQ(cell(w, "geCeasarian", 1, 2), "12");
     EXPECT_EQ(cell(w, "geCeasarian", 1, 3), "");
-    EXPECT_EQ(cell(w, "geSurgical", 1, 1), "APPENDECTOMY");
-    // The saved causes replace the period's (none), their apostrophes shown again.
-    EXPECT_EQ(cell(w, "geConfinement", 2, 1), "CROHN'S DISEASE");
+    // The record holds March's own figures (none), not those of the period shown before it.
+    EXPECT_EQ(cell(w, "geSurgical", 1, 1), "");
+    EXPECT_EQ(cell(w, "geConfinement", 2, 1), "");
     r.expectMessage("Do you want to generate a new record?", ui::Answer::Yes, "MESSAGE");
     w.cmdSearch->click();
     EXPECT_EQ(cell(w, "geCeasarian", 1, 1), "PATIENT'S REQUEST");
@@ -205,7 +208,9 @@ TEST_F(MandatoryTest, AFailedSaveKeepsTheEarlierRecordAndPrintsNothing) {
     w.Form_Load();
     w.cmdFront->click();
     ASSERT_EQ(savedRows(), 39);
-    // The save fails at a row of the referrals: nothing of the new record is kept.
+    w.dpEndDate->setDate(day.addDays(1));
+    w.cmdSearch->click();
+    // The save of the new period's record fails at a row of the referrals: nothing of it is kept.
     db::ProcedureRegistry program;
     reports::registerMandatoryProcedures(program);
     replaced["Medicare.Medic_SaveMandatoryData"] = [save = *program.find("Medicare.Medic_SaveMandatoryData")](
@@ -217,12 +222,89 @@ TEST_F(MandatoryTest, AFailedSaveKeepsTheEarlierRecordAndPrintsNothing) {
     r.expectMessage("saving row 1 of section G");
     w.cmdFront->click();
     EXPECT_EQ(requested.size(), 1);
+    EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(savedRows(), 39);
     EXPECT_EQ(s.db()
                   .query("SELECT count(*) FROM Medicare.tbMedStatisticsReport WHERE Description = 'NEW TEXT'")
                   .at(0, 0)
                   .toInt64(),
               0);
+}
+
+// A print of a period the grids were not loaded for saves nothing over that period's record and
+// prints nothing: the grids hold another period's figures.
+TEST_F(MandatoryTest, APrintOfAPeriodNotLoadedStoresNothing) {
+    reports::frmMandatory w;
+    w.Form_Load();
+    w.grid("geReferrals")->setTextMatrix(1, 1, "NO ICU BED");
+    w.cmdFront->click();
+    ASSERT_EQ(savedRows(), 39);
+    const auto record = [this] {
+        return s.db()
+            .query(
+                "SELECT group_concat(TransType || RowNumber || ':' || ifnull(Description, '') || NHIP || "
+                "NONNHIP, ' ') FROM (SELECT * FROM Medicare.tbMedStatisticsReport ORDER BY 1, 2, 3, 7)")
+            .at(0, 0)
+            .toText();
+    };
+    const QString before = record();
+    w.dpStart->setDate(day.addDays(-1));
+    w.cmdSearch->click();     // yesterday to today: never saved, loaded
+    w.dpStart->setDate(day);  // today's period, not loaded
+    w.grid("geReferrals")->setTextMatrix(1, 1, "OTHER");
+    r.expectMessage("not the period chosen", ui::Answer::Ok, "MESSAGE");
+    w.cmdBack->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(requested.size(), 1);
+    EXPECT_EQ(record(), before);
+}
+
+// Two windows on one period (two workstations, or two windows of one program): a print stores what
+// its clerk changed and never goes over a row the other stored since the window read it.
+TEST_F(MandatoryTest, APrintNeverGoesOverARowAnotherWindowStoredMeanwhile) {
+    reports::frmMandatory first;
+    first.Form_Load();
+    reports::frmMandatory second;
+    second.Form_Load();
+    second.grid("geReferrals")->setTextMatrix(1, 1, "NO ICU BED");
+    second.grid("geReferrals")->setTextMatrix(1, 2, "3");
+    second.cmdFront->click();
+    const auto referral = [this] {
+        const db::Recordset rs = s.db().query(
+            "SELECT Description || '/' || NHIP FROM Medicare.tbMedStatisticsReport WHERE TransType = 'G' AND "
+            "RowNumber = 1");
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    };
+    ASSERT_EQ(referral(), "NO ICU BED/3");
+    // The first window's untouched print keeps the second's referral, and prints.
+    first.cmdFront->click();
+    EXPECT_EQ(referral(), "NO ICU BED/3");
+    EXPECT_EQ(savedRows(), 39);
+    EXPECT_EQ(requested.size(), 2);
+    // Its own change of that row is refused with words, and nothing of its print is stored.
+    first.grid("geReferrals")->setTextMatrix(1, 1, "NO DOCTOR");
+    first.grid("geReferrals")->setTextMatrix(2, 1, "TRANSFER");
+    r.expectMessage(
+        db::shownRowChangedWords(QStringLiteral("Row 1 of section G of the report saved for %1 - %1")
+                                     .arg(day.toString("MM/dd/yyyy")),
+                                 false),
+        ui::Answer::Ok, "MESSAGE");
+    first.cmdFront->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(referral(), "NO ICU BED/3");
+    EXPECT_EQ(s.db()
+                  .query("SELECT count(*) FROM Medicare.tbMedStatisticsReport WHERE Description = 'TRANSFER'")
+                  .at(0, 0)
+                  .toInt64(),
+              0);
+    EXPECT_EQ(requested.size(), 2);
+    // The older window saves its sections without taking away the newer window's rows.
+    reports::frmStatistics older;
+    older.Form_Load();
+    older.grid("geAdverseDrug")->setTextMatrix(1, 1, "CO-AMOXICLAV");
+    older.cmdBack->click();
+    EXPECT_EQ(referral(), "NO ICU BED/3");
+    EXPECT_EQ(savedRows(), 39 + 10);  // its sections C and D; A and B are the newer window's rows
 }
 
 TEST_F(MandatoryTest, AClosedValidationRefusesThePrint) {

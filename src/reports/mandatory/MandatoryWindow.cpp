@@ -131,6 +131,17 @@ QString MandatoryWindow::periodEnd() const {
     return dpEndDate->date().toString(QStringLiteral("MM/dd/yyyy"));
 }
 
+bool MandatoryWindow::showsChosenPeriod() {
+    if (shown_.isPeriod(periodStart(), periodEnd())) return true;
+    ui::msgBox(QStringLiteral("The report shows %1, not the period chosen (%2 - %3): load the chosen period "
+                              "before printing. Nothing was saved or printed.")
+                   .arg(shown_.loaded() ? shown_.start + QStringLiteral(" - ") + shown_.end
+                                        : QStringLiteral("no period"),
+                        periodStart(), periodEnd()),
+               ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+    return false;
+}
+
 bool MandatoryWindow::periodValid() {
     if (dpStart->dateTime() <= dpEndDate->dateTime()) return true;
     ui::msgBox(QStringLiteral("Beginning date is greater than ending date."), ui::Buttons::Ok,

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include "mandatory_store.h"
+
 class QCheckBox;
 class QDateTimeEdit;
 class QHBoxLayout;
@@ -56,6 +58,13 @@ class MandatoryWindow : public QDialog {
     void startToday();
     QString periodStart() const;
     QString periodEnd() const;
+    // Whether the grids show the period the pickers hold; else says so: a print would save one
+    // period's figures over another period's record.
+    bool showsChosenPeriod();
+
+    // What the window read of the saved record of the period it loaded last; a print's save is
+    // judged against it.
+    mandatory_store::ShownRecord shown_;
 
     QVBoxLayout* layout_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -24,6 +24,17 @@
 
 namespace reports {
 
+namespace {
+
+// The rows a print saves, by letter.
+std::vector<mandatory_store::Section> savedLetters() {
+    std::vector<mandatory_store::Section> sections;
+    for (const SavedSection& s : savedSections()) sections.push_back({QLatin1String(s.letter), s.rows});
+    return sections;
+}
+
+}  // namespace
+
 frmMandatory::frmMandatory(QWidget* parent)
     : MandatoryWindow(QStringLiteral("frmMandatory"), QStringLiteral("MANDATORY REPORT"), true, parent) {
     connect(cmdSearch, &QPushButton::clicked, this, &frmMandatory::cmdSearch_Click);
@@ -109,16 +120,19 @@ bool frmMandatory::LoadMandatoryData() {
     const QString end = periodEnd();
     std::vector<mandatory_store::FigureRow> causes, surgical, deaths;
     std::vector<mandatory_store::SavedRow> saved;
+    mandatory_store::ShownRecord shown;
     try {
         shared::WaitCursor hourglass;
         causes = mandatory_store::causesOfConfinement(start, end);
         surgical = mandatory_store::surgicalOutput(start, end);
         deaths = mandatory_store::mortalityCensus(start, end);
         saved = mandatory_store::savedRecord(start, end);
+        shown = mandatory_store::showRecord(start, end, savedLetters());
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;
     }
+    shown_ = std::move(shown);
     fillSection(QStringLiteral("geConfinement"), causes, true, true, false);
     fillSection(QStringLiteral("geSurgical"), surgical, true, true, false);
     fillSection(QStringLiteral("geMortality"), deaths, true, true, false);
@@ -133,16 +147,19 @@ bool frmMandatory::LoadMandatoryData_Exists() {
     std::vector<mandatory_store::FigureRow> causes, deaths;
     std::vector<mandatory_store::SavedRow> saved;
     std::optional<mandatory_store::FigureRow> born;
+    mandatory_store::ShownRecord shown;
     try {
         shared::WaitCursor hourglass;
         causes = mandatory_store::causesOfConfinement(start, end);
         deaths = mandatory_store::mortalityCensus(start, end);
         saved = mandatory_store::savedRecord(start, end);
         born = mandatory_store::newborns(start);
+        shown = mandatory_store::showRecord(start, end, savedLetters());
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;
     }
+    shown_ = std::move(shown);
     // Both loads show a stored backtick as the apostrophe the clerk typed.
     fillSection(QStringLiteral("geConfinement"), causes, true, true, false);
     fillSection(QStringLiteral("geMortality"), deaths, true, true, false);
@@ -189,6 +206,7 @@ void frmMandatory::cmdSearch_Click() {
 }
 
 bool frmMandatory::SaveStatisticsReport() {
+    if (!showsChosenPeriod()) return false;
     std::vector<mandatory_store::SavedRow> rows;
     for (const SavedSection& saved : savedSections()) {
         const MandatorySection* s = sectionOfLetter(QLatin1String(saved.letter));
@@ -200,7 +218,7 @@ bool frmMandatory::SaveStatisticsReport() {
     }
     try {
         shared::WaitCursor hourglass;
-        mandatory_store::saveRecord(periodStart(), periodEnd(), rows);
+        mandatory_store::saveRecord(shown_, rows);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;

@@ -102,13 +102,21 @@ void frmStatistics::Form_Load() {
 
 bool frmStatistics::LoadMandatoryData() {
     std::vector<mandatory_store::SavedRow> saved;
+    mandatory_store::ShownRecord shown;
     try {
         shared::WaitCursor hourglass;
         saved = mandatory_store::savedRecord(periodStart(), periodEnd());
+        // Its print saves deliveries (one row) and five rows of each other section.
+        shown = mandatory_store::showRecord(periodStart(), periodEnd(),
+                                            {{QStringLiteral("A"), 1},
+                                             {QStringLiteral("B"), 5},
+                                             {QStringLiteral("C"), 5},
+                                             {QStringLiteral("D"), 5}});
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;
     }
+    shown_ = std::move(shown);
     ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
     delivery.setTextMatrix(1, 1, QString());
     delivery.setTextMatrix(1, 2, QString());
@@ -140,6 +148,7 @@ bool frmStatistics::LoadMandatoryData() {
 }
 
 bool frmStatistics::SaveStatisticsReport() {
+    if (!showsChosenPeriod()) return false;
     std::vector<mandatory_store::SavedRow> rows;
     const ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
     rows.push_back({QStringLiteral("A"),
@@ -155,7 +164,7 @@ bool frmStatistics::SaveStatisticsReport() {
     }
     try {
         shared::WaitCursor hourglass;
-        mandatory_store::saveRecord(periodStart(), periodEnd(), rows);
+        mandatory_store::saveRecord(shown_, rows);
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;

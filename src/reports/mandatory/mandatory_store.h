@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/ShownRows.h"
+
 namespace reports::mandatory_store {
 
 // A row of figures: a description with its counts of the insurer's members and of the others.
@@ -32,9 +34,31 @@ bool hasSavedRecord(const QString& start, const QString& end);
 // The newborn counts of a date's month; none when the month has no row.
 std::optional<FigureRow> newborns(const QString& date);
 
-// Replaces the period's saved record by these rows, each numbered from 1 within its letter in the
-// order given. The old record goes and the new one comes in one transaction: a failure keeps the
-// old record and throws an error naming the step that failed.
-void saveRecord(const QString& start, const QString& end, const std::vector<SavedRow>& rows);
+// The rows of a period's saved record that a window's print writes: each letter's rows 1 to n.
+struct Section {
+    QString letter;
+    int rows = 0;
+};
+
+// What a window read of a period's saved record when it loaded the period: the rows its print may
+// write, each as stored then (a row not stored reads as an empty description with no counts).
+struct ShownRecord {
+    QString start;  // the period loaded, "MM/dd/yyyy"
+    QString end;
+    std::vector<db::ShownRow> rows;
+    std::vector<bool> storedWhenShown;
+    bool loaded() const { return !start.isEmpty(); }
+    bool isPeriod(const QString& s, const QString& e) const { return loaded() && s == start && e == end; }
+};
+ShownRecord showRecord(const QString& start, const QString& end, const std::vector<Section>& sections);
+
+// Saves a window's rows (each numbered from 1 within its letter in the order given) as the period's
+// record, through the checked write: a row the window's grids change from what it read is written
+// (its changed columns only), a row not stored yet is stored, and a row another user stored or
+// removed since the window read it refuses the whole save (db::RowChangedError), storing nothing.
+// Rows of the period the window does not write (another window's sections) are left as they are.
+// A failure keeps the record as it was and throws an error naming the step that failed. On success
+// `shown` holds what was stored.
+void saveRecord(ShownRecord& shown, const std::vector<SavedRow>& rows);
 
 }  // namespace reports::mandatory_store
