@@ -71,6 +71,8 @@ bool InPatientComputationFrame::Open() {
     resetState();
     resetControls();
     try {
+        // The hospital's settings as stored now: another workstation may have changed them.
+        shared::ReadHospitalOptions();
         // Taken before anything of the claim is read.
         loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
         if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its computation was not opened.")))

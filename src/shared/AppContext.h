@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "HospitalSettings.h"
 #include "ProgramState.h"
@@ -22,6 +23,9 @@ class AppContext {
 
     std::unique_ptr<hospital::UserSession> session;
     HospitalSettings settings;
+    // The changeable settings as this program last read them stored (ReadHospitalOptions); none
+    // until the first reading.
+    std::optional<HospitalSettings> settingsAsRead;
     ProgramState state;
     QString programFolder;
     // The workstation's calendar, where the report requests take their default dates from; the

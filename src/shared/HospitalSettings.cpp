@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "AppContext.h"
+#include "Money.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Overloaded.h"
 
@@ -94,12 +95,33 @@ void LoadHospitalCode() {
     app().settings.HospitalCode = rs[QStringLiteral("HospitalCode")].toText();
 }
 
-void LoadHospitalOptions() {
+namespace {
+
+using Column = std::variant<QString HospitalSettings::*, bool HospitalSettings::*, short HospitalSettings::*,
+                            QDateTime HospitalSettings::*, double HospitalSettings::*>;
+
+// The switches read with the PCF, beside the options row.
+const OptionColumn kPhaseSwitches[] = {
+    {"ActivatePhase1", &HospitalSettings::ActivatePhase1},
+    {"ActivatePhase1_2", &HospitalSettings::ActivatePhase1_2},
+    {"ActivatePhase2", &HospitalSettings::ActivatePhase2},
+    {"isAllowShowReportDescription", &HospitalSettings::isAllowShowReportDescription},
+};
+
+// Every changeable setting, for taking what changed.
+template <class Visit>
+void forEachChangeable(Visit&& visit) {
+    for (const OptionColumn& c : kOptions) std::visit([&](auto m) { visit(Column(m)); }, c.field);
+    for (const OptionColumn& c : kPhaseSwitches) std::visit([&](auto m) { visit(Column(m)); }, c.field);
+    visit(Column(&HospitalSettings::PCF));
+}
+
+// The options row into `into`: false (and `into` as it was) when there is no row. A null reads as
+// False, empty or no date; a value that cannot be read is thrown before anything is set.
+bool readOptions(HospitalSettings& into) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_ValidateHospitalInfo"));
-    if (rs.isEmpty()) return;
-    // Read into a copy first: a value that cannot be read leaves every option as it was, so the
-    // program never runs on a half-loaded options row. A null reads as False, empty or no date.
-    HospitalSettings loaded = app().settings;
+    if (rs.isEmpty()) return false;
+    HospitalSettings loaded = into;
     for (const OptionColumn& column : kOptions) {
         const db::Value& v = rs[QLatin1String(column.name)];
         std::visit(db::Overloaded{[&](QString HospitalSettings::*m) { loaded.*m = v.toText(); },
@@ -108,7 +130,79 @@ void LoadHospitalOptions() {
                                   [&](QDateTime HospitalSettings::*m) { loaded.*m = v.toDateTime(); }},
                    column.field);
     }
-    app().settings = loaded;
+    into = loaded;
+    return true;
+}
+
+// The phase and report-description switches (and, with `pcf`, the PCF) into `into`: false when there
+// is no row.
+bool readPhaseAndPcf(HospitalSettings& into, bool pcf) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(PCF, 0) AS PCF, isAllowShowReportDescription, ActivatePhase1, "
+                       "ActivatePhase2, ActivatePhase1_2 FROM Medicare.tbMedHospital LIMIT 1"),
+        {}, QStringLiteral("LoadPhaseSettings"));
+    if (rs.isEmpty()) return false;
+    HospitalSettings loaded = into;
+    for (const OptionColumn& column : kPhaseSwitches)
+        loaded.*std::get<bool HospitalSettings::*>(column.field) = rs[QLatin1String(column.name)].toBool();
+    if (pcf) loaded.PCF = roundMoney(rs[QStringLiteral("PCF")].toDouble(), 2);
+    into = loaded;
+    return true;
+}
+
+// What a loader read is also what the program last read stored: `columns` are the ones it reads.
+template <class Read, std::size_t N>
+void load(Read&& read, const OptionColumn (&columns)[N]) {
+    AppContext& c = app();
+    HospitalSettings loaded = c.settings;
+    if (!read(loaded)) return;
+    HospitalSettings asRead = c.settingsAsRead.value_or(c.settings);
+    for (const OptionColumn& column : columns)
+        std::visit([&](auto m) { asRead.*m = loaded.*m; }, column.field);
+    c.settings = loaded;
+    c.settingsAsRead = asRead;
+}
+
+}  // namespace
+
+void LoadHospitalOptions() {
+    // Read into a copy first: a value that cannot be read leaves every option as it was, so the
+    // program never runs on a half-loaded options row.
+    load([](HospitalSettings& s) { return readOptions(s); }, kOptions);
+}
+
+void LoadPCF() {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT ifnull(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
+                     QStringLiteral("LoadPCF"));
+    if (rs.isEmpty()) return;
+    const double pcf = roundMoney(rs[QStringLiteral("PCF")].toDouble(), 2);
+    AppContext& c = app();
+    HospitalSettings asRead = c.settingsAsRead.value_or(c.settings);
+    asRead.PCF = c.settings.PCF = pcf;
+    c.settingsAsRead = asRead;
+}
+
+void ReadHospitalOptions() {
+    AppContext& c = app();
+    // A reading goes from the last one, start-up's the first: a program that has read nothing yet
+    // holds no copy to bring up to date.
+    if (!c.settingsAsRead) return;
+    const HospitalSettings before = *c.settingsAsRead;
+    HospitalSettings stored = before;
+    if (!readOptions(stored) || !readPhaseAndPcf(stored, true)) return;
+    // What was stored since the last reading is taken; a column nobody changed is left as the
+    // program holds it.
+    HospitalSettings now = c.settings;
+    forEachChangeable([&](Column column) {
+        std::visit(
+            [&](auto m) {
+                if (!(stored.*m == before.*m)) now.*m = stored.*m;
+            },
+            column);
+    });
+    c.settings = now;
+    c.settingsAsRead = stored;
 }
 
 void LoadServerDate() {
@@ -144,18 +238,7 @@ void LoadBuildFileSetting() {
 }
 
 void LoadPhaseSettings() {
-    const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT isAllowShowReportDescription, ActivatePhase1, ActivatePhase2, ActivatePhase1_2 "
-            "FROM Medicare.tbMedHospital LIMIT 1"),
-        {}, QStringLiteral("LoadPhaseSettings"));
-    if (rs.isEmpty()) return;
-    HospitalSettings loaded = app().settings;
-    loaded.ActivatePhase1 = rs[QStringLiteral("ActivatePhase1")].toBool();
-    loaded.ActivatePhase1_2 = rs[QStringLiteral("ActivatePhase1_2")].toBool();
-    loaded.ActivatePhase2 = rs[QStringLiteral("ActivatePhase2")].toBool();
-    loaded.isAllowShowReportDescription = rs[QStringLiteral("isAllowShowReportDescription")].toBool();
-    app().settings = loaded;
+    load([](HospitalSettings& s) { return readPhaseAndPcf(s, false); }, kPhaseSwitches);
 }
 
 bool GetSwitch(const QString& key) {

@@ -5,8 +5,10 @@
 
 namespace shared {
 
-// The hospital's settings as the program holds them from start-up: codes, names, the options row
-// and the switches. Every window reads them here; only the loaders below write them.
+// The hospital's settings as the program holds them: codes, names, the options row and the
+// switches. Every window reads them here; only the loaders and the reader below write them. The
+// codes and names stand for the session; the options row, the PCF and the phase switches follow
+// what is stored (ReadHospitalOptions).
 struct HospitalSettings {
     QString HospitalCode;
     double PCF = 0.0;
@@ -84,6 +86,17 @@ void LoadServerDate();
 void LoadHospitalInfo();
 void LoadBuildFileSetting();
 void LoadPhaseSettings();
+
+// The settings another workstation can change while this program runs (the options row, the PCF,
+// the phase and report-description switches), read as stored now: every column stored otherwise
+// than this program last read it is taken, so a correction made at another workstation is seen
+// without a restart. The start-up loaders are the first reading; before it this reads nothing. A
+// window that uses these settings calls this when it opens (one read per opening, never per row),
+// and works with what it read. No row leaves the settings as they were.
+void ReadHospitalOptions();
+
+// Reads the hospital's PCF amount, held to two decimals; no row leaves it as it was.
+void LoadPCF();
 
 // One-value settings read when needed.
 bool GetSwitch(const QString& key);

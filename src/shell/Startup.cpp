@@ -146,13 +146,7 @@ std::unique_ptr<hospital::UserSession> makeSession(const QString& dataFolder) {
         });
 }
 
-void LoadPCF() {
-    const db::Recordset rs = shared::app().db().query(
-        QStringLiteral("SELECT ifnull(PCF, 0) AS PCF FROM Medicare.tbMedHospital LIMIT 1"), {},
-        QStringLiteral("LoadPCF"));
-    if (rs.isEmpty()) return;
-    shared::app().settings.PCF = shared::roundMoney(rs[QStringLiteral("PCF")].toDouble(), 2);
-}
+void LoadPCF() { shared::LoadPCF(); }
 
 void LoadSettings() {
     LoadPCF();

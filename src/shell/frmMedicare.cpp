@@ -334,7 +334,8 @@ QWidget* frmMedicare::buildTab(int tab) {
                 if (tab == 2) LoadSubReceivableList(lists_[2]->text(current.row(), 2));
                 selectionRefresh(tab);
             });
-    connect(view, &QTableView::doubleClicked, this, [this, tab] { flexMSHList_DblClick(tab); });
+    connect(view, &QTableView::doubleClicked, this,
+            [this, tab] { fromStoredSettings([this, tab] { flexMSHList_DblClick(tab); }); });
     connect(view, &QWidget::customContextMenuRequested, this,
             [this, view](const QPoint& pos) { mnuDataEntry->popup(view->viewport()->mapToGlobal(pos)); });
 
@@ -382,7 +383,8 @@ void frmMedicare::buildToolbar() {
         } else {
             a = tbMedicare->addAction(icons::toolbar(i), QString::fromUtf8(texts[i]));
             a->setToolTip(QString::fromUtf8(texts[i]));
-            connect(a, &QAction::triggered, this, [this, i] { tbMedicare_ButtonClick(i); });
+            connect(a, &QAction::triggered, this,
+                    [this, i] { fromStoredSettings([this, i] { tbMedicare_ButtonClick(i); }); });
         }
         a->setObjectName(QStringLiteral("tbMedicare_%1").arg(i));
         tbButtons_[static_cast<size_t>(i)] = a;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "ListModel.h"
@@ -242,6 +243,10 @@ class frmMedicare : public QMainWindow {
                      void (frmMedicare::*handler)() = nullptr);
     QMenu* addMenu(QMenu* parent, const QString& name, const QString& caption);
     void registerAction(const QString& name, QAction* action);
+    // Runs a command of the menus, the toolbar or the lists from the hospital's settings as stored
+    // now, so the window it opens uses what another workstation corrected meanwhile; a failed
+    // reading is told and the command does not run.
+    void fromStoredSettings(const std::function<void()>& command);
 
     // Lists
     void setCaptionRow(int tab, bool emptyPosted = false);

@@ -5,6 +5,9 @@
 #include <QMenuBar>
 
 #include "frmMedicare.h"
+#include "platform/db/DbError.h"
+#include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 
 namespace shell {
 
@@ -19,8 +22,20 @@ QAction* frmMedicare::addItem(QMenu* menu, const QString& name, const QString& c
                               void (frmMedicare::*handler)()) {
     QAction* a = menu->addAction(caption);
     registerAction(name, a);
-    if (handler) connect(a, &QAction::triggered, this, handler);
+    if (handler)
+        connect(a, &QAction::triggered, this,
+                [this, handler] { fromStoredSettings([&] { (this->*handler)(); }); });
     return a;
+}
+
+void frmMedicare::fromStoredSettings(const std::function<void()>& command) {
+    try {
+        shared::ReadHospitalOptions();
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return;
+    }
+    command();
 }
 
 void frmMedicare::buildMenus() {
@@ -181,7 +196,8 @@ void frmMedicare::buildMenus() {
     // "Reports And Logbooks": a top-level item with its own action.
     QAction* logbooks = menuBar()->addAction(QStringLiteral("&Reports And Logbooks"));
     registerAction(QStringLiteral("mnuReportAndLogBooks"), logbooks);
-    connect(logbooks, &QAction::triggered, this, &F::mnuReportAndLogBooks_Click);
+    connect(logbooks, &QAction::triggered, this,
+            [this] { fromStoredSettings([this] { mnuReportAndLogBooks_Click(); }); });
 
     // The items the window keeps hidden until something shows them.
     for (const char* hidden : {"mnuFeeAdjustment", "mnuViewResults", "mnuBatchUpdate", "mnuSOAMaternity",

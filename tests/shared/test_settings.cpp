@@ -119,6 +119,39 @@ TEST(HospitalSettings, CodesNamesSwitchesAndPhases) {
     EXPECT_FALSE(g.ActivatePhase1);
 }
 
+// The settings another workstation can change are read as stored at each reading: the options,
+// the PCF and the phase switches alike. A row gone, or a value that cannot be read, leaves every
+// setting as the program held it.
+TEST(HospitalSettings, AReadingTakesWhatWasStoredSinceTheLastOne) {
+    SignedIn s;
+    insertHospitalRow(s.db());
+    LoadPCF();
+    LoadHospitalOptions();
+    LoadPhaseSettings();
+    const auto& g = s.context().settings;
+    EXPECT_EQ(g.PCF, 500.46);
+    s.db().execute(
+        "UPDATE Medicare.tbMedHospital SET PCF = 900, AccountNum = 'HMO77', isAllowSlashing = 0, "
+        "FormsImplementationDate = '2014-01-01 00:00:00', Administrator = 'JOSE P. LAUREL', "
+        "ActivatePhase1_2 = 0");
+    ReadHospitalOptions();
+    EXPECT_EQ(g.PCF, 900.0);
+    EXPECT_EQ(g.AccountNum, "HMO77");
+    EXPECT_FALSE(g.isAllowSlashing);
+    EXPECT_EQ(g.FormsImplementationDate.date(), QDate(2014, 1, 1));
+    EXPECT_EQ(g.Administrator, "JOSE P. LAUREL");
+    EXPECT_FALSE(g.ActivatePhase1_2);
+    EXPECT_EQ(g.AdminTitle, "AdminTitle text");  // what nobody changed stays
+
+    s.db().execute("UPDATE Medicare.tbMedHospital SET PCF = 950, isAllowSlashing = 'maybe'");
+    EXPECT_THROW(ReadHospitalOptions(), db::DbError);
+    EXPECT_EQ(g.PCF, 900.0);
+    s.db().execute("DELETE FROM Medicare.tbMedHospital");
+    ReadHospitalOptions();
+    EXPECT_EQ(g.PCF, 900.0);
+    EXPECT_EQ(g.AccountNum, "HMO77");
+}
+
 TEST(HospitalSettings, ServerDateKeepsWholeSecondsOfTheServerClock) {
     SignedIn s;
     LoadServerDate();

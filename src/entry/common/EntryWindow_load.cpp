@@ -70,6 +70,8 @@ void EntryWindow::Form_Load() {
     stayNotOver_ = false;
     countedDays_.clear();
     const QString id = IdNum();
+    // The hospital's settings as stored now: another workstation may have changed them.
+    shared::ReadHospitalOptions();
     const auto& o = options();
     if (o.ActivatePhase1_2 && profile_.eClaims) {
         chkprintTrackingNumberForm2->setChecked(true);
