@@ -55,6 +55,7 @@ const std::map<QString, Writer> kWriters = {
        "saveComputation:call sp_medic_updatequalityobjective()", "saveComputation:tbmedactual",
        "saveComputation:tbmedactualdoctor", "saveComputation:tbmedcm", "saveComputation:tbmedsoa",
        "storeChoice:%1", "storeClaimTail:%1", "storeCreditMemoFees:tbmedcmdoctor",
+       "storeFeesWithoutCaseRate:tbmedcaseratedoctor",
        "storeDoctorFees:call medic_savedoctorpf()", "storeDoctorFees:call medic_savedoctorpf_package()",
        "storeFlags:tbmedactual"}}},
     {"computation/OutPatientSave.cpp",
