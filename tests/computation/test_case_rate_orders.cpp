@@ -3106,6 +3106,75 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
     s.close();
 }
 
+// A share distributed over its items, then both case rates changed, the second while the first's
+// change stands, and taken back last first: the claim stores what its twin, distributed and saved
+// untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedThenBothSlotsChangedAndTakenBackKeepsTheItems) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000200"), false};
+    s.copying = true;
+    s.open(claim);
+    s.copying = false;
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        ASSERT_TRUE(k.distribute());
+        k.distributed = true;
+        for (const auto& [slot, byLookUp] : {std::pair{0, true}, std::pair{1, false}}) {
+            k.changes.push_back({slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
+                                 s.window->codes()[static_cast<std::size_t>(slot)]});
+            ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
+            ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), k.changes.back().id);
+        }
+        ASSERT_TRUE(k.takeBack(false));
+        ASSERT_TRUE(k.takeBack(true));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+}
+
+// The items a claim's share was distributed over, "revenue-code:amount" each.
+QString distributedItems(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
+               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
+               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
+// Found in review: a share distributed over its items, then the slashing confirmed as it stood
+// and the claim saved: the slashing rebuilt the items without what was distributed over them. A
+// category whose share the slashing left as it was keeps its distribution.
+TEST(CaseRateOrders, ASlashingConfirmedAfterDistributeKeepsTheItemsOfSharesItLeft) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("8000022"), false};
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(distributeAsClerk(s));
+    const QString items = distributedItems(s.db(), claim.idNum);
+    const QString shares = storedComputation(s.db(), claim.idNum);
+    ASSERT_FALSE(items.isEmpty());
+    ASSERT_TRUE(s.window->slashing()->isEnabled());
+    s.clerk.hands.tag(s.window->slashing(), -1);
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    ASSERT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), shares.toStdString());
+    EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), items.toStdString());
+    EXPECT_TRUE(testing_support::itemsAboveTheirShares(s.db(), claim.idNum).isEmpty());
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
