@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "phic_amount_store.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
 #include "shared/CompensableRows.h"
@@ -22,11 +23,37 @@ db::Params itemArgs(const QString& idNum, const ItemRow& r, const QString& caseT
             r.user, r.passOn,      r.locationId, caseType.trimmed(), medType.trimmed(), r.refNum};
 }
 
+// What the insurer's share was distributed over, item by item, before a rebuild of the items (all
+// of the claim's, or one clerk's).
+db::Recordset distributedBefore(db::Connection& c, const QString& idNum, const QString& user) {
+    return c.query(QStringLiteral("SELECT RevenueID, Code, ifnull(RefNum, ''), Position, ifnull(PHICAmount, 0) FROM "
+                                  "Medicare.Medic_Compensable WHERE IDNum = ?1 AND (?2 = '' OR UserID = ?2) AND "
+                                  "ifnull(isDistribute, 0) <> 0 AND ifnull(IsCompensable, 0) = 0"),
+                   {idNum, user}, QStringLiteral("RecomputeCompensable"));
+}
+
+// The rebuilt items keep what was distributed over them, each held to what it now counts; a category
+// whose items then carry more than its share is spread again within it. A slashing that leaves the
+// shares as they were so leaves the clerk's distribution standing.
+void keepDistribution(db::Connection& c, const QString& idNum, const db::Recordset& was) {
+    if (was.isEmpty()) return;
+    for (int r = 0; r < was.recordCount(); ++r)
+        c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, 0), 0)), "
+                                 "isDistribute = 1 WHERE IDNum = ?2 AND RevenueID = ?3 AND Code = ?4 AND "
+                                 "ifnull(RefNum, '') = ?5 AND Position = ?6 AND ifnull(IsCompensable, 0) = 0"),
+                  {was.at(r, 4), idNum, was.at(r, 0), was.at(r, 1), was.at(r, 2), was.at(r, 3)},
+                  QStringLiteral("RecomputeCompensable"));
+    phic::keepDistributionWithinShares(c, idNum, phic::computedShares(c, idNum),
+                                       QStringLiteral("RecomputeCompensable"));
+}
+
 void recomputeClaim(const QString& idNum) {
     auto& c = conn();
+    const db::Recordset was = distributedBefore(c, idNum, QString());
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {idNum});
+    keepDistribution(c, idNum, was);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     const db::Recordset charges = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {idNum});
@@ -47,9 +74,11 @@ void recomputeClaim(const QString& idNum) {
 // as he left it.
 void recomputeUser(const QString& idNum, const QString& user) {
     auto& c = conn();
+    const db::Recordset was = distributedBefore(c, idNum, user);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {idNum, user});
+    keepDistribution(c, idNum, was);
 }
 
 // The allowances that go with a tag: nothing for a cut item, its billed quantity and amount

@@ -142,6 +142,22 @@ void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const 
     }
 }
 
+void storeFeesWithoutCaseRate(db::Connection& c, const ComputationChoices& in, const QString& where) {
+    if (!in.caseRates || in.firstGeneration) return;
+    const bool caseRate = caserates::holdsCaseRate(in.packageId[0]);
+    if (caseRate && !in.feesWithoutCaseRate) return;
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?"), {in.idNum.trimmed()},
+              where);
+    if (!caseRate) return;
+    for (const DoctorFeeRow& d : *in.feesWithoutCaseRate) {
+        if (d.code.trimmed().isEmpty()) continue;
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCaseRateDoctor (IdNum, DoctorID, DocType, MedicarePF) "
+                                 "VALUES (?, ?, ?, ?)"),
+                  {in.idNum.trimmed(), d.code.trimmed(), d.tag.trimmed(), shared::roundMoney(cellAmount(d.medicare))},
+                  where);
+    }
+}
+
 namespace {
 
 QString keptDoctorsNotice(const db::Recordset& paid) {
@@ -382,6 +398,7 @@ SaveResult saveComputation(const SaveInput& in) {
                       QStringLiteral("IP Computation - Save"));
         }
         if (!in.firstGeneration) storeCreditMemoFees(c, in, QStringLiteral("IP Computation - Save"));
+        storeFeesWithoutCaseRate(c, in, QStringLiteral("IP Computation - Save"));
         if (!in.firstGeneration)
             c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),
                       {operationClass(in.major, in.medium, in.minor), in.idNum},

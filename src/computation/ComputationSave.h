@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/db/ClaimStamp.h"
@@ -50,6 +51,10 @@ struct ComputationChoices {
     std::array<QString, 2> icdRvs;
 
     std::vector<DoctorFeeRow> doctors;
+    // The doctors' fees the claim held without a case rate, as the window showed them in this
+    // opening before a case rate was chosen: kept beside a case rate the save stores. None where
+    // the window showed none; the claim then keeps what it kept.
+    std::optional<std::vector<DoctorFeeRow>> feesWithoutCaseRate;
 
     bool refreshedSlashedItems = false;
 
@@ -98,6 +103,10 @@ QString unpaidMessage();
 // save's transaction.
 void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const QString& where);
 QString noCreditMemoNumberMessage();
+// The doctors' fees the claim held without a case rate, kept beside the first case rate the save
+// stores (those the window showed in this opening replace what was kept), and removed with the case
+// rate, in the save's transaction: a case rate taken off at a later opening gives them back.
+void storeFeesWithoutCaseRate(db::Connection& c, const ComputationChoices& in, const QString& where);
 
 // The line the claim's computation log takes for this save by the user: a first computation, a
 // recomputation by the same user (with or without refreshing the slashed items) or by another.

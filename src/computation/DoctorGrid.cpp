@@ -204,6 +204,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
                 if (const QString code = g.TextMatrix(r, 0).trimmed(); !code.isEmpty())
                     held[code] = g.TextMatrix(r, 3);
             state.withoutCaseRate = held;
+            state.shownHere = true;
         }
         spreadCaseRateFees(g, *part);
         state.caseRateFees = true;
@@ -226,6 +227,33 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     // A doctor added while a case rate stood is given what the caps give him.
     if (unheld) caps(true);
     return true;
+}
+
+CaseRateFeeState openingFeeState(const QString& idNum, bool caseRateStands) {
+    CaseRateFeeState state{caseRateStands, std::nullopt, false};
+    if (!caseRateStands) return state;
+    const std::vector<store::DoctorFee> kept = store::feesWithoutCaseRate(idNum);
+    if (kept.empty()) return state;
+    FeesByDoctor held;
+    for (const store::DoctorFee& f : kept) held.emplace(f.DoctorID.trimmed(), f.Medicare);
+    state.withoutCaseRate = held;
+    return state;
+}
+
+std::optional<std::vector<DoctorFeeRow>> feesToKeepWithoutCaseRate(const ui::EntryGrid& g,
+                                                                   const CaseRateFeeState& state) {
+    if (!state.shownHere || !state.withoutCaseRate) return std::nullopt;
+    std::vector<DoctorFeeRow> rows;
+    for (const auto& [code, fee] : *state.withoutCaseRate) {
+        QString tag;
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, 0).trimmed() == code) {
+                tag = g.TextMatrix(r, 4);
+                break;
+            }
+        rows.push_back({code, QString(), fee, tag});
+    }
+    return rows;
 }
 
 void holdFeeToActual(ui::EntryGrid& g, int row) {

@@ -71,7 +71,19 @@ using FeesByDoctor = std::map<QString, QString>;
 struct CaseRateFeeState {
     bool caseRateFees = false;
     std::optional<FeesByDoctor> withoutCaseRate;
+    // The fees without a case rate were read off the grid in this opening (not the ones the claim
+    // kept beside its stored case rate): a save storing a case rate keeps these.
+    bool shownHere = false;
 };
+// The state a window opens with: under a case rate (chosen, or the claim's computation saved under
+// a package) the grid holds the case rate's fee part, and the fees the claim held without it are
+// those kept beside its stored case rate, where it kept any.
+CaseRateFeeState openingFeeState(const QString& idNum, bool caseRateStands);
+// The fees without a case rate a save keeps beside the case rate it stores: those the window read
+// off its grid in this opening, with each doctor's tag as the grid shows it; none where the window
+// read none (the claim keeps what it kept).
+std::optional<std::vector<DoctorFeeRow>> feesToKeepWithoutCaseRate(const ui::EntryGrid& g,
+                                                                   const CaseRateFeeState& state);
 // The doctors' insurer fees for the case rates that now stand, worked out from those choices alone,
 // whatever was picked and taken back before: where a first case rate stands, its fee part (with the
 // second's) spread over the doctors; where none stands, the fees the claim holds without one, put

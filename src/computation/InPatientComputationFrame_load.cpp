@@ -281,8 +281,8 @@ void InPatientComputationFrame::loadCaseTypeAndCreditMemo() {
 
 void InPatientComputationFrame::loadDoctorFees() {
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
-    doctorFees_ = {
-        caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_), {}};
+    doctorFees_ = doctors::openingFeeState(
+        idNum_, caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_));
     for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));

@@ -47,6 +47,7 @@ SaveInput InPatientComputationFrame::saveInput() const {
     in.minor = optMinor->isChecked();
     in.creditMemoAmounts = dblCM;
     if (!caseRateChosenUnderMemo()) in.creditMemoFees = window::creditMemoFeesToSave(geDoctor, memoTaken_);
+    in.feesWithoutCaseRate = doctors::feesToKeepWithoutCaseRate(*geDoctor, doctorFees_);
     // A claim with a credit memo number is a late one: every activation ticks the box for it, so
     // the save stores it so too, and the next opening's untouched save stores nothing new.
     if (profile_.creditMemoHeld && chkCM->isChecked() && !txtCM->text().isEmpty()) in.lateTicked = true;

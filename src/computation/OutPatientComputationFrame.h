@@ -53,6 +53,9 @@ struct OutPatientWindowState {
     double dblRoomBoard = 0, dblDrug = 0, dblOthers = 0, dblOR = 0;  // the credit memo's amounts
     // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
     bool SavedSpreadTakenOff = false;
+    // The case rate taken off leaves the shares to the rates, and no slashing stands to tell them
+    // what is eligible: Save waits for the slashing.
+    bool RatesWaitForSlashing = false;
 };
 
 // "Automatic Computation (Out-Patient)": what every generation of the out-patient computation

@@ -208,8 +208,8 @@ void OutPatientComputationFrame::loadSavedCaseType() {
 void OutPatientComputationFrame::loadDoctorFees() {
     doctors::layoutGrid(*geDoctor, 5);
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
-    doctorFees_ = {
-        caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_), {}};
+    doctorFees_ = doctors::openingFeeState(
+        idNum_, caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_));
 }
 
 void OutPatientComputationFrame::loadSlashingAvailability() {

@@ -47,6 +47,7 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
         for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
     in.creditMemoAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
     if (!caseRateChosenUnderMemo()) in.creditMemoFees = window::creditMemoFeesToSave(geDoctor, memoTaken_);
+    in.feesWithoutCaseRate = doctors::feesToKeepWithoutCaseRate(*geDoctor, doctorFees_);
     // No case rate is sent as "1", as the in-patient save sends it.
     for (int i = 0; i < 2; ++i) {
         in.caseRatePF[i] = i == 1 && !caserates::holdsCaseRate(in.packageId[0]) ? QStringLiteral("0")

@@ -112,6 +112,7 @@ void OutPatientComputationFrame::rememberSharesBeforeSpread() {
 
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {
     const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
+    RatesWaitForSlashing = false;
     if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
         LoadClaimAmounts(idNum_);
         // The case rate taken off after a slashing: the saved shares ask no more than it left
@@ -140,6 +141,15 @@ void OutPatientComputationFrame::LoadSharesWithoutPackage() {
     LoadTempAmounts(false);
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 3);
+    // With nothing slashed yet the rates find nothing eligible and would ask for nothing: the
+    // shares wait for the slashing rather than being saved as 0.00.
+    bool slashed = false;
+    double billed = 0;
+    for (int r = 1; r <= 3; ++r) {
+        slashed = slashed || window::eligibleLimit(idNum_, QString::number(r + 1)).has_value();
+        billed += cellAmount(cell(r, 1));
+    }
+    RatesWaitForSlashing = shared::app().settings.isAllowSlashing && !slashed && billed > 0;
 }
 
 void OutPatientComputationFrame::ShowPackageMask() {

@@ -164,6 +164,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         else if (!in.firstGeneration)
             c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum}, kWhere);
         if (!in.firstGeneration) storeCreditMemoFees(c, in, kWhere);
+        storeFeesWithoutCaseRate(c, in, kWhere);
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                    {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});

@@ -70,6 +70,17 @@ std::vector<DoctorFee> creditMemoFees(const QString& idNum) {
     return out;
 }
 
+std::vector<DoctorFee> feesWithoutCaseRate(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT DoctorID, printf('%.2f', ifnull(MedicarePF, 0)), ifnull(DocType, '') FROM "
+                       "Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY rowid"),
+        {idNum.trimmed()}, "Fees without a case rate");
+    std::vector<DoctorFee> out;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        out.push_back({rs.at(i, 0).toText(), QString(), QString(), rs.at(i, 1).toText(), rs.at(i, 2).toText()});
+    return out;
+}
+
 std::vector<DoctorFee> doctorFees(const QString& idNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetDoctorPF"), {idNum});
     std::vector<DoctorFee> out;

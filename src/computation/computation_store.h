@@ -41,6 +41,9 @@ std::vector<DoctorFee> doctorFees(const QString& idNum);
 // The doctors' insurer fees the claim's stored credit memo took (DoctorID, Medicare and DocType
 // filled), in the order they were saved; none for a memo stored without them.
 std::vector<DoctorFee> creditMemoFees(const QString& idNum);
+// The doctors' insurer fees the claim held without a case rate, kept beside the case rate its
+// computation stores (DoctorID, Medicare and DocType filled); none where it kept none.
+std::vector<DoctorFee> feesWithoutCaseRate(const QString& idNum);
 
 // The case-rate lists: active packages of the case-rate generation, by id as a number.
 struct PackageEntry {

@@ -31,6 +31,7 @@
 
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
+#include "support/DistributedItems.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
@@ -2564,7 +2565,9 @@ QString storedCaseRates(Sut& s, const QString& idNum) {
 // Found in review: a claim saved under a case rate (5000153B under PNEUMONIA by look-up at DORQA)
 // could not save that case rate taken off: Save waited for a slashing the save had already posted.
 // A claim with a stored computation saves its case rate taken back, reopened or in the opening
-// that saved it; one never computed (1000130) still waits for the slashing that works it out.
+// that saved it; one never computed (1000130) still waits for the slashing that works it out, and
+// so does a visit never slashed, reopened (5000153B), whose rates would find nothing eligible: the
+// clerk is told so, and once he has slashed it saves.
 TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
     OpenedDemo d("DORQA");
     Sut& s = d.s;
@@ -2595,7 +2598,11 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
             s.clerk.told.clear();
             pickNone(s, 0, byLookUp);
             ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
-            EXPECT_TRUE(s.window->save()->isEnabled());
+            const bool neverSlashed = claim.outPatient && c.reopened;
+            EXPECT_EQ(s.window->save()->isEnabled(), !neverSlashed);
+            if (neverSlashed) {
+                EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")));
+            }
             ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
             s.close();
             EXPECT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "1/1");
@@ -2610,6 +2617,109 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
     EXPECT_FALSE(demo.s.window->save()->isEnabled());
     EXPECT_TRUE(demo.s.window->slashing()->isEnabled());
     demo.s.close();
+}
+
+// The doctors' insurer fees a window shows, by doctor: "code:fee" in the grid's order.
+QString feesShown(Sut& s) {
+    ui::EntryGrid* g = s.window->doctors();
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 0).trimmed().isEmpty())
+            out << g->TextMatrix(r, 0).trimmed() + u':' + QString::number(cellAmount(g->TextMatrix(r, 3)), 'f', 2);
+    return out.join(u' ');
+}
+
+int feesKeptBesideTheCaseRate(db::Connection& c, const QString& idNum) {
+    return c.query("SELECT count(*) FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?", {idNum}).at(0, 0).toInt();
+}
+
+// A claim opened without a case rate, given one (found by its code) and saved, then opened again
+// with its case rate taken off ("NONE", in the list or by look-up): the window as the clerk then
+// finds it. `before` takes the doctors' fees the claim showed before the case rate.
+void savedUnderACaseRateThenTakenOff(Sut& s, const Claim& claim, bool byLookUp, QString& before) {
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
+    before = feesShown(s);
+    ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, true));
+    ASSERT_NE(feesShown(s).toStdString(), before.toStdString());
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    EXPECT_GT(feesKeptBesideTheCaseRate(s.db(), claim.idNum), 0);
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    s.clerk.told.clear();
+    pickNone(s, 0, byLookUp);
+    ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
+}
+
+// Found in review: a claim saved under a case rate and opened again, then "NONE": each doctor's
+// insurer fee came back 0.00 (8000022's physician, 2,400.00 before the case rate; 1000071 and
+// 5000153B alike), where within one opening it came back: nothing stored kept the fees of before.
+// The save keeps them beside the case rate it stores; taken off at a later opening, by list or
+// look-up, the case rate gives them back, the claim then stores what its untouched save stores, and
+// nothing is kept beside no case rate.
+TEST(CaseRateOrders, ACaseRateSavedAndTakenOffAtALaterOpeningGivesBackTheFeesOfBefore) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    for (const char* id : {"8000022", "1000071", "5000153B"}) {
+        const QString idNum = QString::fromLatin1(id);
+        const Claim claim{idNum, idNum.endsWith(u'B')};
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString untouched = storedClaim(s.db(), idNum);
+        const QString untouchedFees = storedFees(s.db(), idNum);
+        for (const bool byLookUp : {false, true}) {
+            SCOPED_TRACE(std::string(id) + (byLookUp ? " NONE by look-up" : " NONE in the list"));
+            asMade.restore();
+            QString before;
+            savedUnderACaseRateThenTakenOff(s, claim, byLookUp, before);
+            if (HasFatalFailure()) return;
+            ASSERT_TRUE(before.contains(QRegularExpression(QStringLiteral(":[1-9]")))) << before.toStdString();
+            EXPECT_EQ(feesShown(s).toStdString(), before.toStdString());
+            // The visit was never slashed: its shares wait for the slashing (below), its fees do not.
+            const bool waits = !s.window->save()->isEnabled();
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            if (waits)
+                EXPECT_EQ(storedFees(s.db(), idNum).toStdString(), untouchedFees.toStdString());
+            else
+                EXPECT_EQ(storedClaim(s.db(), idNum).toStdString(), untouched.toStdString());
+            EXPECT_EQ(feesKeptBesideTheCaseRate(s.db(), idNum), 0);
+        }
+    }
+}
+
+// Found in review: a visit never slashed, saved under a case rate and opened again, then "NONE":
+// the rates found nothing eligible and Save stored shares of 0.00 (5000153B: drugs 4,050.00 and
+// others 750.00 saved untouched). Save waits for the slashing, and the clerk is told so; the
+// slashing made, the shares are the rates' again.
+TEST(CaseRateOrders, ACaseRateSavedAndTakenOffLaterWaitsForTheSlashingOfAClaimNeverSlashed) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("5000153B"), true};
+    for (const bool byLookUp : {false, true}) {
+        SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
+        asMade.restore();
+        QString before;
+        savedUnderACaseRateThenTakenOff(s, claim, byLookUp, before);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(s.window->save()->isEnabled());
+        EXPECT_TRUE(s.window->slashing()->isEnabled());
+        EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
+            << s.clerk.told.join(u'|').toStdString();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString stored = storedComputation(s.db(), claim.idNum);
+        EXPECT_FALSE(stored.contains(QStringLiteral("rows 0.00/0.00/0.00/0.00"))) << stored.toStdString();
+    }
 }
 
 // Found in review: with the first case rate "NONE", the second kept aside refused its package in
@@ -2698,8 +2808,27 @@ struct TakingBack {
         ++reopenings;
     }
 
+    // After every save, the items a share was distributed over carry no more than its category's
+    // share (nor an item more than its bill).
+    void checkItems(const QString& idNum, const char* after) const {
+        const QStringList over = testing_support::itemsAboveTheirShares(s.db(), idNum);
+        if (!over.isEmpty())
+            RC_FAIL(QStringLiteral("after %1: %2").arg(QLatin1String(after), over.join(QStringLiteral("; "))).toStdString());
+    }
+    bool save(const char* step) {
+        const QString idNum = s.claim.idNum;
+        const bool stored = saveAsClerk(s);
+        checkItems(idNum, step);
+        return stored;
+    }
+
     // Distribute pressed as the clerk presses it: the computation saved, its share distributed.
-    bool distribute() { return distributeAsClerk(s); }
+    bool distribute() {
+        const QString idNum = s.claim.idNum;
+        const bool pressed = distributeAsClerk(s);
+        checkItems(idNum, "Distribute");
+        return pressed;
+    }
 
     // The latest change taken back as the clerk does it: the case rate of before picked again (in
     // its list, or by look-up where asked or where it repeats) or "NONE". False where the slot is
@@ -2739,7 +2868,7 @@ struct TakingBack {
         if (!changes.empty() || !s.window) return;
         const Claim walked = s.claim;
         s.clerk.told.clear();
-        const bool walkedSaved = saveAsClerk(s);
+        const bool walkedSaved = save("the save of every change taken back");
         const QString told = s.clerk.told.join(u'|');
         const QString stored = walkedSaved ? storedClaim(s.db(), walked.idNum) : QString();
         if (!walkedSaved) RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
@@ -2751,7 +2880,7 @@ struct TakingBack {
         if (distributed) distribute();
         // The claim, every change taken back, saves where its twin saves untouched (a refusal with
         // words, an endorsed account, refuses both).
-        if (saveAsClerk(s) != walkedSaved)
+        if (save("the twin's untouched save") != walkedSaved)
             RC_FAIL(QStringLiteral("%1, its changes taken back, %2; its twin, untouched, %3; told %4")
                         .arg(walked.idNum, walkedSaved ? QStringLiteral("saved") : QStringLiteral("was not saved"),
                              walkedSaved ? QStringLiteral("was not") : QStringLiteral("saved"), told)
@@ -2855,7 +2984,7 @@ struct SaveBetween : TakingBackStep {
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || k.changes.empty()) return;
-        if (saveAsClerk(k.s)) {
+        if (k.save("a save between a change and its take-back")) {
             k.saved = k.changes.size();
             k.savedBetween = true;
             ++k.savesBetween;
@@ -2975,6 +3104,75 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
     }
     EXPECT_EQ(k.compared, 1);
     s.close();
+}
+
+// A share distributed over its items, then both case rates changed, the second while the first's
+// change stands, and taken back last first: the claim stores what its twin, distributed and saved
+// untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedThenBothSlotsChangedAndTakenBackKeepsTheItems) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000200"), false};
+    s.copying = true;
+    s.open(claim);
+    s.copying = false;
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        ASSERT_TRUE(k.distribute());
+        k.distributed = true;
+        for (const auto& [slot, byLookUp] : {std::pair{0, true}, std::pair{1, false}}) {
+            k.changes.push_back({slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
+                                 s.window->codes()[static_cast<std::size_t>(slot)]});
+            ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
+            ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), k.changes.back().id);
+        }
+        ASSERT_TRUE(k.takeBack(false));
+        ASSERT_TRUE(k.takeBack(true));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+}
+
+// The items a claim's share was distributed over, "revenue-code:amount" each.
+QString distributedItems(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
+               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
+               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
+// Found in review: a share distributed over its items, then the slashing confirmed as it stood
+// and the claim saved: the slashing rebuilt the items without what was distributed over them. A
+// category whose share the slashing left as it was keeps its distribution.
+TEST(CaseRateOrders, ASlashingConfirmedAfterDistributeKeepsTheItemsOfSharesItLeft) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("8000022"), false};
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(distributeAsClerk(s));
+    const QString items = distributedItems(s.db(), claim.idNum);
+    const QString shares = storedComputation(s.db(), claim.idNum);
+    ASSERT_FALSE(items.isEmpty());
+    ASSERT_TRUE(s.window->slashing()->isEnabled());
+    s.clerk.hands.tag(s.window->slashing(), -1);
+    ASSERT_TRUE(s.window->save()->isEnabled());
+    s.window->save()->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(s.window->saved()) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    ASSERT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), shares.toStdString());
+    EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), items.toStdString());
+    EXPECT_TRUE(testing_support::itemsAboveTheirShares(s.db(), claim.idNum).isEmpty());
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }

@@ -453,4 +453,62 @@ TEST(DemoCaseRateClaims, ItemsDistributedOverTheSharesFollowTheSharesASaveMoves)
     }
 }
 
+// Found in review: an out-patient visit whose share was distributed over its items kept them when a
+// save moved the share (6,300.00 carried against 4,300.00). Its case rate taken off in its list and
+// saved, each category whose share moved is spread again within it, as Distribute spreads it.
+TEST(DemoCaseRateClaims, AVisitsDistributedItemsFollowTheSharesASaveMoves) {
+    SiteDemo demo{QString()};
+    ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+    db::Connection& c = demo.db();
+    const db::Recordset visit = c.query(
+        "SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Medicare.tbMedPackage K ON K.PackageID = A.PackageID "
+        "AND K.isACR = 1 AND K.Status = 1 JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum WHERE NOT "
+        "EXISTS (SELECT 1 FROM Medicare.tbMedCM M WHERE M.IdNum = A.IDNum) AND O.InvoiceNumber IS NULL AND "
+        "(SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND ifnull(C.IsCompensable, "
+        "0) = 0 AND C.Position IN ('2', '3')) > 1 AND ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) > 0 "
+        "ORDER BY A.rowid LIMIT 1");
+    ASSERT_FALSE(visit.isEmpty()) << "the demo has no distributed case-rate visit";
+    const QString id = visit.at(0, 0).toText();
+    SCOPED_TRACE(id.toStdString());
+    demo::distributeDemoShares(c, {id});
+    ASSERT_FALSE(
+        c.query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1", {id}).isEmpty());
+    const auto shares = [&c, &id] {
+        const db::Recordset rs =
+            c.query("SELECT ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) FROM Medicare.tbMedActual "
+                    "WHERE IDNum = ?",
+                    {id});
+        return std::array<double, 3>{rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble(), rs.at(0, 2).toDouble()};
+    };
+    const std::array<double, 3> before = shares();
+    {
+        Clerk clerk;
+        const ui::ResponderScope answering(clerk);
+        auto& w = computation::frmMedComputationOPACR::instance();
+        w.setIdNum(id);
+        ASSERT_TRUE(w.Open());
+        w.show();
+        QApplication::processEvents();
+        pickInList(w, names(w, 0), 0, QStringLiteral("1"));
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        EXPECT_TRUE(w.SavedEntry()) << clerk.told.join(" | ").toStdString();
+        static_cast<QDialog&>(w).reject();
+    }
+    const std::array<double, 3> after = shares();
+    ASSERT_NE(after, before) << "the save moved no share";
+    EXPECT_TRUE(testing_support::itemsAboveTheirShares(c, id).isEmpty())
+        << testing_support::itemsAboveTheirShares(c, id).join('\n').toStdString();
+    for (int cat = 0; cat < 3; ++cat) {
+        if (after[cat] == before[cat]) continue;
+        const db::Recordset items = c.query(
+            "SELECT round(sum(ifnull(PHICAmount, 0)), 2), round(sum(max(ifnull(Amount, 0), 0)), 2) FROM "
+            "Medicare.Medic_Compensable WHERE IDNum = ? AND ifnull(IsCompensable, 0) = 0 AND Position = ?",
+            {id, QString::number(cat + 2)});
+        if (items.at(0, 1).isNull()) continue;
+        EXPECT_NEAR(items.at(0, 0).toDouble(), std::min(after[cat], items.at(0, 1).toDouble()), 0.005)
+            << "category " << cat + 2;
+    }
+}
+
 }  // namespace case_rate_sweep

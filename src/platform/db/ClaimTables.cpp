@@ -13,7 +13,7 @@ const std::vector<ClaimTable>& claimTables() {
         {"tbMedActualDoctor", true},     {"tbMedActualDoctor_Package", true}, {"tbMedClaim", true},
         {"tbMedClaimEntry", true},       {"tbMedDiagnosis", true},        {"tbMedDoctors", true},
         {"tbMedicOutDischarges", true},  {"tbMedCM", true},               {"tbMedPayment", true},
-        {"tbMedCMDoctor", true},
+        {"tbMedCMDoctor", true},         {"tbMedCaseRateDoctor", true},
         {"tbMedDoctorPFPayment", true},  {"tbMedConfinementInfo", true},  {"tbMedFooterRemarks", true},
         {"tbMedLateSubmission", true},   {"tbMedForm1", true},            {"tbMedMaternity", true},
         {"tbMedPettyCash", true},        {"tbMedDenied", true},           {"tbMedLetterOfUnderpaid", true},
