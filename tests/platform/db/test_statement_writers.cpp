@@ -62,6 +62,8 @@ const Writer kWriters[] = {
      kSlashing,
      {
          "deleteCopy: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
+         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, 0), 0)), "
+         "isDistribute",
          "recomputeClaim: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "recomputeClaim: DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?",
          "recomputeUser: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?",
@@ -168,6 +170,7 @@ const Writer kWriters[] = {
          "storeClaimTail: DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?",
          "storeClaimTail: UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?",
          "storeCreditMemoFees: DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?",
+         "storeFeesWithoutCaseRate: DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?",
          "storeDoctorFees: call medic_savedoctorpf()",
          "storeDoctorFees: call medic_savedoctorpf_package()",
          "storeFlags: UPDATE Medicare.tbMedActual SET isPTB = ?, isCataract = ? WHERE IDNum = ?",
@@ -794,8 +797,8 @@ const Writer kWriters[] = {
     {"transmittal/procedures.cpp",
      kBatch,
      {
-         "Medic_DeleteTransmittal: DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?",
-         "Medic_DeleteTransmittal: DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?",
+         "Medic_DeleteTransmittal: DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ? AND "
+         "trim(ifnull(isRefiled, '0')) =",
          "Medic_DeleteTransmittal: DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = "
          "?",
          "Medic_DeleteTransmittal: UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
@@ -816,6 +819,7 @@ const Writer kWriters[] = {
          "drawAndAdvance: UPDATE Medicare.tbMedIndexNumber SET %1 = ?",
          "drawAndAdvance: UPDATE Medicare.tbMedIndexNumber SET YearNow = ?",
          "generate: UPDATE Medicare.tbMedPatient SET %1 = ? WHERE IDNum = ?",
+         "generate: UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?",
          "generate: UPDATE Medicare.tbMedPatient SET IndexNumber = ? WHERE IDNum = ?",
          "generateQualityObjectives: DELETE FROM Medicare.tbmedQO",
          "recordQualityObjective: call sp_medic_updateqotransmittal()",
@@ -1062,6 +1066,12 @@ const Writer kWriters[] = {
          "writeDemoOutPatient: UPDATE Patient_Data.tbHospitalInfo SET ClientName = ?",
          "writeDemoOutPatient: UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'OPINV-' || (SELECT k "
          "FROM temp.demo_op D WHERE",
+     }},
+    {"demo/DemoPaymentPosts.cpp",
+     kDemo,
+     {
+         "money: call medic_updatepaymentroomdrugothers()",
+         "postDemoPaymentsThroughTheStores: DELETE FROM Medicare.tbMedPayment",
      }},
     {"demo/DemoPayments.cpp",
      kDemo,
