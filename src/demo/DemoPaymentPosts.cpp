@@ -102,6 +102,17 @@ class ActionClock {
 
 }  // namespace
 
+namespace {
+
+// Whether the receipt has room left for a draw of this much: a receipt the cashier never booked
+// has no amount to hold the draw to.
+bool fits(const QString& orNumber, Money draw) {
+    const std::optional<store::ReceiptUse> use = store::receiptUse(orNumber);
+    return !use || draw <= use->left();
+}
+
+}  // namespace
+
 void postDemoPaymentsThroughTheStores(db::Connection& conn) {
     const QString where = QStringLiteral("demo payments posted");
     // Each payment as the demo left it, dated on its claim's discharge when it came before it.
@@ -174,11 +185,19 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
         post.apvNum = p.apvNum;
         post.withTaxInsert = zek;
         QString postedUnder = p.orNumber;
-        if (p.correctedAt.isValid()) {
+        bool corrected = p.correctedAt.isValid();
+        if (corrected) {
             if (p.taxCorrection) {
-                // Posted first without its withholding tax: the whole paid as the payment.
-                post.amount = zek ? p.amount : p.amount + p.tax;
-                post.tax = Money{};
+                // Posted first without its withholding tax: the whole paid as the payment, where
+                // the receipt holds it; the store refuses a post that draws a receipt below
+                // nothing, so where it would, the payment is posted as it stands, uncorrected.
+                const Money whole = zek ? p.amount : p.amount + p.tax;
+                if (fits(p.orNumber, whole)) {
+                    post.amount = whole;
+                    post.tax = Money{};
+                } else {
+                    corrected = false;
+                }
             } else {
                 // Posted first under another line of the receipt picker: the receipt the cashier
                 // booked last before the payment's day.
@@ -188,7 +207,9 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
                     const QString number = listed.at(r, "RefNum").toText().trimmed();
                     const QDate booked =
                         QDate::fromString(listed.at(r, "TransDate").toText(), QStringLiteral("MM/dd/yyyy"));
-                    if (number.compare(p.orNumber, Qt::CaseInsensitive) == 0 || !booked.isValid()) continue;
+                    if (number.compare(p.orNumber, Qt::CaseInsensitive) == 0 || !booked.isValid() ||
+                        !fits(number, post.amount))
+                        continue;
                     if (!latest.isValid() || booked > latest || (booked == latest && number < postedUnder)) {
                         latest = booked;
                         postedUnder = number;
@@ -200,7 +221,7 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
         // The store numbers a claim's payments under each receipt (the demo numbered a few by
         // the claim): the number it gives is the payment's.
         const int order = store::postPayment(post, {p.employee, QString()});
-        if (p.correctedAt.isValid() && (p.taxCorrection || postedUnder != p.orNumber)) {
+        if (corrected && (p.taxCorrection || postedUnder != p.orNumber)) {
             clock.at(p.correctedAt);
             store::Correction fix{p.idNum, postedUnder, order, p.orNumber, p.amount, p.tax,
                                   p.split,  p.day,       p.apvNum, zek};
