@@ -235,9 +235,15 @@ void Layout::addText(Built& b, const ObjectDef& o, const QVariant& raw, bool isV
     Measure& measure = metrics(*item.style);
     const QFontMetricsF& fm = measure.fm;
     if (o.canGrow) {
-        const QStringList lines = wrapText(item.text, fm, o.rect.width());
-        item.text = lines.join(QLatin1Char('\n'));
-        const double h = lines.size() * fm.lineSpacing();
+        // A text that surely fits its box on one line is its own wrapping, unless it starts with
+        // a blank: the wrapping drops those.
+        qsizetype lineCount = 1;
+        if (item.text.startsWith(QLatin1Char(' ')) || !measure.surelyFits(item.text, o.rect.width())) {
+            const QStringList lines = wrapText(item.text, fm, o.rect.width());
+            item.text = lines.join(QLatin1Char('\n'));
+            lineCount = lines.size();
+        }
+        const double h = lineCount * fm.lineSpacing();
         if (h > item.rect.height()) item.rect.setHeight(h);
         b.height = std::max(b.height, item.rect.bottom());
     } else if (!item.totalPages && !item.text.isEmpty()) {

@@ -90,6 +90,18 @@ bool shapeable(const QString& text) {
     return true;
 }
 
+// Whether an item may draw anything within a part of the page. An item may draw past its box:
+// a text by a little (its letters' overhang, a line taller than its box), a line by its pen; a
+// text of several lines in a box that does not grow may run far below it, so it always counts.
+bool mayShow(const DrawItem& item, const QRectF& visible) {
+    double margin = 2 + item.penWidth;
+    if (item.kind == DrawItem::Text) {
+        if (item.text.contains(QLatin1Char('\n'))) return true;
+        margin += 2 * std::max(12.0, item.style ? item.style->font.pointSizeF() : 0.0);
+    }
+    return item.rect.normalized().adjusted(-margin, -margin, margin, margin).intersects(visible);
+}
+
 // A layout of one line of text in a font on a device: kept and used for text after text, it keeps
 // the font as resolved for the device.
 std::unique_ptr<QTextLayout> lineLayout(const QFont& font, QPaintDevice* device,
@@ -265,7 +277,7 @@ ShapedPage TextShaper::shape(const Page& page) {
 }
 
 void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache,
-               const ShapedPage* shaped) {
+               const ShapedPage* shaped, const QRectF* visible) {
     PaintCache local;
     PaintCache::Data& c = *(cache ? cache : &local)->d_;
     painter.save();
@@ -292,6 +304,7 @@ void paintPage(QPainter& painter, const Page& page, const QString& totalPages, P
                            shaped->direction == painter.layoutDirection();
     for (size_t itemIndex = 0; itemIndex < page.items.size(); ++itemIndex) {
         const DrawItem& item = page.items[itemIndex];
+        if (visible && !mayShow(item, *visible)) continue;
         switch (item.kind) {
             case DrawItem::Text: {
                 if (item.text.isEmpty()) break;

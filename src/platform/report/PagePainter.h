@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QStringList>
 #include <Qt>
 #include <memory>
@@ -35,7 +36,8 @@ class PaintCache {
 
   private:
     struct Data;
-    friend void paintPage(QPainter&, const Page&, const QString&, PaintCache*, const ShapedPage*);
+    friend void paintPage(QPainter&, const Page&, const QString&, PaintCache*, const ShapedPage*,
+                          const QRectF*);
     std::unique_ptr<Data> d_;
 };
 
@@ -62,9 +64,10 @@ class TextShaper {
 // Draws a laid-out page. The painter's transform maps points to the device; totalPages is what
 // the texts that show the page count show ("12", or "3+" while the count is not known yet). With
 // a cache, what one page measured and shaped serves the next; with the page's texts shaped by a
-// TextShaper for the painter's device, they are drawn as shaped.
+// TextShaper for the painter's device, they are drawn as shaped. With `visible` (in points), only
+// what may show in that part of the page is drawn: a viewer shows a part of a page at a time.
 void paintPage(QPainter& painter, const Page& page, const QString& totalPages, PaintCache* cache = nullptr,
-               const ShapedPage* shaped = nullptr);
+               const ShapedPage* shaped = nullptr, const QRectF* visible = nullptr);
 
 // Qt's PDF writer takes and frees two buffers of 10 MB for every page it writes. With glibc's
 // sliding thresholds the freed top of the heap goes back to the system after each page and is

@@ -40,7 +40,7 @@ QSize PageView::sizeHint() const {
     return QSize(qCeil(p.width()) + 2 * kDesk, qCeil(p.height()) + 2 * kDesk);
 }
 
-void PageView::paintEvent(QPaintEvent*) {
+void PageView::paintEvent(QPaintEvent* event) {
     if (!report_) return;
     QPainter painter(this);
     const QSizeF size = pagePixels();
@@ -50,8 +50,11 @@ void PageView::paintEvent(QPaintEvent*) {
     painter.translate(paper.topLeft());
     const double scale = zoom_ * logicalDpiX() / 72.0;
     painter.scale(scale, scale);
+    // The part of the page in the scroll area's view, in points: only what shows there is drawn.
+    const QRectF exposed = QRectF(event->rect()).translated(-paper.topLeft());
+    const QRectF visible(exposed.topLeft() / scale, exposed.size() / scale);
     try {
-        if (error_.isEmpty()) report_->paintPage(painter, index_, true);
+        if (error_.isEmpty()) report_->paintPage(painter, index_, true, &visible);
     } catch (const std::exception& e) {
         // A page that cannot be drawn says why, in place of the page.
         error_ = QString::fromUtf8(e.what());

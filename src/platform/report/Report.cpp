@@ -181,7 +181,7 @@ static bool needsTotal(const Page& page) {
     return false;
 }
 
-void Report::paintPage(QPainter& painter, int index, bool countSoFar) {
+void Report::paintPage(QPainter& painter, int index, bool countSoFar, const QRectF* visible) {
     const Page& p = page(index);
     QString total;
     if (needsTotal(p)) {
@@ -191,7 +191,7 @@ void Report::paintPage(QPainter& painter, int index, bool countSoFar) {
             total = QString::number(pageCount());
     }
     if (!paintCache_) paintCache_ = std::make_unique<PaintCache>();
-    report::paintPage(painter, layout_->page(index), total, paintCache_.get());
+    report::paintPage(painter, layout_->page(index), total, paintCache_.get(), nullptr, visible);
 }
 
 bool Report::layOutMore(int pages) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -110,7 +111,8 @@ class Report {
     // Paints a page in points: the painter's transform maps points to the device. A page that
     // shows the page count lays out every page first, unless countSoFar: then it shows the count
     // so far ("3+") until the last page is known (the viewer, which lays out the rest while idle).
-    void paintPage(QPainter& painter, int index, bool countSoFar = false);
+    // With `visible` (in points), only what may show in that part of the page is drawn.
+    void paintPage(QPainter& painter, int index, bool countSoFar = false, const QRectF* visible = nullptr);
     // Lays out up to pages more pages; false once every page is known.
     bool layOutMore(int pages);
     // Reads up to records more records of the data ahead of the pages laid out; false once every

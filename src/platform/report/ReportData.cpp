@@ -18,6 +18,8 @@ namespace {
 
 // Records read from a query at a time: enough for a page or two, few enough to come at once.
 constexpr int kReportRowsAtATime = 256;
+// Records read for the first page of a report whose records come in their groups' order.
+constexpr int kReportRowsFirst = 32;
 
 QVariant fromDb(const db::Value& v) {
     if (v.isNull()) return {};
@@ -375,7 +377,15 @@ bool ReportData::groupScoped(int summary) const {
 }
 
 std::optional<BandInstance> ReportData::instance(size_t index) {
-    while (index >= instances_.size() && readMore(kReportRowsAtATime)) {
+    // Records in their groups' order (no group sorts them) are read as the pages ask for them: a
+    // few for the first page, twice as many each time after, up to the most at a time. Records a
+    // group sorts are read the most at a time from the first: one out of order among them is
+    // then found before any page is laid out from the others.
+    const bool sorts = std::any_of(t_.groups.begin(), t_.groups.end(),
+                                   [](const GroupDef& g) { return g.order != GroupDef::Original; });
+    const int rows = sorts ? kReportRowsAtATime
+                           : std::clamp(static_cast<int>(order_.size()), kReportRowsFirst, kReportRowsAtATime);
+    while (index >= instances_.size() && readMore(rows)) {
     }
     if (index >= instances_.size()) return std::nullopt;
     handedOut_ = true;

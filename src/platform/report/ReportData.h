@@ -57,9 +57,10 @@ struct PageState {
 //
 // The main report reads its records as the pager asks for band instances, so that its first page
 // needs only the first records: a query (or a procedure that answers with a statement) is stepped a few
-// hundred rows at a time. Records that come in their groups' order keep it; the first one that does not makes
-// the whole data be read and sorted (a stable sort, as if it had been read whole first). A total is complete
-// only once the records it covers are read: asking for one reads as far as it needs.
+// rows for the first page, then more at a time, up to a few hundred. Records that come in their groups' order
+// keep it; the first one that does not makes the whole data be read and sorted (a stable sort, as if it had
+// been read whole first). A total is complete only once the records it covers are read: asking for one reads
+// as far as it needs.
 class ReportData {
   public:
     // Thrown (once) when records were found out of their groups' order after band instances had

@@ -8,7 +8,7 @@ namespace report {
 
 std::unique_ptr<Report> ReportEngine::OpenReport(const QString& path) {
     if (path.trimmed().isEmpty()) throw ReportError(QStringLiteral("No report template was named."), path);
-    return std::make_unique<Report>(parseTemplateFile(path), connection_);
+    return std::make_unique<Report>(keptTemplate(path), connection_);
 }
 
 }  // namespace report

@@ -16,7 +16,8 @@ class ReportEngine {
   public:
     explicit ReportEngine(db::Connection& connection) : connection_(connection) {}
 
-    // A missing, unreadable or malformed template throws ReportError naming the file.
+    // A missing, unreadable or malformed template throws ReportError naming the file. A template
+    // read before is taken as it was read while its files read the same (keptTemplate).
     std::unique_ptr<Report> OpenReport(const QString& path);
 
   private:

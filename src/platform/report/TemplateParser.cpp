@@ -1,12 +1,15 @@
 #include "TemplateParser.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
+#include <mutex>
 
 #include "ReportError.h"
 
@@ -15,6 +18,23 @@ namespace report {
 namespace {
 
 constexpr int kMaxSubreportDepth = 4;
+
+// A file a template was read from (itself, a sub-report, a picture) with the bytes read.
+struct SourceFile {
+    QString path;
+    QByteArray bytes;
+};
+using SourceFiles = std::vector<SourceFile>;
+
+// The bytes of a file as it is now; a null array when it cannot be read.
+QByteArray bytesNow(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    // An empty file reads as an empty array, never as a null one.
+    if (bytes.isNull()) bytes = QByteArray("", 0);
+    return bytes;
+}
 
 struct PaperSize {
     const char* name;
@@ -30,8 +50,8 @@ void collectTotalPages(Template& t);
 // that a misspelt attribute is an error at open time, not a silently missing setting.
 class Reader {
   public:
-    Reader(const QString& path, int depth, QSet<QString> openFiles)
-        : path_(path), depth_(depth), open_(std::move(openFiles)) {}
+    Reader(const QString& path, int depth, QSet<QString> openFiles, SourceFiles* sources)
+        : path_(path), depth_(depth), open_(std::move(openFiles)), sources_(sources) {}
 
     std::shared_ptr<Template> read() {
         QFile file(path_);
@@ -41,6 +61,12 @@ class Reader {
             throw ReportError(
                 QStringLiteral("The report template %1 cannot be read: %2").arg(path_, file.errorString()),
                 path_);
+        // Read whole first, so that a kept template can tell whether its file has changed since.
+        QByteArray bytes = file.readAll();
+        if (bytes.isNull()) bytes = QByteArray("", 0);
+        sources_->push_back({path_, bytes});
+        QBuffer text(&bytes);
+        text.open(QIODevice::ReadOnly);
         t_ = std::make_shared<Template>();
         t_->path = path_;
         t_->name = QFileInfo(path_).fileName();
@@ -49,7 +75,7 @@ class Reader {
         base->font.setPointSizeF(9);
         t_->defaultStyle = base;
 
-        x_.setDevice(&file);
+        x_.setDevice(&text);
         while (!x_.atEnd()) {
             x_.readNext();
             if (x_.isStartElement()) {
@@ -559,6 +585,7 @@ class Reader {
                 const QString src = required("src");
                 const QString file = QFileInfo(src).isAbsolute() ? src : QFileInfo(path_).dir().filePath(src);
                 if (!o.image.load(file)) fail(QStringLiteral("the picture %1 cannot be read").arg(file));
+                sources_->push_back({file, bytesNow(file)});
                 break;
             }
             case ObjectDef::Barcode:
@@ -599,7 +626,7 @@ class Reader {
         open.insert(key);
         std::shared_ptr<Template> sub;
         try {
-            sub = Reader(file, depth_ + 1, open).read();
+            sub = Reader(file, depth_ + 1, open, sources_).read();
         } catch (const ReportError& e) {
             fail(QStringLiteral("the sub-report %1 cannot be opened: %2").arg(o.subreport, e.message()),
                  line);
@@ -619,6 +646,7 @@ class Reader {
     QString path_;
     int depth_;
     QSet<QString> open_;
+    SourceFiles* sources_;
     QXmlStreamReader x_;
     std::shared_ptr<Template> t_;
     bool sawRoot_ = false;
@@ -661,9 +689,44 @@ bool parseLength(const QString& text, double* points) {
     return true;
 }
 
-std::shared_ptr<const Template> parseTemplateFile(const QString& path) {
+namespace {
+
+std::shared_ptr<const Template> parse(const QString& path, SourceFiles* sources) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    return Reader(path, 0, {absolute}).read();
+    return Reader(path, 0, {absolute}, sources).read();
+}
+
+}  // namespace
+
+std::shared_ptr<const Template> parseTemplateFile(const QString& path) {
+    SourceFiles sources;
+    return parse(path, &sources);
+}
+
+std::shared_ptr<const Template> keptTemplate(const QString& path) {
+    struct Kept {
+        std::shared_ptr<const Template> tmpl;
+        SourceFiles sources;
+    };
+    static std::mutex mutex;
+    static QHash<QString, Kept> kept;
+    // Known by the path as written too: the template names itself by it (messages, file name).
+    const QString key = path + QLatin1Char('\n') + QFileInfo(path).absoluteFilePath();
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = kept.constFind(key); it != kept.cend()) {
+            const bool unchanged =
+                std::all_of(it->sources.begin(), it->sources.end(),
+                            [](const SourceFile& f) { return bytesNow(f.path) == f.bytes; });
+            if (unchanged) return it->tmpl;
+        }
+    }
+    // Read outside the lock: a template that cannot be read is not kept, and says why each time.
+    SourceFiles sources;
+    std::shared_ptr<const Template> tmpl = parse(path, &sources);
+    const std::lock_guard lock(mutex);
+    kept.insert(key, Kept{tmpl, std::move(sources)});
+    return tmpl;
 }
 
 }  // namespace report

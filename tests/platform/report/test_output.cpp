@@ -619,3 +619,40 @@ TEST_F(OutputTest, AnExportStoppedBeforeItTakesItsNameLeavesNoCopyInTheTemporary
     EXPECT_EQ(filesIn(temporary), QStringList{});
     EXPECT_EQ(filesIn(exported), QStringList{});
 }
+
+// The viewer draws only what may show in the part of the page in view: that part looks as it
+// does when the whole page is drawn, its edges cutting through texts, lines and amounts.
+TEST_F(OutputTest, APartOfAPageDrawnAloneLooksAsInTheWholePage) {
+    auto r = openLines();
+    const double scale = 1.5;  // 108 dots per inch
+    const QSize size = (r->pageSize() * scale).toSize();
+    const auto drawn = [&](const QRect* part) {
+        QImage image(size, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (part) painter.setClipRect(*part);
+        painter.scale(scale, scale);
+        if (!part) {
+            r->paintPage(painter, 0);
+        } else {
+            const QRectF visible(QPointF(part->topLeft()) / scale, QSizeF(part->size()) / scale);
+            r->paintPage(painter, 0, false, &visible);
+        }
+        return image;
+    };
+    // Drawn once before, as a viewer has drawn a page before it scrolls: a text seen again is
+    // drawn from the glyphs kept of it, which may differ from its first drawing by a shade.
+    drawn(nullptr);
+    const QImage whole = drawn(nullptr);
+    for (const QRect& part :
+         {QRect(0, 0, size.width() / 2, size.height() / 3), QRect(0, 101, size.width(), 37),
+          QRect(size.width() / 3, 0, 45, size.height()), QRect(250, 140, 160, 300)}) {
+        QImage blank(part.size(), QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        ASSERT_FALSE(whole.copy(part) == blank) << "a part that shows nothing tells nothing";
+        const QImage alone = drawn(&part);
+        EXPECT_TRUE(alone.copy(part) == whole.copy(part))
+            << "the part at " << part.x() << "," << part.y() << " (" << part.width() << "x" << part.height()
+            << ") differs";
+    }
+}

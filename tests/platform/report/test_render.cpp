@@ -227,3 +227,39 @@ TEST_F(RenderTest, AFieldTheDataDoesNotHaveIsNamed) {
         EXPECT_TRUE(e.message().contains(QLatin1String("Itme")));
     }
 }
+
+TEST_F(RenderTest, ATextThatCanGrowWrapsAtItsBlanksAndLosesItsLeadingOnes) {
+    // A box of 100 points at 9 points: about 18 letters to a line.
+    const QString path = writeTemplate(QStringLiteral("Wrapped.rpt"), QStringLiteral(R"(<report>
+  <tables><table name="Lines" location="Medicare.dbo.tbRptLines"/></tables>
+  <data><query>SELECT Item FROM {Lines} WHERE IdNum = '7007' ORDER BY LineNo</query></data>
+  <details height="12"><field width="100" height="12" name="Item" canGrow="true"/></details>
+</report>)"));
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("Ward bed"), QStringLiteral("Ward bed")},
+        {QStringLiteral("   Ward bed"), QStringLiteral("Ward bed")},
+        {QStringLiteral(" Ward  bed "), QStringLiteral("Ward  bed ")},
+        {QString(), QString()},
+        {QStringLiteral("Complete blood count and urinalysis"),
+         QStringLiteral("Complete blood count / and urinalysis")},
+        {QStringLiteral("  Complete blood count and urinalysis"),
+         QStringLiteral("Complete blood count / and urinalysis")},
+        {QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis"),
+         QStringLiteral("Pneumonoultramicros / copicsilicovolcanoconi / osis")},
+    };
+    {
+        db::Transaction t(db());
+        int lineNo = 0;
+        for (const auto& [item, shown] : cases)
+            db().execute(
+                QStringLiteral("INSERT INTO Medicare.tbRptLines (IdNum, LineNo, Item) VALUES ('7007', ?, ?)"),
+                {++lineNo, item});
+        t.commit();
+    }
+    auto r = engine().OpenReport(path);
+    QStringList expected{QStringLiteral("=== Page 1 ===")};
+    for (const auto& [item, shown] : cases)
+        if (!shown.isEmpty()) expected << shown;
+    EXPECT_EQ(r->dumpText().join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
+}

@@ -1,4 +1,5 @@
 #include <QDateTime>
+#include <QFile>
 #include <QTimeZone>
 
 #include "ReportFixture.h"
@@ -292,4 +293,36 @@ TEST(AccumulatorTest, SumsAmountsExactly) {
     text.add(QVariant());  // a null adds nothing
     EXPECT_EQ(text.result(report::ObjectDef::Sum).toDouble(), 0.3);
     EXPECT_EQ(text.count, 2);
+}
+
+TEST_F(TemplateTest, ATemplateOpenedAgainIsReadAgainWhereItsFilesChanged) {
+    const auto main = [](const QString& caption) {
+        return minimal(QStringLiteral("<reportHeader height=\"14\"><text width=\"200\">%1</text>"
+                                      "<subreport name=\"Part.rpt\" y=\"14\"/></reportHeader>")
+                           .arg(caption));
+    };
+    const auto part = [](const QString& caption) {
+        return minimal(
+            QStringLiteral("<reportHeader height=\"14\"><text width=\"200\">%1</text></reportHeader>")
+                .arg(caption));
+    };
+    const QString path = writeTemplate(QStringLiteral("Main.rpt"), main(QStringLiteral("First")));
+    writeTemplate(QStringLiteral("Part.rpt"), part(QStringLiteral("Part one")));
+    const auto shown = [&] {
+        return engine().OpenReport(path)->dumpText().join(QLatin1Char('|')).toStdString();
+    };
+    EXPECT_EQ(shown(), "=== Page 1 ===|First|Part one");
+    EXPECT_EQ(shown(), "=== Page 1 ===|First|Part one");
+    // Rewritten at once with as many letters: told apart by what the files hold, not their times.
+    writeTemplate(QStringLiteral("Main.rpt"), main(QStringLiteral("Fyrst")));
+    EXPECT_EQ(shown(), "=== Page 1 ===|Fyrst|Part one");
+    writeTemplate(QStringLiteral("Part.rpt"), part(QStringLiteral("Part two")));
+    EXPECT_EQ(shown(), "=== Page 1 ===|Fyrst|Part two");
+    // A template spoilt since is refused, and opens again once mended.
+    writeTemplate(QStringLiteral("Part.rpt"), part(QStringLiteral("<b>Part three")));
+    EXPECT_THROW(engine().OpenReport(path), ReportError);
+    writeTemplate(QStringLiteral("Part.rpt"), part(QStringLiteral("Part three")));
+    EXPECT_EQ(shown(), "=== Page 1 ===|Fyrst|Part three");
+    QFile::remove(tempPath(QStringLiteral("Part.rpt")));
+    EXPECT_THROW(engine().OpenReport(path), ReportError);
 }
