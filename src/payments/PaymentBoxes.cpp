@@ -1,6 +1,7 @@
 #include "PaymentBoxes.h"
 
 #include <QLineEdit>
+#include <QValidator>
 
 #include "payment_store.h"
 #include "platform/db/DbError.h"
@@ -47,6 +48,23 @@ std::optional<TypedPayment> readTypedPayment(const SplitBoxes& boxes, QLineEdit*
     if (!a) return std::nullopt;
     return TypedPayment{{(*a)[0], (*a)[1], (*a)[2], (*a)[3]}, (*a)[4], (*a)[5]};
 }
+
+namespace {
+
+class AmountText : public QValidator {
+  public:
+    AmountText(int decimals, QObject* parent) : QValidator(parent), decimals_(decimals) {}
+    State validate(QString& input, int&) const override {
+        return amountTextAcceptable(input, decimals_) ? Acceptable : Invalid;
+    }
+
+  private:
+    int decimals_;
+};
+
+}  // namespace
+
+void refuseWhatIsNoAmount(QLineEdit* box, int decimals) { box->setValidator(new AmountText(decimals, box)); }
 
 void keepUpperCase(QLineEdit* box) {
     if (box->text() == box->text().toUpper()) return;

@@ -54,6 +54,11 @@ struct TypedPayment {
 // telling the clerk which (readAmountBoxes).
 std::optional<TypedPayment> readTypedPayment(const SplitBoxes& boxes, QLineEdit* payment);
 
+// Holds an amount box to what typing may put in it (amountTextAcceptable), whatever way the text
+// comes: a paste (Ctrl+V, the box's menu, the mouse) of letters or of a second point is refused
+// as a typed one is. The window's own figures (setText) are not judged.
+void refuseWhatIsNoAmount(QLineEdit* box, int decimals = -1);
+
 // Turns what the clerk types into upper case, keeping the caret where it was.
 void keepUpperCase(QLineEdit* box);
 

@@ -29,10 +29,6 @@ Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money d
     return db::paymentAmountHoldsTax(siteCode) ? hospital + tax : hospital;
 }
 
-Money shownPaymentAmount(Money stored, Money tax, const QString& siteCode, Money doctorsPayments) {
-    return (db::paymentAmountHoldsTax(siteCode) ? stored - tax : stored) + doctorsPayments;
-}
-
 Money doctorNet(Money payment, double ratePercent) {
     const double p = payment.pesos();
     return Money::fromPesos(std::fabs(p / 112.0 * ratePercent - p));
@@ -143,6 +139,19 @@ KeyVerdict categoryAmountKey(const QString& text, QChar key) {
     if (key.isDigit() || key == kBackspace || key == kDelete) return KeyVerdict::Pass;
     if (key == u'.') return text.contains(u'.') ? KeyVerdict::Refuse : KeyVerdict::Pass;
     return KeyVerdict::Refuse;
+}
+
+bool amountFilterJudges(QChar key) { return key == kBackspace || key == kEnter || key.isPrint(); }
+
+bool amountTextAcceptable(const QString& text, int decimals) {
+    QString t = text.trimmed();
+    if (t.startsWith(u'-')) t.remove(0, 1);
+    const qsizetype point = t.indexOf(u'.');
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (i != point && (c < u'0' || c > u'9')) return false;
+    }
+    return point < 0 || decimals < 0 || t.size() - point - 1 <= decimals;
 }
 
 std::optional<Money> readAmountBox(const QString& text, const QString& boxName, QString* problem) {

@@ -31,8 +31,6 @@ Money netPayment(const Split& split, Money tax, Money doctorsPayments = {});
 // `doctorsPayments` are the doctors' payments a case-rate package claim's box adds: they are
 // stored on the doctors' rows and are not stored again with the hospital's payment.
 Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money doctorsPayments = {});
-// What the payment box shows of a stored payment: the amount storedPaymentAmount stored it from.
-Money shownPaymentAmount(Money stored, Money tax, const QString& siteCode, Money doctorsPayments = {});
 
 // A doctor's net fee from the payment and his withholding rate in per cent: the payment less
 // rate per cent of the payment divided by 1.12, to the centavo, halves away (560.00 at 10 gives
@@ -100,6 +98,15 @@ enum class KeyVerdict { Pass, Refuse, NextField };
 KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLength);
 // The split and tax boxes: digits, Backspace, Delete, one decimal point; Enter moves on.
 KeyVerdict categoryAmountKey(const QString& text, QChar key);
+// Whether a key is one the amount filters judge: a character it would put in the box, Backspace or
+// Enter. Every other key (Tab and Shift+Tab, Escape, the arrows, Delete) does what it does in any
+// box: Tab moves on to the next box, Escape closes the window.
+bool amountFilterJudges(QChar key);
+// Whether a text may stand in an amount box as the clerk edits it, pasted or typed: digits with
+// at most one point and, where `decimals` is not negative, no more digits behind it than that.
+// Blanks around it and a leading minus (a figure the window worked out below nothing) are kept,
+// so that such a figure can still be corrected in the box.
+bool amountTextAcceptable(const QString& text, int decimals = -1);
 
 // The largest amount a box takes, in centavos: far above any claim, and small enough that the
 // stored pesos and every sum of them keep each centavo exactly.

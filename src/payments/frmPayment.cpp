@@ -143,6 +143,9 @@ void frmPayment::buildUi() {
     for (QWidget* w : std::initializer_list<QWidget*>{txtPayment, txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
                                                       txtTax, txtEntry, txtAPVNum, dtPayment, cmdSearch})
         w->installEventFilter(this);
+    for (QLineEdit* amount : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax})
+        refuseWhatIsNoAmount(amount);
+    refuseWhatIsNoAmount(txtEntry, 2);
     for (QLineEdit* amount : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt}) {
         connect(amount, &QLineEdit::textChanged, this, [this] {
             if (filling_) return;
@@ -236,8 +239,7 @@ void frmPayment::openPayment() {
                                               atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
                 filling_ = false;
                 if (noSplit)
-                    txtEntry->setText(shownPaymentAmount(Money::fromPesos(payment_), details->tax,
-                                                         shared::app().settings.SiteCode, doctorsPayments_)
+                    txtEntry->setText((Money::fromPesos(payment_) + doctorsPayments_)
                                           .format(QStringLiteral("#########0.00")));
             }
         }
@@ -610,6 +612,7 @@ bool frmPayment::eventFilter(QObject* watched, QEvent* event) {
     if (!box || key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QDialog::eventFilter(watched, event);
     const QChar typed = enter ? QChar(13) : key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
+    if (!amountFilterJudges(typed)) return QDialog::eventFilter(watched, event);
     const KeyVerdict verdict = box == txtEntry
                                    ? paymentAmountKey(box->text(), box->cursorPosition(), typed, 10)
                                    : categoryAmountKey(box->text(), typed);

@@ -37,6 +37,7 @@ class frmPayment : public QDialog {
     void setEntryMode(int value) { entryMode_ = value; }
     QString ORNumber() const { return orNumber_; }
     void setORNumber(const QString& value) { orNumber_ = value; }
+    // The payment corrected, as the payment list shows it: what it drew on the receipt.
     double Payment() const { return payment_; }
     void setPayment(double value) { payment_ = value; }
     QDate DatePaid() const { return datePaid_; }

@@ -209,6 +209,7 @@ QWidget* frmPaymentBatchEntry::buildClaimFrame() {
 
     txtSearch->installEventFilter(this);
     txtEntry->installEventFilter(this);
+    refuseWhatIsNoAmount(txtEntry, 2);
     for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax}) {
         b->installEventFilter(this);
         connect(b, &QLineEdit::editingFinished, this, &frmPaymentBatchEntry::ComputeTotalEntry);
@@ -282,6 +283,7 @@ bool frmPaymentBatchEntry::eventFilter(QObject* watched, QEvent* event) {
         }
         if (key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
+        if (!amountFilterJudges(typed)) return false;
         return paymentAmountKey(txtEntry->text(), txtEntry->cursorPosition(), typed, 10) ==
                KeyVerdict::Refuse;
     }

@@ -322,7 +322,7 @@ SELECT p.IDNum AS IDNum, CASE WHEN p.Purged THEN p.PurgedName ELSE c.PatientName
        ifnull(p.RoomBoardAmt, 0) AS RoomBoard, ifnull(p.DrugAmt, 0) AS Drugs, ifnull(p.OthersAmt, 0) AS Others,
        ifnull(p.ORAmt, 0) AS OperatingRoom,
        %3 / 100.0 AS Gross,
-       ifnull(p.Tax, 0) AS Tax, %4 / 100.0 AS Net,
+       p.TaxCentavos / 100.0 AS Tax, %4 / 100.0 AS Net,
        (%3
         - CAST(round(ifnull(p.RoomBoardAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.DrugAmt, 0) * 100) AS INTEGER)
         - CAST(round(ifnull(p.OthersAmt, 0) * 100) AS INTEGER) - CAST(round(ifnull(p.ORAmt, 0) * 100) AS INTEGER))
@@ -335,8 +335,7 @@ FROM (SELECT q.*, CASE WHEN q.Purged THEN (SELECT K.Discharged FROM Medicare.tbM
 LEFT JOIN (%1) c ON c.IDNum = p.IDNum AND NOT p.Purged
 WHERE %2
 ORDER BY p.DatePaid, p.ORNumber, p.IDNum, p.PaymentOrder)")
-                       .arg(view2ClaimCore(), where, db::paymentCreditCentavosSql(QStringLiteral("p")),
-                            db::paymentCashCentavosSql(QStringLiteral("p")),
+                       .arg(view2ClaimCore(), where, QStringLiteral("p.CreditCentavos"), QStringLiteral("p.Cash"),
                             db::receiptPostingsSql(QString()), view2MemberTypeOf(QStringLiteral("p")))
                        .replace(QLatin1String("{typeName}"),
                                 db::memberTypeNameSql(QStringLiteral("claimMemberType(p.MemberType)"))),
@@ -352,10 +351,10 @@ db::Recordset MedicRep_PaymentsOfPeriod(db::Connection& c, const db::Params& arg
         c,
         QStringLiteral(
             "p.DatePaid >= ?1 AND p.DatePaid < ?2 AND (?3 IS NULL OR %2 = CAST(?3 AS INTEGER)) AND "
-            "CASE upper(?4) WHEN 'T' THEN ifnull(p.Tax, 0) <> 0 "
+            "CASE upper(?4) WHEN 'T' THEN p.TaxCentavos <> 0 "
             "WHEN 'U' THEN abs(%1 - CAST(round((ifnull(p.RoomBoardAmt, 0) + ifnull(p.DrugAmt, 0) + "
             "ifnull(p.OthersAmt, 0) + ifnull(p.ORAmt, 0)) * 100) AS INTEGER)) >= 1 ELSE 1 END")
-            .arg(db::paymentCreditCentavosSql(QStringLiteral("p")), view2MemberTypeOf(QStringLiteral("p"))),
+            .arg(QStringLiteral("p.CreditCentavos"), view2MemberTypeOf(QStringLiteral("p"))),
         {period.from, period.before, view2MemberType(args, 2), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_PaymentsOfPeriod"));
 }
@@ -411,29 +410,30 @@ GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
 // hospital files deducts (its computed share, posted to the bill); a claim the member files, or a
 // direct filer's, deducts nothing. The payments are
 // the insurer's own, as the deductions are the hospital's share alone: every posting on the
-// insurer's receipts, a purged claim's among them, as the registers count it.
+// insurer's receipts, a purged claim's among them, as the registers count it: what it drew on the
+// receipt beside the tax withheld, and both against the deductions.
 db::Recordset MedicRep_DeductionAndPayment(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     // A removed claim's deductions stay in its month as its payments stay in theirs: read as kept
     // at its removal, and counted nowhere where none were kept.
     return c.query(
         QStringLiteral(R"(
-WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments, Tax) AS (
+WITH months(Month, RoomBoard, Drugs, Others, OperatingRoom, Deductions, Payments, Tax, Credits) AS (
     SELECT substr(x.Discharged, 1, 7), d.RoomBoardCentavos, d.DrugCentavos, d.OthersCentavos, d.ORCentavos,
-           d.DeductionCentavos, 0, 0
+           d.DeductionCentavos, 0, 0, 0
       FROM (%1) x JOIN (%2) d ON d.IDNum = x.IDNum
     UNION ALL
     SELECT substr(r.Discharged, 1, 7), r.RoomBoardCentavos, r.DrugCentavos, r.OthersCentavos, r.ORCentavos,
-           r.DeductionCentavos, 0, 0
+           r.DeductionCentavos, 0, 0, 0
       FROM (%3) r WHERE r.Discharged >= ?1 AND r.Discharged < ?2 AND r.DeductionCentavos IS NOT NULL
     UNION ALL
     SELECT substr(q.DatePaid, 1, 7), 0, 0, 0, 0, 0,
-           q.CreditCentavos, q.TaxCentavos
+           q.Cash, q.TaxCentavos, q.CreditCentavos
       FROM (%4) q WHERE q.DatePaid >= ?1 AND q.DatePaid < ?2)
 SELECT Month || '-01' AS Month, sum(RoomBoard) / 100.0 AS RoomBoard, sum(Drugs) / 100.0 AS Drugs,
        sum(Others) / 100.0 AS Others, sum(OperatingRoom) / 100.0 AS OperatingRoom,
        sum(Deductions) / 100.0 AS Deductions, sum(Payments) / 100.0 AS Payments, sum(Tax) / 100.0 AS Tax,
-       (sum(Deductions) - sum(Payments)) / 100.0 AS Difference
+       (sum(Deductions) - sum(Credits)) / 100.0 AS Difference
 FROM months GROUP BY Month ORDER BY Month)")
             .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2")),
                  db::claimDeductionsSql(), db::removedClaimsSql(), db::receiptPostingsSql(QString())),

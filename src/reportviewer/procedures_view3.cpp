@@ -210,7 +210,7 @@ db::Recordset MedicRep_PaymentsPerAPV(db::Connection& c, const db::Params& args)
 SELECT trim(P.APVNum) AS APVNum, P.DatePaid, P.ORNumber, P.IDNum,
        CASE WHEN P.Purged THEN P.PurgedName ELSE ifnull(L.PatientName, '') END AS PatientName,
        ifnull(P.RoomBoardAmt, 0) AS RoomBoard, ifnull(P.DrugAmt, 0) AS Drug, ifnull(P.OthersAmt, 0) AS Others,
-       ifnull(P.ORAmt, 0) AS OR_, ifnull(P.Tax, 0) AS Tax, ifnull(P.Amount, 0) AS Amount
+       ifnull(P.ORAmt, 0) AS OR_, P.TaxCentavos / 100.0 AS Tax, P.Cash / 100.0 AS Amount
   FROM (%1) P LEFT JOIN Claims L ON L.IDNum = P.IDNum AND NOT P.Purged
  WHERE trim(ifnull(P.APVNum, '')) <> '' AND P.DatePaid >= ?1 AND P.DatePaid < ?2
  ORDER BY trim(P.APVNum), P.DatePaid, P.ORNumber, P.IDNum)")
@@ -253,7 +253,7 @@ SELECT P.IDNum, CASE WHEN P.Purged THEN P.PurgedName ELSE L.PatientName END AS P
        CASE WHEN P.Purged THEN %2 ELSE L.Category END AS Category,
        CASE WHEN P.Purged THEN K.Admitted ELSE L.AdmDate END AS AdmDate,
        CASE WHEN P.Purged THEN K.Discharged ELSE L.DcrDate END AS DcrDate,
-       P.ORNumber, P.DatePaid, ifnull(P.Amount, 0) AS Amount, ifnull(P.Tax, 0) AS Tax
+       P.ORNumber, P.DatePaid, P.Cash / 100.0 AS Amount, P.TaxCentavos / 100.0 AS Tax
   FROM (%1) P
   LEFT JOIN Claims L ON L.IDNum = P.IDNum AND NOT P.Purged
   LEFT JOIN Medicare.tbMedPurgedClaim K ON P.Purged AND K.rowid =

@@ -78,6 +78,9 @@ bool AdditionalClass::SavePaymentDoctor(const QString& strIDnumber, const QStrin
         const QDateTime paid = db::parseDateTime(dtdate);
         if (!dtdate.trimmed().isEmpty() && !paid.isValid())
             throw db::DbError(QStringLiteral("The date paid \"%1\" is not a date").arg(dtdate), {}, where);
+        // A payment is read on its day by every summary and ledger: none is stored without one.
+        if (dtdate.trimmed().isEmpty() && Money::fromPesos(dblAmount) != Money{})
+            throw db::DbError(QStringLiteral("A doctor's payment needs the day it was paid"), {}, where);
         db::Transaction transaction(c);
         const long long changed = c.execute(
             QStringLiteral(

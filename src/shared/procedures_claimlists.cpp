@@ -47,7 +47,8 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
         claimListArgs(args, 2), QStringLiteral("MedicRep_PatientsWithClaims"));
 }
 
-// The payments booked under one receipt (member type, OR number), by patient.
+// The payments booked under one receipt (member type, OR number), by patient: each what it drew on
+// the receipt (the split less the tax) beside the tax, as every register prints it at every site.
 db::Recordset MedicRep_PaymentRegister(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
@@ -56,8 +57,8 @@ db::Recordset MedicRep_PaymentRegister(db::Connection& c, const db::Params& args
             "CASE WHEN P.Purged THEN 'PURGED' ELSE ifnull(H.MemberNumber, '') END AS MemberNumber, "
             "round(ifnull(P.RoomBoardAmt, 0), 2) AS RoomBoard, "
             "round(ifnull(P.DrugAmt, 0), 2) AS Drugs, round(ifnull(P.OthersAmt, 0), 2) AS Others, "
-            "round(ifnull(P.ORAmt, 0), 2) AS OperatingRoom, round(ifnull(P.Tax, 0), 2) AS Tax, "
-            "round(ifnull(P.Amount, 0), 2) AS Amount, ifnull(P.APVNum, '') AS APVNum "
+            "round(ifnull(P.ORAmt, 0), 2) AS OperatingRoom, P.TaxCentavos / 100.0 AS Tax, "
+            "P.Cash / 100.0 AS Amount, ifnull(P.APVNum, '') AS APVNum "
             "FROM (%2) P LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum AND NOT P.Purged "
             "WHERE P.ORNumber = ?2 AND (askedMemberType(?1) IS NULL OR P.MemberType = askedMemberType(?1)) "
             "ORDER BY Patient, P.IDNum, ifnull(P.PaymentOrder, 0)")

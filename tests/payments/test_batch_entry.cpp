@@ -1,5 +1,7 @@
 // The batch entry of one OR over many claims, and totals of many payments.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -307,6 +309,33 @@ TEST_F(BatchEntry, WhatIsLeftIsTheReceiptLessEverythingDrawnAndTheSaveReadsIt) {
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 1);
+}
+
+// The payment box as a clerk types it: "3000", Tab, "5" leaves 3000 and moves on; a paste of
+// letters is refused as typed letters are.
+TEST_F(BatchEntry, TabLeavesThePaymentBoxAndAPasteOfLettersIsRefused) {
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR100");
+        type(w.txtSearch, "1001");
+        w.txtEntry->clear();
+        w.txtEntry->setFocus();
+        for (const char c : {'3', '0', '0', '0'}) QTest::keyClick(w.focusWidget(), c);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(w.focusWidget(), '5');
+        EXPECT_EQ(w.txtEntry->text(), "3000");
+        EXPECT_NE(w.focusWidget(), w.txtEntry);
+        for (const char* pasted : {"12abc", "10.005"}) {
+            QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+            w.txtEntry->setFocus();
+            w.txtEntry->selectAll();
+            QTest::keyClick(w.txtEntry, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(w.txtEntry->text(), "3000") << pasted;
+        }
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 0);
 }
 
 // The program's own checks come before any supervisor signs in: none is asked for here.

@@ -473,7 +473,8 @@ TEST_F(PaymentLists, ReceivablesAndPaymentSummariesPrintTheirRows) {
         UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = '2024-04-20 00:00:00', TotalRefunded = 100,
                VoucherNum = 'PCV-1', DebitMemo = 'DM-1' WHERE IDNum = '1003';
         INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'REYES', 'JOSE'), ('D2', 'CRUZ', 'ANA');
-        UPDATE Medicare.tbMedDoctors SET Payment = 400, OrNumber = 'OR100' WHERE DocCode = 'D1';
+        UPDATE Medicare.tbMedDoctors SET Payment = 400, OrNumber = 'OR100', DatePaid = '2024-04-01 00:00:00'
+         WHERE DocCode = 'D1';
     )");
     struct Case {
         int code, type;

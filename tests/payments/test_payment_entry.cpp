@@ -1,5 +1,7 @@
 // The payment entry window of one claim and the OR picker.
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -590,6 +592,62 @@ TEST_F(PaymentEntry, AnORTypedWithoutEnterIsStillCheckedBeforeAnythingIsPosted) 
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(db().query("SELECT ORNumber FROM Medicare.tbMedPayment").at(0, 0).toText(), "OR100");
+}
+
+// A clerk types into whatever box holds the focus: "3000", Tab, "5" fills two boxes, never one
+// with 30005, from the room and board box to the payment box and on; Shift+Tab goes back. A
+// paste of letters is refused as typed letters are, and Escape still closes the window.
+TEST_F(PaymentEntry, TabMovesFromAmountBoxToAmountBoxAndAPasteIsHeldToWhatTypingMayPutThere) {
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        w.txtRoomBoard->setFocus();
+        const auto clerkTypes = [&](const QString& keys) {
+            for (const QChar c : keys) {
+                QWidget* focus = w.focusWidget();
+                if (c == u'\t')
+                    QTest::keyClick(focus, Qt::Key_Tab);
+                else
+                    QTest::keyClick(focus, c.toLatin1());
+            }
+        };
+        clerkTypes("3000\t5\t200\t100\t66.10\t");
+        EXPECT_EQ(w.txtRoomBoard->text(), "3000");
+        EXPECT_EQ(w.txtDrugs->text(), "5");
+        EXPECT_EQ(w.txtOthers->text(), "200");
+        EXPECT_EQ(w.txtORAmt->text(), "100");
+        EXPECT_EQ(w.txtTax->text(), "66.10");
+        EXPECT_EQ(w.focusWidget(), w.txtEntry);
+        EXPECT_EQ(w.txtEntry->text(), "3238.90");
+        clerkTypes("\t");
+        EXPECT_EQ(w.focusWidget(), w.txtAPVNum);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(w.focusWidget(), w.txtEntry);
+
+        // Pasted over the whole text: letters and a third decimal are refused, an amount is taken.
+        const struct {
+            QLineEdit* box;
+            const char* pasted;
+            const char* left;
+        } pastes[] = {{w.txtDrugs, "12abc", "5"},
+                      {w.txtTax, "1.2.3", "66.10"},
+                      {w.txtEntry, "100.005", "3238.90"},
+                      {w.txtEntry, "x", "3238.90"},
+                      {w.txtDrugs, "250", "250"}};
+        for (const auto& p : pastes) {
+            QApplication::clipboard()->setText(QString::fromLatin1(p.pasted));
+            p.box->setFocus();
+            p.box->selectAll();
+            QTest::keyClick(p.box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(p.box->text(), QString::fromLatin1(p.left)) << p.pasted;
+        }
+        EXPECT_EQ(w.txtEntry->text(), "3483.90");  // the pasted drugs count
+        QTest::keyClick(w.focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(w.isVisible());
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(payments(), 0);
 }
 
 }  // namespace

@@ -121,6 +121,29 @@ TEST(PaymentRules, PaymentAmountKeysTakeDigitsAndOnePointWithTwoDecimals) {
     EXPECT_EQ(categoryAmountKey("15", u'.'), KeyVerdict::Pass);
     EXPECT_EQ(categoryAmountKey("15", QChar(127)), KeyVerdict::Pass);
     EXPECT_EQ(categoryAmountKey("15", u'-'), KeyVerdict::Refuse);
+    // Tab, Escape and Delete are no characters of an amount: the filters leave them to the box.
+    for (const QChar key : {QChar(u'\t'), QChar(27), QChar(127)}) EXPECT_FALSE(amountFilterJudges(key));
+    for (const QChar key : {QChar(u'a'), QChar(u'5'), QChar(8), QChar(13)})
+        EXPECT_TRUE(amountFilterJudges(key));
+}
+
+// What a box may hold as the clerk edits it, pasted or typed: what its keys may put there.
+TEST(PaymentRules, AnAmountBoxHoldsWhatItsKeysMayTypeWhateverWayItComes) {
+    struct Case {
+        const char* text;
+        int decimals;
+        bool acceptable;
+    };
+    const Case cases[] = {
+        {"", 2, true},        {"3000", 2, true},      {"3000.5", 2, true},  {".00", 2, true},
+        {"12.34", 2, true},   {"12.345", 2, false},   {"12.345", -1, true}, {"1.2.3", -1, false},
+        {"12abc", -1, false}, {"3000\t5", -1, false}, {"1,500", -1, false}, {"+5", -1, false},
+        {"-18.00", 2, true},  // a figure the window worked out below nothing can be corrected
+        {"5-", -1, false},    {"\u0665", -1, false},  // a digit of another script is no amount
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(amountTextAcceptable(QString::fromUtf8(k.text), k.decimals), k.acceptable)
+            << k.text << " / " << k.decimals;
 }
 
 TEST(PaymentRules, AmountBoxesRefuseWhatIsNoAmountNamingTheBox) {

@@ -20,6 +20,7 @@
 #include "shared/ClaimDates.h"
 #include "shared/procedures.h"
 #include "support/DemoCache.h"
+#include "support/OlderSchema.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -155,8 +156,9 @@ void ReportFigures::unpaidClaimsOfTheNewFormatAreTheClaimsPaidNothing() {
 // what its one paid figure counts: the insurer's payments and, where its amount holds its
 // doctors' fees, their payments. The monthly summary sums the same figures.
 void ReportFigures::theLedgerAndTheMonthlySummaryCreditWhatTheyDebit() {
-    // A doctor's fee payment stored without its day, on an official receipt the hospital was paid
-    // on: the paid figure counts it, so the ledger credits it on that receipt's day.
+    // A doctor's fee payment the previous release stored without its day, on an official receipt
+    // the hospital was paid on, dated as the upgrade dates it: the paid figure counts it, so the
+    // ledger credits it on that receipt's day.
     db().execute(
         QStringLiteral(
             "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL, OrNumber = (SELECT Q.ORNumber FROM "
@@ -172,6 +174,7 @@ void ReportFigures::theLedgerAndTheMonthlySummaryCreditWhatTheyDebit() {
             .at(0, 0)
             .toInt64(),
         1);
+    testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 882);
     QSet<QString> types;
     for (const Figures& f : claims_) types.insert(f.memberType);
     for (const QString& type : types) {
@@ -233,7 +236,7 @@ void ReportFigures::deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims() {
     for (const qint64 b : want) billed += b;
     EXPECT_EQ(deducted, billed);
     EXPECT_EQ(received,
-              db().query(QStringLiteral("SELECT ifnull(sum(CreditCentavos), 0) FROM temp.PaymentFigures"))
+              db().query(QStringLiteral("SELECT ifnull(sum(CashCentavos), 0) FROM temp.PaymentFigures"))
                   .at(0, 0)
                   .toInt64());
 }

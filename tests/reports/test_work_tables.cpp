@@ -188,7 +188,8 @@ TEST_F(WorkTableTest, MonthlyDeductionsAndPaymentsCountEachPaymentOnce) {
             c.call("Medicare..MedicRep_DeductionAndPayment", {"03/01/2024", "04/30/2024"});
         ASSERT_EQ(months.recordCount(), 2);
         EXPECT_DOUBLE_EQ(months.at(0, "Payments").toDouble(), 1350);
-        EXPECT_DOUBLE_EQ(months.at(1, "Payments").toDouble(), 500.40);
+        // What the payments drew on their receipts, beside the tax withheld, at every site.
+        EXPECT_DOUBLE_EQ(months.at(1, "Payments").toDouble(), 480.40);
         EXPECT_DOUBLE_EQ(months.at(1, "Tax").toDouble(), 20);
         const db::Recordset figures = c.query(
             "SELECT sum(CreditCentavos), sum(CashCentavos), sum(TaxCentavos) FROM temp.PaymentFigures");

@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
@@ -23,6 +23,7 @@
 #include "payments/procedures.h"
 #include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimRecord.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
@@ -41,6 +42,7 @@
 #include "reportviewer/procedures.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/BillingLookups.h"
+#include "shared/HospitalComponents.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/ClerkSteps.h"
@@ -224,6 +226,49 @@ TEST_F(PurgedPostings, TheReceiptsReportsAddUpTheSameAfterAPurge) {
     EXPECT_TRUE(summary.contains("1,382.00")) << summary.toStdString();
 }
 
+// At ZEK a payment's stored amount holds its tax: 882.00 drawn and 18.00 withheld is stored as
+// 900.00. Every register and print of a receipt's postings (by receipt, by date at each site's
+// register, all receipts, the batch entry's print, the payments per APV) prints it as the OR list
+// and the payment summaries do: 882.00 beside its 18.00 tax, never the stored 900.00; the monthly
+// summary the month's draw beside its tax, against the deductions with both; the claim's payment
+// list 882.00.
+TEST_F(PurgedPostings, AtZekEveryRegisterPrintsWhatAPaymentDrewBesideItsTax) {
+    db().execute("DELETE FROM Patient_Data.tbHospitalInfo");
+    db().execute("INSERT INTO Patient_Data.tbHospitalInfo (ClientName) VALUES ('ZEK')");
+    context().settings.SiteCode = QStringLiteral("ZEK");
+    db().execute("UPDATE Medicare.tbMedPayment SET Amount = 900, APVNum = 'APV-1' WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPayment SET APVNum = 'APV-1' WHERE IDNum = '2001B'");
+    const QMap<QString, QString> byDate{
+        {"@MEMBERTYPE", "1"}, {"@STARTDATE", "03/01/2014"}, {"@ENDDATE", "03/31/2014"}};
+    const struct {
+        const char* file;
+        QMap<QString, QString> parameters;
+    } prints[] = {
+        {"PaymentRegister.rpt", {{"@MEMBERTYPE", "1"}, {"@ORNUMBER", "OR100"}}},
+        {"PaymentRegisterByDate.rpt", byDate},
+        {"QEL/PaymentRegisterByDate.rpt", byDate},
+        {"ZEK/PaymentRegisterByDate.rpt", byDate},
+        {"PaymentRegisterAll.rpt", {{"@ORNUMBER", "OR100"}}},
+        {"MedicarePaymentReportDetails.rpt", {{"@ORNUMBER", "OR100"}, {"@ORDATE", "03/10/2014"}}},
+        {"PaymentsPerAPVPosted.rpt", {{"@STRSTARTDATE", "03/01/2014"}, {"@STRENDDATE", "03/31/2014"}}},
+    };
+    for (const auto& p : prints) {
+        SCOPED_TRACE(p.file);
+        const QMap<QString, qint64> tax = rows(QString::fromLatin1(p.file), p.parameters, "IDNum", "Tax");
+        const QMap<QString, qint64> amount =
+            rows(QString::fromLatin1(p.file), p.parameters, "IDNum", "Amount");
+        EXPECT_EQ(tax, (QMap<QString, qint64>{{"1001", 1800}, {"2001B", 0}}));
+        EXPECT_EQ(amount, (QMap<QString, qint64>{{"1001", 88200}, {"2001B", 50000}}));
+    }
+    const QMap<QString, QList<qint64>> months = deductionsAndPayments(db(), "03/01/2014", "03/31/2014");
+    EXPECT_EQ(months.value("2014-03"), (QList<qint64>{0, 0, 0, 0, 0, 138200, 1800, -140000}));
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    ASSERT_TRUE(claim.Load("1001"));
+    ASSERT_EQ(claim.Payments.Items.Count(), 1);
+    EXPECT_DOUBLE_EQ(claim.Payments.Items.Item(1).Amount, 882);
+    EXPECT_DOUBLE_EQ(claim.Payments.TotalPaid, 900);
+}
+
 // The monthly deductions and payments keep a purged claim's deductions from its bill, by benefit
 // category, in the month it was discharged, as they keep its payments in the month they were
 // paid: February's deductions and March's payments read the same after the purge.
@@ -231,7 +276,7 @@ TEST_F(PurgedPostings, AMonthsDeductionsByCategoryStayTheSameAfterThePurgeOfAPai
     const QMap<QString, QList<qint64>> before = deductionsAndPayments(db(), "02/01/2014", "03/31/2014");
     const QMap<QString, QList<qint64>> expected{
         {"2014-02", {120000, 250000, 80000, 100000, 550000, 0, 0, 550000}},
-        {"2014-03", {0, 0, 0, 0, 0, 140000, 1800, -140000}}};
+        {"2014-03", {0, 0, 0, 0, 0, 138200, 1800, -140000}}};
     EXPECT_EQ(before, expected);
     purgeInTheWindow();
     EXPECT_EQ(deductionsAndPayments(db(), "02/01/2014", "03/31/2014"), expected);
@@ -241,13 +286,15 @@ TEST_F(PurgedPostings, AMonthsDeductionsByCategoryStayTheSameAfterThePurgeOfAPai
 }
 
 // The payment summaries read the receipts' postings as the registers do: a purged claim's
-// payments and its doctor's payment stay counted on their day, and a doctor's payment stored
-// without its day counts on the day its receipt first paid the hospital.
+// payments and its doctor's payment stay counted on their day, and a doctor's payment the previous
+// release stored without its day counts on the day the upgrade gave it: the day its receipt first
+// paid the hospital.
 TEST_F(PurgedPostings, ThePaymentSummariesAddUpTheSameAfterAPurge) {
     db().execute(
         "UPDATE Medicare.tbMedDoctors SET Payment = 1000, OrNumber = 'OR100', DatePaid = NULL WHERE DocCode "
         "= "
         "'D001'");
+    testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 882);
     const QMap<QString, QString> march{{"@STARTDATE", "03/10/2014"}, {"@ENDDATE", "03/10/2014"}};
     QMap<QString, QString> code13 = march;
     code13["@MEMBERTYPE"] = "0";
@@ -277,7 +324,7 @@ TEST_F(PurgedPostings, ThePaymentSummariesAddUpTheSameAfterAPurge) {
         {"code13 amount", 138200},   {"code13 tax", 1800},        {"code68 Hospital", 138200},
         {"code68 Tax", 1800},        {"code68 Doctors", 100000},  {"code68 Total", 240000},
         {"code68 doctors", 100000},  {"code68 all", 100000},      {"summary amount", 138200},
-        {"summary doctors", 100000}, {"code14 payments", 140000}, {"code14 tax", 1800}};
+        {"summary doctors", 100000}, {"code14 payments", 138200}, {"code14 tax", 1800}};
     EXPECT_EQ(before, expected);
     purge();
     EXPECT_EQ(read(), expected);
@@ -748,8 +795,8 @@ TEST_F(PurgedPostings, EveryDoctorsSummaryPrintsTheTaxWithheldAsMoney) {
 }
 
 // The professional fee collection reads the doctors' payments as the other summaries do: a
-// payment stored without its day counts on the day its receipt first paid the hospital, and a
-// purge moves nothing.
+// payment the previous release stored without its day counts on the day the upgrade gave it (its
+// receipt's first payment of the hospital), and a purge moves nothing.
 TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBeforeAndAfterAPurge) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedActual SET PackageID = '2';
@@ -758,6 +805,7 @@ TEST_F(PurgedPostings, TheFeeCollectionCountsEveryDoctorsPaymentOfTheMonthBefore
         UPDATE Medicare.tbMedDoctors SET Payment = 500, WTax = 0, Net = 500, OrNumber = 'OR100',
             DatePaid = '2014-03-12 00:00:00' WHERE DocCode = 'D002';
     )");
+    testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 882);
     const auto collected = [&] {
         const db::Recordset rs =
             db().call("Medicare..MedicRep_PFCollectionPackage", {"03/01/2014", "03/31/2014"});
@@ -1287,7 +1335,7 @@ TEST(UpgradeFromThePreviousRelease, AClaimPurgedBeforeItsDeductionsWereKeptLeave
     reportviewer::registerProcedures(upgraded->procedures());
     const QMap<QString, QList<qint64>> expected{
         {"2014-02", {120000, 250000, 80000, 100000, 550000, 0, 0, 550000}},
-        {"2014-03", {0, 0, 0, 0, 0, 90000 + 240000, 1800, -(90000 + 240000)}}};
+        {"2014-03", {0, 0, 0, 0, 0, 88200 + 240000, 1800, -(90000 + 240000)}}};
     EXPECT_EQ(deductionsAndPayments(*upgraded, "02/01/2014", "03/31/2014"), expected);
 }
 
@@ -1498,6 +1546,76 @@ TEST(UpgradeFromThePreviousRelease, AClaimsHeaderTakesItsComputationsCaseAsASave
             << "header '" << cases[i].header << "', computation '"
             << (cases[i].computation ? cases[i].computation : "(none)") << "'";
     }
+}
+
+// Doctors' fees paid under a receipt and stored without their day by the previous release are
+// dated once by the upgrade: the day their receipt first paid the hospital (a purged claim's posting
+// counts), else, on a receipt that paid only doctors, the cashier's day of the receipt; a payment
+// whose receipt is nowhere keeps none. Deleting the receipt's hospital payment afterwards moves no
+// doctor's payment out of its day: the doctors' summary of the month lists the same.
+TEST(UpgradeFromThePreviousRelease, ADoctorsPaymentStoredWithoutItsDayIsDatedOnceAndStaysOnIt) {
+    shared::ContextScope scope;
+    testing_support::TestDatabase made(schemaBefore(882));
+    made.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName) VALUES
+            ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '1', 'DELA CRUZ', 'MARIA'),
+            ('1002', 'H0002', '2014-02-16 08:30:00', '2014-02-20 10:00:00', '1', 'SANTOS', 'PEDRO');
+        INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt) VALUES
+            ('1001', 'OR100', 1, 500, 0, '2014-03-12', 500),
+            ('1002', 'OR100', 1, 300, 0, '2014-03-10', 300);
+        INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES
+            ('OR300', '2014-03-15 09:00:00', 'CP', 'PHIC', 200),
+            ('OR100', '2014-03-01 09:00:00', 'CP', 'PHIC', 5000);
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, MedicarePF, Payment, OrNumber, DatePaid) VALUES
+            ('1001', 'D001', 'P', 150, 150, 'or100 ', NULL),
+            ('1002', 'D001', 'P', 200, 200, 'OR300', ''),
+            ('1002', 'D002', 'P', 80, 80, 'OR400', NULL),
+            ('1002', 'D003', 'P', 60, 60, 'OR999', NULL),
+            ('1002', 'D004', 'P', 40, 40, 'OR100', '2014-04-02 00:00:00');
+        INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                                 PatientName, MemberType, PurgedBy, PurgedOn) VALUES
+            ('1009', 'OR400', 1, NULL, 700, '2014-03-05', 0, 'REYES, ANA', '1', 'SUPER1', '2014-06-01 09:00:00'),
+            ('1009', 'OR100', NULL, 'D005', 90, NULL, 0, 'REYES, ANA', '1', 'SUPER1', '2014-06-01 09:00:00');
+    )");
+    made.take().reset();
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    db::Connection& c = *upgraded;
+    const auto day = [&](const char* sql) {
+        return c.query(QLatin1String(sql)).at(0, 0).toText().toStdString();
+    };
+    EXPECT_EQ(day("SELECT DatePaid FROM Medicare.tbMedDoctors WHERE DocCode = 'D001' AND IDNum = '1001'"),
+              "2014-03-10");
+    EXPECT_EQ(day("SELECT DatePaid FROM Medicare.tbMedDoctors WHERE DocCode = 'D001' AND IDNum = '1002'"),
+              "2014-03-15 09:00:00");
+    EXPECT_EQ(day("SELECT DatePaid FROM Medicare.tbMedDoctors WHERE DocCode = 'D002'"), "2014-03-05");
+    EXPECT_TRUE(c.query(QStringLiteral("SELECT DatePaid FROM Medicare.tbMedDoctors WHERE DocCode = 'D003'"))
+                    .at(0, 0)
+                    .isNull());
+    EXPECT_EQ(day("SELECT DatePaid FROM Medicare.tbMedDoctors WHERE DocCode = 'D004'"),
+              "2014-04-02 00:00:00");
+    EXPECT_EQ(day("SELECT DatePaid FROM Medicare.tbMedPurgedPayment WHERE DocCode = 'D005'"), "2014-03-10");
+
+    // The doctors' summary of March, by day, before and after the receipt's earliest hospital
+    // payment is deleted.
+    const auto march = [&] {
+        std::map<QString, qint64> byDay;
+        report::ReportEngine engine(c);
+        auto r = engine.OpenReport(QDir(QStringLiteral(MEDICARE_REPORTS_DIR))
+                                       .filePath(QStringLiteral("PaymentSummaryReportForDoctors.rpt")));
+        r->setParameterValue("@STARTDATE", "03/01/2014");
+        r->setParameterValue("@ENDDATE", "03/31/2014");
+        report::ReportData data(*r);
+        for (int i = 0; i < data.rowCount(); ++i)
+            byDay[data.field(i, "DatePaid").toString().left(10)] +=
+                std::llround(data.field(i, "Payment").toDouble() * 100);
+        return byDay;
+    };
+    const std::map<QString, qint64> before = march();
+    qint64 total = 0;
+    for (const auto& [d, centavos] : before) total += centavos;
+    EXPECT_EQ(total, 15000 + 20000 + 8000 + 9000);
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedPayment WHERE IDNum = '1002'"));
+    EXPECT_EQ(march(), before);
 }
 
 }  // namespace

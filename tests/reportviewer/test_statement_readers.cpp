@@ -5,9 +5,12 @@
 // read of the doctors' fee payments (tbMedDoctors Payment, WTax, Net, DatePaid), of the receipts'
 // postings (tbMedPayment, tbMedPurgedPayment) and of a claim's refund (tbMedPatient isRefunded,
 // RefundDate, TotalRefunded, DoctorRefunded) must come through the one reader of that figure: the
-// views every connection holds (platform/db/ClaimPeople.h). The readers of what the receipts took
-// in and paid out keep a purged claim's postings; the live rows of one claim's payments
-// (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
+// views every connection holds (platform/db/ClaimPeople.h). The receipts' reader offers a payment's
+// draw, credit and tax, never its stored amount (which holds the tax at ZEK alone), so every
+// register and print lists a payment one way at every site: a statement printing the stored amount
+// through it cannot run here, and one reading it from the table reads it its own way. The readers
+// of what the receipts took in and paid out keep a purged claim's postings; the live rows of one
+// claim's payments (PaymentFigures, DoctorFeesPaid) are read only for that claim, tied to it by its number, never
 // summed over a period or a receipt. A member type's name is read through the one rule that names it
 // (db::memberTypeNameSql, {MemberTypeName(code)} in a template's query), the only reader of the
 // member types' list (its view temp.MemberTypeNames): a template or procedure that looks a name up
@@ -670,6 +673,19 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
         "temp.PaymentFigures P WHERE P.IDNum = H.IDNum) AS LastPaid FROM Medicare.tbMedPatient H</query>\n"
         "  </data>\n" +
             body);
+    // A register printing the stored amount beside the tax (at ZEK the amount holds the tax): the
+    // receipts' reader offers no stored amount, so it cannot be run, and read from the table it is
+    // a read of its own.
+    writeFile(QStringLiteral("StoredThroughReader.rpt"),
+              "<report title=\"own\">\n  <data>\n    <query>SELECT P.IDNum, P.Tax, P.Amount FROM "
+              "temp.ReceiptPostings P</query>\n  </data>\n" +
+                  body);
+    writeFile(
+        QStringLiteral("StoredFromTable.rpt"),
+        "<report title=\"own\">\n  <data>\n    <query>SELECT P.IDNum, F.TaxCentavos / 100.0 AS Tax, "
+        "P.Amount FROM Medicare.tbMedPayment P JOIN temp.PaymentFigures F ON F.IDNum = P.IDNum</query>\n"
+        "  </data>\n" +
+            body);
     // A member type named by the list, else "TYPE" and its code; and named by the one rule.
     writeFile(QStringLiteral("OwnTypeName.rpt"),
               "<report title=\"own\">\n  <data>\n    <query>SELECT H.IDNum, ifnull((SELECT T.Name FROM "
@@ -712,6 +728,15 @@ TEST_F(StatementReaders, AStatementThatReadsThemItsOwnWayIsCaught) {
                 parameterValue, ruleFiler, notRun);
     EXPECT_EQ(ownWay(QStringLiteral("RuleFiler.rpt"), ruleFiler), QStringList{});
     EXPECT_TRUE(ruleFiler.readsWhoFiles);
+    OwnReads storedThroughReader, storedFromTable;
+    QStringList storedNotRun;
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("StoredThroughReader.rpt")),
+                QStringLiteral("StoredThroughReader.rpt"), parameterValue, storedThroughReader, storedNotRun);
+    EXPECT_EQ(storedNotRun.size(), 1) << qPrintable(storedNotRun.join(QLatin1Char('\n')));
+    runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("StoredFromTable.rpt")),
+                QStringLiteral("StoredFromTable.rpt"), parameterValue, storedFromTable, notRun);
+    EXPECT_EQ(ownWay(QStringLiteral("StoredFromTable.rpt"), storedFromTable),
+              (QStringList{QStringLiteral("tbMedPayment.Amount"), QStringLiteral("tbMedPayment.IDNum")}));
     OwnReads tax, refund, period, oneClaim, ownTypeName, ruleTypeName;
     runTemplate(QDir(reportsFolder()).filePath(QStringLiteral("OwnTypeName.rpt")),
                 QStringLiteral("OwnTypeName.rpt"), parameterValue, ownTypeName, notRun);

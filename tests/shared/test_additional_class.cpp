@@ -99,6 +99,10 @@ TEST_F(AdditionalClassTest, DoctorPaymentIsAllOrNothingAndSaysWhenNothingWasStor
     fixture.context().settings.SiteCode = "ZQ";
     EXPECT_FALSE(ac.SavePaymentDoctor("1001", "OR9", "D1", 500, "02/30/2014", 0, 500, "CLERK1"));
     EXPECT_TRUE(doctor("1001", "D1")["Payment"].isNull());
+    // Nor is a payment stored without its day, which every summary reads it on.
+    EXPECT_FALSE(ac.SavePaymentDoctor("1001", "OR9", "D1", 500, " ", 0, 500, "CLERK1"));
+    EXPECT_TRUE(ac.LastError().contains("day"));
+    EXPECT_TRUE(doctor("1001", "D1")["Payment"].isNull());
 }
 
 TEST_F(AdditionalClassTest, MembershipTypeOfAnAdmissionIsReadAndChanged) {

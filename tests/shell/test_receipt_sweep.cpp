@@ -20,6 +20,7 @@
 #include "shell/Startup.h"
 #include "shell/store.h"
 #include "support/DemoCache.h"
+#include "support/OlderSchema.h"
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
@@ -123,6 +124,7 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
                 paid.at(r, "ORNumber").toText() + "|" + paid.at(r, "DatePaid").toText().left(10);
             f["register|" + key + "|gross"] += centavos(paid.at(r, "Gross"));
             f["register|" + key + "|net"] += centavos(paid.at(r, "Net"));
+            f["register|" + key + "|tax"] += centavos(paid.at(r, "Tax"));
         }
         const db::Recordset apv = call("MedicRep_PaymentsPerAPV", {from, until_});
         for (int r = 0; r < apv.recordCount(); ++r)
@@ -200,14 +202,24 @@ class ReceiptSweep : public ::testing::TestWithParam<const char*> {
             if (parts.at(0) == "ledger" && parts.at(2) == "OR") ledgerDays[parts.at(1)] += it.value();
         }
         EXPECT_EQ(registerDays, ledgerDays);
-        // Each month: code 14's payments are the register's.
-        QMap<QString, qint64> registerMonths;
-        for (auto it = registerDays.begin(); it != registerDays.end(); ++it)
-            registerMonths[it.key().left(7) + "-01"] += it.value();
-        QMap<QString, qint64> code14;
+        // Each month: code 14's payments are the register's, what they drew on the receipts beside
+        // the tax withheld, at every site.
+        QMap<QString, qint64> registerMonths, registerTax;
+        for (auto it = f.begin(); it != f.end(); ++it) {
+            const QStringList parts = it.key().split('|');
+            if (parts.at(0) != "register") continue;
+            if (parts.last() == "net") registerMonths[parts.at(2).left(7) + "-01"] += it.value();
+            if (parts.last() == "tax") registerTax[parts.at(2).left(7) + "-01"] += it.value();
+        }
+        QMap<QString, qint64> code14, code14Tax;
         for (const auto& [month, paid] : totals(f, "code14", 1, "paid").asKeyValueRange())
             if (paid != 0) code14[month] = paid;
+        for (const auto& [month, tax] : totals(f, "code14", 1, "tax").asKeyValueRange())
+            if (tax != 0) code14Tax[month] = tax;
+        for (auto it = registerTax.begin(); it != registerTax.end();)
+            it = it.value() == 0 ? registerTax.erase(it) : ++it;
         EXPECT_EQ(code14, registerMonths);
+        EXPECT_EQ(code14Tax, registerTax);
         // Code 68: what it received is every posting's credit; its doctors are its doctors' list.
         qint64 received = 0, doctors = 0, credits = 0, listed = 0, all = 0;
         for (const qint64 v : totals(f, "code68", 1, "hospital")) received += v;
@@ -252,21 +264,30 @@ QString differences(const Figures& before, const Figures& after) {
 }
 
 TEST_P(ReceiptSweep, EveryReceiptReadsTheSameInEveryReaderWhateverRemovesAClaim) {
-    // A doctor's fee paid with the insurer's receipt but stored without its day.
-    db().execute(QStringLiteral(
-        "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL, OrNumber = (SELECT Q.ORNumber FROM "
-        "Medicare.tbMedPayment Q WHERE Q.IDNum = tbMedDoctors.IDNum ORDER BY Q.DatePaid LIMIT 1) "
-        "WHERE rowid = (SELECT D.rowid FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 AND "
-        "substr(D.IDNum, -1) <> 'D' AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment Q WHERE Q.IDNum = "
-        "D.IDNum) ORDER BY D.IDNum LIMIT 1)"));
-    // A paid claim whose receipt paid other claims too, its doctors paid where any are, and a
-    // paid direct filer.
-    const db::Recordset claim = db().query(QStringLiteral(
-        "SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE substr(P.IDNum, -1) <> 'D' AND EXISTS (SELECT 1 "
-        "FROM Medicare.tbMedPayment Q WHERE Q.ORNumber = P.ORNumber AND Q.IDNum <> P.IDNum) ORDER BY EXISTS "
-        "(SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum AND D.DatePaid IS NULL AND "
-        "ifnull(D.Payment, 0) > 0) DESC, EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
-        "P.IDNum AND ifnull(D.Payment, 0) > 0) DESC, P.IDNum LIMIT 1"));
+    // A doctor's fee paid with the insurer's receipt but stored without its day by the release
+    // before this one, dated as the upgrade dates it.
+    const db::Value undated =
+        db().query(QStringLiteral("SELECT D.rowid FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 "
+                                  "AND substr(D.IDNum, -1) <> 'D' AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment "
+                                  "Q WHERE Q.IDNum = D.IDNum) ORDER BY D.IDNum LIMIT 1"))
+            .at(0, 0);
+    db().execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL, OrNumber = (SELECT Q.ORNumber FROM "
+            "Medicare.tbMedPayment Q WHERE Q.IDNum = tbMedDoctors.IDNum ORDER BY Q.DatePaid LIMIT 1) "
+            "WHERE rowid = ?"),
+        {undated});
+    testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 882);
+    // A paid claim whose receipt paid other claims too, its doctors paid where any are (the one
+    // stored without its day first), and a paid direct filer.
+    const db::Recordset claim = db().query(
+        QStringLiteral(
+            "SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE substr(P.IDNum, -1) <> 'D' AND EXISTS (SELECT 1 "
+            "FROM Medicare.tbMedPayment Q WHERE Q.ORNumber = P.ORNumber AND Q.IDNum <> P.IDNum) ORDER BY "
+            "EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum AND D.rowid = ?1) DESC, "
+            "EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = P.IDNum AND ifnull(D.Payment, 0) > 0) "
+            "DESC, P.IDNum LIMIT 1"),
+        {undated});
     ASSERT_FALSE(claim.isEmpty());
     const QString purged = claim.at(0, 0).toText();
     // A direct filer whose doctor was paid through the doctors' window, under the purged claim's

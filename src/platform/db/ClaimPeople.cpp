@@ -169,7 +169,7 @@ namespace {
 QString receiptPostingsOfTablesSql() {
     return QStringLiteral(
                "SELECT RPP.IDNum AS IDNum, RPP.ORNumber AS ORNumber, RPP.PaymentOrder AS PaymentOrder, "
-               "RPP.DatePaid AS DatePaid, RPP.Amount AS Amount, RPP.Tax AS Tax, RPP.RoomBoardAmt AS "
+               "RPP.DatePaid AS DatePaid, RPP.RoomBoardAmt AS "
                "RoomBoardAmt, "
                "RPP.DrugAmt AS DrugAmt, RPP.OthersAmt AS OthersAmt, RPP.ORAmt AS ORAmt, RPP.APVNum AS "
                "APVNum, "
@@ -177,8 +177,7 @@ QString receiptPostingsOfTablesSql() {
                "claimMemberType(RPH.MemberType) AS MemberType, %3 AS CreditCentavos, "
                "CAST(round(ifnull(RPP.Tax, 0) * 100) AS INTEGER) AS TaxCentavos, 1 AS ClaimKept "
                "FROM Medicare.tbMedPayment RPP JOIN Medicare.tbMedPatient RPH ON RPH.IDNum = RPP.IDNum "
-               "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, RPX.Amount, "
-               "RPX.Tax, "
+               "UNION ALL SELECT RPX.IDNum, RPX.ORNumber, RPX.PaymentOrder, RPX.DatePaid, "
                "RPX.RoomBoardAmt, RPX.DrugAmt, RPX.OthersAmt, RPX.ORAmt, RPX.APVNum, %2, 1, "
                "ifnull(RPX.PatientName, ''), -RPX.rowid, claimMemberType(RPX.MemberType), %4, "
                "CAST(round(ifnull(RPX.Tax, 0) * 100) AS INTEGER), %5 "
@@ -196,15 +195,10 @@ QString receiptPostingsSql(const QString& memberType) {
 }
 
 QString doctorPaymentDaySql(const QString& row) {
-    // A doctor's fee paid with the insurer's receipt but stored without its day was paid the day
-    // the receipt was first drawn on for the hospital, a purged claim's posting included, so the
-    // day does not move when that claim is purged.
-    return QStringLiteral(
-               "coalesce(nullif(trim(%1.DatePaid), ''), (SELECT min(DPD.DatePaid) FROM (SELECT "
-               "DPL.DatePaid AS DatePaid FROM Medicare.tbMedPayment DPL WHERE DPL.ORNumber = %1.OrNumber "
-               "UNION ALL SELECT DPX.DatePaid FROM Medicare.tbMedPurgedPayment DPX WHERE DPX.DocCode IS "
-               "NULL AND DPX.ORNumber = %1.OrNumber) DPD))")
-        .arg(row);
+    // Every doctor's fee payment is stored with its day: one an older release stored without it
+    // was given its day once, at the upgrade, so that the day never moves with the receipt's
+    // other postings. A blank day is none.
+    return QStringLiteral("nullif(trim(%1.DatePaid), '')").arg(row);
 }
 
 QString doctorTaxWithheldCentavosSql(const QString& payment, const QString& net) {

@@ -160,23 +160,26 @@ QString claimAwaitsRefilingSql(const QString& header);
 // payments of the claims of one member type (`memberType`, the SQL of the member-type code as
 // text) and the payments that purged claims of that type left on their receipts
 // (Medicare.tbMedPurgedPayment, the doctors' fee payments among them left out, as the live lists
-// leave them out). Columns: IDNum, ORNumber, PaymentOrder, DatePaid, Amount, Tax, RoomBoardAmt,
+// leave them out). Columns: IDNum, ORNumber, PaymentOrder, DatePaid, RoomBoardAmt,
 // DrugAmt, OthersAmt, ORAmt, APVNum, Cash (the draw on the receipt in centavos,
 // paymentCashCentavosSql), Purged (1 for a purged claim's payment) and PurgedName (the patient's
 // name kept at the purge; NULL otherwise), Posted (the order of posting), MemberType, the
 // payment's CreditCentavos and TaxCentavos (paymentCreditCentavosSql and its tax), and ClaimKept
 // (removedClaimKeptSql; 1 for a live claim's). With an empty
-// `memberType`, every member type. Whatever counts a receipt's money by day or by receipt (the
-// registers, the payment summaries, the ledger) reads these postings, so that removing a claim
-// changes none of its totals.
+// `memberType`, every member type. The stored Amount and Tax are not among them: at site ZEK the
+// Amount holds the tax, elsewhere not, so a register that printed it beside the tax would read one
+// payment two ways; every reader prints the draw (Cash) beside the tax (TaxCentavos), or the
+// credit. Whatever counts a receipt's money by day or by receipt (the registers, the payment
+// summaries, the ledger) reads these postings, so that removing a claim changes none of its totals.
 QString receiptPostingsSql(const QString& memberType);
 // The temporary view temp.ReceiptPostings of every connection: receiptPostingsSql of every member
 // type, for the report templates' queries.
 QString receiptPostingsViewSql();
 
-// The day a doctor's fee payment (a row aliased `row` with DatePaid and OrNumber, of
-// Medicare.tbMedDoctors or a kept one of Medicare.tbMedPurgedPayment) counts on: its own, else,
-// stored without one, the first day its official receipt paid the hospital.
+// The day a doctor's fee payment (a row aliased `row` with DatePaid, of Medicare.tbMedDoctors or a
+// kept one of Medicare.tbMedPurgedPayment) counts on: its stored day. One stored without a day by an
+// older release was given the day its receipt first paid the hospital (else the cashier's day of
+// the receipt) once, at the upgrade; it is never worked out again at a read.
 QString doctorPaymentDaySql(const QString& row);
 // What was withheld from a doctor's fee payment, in whole centavos, as SQL over the SQL of its
 // payment and its net: the payment less its net (nothing when no net is stored). The doctors'

@@ -9,8 +9,9 @@ namespace hospital {
 
 class ClaimRecord;
 
-// One insurer payment of the claim: its OR, date, net amount and order among the claim's payments
-// under that OR.
+// One insurer payment of the claim: its OR, date, net amount (what it drew on the receipt, the
+// split less the tax, at every site: at ZEK the stored amount holds the tax) and order among the
+// claim's payments under that OR.
 struct ClaimPayment {
     QString ORNumber;
     QDateTime DatePaid;

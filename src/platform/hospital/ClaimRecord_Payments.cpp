@@ -72,9 +72,10 @@ void ClaimPayments::Load(const QString& idNum) {
         {idNum.trimmed()}, where);
     TotalPaid = total.isEmpty() ? 0.0 : std::llround(total[QStringLiteral("Centavos")].toDouble()) / 100.0;
     const db::Recordset rs = c.query(
-        QStringLiteral("SELECT ifnull(ORNumber, '') AS ORNumber, DatePaid, ifnull(Amount, 0) AS Amount, "
-                       "ifnull(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment WHERE IDNum = ? "
-                       "ORDER BY DatePaid, ORNumber, ifnull(PaymentOrder, 0), rowid"),
+        QStringLiteral("SELECT ifnull(ORNumber, '') AS ORNumber, DatePaid, %1 / 100.0 AS Amount, "
+                       "ifnull(PaymentOrder, 0) AS PaymentOrder FROM Medicare.tbMedPayment P WHERE IDNum = ? "
+                       "ORDER BY DatePaid, ORNumber, ifnull(PaymentOrder, 0), rowid")
+            .arg(db::paymentCashCentavosSql(QStringLiteral("P"))),
         {idNum.trimmed()}, where);
     for (int r = 0; r < rs.recordCount(); ++r) {
         Items.append({rs.at(r, "ORNumber").toText(), db::dateTimeOrInvalid(rs.at(r, "DatePaid")),

@@ -70,6 +70,7 @@
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
 #include "support/DemoCache.h"
+#include "support/OlderSchema.h"
 #include "support/PaymentColumns.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -715,8 +716,7 @@ const char* const kFeesClaimed = "doctors' fees claimed";
 // reports read, so that a fault in those views' rules (the tax withheld, the day of a payment
 // stored without one, what a receipt took in at each site) moves a report and not its register.
 // At ZEK a posting's amount holds its tax; elsewhere the tax comes on top of it. A doctor's
-// withholding is his payment less his net; one paid without a day was paid the day his receipt
-// was first posted for the hospital.
+// withholding is his payment less his net; he was paid on the day stored with his payment.
 Postings readPostings(db::Connection& c) {
     Postings out;
     QString claim;
@@ -728,7 +728,6 @@ Postings readPostings(db::Connection& c) {
         c.query(QStringLiteral("SELECT trim(ClientName) FROM Patient_Data.tbHospitalInfo LIMIT 1"))
             .at(0, 0)
             .toText() == QLatin1String("ZEK");
-    std::map<QString, QString> firstDay;  // receipt -> the first day it was posted for the hospital
     const db::Recordset postings = c.query(QStringLiteral(
         "SELECT trim(ORNumber), substr(DatePaid, 1, 10), Amount, Tax, trim(IDNum) FROM Medicare.tbMedPayment "
         "WHERE IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) "
@@ -739,7 +738,6 @@ Postings readPostings(db::Connection& c) {
         claim = postings.at(i, 4).toText();
         const qint64 amount = centavos(postings.at(i, 2)), tax = centavos(postings.at(i, 3));
         const qint64 gross = amountHoldsTax ? amount : amount + tax, net = amountHoldsTax ? amount - tax : amount;
-        if (!day.isEmpty() && (!firstDay.count(receipt) || day < firstDay[receipt])) firstDay[receipt] = day;
         add("gross", receipt, day, gross);
         add("net", receipt, day, net);
         add("tax", receipt, day, tax);
@@ -760,8 +758,7 @@ Postings readPostings(db::Connection& c) {
         const qint64 paid = centavos(doctors.at(i, 2));
         if (paid == 0) continue;
         const QString receipt = doctors.at(i, 0).toText();
-        const QString stored = doctors.at(i, 1).toText().left(10);
-        const QString day = stored.isEmpty() ? firstDay[receipt] : stored;
+        const QString day = doctors.at(i, 1).toText().left(10);
         claim = doctors.at(i, 5).toText();
         const qint64 tax = doctors.at(i, 3).isNull() ? 0 : paid - centavos(doctors.at(i, 3));
         add("doctors", receipt, day, paid);
@@ -1189,9 +1186,10 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         shared::app().workstationClock = [today] { return today; };
         testing_support::buildDemoHospital(database_.db(), options);
         // A doctor's payment as the release before this one left it: paid under the insurer's
-        // receipt but stored without its day, which no window of this one stores. The latest such
-        // payment of an admission, paid the day his receipt was first posted for the hospital, so
-        // that the reports of the latest days must still date it by the receipt's first posting.
+        // receipt but stored without its day, which no window of this one stores, then dated as
+        // the upgrade dates it. The latest such payment of an admission, paid the day his receipt
+        // was first posted for the hospital, so that the reports of the latest days must read it
+        // on the day the upgrade gave it.
         database_.db().execute(QStringLiteral(
             "UPDATE Medicare.tbMedDoctors SET DatePaid = NULL WHERE (IDNum, DocCode) = (SELECT D.IDNum, "
             "D.DocCode FROM Medicare.tbMedDoctors D WHERE ifnull(D.Payment, 0) > 0 AND substr(D.IDNum, -1) <> 'D' "
@@ -1203,6 +1201,13 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                       .at(0, 0)
                       .toInt(),
                   1);
+        testing_support::runUpgradeStep(database_.db(), QStringLiteral("Billing"), 882);
+        ASSERT_EQ(database_.db()
+                      .query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedDoctors WHERE ifnull(Payment, 0) > 0 "
+                                            "AND trim(ifnull(DatePaid, '')) = ''"))
+                      .at(0, 0)
+                      .toInt(),
+                  0);
         // A claim's payment as a release before the purged claims' discharges were kept left it:
         // kept on the latest receipt, the day of its latest payment, and nothing kept of its claim,
         // so that the payment aging must place a payment whose claim has no discharge on record.
