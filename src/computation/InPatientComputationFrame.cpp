@@ -276,10 +276,18 @@ void InPatientComputationFrame::buildUi() {
     connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFP_Click();
     });
-    for (auto* o : optCataract)
+    for (auto* o : optCataract) {
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (on) optCataract_Click();
+            if (!on) return;
+            const GuardedCommands before = guardedCommands();
+            optCataract_Click();
+            if (opening_ || cataractInCode_)
+                commandsBeforeCataract_.reset();
+            else
+                commandsBeforeCataract_ = before;
         });
+        connect(o, &QRadioButton::clicked, this, [this] { optCataract_ClerkClick(); });
+    }
     for (auto* o : optPTB)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) optPTB_Click();

@@ -65,7 +65,10 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     }
     QRadioButton* cataract = w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1];
     const bool changes = !cataract->isChecked();
-    cataract->setChecked(true);
+    if constexpr (requires { w->setCataractInCode(cataract); })
+        w->setCataractInCode(cataract);
+    else
+        cataract->setChecked(true);
     if (cataractAlways && !changes) w->optCataract_Click();
 }
 

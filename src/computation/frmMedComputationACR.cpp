@@ -170,7 +170,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
         setGuardedButtons(false, true, true);
     }
     if (index == 0) {
-        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        setCataractInCode(cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1]);
         // The second case rate is kept, asking nothing, while the first is none; it stands again
         // beside a first.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
@@ -211,7 +211,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         cmdSave->setEnabled(!slashing);
     }
     if (index == 0) {
-        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        setCataractInCode(cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1]);
         // The second case rate is chosen only beside a first, by its list or its look-up; while the
         // first is none it is kept, asking nothing, and stands again beside a first.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());

@@ -150,6 +150,9 @@ class Window {
     virtual QToolButton* daysUp() { return nullptr; }
     virtual QToolButton* daysDown() { return nullptr; }
     virtual QRadioButton* operation(int) { return nullptr; }
+    // The in-patient window's cataract option ("Yes" or "No") and Part 3 and 4; none out-patient.
+    virtual QRadioButton* cataractOption(bool) { return nullptr; }
+    virtual QPushButton* part34() { return nullptr; }
 };
 
 template <class W>
@@ -231,6 +234,14 @@ class WindowOf : public Window {
     }
     QRadioButton* operation(int k) override {
         if constexpr (inPatient) return k == 0 ? w().optMajor : k == 1 ? w().optMedium : w().optMinor;
+        return nullptr;
+    }
+    QRadioButton* cataractOption(bool yes) override {
+        if constexpr (inPatient) return w().optCataract[yes ? 0 : 1];
+        return nullptr;
+    }
+    QPushButton* part34() override {
+        if constexpr (inPatient) return w().cmdPrint34;
         return nullptr;
     }
 };
@@ -2542,6 +2553,66 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
               "1/1/");
 }
 
+// Slashing, Part 3 and 4 and Save as the clerk finds them: enabled ("1") or not ("0").
+std::string commandsShown(Sut& s) {
+    std::string out;
+    for (const QPushButton* b : {s.window->slashing(), s.window->part34(), s.window->save()})
+        out += b->isEnabled() ? '1' : '0';
+    return out;
+}
+
+// Found in review: the cataract option set its commands from the option alone, so that "Yes" and
+// then "No" again left Save waiting for a slashing on a claim whose case rate had it ready (or the
+// reverse). Set back, the option gives back the commands of before it, whatever the clerk did
+// between (the option clicked to and fro, a case rate changed and picked back, which shows the
+// option as the clerk left it), and the save stores what an untouched save stores.
+TEST(CaseRateOrders, ACataractOptionSetBackGivesBackTheCommandsOfBefore) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    struct Case {
+        const char* idNum;
+        int rounds;          // the option changed and set back, so many times
+        bool caseRateBetween;  // another case rate picked and the claim's own picked back between
+    };
+    for (const Case c : {Case{"1000162", 1, false}, Case{"1000162", 2, true}, Case{"1000273", 1, true},
+                         Case{"8000022", 1, false}, Case{"1000200", 2, false}}) {
+        const QString idNum = QString::fromLatin1(c.idNum);
+        SCOPED_TRACE(std::string(c.idNum) + " x" + std::to_string(c.rounds) +
+                     (c.caseRateBetween ? " with a case rate picked back between" : ""));
+        const Claim claim{idNum, false};
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString untouched = storedClaim(s.db(), idNum);
+        asMade.restore();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const bool yes = s.window->cataract();
+        const std::string before = commandsShown(s);
+        for (int round = 0; round < c.rounds; ++round) {
+            s.window->cataractOption(!yes)->click();
+            if (c.caseRateBetween && caserates::holdsCaseRate(s.window->ids(0)->currentText())) {
+                const QString original = s.window->ids(0)->currentText().trimmed();
+                const int times = s.window->multipliers()[0];
+                const QStringList others = otherCaseRates(s, 0);
+                ASSERT_FALSE(others.isEmpty());
+                ASSERT_TRUE(s.pick(0, others[0], 1, false));
+                ASSERT_TRUE(s.pick(0, original, times, times > 1));
+                EXPECT_EQ(s.window->cataract(), !yes);
+            }
+            s.window->cataractOption(yes)->click();
+            EXPECT_EQ(commandsShown(s), before) << "round " << round + 1;
+        }
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedClaim(s.db(), idNum).toStdString(), untouched.toStdString());
+    }
+}
+
 // Distribute pressed as the clerk presses it: the computation saved, the window left open.
 bool distributeAsClerk(Sut& s) {
     QPushButton* b = s.window->distribute();
@@ -2790,6 +2861,12 @@ struct TakingBack {
         QString id;  // the case rate the slot held before, none ("1") or a package
         int times = 1;
         QString code;  // the code it was found by
+        // Or the cataract option changed from `yes` in the opening `opening`, the commands before
+        // and after the change.
+        bool cataract = false;
+        bool yes = false;
+        int opening = 0;
+        std::string before{}, after{};
     };
     std::vector<Taken> changes;
     // How many of `changes` a save stored: closing without a save drops those after them.
@@ -2798,6 +2875,8 @@ struct TakingBack {
     bool savedBetween = false;
     bool distributed = false;
     int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0;
+    // Cataract options set back, and of them those whose commands were held to the ones of before.
+    int cataractsBack = 0, cataractCommandsHeld = 0;
 
     // The claim opened again as the clerk opens it from the list.
     void reopen() {
@@ -2835,6 +2914,7 @@ struct TakingBack {
     // out of reach (a second while the first is none).
     bool takeBack(bool byLookUp) {
         const Taken t = changes.back();
+        if (t.cataract) return takeBackCataract(t);
         if (!s.window->names(t.slot)->isEnabled() && !s.window->lookUp(t.slot)->isEnabled()) return false;
         const auto back = [&] {
             const QString now = s.window->ids(t.slot)->currentText().trimmed();
@@ -2856,6 +2936,27 @@ struct TakingBack {
                         .arg(t.times)
                         .arg(s.window->ids(t.slot)->currentText())
                         .toStdString());
+        changes.pop_back();
+        saved = std::min(saved, changes.size());
+        s.checkWindow();
+        return true;
+    }
+
+    // The cataract option set back as the clerk sets it: where nothing has set the commands since
+    // the change in this opening, they are those of before it.
+    bool takeBackCataract(const Taken& t) {
+        QRadioButton* option = s.window->cataractOption(t.yes);
+        if (option == nullptr || !option->isEnabled()) return false;
+        const bool untouched = t.opening == reopenings && commandsShown(s) == t.after;
+        option->click();
+        RC_ASSERT(s.window->cataract() == t.yes);
+        if (untouched && commandsShown(s) != t.before)
+            RC_FAIL(QStringLiteral("%1: the cataract option set back shows the commands %2; before its change %3")
+                        .arg(s.claim.idNum, QString::fromStdString(commandsShown(s)),
+                             QString::fromStdString(t.before))
+                        .toStdString());
+        ++cataractsBack;
+        if (untouched) ++cataractCommandsHeld;
         changes.pop_back();
         saved = std::min(saved, changes.size());
         s.checkWindow();
@@ -2935,6 +3036,28 @@ struct ChangeCaseRate : TakingBackStep {
            << (toNone ? std::string("NONE") : "entry " + std::to_string(at) + " x" + std::to_string(times))
            << (byLookUp ? ", by look-up)" : ", in the list)");
     }
+};
+
+// The in-patient window's cataract option clicked to its other choice.
+struct ChangeCataract : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window) return;
+        const bool yes = s.window->cataract();
+        QRadioButton* other = s.window->cataractOption(!yes);
+        if (other == nullptr || !other->isEnabled()) return;
+        TakingBack::Taken was;
+        was.cataract = true;
+        was.yes = yes;
+        was.opening = k.reopenings;
+        was.before = commandsShown(s);
+        other->click();
+        was.after = commandsShown(s);
+        k.changes.push_back(was);
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "ChangeCataract"; }
 };
 
 // The latest change standing taken back.
@@ -3020,7 +3143,7 @@ struct SaveTakenBack : TakingBackStep {
 // the changes are taken back, and one at the walk's end, stores what an untouched save of the
 // claim stores.
 void takenBackInEveryOrder(const char* site, int ciCount) {
-    int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0;
+    int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0, cataracts = 0, cataractsHeld = 0;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
         // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
         // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
@@ -3040,8 +3163,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         RC_ASSERT(s.window != nullptr && s.copies.count(s.claim.idNum) > 0);
         TakingBack k{s};
         rc::state::check(false, k,
-                         rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, TakeBackCaseRate,
-                                                           DistributeShare, LeaveTheGrid, SaveBetween,
+                         rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, ChangeCataract,
+                                                           TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween,
                                                            CloseAndReopen, SaveTakenBack>());
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) k.changes.pop_back();
@@ -3050,10 +3173,13 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         distributions += k.distributions;
         savesBetween += k.savesBetween;
         reopenings += k.reopenings;
+        cataracts += k.cataractsBack;
+        cataractsHeld += k.cataractCommandsHeld;
     });
     std::cout << "[ property ] saves held to an untouched twin: " << compared << ", after " << distributions
               << " distributions, " << savesBetween << " saves between a change and its take-back, "
-              << reopenings << " reopenings" << std::endl;
+              << reopenings << " reopenings, " << cataracts << " cataract options set back (" << cataractsHeld
+              << " held to the commands of before)" << std::endl;
 }
 
 TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
