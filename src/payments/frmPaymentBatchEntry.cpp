@@ -382,20 +382,20 @@ void frmPaymentBatchEntry::ComputeTotalEntry() {
 void frmPaymentBatchEntry::txtSearch_Enter() {
     const QString typed = txtSearch->text().trimmed();
     try {
-        if (chkRefunded->isChecked()) {
-            Load_PatientPersonal(typed);
-            return;
-        }
-        QString number = typed;
-        // Another claim leaves the correction of the payment taken back: its row is listed again,
-        // as it is still stored.
-        if (taken_ && QString::compare(number, taken_->idNum, Qt::CaseInsensitive) != 0) {
+        // Another claim leaves the correction of the payment taken back, whichever way it is looked
+        // up: its row is listed again, as it is still stored, and the save no longer writes over it.
+        if (taken_ && QString::compare(typed, taken_->idNum, Qt::CaseInsensitive) != 0) {
             taken_.reset();
             cmdSave->setText(QStringLiteral("&Save"));
             LoadORListPayments(txtPayment->text().trimmed());
             ComputeTotal();
             LoadORAmount();
         }
+        if (chkRefunded->isChecked()) {
+            Load_PatientPersonal(typed);
+            return;
+        }
+        QString number = typed;
         if (number.isEmpty() || !shared::ClaimRecord().Load(number))
             number = shared::ListPatients::instance().ShowList(typed, QStringLiteral("1")).trimmed();
         idNum_ = number;
