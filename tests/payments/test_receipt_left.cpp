@@ -136,4 +136,46 @@ TEST(ReceiptLeft, BatchNoDeductionsLookUpSavesTheOtherClaimsFiguresOverThePaymen
         << h.payments("1001").join(", ").toStdString();
 }
 
+// A payment the batch entry stored typed over a part of its split (OR200: 1003's 300.00 with 100.00
+// of room and board), opened for correction in the single entry as the payment list opens it: the
+// payment box shows the stored 300.00 (not the split's 100.00), "OR Amount" the 50.00 the batch
+// entry reads, and Save pressed without a change keeps 300.00.
+TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnUntouchedSaveLowersIt) {
+    Hospital h{QStringLiteral("DEMO")};
+    Clerk clerk;
+    frmPaymentBatchEntry& b = batchOn("OR200");
+    EXPECT_EQ(b.txtORAmount->text(), "350.00");
+    typeEnter(b.txtSearch, "1003");
+    typeEnter(b.txtRoomBoard, "100");
+    // The payment box emptied, then typed (its key filter refuses a digit typed over a selected
+    // amount that has two decimals).
+    testing_support::typeOver(*b.txtEntry, "");
+    QTest::keyClicks(b.txtEntry, "300");
+    ASSERT_EQ(b.txtEntry->text(), "300");
+    b.cmdSave->click();
+    ASSERT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"}) << clerk.said.join(" | ").toStdString();
+    const QString batchLeft = b.txtORAmount->text();
+    EXPECT_EQ(batchLeft, "50.00");
+    b.hide();
+
+    frmPayment& w = frmPayment::instance();
+    w.setEntryMode(2);
+    w.setIdNum("1003");
+    w.setORNumber("OR200");
+    w.setPaymentOrder("1");
+    w.setPayment(300);
+    w.setDatePaid(QDate::currentDate());
+    QString shownPayment, shownLeft;
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        shownPayment = w.txtEntry->text();
+        shownLeft = w.txtORAmount->text();
+        w.cmdSave->click();  // nothing changed
+    };
+    ui::showModal(w);
+    EXPECT_EQ(shownPayment, "300.00");
+    EXPECT_EQ(shownLeft, batchLeft) << "single entry: " << shownLeft.toStdString();
+    EXPECT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"});
+}
+
+
 }  // namespace receipt_left
