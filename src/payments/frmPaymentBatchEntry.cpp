@@ -487,6 +487,12 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     // loaded that claim and nobody else had changed it (its post is then refused).
     const db::ClaimStampHanded handed(doctors.handedStamp(), &loadedStamp_);
     ui::showModal(doctors);
+    // The doctors paid there under this receipt drew on it: what is left is read again.
+    try {
+        LoadORAmount();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click() {

@@ -178,4 +178,40 @@ TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnU
 }
 
 
+// The doctors paid through the batch entry's "View Doctor" draw on its receipt: "OR Amount" is read
+// again when the doctors' window closes. OR200 (350.00 left, 1001's first doctor paid 150.00), 1001
+// looked up, its second doctor paid 100.00 under OR200: 250.00 left, as the single entry reads it.
+TEST(ReceiptLeft, BatchOrAmountIsReadAgainAfterTheDoctorsWindowDrewOnTheReceipt) {
+    Hospital h{QStringLiteral("DEMO")};
+    Clerk clerk;
+    frmPaymentBatchEntry& b = batchOn("OR200");
+    typeEnter(b.txtSearch, "1001");
+    ASSERT_EQ(b.txtORAmount->text(), "350.00");
+    frmDoctorListPatient& d = frmDoctorListPatient::instance();
+    clerk.scripts["frmDoctorListPatient"] = [&](QDialog&) {
+        d.cmdAddPayment->click();
+        int row = -1;
+        for (int r = 0; r < d.gridDoctors->rowCount(); ++r)
+            if (d.gridDoctors->item(r, frmDoctorListPatient::cDoctorID)->text().trimmed() == "D2") row = r;
+        ASSERT_GE(row, 0);
+        testing_support::typeIntoCell(*d.gridDoctors, row, frmDoctorListPatient::cPayment, "100");
+        d.cmdSave->click();
+        d.cmdCancel->click();
+    };
+    b.cmdDoc->click();
+    ASSERT_EQ(h.db()
+                  .query("SELECT printf('%.2f', Payment) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
+                         "DocCode = 'D2' AND OrNumber = 'OR200'")
+                  .at(0, 0)
+                  .toText(),
+              "100.00")
+        << clerk.said.join(" | ").toStdString();
+    const std::optional<store::ReceiptUse> use = store::receiptUse("OR200");
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->left(), Money::fromPesos(250));
+    EXPECT_EQ(b.txtORAmount->text(), "250.00");
+    b.hide();
+}
+
+
 }  // namespace receipt_left
