@@ -299,9 +299,10 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         return;
     }
     try {
-        // The box takes the number as the cashier keeps it, so that postings land under it.
+        // The box takes the number as the cashier keeps it, so that postings land under it. The
+        // receipt is looked up as the single entry looks it up, so that both take the same ones.
         QString number = txtPayment->text().trimmed();
-        if (!shared::FindORAmount(number)) {
+        if (!store::findReceipt(number)) {
             ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
             return;
         }

@@ -214,4 +214,35 @@ TEST(ReceiptLeft, BatchOrAmountIsReadAgainAfterTheDoctorsWindowDrewOnTheReceipt)
 }
 
 
+// At YEV a receipt the picker lists (the cashier's bill lines) but not among the banked lump sums
+// (OR300: 800.00 on the cashier's bill lines): the single entry and the batch entry both take it,
+// with 800.00 left.
+TEST(ReceiptLeft, YevBatchEntryTakesAReceiptTheSingleEntryTakes) {
+    Hospital h{QStringLiteral("YEV")};
+    h.db().execute("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
+                   "('PHIC', '2024-04-02 10:00:00', 'OR300', 'CP', 800)");
+    Clerk clerk;
+    frmPayment& w = frmPayment::instance();
+    w.setEntryMode(1);
+    w.setIdNum("1001");
+    w.setORNumber({});
+    w.setPayment(0);
+    w.setPaymentOrder({});
+    w.setDatePaid(QDate(2024, 4, 5));
+    QString singleLeft;
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        typeEnter(w.txtPayment, "OR300");
+        singleLeft = w.txtORAmount->text();
+        w.cmdCancel->click();
+    };
+    ui::showModal(w);
+    EXPECT_EQ(singleLeft, "800.00");
+    clerk.said.clear();
+    frmPaymentBatchEntry& b = batchOn("OR300");
+    EXPECT_FALSE(clerk.heard("OR Number does not exists!")) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(b.txtORAmount->text(), "800.00");
+    b.hide();
+}
+
+
 }  // namespace receipt_left
