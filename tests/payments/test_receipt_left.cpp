@@ -245,4 +245,33 @@ TEST(ReceiptLeft, YevBatchEntryTakesAReceiptTheSingleEntryTakes) {
 }
 
 
+// At ZURB the receipt picker lists a receipt booked over two days once, at its whole amount, as the
+// entry takes it. OR1200013N: 51,823.96 with the cashier, two hospital postings of 25,911.98 on 04/01
+// and 04/02; the period 04/02 - 04/02 picked: "OR AMOUNT" and "LEFT" both 51823.96.
+TEST(ReceiptLeft, ZurbPickerShowsAReceiptBookedOverTwoDaysWhole) {
+    Hospital h{QStringLiteral("ZURB")};
+    h.db().executeScript(R"(
+        INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, CheckAmount) VALUES
+          ('OR1200013N', '2024-04-01 10:00:00', 'CP', 'PHIC', 51823.96, 51823.96);
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
+          ('PHIC', '2024-04-01 10:00:00', 'OR1200013N', 'CP', 25911.98),
+          ('PHIC', '2024-04-02 10:00:00', 'OR1200013N', 'CP', 25911.98);
+    )");
+    Clerk clerk;
+    frmSearchOR& picker = frmSearchOR::instance();
+    QStringList line;
+    clerk.scripts["frmSearchOR"] = [&](QDialog&) {
+        testing_support::pickDate(*picker.dpStart, QDate(2024, 4, 2));
+        testing_support::pickDate(*picker.dpEnd, QDate(2024, 4, 2));
+        for (int r = 0; r < picker.grdOR->rowCount(); ++r)
+            if (picker.grdOR->item(r, 0)->text().trimmed() == "OR1200013N")
+                for (int c = 0; c < 4; ++c) line << picker.grdOR->item(r, c)->text();
+    };
+    ui::showModal(picker);
+    ASSERT_EQ(line.size(), 4) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(line[3], "51823.96");
+    EXPECT_EQ(line[2], "51823.96") << "the picker's OR AMOUNT";
+}
+
+
 }  // namespace receipt_left
