@@ -228,19 +228,25 @@ void frmPayment::openPayment() {
         if (payment_ > 0) {
             txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
             QString number = orNumber_;
-            if (store::findReceipt(number)) LoadORAmount();
+            const bool receiptFound = store::findReceipt(number);
+            if (receiptFound) LoadORAmount();
             if (const auto details = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt())) {
-                // A payment posted from its amount alone stores no split: the payment box keeps
-                // its stored amount rather than the empty split's 0.00.
-                const bool noSplit = details->split.total().isZero();
-                filling_ = noSplit;
+                // The payment box shows the stored amount, not one worked out again from the split:
+                // a payment posted from its amount alone stores no split, and one typed over its
+                // split (as the batch entry allows) stores more than the split. Working it out
+                // again would show a different payment and an untouched save would store it.
+                filling_ = true;
                 // Site ZQ works the tax out afresh from the split.
                 showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
                                               atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
+                if (atPaymentSite("ZQ") && !details->split.total().isZero())
+                    txtTax->setText(liveTax(typedSplit().total()).format(kBox));
+                // The payment list hands the payment's cash, the tax apart at every site.
+                const Money shown = Money::fromPesos(payment_) + doctorsPayments_;
+                txtEntry->setText(shown.format(QStringLiteral("#########0.00")));
                 filling_ = false;
-                if (noSplit)
-                    txtEntry->setText((Money::fromPesos(payment_) + doctorsPayments_)
-                                          .format(QStringLiteral("#########0.00")));
+                // What the receipt has left with this payment drawn, as every payment window reads it.
+                if (receiptFound) txtORAmount->setText((orBalance_ - (shown - doctorsPayments_)).format(kBox));
             }
         }
         dtPayment->setDate(datePaid_);

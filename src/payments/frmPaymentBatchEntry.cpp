@@ -301,9 +301,10 @@ void frmPaymentBatchEntry::cmdOK_Click() {
         return;
     }
     try {
-        // The box takes the number as the cashier keeps it, so that postings land under it.
+        // The box takes the number as the cashier keeps it, so that postings land under it. The
+        // receipt is looked up as the single entry looks it up, so that both take the same ones.
         QString number = txtPayment->text().trimmed();
-        if (!shared::FindORAmount(number)) {
+        if (!store::findReceipt(number)) {
             ui::msgBox(QStringLiteral("OR Number does not exists!"), ui::Buttons::Ok);
             return;
         }
@@ -384,20 +385,20 @@ void frmPaymentBatchEntry::ComputeTotalEntry() {
 void frmPaymentBatchEntry::txtSearch_Enter() {
     const QString typed = txtSearch->text().trimmed();
     try {
-        if (chkRefunded->isChecked()) {
-            Load_PatientPersonal(typed);
-            return;
-        }
-        QString number = typed;
-        // Another claim leaves the correction of the payment taken back: its row is listed again,
-        // as it is still stored.
-        if (taken_ && QString::compare(number, taken_->idNum, Qt::CaseInsensitive) != 0) {
+        // Another claim leaves the correction of the payment taken back, whichever way it is looked
+        // up: its row is listed again, as it is still stored, and the save no longer writes over it.
+        if (taken_ && QString::compare(typed, taken_->idNum, Qt::CaseInsensitive) != 0) {
             taken_.reset();
             cmdSave->setText(QStringLiteral("&Save"));
             LoadORListPayments(txtPayment->text().trimmed());
             ComputeTotal();
             LoadORAmount();
         }
+        if (chkRefunded->isChecked()) {
+            Load_PatientPersonal(typed);
+            return;
+        }
+        QString number = typed;
         if (number.isEmpty() || !shared::ClaimRecord().Load(number))
             number = shared::ListPatients::instance().ShowList(typed, QStringLiteral("1")).trimmed();
         idNum_ = number;
@@ -489,6 +490,12 @@ void frmPaymentBatchEntry::cmdDoc_Click() {
     // loaded that claim and nobody else had changed it (its post is then refused).
     const db::ClaimStampHanded handed(doctors.handedStamp(), &loadedStamp_);
     ui::showModal(doctors);
+    // The doctors paid there under this receipt drew on it: what is left is read again.
+    try {
+        LoadORAmount();
+    } catch (const db::DbError& e) {
+        tellDbError(e);
+    }
 }
 
 void frmPaymentBatchEntry::cmdPrint_Click() {

@@ -647,11 +647,14 @@ QString receiptAccountsSql() {
 db::Recordset cashierReceipts(const QDate& start, const QDate& end) {
     const QString accounts = receiptAccountsSql();
     db::Params params{QDateTime(start, QTime(0, 0)), QDateTime(end, QTime(23, 59, 59, 990))};
+    // A receipt booked in the period is listed once, at its whole amount (all its lines, whatever
+    // day each was booked on), as the payment entry takes it once picked.
     return conn().query(
         QStringLiteral(
             "SELECT RefNum, strftime('%m/%d/%Y', max(TransDate)) AS TransDate, "
             "printf('%.2f', %1 / 100.0) AS Amount FROM Billing.tbBillOPDailyOut "
-            "WHERE %2 AND TransDate BETWEEN ? AND ? GROUP BY RefNum ORDER BY max(TransDate), RefNum")
+            "WHERE %2 AND RefNum IN (SELECT RefNum FROM Billing.tbBillOPDailyOut "
+            "WHERE %2 AND TransDate BETWEEN ? AND ?) GROUP BY RefNum ORDER BY max(TransDate), RefNum")
             .arg(shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)")), accounts),
         params, QStringLiteral("frmSearchOR"));
 }

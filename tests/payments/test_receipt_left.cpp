@@ -1,0 +1,277 @@
+// What is left of a receipt, driven as a clerk drives the payment windows: the batch entry, the
+// single entry, the doctors' window and the receipt picker must read one receipt alike, and a save
+// must write only the claim on screen.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <map>
+
+#include <QtTest/QTest>
+
+#include "PaymentsFixture.h"
+#include "payments/frmDoctorListPatient.h"
+#include "payments/frmPayment.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmSearchOR.h"
+#include "payments/payment_store.h"
+#include "shared/Money.h"
+#include "support/ClerkSteps.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+using namespace payments;
+
+namespace receipt_left {
+
+// A clerk who goes on: Yes to every question but the one that would move the day's other payments
+// to the receipt; a modal window is driven by the script given for its name, else closed.
+class Clerk : public ui::Responder {
+  public:
+    Clerk() : scope_(*this) {}
+    std::map<QString, std::function<void(QDialog&)>> scripts;
+    QStringList said;
+    ui::Answer message(const ui::MessageRequest& request) override {
+        said << request.text;
+        return request.text.contains(QLatin1String("update all payments with date")) ? ui::Answer::No
+                                                                                     : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& dialog) override {
+        dialog.setResult(QDialog::Rejected);
+        dialog.show();
+        QApplication::processEvents();
+        const auto script = scripts.find(dialog.objectName());
+        if (script != scripts.end()) script->second(dialog);
+        if (dialog.isVisible()) dialog.hide();
+        return dialog.result();
+    }
+    bool heard(const char* part) const {
+        for (const QString& s : said)
+            if (s.contains(QLatin1String(part))) return true;
+        return false;
+    }
+
+  private:
+    ui::ResponderScope scope_;
+};
+
+// The payments fixture (1001, OR100 10,000.00, OR200 500.00) with claims 1002 and 1003 and 1001's
+// first doctor paid 150.00 under OR200, as the receipt tests hold it.
+struct Hospital : payments_test::PaymentsFixture {
+    explicit Hospital(const QString& site) {
+        atSite(site);
+        db().executeScript(R"(
+            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'SANTOS', 'JOSE'), ('H3', 'LIM', 'ROSA');
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+              ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-06 10:00:00'), ('1003', 'H3', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate) VALUES
+              ('1002', 'H2', 'SANTOS', 'JOSE', '2024-03-02 08:00:00', '2024-03-06 10:00:00'),
+              ('1003', 'H3', 'LIM', 'ROSA', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
+            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, Amount) VALUES
+              ('1002', '2024-03-06 09:00:00', 'SS', 2000), ('1003', '2024-03-06 09:00:00', 'SS', 2000);
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES
+              ('1002', 2000, 0, 0, 0), ('1003', 1500, 500, 0, 0);
+            UPDATE Medicare.tbMedDoctors SET Payment = 150, OrNumber = 'OR200', DatePaid = '2024-04-02' WHERE IDNum = '1001' AND DocCode = 'D1';
+        )");
+    }
+    QString today() const { return QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00"); }
+    QStringList payments(const QString& idNum) {
+        const db::Recordset rs = db().query(
+            "SELECT ORNumber, PaymentOrder, printf('%.2f', Amount), printf('%.2f', ifnull(RoomBoardAmt, 0)) "
+            "FROM Medicare.tbMedPayment WHERE IDNum = ? ORDER BY rowid",
+            {idNum});
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << QStringLiteral("%1/%2 %3 (room %4)")
+                       .arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText(), rs.at(r, 3).toText());
+        return out;
+    }
+};
+
+void typeEnter(QLineEdit* box, const QString& text) {
+    testing_support::typeOver(*box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The batch entry shown with its receipt confirmed.
+frmPaymentBatchEntry& batchOn(const QString& orNumber) {
+    frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
+    b.show();
+    QApplication::processEvents();
+    typeEnter(b.txtPayment, orNumber);
+    return b;
+}
+
+// A payment taken back for correction in the batch entry, then another claim looked up with "No
+// Deductions" ticked. OR200: 1002 paid 350.00 (used up with 1001's doctor); 1002 taken back, 1001
+// looked up with "No Deductions", 100.00 typed and saved. The look-up leaves the correction as a
+// plain look-up does: 1002's 350.00 stays stored and listed, and the save either posts 1001's
+// 100.00 or refuses it with words (the receipt is used up) -- never 1001's figures over 1002's.
+TEST(ReceiptLeft, BatchNoDeductionsLookUpSavesTheOtherClaimsFiguresOverThePaymentTakenBack) {
+    Hospital h{QStringLiteral("DEMO")};
+    h.storedPayment("1002", "OR200", 1, 350, 0, h.today());
+    Clerk clerk;
+    frmPaymentBatchEntry& b = batchOn("OR200");
+    ASSERT_EQ(b.flexMSHList->rowCount(), 1);
+    EXPECT_EQ(b.txtORAmount->text(), "0.00");
+    b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
+    emit b.flexMSHList->cellDoubleClicked(0, frmPaymentBatchEntry::cAdmNum);
+    ASSERT_EQ(b.cmdSave->text(), "Update");
+    testing_support::typeOver(*b.txtSearch, "1001");
+    b.chkRefunded->click();  // "No Deductions": the patient looked up in the hospital's records
+    EXPECT_TRUE(b.lblPatInfo[0]->text().contains("O'BRIEN")) << b.lblPatInfo[0]->text().toStdString();
+    EXPECT_EQ(b.cmdSave->text(), "&Save") << "the window still corrects the payment taken back from 1002";
+    EXPECT_EQ(b.flexMSHList->rowCount(), 1) << "1002's payment, still stored, is not listed";
+    typeEnter(b.txtRoomBoard, "100");
+    EXPECT_EQ(b.txtEntry->text(), "100.00");
+    b.cmdSave->click();
+    b.hide();
+    EXPECT_EQ(h.payments("1002"), QStringList{"OR200/1 350.00 (room 0.00)"}) << clerk.said.join(" | ").toStdString();
+    EXPECT_TRUE(h.payments("1001").isEmpty() || clerk.heard("maximum OR Amount"))
+        << h.payments("1001").join(", ").toStdString();
+}
+
+// A payment the batch entry stored typed over a part of its split (OR200: 1003's 300.00 with 100.00
+// of room and board), opened for correction in the single entry as the payment list opens it: the
+// payment box shows the stored 300.00 (not the split's 100.00), "OR Amount" the 50.00 the batch
+// entry reads, and Save pressed without a change keeps 300.00.
+TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnUntouchedSaveLowersIt) {
+    Hospital h{QStringLiteral("DEMO")};
+    Clerk clerk;
+    frmPaymentBatchEntry& b = batchOn("OR200");
+    EXPECT_EQ(b.txtORAmount->text(), "350.00");
+    typeEnter(b.txtSearch, "1003");
+    typeEnter(b.txtRoomBoard, "100");
+    // The payment box emptied, then typed (its key filter refuses a digit typed over a selected
+    // amount that has two decimals).
+    testing_support::typeOver(*b.txtEntry, "");
+    QTest::keyClicks(b.txtEntry, "300");
+    ASSERT_EQ(b.txtEntry->text(), "300");
+    b.cmdSave->click();
+    ASSERT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"}) << clerk.said.join(" | ").toStdString();
+    const QString batchLeft = b.txtORAmount->text();
+    EXPECT_EQ(batchLeft, "50.00");
+    b.hide();
+
+    frmPayment& w = frmPayment::instance();
+    w.setEntryMode(2);
+    w.setIdNum("1003");
+    w.setORNumber("OR200");
+    w.setPaymentOrder("1");
+    w.setPayment(300);
+    w.setDatePaid(QDate::currentDate());
+    QString shownPayment, shownLeft;
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        shownPayment = w.txtEntry->text();
+        shownLeft = w.txtORAmount->text();
+        w.cmdSave->click();  // nothing changed
+    };
+    ui::showModal(w);
+    EXPECT_EQ(shownPayment, "300.00");
+    EXPECT_EQ(shownLeft, batchLeft) << "single entry: " << shownLeft.toStdString();
+    EXPECT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"});
+}
+
+
+// The doctors paid through the batch entry's "View Doctor" draw on its receipt: "OR Amount" is read
+// again when the doctors' window closes. OR200 (350.00 left, 1001's first doctor paid 150.00), 1001
+// looked up, its second doctor paid 100.00 under OR200: 250.00 left, as the single entry reads it.
+TEST(ReceiptLeft, BatchOrAmountIsReadAgainAfterTheDoctorsWindowDrewOnTheReceipt) {
+    Hospital h{QStringLiteral("DEMO")};
+    Clerk clerk;
+    frmPaymentBatchEntry& b = batchOn("OR200");
+    typeEnter(b.txtSearch, "1001");
+    ASSERT_EQ(b.txtORAmount->text(), "350.00");
+    frmDoctorListPatient& d = frmDoctorListPatient::instance();
+    clerk.scripts["frmDoctorListPatient"] = [&](QDialog&) {
+        d.cmdAddPayment->click();
+        int row = -1;
+        for (int r = 0; r < d.gridDoctors->rowCount(); ++r)
+            if (d.gridDoctors->item(r, frmDoctorListPatient::cDoctorID)->text().trimmed() == "D2") row = r;
+        ASSERT_GE(row, 0);
+        testing_support::typeIntoCell(*d.gridDoctors, row, frmDoctorListPatient::cPayment, "100");
+        d.cmdSave->click();
+        d.cmdCancel->click();
+    };
+    b.cmdDoc->click();
+    ASSERT_EQ(h.db()
+                  .query("SELECT printf('%.2f', Payment) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
+                         "DocCode = 'D2' AND OrNumber = 'OR200'")
+                  .at(0, 0)
+                  .toText(),
+              "100.00")
+        << clerk.said.join(" | ").toStdString();
+    const std::optional<store::ReceiptUse> use = store::receiptUse("OR200");
+    ASSERT_TRUE(use);
+    EXPECT_EQ(use->left(), Money::fromPesos(250));
+    EXPECT_EQ(b.txtORAmount->text(), "250.00");
+    b.hide();
+}
+
+
+// At YEV a receipt the picker lists (the cashier's bill lines) but not among the banked lump sums
+// (OR300: 800.00 on the cashier's bill lines): the single entry and the batch entry both take it,
+// with 800.00 left.
+TEST(ReceiptLeft, YevBatchEntryTakesAReceiptTheSingleEntryTakes) {
+    Hospital h{QStringLiteral("YEV")};
+    h.db().execute("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
+                   "('PHIC', '2024-04-02 10:00:00', 'OR300', 'CP', 800)");
+    Clerk clerk;
+    frmPayment& w = frmPayment::instance();
+    w.setEntryMode(1);
+    w.setIdNum("1001");
+    w.setORNumber({});
+    w.setPayment(0);
+    w.setPaymentOrder({});
+    w.setDatePaid(QDate(2024, 4, 5));
+    QString singleLeft;
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        typeEnter(w.txtPayment, "OR300");
+        singleLeft = w.txtORAmount->text();
+        w.cmdCancel->click();
+    };
+    ui::showModal(w);
+    EXPECT_EQ(singleLeft, "800.00");
+    clerk.said.clear();
+    frmPaymentBatchEntry& b = batchOn("OR300");
+    EXPECT_FALSE(clerk.heard("OR Number does not exists!")) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(b.txtORAmount->text(), "800.00");
+    b.hide();
+}
+
+
+// At ZURB the receipt picker lists a receipt booked over two days once, at its whole amount, as the
+// entry takes it. OR1200013N: 51,823.96 with the cashier, two hospital postings of 25,911.98 on 04/01
+// and 04/02; the period 04/02 - 04/02 picked: "OR AMOUNT" and "LEFT" both 51823.96.
+TEST(ReceiptLeft, ZurbPickerShowsAReceiptBookedOverTwoDaysWhole) {
+    Hospital h{QStringLiteral("ZURB")};
+    h.db().executeScript(R"(
+        INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, CheckAmount) VALUES
+          ('OR1200013N', '2024-04-01 10:00:00', 'CP', 'PHIC', 51823.96, 51823.96);
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
+          ('PHIC', '2024-04-01 10:00:00', 'OR1200013N', 'CP', 25911.98),
+          ('PHIC', '2024-04-02 10:00:00', 'OR1200013N', 'CP', 25911.98);
+    )");
+    Clerk clerk;
+    frmSearchOR& picker = frmSearchOR::instance();
+    QStringList line;
+    clerk.scripts["frmSearchOR"] = [&](QDialog&) {
+        testing_support::pickDate(*picker.dpStart, QDate(2024, 4, 2));
+        testing_support::pickDate(*picker.dpEnd, QDate(2024, 4, 2));
+        for (int r = 0; r < picker.grdOR->rowCount(); ++r)
+            if (picker.grdOR->item(r, 0)->text().trimmed() == "OR1200013N")
+                for (int c = 0; c < 4; ++c) line << picker.grdOR->item(r, c)->text();
+    };
+    ui::showModal(picker);
+    ASSERT_EQ(line.size(), 4) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(line[3], "51823.96");
+    EXPECT_EQ(line[2], "51823.96") << "the picker's OR AMOUNT";
+}
+
+
+}  // namespace receipt_left
