@@ -1,8 +1,9 @@
 // The demo's insurer payments as the payment windows store them. The demo works its payments out
 // row by row while it builds (shares, receipts, scaled amounts); once they are final, each is
-// posted once through the payment windows' store, at its final amount, on its day or on its
-// claim's discharge when it was dated before it, and the corrections the demo means to show are
-// made through the same store: the payment log then lists those and nothing else.
+// posted once through the payment windows' store, at its final amount, on its day or, when it was
+// dated before them, on its claim's discharge or its receipt's day, and the corrections the demo
+// means to show are made through the same store: the payment log then lists those and nothing
+// else, and the action log names each posting and correction as it is made.
 
 #include <QDateTime>
 #include <map>
@@ -111,11 +112,72 @@ bool fits(const QString& orNumber, Money draw) {
     return !use || draw <= use->left();
 }
 
+// A cheque pays claims already discharged: a receipt the cashier booked before the latest
+// discharge of the claims it pays (the hospital's postings and the doctors paid under it) is booked
+// on that discharge instead, and a doctor's payment is dated on or after his claim's discharge and
+// on or after his receipt's day.
+void bookReceiptsAfterTheirClaims(db::Connection& conn, const QString& where) {
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_receipt_days"), {}, where);
+    conn.execute(
+        QStringLiteral(
+            "CREATE TEMP TABLE demo_receipt_days AS SELECT upper(R.RefNum) AS RefNum, "
+            "max(date(coalesce(M.DcrDate, "
+            "A.DcrDate, O.DcrDate))) AS Discharged FROM (SELECT trim(ORNumber) AS RefNum, IDNum FROM "
+            "Medicare.tbMedPayment UNION SELECT trim(OrNumber), IDNum FROM Medicare.tbMedDoctors WHERE "
+            "ifnull(Payment, 0) <> 0) R LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = R.IDNum LEFT JOIN "
+            "Patient_Data.tbPatient A ON A.IDNum = R.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum "
+            "= "
+            "R.IDNum WHERE ifnull(R.RefNum, '') <> '' GROUP BY upper(R.RefNum) HAVING Discharged IS NOT "
+            "NULL"),
+        {}, where);
+    for (const QString& table :
+         {QStringLiteral("Billing.tbCashORMaster"), QStringLiteral("Billing.tbCashLumpSum"),
+          QStringLiteral("Billing.tbBillOPDailyOut")})
+        conn.execute(
+            QStringLiteral("UPDATE %1 SET TransDate = (SELECT D.Discharged FROM temp.demo_receipt_days D "
+                           "WHERE D.RefNum = upper(trim(%1.RefNum))) || substr(TransDate, 11) WHERE "
+                           "TransDate IS NOT NULL AND date(TransDate) < (SELECT D.Discharged FROM "
+                           "temp.demo_receipt_days D WHERE D.RefNum = upper(trim(%1.RefNum)))")
+                .arg(table),
+            {}, where);
+    conn.execute(QStringLiteral("DROP TABLE temp.demo_receipt_days"), {}, where);
+    conn.execute(
+        QStringLiteral(
+            "UPDATE Medicare.tbMedDoctors SET DatePaid = (SELECT max(X.Day) FROM (SELECT "
+            "date(tbMedDoctors.DatePaid) "
+            "AS Day UNION ALL SELECT date(coalesce(M.DcrDate, A.DcrDate, O.DcrDate)) FROM (SELECT 1) LEFT "
+            "JOIN "
+            "Medicare.tbMedPatient M ON M.IDNum = tbMedDoctors.IDNum LEFT JOIN Patient_Data.tbPatient A ON "
+            "A.IDNum = tbMedDoctors.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = "
+            "tbMedDoctors.IDNum "
+            "UNION ALL SELECT date(B.TransDate) FROM Billing.tbCashORMaster B WHERE trim(B.RefNum) = "
+            "trim(tbMedDoctors.OrNumber)) X) || substr(DatePaid, 11) WHERE ifnull(Payment, 0) <> 0 AND "
+            "DatePaid "
+            "IS NOT NULL AND date(DatePaid) < (SELECT max(X.Day) FROM (SELECT date(coalesce(M.DcrDate, "
+            "A.DcrDate, "
+            "O.DcrDate)) AS Day FROM (SELECT 1) LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = "
+            "tbMedDoctors.IDNum "
+            "LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = tbMedDoctors.IDNum LEFT JOIN "
+            "Patient_Data.tbOutPatient "
+            "O ON O.IDNum = tbMedDoctors.IDNum UNION ALL SELECT date(B.TransDate) FROM "
+            "Billing.tbCashORMaster B "
+            "WHERE trim(B.RefNum) = trim(tbMedDoctors.OrNumber)) X)"),
+        {}, where);
+}
+
+void logAction(db::Connection& conn, const QString& employee, const QString& action, const QDateTime& when,
+               const QString& where) {
+    conn.execute(
+        QStringLiteral("INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate) VALUES (?, ?, ?)"),
+        {employee, action, when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))}, where);
+}
+
 }  // namespace
 
 void postDemoPaymentsThroughTheStores(db::Connection& conn) {
     const QString where = QStringLiteral("demo payments posted");
-    // Each payment as the demo left it, dated on its claim's discharge when it came before it.
+    bookReceiptsAfterTheirClaims(conn, where);
+    // Each payment as the demo left it, with its claim's discharge and the day its receipt was booked.
     const db::Recordset rows = conn.query(
         QStringLiteral(
             "SELECT P.IDNum, P.ORNumber, ifnull(P.PaymentOrder, 0), ifnull(P.Amount, 0), ifnull(P.Tax, 0), "
@@ -123,18 +185,24 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
             "ifnull(P.APVNum, ''), ifnull(P.EmployeeID, ''), date(P.DatePaid), "
             "(SELECT date(coalesce(M.DcrDate, A.DcrDate, O.DcrDate)) FROM (SELECT 1) LEFT JOIN "
             "Medicare.tbMedPatient M ON M.IDNum = P.IDNum LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = "
-            "P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum) "
+            "P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum), "
+            "(SELECT min(date(B.TransDate)) FROM (SELECT TransDate FROM Billing.tbCashORMaster WHERE "
+            "trim(RefNum) = "
+            "trim(P.ORNumber) UNION ALL SELECT TransDate FROM Billing.tbCashLumpSum WHERE trim(RefNum) = "
+            "trim(P.ORNumber) UNION ALL SELECT TransDate FROM Billing.tbBillOPDailyOut WHERE trim(RefNum) = "
+            "trim(P.ORNumber)) B) "
             "FROM Medicare.tbMedPayment P ORDER BY P.IDNum, upper(P.ORNumber), ifnull(P.PaymentOrder, 0)"),
         {}, where);
     std::map<std::tuple<QString, QString, int>, std::pair<QString, QDateTime>> corrections;
     // The corrections the demo means (DemoView3.cpp), none where it meant none.
-    conn.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS demo_corrections (IDNum TEXT, ORNumber TEXT, "
-                                "PaymentOrder INTEGER, Kind TEXT, ActionTime TEXT)"),
-                 {}, where);
-    const db::Recordset meant = conn.query(
-        QStringLiteral("SELECT IDNum, upper(trim(ORNumber)), PaymentOrder, Kind, ActionTime FROM "
-                       "temp.demo_corrections"),
+    conn.execute(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS demo_corrections (IDNum TEXT, ORNumber TEXT, "
+                       "PaymentOrder INTEGER, Kind TEXT, ActionTime TEXT)"),
         {}, where);
+    const db::Recordset meant =
+        conn.query(QStringLiteral("SELECT IDNum, upper(trim(ORNumber)), PaymentOrder, Kind, ActionTime FROM "
+                                  "temp.demo_corrections"),
+                   {}, where);
     for (int r = 0; r < meant.recordCount(); ++r)
         corrections[{meant.at(r, 0).toText(), meant.at(r, 1).toText(), meant.at(r, 2).toInt()}] = {
             meant.at(r, 3).toText(), meant.at(r, 4).toDateTime()};
@@ -155,7 +223,10 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
         p.day = QDate::fromString(rows.at(r, 11).toText(), Qt::ISODate);
         const QDate discharged = QDate::fromString(rows.at(r, 12).toText(), Qt::ISODate);
         const QDate made = p.day;
+        const QDate booked = QDate::fromString(rows.at(r, 13).toText(), Qt::ISODate);
         if (discharged.isValid() && p.day < discharged) p.day = discharged;
+        // Paid out of a receipt the cashier has booked, which is never before its claims' discharge.
+        if (p.day.isValid() && booked.isValid() && p.day < booked) p.day = booked;
         const auto meantHere = corrections.find({p.idNum, p.orNumber.toUpper(), p.order});
         if (meantHere != corrections.end() && meantHere->second.second.isValid()) {
             // The correction keeps its time of day, on the day the payment was posted.
@@ -174,7 +245,8 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
     const bool zek = shared::atSite("ZEK");
     int posted = 0;
     for (const StoredPayment& p : payments) {
-        clock.at(QDateTime(p.day, QTime(9, posted++ % 57)));
+        const QDateTime postedAt(p.day, QTime(9, posted++ % 57));
+        clock.at(postedAt);
         store::Posting post;
         post.idNum = p.idNum;
         post.orNumber = p.orNumber;
@@ -221,8 +293,15 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
         // The store numbers a claim's payments under each receipt (the demo numbered a few by
         // the claim): the number it gives is the payment's.
         const int order = store::postPayment(post, {p.employee, QString()});
+        if (p.day.isValid())
+            logAction(conn, QStringLiteral("CLERK1"),
+                      QStringLiteral("Posted payment OR %1 of claim %2").arg(p.orNumber, p.idNum), postedAt,
+                      where);
         if (corrected && (p.taxCorrection || postedUnder != p.orNumber)) {
             clock.at(p.correctedAt);
+            logAction(conn, QStringLiteral("SUPER1"),
+                      QStringLiteral("Approved the correction of OR %1 (edit)").arg(p.orNumber),
+                      p.correctedAt, where);
             store::Correction fix{p.idNum, postedUnder, order, p.orNumber, p.amount, p.tax,
                                   p.split,  p.day,       p.apvNum, zek};
             store::editPayment(fix, {p.employee, QStringLiteral("SUPER1")});

@@ -50,6 +50,14 @@ void numberWithN(db::Connection& conn, const QString& where) {
             }
         }
     }
+    // The corrections the demo means to make once its payments are final name their receipts too.
+    conn.execute(
+        QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS demo_corrections (IDNum TEXT, ORNumber TEXT, "
+                       "PaymentOrder INTEGER, Kind TEXT, ActionTime TEXT)"),
+        {}, where);
+    conn.execute(QStringLiteral("UPDATE temp.demo_corrections SET ORNumber = trim(ORNumber) || 'N' WHERE "
+                                "trim(ORNumber) IN (SELECT RefNum FROM temp.demo_receipts)"),
+                 {}, where);
     // This site reads the receipt's check amount.
     conn.execute(
         QStringLiteral("UPDATE Billing.tbCashORMaster SET CheckAmount = Amount WHERE CheckAmount IS NULL"),

@@ -84,17 +84,10 @@ SELECT IDNum, ORNumber, PaymentOrder, CASE WHEN rowid % 6 = 0 AND ifnull(Tax, 0)
   FROM Medicare.tbMedPayment
  WHERE DatePaid IS NOT NULL AND ((rowid % 6 = 0 AND ifnull(Tax, 0) > 0) OR rowid % 11 = 0))"));
 
-    // The action log: each posting, correction and credit memo on its day, and a print of O'BRIEN's
-    // claim.
+    // The action log: each credit memo on its day, and a print of O'BRIEN's claim. The postings and
+    // corrections are logged as they are made (postDemoPaymentsThroughTheStores).
     conn.execute(QStringLiteral(R"(
 INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
-SELECT 'CLERK1', 'Posted payment OR ' || ORNumber || ' of claim ' || IDNum,
-       datetime(DatePaid, '+9 hours', '+' || (rowid % 57) || ' minutes')
-  FROM Medicare.tbMedPayment WHERE DatePaid IS NOT NULL
-UNION ALL
-SELECT 'SUPER1', 'Approved the correction of OR ' || ORNumber || ' (edit)', ActionTime
-  FROM temp.demo_corrections
-UNION ALL
 SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
   FROM Medicare.tbMedCM WHERE CMDate IS NOT NULL
 UNION ALL

@@ -1070,6 +1070,10 @@ const Writer kWriters[] = {
     {"demo/DemoPaymentPosts.cpp",
      kDemo,
      {
+         "bookReceiptsAfterTheirClaims: UPDATE %1 SET TransDate = (SELECT D.Discharged FROM "
+         "temp.demo_receipt_days D WHERE D.RefNum = upper(",
+         "bookReceiptsAfterTheirClaims: UPDATE Medicare.tbMedDoctors SET DatePaid = (SELECT max(X.Day) FROM "
+         "(SELECT date(tbMedDoctors.DatePa",
          "money: call medic_updatepaymentroomdrugothers()",
          "postDemoPaymentsThroughTheStores: DELETE FROM Medicare.tbMedPayment",
      }},
@@ -1202,6 +1206,8 @@ const Writer kWriters[] = {
      kDemo,
      {
          "numberWithN: UPDATE Billing.tbCashORMaster SET CheckAmount = Amount WHERE CheckAmount IS NULL",
+         "numberWithN: UPDATE temp.demo_corrections SET ORNumber = trim(ORNumber) || 'N' WHERE trim(ORNumber) "
+         "IN (SELECT Re",
          "writeDemoSiteReceipts: DELETE FROM Billing.tbCashLumpSum",
          "writeDemoSiteReceipts: UPDATE %1 SET IDNum = 'P12' WHERE RevenueID = 'CP' AND IDNum IN %2",
          "writeDemoSiteReceipts: UPDATE %1 SET RevenueID = CASE rowid % 4 WHEN 0 THEN 'PM' ELSE 'MU' END, "
