@@ -34,16 +34,18 @@ db::Recordset distributedBefore(db::Connection& c, const QString& idNum, const Q
 
 // The rebuilt items keep what was distributed over them, each held to what it now counts; a category
 // whose items then carry more than its share is spread again within it. A slashing that leaves the
-// shares as they were so leaves the clerk's distribution standing.
-void keepDistribution(db::Connection& c, const QString& idNum, const db::Recordset& was) {
+// shares as they were so leaves the clerk's distribution standing. A clerk's rebuild (`user`) touches
+// his own copy only; the claim's rebuild (no user) judges the copy rebuilt last.
+void keepDistribution(db::Connection& c, const QString& idNum, const db::Recordset& was, const QString& user) {
     if (was.isEmpty()) return;
     for (int r = 0; r < was.recordCount(); ++r)
         c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, 0), 0)), "
                                  "isDistribute = 1 WHERE IDNum = ?2 AND RevenueID = ?3 AND Code = ?4 AND "
-                                 "ifnull(RefNum, '') = ?5 AND Position = ?6 AND ifnull(IsCompensable, 0) = 0"),
-                  {was.at(r, 4), idNum, was.at(r, 0), was.at(r, 1), was.at(r, 2), was.at(r, 3)},
+                                 "ifnull(RefNum, '') = ?5 AND Position = ?6 AND ifnull(IsCompensable, 0) = 0 AND "
+                                 "(?7 = '' OR UserID = ?7)"),
+                  {was.at(r, 4), idNum, was.at(r, 0), was.at(r, 1), was.at(r, 2), was.at(r, 3), user},
                   QStringLiteral("RecomputeCompensable"));
-    phic::keepDistributionWithinShares(c, idNum, phic::computedShares(c, idNum),
+    phic::keepDistributionWithinShares(c, idNum, phic::computedShares(c, idNum), user,
                                        QStringLiteral("RecomputeCompensable"));
 }
 
@@ -53,7 +55,7 @@ void recomputeClaim(const QString& idNum) {
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {idNum});
-    keepDistribution(c, idNum, was);
+    keepDistribution(c, idNum, was, QString());
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     const db::Recordset charges = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {idNum});
@@ -78,7 +80,7 @@ void recomputeUser(const QString& idNum, const QString& user) {
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {idNum, user});
-    keepDistribution(c, idNum, was);
+    keepDistribution(c, idNum, was, user);
 }
 
 // The allowances that go with a tag: nothing for a cut item, its billed quantity and amount

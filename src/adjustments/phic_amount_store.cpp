@@ -60,18 +60,21 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
 }
 
 bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
-                                  const std::optional<std::array<double, 3>>& before, const QString& where) {
+                                  const std::optional<std::array<double, 3>>& before, const QString& user,
+                                  const QString& where) {
     using shared::Money;
     const std::optional<std::array<double, 3>> shares = computedShares(c, idNum);
     if (!shares) return false;
-    // The items in the order the distribution window lists them, which is the order Distribute pays
-    // them in.
+    // The items of the one slashing the save stands on, in the order the distribution window lists
+    // them, which is the order Distribute pays them in. Each clerk's copy carries the whole share on
+    // its own: counted together they would seem to carry it twice over.
     const db::Recordset items = c.query(
         QStringLiteral("SELECT rowid, Position, ifnull(Amount, 0), ifnull(PHICAmount, 0), "
-                       "ifnull(isDistribute, 0) <> 0 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
-                       "ifnull(IsCompensable, 0) = 0 AND Position IN ('2', '3', '4') "
-                       "ORDER BY Position, RevenueID, Code, RefNum, rowid"),
-        {idNum}, where);
+                       "ifnull(isDistribute, 0) <> 0 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
+                       "ifnull(IsCompensable, 0) = 0 AND Position IN ('2', '3', '4') AND ") +
+            shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+            QStringLiteral(" ORDER BY Position, RevenueID, Code, RefNum, rowid"),
+        {idNum, user}, where);
     bool changed = false;
     for (int k = 0; k < 3; ++k) {
         const Money share = Money::fromPesos((*shares)[static_cast<std::size_t>(k)]);

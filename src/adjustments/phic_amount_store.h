@@ -50,10 +50,13 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
 // distributed is spread again within its share, as Distribute spreads it, when the share moved
 // from `before` (the shares as they stood before the save; none when the claim had no computed
 // row) or when its items carry more than the share; a category whose share stayed keeps what the
-// clerk distributed. Returns whether an item changed: the caller rebuilds the statement of
-// account from the items then.
+// clerk distributed. Only the items of the slashing `user`'s save stands on are judged and spread
+// (his own copy where he has one, else the one rebuilt last: the copy his statement of account is
+// built from); another clerk's copy stays as he left it. Returns whether an item changed: the
+// caller rebuilds the statement of account from the items then.
 bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
-                                  const std::optional<std::array<double, 3>>& before, const QString& where);
+                                  const std::optional<std::array<double, 3>>& before, const QString& user,
+                                  const QString& where);
 
 // The claim's total insurer deduction and professional fees.
 struct Totals {

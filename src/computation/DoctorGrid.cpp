@@ -223,6 +223,10 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
         const auto held = state.withoutCaseRate->find(code);
         unheld = unheld || held == state.withoutCaseRate->end();
         g.setTextMatrix(r, 3, held != state.withoutCaseRate->end() ? held->second : QStringLiteral("0.00"));
+        // The fee held back may be older than the doctor's bill as it stands now (his actual fee
+        // corrected while the case rate stood, or since the case rate was stored): it asks no more
+        // than he bills, as a fee typed does.
+        holdFeeToActual(g, r);
     }
     // A doctor added while a case rate stood is given what the caps give him.
     if (unheld) caps(true);

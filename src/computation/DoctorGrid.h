@@ -87,9 +87,9 @@ std::optional<std::vector<DoctorFeeRow>> feesToKeepWithoutCaseRate(const ui::Ent
 // The doctors' insurer fees for the case rates that now stand, worked out from those choices alone,
 // whatever was picked and taken back before: where a first case rate stands, its fee part (with the
 // second's) spread over the doctors; where none stands, the fees the claim holds without one, put
-// back doctor by doctor, the caps filling what they reach for a doctor who had none; where the claim
-// showed no such fees (it opened under a case rate), the caps alone, from nothing. `caps(keepFees)`
-// runs the window's fee caps. False where nothing changed (no case rate before or now).
+// back doctor by doctor, each held to the doctor's actual fee as it stands now, the caps filling
+// what they reach for a doctor who had none; where the claim showed no such fees (it opened under
+// a case rate), the caps alone, from nothing. `caps(keepFees)` runs the window's fee caps. False where nothing changed (no case rate before or now).
 bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                       const std::array<int, 2>& multipliers, CaseRateFeeState& state,
                       const std::function<void(bool keepFees)>& caps);

@@ -71,7 +71,7 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
               p, where);
     // Items distributed over a share this save moved follow it (the save rebuilds the statement of
     // account from them afterwards).
-    adjustments::phic::keepDistributionWithinShares(c, idNum, sharesBefore, where);
+    adjustments::phic::keepDistributionWithinShares(c, idNum, sharesBefore, user, where);
     // The claim's amounts as the entry and the claim forms read them: the bill the shares were
     // computed on and the shares themselves, so that a claim entered before its computation
     // shows what was computed. What was bought outside the hospital stays as the entry kept it.

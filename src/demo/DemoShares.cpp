@@ -284,7 +284,8 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         // Items distributed over the shares before follow them, and a statement of account built
         // from them is rebuilt, as the save does.
         if (adjustments::phic::keepDistributionWithinShares(
-                conn, idNum, std::array<double, 3>{computed[1], computed[2], computed[3]}, where) &&
+                conn, idNum, std::array<double, 3>{computed[1], computed[2], computed[3]},
+                claims.at(r, 9).toText(), where) &&
             !conn.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedSOA WHERE IDNum = ? LIMIT 1"), {idNum},
                         where)
                  .isEmpty())

@@ -15,6 +15,7 @@
 #include "adjustments/frmPHICAmount.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmPHICAmountRules.h"
+#include "adjustments/compensable_store.h"
 #include "computation/procedures.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
@@ -525,6 +526,30 @@ namespace {
 
 // A claim slashed again from its bill keeps each bill line apart, so that its distribution still
 // saves every line into its own item.
+// Each clerk distributed the shares over his own copy of the items, each within the shares. A
+// clerk's rebuild of his slashing keeps his distribution and leaves the other clerk's as he left it:
+// counted together the two copies would seem to carry the drugs' share over again.
+TEST_F(DistributionFixture, AClerksRebuildLeavesAnotherClerksDistributionStanding) {
+    activate(QStringLiteral("CLERK2"));
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK2"});
+    db().execute(QStringLiteral(
+        "UPDATE Medicare.Medic_Compensable SET isDistribute = 1, PHICAmount = round(Amount * CASE UserID "
+        "WHEN 'CLERK1' THEN 0.2 ELSE 0.3 END, 2) WHERE IDNum = '1001' AND Position IN ('2', '3', '4')"));
+    const auto items = [this] {
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT group_concat(UserID || ' ' || RefNum || ' ' || printf('%.2f', PHICAmount), '|') FROM "
+            "(SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND Position IN ('2', '3', '4') "
+            "ORDER BY UserID, RefNum)"));
+        return rs.at(0, 0).toText();
+    };
+    const QString distributed = items();
+    ASSERT_TRUE(distributed.contains(QStringLiteral("CLERK1 PH-1 300.00")) &&
+                distributed.contains(QStringLiteral("CLERK2 PH-1 450.00")))
+        << distributed.toStdString();
+    adjustments::store::rebuildForUser(QStringLiteral("1001"), QStringLiteral("CLERK1"));
+    EXPECT_EQ(items(), distributed);
+}
+
 TEST_F(DistributionFixture, AClaimSlashedAgainKeepsItsBillLines) {
     db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"});
     const db::Recordset items = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "2", "2"});
