@@ -301,6 +301,7 @@ TransmittalKind frmTransmittalReport::kind() const {
 // ---- The grid.
 
 void frmTransmittalReport::setEmptyLayout(bool layoutB) {
+    transmittedRows_.clear();
     flexMSHEntry->clear();
     flexMSHEntry->setColumnCount(7);
     flexMSHEntry->setRowCount(1);
@@ -337,6 +338,7 @@ void frmTransmittalReport::ClearGridNew() { setEmptyLayout(true); }
 void frmTransmittalReport::bindList(ListedClaims listed, int keptColumns) {
     const db::Recordset& rows = listed.rows;
     shown_ = std::move(listed.shown);
+    transmittedRows_.clear();
     const int columns = keptColumns > 0 ? std::min(keptColumns, rows.columnCount()) : rows.columnCount();
     QStringList headers{QStringLiteral("#")};
     for (int c = 0; c < columns; ++c) headers << rows.columns().at(c);
@@ -409,7 +411,10 @@ void frmTransmittalReport::LoadList(const QDate& date, const QString&, bool) {
         strBatchState = QStringLiteral("NEW");
         blnListHasRows = false;
     } else {
+        QStringList transmitted;
+        for (int r = 0; r < listed.rows.recordCount(); ++r) transmitted << listed.rows.at(r, 0).toText().trimmed();
         bindList(std::move(listed), 4);
+        transmittedRows_ = transmitted;
         blnListHasRows = true;
         strBatchState.clear();
     }

@@ -282,8 +282,10 @@ void frmTransmittalReport::cmdDelete_Click() {
                    ui::Icon::Question) != ui::Answer::Yes)
         return;
     try {
-        removeFromBatch(shown_.of(shared::conn(), shared::cellText(*flexMSHEntry, row, 1)),
-                        chkRefiled->isChecked(), employee());
+        // The list shows the claim as transmitted or as waiting: only that is undone.
+        const QString idNum = shared::cellText(*flexMSHEntry, row, 1).trimmed();
+        removeFromBatch(shown_.of(shared::conn(), idNum), chkRefiled->isChecked(), employee(),
+                        transmittedRows_.contains(idNum) ? ListedAs::Transmitted : ListedAs::Waiting);
     } catch (const TransmittalRefused& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, kMessage, ui::Icon::Exclamation);
         return;
@@ -292,6 +294,7 @@ void frmTransmittalReport::cmdDelete_Click() {
                    ui::Icon::Critical);
         return;
     }
+    transmittedRows_.removeAll(shared::cellText(*flexMSHEntry, row, 1).trimmed());
     flexMSHEntry->removeRow(row);
     numberGridRows(*flexMSHEntry);
 }

@@ -126,6 +126,7 @@ void frmTransmittalTBDots::LoadList(const QDate& date) {
         return shared::conn().call(QStringLiteral("Medic_TBDotsTransmittalList"), {date});
     });
     shown_ = std::move(listed.shown);
+    typed_.clear();
     const db::Recordset& rows = listed.rows;
     if (!rows.isEmpty()) {
         // The list's own column names head the columns it fills.
@@ -203,6 +204,7 @@ void frmTransmittalTBDots::AddPatientToGrid() {
         const int row = flexMSHEntry->rowCount() - 1;
         flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
         flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName));
+        typed_ << claim.IdNum.trimmed();
         flexMSHEntry->setRowCount(row + 2);
         numberGridRows(*flexMSHEntry);
         flexMSHEntry->setCurrentCell(row + 1, 1);
@@ -211,8 +213,12 @@ void frmTransmittalTBDots::AddPatientToGrid() {
         return;
     }
     const int row = flexMSHEntry->currentRow();
+    // The changed row no longer names the claim it named; what it names now is only typed, and
+    // the claim it replaced, when stored, is left as stored.
+    typed_.removeAll(shared::cellText(*flexMSHEntry, row, 1).trimmed());
     flexMSHEntry->setItem(row, 1, new QTableWidgetItem(claim.IdNum));
     flexMSHEntry->setItem(row, 2, new QTableWidgetItem(claim.PatientName));
+    typed_ << claim.IdNum.trimmed();
     txtAdmNum->clear();
     flexMSHEntry->setFocus();
 }
@@ -224,8 +230,28 @@ void frmTransmittalTBDots::cmdDelete_Click() {
     if (ui::msgBox(QStringLiteral("Are you sure to delete?"), ui::Buttons::YesNo, QStringLiteral("MESSAGE"),
                    ui::Icon::Question) != ui::Answer::Yes)
         return;
+    const QString idNum = shared::cellText(*flexMSHEntry, row, 1).trimmed();
+    if (typed_.contains(idNum)) {
+        // Typed and never generated: nothing of it is stored, so only its row goes. A claim another
+        // clerk has transmitted since is said so, its row kept to show it.
+        try {
+            db::Connection& c = shared::conn();
+            db::Transaction t(c);
+            refuseIfTransmittalChanged(c, shown_.of(c, idNum), QStringLiteral("it was not taken out of the list."));
+        } catch (const TransmittalRefused& e) {
+            ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
+            return;
+        } catch (const db::DbError& e) {
+            ui::msgBox(e.describe(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
+            return;
+        }
+        typed_.removeAll(idNum);
+        flexMSHEntry->removeRow(row);
+        numberGridRows(*flexMSHEntry);
+        return;
+    }
     try {
-        undoTransmittal(shown_.of(shared::conn(), shared::cellText(*flexMSHEntry, row, 1)), false);
+        undoTransmittal(shown_.of(shared::conn(), idNum), false, ListedAs::Transmitted);
     } catch (const TransmittalRefused& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Exclamation);
         return;
@@ -262,6 +288,7 @@ void frmTransmittalTBDots::cmdGenerate_Click() {
     } catch (const db::DbError& e) {
         return refused(e.describe());
     }
+    typed_.clear();  // generated: every row is now stored
     auto& view = reportviewer::frmView2::instance();
     auto& claim = shared::ClaimRecord();
     view.setWhatReport(13);

@@ -51,6 +51,9 @@ class frmTransmittalTBDots : public TransmittalEntryDialog {
     // What the list showed of its claims: a delete or tag is written only over it.
     ShownTransmittals shown_;
     ShownTransmittal noted_;  // the claim being added, as noted before its checks
+    // Claims typed into the grid and not yet generated: nothing of them is stored, so a delete
+    // only takes their row off the list.
+    QStringList typed_;
 };
 
 }  // namespace transmittal

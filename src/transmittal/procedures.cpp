@@ -88,18 +88,23 @@ db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args)
 // 'batch' when the claim waited in the batch for that filing and has left it (a tag and letter row
 // it has are an earlier filing's and stay), 'filing' when its tag and letter row of the filing were
 // undone, the empty text when nothing of that filing was there to undo. Its transmittal and
-// refiled numbers stay.
+// refiled numbers stay. A third argument names what the clerk's list showed, 'batch' (the claim
+// waiting) or 'filing' (the claim transmitted), and only that is undone: a claim both waiting for
+// its next refiling and tagged in an earlier one keeps what the list did not show. Without it the
+// batch row goes first, where there is one.
 db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
     const QString idNum = transmittalArg(args, 0);
     const bool refiled = db::argument(args, 1).toInt() != 0;
+    const QString shown = args.size() > 2 ? transmittalArg(args, 2) : QString();
     const QString where = QStringLiteral("Medic_DeleteTransmittal");
     QString done;
     // The claim waits under the number as the clerk typed it, blanks and all.
-    if (c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ? AND "
+    if (shown != QLatin1String("filing") &&
+        c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ? AND "
                                  "trim(ifnull(isRefiled, '0')) = ?"),
                   {idNum, refiled ? QStringLiteral("1") : QStringLiteral("0")}, where) > 0) {
         done = QStringLiteral("batch");
-    } else {
+    } else if (shown != QLatin1String("batch")) {
         const long long untagged = c.execute(
             refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
                                      "RefiledBatch = NULL WHERE IDNum = ? AND ifnull(TagRefiled, 0) = 1")

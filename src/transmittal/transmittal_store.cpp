@@ -458,7 +458,7 @@ void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
 
 namespace {
 
-void undoShownTransmittal(db::Connection& c, const ShownTransmittal& shown, bool refiled) {
+void undoShownTransmittal(db::Connection& c, const ShownTransmittal& shown, bool refiled, ListedAs listed) {
     // A claim no longer on file has no transmittal to protect: taking it off the list only clears
     // what it left in the batch, where the list showed it waiting and it still waits.
     if (db::claimOnFile(c, shown.idNum))
@@ -468,28 +468,38 @@ void undoShownTransmittal(db::Connection& c, const ShownTransmittal& shown, bool
             QStringLiteral("Claim %1 was removed by another clerk and no longer waits in the batch: "
                            "nothing was taken out. List the claims again to see what is stored.")
                 .arg(shown.idNum));
+    const QString what = listed == ListedAs::Waiting       ? QStringLiteral("batch")
+                         : listed == ListedAs::Transmitted ? QStringLiteral("filing")
+                                                           : QString();
     const db::Recordset done =
-        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {shown.idNum, refiled ? 1 : 0});
-    if (done.isEmpty() || done[QStringLiteral("Done")].toText().isEmpty())
+        c.call(QStringLiteral("Medicare..Medic_DeleteTransmittal"), {shown.idNum, refiled ? 1 : 0, what});
+    if (done.isEmpty() || done[QStringLiteral("Done")].toText().isEmpty()) {
+        const QString filing = refiled ? QStringLiteral("refiling") : QStringLiteral("transmittal");
         throw TransmittalRefused(
-            QStringLiteral("Claim %1 neither waits in the batch for this %2 nor is tagged for it: nothing "
-                           "was taken out. List the claims again to see what is stored.")
-                .arg(shown.idNum, refiled ? QStringLiteral("refiling") : QStringLiteral("transmittal")));
+            (listed == ListedAs::Waiting
+                 ? QStringLiteral("Claim %1 no longer waits in the batch for this %2: nothing was taken out. ")
+                 : listed == ListedAs::Transmitted
+                       ? QStringLiteral("Claim %1 is no longer tagged for this %2: nothing was taken out. ")
+                       : QStringLiteral("Claim %1 neither waits in the batch for this %2 nor is tagged for it: "
+                                        "nothing was taken out. "))
+                    .arg(shown.idNum, filing) +
+            QStringLiteral("List the claims again to see what is stored."));
+    }
 }
 
 }  // namespace
 
-void undoTransmittal(const ShownTransmittal& shown, bool refiled) {
+void undoTransmittal(const ShownTransmittal& shown, bool refiled, ListedAs listed) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
-    undoShownTransmittal(c, shown, refiled);
+    undoShownTransmittal(c, shown, refiled, listed);
     t.commit();
 }
 
-void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode) {
+void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode, ListedAs listed) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
-    undoShownTransmittal(c, shown, refiled);
+    undoShownTransmittal(c, shown, refiled, listed);
     c.call(QStringLiteral("Medicare..Medic_DeleteTransmittalLogs"),
            {shown.idNum, employeeCode.trimmed(), refiled ? 1 : 0});
     t.commit();

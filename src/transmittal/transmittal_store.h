@@ -169,9 +169,13 @@ void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
 // (TransmittalRefused, nothing written) where the claim is no longer as the list showed it, or where
 // nothing of the filing is left to undo: another clerk's transmittal of it is never undone, and a
 // removal that removed nothing is never reported as done.
-void undoTransmittal(const ShownTransmittal& shown, bool refiled);
+// `listed` says what the clerk's list showed the claim as: waiting in the batch, transmitted, or
+// either (the batch row first, where there is one); only that is undone.
+enum class ListedAs { Either, Waiting, Transmitted };
+void undoTransmittal(const ShownTransmittal& shown, bool refiled, ListedAs listed = ListedAs::Either);
 // The same, with the removal logged.
-void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode);
+void removeFromBatch(const ShownTransmittal& shown, bool refiled, const QString& employeeCode,
+                     ListedAs listed = ListedAs::Either);
 
 // A claim tagged for this filing under a number keeps that number: a second number would send it
 // twice. Throws TransmittalRefused naming the first such claim. Given the day of a refiling (its

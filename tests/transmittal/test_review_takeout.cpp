@@ -1,0 +1,120 @@
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+#include "TransmittalFixture.h"
+#include "shared/AppContext.h"
+#include "support/ScriptedResponder.h"
+#include "transmittal/frmTransmittalReport.h"
+#include "transmittal/transmittal_store.h"
+#include <gtest/gtest.h>
+
+using transmittal::frmTransmittalReport;
+
+namespace {
+
+QString rvCell(const QTableWidget& grid, int row, int column) {
+    const auto* item = grid.item(row, column);
+    return item ? item->text() : QString();
+}
+
+class ReviewTakeOut : public ::testing::Test, public transmittal_test::TransmittalFixture {
+  protected:
+    ReviewTakeOut() {
+        useReports();
+        db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
+        w.Form_Load();
+    }
+    int rowOf(const QString& idNum) {
+        for (int r = 0; r < w.flexMSHEntry->rowCount(); ++r)
+            if (rvCell(*w.flexMSHEntry, r, 1).trimmed() == idNum) return r;
+        return -1;
+    }
+    QString said() const {
+        QStringList texts;
+        for (const auto& m : responder_.messages()) texts << m.text;
+        return texts.join(" | ");
+    }
+    testing_support::ScriptedResponder responder_;
+    frmTransmittalReport& w = frmTransmittalReport::instance();
+};
+
+}  // namespace
+
+// A claim refiled on 03/01, returned on 03/03 and added again for its next refiling: deleted from
+// the 03/01 refiled transmittal's list, that refiling is undone (tag and letter row) and the claim
+// keeps waiting in the batch; deleted then from the waiting list, the batch row goes. Deleted
+// where nothing of it is left, the window refuses in words and the row stays.
+TEST_F(ReviewTakeOut, DeletingARefiledClaimFromItsTransmittedListLeavesItThereAndEmptiesItsBatchRow) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
+          TransmittalNum = '40', isTagRTH = 1, RTHDate = '2014-02-20 00:00:00' WHERE IDNum = '1002';
+    )");
+    context().settings.IsAllowDeleteTransmittal = true;
+    // The refiling of 03/01, generated through the window.
+    w.chkRefiled->click();
+    ASSERT_TRUE(w.chkRefiled->isChecked());
+    w.dpTransDate->setDate(QDate(2014, 3, 1));
+    w.txtAdmNum->setText("1002");
+    w.cmdAdd->click();
+    ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    const QString number = claimValue("1002", "RefiledNum");
+    ASSERT_FALSE(number.isEmpty()) << said().toStdString();
+    ASSERT_EQ(claimValue("1002", "TagRefiled"), "1");
+    // The insurer returns it on 03/03; today (03/05) it is added again for its next refiling.
+    db().execute("UPDATE Medicare.tbMedPatient SET RTHDate = '2014-03-03 00:00:00' WHERE IDNum = '1002'");
+    w.dpTransDate->setDate(QDate(2014, 3, 5));
+    w.txtAdmNum->setText("1002");
+    w.cmdAdd->click();
+    ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
+
+    // The refiled transmittal of 03/01, listed: the claim with its number.
+    w.dpTransDate->setDate(QDate(2014, 3, 1));
+    w.OptCaseType[2]->click();
+    const int row = rowOf("1002");
+    ASSERT_GE(row, 0);
+    w.flexMSHEntry->setCurrentCell(row, 1);
+    responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(claimValue("1002", "TagRefiled"), "") << "the 03/01 refiling the clerk took the claim off";
+    EXPECT_TRUE(transmittal::isWaiting("1002")) << "the batch row nobody asked to remove";
+    w.OptCaseType[2]->click();
+    EXPECT_LT(rowOf("1002"), 0) << "deleted from the list, it is listed again";
+
+    // The waiting list: its row goes, and the 03/01 refiling stays undone.
+    w.OptCaseType[1]->click();
+    int waiting = rowOf("1002");
+    if (waiting < 0) {
+        w.OptCaseType[0]->click();
+        waiting = rowOf("1002");
+    }
+    ASSERT_GE(waiting, 0) << "the claim waits in some list";
+    w.flexMSHEntry->setCurrentCell(waiting, 1);
+    responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    w.cmdDelete_Click();
+    EXPECT_FALSE(transmittal::isWaiting("1002"));
+    EXPECT_LT(rowOf("1002"), 0);
+
+    // Nothing of it left: refused in words, the row kept. Shown again on the 03/01 list by a
+    // tag another clerk's undo has since cleared.
+    db().execute("UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-01 09:00:00' "
+                 "WHERE IDNum = '1002'");
+    w.dpTransDate->setDate(QDate(2014, 3, 1));
+    w.OptCaseType[2]->click();
+    const int again = rowOf("1002");
+    ASSERT_GE(again, 0);
+    db().execute("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL WHERE IDNum = '1002'");
+    db().execute("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = '1002'");
+    w.flexMSHEntry->setCurrentCell(again, 1);
+    responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    responder_.expectMessage("Claim 1002", ui::Answer::Ok);
+    w.cmdDelete_Click();
+    EXPECT_EQ(rowOf("1002"), again) << said().toStdString();
+}
