@@ -178,10 +178,12 @@ void InPatientComputationFrame::loadPatientHeader() {
             lblPatInfo[1]->setText(QStringLiteral(" ") + window::dateText(r.AdmissionDate));
         lblPatInfo[3]->setText(QStringLiteral(" ") + r.IDNumber);
         lblPatInfo[5]->setText(shared::GetAgeText(shared::GetBirthDate(r.HospitalNumber)));
-        // The claim's own discharge, where it stores one, is the stay the claim was filed with (the
-        // entry window shows and keeps it); the hospital's counts only for a claim that stores none.
-        const std::optional<QDateTime> stored =
-            admission ? store::storedDischarge(idNum_) : std::optional<QDateTime>();
+        // Where the clerk sets the claim's discharge, the entry window shows and keeps the one the
+        // claim stores, and the stay is counted to it; elsewhere the entry shows the hospital's,
+        // and so does this window.
+        const std::optional<QDateTime> stored = admission && store::keepsStoredDischarge(shared::siteCode())
+                                                    ? store::storedDischarge(idNum_)
+                                                    : std::optional<QDateTime>();
         const QString discharge = stored ? QString() : shared::GetDischargeDate(idNum_);
         if (!stored && discharge.isEmpty()) {
             if (admission) txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), today)));

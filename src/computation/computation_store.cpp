@@ -38,6 +38,11 @@ std::optional<QDateTime> storedDischarge(const QString& idNum) {
     return own;
 }
 
+bool keepsStoredDischarge(const QString& site) {
+    return site == QLatin1String("GWA") || site == QLatin1String("KELV") || site == QLatin1String("YUB") ||
+           site == QLatin1String("JALP");
+}
+
 std::optional<MemberCaseType> memberCaseType(const QString& idNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum});
     if (rs.isEmpty()) return std::nullopt;

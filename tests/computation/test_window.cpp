@@ -97,11 +97,11 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     w.close();
 }
 
-// A claim that stores its discharge (set by the clerk at GWA, KELV, JALP and YUB, kept from the
-// hospital's elsewhere) is computed for the stay it was filed with: its days, the room and board they
-// allow and the discharge shown, whatever the hospital records since.
+// Where the clerk sets a claim's discharge (GWA, KELV, JALP and YUB) the claim is computed for the
+// stay it was filed with: its days, the room and board they allow and the discharge shown, whatever
+// the hospital records since.
 TEST(ComputationWindow, TheDaysOfAStayAreCountedToTheClaimsStoredDischarge) {
-    for (const char* site : {"GWA", "KELV", "YUB", "JALP", ""}) {
+    for (const char* site : {"GWA", "KELV", "YUB", "JALP"}) {
         SCOPED_TRACE(site);
         WindowFixture f;
         f.context().settings.SiteCode = site;
