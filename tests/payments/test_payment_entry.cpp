@@ -334,8 +334,10 @@ TEST_F(PaymentEntry, TheReceiptBoxOfACaseRateClaimShowsWhatTheReceiptHasLeft) {
             ASSERT_TRUE(r.allAnswered());
             EXPECT_EQ(shared::Money::fromPesos(10000 - shared::GetORAmountUsed("OR100", {})).format("0.00"),
                       left);
-            const auto stored = db().query("SELECT Amount FROM Medicare.tbMedPayment").at(0, 0).toDouble();
-            request(2, "OR100", stored, "1");
+            // The payment list hands the payment's cash, the tax apart at every site.
+            const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
+            const double cash = row.at(0, 0).toDouble() - (std::string(site) == "ZEK" ? row.at(0, 1).toDouble() : 0.0);
+            request(2, "OR100", cash, "1");
             ScriptedResponder e;
             e.expectModal("frmPayment", [&](QDialog& d) {
                 EXPECT_EQ(w.txtEntry->text(), "2352.00");
