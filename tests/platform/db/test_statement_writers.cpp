@@ -871,6 +871,8 @@ const Writer kWriters[] = {
     {"demo/DemoCaseRateAmounts.cpp",
      kDemo,
      {
+         "writeDemoCaseRateAmounts: UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), "
+         "isCataract = ifnull(isCataract, 0),",
          "writeDemoCaseRateAmounts: UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, "
          "SecondICDRVSAmount = ? WHERE IDNum = ?",
          "writeDemoSplitCaseRates: UPDATE Medicare.tbMedActual_Package SET (PackageID, PackageIDSecondary, "
@@ -895,6 +897,12 @@ const Writer kWriters[] = {
          "writeDemoCatalogueView2: UPDATE Medicare.tbMedDoctors SET ORNumber = ?, Payment = ?, WTax = ?, Net "
          "= ?, DatePaid = ? WHERE ID",
      }},
+    {"demo/DemoCatalogueView3.cpp",
+     kDemo,
+     {
+         "writeCatalogueView3DirectFiler: UPDATE Medicare.tbMedDirectCounter SET LastNumber = "
+         "max(ifnull(LastNumber, 0), ifnull( (SELECT max(C",
+     }},
     {"demo/DemoCensus.cpp",
      kDemo,
      {
@@ -910,6 +918,17 @@ const Writer kWriters[] = {
          "date(max(P.DatePaid)) || ' 00:",
          "writeDemoCensus: UPDATE Station.tbORMasterFile SET SectionID = CASE rowid % 3 WHEN 0 THEN '1' WHEN "
          "1 THEN '12' ELSE '",
+     }},
+    {"demo/DemoClaimPrint.cpp",
+     kDemo,
+     {
+         "writeDemoClaimPrint: UPDATE Medicare.tbMedActual SET CountPrinting = 1 WHERE rowid % 6 = 0",
+         "writeDemoClaimPrint: UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = ifnull((SELECT "
+         "MedRoomBoard FROM Medicare.tb",
+         "writeDemoClaimPrint: UPDATE Medicare.tbMedClaim SET PatientClaimRoomBoard = "
+         "round(ifnull(ActualRoomBoard, 0) - HospitalCl",
+         "writeDemoClaimPrint: UPDATE Medicare.tbMedPatient SET SOAFooter = 'Balance to be settled at the "
+         "cashier before discharge.",
      }},
     {"demo/DemoClaims.cpp",
      kDemo,
@@ -1094,6 +1113,7 @@ const Writer kWriters[] = {
          "S.Short FROM temp.demo_receipt_s",
          "writeDemoLateInsurerShares: UPDATE Billing.tbCashORMaster SET Amount = round(Amount + (SELECT "
          "S.Short FROM temp.demo_receipt_sho",
+         "writeDemoLateInsurerShares: UPDATE Medicare.tbMedActual AS A SET isPTB = 'Y' WHERE %1",
          "writeDemoLateInsurerShares: UPDATE Medicare.tbMedDoctors SET Payment = MedicarePF, WTax = CASE "
          "WHEN WTax IS NULL THEN NULL ELSE",
          "writeDemoLateInsurerShares: UPDATE Medicare.tbMedPatient SET AdmDate = "
@@ -1173,6 +1193,8 @@ const Writer kWriters[] = {
          "writeComputedShares: UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
          "ActualOthers = ?, ActualOR = ? W",
          "writeComputedShares: call medic_savephicsoanew()",
+         "writeDemoComputationsAsSaved: UPDATE Medicare.tbMedActual AS A SET LateSubmission = CASE WHEN ?4 "
+         "AND EXISTS (SELECT 1 FROM Medicar",
          "writeDemoComputationsAsSaved: UPDATE Medicare.tbMedActual SET LateSubmission = ? WHERE IDNum = ?",
          "writeDemoComputationsAsSaved: UPDATE Medicare.tbMedActual SET RVS = ifnull(RVS, ''), RUV = "
          "ifnull(RUV, 0) WHERE RVS IS NULL OR RUV",
@@ -1244,10 +1266,28 @@ const Writer kWriters[] = {
     {"demo/DemoView3.cpp",
      kDemo,
      {
-         "ifnull: UPDATE Medicare.tbMedHospital SET MSSD = 'MS. ROSARIO DELA PAZ' WHERE ifnull(MSSD, '') = "
-         "''",
+         "writeDemoView3: UPDATE Medicare.tbMedHospital SET MSSD = 'MS. ROSARIO DELA PAZ' WHERE ifnull(MSSD, "
+         "'') = ''",
+         "writeDemoView3: UPDATE Station.tbORMasterFile SET OperationDate = (SELECT "
+         "datetime(date(coalesce(A.AdmDate, O.AdmDat",
+         "writeDemoZBenefitAvailments: UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) "
+         "FROM Medicare.tbMedPackage WHERE",
      }},
 };
+
+// Where the raw literal (R"(...)", R"delim(...)delim", with any prefix) that starts at `i`
+// ends, just past its closing quote; -1 where none starts there. Its text may run over lines and
+// hold quotes, backslashes and "//" that are no comment.
+qsizetype rawLiteralEnd(const QString& text, qsizetype i) {
+    static const QRegularExpression opening(
+        QStringLiteral(R"re((?<![\w])(?:u8|u|U|L)?R"([^()\\\s"]{0,16})\()re"));
+    const auto m = opening.match(text, i, QRegularExpression::NormalMatch,
+                                 QRegularExpression::AnchorAtOffsetMatchOption);
+    if (!m.hasMatch()) return -1;
+    const QString closing = u')' + m.captured(1) + u'"';
+    const qsizetype end = text.indexOf(closing, m.capturedEnd());
+    return end < 0 ? text.size() : end + closing.size();
+}
 
 // The text of a source file with its comments taken out, string literals kept whole.
 QString withoutComments(const QString& text) {
@@ -1256,6 +1296,15 @@ QString withoutComments(const QString& text) {
     bool inString = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
+        if (!inString && (c == u'R' || c == u'u' || c == u'U' || c == u'L') &&
+            text.mid(i, 4).contains(QLatin1String("R\"")) &&
+            (i == 0 || !(text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == u'_'))) {
+            if (const qsizetype end = rawLiteralEnd(text, i); end > i) {
+                out += text.mid(i, end - i);
+                i = end - 1;
+                continue;
+            }
+        }
         if (inString) {
             out += c;
             if (c == u'\\' && i + 1 < text.size()) {
@@ -1333,15 +1382,36 @@ struct Literal {
     QString text;
     qsizetype start = 0;
     qsizetype end = 0;
+    bool raw = false;
 };
 
 std::vector<Literal> literalsOf(const QString& code) {
-    static const QRegularExpression literal(QStringLiteral(R"re((?:u8|u|L)?"((?:[^"\\\n]|\\.)*)")re"));
+    // A literal, or the opening of a raw one (read on to its closing, over lines, quotes and all).
+    static const QRegularExpression literal(QStringLiteral(
+        R"re((?<![\w])(?:u8|u|U|L)?R"([^()\\\s"]{0,16})\(|(?:u8|u|L)?"((?:[^"\\\n]|\\.)*)")re"));
     std::vector<Literal> out;
-    for (auto it = literal.globalMatch(code); it.hasNext();) {
-        const auto m = it.next();
-        out.push_back({m.captured(1), m.capturedStart(), m.capturedEnd()});
+    for (auto m = literal.match(code); m.hasMatch(); m = literal.match(code, out.back().end)) {
+        if (m.capturedStart(2) >= 0) {
+            out.push_back({m.captured(2), m.capturedStart(), m.capturedEnd()});
+            continue;
+        }
+        const QString closing = u')' + m.captured(1) + u'"';
+        const qsizetype close = code.indexOf(closing, m.capturedEnd());
+        const qsizetype end = close < 0 ? code.size() : close;
+        out.push_back({code.mid(m.capturedEnd(), end - m.capturedEnd()), m.capturedStart(),
+                       close < 0 ? code.size() : close + closing.size(), true});
     }
+    return out;
+}
+
+// The source with each raw literal blanked (its lines kept), so that a line of its text at the
+// margin is not read as a function's definition.
+QString withRawLiteralsBlanked(const QString& code, const std::vector<Literal>& literals) {
+    QString out = code;
+    for (const Literal& l : literals)
+        if (l.raw)
+            for (qsizetype i = l.start; i < l.end; ++i)
+                if (out.at(i) != u'\n') out[i] = u' ';
     return out;
 }
 
@@ -1362,6 +1432,18 @@ std::vector<Literal> runsOf(const QString& code, const std::vector<Literal>& lit
     return runs;
 }
 
+// For each run, the text of the run after it where the two are joined by an expression between
+// them ("UPDATE " + table + " SET ..."), empty where they are not.
+std::vector<QString> joinedAfter(const QString& code, const std::vector<Literal>& runs) {
+    static const QRegularExpression joint(QStringLiteral(
+        R"re(^\s*\)*\s*\+[^;{}]*\+\s*(?:QStringLiteral\(|QLatin1String\(|QString::fromUtf8\()?\s*$)re"));
+    std::vector<QString> after(runs.size());
+    for (std::size_t i = 0; i + 1 < runs.size(); ++i)
+        if (joint.match(code.mid(runs[i].end, runs[i + 1].start - runs[i].end)).hasMatch())
+            after[i] = runs[i + 1].text;
+    return after;
+}
+
 // One statement that overwrites or deletes rows: the function it lies in and the statement as
 // written from its verb, blanks made one and cut at 100 characters ("%1" where the table is given
 // elsewhere; "..." at the end where the text is spliced before its table). A call of a procedure
@@ -1377,11 +1459,21 @@ struct Statement {
 };
 using Statements = std::multiset<Statement>;
 
-// The writing statements of a run of literals.
-std::vector<std::pair<QString, bool>> writersIn(const QString& text) {
+// The writing statements of a run of literals. `then` is the text of the run joined on after it
+// with an expression between ("UPDATE " + table + " SET ..."), empty where none is: an update
+// whose table that expression gives is read from it, and so is an insert's update on a conflict.
+std::vector<std::pair<QString, bool>> writersIn(const QString& text, const QString& then = {}) {
     static const QRegularExpression verb(
         QStringLiteral(
-            R"re(\b(?:UPDATE\s+(?:OR\s+\w+\s+)?(?=[\w.%\[\]"]+\s+SET\b|[\w\[\]"]+\.$)|DELETE\s+FROM\s+|(?:INSERT\s+OR\s+REPLACE|REPLACE)\s+INTO\s+|INSERT\s+INTO\s+))re"),
+            R"re(\b(?:UPDATE\s+(?:OR\s+\w+\s+)?(?=[\w.%\[\]"]+(?:\s+AS\s+\w+)?\s+SET\b|[\w\[\]"]+\.$)|DELETE\s+FROM\s+|(?:INSERT\s+OR\s+REPLACE|REPLACE)\s+INTO\s+|INSERT\s+INTO\s+))re"),
+        QRegularExpression::CaseInsensitiveOption);
+    // An update at the end of its run whose table (or the rest of it) the joined expression gives,
+    // its SET in the run after.
+    static const QRegularExpression updateAtEnd(
+        QStringLiteral(R"re(\bUPDATE(?:\s+OR\s+\w+)?(?:\s+[\w.\[\]"]*)?\s*$)re"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression setAfterTable(
+        QStringLiteral(R"re(^[\w\[\]"]*(?:\s+AS\s+\w+)?\s+SET\b)re"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tableThen(QStringLiteral(R"re(^([\w.%\[\]"]*))re"));
     static const QRegularExpression upsert(QStringLiteral(R"re(\bDO\s+UPDATE\b)re"),
@@ -1390,18 +1482,27 @@ std::vector<std::pair<QString, bool>> writersIn(const QString& text) {
         QStringLiteral(R"re(;|\b(?:INSERT|UPDATE|DELETE|SELECT|REPLACE)\b)re"),
         QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<QString, bool>> out;
+    std::vector<qsizetype> found;
     for (auto it = verb.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
         const QString head = m.captured(0).simplified().toUpper();
         QString rest = text.mid(m.capturedEnd());
         const QString table = tableThen.match(rest).captured(1);
-        // An insert writes over nothing unless it updates on a conflict, before its next statement.
+        // An insert writes over nothing unless it updates on a conflict, before its next statement
+        // (in the run joined on after it, where the statement runs on into it).
         if (head.startsWith(QLatin1String("INSERT INTO"))) {
             qsizetype stop = rest.size();
             auto next = nextStatement.match(rest, table.size());
             if (next.hasMatch()) stop = next.capturedStart();
             const auto up = upsert.match(rest);
-            if (!up.hasMatch() || up.capturedStart() > stop + 20) continue;
+            bool updates = up.hasMatch() && up.capturedStart() <= stop + 20;
+            if (!updates && !next.hasMatch() && !then.isEmpty()) {
+                const auto thenNext = nextStatement.match(then);
+                const auto thenUp = upsert.match(then);
+                updates = thenUp.hasMatch() &&
+                          (!thenNext.hasMatch() || thenUp.capturedStart() <= thenNext.capturedStart() + 20);
+            }
+            if (!updates) continue;
         }
         const bool spliced = table.isEmpty() || table.endsWith(u'.') || table.contains(u'%');
         QString statement = (m.captured(0) + rest).simplified();
@@ -1410,6 +1511,14 @@ std::vector<std::pair<QString, bool>> writersIn(const QString& text) {
         if (statement.size() > 100) statement = statement.left(100).trimmed();
         if (table.isEmpty() || table.endsWith(u'.')) statement = statement.trimmed() + QStringLiteral("...");
         out.emplace_back(statement, spliced);
+        found.push_back(m.capturedStart());
+    }
+    if (const auto m = updateAtEnd.match(text);
+        m.hasMatch() && setAfterTable.match(then).hasMatch() &&
+        std::find(found.begin(), found.end(), m.capturedStart()) == found.end()) {
+        QString statement = m.captured(0).simplified();
+        if (statement.size() > 100) statement = statement.left(100).trimmed();
+        out.emplace_back(statement + QStringLiteral("..."), true);
     }
     return out;
 }
@@ -1428,8 +1537,9 @@ QString namesPattern(const std::set<QString>& names, const QString& after) {
 std::set<QString> writingFunctionsOf(const QString& code, const Functions& functions,
                                      const std::vector<Literal>& runs) {
     std::set<QString> writing;
-    for (const Literal& run : runs)
-        if (!writersIn(run.text).empty()) writing.insert(functions.at(run.start));
+    const std::vector<QString> after = joinedAfter(code, runs);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        if (!writersIn(runs[i].text, after[i]).empty()) writing.insert(functions.at(runs[i].start));
     const std::map<QString, QString> bodies = functions.bodies(code);
     for (bool grew = true; grew;) {
         grew = false;
@@ -1505,8 +1615,8 @@ std::pair<qsizetype, qsizetype> tableRunOver(const QString& code, const Function
 // registration runs over (every name the registering function or the file's tables hold).
 std::set<QString> writingProceduresOf(const QString& source) {
     const QString code = withoutComments(source);
-    const Functions functions(code);
     const std::vector<Literal> literals = literalsOf(code);
+    const Functions functions(withRawLiteralsBlanked(code, literals));
     const std::set<QString> writing = writingFunctionsOf(code, functions, runsOf(code, literals));
     std::set<QString> procedures;
     const QRegularExpression writesIn(namesPattern(writing, QString()));
@@ -1558,12 +1668,14 @@ bool isWritingProcedure(const QString& name, const std::set<QString>& writingPro
 // in the call, a choice between names, a table of names) as a call where it lies.
 Statements writingStatements(const QString& source, const std::set<QString>& writingProcedures = {}) {
     const QString code = withoutComments(source);
-    const Functions functions(code);
     const std::vector<Literal> literals = literalsOf(code);
+    const Functions functions(withRawLiteralsBlanked(code, literals));
     Statements statements;
-    for (const Literal& run : runsOf(code, literals))
-        for (const auto& [text, spliced] : writersIn(run.text))
-            statements.insert({functions.at(run.start), text, spliced});
+    const std::vector<Literal> runs = runsOf(code, literals);
+    const std::vector<QString> after = joinedAfter(code, runs);
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        for (const auto& [text, spliced] : writersIn(runs[i].text, after[i]))
+            statements.insert({functions.at(runs[i].start), text, spliced});
     // A registration, and a table of names one runs over, call nothing.
     auto registrations = registrationsOf(code);
     for (const auto& span : registrationsOf(code))
@@ -1712,6 +1824,85 @@ TEST(StatementWriters, TheScanFindsEachOverwriteAndEachCallOfAWriter) {
          })
             .join(u'\n')
             .toStdString());
+}
+
+// The scan reads a statement however its text is written: its table named with an alias, given by
+// an expression joined in with "+", or in a raw literal over lines (with quotes, "//" or a line at
+// the margin in it); and an insert that overwrites, however it says so. Words in a comment or a
+// message, and an insert that adds only, are no statement.
+TEST(StatementWriters, TheScanReadsEachWayAStatementIsWritten) {
+    struct Case {
+        const char* what;
+        const char* source;
+        std::vector<const char*> found;
+    };
+    const Case cases[] = {
+        {"an update naming its table with an alias",
+         R"src(void saveHospital() {
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedHospital AS H SET PCF = ? WHERE H.rowid = 1"), {pcf});
+})src",
+         {"saveHospital: UPDATE Medicare.tbMedHospital AS H SET PCF = ? WHERE H.rowid = 1"}},
+        {"an update whose table is joined in",
+         R"src(void saveSignatory() {
+    c.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Name = ? WHERE Code = ?"), {name});
+    c.execute("UPDATE Medicare.tbMed" + suffix(kind) + "Package AS P SET Amount = ?", {amount});
+})src",
+         {"saveSignatory: UPDATE Medicare.tbMed...  (spliced)", "saveSignatory: UPDATE...  (spliced)"}},
+        {"a statement in a raw literal over lines",
+         R"src(void savePackage() {
+    c.execute(QStringLiteral(R"(UPDATE Medicare.tbMedPackage
+        SET Amount = ? WHERE PackageID = ?)"), {amount, id});
+})src",
+         {"savePackage: UPDATE Medicare.tbMedPackage SET Amount = ? WHERE PackageID = ?"}},
+        {"a raw literal holding quotes and \"//\", and the statement after it",
+         R"src(void removeSignatory() {
+    c.execute(R"sql(DELETE FROM "tbMedSignatory" WHERE Note = '//' AND Name = ")")sql");
+    c.execute("UPDATE Medicare.tbMedComment SET Note = ?");
+})src",
+         {"removeSignatory: DELETE FROM \"tbMedSignatory\" WHERE Note = '//' AND Name = \")\"",
+          "removeSignatory: UPDATE Medicare.tbMedComment SET Note = ?"}},
+        {"a raw literal's line at the margin is no function",
+         R"src(void saveRates() {
+    c.execute(QStringLiteral(R"(
+DELETE FROM Medicare.tbMedRates WHERE Code IN (SELECT Code FROM Medicare.tbMedOld))"));
+    c.execute("UPDATE Medicare.tbMedRates SET Amount = ?");
+})src",
+         {"saveRates: DELETE FROM Medicare.tbMedRates WHERE Code IN (SELECT Code FROM Medicare.tbMedOld)",
+          "saveRates: UPDATE Medicare.tbMedRates SET Amount = ?"}},
+        {"inserts and updates that overwrite",
+         R"src(void keep() {
+    c.execute("REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)");
+    c.execute("INSERT OR REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)");
+    c.execute("UPDATE OR REPLACE Medicare.tbMedHospital SET PCF = ?");
+    c.execute("INSERT INTO " + table + " (a) VALUES (?) ON CONFLICT (a) DO UPDATE SET a = excluded.a");
+})src",
+         {"keep: INSERT INTO...  (spliced)", "keep: INSERT OR REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)",
+          "keep: REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)",
+          "keep: UPDATE OR REPLACE Medicare.tbMedHospital SET PCF = ?"}},
+        {"comments",
+         R"src(void note() {
+    // UPDATE Medicare.tbMedComment SET Note = 1
+    /* DELETE FROM Medicare.tbMedComment */
+    // c.execute(R"(UPDATE Medicare.tbMedComment SET Note = 2)");
+})src",
+         {}},
+        {"messages and inserts that only add",
+         R"src(void tell() {
+    ui::msgBox("Update this patient?");
+    ui::msgBox(QStringLiteral("Could not update ") + table + QStringLiteral(": nothing was changed."));
+    c.execute("INSERT INTO Medicare.tbMedLogs (a) SELECT b FROM Medicare.tbMedOld");
+    c.execute("INSERT INTO " + table + " (a) VALUES (?)");
+})src",
+         {}},
+    };
+    for (const Case& c : cases) {
+        QStringList found;
+        for (const Statement& s : writingStatements(QString::fromUtf8(c.source)))
+            found << s.listed() + (s.spliced ? "  (spliced)" : "");
+        QStringList expected;
+        for (const char* f : c.found) expected << QString::fromUtf8(f);
+        EXPECT_EQ(found.join(u'\n').toStdString(), expected.join(u'\n').toStdString()) << c.what;
+    }
 }
 
 }  // namespace
