@@ -16,21 +16,21 @@ using transmittal::frmTransmittalReport;
 
 namespace {
 
-QString rvCell(const QTableWidget& grid, int row, int column) {
+QString cellText(const QTableWidget& grid, int row, int column) {
     const auto* item = grid.item(row, column);
     return item ? item->text() : QString();
 }
 
-class ReviewTakeOut : public ::testing::Test, public transmittal_test::TransmittalFixture {
+class RefiledTakeOut : public ::testing::Test, public transmittal_test::TransmittalFixture {
   protected:
-    ReviewTakeOut() {
+    RefiledTakeOut() {
         useReports();
         db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
         w.Form_Load();
     }
     int rowOf(const QString& idNum) {
         for (int r = 0; r < w.flexMSHEntry->rowCount(); ++r)
-            if (rvCell(*w.flexMSHEntry, r, 1).trimmed() == idNum) return r;
+            if (cellText(*w.flexMSHEntry, r, 1).trimmed() == idNum) return r;
         return -1;
     }
     QString said() const {
@@ -48,7 +48,7 @@ class ReviewTakeOut : public ::testing::Test, public transmittal_test::Transmitt
 // the 03/01 refiled transmittal's list, that refiling is undone (tag and letter row) and the claim
 // keeps waiting in the batch; deleted then from the waiting list, the batch row goes. Deleted
 // where nothing of it is left, the window refuses in words and the row stays.
-TEST_F(ReviewTakeOut, DeletingARefiledClaimFromItsTransmittedListLeavesItThereAndEmptiesItsBatchRow) {
+TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefilingAndKeepsItsBatchRow) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
         UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,

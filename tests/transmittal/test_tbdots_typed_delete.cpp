@@ -10,9 +10,9 @@
 
 // A claim typed into the TB-DOTS list and deleted before any Generate leaves the list, with
 // nothing written: it would otherwise go out with the next Generate.
-class ReviewTBDotsDelete : public ::testing::Test, public transmittal_test::TransmittalFixture {
+class TBDotsTypedDelete : public ::testing::Test, public transmittal_test::TransmittalFixture {
   protected:
-    ReviewTBDotsDelete() {
+    TBDotsTypedDelete() {
         useReports();
         db().executeScript(
             "UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1 WHERE IDNum IN ('1002', '1003');"
@@ -23,7 +23,7 @@ class ReviewTBDotsDelete : public ::testing::Test, public transmittal_test::Tran
     transmittal::frmTransmittalTBDots& w = transmittal::frmTransmittalTBDots::instance();
 };
 
-TEST_F(ReviewTBDotsDelete, ATypedClaimNotYetTransmittedLeavesTheListOnDelete) {
+TEST_F(TBDotsTypedDelete, ATypedClaimNotYetTransmittedLeavesTheListOnDelete) {
     w.txtAdmNum->setText("1002");
     w.cmdAdd->click();
     ASSERT_EQ(w.flexMSHEntry->rowCount(), 2);
