@@ -24,6 +24,7 @@
 #include "rights/frmUserSetting.h"
 #include "rights/procedures.h"
 #include "shared/HospitalComponents.h"
+#include "support/ClerkReach.h"
 #include "support/Property.h"
 #include "support/TestDatabase.h"
 #include <rapidcheck/state.h>
@@ -113,9 +114,8 @@ frmDoctorType& openDoctorTypes() {
     return w;
 }
 void typeOrder(frmDoctorType& w, int row, const QString& order) {
-    w.grdOrder->setCurrentCell(row, 5);
-    w.grdOrder_EnterCell();
-    w.txtEntry->setText(order);
+    ASSERT_TRUE(testing_support::clickShownCell(*w.grdOrder, row, 5));
+    ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtEntry, order));
     QTest::keyClick(w.txtEntry, Qt::Key_Return);
 }
 

@@ -16,6 +16,7 @@
 #include "reports/mandatory/frmStatistics.h"
 #include "reports/mandatory/procedures_mandatory.h"
 #include "reportviewer/frmView.h"
+#include "support/ClerkReach.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -23,6 +24,7 @@
 
 using testing_support::ScriptedResponder;
 using testing_support::SignedIn;
+using testing_support::typeIntoEditableCell;
 
 namespace {
 
@@ -236,7 +238,7 @@ TEST_F(MandatoryTest, AFailedSaveKeepsTheEarlierRecordAndPrintsNothing) {
 TEST_F(MandatoryTest, APrintOfAPeriodNotLoadedStoresNothing) {
     reports::frmMandatory w;
     w.Form_Load();
-    w.grid("geReferrals")->setTextMatrix(1, 1, "NO ICU BED");
+    ASSERT_TRUE(typeIntoEditableCell(*w.grid("geReferrals"), 1, 1, "NO ICU BED"));
     w.cmdFront->click();
     ASSERT_EQ(savedRows(), 39);
     const auto record = [this] {
@@ -251,7 +253,7 @@ TEST_F(MandatoryTest, APrintOfAPeriodNotLoadedStoresNothing) {
     w.dpStart->setDate(day.addDays(-1));
     w.cmdSearch->click();     // yesterday to today: never saved, loaded
     w.dpStart->setDate(day);  // today's period, not loaded
-    w.grid("geReferrals")->setTextMatrix(1, 1, "OTHER");
+    ASSERT_TRUE(typeIntoEditableCell(*w.grid("geReferrals"), 1, 1, "OTHER"));
     r.expectMessage("not the period chosen", ui::Answer::Ok, "MESSAGE");
     w.cmdBack->click();
     EXPECT_TRUE(r.allAnswered());
@@ -266,8 +268,8 @@ TEST_F(MandatoryTest, APrintNeverGoesOverARowAnotherWindowStoredMeanwhile) {
     first.Form_Load();
     reports::frmMandatory second;
     second.Form_Load();
-    second.grid("geReferrals")->setTextMatrix(1, 1, "NO ICU BED");
-    second.grid("geReferrals")->setTextMatrix(1, 2, "3");
+    ASSERT_TRUE(typeIntoEditableCell(*second.grid("geReferrals"), 1, 1, "NO ICU BED"));
+    ASSERT_TRUE(typeIntoEditableCell(*second.grid("geReferrals"), 1, 2, "3"));
     second.cmdFront->click();
     const auto referral = [this] {
         const db::Recordset rs = s.db().query(
@@ -282,8 +284,8 @@ TEST_F(MandatoryTest, APrintNeverGoesOverARowAnotherWindowStoredMeanwhile) {
     EXPECT_EQ(savedRows(), 39);
     EXPECT_EQ(requested.size(), 2);
     // Its own change of that row is refused with words, and nothing of its print is stored.
-    first.grid("geReferrals")->setTextMatrix(1, 1, "NO DOCTOR");
-    first.grid("geReferrals")->setTextMatrix(2, 1, "TRANSFER");
+    ASSERT_TRUE(typeIntoEditableCell(*first.grid("geReferrals"), 1, 1, "NO DOCTOR"));
+    ASSERT_TRUE(typeIntoEditableCell(*first.grid("geReferrals"), 2, 1, "TRANSFER"));
     r.expectMessage(
         db::shownRowChangedWords(QStringLiteral("Row 1 of section G of the report saved for %1 - %1")
                                      .arg(day.toString("MM/dd/yyyy")),
@@ -301,7 +303,7 @@ TEST_F(MandatoryTest, APrintNeverGoesOverARowAnotherWindowStoredMeanwhile) {
     // The older window saves its sections without taking away the newer window's rows.
     reports::frmStatistics older;
     older.Form_Load();
-    older.grid("geAdverseDrug")->setTextMatrix(1, 1, "CO-AMOXICLAV");
+    ASSERT_TRUE(typeIntoEditableCell(*older.grid("geAdverseDrug"), 1, 1, "CO-AMOXICLAV"));
     older.cmdBack->click();
     EXPECT_EQ(referral(), "NO ICU BED/3");
     EXPECT_EQ(savedRows(), 39 + 10);  // its sections C and D; A and B are the newer window's rows

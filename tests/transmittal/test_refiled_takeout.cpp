@@ -7,11 +7,15 @@
 
 #include "TransmittalFixture.h"
 #include "shared/AppContext.h"
+#include "support/ClerkReach.h"
 #include "support/ScriptedResponder.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/transmittal_store.h"
 #include <gtest/gtest.h>
 
+using testing_support::clickShownCell;
+using testing_support::pressEnabled;
+using testing_support::typeIntoEnabledBox;
 using transmittal::frmTransmittalReport;
 
 namespace {
@@ -59,8 +63,8 @@ TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefi
     w.chkRefiled->click();
     ASSERT_TRUE(w.chkRefiled->isChecked());
     w.dpTransDate->setDate(QDate(2014, 3, 1));
-    w.txtAdmNum->setText("1002");
-    w.cmdAdd->click();
+    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
     ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
     responder_.expectModal("frmView", [](QDialog&) {});
     w.cmdGenerate->click();
@@ -70,8 +74,8 @@ TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefi
     // The insurer returns it on 03/03; today (03/05) it is added again for its next refiling.
     db().execute("UPDATE Medicare.tbMedPatient SET RTHDate = '2014-03-03 00:00:00' WHERE IDNum = '1002'");
     w.dpTransDate->setDate(QDate(2014, 3, 5));
-    w.txtAdmNum->setText("1002");
-    w.cmdAdd->click();
+    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
     ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
 
     // The refiled transmittal of 03/01, listed: the claim with its number.
@@ -79,9 +83,9 @@ TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefi
     w.OptCaseType[2]->click();
     const int row = rowOf("1002");
     ASSERT_GE(row, 0);
-    w.flexMSHEntry->setCurrentCell(row, 1);
+    ASSERT_TRUE(clickShownCell(*w.flexMSHEntry, row, 1));
     responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
-    w.cmdDelete_Click();
+    ASSERT_TRUE(pressEnabled(*w.cmdDelete));
     EXPECT_TRUE(responder_.allAnswered());
     EXPECT_EQ(claimValue("1002", "TagRefiled"), "") << "the 03/01 refiling the clerk took the claim off";
     EXPECT_TRUE(transmittal::isWaiting("1002")) << "the batch row nobody asked to remove";
@@ -96,25 +100,26 @@ TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefi
         waiting = rowOf("1002");
     }
     ASSERT_GE(waiting, 0) << "the claim waits in some list";
-    w.flexMSHEntry->setCurrentCell(waiting, 1);
+    ASSERT_TRUE(clickShownCell(*w.flexMSHEntry, waiting, 1));
     responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
-    w.cmdDelete_Click();
+    ASSERT_TRUE(pressEnabled(*w.cmdDelete));
     EXPECT_FALSE(transmittal::isWaiting("1002"));
     EXPECT_LT(rowOf("1002"), 0);
 
     // Nothing of it left: refused in words, the row kept. Shown again on the 03/01 list by a
     // tag another clerk's undo has since cleared.
-    db().execute("UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-01 09:00:00' "
-                 "WHERE IDNum = '1002'");
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = '2014-03-01 09:00:00' "
+        "WHERE IDNum = '1002'");
     w.dpTransDate->setDate(QDate(2014, 3, 1));
     w.OptCaseType[2]->click();
     const int again = rowOf("1002");
     ASSERT_GE(again, 0);
     db().execute("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL WHERE IDNum = '1002'");
     db().execute("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = '1002'");
-    w.flexMSHEntry->setCurrentCell(again, 1);
+    ASSERT_TRUE(clickShownCell(*w.flexMSHEntry, again, 1));
     responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
     responder_.expectMessage("Claim 1002", ui::Answer::Ok);
-    w.cmdDelete_Click();
+    ASSERT_TRUE(pressEnabled(*w.cmdDelete));
     EXPECT_EQ(rowOf("1002"), again) << said().toStdString();
 }

@@ -3,6 +3,7 @@
 #include <QTableWidget>
 
 #include "TransmittalFixture.h"
+#include "support/ClerkReach.h"
 #include "support/ScriptedResponder.h"
 #include "transmittal/frmTransmittalTBDots.h"
 #include "transmittal/transmittal_store.h"
@@ -24,15 +25,14 @@ class TBDotsTypedDelete : public ::testing::Test, public transmittal_test::Trans
 };
 
 TEST_F(TBDotsTypedDelete, ATypedClaimNotYetTransmittedLeavesTheListOnDelete) {
-    w.txtAdmNum->setText("1002");
-    w.cmdAdd->click();
+    ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    ASSERT_TRUE(testing_support::pressEnabled(*w.cmdAdd));
     ASSERT_EQ(w.flexMSHEntry->rowCount(), 2);
     ASSERT_EQ(w.flexMSHEntry->item(0, 1)->text(), "1002");
-    w.flexMSHEntry->setCurrentCell(0, 1);
+    ASSERT_TRUE(testing_support::clickShownCell(*w.flexMSHEntry, 0, 1));
     responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
-    w.cmdDelete_Click();
-    EXPECT_EQ(responder_.messages().size(), 1u)
-        << responder_.messages().back().text.toStdString();
+    ASSERT_TRUE(testing_support::pressEnabled(*w.cmdDelete));
+    EXPECT_EQ(responder_.messages().size(), 1u) << responder_.messages().back().text.toStdString();
     EXPECT_EQ(w.flexMSHEntry->rowCount(), 1) << "the typed claim is still listed";
     EXPECT_EQ(claimValue("1002", "TagTransmittal"), "");
     EXPECT_FALSE(transmittal::isWaiting("1002"));
