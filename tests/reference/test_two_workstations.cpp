@@ -540,6 +540,26 @@ TEST_F(TwoWorkstations, TheParticularsAreReadAsStoredNow) {
     EXPECT_EQ(frmHospInfo::instance().txtHospInfo[2]->text(), "H94094094");
 }
 
+// A save that leaves another supervisor's PCF standing (this one changed nothing of it) leaves the
+// program using the PCF as stored, not the one its window showed.
+TEST_F(TwoWorkstations, ASaveKeepingAnothersPcfLeavesTheProgramOnTheStoredPcf) {
+    shared::LoadHospitalOptions();
+    shared::LoadPCF();
+    frmHospInfo& h = frmHospInfo::instance();
+    h.Form_Load();
+    second.at([] {
+        frmHospInfo& w = frmHospInfo::instance();
+        w.Form_Load();
+        w.txtHospInfo[5]->setText("900.00");
+        w.cmdSave->click();
+    });
+    h.cmdSave->click();
+    EXPECT_EQ(stored("SELECT PCF FROM Medicare.tbMedHospital"), "900");
+    EXPECT_EQ(shared::app().settings.PCF, 900);
+    shared::ReadHospitalOptions();
+    EXPECT_EQ(shared::app().settings.PCF, 900);
+}
+
 // An untouched save of each window stores nothing: no default over an empty column (the
 // implementation dates stay empty), no row written again.
 TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
