@@ -294,7 +294,7 @@ void frmHospInfo::cmdSave_Click() {
         settings.Administrator = txtHospInfo[10]->text().trimmed();
         settings.AdminTitle = txtHospInfo[11]->text().trimmed();
         // The program goes on with the PCF as stored: a save that left another supervisor's PCF
-        // standing (this one changed other fields) does not put the box's value in its place.
+        // standing (its own window changed nothing of it) does not put the box's value in its place.
         shared::LoadPCF();
         shared::LoadHospitalOptions();
         shared::LoadPhaseSettings();

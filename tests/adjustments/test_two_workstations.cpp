@@ -13,6 +13,7 @@
 #include "AdjustmentsFixture.h"
 #include "FakeOpener.h"
 #include "adjustments/AllocationProcedures.h"
+#include "adjustments/frmOverMedication.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingNew.h"
@@ -31,6 +32,7 @@
 namespace adjustments_test {
 namespace {
 
+using adjustments::frmOverMedication;
 using adjustments::frmOverMedicationNew;
 using adjustments::frmSlashing;
 using adjustments::frmSlashingNew;
@@ -122,6 +124,14 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
         w.Form_Load();
         return w;
     }
+    // The pharmacy's over-medication window, which writes a line's allowances into every copy.
+    frmOverMedication& openPharmacyOverMedication() {
+        frmOverMedication& w = frmOverMedication::instance();
+        w.setDepartment(QStringLiteral("PHARMA"));
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        return w;
+    }
     // The underpayment letter of the claim with its first format chosen.
     payments::followup::frmReason& openReasons() {
         auto& w = payments::followup::frmReason::instance();
@@ -132,14 +142,16 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
     }
 };
 
-int lineOf(QTableWidget* g, const QString& refNum) {
+// The list's row of a bill line; the department window shows the reference in column 11.
+int lineOf(QTableWidget* g, const QString& refNum, int refColumn = 9) {
     for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, 9) && g->item(r, 9)->text() == refNum) return r;
+        if (g->item(r, refColumn) && g->item(r, refColumn)->text() == refNum) return r;
     return -1;
 }
 // Types into the over-medication editor over a line's cell and presses Enter.
-void typeAllowance(frmOverMedicationNew& w, const QString& refNum, int column, const QString& text) {
-    w.grdMedication->setCurrentCell(lineOf(w.grdMedication, refNum), column);
+void typeAllowance(frmOverMedicationNew& w, const QString& refNum, int column, const QString& text,
+                   int refColumn = 9) {
+    w.grdMedication->setCurrentCell(lineOf(w.grdMedication, refNum, refColumn), column);
     w.grdMedication_EnterCell();
     w.txtEntry->selectAll();
     QTest::keyClicks(w.txtEntry, text);
@@ -262,6 +274,33 @@ const Race kRaces[] = {
              "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
      },
      "CLERK1=100.0,SUPER2=200.0"},
+    // The pharmacy's window writes a line into every user's copy: the later Update of a line the
+    // other changed is refused with words; a line only it changed is stored beside the other's.
+    {"PharmacyOverMedicationSameLine",
+     [](TwoWorkstations& t) {
+         t.activate(QStringLiteral("CLERK1"));
+         t.activate(QStringLiteral("SUPER2"));
+         t.openPharmacyOverMedication();
+     },
+     [](TwoWorkstations& t) {
+         frmOverMedication& w = t.openPharmacyOverMedication();
+         typeAllowance(w, "PH-2", 8, "200", 11);
+         w.cmdUpdate->click();
+     },
+     [](TwoWorkstations&) {
+         frmOverMedication& w = frmOverMedication::instance();
+         typeAllowance(w, "PH-2", 8, "100", 11);
+         ScriptedResponder r;
+         r.expectMessage("This claim was changed by another clerk since the window opened");
+         w.cmdUpdate->click();
+         w.close();
+     },
+     [](TwoWorkstations& t) {
+         return t.one(
+             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed FROM "
+             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
+     },
+     "CLERK1=200.0,SUPER2=200.0"},
     // The letter formats are the hospital's, shared by every claim's letter.
     {"ReasonsDocumentFormatChangedByBoth",
      [](TwoWorkstations& t) {
