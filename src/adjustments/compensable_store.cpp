@@ -108,6 +108,14 @@ bool hasCopy(const QString& idNum, const QString& user) {
                 .isEmpty();
 }
 
+bool hasCopyOfOthers(const QString& idNum, const QString& user) {
+    return !q(QStringLiteral(
+                  "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID <> ? AND ") +
+                  shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
+              {idNum.trimmed(), user.trimmed()}, "CheckCompensable")
+                .isEmpty();
+}
+
 QString copySlashedDate(const QString& idNum, const QString& user) {
     const db::Recordset rs =
         q(QStringLiteral("SELECT SlashedDate FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "

@@ -31,6 +31,8 @@ struct ItemRow {
 std::optional<QString> postingUser(const QString& idNum);
 // Whether the user's copy of the claim holds rows.
 bool hasCopy(const QString& idNum, const QString& user);
+// Whether the claim's copy holds rows of a user other than `user`.
+bool hasCopyOfOthers(const QString& idNum, const QString& user);
 // The slashing date of the user's copy (ISO text); the current date and time when the copy's
 // first row has none; empty when there is no copy.
 QString copySlashedDate(const QString& idNum, const QString& user);

@@ -19,6 +19,7 @@
 #include "compensable_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
@@ -79,6 +80,7 @@ void frmSlashingNew::Form_Load() {
     cmdExit->setEnabled(false);
     pb1->setVisible(false);  // shown while the items are inserted
     startOpening();
+    declinedToView_ = false;
     const bool saved = CheckMedActual();
     if (saved && postingUser_ == employeeCode()) {
         panel(3)->setText(QStringLiteral("Editing Mode..."));
@@ -95,6 +97,7 @@ void frmSlashingNew::Form_Load() {
         fraCompensable->setEnabled(true);
         cmbSearch->setEnabled(true);
     } else {
+        declinedToView_ = saved;
         FormatItemGrid();
         LoadCompensableItems();
         ShowTagPictures();
@@ -193,6 +196,22 @@ void frmSlashingNew::showReloadedItems() {
 }
 
 void frmSlashingNew::cmdActivate_Click() {
+    // The claim has one copy: activating it over the posted items of a user whose items this user
+    // declined to view would take them over, and his tags would change them unseen.
+    try {
+        if (declinedToView_ && store::hasCopyOfOthers(idNum_, employeeCode())) {
+            ui::msgBox(
+                QStringLiteral("Items already been post by %1, and you chose not to view them: they "
+                               "cannot be changed here. Open the slashing again and view them. Nothing "
+                               "was saved.")
+                    .arg(shared::GetUserName(postingUser_)),
+                ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
+            return;
+        }
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return;
+    }
     fraActivate->setVisible(false);
     cmbSearch->setEnabled(true);
     fraCompensable->setEnabled(true);

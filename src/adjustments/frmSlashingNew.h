@@ -68,6 +68,9 @@ class frmSlashingNew : public SlashingDialog {
 
     QString department_;
     bool refreshed_ = false;
+    // The user answered No to viewing the items another user posted: the claim's one copy holds
+    // them, and he never saw them, so his window changes none of them.
+    bool declinedToView_ = false;
 };
 
 }  // namespace adjustments

@@ -291,9 +291,11 @@ void frmHospInfo::cmdSave_Click() {
     try {
         saveHospital(shown_, info);
         auto& settings = shared::app().settings;
-        settings.PCF = pcf;
         settings.Administrator = txtHospInfo[10]->text().trimmed();
         settings.AdminTitle = txtHospInfo[11]->text().trimmed();
+        // The program goes on with the PCF as stored: a save that left another supervisor's PCF
+        // standing (its own window changed nothing of it) does not put the box's value in its place.
+        shared::LoadPCF();
         shared::LoadHospitalOptions();
         shared::LoadPhaseSettings();
     } catch (const db::DbError& e) {

@@ -254,6 +254,17 @@ TEST_F(EntryWindowTest, AFailingStepStoresNothingAndKeepsTheWindowOpen) {
     EXPECT_TRUE(w->lblStatus->text().isEmpty());
 }
 
+// The window reads the hospital's settings again as it opens; a reading that fails is told to the
+// clerk, not thrown out of the window.
+TEST_F(EntryWindowTest, ASettingsReadingThatFailsIsTold) {
+    context().settingsAsRead = context().settings;  // start-up's reading
+    db().execute("ALTER TABLE Medicare.tbMedHospital RENAME TO tbMedHospitalAway");
+    responder_.expectMessage("tbMedHospital", ui::Answer::Ok, "ERROR");
+    auto w = open("1001");
+    EXPECT_TRUE(responder_.allAnswered());
+    db().execute("ALTER TABLE Medicare.tbMedHospitalAway RENAME TO tbMedHospital");
+}
+
 TEST_F(EntryWindowTest, PrintSavesThenHandsTheClaimToFormTwo) {
     auto w = open("1001");
     // The print stores the claim first, so it checks the stay as Save does: refused, it stores

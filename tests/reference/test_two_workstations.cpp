@@ -5,25 +5,32 @@
 // nothing.
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
 #include <iostream>
+#include <utility>
 
 #include "ReferenceFixture.h"
 #include "reference/BuildFilesWindow.h"
 #include "reference/frmBuildCaseRate.h"
 #include "reference/frmBuildFilesNew.h"
 #include "reference/frmBuildICD.h"
+#include "reference/frmDeleteMember.h"
 #include "reference/frmDoctorType.h"
 #include "reference/frmEntrySignatory.h"
 #include "reference/frmHospInfo.h"
+#include "reference/frmPurging.h"
 #include "reference/frmSignatory.h"
 #include "rights/MenuSwitches.h"
 #include "rights/UserSetting.h"
 #include "rights/frmUserSetting.h"
 #include "rights/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/HospitalComponents.h"
+#include "shared/HospitalSettings.h"
 #include "support/ClerkReach.h"
 #include "support/Property.h"
 #include "support/TestDatabase.h"
@@ -117,6 +124,53 @@ void typeOrder(frmDoctorType& w, int row, const QString& order) {
     ASSERT_TRUE(testing_support::clickShownCell(*w.grdOrder, row, 5));
     ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtEntry, order));
     QTest::keyClick(w.txtEntry, Qt::Key_Return);
+}
+
+// Three discharged claims marked for purging, paid in full and posted to their bills.
+void markedClaims(db::Connection& c) {
+    c.executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate, "
+        "ForPurging) "
+        "VALUES ('1000011', 'H11', 'LUNA', 'ANA', '2014-01-02 08:00:00', '2014-01-05 10:00:00', '1'), "
+        "('1000012', 'H12', 'MALVAR', 'JOSE', '2014-01-03 08:00:00', '2014-01-06 10:00:00', '1'), "
+        "('1000013', 'H13', 'NOLASCO', 'PIA', '2014-01-03 08:00:00', '2014-01-07 10:00:00', '1');"
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1000011', 1000), ('1000012', 1200), "
+        "('1000013', 800);"
+        "INSERT INTO Medicare.tbMedPayment (IDNum, Amount) VALUES ('1000011', 1000), ('1000012', 1200), "
+        "('1000013', 800);");
+    for (const char* id : {"1000011", "1000012", "1000013"}) shared::PostInsurerShareToBill(c, id);
+}
+
+// The purging window's list of every claim marked for purging discharged in January 2014.
+frmPurging& listMarked() {
+    frmPurging& w = frmPurging::instance();
+    w.Form_Load();
+    w.DTstart->setMaximumDate(QDate(2014, 12, 31));
+    w.DTend->setMaximumDate(QDate(2014, 12, 31));
+    w.DTstart->setDate(QDate(2014, 1, 1));
+    w.DTend->setDate(QDate(2014, 1, 31));
+    w.cmbPurging->setCurrentIndex(0);
+    w.cmdSearch->click();
+    return w;
+}
+
+// Takes the purge mark off a listed claim, as a clerk does with Tag.
+void unmarkInList(frmPurging& w, const QString& idNum) {
+    for (int r = 0; r < w.gridPurging->rowCount(); ++r)
+        if (reference_test::cell(*w.gridPurging, r, 1).trimmed() == idNum)
+            w.gridPurging->setCurrentCell(r, 0);
+    ScriptedResponder r;
+    r.expectMessage("Tag/Untaged", ui::Answer::Yes);
+    w.cmdTag->click();
+}
+
+// The member or employer delete window listing what the text finds.
+frmDeleteMember& listToDelete(bool members, const QString& text) {
+    frmDeleteMember& w = frmDeleteMember::instance();
+    w.setDeleteType(members);
+    w.Form_Load();
+    reference_test::type(w.txtSearch, text);
+    return w;
 }
 
 // One window at two workstations: what the first opens, what the second saves meanwhile through the
@@ -349,6 +403,83 @@ std::vector<Race> races(TwoWorkstations& t) {
          "SELECT group_concat(DocType, ',') FROM (SELECT DocType FROM Medicare.tbMedDoctors ORDER BY "
          "DocCode)",
          "P,S,A"},
+        {"PurgeDeleteOfAClaimAnotherUnmarked",
+         [&t] {
+             markedClaims(t.c);
+             listMarked();
+         },
+         [] { unmarkInList(listMarked(), "1000012"); },
+         [] {
+             frmPurging& w = frmPurging::instance();
+             w.gridPurging->setCurrentCell(1, 0);  // MALVAR, as the list showed him marked
+             ScriptedResponder r;
+             r.expectMessage("Permanently delete this record?", ui::Answer::Yes);
+             r.expectMessage("MALVAR, JOSE was not deleted: it is no longer marked for purging");
+             w.cmdDelete->click();
+         },
+         "",
+         "SELECT group_concat(IDNum || '=' || ForPurging, ',') FROM (SELECT IDNum, ForPurging FROM "
+         "Medicare.tbMedPatient ORDER BY IDNum)",
+         "1000011=1,1000012=0,1000013=1"},
+        {"PurgeDeleteAllBesideAClaimAnotherUnmarked",
+         [&t] {
+             markedClaims(t.c);
+             listMarked();
+         },
+         [] { unmarkInList(listMarked(), "1000011"); },
+         [] {
+             ScriptedResponder r;
+             r.expectMessage("Permanently delete this all marked record?", ui::Answer::Yes);
+             r.expectMessage(
+                 "2  Record Deleted!\nLUNA, ANA (1000011) was not deleted: it is no longer marked");
+             r.expectMessage("No record found.");
+             frmPurging::instance().cmdDeleteAll->click();
+         },
+         "",
+         "SELECT group_concat(IDNum || '=' || ForPurging, ',') || '|' || (SELECT count(*) FROM "
+         "Medicare.tbMedActual) FROM Medicare.tbMedPatient",
+         "1000011=0|1"},
+        {"MemberDeleteOfAMemberAnotherClaimNamedSince",
+         [&t] {
+             t.c.execute(
+                 "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, FirstName, EmployerNum) VALUES "
+                 "('797979797979', 'DIMAGIBA', 'LUZ', 'E-77')");
+             listToDelete(true, "797979797979");
+         },
+         [] {
+             // The claim the other clerk saved names him, as a claim window stores it.
+             shared::conn().execute(
+                 "INSERT INTO Medicare.tbMedPatient (IDNum, MemberNumber, EmployerNum) VALUES ('1000025', "
+                 "'797979797979', 'E-77')");
+         },
+         [] {
+             ScriptedResponder r;
+             r.expectMessage("Member 797979797979 cannot be deleted: it is named by claim 1000025");
+             frmDeleteMember::instance().cmdDelete->click();
+         },
+         "",
+         "SELECT LastName || '|' || EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = "
+         "'797979797979'",
+         "DIMAGIBA|E-77"},
+        {"EmployerDeleteOfAnEmployerAnotherMemberNamedSince",
+         [&t] {
+             t.c.execute(
+                 "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName) VALUES ('E-77', 'TALA "
+                 "FOODS')");
+             listToDelete(false, "E-77");
+         },
+         [] {
+             shared::conn().execute(
+                 "INSERT INTO Medicare.tbMedMember (MemberNumber, LastName, EmployerNum) VALUES "
+                 "('797979797979', "
+                 "'DIMAGIBA', 'E-77')");
+         },
+         [] {
+             ScriptedResponder r;
+             r.expectMessage("Employer E-77 cannot be deleted: it is named by member 797979797979");
+             frmDeleteMember::instance().cmdDelete->click();
+         },
+         "", "SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'", "TALA FOODS"},
     };
 }
 
@@ -384,11 +515,15 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
                                         "SignatoryMarkedActiveOverAnothersMark",
                                         "RightsOfDifferentMenusMerged",
                                         "ClassificationClickOverAnothersClick",
-                                        "DoctorsOrderOverAnotherClerksOrder"};
+                                        "DoctorsOrderOverAnotherClerksOrder",
+                                        "PurgeDeleteOfAClaimAnotherUnmarked",
+                                        "PurgeDeleteAllBesideAClaimAnotherUnmarked",
+                                        "MemberDeleteOfAMemberAnotherClaimNamedSince",
+                                        "EmployerDeleteOfAnEmployerAnotherMemberNamedSince"};
     return names[param.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 12), raceName);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 16), raceName);
 
 // A window opened after another workstation corrected the hospital's particulars shows them, and
 // so does everything that prints them: nothing keeps the particulars read at the program's start.
@@ -403,6 +538,26 @@ TEST_F(TwoWorkstations, TheParticularsAreReadAsStoredNow) {
     EXPECT_EQ(shared::ClaimRecord().Hospital().AccreditationNumber, "H94094094");
     frmHospInfo::instance().Form_Load();
     EXPECT_EQ(frmHospInfo::instance().txtHospInfo[2]->text(), "H94094094");
+}
+
+// A save that leaves another supervisor's PCF standing (this one changed nothing of it) leaves the
+// program using the PCF as stored, not the one its window showed.
+TEST_F(TwoWorkstations, ASaveKeepingAnothersPcfLeavesTheProgramOnTheStoredPcf) {
+    shared::LoadHospitalOptions();
+    shared::LoadPCF();
+    frmHospInfo& h = frmHospInfo::instance();
+    h.Form_Load();
+    second.at([] {
+        frmHospInfo& w = frmHospInfo::instance();
+        w.Form_Load();
+        w.txtHospInfo[5]->setText("900.00");
+        w.cmdSave->click();
+    });
+    h.cmdSave->click();
+    EXPECT_EQ(stored("SELECT PCF FROM Medicare.tbMedHospital"), "900");
+    EXPECT_EQ(shared::app().settings.PCF, 900);
+    shared::ReadHospitalOptions();
+    EXPECT_EQ(shared::app().settings.PCF, 900);
 }
 
 // An untouched save of each window stores nothing: no default over an empty column (the
@@ -558,16 +713,26 @@ struct Sut {
         bool shown[2] = {false, false}, typed[2] = {false, false};
     } rights[2];
     int refusals = 0, merges = 0, saves = 0, changedSaves = 0, steps = 0;
+    // The forms implementation date each workstation read at start-up: no save moves it.
+    QDateTime formsDateRead[2];
 
     explicit Sut(TwoWorkstations& fixture) : t(fixture) {}
+
+    // Each workstation reads the hospital's settings again before every step, as the main window
+    // does at each command, and its copy is held to what is stored after every step.
+    bool rereading = false;
 
     template <class Step>
     void at(int station, Step step) {
         const ui::ResponderScope answering(answers);
-        if (station == 0)
+        const auto command = [&] {
+            if (rereading) shared::ReadHospitalOptions();
             step();
+        };
+        if (station == 0)
+            command();
         else
-            t.second.at(step);
+            t.second.at(command);
     }
     QString storedText(const char* sql) { return t.one(QString::fromUtf8(sql)); }
     void readStored() {
@@ -601,6 +766,18 @@ struct Sut {
                 (t.one("SELECT ifnull(max(status), 0) FROM Medicare.tbMedUserSetting WHERE EmployeeID = "
                        "'CLERK1' AND menuid = ?",
                        {QString::fromLatin1(kRights[j])}) == QLatin1String("1")) == right[j]);
+        // What each workstation reads at its next command is what is stored.
+        if (rereading)
+            for (int station = 0; station < 2; ++station) {
+                const auto settings = [] {
+                    shared::ReadHospitalOptions();
+                    return std::pair(shared::app().settings.PCF,
+                                     shared::app().settings.FormsImplementationDate);
+                };
+                const auto [readPcf, formsDate] = station == 0 ? settings() : t.second.at(settings);
+                RC_ASSERT(readPcf == pcf);
+                RC_ASSERT(formsDate == formsDateRead[station]);
+            }
         // The hospital's implementation dates, empty in the fixture, stay empty whatever is saved.
         RC_ASSERT(
             storedText("SELECT ifnull(FormsImplementationDate, '') || ifnull(BenefitsImplementationDate, '') "
@@ -865,6 +1042,47 @@ TEST_F(TwoWorkstations, SettingsCatalogueAndRightsHoldInEveryOrder) {
                                                       TypeCatalogue, SaveCatalogue, OpenRights, ClickRight,
                                                       SaveRights>());
         }
+    });
+    std::cout << "[ property ] checks " << s.steps << ", hospital saves with a change " << s.changedSaves
+              << std::endl;
+    std::cout << "[ property ] saves stored " << s.saves << ", refused " << s.refusals << ", merged "
+              << s.merges << std::endl;
+}
+
+// The same steps with each workstation reading the hospital's settings again at every command, as
+// the main window does: a save never writes back a setting the workstation read before another
+// stored it, and each reads what is stored at its next command.
+TEST_F(TwoWorkstations, SettingsReadAtEveryCommandHoldInEveryOrder) {
+    orders::Sut s(*this);
+    s.rereading = true;
+    // Start-up's reading at each workstation.
+    for (int station = 0; station < 2; ++station) {
+        const auto startUp = [] {
+            shared::LoadHospitalOptions();
+            shared::LoadPCF();
+            return shared::app().settings.FormsImplementationDate;
+        };
+        s.formsDateRead[station] = station == 0 ? startUp() : second.at(startUp);
+    }
+    testsupport::checkProperty(40, 30, [&] {
+        s.readStored();
+        for (int station = 0; station < 2; ++station) {
+            orders::OpenHospital h;
+            h.station = station;
+            h.run(false, s);
+        }
+        // The hospital window's steps alone, so that the two meet often on the settings, or all of them.
+        using namespace orders;
+        if (*rc::gen::arbitrary<bool>())
+            rc::state::check(false, s,
+                             rc::state::gen::execOneOfWithArgs<OpenHospital, TypeHospital, TypeHospital,
+                                                               TypeHospital, SaveHospital>());
+        else
+            rc::state::check(
+                false, s,
+                rc::state::gen::execOneOfWithArgs<OpenHospital, TypeHospital, TypeHospital, SaveHospital,
+                                                  OpenCatalogue, TypeCatalogue, SaveCatalogue, OpenRights,
+                                                  ClickRight, SaveRights>());
     });
     std::cout << "[ property ] checks " << s.steps << ", hospital saves with a change " << s.changedSaves
               << std::endl;

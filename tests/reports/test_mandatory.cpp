@@ -3,6 +3,7 @@
 #include <QDateTimeEdit>
 #include <QHash>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <QtTest/QTest>
 
@@ -307,6 +308,41 @@ TEST_F(MandatoryTest, APrintNeverGoesOverARowAnotherWindowStoredMeanwhile) {
     older.cmdBack->click();
     EXPECT_EQ(referral(), "NO ICU BED/3");
     EXPECT_EQ(savedRows(), 39 + 10);  // its sections C and D; A and B are the newer window's rows
+}
+
+// The newer window stored the period's record, ten rows of causes of confinement under the older
+// window's deliveries letter among them. The older window shows and prints what it read in each
+// row of its own: an untouched print keeps every row as stored, and a count its clerk typed is the
+// one cell it writes.
+TEST_F(MandatoryTest, TheOlderWindowsPrintWritesOnlyTheCellsItsClerkChanged) {
+    reports::frmMandatory newer;
+    newer.Form_Load();
+    newer.cmdFront->click();
+    const auto rows = [this](const char* letter) {
+        return s.db()
+            .query(
+                "SELECT group_concat(RowNumber || '=' || ifnull(Description, '') || '/' || NHIP || '/' || "
+                "NONNHIP, ',') FROM (SELECT * FROM Medicare.tbMedStatisticsReport WHERE TransType = ? "
+                "ORDER BY RowNumber)",
+                {QString::fromLatin1(letter)})
+            .at(0, 0)
+            .toText();
+    };
+    const QString causes = rows("A");
+    const QString procedures = rows("B");
+    ASSERT_TRUE(causes.startsWith("1=PNEUMONIA/")) << causes.toStdString();
+    reports::frmStatistics older;
+    older.Form_Load();
+    EXPECT_EQ(cell2(older, "geDelivery", 1, 0), "PNEUMONIA");
+    older.cmdFront->click();
+    EXPECT_EQ(rows("A"), causes);
+    EXPECT_EQ(rows("B"), procedures);
+    older.grid("geDelivery")->setTextMatrix(1, 2, "7");
+    older.cmdFront->click();
+    QString expected = causes;
+    expected.replace(QRegularExpression("^1=PNEUMONIA/(\\d+)/\\d+"), "1=PNEUMONIA/\\1/7");
+    EXPECT_EQ(rows("A"), expected);
+    EXPECT_EQ(rows("B"), procedures);
 }
 
 TEST_F(MandatoryTest, AClosedValidationRefusesThePrint) {

@@ -41,6 +41,7 @@
 #include "shared/ClaimLookups.h"
 #include "shared/ClaimOpening.h"
 #include "shared/DoctorLookups.h"
+#include "shared/ErrorBox.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
@@ -70,8 +71,16 @@ void EntryWindow::Form_Load() {
     stayNotOver_ = false;
     countedDays_.clear();
     const QString id = IdNum();
-    // The hospital's settings as stored now: another workstation may have changed them.
-    shared::ReadHospitalOptions();
+    // The hospital's settings as stored now: another workstation may have changed them. A window
+    // that cannot read them is not opened on settings it does not have: the clerk is told why.
+    try {
+        shared::ReadHospitalOptions();
+    } catch (const db::DbError& e) {
+        loading_ = false;
+        shared::showDbError(e);
+        closeRefused();
+        return;
+    }
     const auto& o = options();
     if (o.ActivatePhase1_2 && profile_.eClaims) {
         chkprintTrackingNumberForm2->setChecked(true);

@@ -100,12 +100,28 @@ void frmStatistics::Form_Load() {
     LoadMandatoryData();
 }
 
+namespace {
+
+// The cells of a row of a section: its description, then its two counts. Deliveries' row shows its
+// description in the locked first column.
+std::array<int, 3> rowColumns(const QString& letter) {
+    return letter == QLatin1String("A") ? std::array<int, 3>{0, 1, 2} : std::array<int, 3>{1, 2, 3};
+}
+
+QString gridOfLetter(const QString& letter) {
+    for (const StatisticsSection& s : kStatisticsSections)
+        if (letter == QLatin1String(s.letter)) return QLatin1String(s.grid);
+    return {};
+}
+
+const QString kDeliveries = QStringLiteral("TOTAL NUMBER OF DELIVERIES");
+
+}  // namespace
+
 bool frmStatistics::LoadMandatoryData() {
-    std::vector<mandatory_store::SavedRow> saved;
     mandatory_store::ShownRecord shown;
     try {
         shared::WaitCursor hourglass;
-        saved = mandatory_store::savedRecord(periodStart(), periodEnd());
         // Its print saves deliveries (one row) and five rows of each other section.
         shown = mandatory_store::showRecord(periodStart(), periodEnd(),
                                             {{QStringLiteral("A"), 1},
@@ -118,6 +134,7 @@ bool frmStatistics::LoadMandatoryData() {
     }
     shown_ = std::move(shown);
     ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
+    delivery.setTextMatrix(1, 0, kDeliveries);
     delivery.setTextMatrix(1, 1, QString());
     delivery.setTextMatrix(1, 2, QString());
     for (const StatisticsSection& s : kStatisticsSections) {
@@ -126,41 +143,47 @@ bool frmStatistics::LoadMandatoryData() {
         for (int r = 1; r <= 5; ++r)
             for (int c = 1; c <= 3; ++c) g.setTextMatrix(r, c, QString());
     }
-    QHash<QString, int> filled;
-    for (const mandatory_store::SavedRow& row : saved) {
-        if (row.letter == QLatin1String("A")) {
-            delivery.setTextMatrix(1, 0, shownDescription(row.figures.description));
-            delivery.setTextMatrix(1, 1, countText(row.figures.nhip, true));
-            delivery.setTextMatrix(1, 2, countText(row.figures.nonnhip, true));
-            continue;
+    // Each row of the record in the grid row of its number: the record may hold more rows of a
+    // letter, or gaps, where the newer window saved the period.
+    loadedTexts_.clear();
+    for (std::size_t i = 0; i < shown_.rows.size(); ++i) {
+        const db::ShownRow& row = shown_.rows[i];
+        const QString letter = row.key.at(2).toText();
+        const int number = static_cast<int>(row.key.at(3).toInt64());
+        ui::EntryGrid& g = *grids_.value(gridOfLetter(letter));
+        const std::array<int, 3> cols = rowColumns(letter);
+        if (shown_.storedWhenShown[i]) {
+            g.setTextMatrix(number, cols[0], shownDescription(row.shown.at(0).toText()));
+            g.setTextMatrix(number, cols[1], countText(row.shown.at(1).toInt64(), true));
+            g.setTextMatrix(number, cols[2], countText(row.shown.at(2).toInt64(), true));
         }
-        for (const StatisticsSection& s : kStatisticsSections) {
-            if (row.letter != QLatin1String(s.letter)) continue;
-            const int r = ++filled[row.letter];
-            if (r > 5) break;  // a section has five rows
-            ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
-            g.setTextMatrix(r, 1, shownDescription(row.figures.description));
-            g.setTextMatrix(r, 2, countText(row.figures.nhip, true));
-            g.setTextMatrix(r, 3, countText(row.figures.nonnhip, true));
-        }
+        loadedTexts_.push_back(
+            {g.TextMatrix(number, cols[0]), g.TextMatrix(number, cols[1]), g.TextMatrix(number, cols[2])});
     }
     return true;
 }
 
 bool frmStatistics::SaveStatisticsReport() {
     if (!showsChosenPeriod()) return false;
+    // A row of the record is saved as its clerk changed it: a cell left as loaded keeps the value
+    // stored, so that a print never writes over what another window stored in a cell this one did
+    // not change. A row the record did not hold is stored as the grid shows it.
     std::vector<mandatory_store::SavedRow> rows;
-    const ui::EntryGrid& delivery = *grids_.value(QStringLiteral("geDelivery"));
-    rows.push_back({QStringLiteral("A"),
-                    {storedDescription(delivery.TextMatrix(1, 0)), leadingCount(delivery.TextMatrix(1, 1)),
-                     leadingCount(delivery.TextMatrix(1, 2))}});
-    for (const StatisticsSection& s : kStatisticsSections) {
-        if (QLatin1String(s.letter) == QLatin1String("A")) continue;
-        const ui::EntryGrid& g = *grids_.value(QLatin1String(s.grid));
-        for (int r = 1; r <= 5; ++r)
-            rows.push_back({QLatin1String(s.letter),
-                            {storedDescription(g.TextMatrix(r, 1)), leadingCount(g.TextMatrix(r, 2)),
-                             leadingCount(g.TextMatrix(r, 3))}});
+    for (std::size_t i = 0; i < shown_.rows.size() && i < loadedTexts_.size(); ++i) {
+        const db::ShownRow& row = shown_.rows[i];
+        const QString letter = row.key.at(2).toText();
+        const int number = static_cast<int>(row.key.at(3).toInt64());
+        const ui::EntryGrid& g = *grids_.value(gridOfLetter(letter));
+        const std::array<int, 3> cols = rowColumns(letter);
+        const bool stored = shown_.storedWhenShown[i];
+        const auto changed = [&](int k) {
+            return !stored || g.TextMatrix(number, cols[k]) != loadedTexts_[i][k];
+        };
+        mandatory_store::FigureRow figures{
+            changed(0) ? storedDescription(g.TextMatrix(number, cols[0])) : row.shown.at(0).toText(),
+            changed(1) ? leadingCount(g.TextMatrix(number, cols[1])) : row.shown.at(1).toInt64(),
+            changed(2) ? leadingCount(g.TextMatrix(number, cols[2])) : row.shown.at(2).toInt64()};
+        rows.push_back({letter, figures});
     }
     try {
         shared::WaitCursor hourglass;
@@ -168,6 +191,14 @@ bool frmStatistics::SaveStatisticsReport() {
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return false;
+    }
+    // What it stored is what the grids show now.
+    for (std::size_t i = 0; i < shown_.rows.size() && i < loadedTexts_.size(); ++i) {
+        const QString letter = shown_.rows[i].key.at(2).toText();
+        const int number = static_cast<int>(shown_.rows[i].key.at(3).toInt64());
+        const ui::EntryGrid& g = *grids_.value(gridOfLetter(letter));
+        const std::array<int, 3> cols = rowColumns(letter);
+        for (int k = 0; k < 3; ++k) loadedTexts_[i][k] = g.TextMatrix(number, cols[k]);
     }
     return true;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+#include <array>
+#include <vector>
+
 #include "MandatoryWindow.h"
 
 namespace reports {
@@ -25,6 +29,9 @@ class frmStatistics : public MandatoryWindow {
     void print(int code, const QString& remarks);
 
     bool loaded_ = false;
+    // The texts each row of the record showed when the period was loaded (description and counts),
+    // in the order of shown_'s rows: a print saves the cells its clerk changed from them.
+    std::vector<std::array<QString, 3>> loadedTexts_;
 };
 
 }  // namespace reports

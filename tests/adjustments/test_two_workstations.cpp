@@ -1,0 +1,371 @@
+// Two workstations on one data folder: the slashing and over-medication windows of a claim at the
+// first while another user works the same claim through the same window at the second. Nothing
+// the second stored is lost: the first's save is refused with words, or stored beside it where
+// they changed different rows; a user who declined to view another's posted items never changes
+// them. An untouched save stores nothing.
+#include <QComboBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <functional>
+
+#include <QtTest/QTest>
+
+#include "AdjustmentsFixture.h"
+#include "FakeOpener.h"
+#include "adjustments/AllocationProcedures.h"
+#include "adjustments/frmOverMedication.h"
+#include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmSlashing.h"
+#include "adjustments/frmSlashingNew.h"
+#include "computation/procedures.h"
+#include "payments/frmReason.h"
+#include "payments/procedures.h"
+#include "platform/db/ShownRows.h"
+#include "platform/ui/LetterTextEditor.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+namespace adjustments_test {
+namespace {
+
+using adjustments::frmOverMedication;
+using adjustments::frmOverMedicationNew;
+using adjustments::frmSlashing;
+using adjustments::frmSlashingNew;
+using testing_support::ScriptedResponder;
+
+// What the windows' saves call beyond the adjustments' own procedures.
+void registerMore(db::ProcedureRegistry& r) {
+    adjustments::registerAllocationAdjustmentProcedures(r);
+    computation::registerSaveProcedures(r);
+    payments::registerPaymentProcedures(r);
+}
+void registerProcedures(db::ProcedureRegistry& r) {
+    adjustments::registerAdjustmentProcedures(r);
+    registerMore(r);
+}
+
+struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
+    testing_support::SecondWorkstation second{context(), folder(), QStringLiteral("SUPER2"),
+                                              registerProcedures};
+    FakeOpener opener[2];
+    // A box nobody expected fails the test instead of waiting for a person.
+    ScriptedResponder unexpected;
+
+    TwoWorkstations() {
+        registerMore(db().procedures());
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        second.at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
+    }
+    ~TwoWorkstations() override { adjustments::openings() = {}; }
+
+    // The workstation a step runs at: 0 the fixture's, 1 the second.
+    int station() { return &shared::app() == &second.context() ? 1 : 0; }
+    QString one(const QString& sql) {
+        const db::Recordset rs = db().query(sql);
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    }
+    // The lines a user's slashing holds cut, by reference.
+    QString cutLines(const char* user) {
+        return db()
+            .query(QStringLiteral("SELECT group_concat(RefNum, ',') FROM (SELECT DISTINCT RefNum FROM "
+                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = ? AND "
+                                  "isCompensable = 1 ORDER BY RefNum)"),
+                   {QString::fromLatin1(user)})
+            .at(0, 0)
+            .toText();
+    }
+
+    // The lines of the claim's one copy cut, whoever's rows they are.
+    QString claimCutLines() {
+        return one(
+            "SELECT group_concat(RefNum, ',') FROM (SELECT DISTINCT RefNum FROM "
+            "Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = '1001' AND isCompensable = 1 ORDER BY RefNum)");
+    }
+
+    // The first design's window on the claim at this workstation, loaded.
+    frmSlashing& openSlashing() {
+        frmSlashing& w = frmSlashing::instance();
+        requestClaim(w, &opener[station()]);
+        w.Form_Load();
+        return w;
+    }
+    frmSlashingNew& openSlashingNew() {
+        frmSlashingNew& w = frmSlashingNew::instance();
+        requestClaim(w, &opener[station()]);
+        w.setDepartment(QStringLiteral("BILLING"));
+        w.setRefreshed(false);
+        w.Form_Load();
+        return w;
+    }
+    // The user at the second workstation slashes the claim (activates his list, cuts the
+    // laboratory) and his computation is saved: his items are posted.
+    template <class Window>
+    void postedAtSecond(Window& (TwoWorkstations::*open)()) {
+        second.at([&] {
+            Window& w = (this->*open)();
+            w.cmdActivate->click();
+            tagRow(w, "LB-1");
+            w.cmdExit->click();
+            shared::conn().execute(
+                "INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
+        });
+    }
+    // The over-medication window on the signed-in user's copy of the claim.
+    frmOverMedicationNew& openOverMedication() {
+        frmOverMedicationNew& w = frmOverMedicationNew::instance();
+        w.setUserID(shared::app().userSession().EmployeeCode());
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        return w;
+    }
+    // The pharmacy's over-medication window, which writes a line's allowances into every copy.
+    frmOverMedication& openPharmacyOverMedication() {
+        frmOverMedication& w = frmOverMedication::instance();
+        w.setDepartment(QStringLiteral("PHARMA"));
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        return w;
+    }
+    // The underpayment letter of the claim with its first format chosen.
+    payments::followup::frmReason& openReasons() {
+        auto& w = payments::followup::frmReason::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        w.show();
+        w.cmbFormat->setCurrentIndex(0);
+        return w;
+    }
+};
+
+// The list's row of a bill line; the department window shows the reference in column 11.
+int lineOf(QTableWidget* g, const QString& refNum, int refColumn = 9) {
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, refColumn) && g->item(r, refColumn)->text() == refNum) return r;
+    return -1;
+}
+// Types into the over-medication editor over a line's cell and presses Enter.
+void typeAllowance(frmOverMedicationNew& w, const QString& refNum, int column, const QString& text,
+                   int refColumn = 9) {
+    w.grdMedication->setCurrentCell(lineOf(w.grdMedication, refNum, refColumn), column);
+    w.grdMedication_EnterCell();
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, text);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+}
+
+struct Race {
+    const char* name;
+    std::function<void(TwoWorkstations&)> firstOpens;
+    std::function<void(TwoWorkstations&)> secondSaves;  // run at the second workstation
+    std::function<void(TwoWorkstations&)> firstSaves;
+    std::function<QString(TwoWorkstations&)> stored;  // what the rows hold afterwards
+    const char* afterwards;
+};
+
+const Race kRaces[] = {
+    // The second user's slashing is posted; the first declines to view it and works his own list
+    // while the second cuts another line: the first's activation and cut leave the second's cuts.
+    {"SlashingOfAUserWhoDeclinedToViewAnothersPostedItems",
+     [](TwoWorkstations& t) {
+         t.postedAtSecond(&TwoWorkstations::openSlashing);
+         ScriptedResponder r;
+         r.expectMessage("Items already been post by", ui::Answer::No);
+         t.openSlashing();
+     },
+     [](TwoWorkstations& t) {
+         frmSlashing& w = t.openSlashing();
+         w.cmdActivate->click();
+         tagRow(w, "PH-3");
+         w.cmdExit->click();
+     },
+     [](TwoWorkstations&) {
+         frmSlashing& w = frmSlashing::instance();
+         ScriptedResponder r;
+         r.expectMessage(
+             "This claim was changed by another clerk since the window opened: nothing was saved.");
+         w.cmdActivate->click();
+         EXPECT_FALSE(w.fraCompensable->isEnabled());
+         w.reject();
+     },
+     [](TwoWorkstations& t) { return t.cutLines("SUPER2") + " / " + t.cutLines("CLERK1"); }, "LB-1,PH-3 / "},
+    // Nobody changed the claim since: his own list is activated and cut beside the other's.
+    {"SlashingBesideAnothersPostedItemsNobodyChanged",
+     [](TwoWorkstations& t) {
+         t.postedAtSecond(&TwoWorkstations::openSlashing);
+         ScriptedResponder r;
+         r.expectMessage("Items already been post by", ui::Answer::No);
+         t.openSlashing();
+     },
+     [](TwoWorkstations&) {},
+     [](TwoWorkstations&) {
+         frmSlashing& w = frmSlashing::instance();
+         w.cmdActivate->click();
+         tagRow(w, "PH-1");
+         w.cmdExit->click();
+     },
+     [](TwoWorkstations& t) { return t.cutLines("SUPER2") + " / " + t.cutLines("CLERK1"); }, "LB-1 / PH-1"},
+    // The second design keeps one copy of the claim: a user who declined to view the items another
+    // posted cannot activate it over them, nor so tag them unseen, whether or not the other changed
+    // them meanwhile.
+    {"SlashingNewOfAUserWhoDeclinedToViewAnothersPostedItems",
+     [](TwoWorkstations& t) {
+         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
+         ScriptedResponder r;
+         r.expectMessage("Items already been post by", ui::Answer::No);
+         t.openSlashingNew();
+     },
+     [](TwoWorkstations&) {},
+     [](TwoWorkstations&) {
+         frmSlashingNew& w = frmSlashingNew::instance();
+         ScriptedResponder r;
+         r.expectMessage("and you chose not to view them: they cannot be changed here");
+         w.cmdActivate->click();
+         EXPECT_FALSE(w.fraCompensable->isEnabled());
+         w.reject();
+     },
+     [](TwoWorkstations& t) { return t.claimCutLines(); }, "LB-1"},
+    {"SlashingNewChangedByTheUserWhoPostedIt",
+     [](TwoWorkstations& t) {
+         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
+         ScriptedResponder r;
+         r.expectMessage("Items already been post by", ui::Answer::No);
+         t.openSlashingNew();
+     },
+     [](TwoWorkstations& t) {
+         frmSlashingNew& w = t.openSlashingNew();
+         w.cmdActivate->click();
+         tagRow(w, "PH-3");
+         w.cmdExit->click();
+     },
+     [](TwoWorkstations&) {
+         frmSlashingNew& w = frmSlashingNew::instance();
+         ScriptedResponder r;
+         r.expectMessage("cannot be changed here");
+         w.cmdActivate->click();
+         w.reject();
+     },
+     [](TwoWorkstations& t) { return t.claimCutLines(); }, "LB-1,PH-3"},
+    // Each user's allowances are of his own copy: two users' Updates of one line are both stored.
+    {"OverMedicationSameLine",
+     [](TwoWorkstations& t) {
+         t.activate(QStringLiteral("CLERK1"));
+         t.activate(QStringLiteral("SUPER2"));
+         t.openOverMedication();
+     },
+     [](TwoWorkstations& t) {
+         frmOverMedicationNew& w = t.openOverMedication();
+         typeAllowance(w, "PH-2", 8, "200");
+         w.cmdUpdate->click();
+     },
+     [](TwoWorkstations&) {
+         frmOverMedicationNew& w = frmOverMedicationNew::instance();
+         typeAllowance(w, "PH-2", 8, "100");
+         w.cmdUpdate->click();
+     },
+     [](TwoWorkstations& t) {
+         return t.one(
+             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed "
+             "FROM "
+             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
+     },
+     "CLERK1=100.0,SUPER2=200.0"},
+    // The pharmacy's window writes a line into every user's copy: the later Update of a line the
+    // other changed is refused with words; a line only it changed is stored beside the other's.
+    {"PharmacyOverMedicationSameLine",
+     [](TwoWorkstations& t) {
+         t.activate(QStringLiteral("CLERK1"));
+         t.activate(QStringLiteral("SUPER2"));
+         t.openPharmacyOverMedication();
+     },
+     [](TwoWorkstations& t) {
+         frmOverMedication& w = t.openPharmacyOverMedication();
+         typeAllowance(w, "PH-2", 8, "200", 11);
+         w.cmdUpdate->click();
+     },
+     [](TwoWorkstations&) {
+         frmOverMedication& w = frmOverMedication::instance();
+         typeAllowance(w, "PH-2", 8, "100", 11);
+         ScriptedResponder r;
+         r.expectMessage("This claim was changed by another clerk since the window opened");
+         w.cmdUpdate->click();
+         w.close();
+     },
+     [](TwoWorkstations& t) {
+         return t.one(
+             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed FROM "
+             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
+     },
+     "CLERK1=200.0,SUPER2=200.0"},
+    // The letter formats are the hospital's, shared by every claim's letter.
+    {"ReasonsDocumentFormatChangedByBoth",
+     [](TwoWorkstations& t) {
+         t.db().execute(
+             "INSERT INTO Medicare.tbMedDefaultDocument (code, Description, Document) VALUES ('A', 'Case "
+             "rate', "
+             "'The claim was paid in part.')");
+         t.openReasons();
+     },
+     [](TwoWorkstations& t) {
+         auto& w = t.openReasons();
+         w.txtLetter->setText("Dear Madam:\nThe case rate was paid in part.");
+         ScriptedResponder r;
+         r.expectMessage("Data successfuly saved.");
+         w.cmdSaveFormat->click();
+         w.close();
+     },
+     [](TwoWorkstations&) {
+         auto& w = payments::followup::frmReason::instance();
+         w.txtLetter->setText("Dear Sir:\nThe claim was paid in full.");
+         ScriptedResponder r;
+         r.expectMessage(db::shownRowChangedWords("The letter format A", false));
+         w.cmdSaveFormat->click();
+         w.close();
+     },
+     [](TwoWorkstations& t) {
+         return t.one("SELECT Document FROM Medicare.tbMedDefaultDocument WHERE code = 'A'");
+     },
+     "Dear Madam:\nThe case rate was paid in part."},
+};
+
+class WindowsAtTwoWorkstations : public TwoWorkstations, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowsAtTwoWorkstations, NothingTheSecondStoredIsLost) {
+    const Race& race = kRaces[GetParam()];
+    race.firstOpens(*this);
+    second.at([&] { race.secondSaves(*this); });
+    race.firstSaves(*this);
+    EXPECT_EQ(race.stored(*this), QString::fromUtf8(race.afterwards));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations,
+                         ::testing::Range(0, static_cast<int>(std::size(kRaces))),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                             return std::string(kRaces[p.param].name);
+                         });
+
+// An untouched Update of the over-medication window and an untouched save of a letter format store
+// nothing.
+TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
+    activate(QStringLiteral("CLERK1"));
+    db().execute(
+        "INSERT INTO Medicare.tbMedDefaultDocument (code, Description, Document) VALUES ('A', 'Case rate', "
+        "'Dear Sir:\r\nThe claim was paid in part.')");
+    const QByteArray before = testing_support::folderDigest(folder());
+    openOverMedication().cmdUpdate->click();
+    auto& reasons = openReasons();
+    {
+        ScriptedResponder r;
+        r.expectMessage("Data successfuly saved.");
+        reasons.cmdSaveFormat->click();
+    }
+    reasons.close();
+    EXPECT_EQ(testing_support::folderDigest(folder()), before);
+}
+
+}  // namespace
+}  // namespace adjustments_test
