@@ -418,8 +418,16 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
         const char* name;
         int computed;  // case rates the claim was saved under first: none, pneumonia, and the caesarean
         std::function<void(Clerk&, W&)> steps;
+        bool feeTyped = false;  // the doctor's insurer fee typed (250.00) as the claim opens
     };
     const Walk walks[] = {
+        {"a fee typed, then a pick and NONE in the list", 0,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "PNEUMONIA");
+             pickShown<K>(w, 0, "NONE");
+         },
+         true},
+
         {"a pick and NONE in the list", 0,
          [](Clerk&, W& w) {
              pickShown<K>(w, 0, "PNEUMONIA");
@@ -477,7 +485,14 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
         SCOPED_TRACE(walk.name);
         const auto opened = [&](Claims& f, Clerk& r) -> W& {
             if (walk.computed > 0) computeUnderCaseRates<K>(f, r, walk.computed > 1);
-            return openOn<K>(f);
+            W& w = openOn<K>(f);
+            if (walk.feeTyped) {
+                const int row = doctorRow<K>(w);
+                EXPECT_GT(row, 0);
+                typeDoctorCell<K>(w, row, 3, "250");
+                EXPECT_EQ(computation::cellAmount(w.geDoctor->TextMatrix(row, 3)), 250);
+            }
+            return w;
         };
         std::string untouched, commands;
         {
