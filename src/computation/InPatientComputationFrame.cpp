@@ -276,18 +276,10 @@ void InPatientComputationFrame::buildUi() {
     connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFP_Click();
     });
-    for (auto* o : optCataract) {
-        connect(o, &QRadioButton::toggled, this, [this](bool on) {
-            if (!on) return;
-            const GuardedCommands before = guardedCommands();
-            optCataract_Click();
-            if (opening_ || cataractInCode_)
-                commandsBeforeCataract_.reset();
-            else
-                commandsBeforeCataract_ = before;
-        });
-        connect(o, &QRadioButton::clicked, this, [this] { optCataract_ClerkClick(); });
-    }
+    for (std::size_t k = 0; k < optCataract.size(); ++k)
+        cataractCommands_.connect(
+            this, optCataract[k], k == 0, {cmdSlashing, cmdPrint34, cmdSave}, [this] { optCataract_Click(); },
+            [this] { return opening_; });
     for (auto* o : optPTB)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on) optPTB_Click();

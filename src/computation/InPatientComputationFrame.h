@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "CataractCommands.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
@@ -140,10 +141,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void optOperation_Click(double ceiling);
     void optFP_Click();
     void optCataract_Click();
-    // The clerk's own click on a cataract option (after its Click handler has run).
-    void optCataract_ClerkClick();
     // The window selects a cataract option itself (a case-rate pick): no clerk's change to take back.
-    void setCataractInCode(QRadioButton* option);
+    void setCataractInCode(QRadioButton* option) { cataractCommands_.setInCode(option); }
     void optPTB_Click();
     void txtDays_Change();
     void UpDown_UpClick();
@@ -369,20 +368,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The report of Part 3 and 4 by the hospital's options and the claim.
     virtual Part34Report part34Choice() const;
     void setGuardedButtons(bool slashing, bool part34, bool save);
-    // Slashing, Part 3 and 4 and Save, enabled or not.
-    using GuardedCommands = std::array<bool, 3>;
-    GuardedCommands guardedCommands() const;
-    // The clerk's change of the cataract option standing in this opening: the option before it and
-    // the commands before and after it. Setting the option back gives back the commands of before
-    // that nothing has set since.
-    struct CataractChange {
-        bool yesBefore = false;
-        GuardedCommands before{}, after{};
-    };
-    std::optional<CataractChange> cataractChange_;
-    // The commands before the option's last change, until the clerk's click that made it is seen.
-    std::optional<GuardedCommands> commandsBeforeCataract_;
-    bool cataractInCode_ = false;
+    // Slashing, Part 3 and 4 and Save as the cataract options leave them, given back when the clerk
+    // sets an option back.
+    window::CataractCommands cataractCommands_;
     // Rows (1 to 4) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);
     // Rows (1 to 4) whose insurer share is now the saved computation's.

@@ -464,33 +464,6 @@ void InPatientComputationFrame::optCataract_Click() {
     setGuardedButtons(!yes, ready, ready);
 }
 
-void InPatientComputationFrame::optCataract_ClerkClick() {
-    // A click on the option already chosen changes nothing.
-    if (!commandsBeforeCataract_) return;
-    const GuardedCommands before = *commandsBeforeCataract_;
-    commandsBeforeCataract_.reset();
-    const bool yes = optCataract[0]->isChecked();
-    if (!cataractChange_ || cataractChange_->yesBefore != yes) {
-        cataractChange_ = CataractChange{!yes, before, guardedCommands()};
-        return;
-    }
-    // Set back as it was: the commands the change set, and nothing has set since, are those of
-    // before it (a Save the option held back is ready again, a Slashing it opened waits again); a
-    // command set since for the choices standing keeps what it was set to.
-    GuardedCommands now = before;
-    for (std::size_t k = 0; k < now.size(); ++k)
-        if (before[k] == cataractChange_->after[k]) now[k] = cataractChange_->before[k];
-    cataractChange_.reset();
-    setGuardedButtons(now[0], now[1], now[2]);
-}
-
-void InPatientComputationFrame::setCataractInCode(QRadioButton* option) {
-    cataractInCode_ = true;
-    option->setChecked(true);
-    cataractInCode_ = false;
-    commandsBeforeCataract_.reset();
-}
-
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
 // Under case rates, or a package whose spread stands, the days and the member type change no share:

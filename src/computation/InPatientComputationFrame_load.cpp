@@ -59,8 +59,7 @@ void InPatientComputationFrame::resetState() {
     feesCapped_ = false;
     savedSpreadTakenOff_ = false;
     sharesBeforeSpread_.reset();
-    cataractChange_.reset();
-    commandsBeforeCataract_.reset();
+    cataractCommands_.reset();
     shareSources_.fill(ShareSource::Rates);
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();
@@ -348,10 +347,6 @@ void InPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bo
     cmdSlashing->setEnabled(slashing);
     cmdPrint34->setEnabled(part34);
     cmdSave->setEnabled(save);
-}
-
-InPatientComputationFrame::GuardedCommands InPatientComputationFrame::guardedCommands() const {
-    return {cmdSlashing->isEnabled(), cmdPrint34->isEnabled(), cmdSave->isEnabled()};
 }
 
 }  // namespace computation

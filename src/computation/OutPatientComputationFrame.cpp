@@ -284,7 +284,8 @@ void OutPatientComputationFrame::connectHandlers() {
     connect(optFP, &QRadioButton::toggled, this, [this](bool on) {
         if (on) optFP_Click();
     });
-    for (QRadioButton* o : {optCataract[0], optCataract[1]}) connectCataractOption(o);
+    connectCataractOption(optCataract[0], true);
+    connectCataractOption(optCataract[1], false);
     connect(cmbType, &QComboBox::currentIndexChanged, this, [this] { cmbType_Click(); });
     cmbType->installEventFilter(this);
     connect(chkCM, &QCheckBox::toggled, this, [this] { chkCM_Click(); });
@@ -333,11 +334,12 @@ void OutPatientComputationFrame::connectHandlers() {
     window::connectDoctorGrid(this);
 }
 
-// Choosing either answer of a cataract option runs the cataract step.
-void OutPatientComputationFrame::connectCataractOption(QRadioButton* option) {
-    connect(option, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) optCataract_Click();
-    });
+// Choosing either answer of a cataract option runs the cataract step; the clerk's answer set back
+// gives back the commands of before it.
+void OutPatientComputationFrame::connectCataractOption(QRadioButton* option, bool yes) {
+    cataractCommands_.connect(
+        this, option, yes, {cmdSlashing, cmdPrint34, cmdSave}, [this] { optCataract_Click(); },
+        [this] { return opening_; });
 }
 
 // F1 Part 3 and 4, F2 Save, F3 Close, F4 Slashing, each while its button is enabled.

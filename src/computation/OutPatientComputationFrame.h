@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CataractCommands.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
 #include "GenerationProfile.h"
@@ -184,6 +185,8 @@ class OutPatientComputationFrame : public QDialog,
     void optCaseType_Click();
     void optFP_Click();
     void optCataract_Click();
+    // The window selects a cataract option itself (a case-rate pick): no clerk's change to take back.
+    void setCataractInCode(QRadioButton* option) { cataractCommands_.setInCode(option); }
     void cmbType_Click();
     void chkCM_Click();
     void chkRecompute_Click();
@@ -333,7 +336,7 @@ class OutPatientComputationFrame : public QDialog,
     void buildCommands();
     void connectHandlers();
     void buildKeys();
-    void connectCataractOption(QRadioButton* option);
+    void connectCataractOption(QRadioButton* option, bool yes);
     void resetState();
     void resetControls();
     void afterModal();
@@ -415,6 +418,9 @@ class OutPatientComputationFrame : public QDialog,
     doctors::CaseRateFeeState doctorFees_;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
+    // Slashing, Part 3 and 4 and Save as the cataract options leave them, given back when the clerk
+    // sets an option back.
+    window::CataractCommands cataractCommands_;
     // The claim as the window opened it, or as its last save stored it.
     db::ClaimStamp loadedStamp_;
     bool inActivation_ = false;

@@ -53,6 +53,7 @@ void OutPatientComputationFrame::resetState() {
     shareSources_.fill(ShareSource::Rates);
     memoTaken_ = {};
     sharesBeforeSpread_.reset();
+    cataractCommands_.reset();
 }
 
 bool OutPatientComputationFrame::Open() {

@@ -72,7 +72,8 @@ frmMedComputationOPACR::frmMedComputationOPACR(QWidget* parent)
     optCataract[2]->setText(QStringLiteral("No"));
     setTabOrder(cmbPackage[1], optCataract[3]);
     setTabOrder(optCataract[3], optCataract[2]);
-    for (QRadioButton* o : {optCataract[3], optCataract[2]}) connectCataractOption(o);
+    connectCataractOption(optCataract[3], true);
+    connectCataractOption(optCataract[2], false);
     cmdDetails = button(this, "cmdDetails", QStringLiteral("Confinement History"), 4920, 1770, 1740);
     connect(cmdDetails, &QPushButton::clicked, this, [this] { cmdDetails_Click(); });
     designGeometry_ = window::recordDesign(this);
@@ -186,7 +187,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     }
     if (index == 0) {
         // The cataract option follows the pick, by look-up as in the list.
-        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        setCataractInCode(cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1]);
         // The second case rate is kept, asking nothing, while the first is none; it stands again
         // beside a first.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
@@ -220,11 +221,14 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     else
         spreadCaseRateFees();
     if (!shared::atSite("ZURB")) {
-        const bool slashing = isFlagOn(cmbPackageSlashing[index]->currentText());
+        // The package picked asks its slashing or not; a second taken off ("NONE") leaves the claim
+        // asking what its first asks, as before the second was picked.
+        const int asking = index == 1 && !caserates::holdsCaseRate(cmbPackageID[1]->currentText()) ? 0 : index;
+        const bool slashing = isFlagOn(cmbPackageSlashing[asking]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);
     }
     if (index == 0) {
-        (cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1])->setChecked(true);
+        setCataractInCode(cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1]);
         // The second case rate is chosen only beside a first, by its list or its look-up; while the
         // first is none it is kept, asking nothing, and stands again beside a first.
         const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());

@@ -1,7 +1,16 @@
 #pragma once
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <gtest/gtest.h>
+
 #include "ComputationFixture.h"
+#include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
+#include "support/ScriptedResponder.h"
 
 namespace computation_test {
 
@@ -33,5 +42,40 @@ class CaseRateWindowFixture : public ComputationFixture {
         return openWindow<computation::frmMedComputationACR>(idNum);
     }
 };
+
+// Picks, in a slot's list (K::list), the entry it shows under that name, as the clerk's click does.
+template <class K>
+void pickShown(typename K::Window& w, int slot, const QString& name) {
+    QComboBox* list = K::list(w, slot);
+    const int at = list->findText(name);
+    ASSERT_GE(at, 0) << name.toStdString() << " is not shown";
+    ASSERT_TRUE(list->isEnabled()) << "slot " << slot << " list is disabled for " << name.toStdString();
+    list->setCurrentIndex(at);
+    emit list->activated(at);
+}
+
+// Opens the slot's look-up, finds the rows by a description's start, takes the row that shows
+// `description` (typing `repetitions` while the row may repeat) and presses Select; with
+// `refused` the clerk is told so and cancels.
+template <class W>
+void pickByLookUp(testing_support::ScriptedResponder& r, W& w, int slot, const QString& search,
+                  const QString& description, const QString& repetitions = {}, const char* refused = nullptr) {
+    r.expectModal("frmLookUp", [=, &r](QDialog& d) {
+        auto& look = static_cast<computation::frmLookUp&>(d);
+        look.show();
+        if (!search.isEmpty()) look.txtSearch->setText(search);
+        int row = -1;
+        for (int k = 0; k < look.flxPackage->rowCount(); ++k)
+            if (look.flxPackage->item(k, 2) && look.flxPackage->item(k, 2)->text() == description) row = k;
+        ASSERT_GE(row, 0) << description.toStdString() << " is not shown";
+        look.flxPackage->setCurrentCell(row, 2);
+        look.flxPackage_Click();
+        if (!repetitions.isEmpty() && look.txtRepitition->isEnabled()) look.txtRepitition->setText(repetitions);
+        if (refused) r.expectMessage(refused);
+        look.cmdOptions[1]->click();
+        if (refused) look.cmdOptions[0]->click();
+    });
+    w.cmdLookPackage[slot]->click();
+}
 
 }  // namespace computation_test

@@ -46,10 +46,13 @@ template <class W>
 QString gridCell(W& w, int row, int col) {
     return w.geCompute->TextMatrix(row, col);
 }
-// Closes an in-patient window without its exit question.
+// Closes a computation window without its exit question.
 template <class W>
 void closeQuietly(W& w) {
-    w.blnCloseWithoutPrompt = true;
+    if constexpr (requires { w.blnCloseWithoutPrompt; })
+        w.blnCloseWithoutPrompt = true;
+    else
+        w.SkipExitPrompt = true;
     w.close();
 }
 

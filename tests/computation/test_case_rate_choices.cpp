@@ -84,10 +84,7 @@ struct InPatient {
     static const char* idNum() { return "1001"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbpackage[slot]; }
     static QWidget* closeButton(Window& w) { return w.cmdClose; }
-    static void closeQuietly(Window& w) {
-        w.blnCloseWithoutPrompt = true;
-        w.close();
-    }
+    static void closeQuietly(Window& w) { computation_test::closeQuietly(w); }
 };
 
 struct OutPatient {
@@ -96,10 +93,7 @@ struct OutPatient {
     static const char* idNum() { return "5001B"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbPackage[slot]; }
     static QWidget* closeButton(Window& w) { return w.cmdCancel; }
-    static void closeQuietly(Window& w) {
-        w.SkipExitPrompt = true;
-        w.close();
-    }
+    static void closeQuietly(Window& w) { computation_test::closeQuietly(w); }
 };
 
 template <class K>
@@ -123,41 +117,8 @@ QStringList shares(typename K::Window& w) {
     return out;
 }
 
-// Picks, in a slot's list, the entry it shows under that name, as the clerk's click does.
-template <class K>
-void pickShown(typename K::Window& w, int slot, const QString& name) {
-    QComboBox* list = K::list(w, slot);
-    const int at = list->findText(name);
-    ASSERT_GE(at, 0) << name.toStdString() << " is not shown";
-    ASSERT_TRUE(list->isEnabled()) << "slot " << slot << " list is disabled for " << name.toStdString();
-    list->setCurrentIndex(at);
-    emit list->activated(at);
-}
-
-// Opens the slot's look-up, finds the rows by a description's start, takes the row that shows
-// `description` (typing `repetitions` while the row may repeat) and presses Select; with
-// `refused` the clerk is told so and cancels.
-template <class W>
-void pickByLookUp(ScriptedResponder& r, W& w, int slot, const QString& search, const QString& description,
-                  const QString& repetitions = {}, const char* refused = nullptr) {
-    r.expectModal("frmLookUp", [=, &r](QDialog& d) {
-        auto& look = static_cast<frmLookUp&>(d);
-        look.show();
-        if (!search.isEmpty()) look.txtSearch->setText(search);
-        int row = -1;
-        for (int k = 0; k < look.flxPackage->rowCount(); ++k)
-            if (look.flxPackage->item(k, 2) && look.flxPackage->item(k, 2)->text() == description) row = k;
-        ASSERT_GE(row, 0) << description.toStdString() << " is not shown";
-        look.flxPackage->setCurrentCell(row, 2);
-        look.flxPackage_Click();
-        if (!repetitions.isEmpty() && look.txtRepitition->isEnabled())
-            look.txtRepitition->setText(repetitions);
-        if (refused) r.expectMessage(refused);
-        look.cmdOptions[1]->click();
-        if (refused) look.cmdOptions[0]->click();
-    });
-    w.cmdLookPackage[slot]->click();
-}
+using computation_test::pickByLookUp;
+using computation_test::pickShown;
 
 // Opens the claim, finds pneumonia through the look-up and saves: the claim computed under it.
 template <class K>

@@ -1,13 +1,15 @@
-// What a case rate taken back leaves of a doctor's fee, and what a save leaves of the items a
-// claim's shares were distributed over in each clerk's own slashing: driven through the windows as
-// a clerk drives them.
+// What a case rate or a cataract answer taken back leaves of the claim (its commands, shares, case
+// rates, doctors' fees and items), and what a save leaves of the items a claim's shares were
+// distributed over in each clerk's own slashing: driven through the windows as a clerk drives them.
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
+#include <functional>
 
 #include "CaseRateWindowFixture.h"
 #include "computation/ComputationOpenings.h"
@@ -70,6 +72,32 @@ class Claims : public computation_test::CaseRateWindowFixture {
         return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
     }
     const QString& idNum() const { return idNum_; }
+    // What a save stored of the claim: shares, case rates with their repetitions and codes, the
+    // cataract flag, the doctors' fees, those kept beside a case rate, and the items' shares.
+    std::string storedClaim() {
+        const auto one = [this](const char* sql) {
+            const db::Recordset rs = db().query(QString::fromLatin1(sql), {idNum_});
+            return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+        };
+        return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
+                    "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' || "
+                    "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
+                    "ifnull(SecondMultiplier, '') || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
+                    "trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), "
+                    "ifnull(SecondICDRVSAmount, 0)) || ' cataract ' || ifnull(isCataract, 0) FROM "
+                    "Medicare.tbMedActual WHERE IDNum = ?") +
+                " fees " +
+                one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
+                    "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                    "ORDER BY 1)") +
+                " kept " +
+                one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
+                    "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY 1)") +
+                " items " +
+                one("SELECT group_concat(f, ' ') FROM (SELECT UserID || '-' || Code || ':' || printf('%.2f', "
+                    "ifnull(PHICAmount, 0)) AS f FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY 1)"))
+            .toStdString();
+    }
 
   private:
     QString idNum_;
@@ -80,12 +108,15 @@ struct InPatient {
     static const char* idNum() { return "1001"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbpackage[slot]; }
     static QWidget* outside(Window& w) { return w.cmdClose; }
+    static QRadioButton* cataract(Window& w, bool yes) { return w.optCataract[yes ? 0 : 1]; }
 };
+// The out-patient window shows its own pair of cataract answers in the case-rate frame.
 struct OutPatient {
     using Window = frmMedComputationOPACR;
     static const char* idNum() { return "5001B"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbPackage[slot]; }
     static QWidget* outside(Window& w) { return w.cmdCancel; }
+    static QRadioButton* cataract(Window& w, bool yes) { return w.optCataract[yes ? 3 : 2]; }
 };
 
 // The clerk answers Yes to each question and Ok to each notice, and remembers what he was told.
@@ -103,32 +134,9 @@ typename K::Window& openOn(Claims& f) {
     return f.openWindow<typename K::Window>(QString::fromLatin1(K::idNum()));
 }
 
-template <class K>
-void pickShown(typename K::Window& w, int slot, const QString& name) {
-    QComboBox* list = K::list(w, slot);
-    const int at = list->findText(name);
-    ASSERT_GE(at, 0) << name.toStdString() << " is not shown";
-    ASSERT_TRUE(list->isEnabled());
-    list->setCurrentIndex(at);
-    emit list->activated(at);
-}
-
-template <class W>
-void pickByLookUp(ScriptedResponder& r, W& w, int slot, const QString& search, const QString& description) {
-    r.expectModal("frmLookUp", [=](QDialog& d) {
-        auto& look = static_cast<frmLookUp&>(d);
-        look.show();
-        if (!search.isEmpty()) look.txtSearch->setText(search);
-        int row = -1;
-        for (int k = 0; k < look.flxPackage->rowCount(); ++k)
-            if (look.flxPackage->item(k, 2) && look.flxPackage->item(k, 2)->text() == description) row = k;
-        ASSERT_GE(row, 0) << description.toStdString() << " is not shown";
-        look.flxPackage->setCurrentCell(row, 2);
-        look.flxPackage_Click();
-        look.cmdOptions[1]->click();
-    });
-    w.cmdLookPackage[slot]->click();
-}
+using computation_test::closeQuietly;
+using computation_test::pickByLookUp;
+using computation_test::pickShown;
 
 // Types a figure into a cell of the doctors' grid, as the clerk does, and leaves the grid.
 template <class K>
@@ -168,14 +176,28 @@ void slashIfSaveWaits(W& w) {
     computation::openings().slashing = nullptr;
 }
 
+// Slashing, Part 3 and 4 and Save as the clerk finds them: enabled ("1") or not ("0").
+template <class W>
+std::string commandsShown(W& w) {
+    std::string out;
+    for (const QPushButton* b : {w.cmdSlashing, w.cmdPrint34, w.cmdSave}) out += b->isEnabled() ? '1' : '0';
+    return out;
+}
+
+// The claim computed and saved under pneumonia, found by its code, with the caesarean (found by
+// its code too) as its second case rate where `second`; a third package, dengue, is offered.
 template <class K>
-void closeQuietly(typename K::Window& w) {
-    if (!w.isVisible()) return;
-    if constexpr (std::is_same_v<K, InPatient>)
-        w.blnCloseWithoutPrompt = true;
-    else
-        w.SkipExitPrompt = true;
-    w.close();
+void computeUnderCaseRates(Claims& f, ScriptedResponder& r, bool second) {
+    f.db().execute("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+                   "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) "
+                   "VALUES (11, 'DENGUE FEVER', 10000, 3000, 7000, 50, 50, 1, 1, 0, 1, 0, 0)");
+    auto& w = openOn<K>(f);
+    pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    if (second) pickByLookUp(r, w, 1, "CES", "CESAREAN DELIVERY ONLY");
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    closeQuietly(w);
 }
 
 template <class K>
@@ -206,7 +228,7 @@ TYPED_TEST(TakenBack, AFeeGivenBackWithTheCaseRateTakenOffIsHeldToTheDoctorsBill
         ASSERT_GT(row, 0);
         typeDoctorCell<K>(w, row, 2, "200");
         EXPECT_EQ(w.geDoctor->TextMatrix(row, 3), "200.00");
-        closeQuietly<K>(w);
+        closeQuietly(w);
     }
     for (const bool byLookUp : {false, true}) {
         SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
@@ -233,34 +255,36 @@ TYPED_TEST(TakenBack, AFeeGivenBackWithTheCaseRateTakenOffIsHeldToTheDoctorsBill
         ASSERT_TRUE(w.SavedEntry());
         EXPECT_LE(f.storedFee().toDouble(), 200) << f.storedFee().toStdString();
         EXPECT_EQ(f.storedActualFee(), "200.00");
-        closeQuietly<K>(w);
+        closeQuietly(w);
     }
 }
 
 // The same through the fees kept beside a stored case rate: the claim saved under a case rate, the
 // doctor's actual fee corrected to 200.00 at a later opening, then the case rate taken off ("NONE"):
-// the fee kept of before (2,400.00) comes back held to the doctor's bill, shown and stored.
-TEST(TakenBack, AFeeKeptBesideAStoredCaseRateIsHeldToTheDoctorsBillWhenGivenBack) {
-    Claims f(QStringLiteral("1001"));
+// the fee kept of before (2,400.00 in-patient, 300.00 out-patient) comes back held to the doctor's
+// bill, shown and stored.
+TYPED_TEST(TakenBack, AFeeKeptBesideAStoredCaseRateIsHeldToTheDoctorsBillWhenGivenBack) {
+    using K = TypeParam;
+    Claims f(QString::fromLatin1(K::idNum()));
     Clerk r;
     {
-        auto& w = f.open();
+        auto& w = openOn<K>(f);
         pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
         w.cmdSave->click();
         ASSERT_TRUE(w.SavedEntry());
     }
-    auto& w = f.open();
-    const int row = doctorRow<InPatient>(w);
+    auto& w = openOn<K>(f);
+    const int row = doctorRow<K>(w);
     ASSERT_GT(row, 0);
-    typeDoctorCell<InPatient>(w, row, 2, "200");
+    typeDoctorCell<K>(w, row, 2, "200");
     ASSERT_EQ(computation::cellAmount(w.geDoctor->TextMatrix(row, 2)), 200);
-    pickShown<InPatient>(w, 0, "NONE");
+    pickShown<K>(w, 0, "NONE");
     EXPECT_LE(computation::cellAmount(w.geDoctor->TextMatrix(row, 3)), 200) << w.geDoctor->TextMatrix(row, 3).toStdString();
     slashIfSaveWaits(w);
     w.cmdSave->click();
     ASSERT_TRUE(w.SavedEntry());
     EXPECT_LE(f.storedFee().toDouble(), 200) << f.storedFee().toStdString();
-    closeQuietly<InPatient>(w);
+    closeQuietly(w);
 }
 
 // Another clerk (CLERK2, at his workstation) slashed the claim in a copy of his own and distributed
@@ -316,6 +340,184 @@ TEST(TakenBack, AnUntouchedSaveKeepsTheItemsDistributedInTheClerksOwnSlashing) {
         "SELECT group_concat(ItemID || ' ' || printf('%.2f', PhicAmount), '|') FROM (SELECT * FROM "
         "Medicare.tbMedSOA WHERE IDNum = '1001' AND RevenueID = 'PH' ORDER BY ItemID)");
     EXPECT_EQ(soa.at(0, 0).toText().toStdString(), "D1 1575.00|D2 525.00") << "statement of account's drugs";
+}
+
+// The cataract answer the clerk changes and sets back, once or twice, gives back the commands of
+// before the change (a Save the claim's case rate had ready is ready again; a Slashing it did not
+// ask waits again), or, with a case rate changed and picked back between, those the pick left; at
+// a hospital that slashes or not. The save stores what an untouched save of the claim stores.
+TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
+    using K = TypeParam;
+    struct Case {
+        bool slashes;         // the hospital slashes
+        int rounds;           // the answer changed and set back, so many times
+        bool caseRateBetween;  // dengue picked and pneumonia picked back between
+    };
+    for (const Case c : {Case{false, 1, false}, Case{true, 1, false}, Case{true, 2, true}, Case{false, 1, true}}) {
+        SCOPED_TRACE(std::string(c.slashes ? "slashing" : "no slashing") + " x" + std::to_string(c.rounds) +
+                     (c.caseRateBetween ? " with a case rate picked back between" : ""));
+        // Where the window offers the untouched claim no save (an out-patient claim saved under a
+        // case rate, at a hospital that slashes, opens with both Save and Slashing off), the
+        // commands alone are compared.
+        std::string untouched, before;
+        bool savable = false;
+        {
+            Claims f(QString::fromLatin1(K::idNum()));
+            f.context().settings.isAllowSlashing = c.slashes;
+            Clerk r;
+            ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, false));
+            auto& w = openOn<K>(f);
+            before = commandsShown(w);
+            savable = w.cmdSave->isEnabled() || w.cmdSlashing->isEnabled();
+            if (savable) {
+                slashIfSaveWaits(w);
+                w.cmdSave->click();
+                ASSERT_TRUE(w.SavedEntry()) << before << " " << r.told.join(u'|').toStdString();
+                untouched = f.storedClaim();
+            }
+            closeQuietly(w);
+        }
+        Claims f(QString::fromLatin1(K::idNum()));
+        f.context().settings.isAllowSlashing = c.slashes;
+        Clerk r;
+        ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, false));
+        auto& w = openOn<K>(f);
+        ASSERT_EQ(commandsShown(w), before);
+        for (int round = 0; round < c.rounds; ++round) {
+            ASSERT_TRUE(K::cataract(w, true)->isEnabled());
+            K::cataract(w, true)->click();
+            // A case rate picked since sets the commands for the choices standing: the answer set
+            // back keeps them.
+            std::string expected = before;
+            if (c.caseRateBetween) {
+                pickShown<K>(w, 0, "DENGUE FEVER");
+                pickShown<K>(w, 0, "PNEUMONIA");
+                expected = commandsShown(w);
+            }
+            K::cataract(w, false)->click();
+            EXPECT_EQ(commandsShown(w), expected) << "round " << round + 1;
+        }
+        if (savable) {
+            slashIfSaveWaits(w);
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry());
+            EXPECT_EQ(f.storedClaim(), untouched);
+        }
+        closeQuietly(w);
+    }
+}
+
+// Every choice of a case rate taken back, in either slot, by list or look-up, leaves the claim as
+// it was: the commands of its opening, and a save storing what an untouched save stores (shares,
+// case rates and their codes, the cataract flag, the doctors' fees and the items). The second
+// case rate is kept while the first is none, and stands again with the first picked back.
+TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
+    using K = TypeParam;
+    using W = typename K::Window;
+    struct Walk {
+        const char* name;
+        int computed;  // case rates the claim was saved under first: none, pneumonia, and the caesarean
+        std::function<void(Clerk&, W&)> steps;
+        bool feeTyped = false;  // the doctor's insurer fee typed (250.00) as the claim opens
+    };
+    const Walk walks[] = {
+        {"a fee typed, then a pick and NONE in the list", 0,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "PNEUMONIA");
+             pickShown<K>(w, 0, "NONE");
+         },
+         true},
+
+        {"a pick and NONE in the list", 0,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "PNEUMONIA");
+             pickShown<K>(w, 0, "NONE");
+         }},
+        {"a pick and NONE by look-up", 0,
+         [](Clerk& r, W& w) {
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+             pickByLookUp(r, w, 0, {}, "NONE");
+         }},
+        {"a second picked and NONE in the list", 1,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 1, "CESAREAN SECTION");
+             pickShown<K>(w, 1, "NONE");
+         }},
+        {"a second picked and NONE by look-up", 1,
+         [](Clerk& r, W& w) {
+             pickByLookUp(r, w, 1, "CES", "CESAREAN DELIVERY ONLY");
+             pickByLookUp(r, w, 1, {}, "NONE");
+         }},
+        {"the first NONE and back in the list", 2,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+        {"the first NONE and back by look-up, twice", 2,
+         [](Clerk& r, W& w) {
+             for (int k = 0; k < 2; ++k) {
+                 pickByLookUp(r, w, 0, {}, "NONE");
+                 pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+             }
+         }},
+        {"the second NONE and back in the list", 2,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 1, "NONE");
+             pickShown<K>(w, 1, "CESAREAN SECTION");
+         }},
+        {"the second NONE and back by look-up", 2,
+         [](Clerk& r, W& w) {
+             pickByLookUp(r, w, 1, {}, "NONE");
+             pickByLookUp(r, w, 1, "CES", "CESAREAN DELIVERY ONLY");
+         }},
+        {"the first changed and picked back", 2,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+        {"the second changed in the list and picked back by look-up", 2,
+         [](Clerk& r, W& w) {
+             pickShown<K>(w, 1, "DENGUE FEVER");
+             pickByLookUp(r, w, 1, "CES", "CESAREAN DELIVERY ONLY");
+         }},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        const auto opened = [&](Claims& f, Clerk& r) -> W& {
+            if (walk.computed > 0) computeUnderCaseRates<K>(f, r, walk.computed > 1);
+            W& w = openOn<K>(f);
+            if (walk.feeTyped) {
+                const int row = doctorRow<K>(w);
+                EXPECT_GT(row, 0);
+                typeDoctorCell<K>(w, row, 3, "250");
+                EXPECT_EQ(computation::cellAmount(w.geDoctor->TextMatrix(row, 3)), 250);
+            }
+            return w;
+        };
+        std::string untouched, commands;
+        {
+            Claims f(QString::fromLatin1(K::idNum()));
+            Clerk r;
+            auto& w = opened(f, r);
+            commands = commandsShown(w);
+            slashIfSaveWaits(w);
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry());
+            untouched = f.storedClaim();
+            closeQuietly(w);
+        }
+        Claims f(QString::fromLatin1(K::idNum()));
+        Clerk r;
+        auto& w = opened(f, r);
+        walk.steps(r, w);
+        EXPECT_EQ(commandsShown(w), commands);
+        slashIfSaveWaits(w);
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+        EXPECT_EQ(f.storedClaim(), untouched);
+        EXPECT_TRUE(r.allAnswered());
+        closeQuietly(w);
+    }
 }
 
 }  // namespace case_rate_taken_back
