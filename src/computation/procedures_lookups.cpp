@@ -10,6 +10,7 @@
 #include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/CaseRateAmounts.h"
 
 namespace computation {
@@ -145,10 +146,13 @@ db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& a
 // The confinements of this year (from the first of January of the server's year) that a filter
 // picks, in-patient and out-patient, each with the insurer's computed share and its days: an
 // admission counts its nights (a same-day stay one), an out-patient registration one day. Only
-// those the claims module holds a claim for count. Columns: HospNum, IDNum, Confinement, Room,
-// Drugs, Others, OR, Days.
+// those the claims module holds a claim for count. An admission ends at the discharge its claim
+// shows (the one it stores, where the site keeps it), as the year's consumed days count it.
+// Columns: HospNum, IDNum, Confinement, Room, Drugs, Others, OR, Days.
 db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filter,
                                           const db::Params& filterArgs, const QString& where) {
+    const QString discharged = shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"),
+                                                             3 + static_cast<int>(filterArgs.size()));
     const QString shares = QStringLiteral(
         "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS Drugs, "
         "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS [OR]");
@@ -156,8 +160,8 @@ db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filt
         QStringLiteral(
             "SELECT HospNum, IDNum, Confinement, Room, Drugs, Others, [OR], Days FROM ("
             " SELECT P.HospNum, P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || "
-            "ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, %1, "
-            "max(1, CAST(julianday(date(ifnull(P.DcrDate, ?1))) - julianday(date(P.AdmDate)) AS INTEGER)) AS "
+            "ifnull(strftime('%m/%d/%Y', %3), '') AS Confinement, %1, "
+            "max(1, CAST(julianday(date(ifnull(%3, ?1))) - julianday(date(P.AdmDate)) AS INTEGER)) AS "
             "Days, P.AdmDate FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
             " UNION ALL"
@@ -165,11 +169,13 @@ db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filt
             "P.AdmDate FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
             ") ORDER BY AdmDate DESC, IDNum")
-            .arg(shares, filter);
+            .arg(shares, filter, discharged);
     const QDateTime now = c.now();
     db::Params params{db::isoDateTime(now),
                       db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)))};
     params.insert(params.end(), filterArgs.begin(), filterArgs.end());
+    const db::Params site = shared::claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(sql, params, where);
 }
 

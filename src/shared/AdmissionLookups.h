@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/db/Value.h"
+
 namespace shared {
 
 // One-value look-ups of the admission behind a claim, by admission number (IdNum) or by the
@@ -30,6 +32,32 @@ bool IsDischargeAfterAdmission(const QString& IdNum, const QDateTime& discharge,
 // otherwise); empty text when there is no row or no discharge yet. Also stores it in
 // app().state.DcrDate, which is emptied first.
 QString LoadDischargeDate(const QString& IdNum);
+
+// Whether an in-patient claim keeps the discharge it stores (one on or after its admission) over
+// the hospital's, at a site, for a claim of the first entry window or of a later one. The entry
+// window shows and keeps it where the clerk sets the discharge (GWA and JALP in the first window;
+// GWA, KELV, YUB and JALP in the later ones) and, in the first window, at ZQ, which keeps the one
+// filed; everywhere else the hospital's discharge is the claim's, and its save stores it. Every
+// window and count of a claim's stay reads its discharge by this one rule.
+bool keepsStoredDischarge(const QString& site, bool firstEntry);
+
+// Whether a claim admitted on that day is entered in the first entry window: admitted before the
+// forms' implementation date (or none is set) and before the case-rate forms' (or none is set).
+bool firstEntryClaim(const QDate& admission);
+
+// An in-patient claim's discharge as its windows show it and count its stay to, as general date
+// text: the one the claim stores where the site keeps it (keepsStoredDischarge) and it is on or
+// after the admission; else the hospital's, as GetDischargeDate answers it. Any other number
+// answers GetDischargeDate's.
+QString GetClaimDischargeDate(const QString& IdNum);
+
+// The same for a statement over an admission (alias `stay`, Patient_Data.tbPatient) and its claim
+// header (alias `claim`, Medicare.tbMedPatient, which may be missing): an SQL expression of the
+// stay's discharge date and time, NULL while the patient is still confined. It reads the site's
+// rule from the four parameters numbered from `first` on (?first to ?first+3), bound in that order
+// from claimDischargeParams().
+QString claimDischargeRuleSql(const QString& claim, const QString& stay, int first);
+db::Params claimDischargeParams();
 
 // The admission time "HH:MM:SS" of the first admission or registration with that number; empty
 // text when there is none or it has no date.
