@@ -131,16 +131,22 @@ db::Recordset Medic_GetBillingDateAndSysDate(db::Connection& c, const db::Params
         {db::isoDateTime(c.now()), idNum}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
 }
 
-// Days from the end of the patient's previous admission to the start of this one.
+// Days from the end of the patient's previous admission (the discharge its claim shows) to the
+// start of this one.
 db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& args) {
+    db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};
+    const db::Params site = shared::claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(
         QStringLiteral(
-            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(P.DcrDate, P.AdmDate))) AS "
+            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(%1, P.AdmDate))) AS "
             "INTEGER) "
             "AS DaysDiffer FROM Patient_Data.tbPatient B JOIN Patient_Data.tbPatient P "
-            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
-            "ORDER BY P.AdmDate DESC LIMIT 1"),
-        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
+            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate "
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum WHERE B.HospNum = ?1 AND B.IDNum = ?2 "
+            "ORDER BY P.AdmDate DESC LIMIT 1")
+            .arg(shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
+        params, QStringLiteral("Medic_GetConfinedDaysDiffer"));
 }
 
 // The confinements of this year (from the first of January of the server's year) that a filter
@@ -189,18 +195,24 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
         return benefitConfinementsThisYear(c, QStringLiteral("P.HospNum = ?3 AND P.IDNum <> ?4"),
                                            {trimmedTextArg(args, 0), trimmedTextArg(args, 1)},
                                            QStringLiteral("Medic_GetBenefitsList"));
+    // Each stay ends at the discharge its claim shows, as the year's list above reads it.
+    db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};
+    const db::Params site = shared::claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(
         QStringLiteral(
             "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', "
-            "P.DcrDate), '') AS Confinement, "
+            "{end}), '') AS Confinement, "
             "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
             "Drugs, "
             "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS OR_, "
-            "CAST(julianday(date(ifnull(P.DcrDate, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
+            "CAST(julianday(date(ifnull({end}, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
             "Days "
             "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
-            "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
-        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
+            "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 ORDER BY P.AdmDate DESC")
+            .replace(QLatin1String("{end}"), shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
+        params, QStringLiteral("Medic_GetBenefitsList"));
 }
 
 // The confinements of this year of a member's dependents other than the patient (member number,

@@ -1,6 +1,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 
 #include "CaseRateWindowFixture.h"
 #include "adjustments/frmSlashingInfo.h"
@@ -21,8 +22,8 @@ namespace {
 
 // Patient H1 in March 2024: the hospital corrected 1001's discharge to 03/05 10:00 after its claim
 // was filed with 03/03 16:30 (2 days where the hospital counts 4). An earlier stay of the year,
-// 0901, was filed with 01/15 09:00 (5 days) where the hospital records 01/20 (10 days); one of the
-// year before, 0801, counts in no figure of this year.
+// 0901, was filed with 01/15 09:00 (5 days) where the hospital records 01/20 (10 days); one of
+// December, 0801, counts in no figure of this year. Both were computed, so the window lists them.
 class StoredDischargeFixture : public computation_test::CaseRateWindowFixture {
   public:
     StoredDischargeFixture() {
@@ -33,10 +34,12 @@ class StoredDischargeFixture : public computation_test::CaseRateWindowFixture {
               WHERE IDNum = '1001';
             INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
               ('0901', 'H1', '2024-01-10 08:00:00', '2024-01-20 10:00:00'),
-              ('0801', 'H1', '2023-12-01 08:00:00', '2023-12-09 10:00:00');
+              ('0801', 'H1', '2023-12-05 08:00:00', '2023-12-09 10:00:00');
             INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, AdmDate, DcrDate) VALUES
               ('0901', 'H1', '1', '2024-01-10 08:00:00', '2024-01-15 09:00:00'),
-              ('0801', 'H1', '1', '2023-12-01 08:00:00', '2023-12-03 09:00:00');
+              ('0801', 'H1', '1', '2023-12-05 08:00:00', '2023-12-07 09:00:00');
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES
+              ('0901', 1000, 500, 0, 0), ('0801', 800, 0, 0, 0);
         )");
     }
     // The claims of the case-rate windows (admitted after their forms), or those of the first entry
@@ -83,6 +86,11 @@ TEST(StoredDischarge, TheEntryTheComputationAndTheYearsConsumedDaysReadOneDischa
         // This stay and 0901's: 2 + 5 filed, 4 + 10 by the hospital; of 45.
         EXPECT_EQ(w.txtConsumed->text(), c.keepsStored ? "7" : "14");
         EXPECT_EQ(w.txtAvailable->text(), c.keepsStored ? "38" : "31");
+        // The earlier confinement the window lists, with its days.
+        ASSERT_GE(w.grdBenefits->rowCount(), 1);
+        EXPECT_EQ(w.grdBenefits->item(0, 1)->text(),
+                  c.keepsStored ? "01/10/2024 - 01/15/2024" : "01/10/2024 - 01/20/2024");
+        EXPECT_EQ(w.grdBenefits->item(0, 6)->text(), c.keepsStored ? "5" : "10");
         w.blnCloseWithoutPrompt = true;
         w.close();
     }
