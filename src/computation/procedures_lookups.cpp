@@ -211,7 +211,8 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
             "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 ORDER BY P.AdmDate DESC")
-            .replace(QLatin1String("{end}"), shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
+            .replace(QLatin1String("{end}"),
+                     shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
         params, QStringLiteral("Medic_GetBenefitsList"));
 }
 

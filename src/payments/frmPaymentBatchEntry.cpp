@@ -475,9 +475,10 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString& idNum) {
         const QString discharged = inPatient ? shared::GetClaimDischargeDate(idNum) : QString();
         lblPatInfo[2]->setText(
             u' ' + shared::formatDate(visit->AdmissionDate, day) +
-            (inPatient ? u'-' + (discharged.isEmpty() ? QString()
-                                                      : shared::formatDate(db::parseDateTime(discharged), day))
-                       : QString()));
+            (inPatient
+                 ? u'-' + (discharged.isEmpty() ? QString()
+                                                : shared::formatDate(db::parseDateTime(discharged), day))
+                 : QString()));
         idNum_ = visit->IDNumber.trimmed();
         loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         txtSearch->setText(idNum_);

@@ -87,10 +87,12 @@ QString GetClaimDischargeDate(const QString& IdNum) {
                        "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
         {IdNum}, QStringLiteral("GetClaimDischargeDate"));
     if (!rs.isEmpty() &&
-        keepsStoredDischarge(siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date()))) {
+        keepsStoredDischarge(siteCode(),
+                             firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date()))) {
         const QDateTime stored = rs[QStringLiteral("Stored")].toDateTime();
         const QDateTime admitted = rs[QStringLiteral("Admitted")].toDateTime();
-        if (stored.isValid() && stored.date() > QDate(1900, 1, 1) && (!admitted.isValid() || stored >= admitted))
+        if (stored.isValid() && stored.date() > QDate(1900, 1, 1) &&
+            (!admitted.isValid() || stored >= admitted))
             return generalDate(stored);
     }
     return GetDischargeDate(IdNum);

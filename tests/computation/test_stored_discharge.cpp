@@ -1,7 +1,9 @@
 #include <QDateEdit>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include "CaseRateWindowFixture.h"
 #include "adjustments/frmSlashingInfo.h"
@@ -12,6 +14,7 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "payments/frmDeferredClaims.h"
+#include "payments/frmPaymentBatchEntry.h"
 #include "payments/procedures.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/MemberLookups.h"
@@ -118,21 +121,26 @@ TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWind
         EXPECT_EQ(w.txtDays->text(), c.keepsStored ? "2" : "4");
         w.blnCloseWithoutPrompt = true;
         w.close();
-        EXPECT_EQ(shared::GetConfinementDaysUsed(QStringLiteral("H1"), QString(), false), c.keepsStored ? 7 : 14);
+        EXPECT_EQ(shared::GetConfinementDaysUsed(QStringLiteral("H1"), QString(), false),
+                  c.keepsStored ? 7 : 14);
     }
 }
 
-// The slashing window and the returned-claim window show the claim's stay as its computation does.
-TEST(StoredDischarge, TheSlashingAndTheReturnWindowsShowTheDischargeTheClaimShows) {
-    for (const Site& c : {Site{"GWA", true}, Site{"", false}}) {
+// The slashing window, the returned-claim window and the payment entry (its patient looked up with
+// "No Deductions" ticked) show the claim's stay as its computation does.
+TEST(StoredDischarge, TheSlashingReturnAndPaymentWindowsShowTheDischargeTheClaimShows) {
+    for (const Site& c : {Site{"JALP", true}, Site{"", false}}) {
         SCOPED_TRACE(c.site);
         StoredDischargeFixture f;
         f.laterWindows();
         f.context().settings.SiteCode = c.site;
         adjustments::registerAdjustmentProcedures(f.db().procedures());
-        payments::registerFollowupProcedures(f.db().procedures());
+        payments::registerPaymentProcedures(f.db().procedures());
+        // The insurer's receipt the payment entry posts under.
+        f.db().execute("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+                       "('OR100', '2024-03-15 10:00:00', 'CP', 'PHIC', 100000)");
         testing_support::ScriptedResponder r;
-        QString slashing, returned;
+        QString slashing, returned, paid;
         r.expectModal("frmSlashingInfo", [&](QDialog& d) {
             slashing = adjustments::frmSlashingInfo::instance().lblPatInfo[2]->text();
             d.reject();
@@ -147,8 +155,21 @@ TEST(StoredDischarge, TheSlashingAndTheReturnWindowsShowTheDischargeTheClaimShow
         auto& deferred = payments::followup::frmDeferredClaims::instance();
         deferred.setIdNum(QStringLiteral("1001"));
         ui::showModal(deferred);
+        r.expectModal("frmPaymentBatchEntry", [&](QDialog& d) {
+            auto& entry = payments::frmPaymentBatchEntry::instance();
+            QTest::keyClicks(entry.txtPayment, QStringLiteral("OR100"));
+            r.expectMessage("make sure that the ORNumber", ui::Answer::Yes);
+            QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+            entry.chkRefunded->click();
+            QTest::keyClicks(entry.txtSearch, QStringLiteral("1001"));
+            QTest::keyClick(entry.txtSearch, Qt::Key_Return);
+            paid = entry.lblPatInfo[2]->text();
+            d.reject();
+        });
+        ui::showModal(payments::frmPaymentBatchEntry::instance());
         EXPECT_EQ(slashing, c.keepsStored ? " 03/03/2024 04:30:00 PM" : " 03/05/2024 10:00:00 AM");
         EXPECT_EQ(returned, c.keepsStored ? " 03/03/2024" : " 03/05/2024");
+        EXPECT_EQ(paid, c.keepsStored ? " 03/01/2024-03/03/2024" : " 03/01/2024-03/05/2024");
         EXPECT_TRUE(r.allAnswered());
     }
 }
