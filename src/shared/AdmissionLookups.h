@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 #include <QString>
 
@@ -41,19 +43,27 @@ QString LoadDischargeDate(const QString& IdNum);
 // window and count of a claim's stay reads its discharge by this one rule.
 bool keepsStoredDischarge(const QString& site, bool firstEntry);
 
-// Whether a claim admitted on that day is entered in the first entry window: admitted before the
-// forms' implementation date (or none is set) and before the case-rate forms' (or none is set).
+// The claim-entry window of a claim's generation, by its admission date: the case-rate window
+// from the case-rate forms' implementation day, the second from the forms', else the first.
+// nullopt when the admission date is unknown.
+enum class EntryWindow { EntryACR, Entry, OldEntry };
+std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& formsImplementation,
+                                          const QDate& acrFormsImplementation);
+// Whether a claim admitted on that day is entered in the first entry window, by the hospital's
+// implementation days (entryWindowFor); an unknown admission day counts as the first window's.
 bool firstEntryClaim(const QDate& admission);
 
 // An in-patient claim's discharge as its windows show it and count its stay to, as general date
 // text: the one the claim stores where the site keeps it (keepsStoredDischarge) and it is on or
-// after the admission; else the hospital's, as GetDischargeDate answers it. Any other number
-// answers GetDischargeDate's.
+// after the admission, and also where the hospital records none (the patient still confined, as
+// the entry window shows it); else the hospital's, as GetDischargeDate answers it. Any other
+// number answers GetDischargeDate's.
 QString GetClaimDischargeDate(const QString& IdNum);
 
 // The same for a statement over an admission (alias `stay`, Patient_Data.tbPatient) and its claim
 // header (alias `claim`, Medicare.tbMedPatient, which may be missing): an SQL expression of the
-// stay's discharge date and time, NULL while the patient is still confined. It reads the site's
+// stay's discharge date and time, NULL while the patient is still confined and the claim stores
+// none. It reads the site's
 // rule from the four parameters numbered from `first` on (?first to ?first+3), bound in that order
 // from claimDischargeParams().
 QString claimDischargeRuleSql(const QString& claim, const QString& stay, int first);

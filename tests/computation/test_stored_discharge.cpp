@@ -173,3 +173,29 @@ TEST(StoredDischarge, TheSlashingReturnAndPaymentWindowsShowTheDischargeTheClaim
         EXPECT_TRUE(r.allAnswered());
     }
 }
+
+// A patient the hospital still counts as confined whose claim was saved with a discharge: the entry
+// window shows that discharge at every site, so the computation counts the stay, and the year's
+// days, to it rather than to today.
+TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClaimStores) {
+    for (const char* site : {"", "ZQ", "GWA"}) {
+        SCOPED_TRACE(site);
+        StoredDischargeFixture f;
+        f.laterWindows();
+        f.context().settings.SiteCode = site;
+        f.db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+        testing_support::ScriptedResponder r;
+
+        entry::frmEntryACR entry;
+        entry.setIdNum(QStringLiteral("1001"));
+        entry.Form_Load();
+        EXPECT_EQ(entry.dtpDcr->date(), QDate(2024, 3, 3));
+        auto& w = f.open();
+        EXPECT_EQ(w.txtDays->text(), entry.txtDays->text());
+        EXPECT_EQ(w.txtDays->text(), "2");
+        // 0901 counted as its own claim shows it: filed 01/15 where kept, the hospital's 01/20 elsewhere.
+        EXPECT_EQ(w.txtConsumed->text(), QString(site) == "GWA" ? "7" : "12");
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
