@@ -35,7 +35,7 @@ PatientHeader patientHeader(const QString& idNum) {
         h.name = QStringLiteral(" ") + patientName(a.Patient);
         if (a.AdmissionDate.isValid())
             h.admissionDate = QStringLiteral(" ") + shared::stayDate(a.AdmissionDate);
-        const QString discharged = shared::GetDischargeDate(idNum);
+        const QString discharged = shared::GetClaimDischargeDate(idNum);
         if (!discharged.isEmpty()) h.dischargeDate = QStringLiteral(" ") + stayDateOf(discharged);
         h.idNum = QStringLiteral(" ") + a.IDNumber;
         return h;

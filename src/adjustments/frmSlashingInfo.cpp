@@ -119,7 +119,7 @@ void frmSlashingInfo::loadPatient() {
         lblPatInfo[0]->setText(QStringLiteral(" ") + patientName(a.Patient));
         if (a.AdmissionDate.isValid())
             lblPatInfo[1]->setText(QLatin1Char(' ') + shared::stayDate(a.AdmissionDate));
-        const QString discharge = shared::GetDischargeDate(idNum_);
+        const QString discharge = shared::GetClaimDischargeDate(idNum_);
         if (!discharge.isEmpty()) lblPatInfo[2]->setText(QLatin1Char(' ') + stayDateOf(discharge));
         lblPatInfo[3]->setText(QLatin1Char(' ') + a.IDNumber);
         lblPatInfo[4]->setText(QLatin1Char(' ') + a.Account);

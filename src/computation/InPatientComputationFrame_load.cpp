@@ -177,17 +177,14 @@ void InPatientComputationFrame::loadPatientHeader() {
             lblPatInfo[1]->setText(QStringLiteral(" ") + window::dateText(r.AdmissionDate));
         lblPatInfo[3]->setText(QStringLiteral(" ") + r.IDNumber);
         lblPatInfo[5]->setText(shared::GetAgeText(shared::GetBirthDate(r.HospitalNumber)));
-        // Where the clerk sets the claim's discharge, the entry window shows and keeps the one the
-        // claim stores, and the stay is counted to it; elsewhere the entry shows the hospital's,
-        // and so does this window.
-        const std::optional<QDateTime> stored = admission && store::keepsStoredDischarge(shared::siteCode())
-                                                    ? store::storedDischarge(idNum_)
-                                                    : std::optional<QDateTime>();
-        const QString discharge = stored ? QString() : shared::GetDischargeDate(idNum_);
-        if (!stored && discharge.isEmpty()) {
+        // The stay is counted to the discharge the claim's entry window shows: the one the claim
+        // stores where the site keeps it, else the hospital's.
+        const QString discharge =
+            admission ? shared::GetClaimDischargeDate(idNum_) : shared::GetDischargeDate(idNum_);
+        if (discharge.isEmpty()) {
             if (admission) txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), today)));
         } else {
-            const QDateTime dcr = stored ? *stored : window::fromDateText(discharge);
+            const QDateTime dcr = window::fromDateText(discharge);
             lblPatInfo[2]->setText(QStringLiteral(" ") + window::dateText(dcr));
             txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), dcr.date())));
         }

@@ -26,23 +26,6 @@ std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum) 
     return std::make_pair(rs[QStringLiteral("MedicalFees")].toText(), rs[QStringLiteral("Remarks")].toText());
 }
 
-std::optional<QDateTime> storedDischarge(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT DcrDate, AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {idNum.trimmed()},
-        "GetDischargeDate");
-    if (rs.isEmpty()) return std::nullopt;
-    const QDateTime own = rs[QStringLiteral("DcrDate")].toDateTime();
-    if (!own.isValid() || own.date() <= QDate(1900, 1, 1)) return std::nullopt;
-    const QDateTime admitted = rs[QStringLiteral("AdmDate")].toDateTime();
-    if (admitted.isValid() && own.date() < admitted.date()) return std::nullopt;
-    return own;
-}
-
-bool keepsStoredDischarge(const QString& site) {
-    return site == QLatin1String("GWA") || site == QLatin1String("KELV") || site == QLatin1String("YUB") ||
-           site == QLatin1String("JALP");
-}
-
 std::optional<MemberCaseType> memberCaseType(const QString& idNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_GetMemberCaseType"), {idNum});
     if (rs.isEmpty()) return std::nullopt;

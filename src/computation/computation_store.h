@@ -20,13 +20,6 @@ namespace computation::store {
 // The nurse's discharge notes: medical fees and remarks.
 std::optional<std::pair<QString, QString>> dischargeNotes(const QString& idNum);
 
-// The discharge the claim stores, where it stores one not before its admission day.
-std::optional<QDateTime> storedDischarge(const QString& idNum);
-// Whether the site's entry window keeps the discharge a claim stores (its clerks set it there) over
-// the hospital's: there a stay is counted to the stored discharge, elsewhere to the hospital's, so
-// that the entry and the computation windows read one discharge.
-bool keepsStoredDischarge(const QString& site);
-
 // The claim's saved case type, credit-memo number and operation class.
 struct MemberCaseType {
     QString CaseType, CMNumber, OperationType;

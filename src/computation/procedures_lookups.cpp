@@ -10,6 +10,7 @@
 #include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/CaseRateAmounts.h"
 
 namespace computation {
@@ -130,25 +131,34 @@ db::Recordset Medic_GetBillingDateAndSysDate(db::Connection& c, const db::Params
         {db::isoDateTime(c.now()), idNum}, QStringLiteral("Medic_GetBillingDateAndSysDate"));
 }
 
-// Days from the end of the patient's previous admission to the start of this one.
+// Days from the end of the patient's previous admission (the discharge its claim shows) to the
+// start of this one.
 db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& args) {
+    db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};
+    const db::Params site = shared::claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(
         QStringLiteral(
-            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(P.DcrDate, P.AdmDate))) AS "
+            "SELECT CAST(julianday(date(B.AdmDate)) - julianday(date(ifnull(%1, P.AdmDate))) AS "
             "INTEGER) "
             "AS DaysDiffer FROM Patient_Data.tbPatient B JOIN Patient_Data.tbPatient P "
-            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate WHERE B.HospNum = ? AND B.IDNum = ? "
-            "ORDER BY P.AdmDate DESC LIMIT 1"),
-        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetConfinedDaysDiffer"));
+            "ON P.HospNum = B.HospNum AND P.AdmDate < B.AdmDate "
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum WHERE B.HospNum = ?1 AND B.IDNum = ?2 "
+            "ORDER BY P.AdmDate DESC LIMIT 1")
+            .arg(shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
+        params, QStringLiteral("Medic_GetConfinedDaysDiffer"));
 }
 
 // The confinements of this year (from the first of January of the server's year) that a filter
 // picks, in-patient and out-patient, each with the insurer's computed share and its days: an
 // admission counts its nights (a same-day stay one), an out-patient registration one day. Only
-// those the claims module holds a claim for count. Columns: HospNum, IDNum, Confinement, Room,
-// Drugs, Others, OR, Days.
+// those the claims module holds a claim for count. An admission ends at the discharge its claim
+// shows (the one it stores, where the site keeps it), as the year's consumed days count it.
+// Columns: HospNum, IDNum, Confinement, Room, Drugs, Others, OR, Days.
 db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filter,
                                           const db::Params& filterArgs, const QString& where) {
+    const QString discharged = shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"),
+                                                             3 + static_cast<int>(filterArgs.size()));
     const QString shares = QStringLiteral(
         "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS Drugs, "
         "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS [OR]");
@@ -156,8 +166,8 @@ db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filt
         QStringLiteral(
             "SELECT HospNum, IDNum, Confinement, Room, Drugs, Others, [OR], Days FROM ("
             " SELECT P.HospNum, P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || "
-            "ifnull(strftime('%m/%d/%Y', P.DcrDate), '') AS Confinement, %1, "
-            "max(1, CAST(julianday(date(ifnull(P.DcrDate, ?1))) - julianday(date(P.AdmDate)) AS INTEGER)) AS "
+            "ifnull(strftime('%m/%d/%Y', %3), '') AS Confinement, %1, "
+            "max(1, CAST(julianday(date(ifnull(%3, ?1))) - julianday(date(P.AdmDate)) AS INTEGER)) AS "
             "Days, P.AdmDate FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
             " UNION ALL"
@@ -165,11 +175,13 @@ db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filt
             "P.AdmDate FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
             "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
             ") ORDER BY AdmDate DESC, IDNum")
-            .arg(shares, filter);
+            .arg(shares, filter, discharged);
     const QDateTime now = c.now();
     db::Params params{db::isoDateTime(now),
                       db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)))};
     params.insert(params.end(), filterArgs.begin(), filterArgs.end());
+    const db::Params site = shared::claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(sql, params, where);
 }
 
@@ -183,18 +195,25 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
         return benefitConfinementsThisYear(c, QStringLiteral("P.HospNum = ?3 AND P.IDNum <> ?4"),
                                            {trimmedTextArg(args, 0), trimmedTextArg(args, 1)},
                                            QStringLiteral("Medic_GetBenefitsList"));
+    // Each stay ends at the discharge its claim shows, as the year's list above reads it.
+    db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};
+    const db::Params site = shared::claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(
         QStringLiteral(
             "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', "
-            "P.DcrDate), '') AS Confinement, "
+            "{end}), '') AS Confinement, "
             "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
             "Drugs, "
             "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS OR_, "
-            "CAST(julianday(date(ifnull(P.DcrDate, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
+            "CAST(julianday(date(ifnull({end}, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
             "Days "
             "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
-            "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
-        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsList"));
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
+            "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 ORDER BY P.AdmDate DESC")
+            .replace(QLatin1String("{end}"),
+                     shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
+        params, QStringLiteral("Medic_GetBenefitsList"));
 }
 
 // The confinements of this year of a member's dependents other than the patient (member number,

@@ -471,7 +471,7 @@ void frmMaternity::loadPatientHeader() {
         lblPatInfo[0]->setText(name(a.Patient));
         if (a.AdmissionDate.isValid())
             lblPatInfo[1]->setText(QLatin1Char(' ') + a.AdmissionDate.toString(shown));
-        const QString discharge = shared::GetDischargeDate(id);
+        const QString discharge = shared::GetClaimDischargeDate(id);
         if (!discharge.isEmpty()) lblPatInfo[2]->setText(QLatin1Char(' ') + discharge);
         lblPatInfo[3]->setText(QLatin1Char(' ') + a.IDNumber);
         return;

@@ -127,7 +127,7 @@ void frmDeferredClaims::LoadInfo() {
     if (inPatient) {
         if (visit->AdmissionDate.isValid())
             lblAdmDate->setText(u' ' + shared::formatDate(visit->AdmissionDate, day));
-        const QString discharged = shared::GetDischargeDate(idNum_);
+        const QString discharged = shared::GetClaimDischargeDate(idNum_);
         if (!discharged.isEmpty())
             lblDcrDate->setText(u' ' + shared::formatDate(db::parseDateTime(discharged), day));
         lblIdNum->setText(u' ' + visit->IDNumber);

@@ -22,6 +22,7 @@
 #include "platform/hospital/PatientRecords.h"
 #include "platform/ui/Dialogs.h"
 #include "reportviewer/frmView.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
@@ -469,9 +470,15 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString& idNum) {
                                visit->Patient.FirstName.trimmed() + u' ' +
                                visit->Patient.MiddleName.trimmed());
         lblPatInfo[1]->setText(visit->HospitalNumber.trimmed());
+        // An admission ends at the discharge its claim shows (the one it stores, where the site
+        // keeps it), as the claim's other windows show it.
+        const QString discharged = inPatient ? shared::GetClaimDischargeDate(idNum) : QString();
         lblPatInfo[2]->setText(
             u' ' + shared::formatDate(visit->AdmissionDate, day) +
-            (inPatient ? u'-' + shared::formatDate(visit->DischargeDate, day) : QString()));
+            (inPatient
+                 ? u'-' + (discharged.isEmpty() ? QString()
+                                                : shared::formatDate(db::parseDateTime(discharged), day))
+                 : QString()));
         idNum_ = visit->IDNumber.trimmed();
         loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
         txtSearch->setText(idNum_);

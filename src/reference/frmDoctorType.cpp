@@ -102,7 +102,7 @@ void frmDoctorType::Form_Load() {
     const QString admitted = shared::GetAdmissionDate(idNum_);
     txtIDNum->setText(admitted.isEmpty() ? QString() : QLatin1Char(' ') + idNum_.trimmed());
     txtAdmDate->setText(admitted.isEmpty() ? QString() : QLatin1Char(' ') + admitted);
-    const QString discharged = shared::GetDischargeDate(idNum_);
+    const QString discharged = shared::GetClaimDischargeDate(idNum_);
     txtDcrDate->setText(discharged.isEmpty() ? QString() : QLatin1Char(' ') + discharged);
 
     loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_, handedStamp_);

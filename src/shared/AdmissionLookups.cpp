@@ -65,6 +65,73 @@ QString LoadDischargeDate(const QString& IdNum) {
     return app().state.DcrDate;
 }
 
+bool keepsStoredDischarge(const QString& site, bool firstEntry) {
+    if (site == QLatin1String("GWA") || site == QLatin1String("JALP")) return true;
+    if (firstEntry) return site == QLatin1String("ZQ");
+    return site == QLatin1String("KELV") || site == QLatin1String("YUB");
+}
+
+std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& formsImplementation,
+                                          const QDate& acrFormsImplementation) {
+    if (!admission.isValid()) return std::nullopt;
+    if (acrFormsImplementation.isValid() && admission >= acrFormsImplementation) return EntryWindow::EntryACR;
+    if (formsImplementation.isValid() && admission >= formsImplementation) return EntryWindow::Entry;
+    return EntryWindow::OldEntry;
+}
+
+bool firstEntryClaim(const QDate& admission) {
+    const HospitalSettings& s = app().settings;
+    return entryWindowFor(admission, s.FormsImplementationDate.date(), s.ACRFormsImplementationDate.date())
+               .value_or(EntryWindow::OldEntry) == EntryWindow::OldEntry;
+}
+
+QString GetClaimDischargeDate(const QString& IdNum) {
+    if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT M.DcrDate AS Stored, coalesce(M.AdmDate, A.AdmDate) AS Admitted, "
+                       "A.AdmDate AS HospitalAdmitted FROM Patient_Data.tbPatient A "
+                       "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
+        {IdNum}, QStringLiteral("GetClaimDischargeDate"));
+    if (rs.isEmpty()) return GetDischargeDate(IdNum);
+    const QDateTime stored = rs[QStringLiteral("Stored")].toDateTime();
+    const QDateTime admitted = rs[QStringLiteral("Admitted")].toDateTime();
+    const bool storedIsReal = stored.isValid() && stored.date() > QDate(1900, 1, 1) &&
+                              (!admitted.isValid() || stored >= admitted);
+    if (storedIsReal &&
+        keepsStoredDischarge(siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date())))
+        return generalDate(stored);
+    // A patient the hospital still counts as confined: the entry shows the discharge the claim
+    // was saved with, so the stay is counted to it rather than to today.
+    const QString hospitalDischarge = GetDischargeDate(IdNum);
+    if (hospitalDischarge.isEmpty() && storedIsReal) return generalDate(stored);
+    return hospitalDischarge;
+}
+
+QString claimDischargeRuleSql(const QString& claim, const QString& stay, int first) {
+    // Parameters: kept for a first-window claim, kept for a later one, the forms' and the
+    // case-rate forms' implementation days (NULL when not set).
+    return QStringLiteral(
+               "CASE WHEN ((CASE WHEN (?%4 IS NULL OR date(%2.AdmDate) < ?%4) AND (?%5 IS NULL OR "
+               "date(%2.AdmDate) < ?%5) THEN ?%3 ELSE ?%6 END) <> 0 OR %2.DcrDate IS NULL OR "
+               "julianday(%2.DcrDate) < julianday(%2.AdmDate)) AND %1.DcrDate IS NOT NULL AND "
+               "date(%1.DcrDate) > '1900-01-01' AND julianday(%1.DcrDate) >= "
+               "julianday(coalesce(%1.AdmDate, %2.AdmDate)) THEN %1.DcrDate ELSE %2.DcrDate END")
+        .arg(claim, stay)
+        .arg(first)
+        .arg(first + 2)
+        .arg(first + 3)
+        .arg(first + 1);
+}
+
+db::Params claimDischargeParams() {
+    const HospitalSettings& s = app().settings;
+    const auto day = [](const QDateTime& d) {
+        return d.isValid() ? db::Value(d.date().toString(Qt::ISODate)) : db::Value();
+    };
+    return {keepsStoredDischarge(siteCode(), true), keepsStoredDischarge(siteCode(), false),
+            day(s.FormsImplementationDate), day(s.ACRFormsImplementationDate)};
+}
+
 QString GetAdmissionTime(const QString& IdNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?1 "

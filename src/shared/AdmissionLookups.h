@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QDateTime>
 #include <QString>
+
+#include "platform/db/Value.h"
 
 namespace shared {
 
@@ -30,6 +34,40 @@ bool IsDischargeAfterAdmission(const QString& IdNum, const QDateTime& discharge,
 // otherwise); empty text when there is no row or no discharge yet. Also stores it in
 // app().state.DcrDate, which is emptied first.
 QString LoadDischargeDate(const QString& IdNum);
+
+// Whether an in-patient claim keeps the discharge it stores (one on or after its admission) over
+// the hospital's, at a site, for a claim of the first entry window or of a later one. The entry
+// window shows and keeps it where the clerk sets the discharge (GWA and JALP in the first window;
+// GWA, KELV, YUB and JALP in the later ones) and, in the first window, at ZQ, which keeps the one
+// filed; everywhere else the hospital's discharge is the claim's, and its save stores it. Every
+// window and count of a claim's stay reads its discharge by this one rule.
+bool keepsStoredDischarge(const QString& site, bool firstEntry);
+
+// The claim-entry window of a claim's generation, by its admission date: the case-rate window
+// from the case-rate forms' implementation day, the second from the forms', else the first.
+// nullopt when the admission date is unknown.
+enum class EntryWindow { EntryACR, Entry, OldEntry };
+std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& formsImplementation,
+                                          const QDate& acrFormsImplementation);
+// Whether a claim admitted on that day is entered in the first entry window, by the hospital's
+// implementation days (entryWindowFor); an unknown admission day counts as the first window's.
+bool firstEntryClaim(const QDate& admission);
+
+// An in-patient claim's discharge as its windows show it and count its stay to, as general date
+// text: the one the claim stores where the site keeps it (keepsStoredDischarge) and it is on or
+// after the admission, and also where the hospital records none (the patient still confined, as
+// the entry window shows it); else the hospital's, as GetDischargeDate answers it. Any other
+// number answers GetDischargeDate's.
+QString GetClaimDischargeDate(const QString& IdNum);
+
+// The same for a statement over an admission (alias `stay`, Patient_Data.tbPatient) and its claim
+// header (alias `claim`, Medicare.tbMedPatient, which may be missing): an SQL expression of the
+// stay's discharge date and time, NULL while the patient is still confined and the claim stores
+// none. It reads the site's
+// rule from the four parameters numbered from `first` on (?first to ?first+3), bound in that order
+// from claimDischargeParams().
+QString claimDischargeRuleSql(const QString& claim, const QString& stay, int first);
+db::Params claimDischargeParams();
 
 // The admission time "HH:MM:SS" of the first admission or registration with that number; empty
 // text when there is none or it has no date.

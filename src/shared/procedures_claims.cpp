@@ -9,6 +9,7 @@
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/Age.h"
 #include "procedures.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/ClaimLookups.h"
 
 namespace shared {
@@ -30,22 +31,26 @@ QString periodStart(db::Connection& c, const db::Value& given, const QString& wh
 // The confinement days of the claims that a filter picks, from a start date to the server's
 // now: an admission counts its nights (a same-day stay counts one, a patient still confined
 // counts up to today), an out-patient registration one day. Only admissions and registrations
-// that the claims module holds a claim for count.
+// that the claims module holds a claim for count. Each stay ends at the discharge its own claim
+// shows and counts its days to (the one it stores, where the site keeps it).
 db::Recordset countConfinementDays(db::Connection& c, const QString& claimFilter,
                                    const db::Params& filterArgs, const QString& start, const QString& where) {
+    const int rule = 3 + static_cast<int>(filterArgs.size());
     const QString sql =
         QStringLiteral(
             "SELECT CAST(ifnull(sum(Days), 0) AS INTEGER) AS CountPeriod FROM ("
-            " SELECT max(1, CAST(julianday(date(ifnull(A.DcrDate, ?1))) - julianday(date(A.AdmDate)) AS "
+            " SELECT max(1, CAST(julianday(date(ifnull(%2, ?1))) - julianday(date(A.AdmDate)) AS "
             "INTEGER))"
             "   AS Days FROM Patient_Data.tbPatient A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum"
             "  WHERE A.AdmDate >= ?2 AND %1"
             " UNION ALL"
             " SELECT 1 FROM Patient_Data.tbOutPatient A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum"
             "  WHERE A.AdmDate >= ?2 AND %1)")
-            .arg(claimFilter);
+            .arg(claimFilter, claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("A"), rule));
     db::Params params{db::isoDateTime(c.now()), start};
     params.insert(params.end(), filterArgs.begin(), filterArgs.end());
+    const db::Params site = claimDischargeParams();
+    params.insert(params.end(), site.begin(), site.end());
     return c.query(sql, params, where);
 }
 

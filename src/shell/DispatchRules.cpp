@@ -2,14 +2,6 @@
 
 namespace shell::rules {
 
-std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& formsImplementation,
-                                          const QDate& acrFormsImplementation) {
-    if (!admission.isValid()) return std::nullopt;
-    if (acrFormsImplementation.isValid() && admission >= acrFormsImplementation) return EntryWindow::EntryACR;
-    if (formsImplementation.isValid() && admission >= formsImplementation) return EntryWindow::Entry;
-    return EntryWindow::OldEntry;
-}
-
 std::optional<Generation> computationGeneration(const QDate& admission, const QDate& acrFormsImplementation) {
     if (!admission.isValid()) return std::nullopt;
     if (admission < QDate(2009, 4, 5)) return Generation::First;

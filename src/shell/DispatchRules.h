@@ -5,15 +5,14 @@
 #include <optional>
 
 #include "platform/hospital/AdmissionNumber.h"
+#include "shared/AdmissionLookups.h"
 
 // The choices the main window's task menus make, as plain functions.
 namespace shell::rules {
 
 // The claim-entry window of a claim's generation, by its admission date.
-enum class EntryWindow { EntryACR, Entry, OldEntry };
-// nullopt when the admission date is unknown.
-std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& formsImplementation,
-                                          const QDate& acrFormsImplementation);
+using shared::EntryWindow;
+using shared::entryWindowFor;
 
 // The computation generation: before 5 April 2009 the first, before the case-rate forms the
 // second, from then on the case-rate generation. nullopt when the admission date is unknown.

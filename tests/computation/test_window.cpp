@@ -105,6 +105,8 @@ TEST(ComputationWindow, TheDaysOfAStayAreCountedToTheClaimsStoredDischarge) {
         SCOPED_TRACE(site);
         WindowFixture f;
         f.context().settings.SiteCode = site;
+        // A claim of the case-rate windows, admitted after their forms.
+        f.context().settings.ACRFormsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
         f.db().execute("UPDATE Medicare.tbMedPatient SET AdmDate = '2024-03-01 08:00:00', "
                        "DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
         ScriptedResponder r;

@@ -89,11 +89,11 @@ struct EntryProfile {
     // (except at DORQA), rather than standing alone.
     bool codeJoinsRowBefore = false;
     // The date pickers follow the claim's kind alone (the discharge time opens at GWA and JALP
-    // only); the sites where a stored in-patient discharge on or after the admission stands over
-    // the hospital's; the days box shows, checks and stores the claim's own days where the
-    // hospital lets them be edited.
+    // only); the window is the first entry window, whose sites keep a stored in-patient discharge
+    // by that window's list of shared::keepsStoredDischarge; the days box shows, checks and stores
+    // the claim's own days where the hospital lets them be edited.
     bool pickersByKindOnly = false;
-    QStringList storedDischargeSites{QStringLiteral("JALP")};
+    bool firstEntry = false;
     bool storedDays = true;
     // A new out-patient claim takes only the member's last name, address and employer from the
     // member file (not the number, given names, employer number or birth date).
@@ -314,9 +314,6 @@ class EntryWindow : public QDialog,
     // discharged. The window shows today, for the days so far; the save stores no discharge until
     // the clerk sets one.
     bool stayNotOver_ = false;
-    // The clerk may set an in-patient's discharge (its date or time) at this site: a claim's stored
-    // discharge is then his, and stands over the hospital's.
-    bool clerkSetsDischarge_ = false;
     // The days the program put in the days box, counted from the pickers (empty where it shows
     // stored days): while the box still shows them the save stores none, every reader counting
     // the stay's days from its dates. Days typed over them are the clerk's.

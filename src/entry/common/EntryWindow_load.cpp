@@ -341,7 +341,6 @@ void EntryWindow::LoadInfo(const QString& idNum) {
         dpAdmTime->setEnabled(outPatient);
         dpDcrTime->setEnabled(s == QLatin1String("GWA") || s == QLatin1String("JALP"));
     }
-    clerkSetsDischarge_ = !outPatient && (dtpDcr->isEnabledTo(this) || dpDcrTime->isEnabledTo(this));
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     caseStored_ = store::storedClaimCase(IdNum());
     if (claim.Load(IdNum()))
@@ -382,9 +381,10 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         dtpAdm->setDate(claim.AdmissionDate.date());
         dpAdmTime->setTime(claim.AdmissionDate.time());
         const QString hospital = shared::LoadDischargeDate(id);
+        // Where the clerk sets the discharge (or the first window keeps the filed one), the one the
+        // claim stores stands over the hospital's: the rule every window and count of the stay reads.
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
-                                     clerkSetsDischarge_ ||
-                                         profile_.storedDischargeSites.contains(shared::siteCode()))) {
+                                     shared::keepsStoredDischarge(shared::siteCode(), profile_.firstEntry))) {
             case DischargeStart::Claim:
                 showDischarge(readDateTime(claim.DischargeDate));
                 break;

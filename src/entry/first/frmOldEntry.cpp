@@ -30,7 +30,7 @@ EntryProfile frmOldEntry::profile() {
     p.printOptionsFirst = true;
     p.codeJoinsRowBefore = true;
     p.pickersByKindOnly = true;
-    p.storedDischargeSites = {QStringLiteral("ZQ"), QStringLiteral("JALP")};
+    p.firstEntry = true;
     p.storedDays = false;
     p.outPatientMemberAddressOnly = true;
     p.ageAsTyped = true;

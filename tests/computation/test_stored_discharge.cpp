@@ -1,0 +1,201 @@
+#include <QDateEdit>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTest>
+
+#include "CaseRateWindowFixture.h"
+#include "adjustments/frmSlashingInfo.h"
+#include "adjustments/procedures.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
+#include "payments/frmDeferredClaims.h"
+#include "payments/frmPaymentBatchEntry.h"
+#include "payments/procedures.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/MemberLookups.h"
+#include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+// Patient H1 in March 2024: the hospital corrected 1001's discharge to 03/05 10:00 after its claim
+// was filed with 03/03 16:30 (2 days where the hospital counts 4). An earlier stay of the year,
+// 0901, was filed with 01/15 09:00 (5 days) where the hospital records 01/20 (10 days); one of
+// December, 0801, counts in no figure of this year. Both were computed, so the window lists them.
+class StoredDischargeFixture : public computation_test::CaseRateWindowFixture {
+  public:
+    StoredDischargeFixture() {
+        entry::registerEntryProcedures(db().procedures());
+        db().setClock([] { return QDateTime(QDate(2024, 3, 20), QTime(9, 0)); });
+        db().executeScript(R"(
+            UPDATE Medicare.tbMedPatient SET AdmDate = '2024-03-01 08:00:00', DcrDate = '2024-03-03 16:30:00'
+              WHERE IDNum = '1001';
+            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+              ('0901', 'H1', '2024-01-10 08:00:00', '2024-01-20 10:00:00'),
+              ('0801', 'H1', '2023-12-05 08:00:00', '2023-12-09 10:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, AdmDate, DcrDate) VALUES
+              ('0901', 'H1', '1', '2024-01-10 08:00:00', '2024-01-15 09:00:00'),
+              ('0801', 'H1', '1', '2023-12-05 08:00:00', '2023-12-07 09:00:00');
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES
+              ('0901', 1000, 500, 0, 0), ('0801', 800, 0, 0, 0);
+        )");
+    }
+    // The claims of the case-rate windows (admitted after their forms), or those of the first entry
+    // window (admitted before the forms, computed in the second window).
+    void laterWindows() {
+        context().settings.FormsImplementationDate = QDateTime(QDate(2010, 1, 1), QTime(0, 0));
+        context().settings.ACRFormsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    }
+    void firstWindows() {
+        context().settings.FormsImplementationDate = QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+        context().settings.ACRFormsImplementationDate = {};
+    }
+};
+
+struct Site {
+    const char* site;
+    bool keepsStored;
+};
+
+}  // namespace
+
+// Where the clerk sets the discharge the claim is shown, computed and counted to the 03/03 it was
+// filed with; elsewhere to the hospital's 03/05. The year's consumed days count every stay of the
+// year the same way its own claim shows it, so that a stay is counted once, to one discharge, and
+// the days still available follow.
+TEST(StoredDischarge, TheEntryTheComputationAndTheYearsConsumedDaysReadOneDischarge) {
+    for (const Site& c : {Site{"GWA", true}, Site{"KELV", true}, Site{"YUB", true}, Site{"JALP", true},
+                          Site{"", false}, Site{"ZQ", false}}) {
+        SCOPED_TRACE(c.site);
+        StoredDischargeFixture f;
+        f.laterWindows();
+        f.context().settings.SiteCode = c.site;
+        testing_support::ScriptedResponder r;
+
+        entry::frmEntryACR entry;
+        entry.setIdNum(QStringLiteral("1001"));
+        entry.Form_Load();
+        EXPECT_EQ(entry.dtpDcr->date(), c.keepsStored ? QDate(2024, 3, 3) : QDate(2024, 3, 5));
+        EXPECT_EQ(entry.txtDays->text(), c.keepsStored ? "2" : "4");
+        auto& w = f.open();
+        EXPECT_EQ(w.txtDays->text(), c.keepsStored ? "2" : "4");
+        EXPECT_EQ(w.lblPatInfo[2]->text(),
+                  c.keepsStored ? " 03/03/2024 04:30:00 PM" : " 03/05/2024 10:00:00 AM");
+        // This stay and 0901's: 2 + 5 filed, 4 + 10 by the hospital; of 45.
+        EXPECT_EQ(w.txtConsumed->text(), c.keepsStored ? "7" : "14");
+        EXPECT_EQ(w.txtAvailable->text(), c.keepsStored ? "38" : "31");
+        // The earlier confinement the window lists, with its days.
+        ASSERT_GE(w.grdBenefits->rowCount(), 1);
+        EXPECT_EQ(w.grdBenefits->item(0, 1)->text(),
+                  c.keepsStored ? "01/10/2024 - 01/15/2024" : "01/10/2024 - 01/20/2024");
+        EXPECT_EQ(w.grdBenefits->item(0, 6)->text(), c.keepsStored ? "5" : "10");
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
+
+// A claim of the first entry window keeps its filed discharge where that window lets the clerk set
+// the discharge time (GWA, JALP) and at ZQ; at KELV and YUB that window shows the hospital's. The
+// computation and the count of the year's days (the 45-day check of the second window) follow it.
+TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWindowShows) {
+    for (const Site& c : {Site{"ZQ", true}, Site{"GWA", true}, Site{"JALP", true}, Site{"KELV", false},
+                          Site{"YUB", false}, Site{"", false}}) {
+        SCOPED_TRACE(c.site);
+        StoredDischargeFixture f;
+        f.firstWindows();
+        f.context().settings.SiteCode = c.site;
+        testing_support::ScriptedResponder r;
+
+        entry::frmOldEntry entry;
+        entry.setIdNum(QStringLiteral("1001"));
+        entry.Form_Load();
+        EXPECT_EQ(entry.dtpDcr->date(), c.keepsStored ? QDate(2024, 3, 3) : QDate(2024, 3, 5));
+        EXPECT_EQ(entry.txtDays->text(), c.keepsStored ? "2" : "4");
+
+        auto& w = f.openWindow<computation::frmMedComputationNew>(QStringLiteral("1001"));
+        EXPECT_EQ(w.txtDays->text(), c.keepsStored ? "2" : "4");
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+        EXPECT_EQ(shared::GetConfinementDaysUsed(QStringLiteral("H1"), QString(), false),
+                  c.keepsStored ? 7 : 14);
+    }
+}
+
+// The slashing window, the returned-claim window and the payment entry (its patient looked up with
+// "No Deductions" ticked) show the claim's stay as its computation does.
+TEST(StoredDischarge, TheSlashingReturnAndPaymentWindowsShowTheDischargeTheClaimShows) {
+    for (const Site& c : {Site{"JALP", true}, Site{"", false}}) {
+        SCOPED_TRACE(c.site);
+        StoredDischargeFixture f;
+        f.laterWindows();
+        f.context().settings.SiteCode = c.site;
+        adjustments::registerAdjustmentProcedures(f.db().procedures());
+        payments::registerPaymentProcedures(f.db().procedures());
+        // The insurer's receipt the payment entry posts under.
+        f.db().execute("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) VALUES "
+                       "('OR100', '2024-03-15 10:00:00', 'CP', 'PHIC', 100000)");
+        testing_support::ScriptedResponder r;
+        QString slashing, returned, paid;
+        r.expectModal("frmSlashingInfo", [&](QDialog& d) {
+            slashing = adjustments::frmSlashingInfo::instance().lblPatInfo[2]->text();
+            d.reject();
+        });
+        auto& info = adjustments::frmSlashingInfo::instance();
+        info.setIdNum(QStringLiteral("1001"));
+        info.Show();
+        r.expectModal("frmDeferredClaims", [&](QDialog& d) {
+            returned = payments::followup::frmDeferredClaims::instance().lblDcrDate->text();
+            d.reject();
+        });
+        auto& deferred = payments::followup::frmDeferredClaims::instance();
+        deferred.setIdNum(QStringLiteral("1001"));
+        ui::showModal(deferred);
+        r.expectModal("frmPaymentBatchEntry", [&](QDialog& d) {
+            auto& entry = payments::frmPaymentBatchEntry::instance();
+            QTest::keyClicks(entry.txtPayment, QStringLiteral("OR100"));
+            r.expectMessage("make sure that the ORNumber", ui::Answer::Yes);
+            QTest::keyClick(entry.txtPayment, Qt::Key_Return);
+            entry.chkRefunded->click();
+            QTest::keyClicks(entry.txtSearch, QStringLiteral("1001"));
+            QTest::keyClick(entry.txtSearch, Qt::Key_Return);
+            paid = entry.lblPatInfo[2]->text();
+            d.reject();
+        });
+        ui::showModal(payments::frmPaymentBatchEntry::instance());
+        EXPECT_EQ(slashing, c.keepsStored ? " 03/03/2024 04:30:00 PM" : " 03/05/2024 10:00:00 AM");
+        EXPECT_EQ(returned, c.keepsStored ? " 03/03/2024" : " 03/05/2024");
+        EXPECT_EQ(paid, c.keepsStored ? " 03/01/2024-03/03/2024" : " 03/01/2024-03/05/2024");
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
+// A patient the hospital still counts as confined whose claim was saved with a discharge: the entry
+// window shows that discharge at every site, so the computation counts the stay, and the year's
+// days, to it rather than to today.
+TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClaimStores) {
+    for (const char* site : {"", "ZQ", "GWA"}) {
+        SCOPED_TRACE(site);
+        StoredDischargeFixture f;
+        f.laterWindows();
+        f.context().settings.SiteCode = site;
+        f.db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = NULL WHERE IDNum = '1001'");
+        testing_support::ScriptedResponder r;
+
+        entry::frmEntryACR entry;
+        entry.setIdNum(QStringLiteral("1001"));
+        entry.Form_Load();
+        EXPECT_EQ(entry.dtpDcr->date(), QDate(2024, 3, 3));
+        auto& w = f.open();
+        EXPECT_EQ(w.txtDays->text(), entry.txtDays->text());
+        EXPECT_EQ(w.txtDays->text(), "2");
+        // 0901 counted as its own claim shows it: filed 01/15 where kept, the hospital's 01/20 elsewhere.
+        EXPECT_EQ(w.txtConsumed->text(), QString(site) == "GWA" ? "7" : "12");
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+}
