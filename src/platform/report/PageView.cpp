@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include "Report.h"
 
@@ -14,6 +15,9 @@ constexpr int kDesk = 12;  // grey border around the page
 PageView::PageView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("PageView"));
     setAutoFillBackground(true);
+    // The view paints every pixel itself: the desk around the page, the page's shadow, the page.
+    // Filled once each, not one over the other, as a whole screen of page costs a pass a fill.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     setPalette(p);
@@ -41,11 +45,22 @@ QSize PageView::sizeHint() const {
 }
 
 void PageView::paintEvent(QPaintEvent* event) {
-    if (!report_) return;
     QPainter painter(this);
+    const QBrush desk = palette().brush(backgroundRole());
+    if (!report_) {
+        painter.fillRect(event->rect(), desk);
+        return;
+    }
     const QSizeF size = pagePixels();
     const QRectF paper(kDesk, kDesk, size.width(), size.height());
+    // The pixels the page covers whole end white whatever was drawn under them: the desk and the
+    // shadow are drawn around them only.
+    const QRect underPaper(QPoint(qCeil(paper.left()), qCeil(paper.top())),
+                           QPoint(qFloor(paper.right()) - 1, qFloor(paper.bottom()) - 1));
+    painter.setClipRegion(QRegion(event->rect()).subtracted(QRegion(underPaper)));
+    painter.fillRect(rect(), desk);
     painter.fillRect(paper.translated(3, 3), QColor(0x40, 0x40, 0x40));
+    painter.setClipping(false);
     painter.fillRect(paper, Qt::white);
     painter.translate(paper.topLeft());
     const double scale = zoom_ * logicalDpiX() / 72.0;
