@@ -15,6 +15,8 @@
 using reportviewer::frmView3;
 
 namespace {
+// The day the workstation reads as today in these tests.
+const QDate kToday(2014, 4, 7);
 
 // Beside the report fixture's claim 1001 (now a service patient with a credit memo, a payment
 // under an APV and an operation) and registration 2001B (an emergency-room visit): admission 1002
@@ -68,7 +70,12 @@ QString workbookSheet(const QString& path) {
 
 class View3Test : public ReportFixture {
   public:
-    View3Test() { db().executeScript(QString::fromUtf8(kView3Rows), QStringLiteral("view3 fixture")); }
+    // The workstation's day is held for the test's life, so that a run crossing midnight reads
+    // one day throughout.
+    View3Test() {
+        db().executeScript(QString::fromUtf8(kView3Rows), QStringLiteral("view3 fixture"));
+        context().workstationClock = [] { return kToday; };
+    }
 
     void setMSSD(const QString& name) {
         db().execute("DELETE FROM Medicare.tbMedHospital");
@@ -166,7 +173,7 @@ std::vector<View3Case> view3Cases() {
          "",
          "COVER LETTER OF SERVICE PATIENTS",
          "CoverLetterServicePatient.rpt",
-         {{"DATEHEADING", QDate::currentDate().toString("MM/dd/yyyy")}, {"MSSD", "DRA. LUZ O'HARA"}}},
+         {{"DATEHEADING", kToday.toString("MM/dd/yyyy")}, {"MSSD", "DRA. LUZ O'HARA"}}},
         {"blank hemodialysis form",
          19,
          0,
@@ -259,9 +266,9 @@ TEST_F(View3Test, ReceivablesAndPaymentsPrintAsTheReference) {
     all += dump(12, [](frmView3& w) { w.setStartDate(QStringLiteral("02/26/2014")); });
     // The cover letter is dated today: the reference holds the day of the fixture's payment.
     db().execute("UPDATE Medicare.tbMedPayment SET DatePaid = ?",
-                 {QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"))});
+                 {kToday.toString(QStringLiteral("yyyy-MM-dd 00:00:00"))});
     for (QString line : dump(13))
-        all << line.replace(QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy")),
+        all << line.replace(kToday.toString(QStringLiteral("MM/dd/yyyy")),
                             QStringLiteral("<today>"));
     testing_support::expectGolden(all, QStringLiteral(REPORTVIEWER_GOLDEN_DIR),
                                   QStringLiteral("view3-receivables-payments.txt"));
