@@ -884,8 +884,6 @@ const Writer kWriters[] = {
          "writeDemoCatalogue: UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = ?",
          "writeDemoCatalogue: UPDATE Patient_Data.tbPatient SET MedicareType = CASE WHEN ifnull((SELECT "
          "T.Member FROM Medicare.tbA",
-         "writeDemoCatalogueDay: UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, "
-         "TotalRefunded = ?, VoucherNum = ?,",
          "writeDemoCatalogueDay: UPDATE Patient_Data.tbOutPatient SET IsRadiotherapy = 1 WHERE ifnull(ERNum, "
          "'') = '' AND AdmDate >=",
      }},
@@ -906,8 +904,6 @@ const Writer kWriters[] = {
          "P.ORNumber FROM Medicare.t",
          "writeDemoCensus: UPDATE Medicare.tbMedDoctors SET WTax = round(Payment * 0.1, 2), Net = "
          "round(Payment - round(Payment",
-         "writeDemoCensus: UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = (SELECT "
-         "date(max(P.DatePaid)) || ' 00:",
          "writeDemoCensus: UPDATE Station.tbORMasterFile SET SectionID = CASE rowid % 3 WHEN 0 THEN '1' WHEN "
          "1 THEN '12' ELSE '",
      }},
@@ -1117,8 +1113,6 @@ const Writer kWriters[] = {
          "Medicare.tbMedPayment WHERE",
          "writeDemoPayments: UPDATE Medicare.tbMedPatient SET isDenied = 1, DeniedBy = 'CLERK1', DeniedDate "
          "= ? WHERE IDNum = ?",
-         "writeDemoPayments: UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded "
-         "= 320.5, VoucherNum =",
      }},
     {"demo/DemoReference.cpp",
      kDemo,
