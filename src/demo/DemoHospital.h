@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -167,6 +168,9 @@ void meanDemoRefund(db::Connection& conn, const DemoRefund& refund);
 // The refunds meant so far, until they are saved: temp.demo_refunds (IDNum, Day "yyyy-MM-dd",
 // Amount, VoucherNum, DebitMemo, Doctors), in the order meant (Seq).
 void keepDemoRefundsMeant(db::Connection& conn);
+// Runs `work` with the program's context over the demo's connection, so that it writes through the
+// windows' own stores, inside the demo's transaction (DemoPaymentPosts.cpp).
+void withTheProgramsStores(db::Connection& conn, const std::function<void()>& work);
 // Whether the refund panel would take a refund of this much (no doctors' share) on the claim as it
 // stands now.
 bool demoRefundFits(db::Connection& conn, const QString& idNum, double amount);

@@ -7,6 +7,7 @@
 // saved through the refund panel's save, on their days, and only where the panel would take them.
 
 #include <QDateTime>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -333,6 +334,11 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
                           {QStringLiteral("CLERK1"), QString()});
     }
     conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_refunds"), {}, where);
+}
+
+void withTheProgramsStores(db::Connection& conn, const std::function<void()>& work) {
+    StoresOnTheDemo stores(conn);
+    work();
 }
 
 bool demoRefundFits(db::Connection& conn, const QString& idNum, double amount) {
