@@ -162,7 +162,8 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
     for (int r = 0, refunds = 0; r < overPaid.recordCount() && refunds < 2; ++r) {
         const QString idNum = overPaid.at(r, 0).toText();
         if (!demoRefundFits(conn, idNum, 320.5)) continue;
-        meanDemoRefund(conn, {idNum, today.addDays(-20), 320.5, QStringLiteral("PCV-0'01"), QStringLiteral("DM 2024-07")});
+        meanDemoRefund(conn,
+                       {idNum, today.addDays(-20), 320.5, QStringLiteral("PCV-0'01"), QStringLiteral("DM 2024-07")});
         ++refunds;
     }
     const db::Recordset denied = conn.query(
