@@ -5,6 +5,7 @@
 
 #include "DemoHospital.h"
 #include "DemoRandom.h"
+#include "adjustments/over_medication_store.h"
 #include "adjustments/procedures.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
@@ -46,12 +47,36 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
         {salt});
 
     // Over-medication in the slashing copies: some drug lines allowed one less than billed, pro
-    // rata, and a few marked as HMO items.
-    run(QStringLiteral(
-            "UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = Quantity - 1, AmountAllowed = "
-            "round(Amount / Quantity * (Quantity - 1), 2) WHERE RefNum IS NOT NULL AND Position = '2' AND "
-            "Quantity > 1 AND ifnull(isCompensable, 0) = 0 AND (rowid + ?) % 6 = 0"),
-        {salt});
+    // rata, each in its clerk's own copy as the over-medication window saves it; and a few marked
+    // as HMO items.
+    const db::Recordset overMedicated = conn.query(
+        QStringLiteral("SELECT IDNum, UserID, Code, RevenueID, ifnull(RefNum, ''), Quantity - 1, "
+                       "round(Amount / Quantity * (Quantity - 1), 2), ifnull(QtyAllowed, 0), "
+                       "ifnull(AmountAllowed, 0) FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NOT NULL AND "
+                       "Position = '2' AND Quantity > 1 AND ifnull(isCompensable, 0) = 0 AND (rowid + ?) % 6 = 0 "
+                       "ORDER BY IDNum, UserID, rowid"),
+        {salt}, where);
+    withTheProgramsStores(conn, [&] {
+        for (int r = 0; r < overMedicated.recordCount();) {
+            const QString idNum = overMedicated.at(r, 0).toText();
+            const QString userId = overMedicated.at(r, 1).toText();
+            std::vector<adjustments::overmedication::AllowanceRow> rows;
+            for (; r < overMedicated.recordCount() && overMedicated.at(r, 0).toText() == idNum &&
+                   overMedicated.at(r, 1).toText() == userId;
+                 ++r) {
+                adjustments::overmedication::AllowanceRow row;
+                row.code = overMedicated.at(r, 2).toText();
+                row.revenueId = overMedicated.at(r, 3).toText();
+                row.refNum = overMedicated.at(r, 4).toText();
+                row.quantity = overMedicated.at(r, 5).toDouble();
+                row.amount = overMedicated.at(r, 6).toDouble();
+                row.loadedQuantity = overMedicated.at(r, 7).toDouble();
+                row.loadedAmount = overMedicated.at(r, 8).toDouble();
+                rows.push_back(row);
+            }
+            adjustments::overmedication::saveUserAllowances(idNum, userId, rows);
+        }
+    });
     run(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL AND "
                        "(rowid + ?) % 29 = 0"),
         {salt});

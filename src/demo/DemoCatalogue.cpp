@@ -214,11 +214,8 @@ long long writeDemoCatalogueDay(db::Connection& conn, const DemoOptions& options
         receiptTotal += demoCataloguePayment(conn, idNum, receipt, today, split, where);
         // What was paid above the claim went back to the insurer the same day.
         if (gross > claim)
-            run(QStringLiteral(
-                    "UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = ?, "
-                    "VoucherNum = ?, DebitMemo = ?, DoctorRefunded = 0 WHERE IDNum = ?"),
-                {isoDay(today), Rng::cents(gross - claim), QStringLiteral("PCV-") + idNum,
-                 QStringLiteral("DM ") + today.toString(QStringLiteral("yyyy-MM")), idNum});
+            meanDemoRefund(conn, {idNum, today, Rng::cents(gross - claim), QStringLiteral("PCV-") + idNum,
+                                  QStringLiteral("DM ") + today.toString(QStringLiteral("yyyy-MM"))});
     }
     run(QStringLiteral("INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount, "
                        "CheckAmount) VALUES (?, ?, 'CP', 'PHIC', ?, ?)"),

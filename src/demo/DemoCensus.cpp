@@ -106,14 +106,14 @@ long long writeDemoCensus(db::Connection& conn, const DemoOptions& options) {
                      where);
 
     // O'BRIEN's refund was paid in part, on the day the insurer paid: the rest is still unclaimed.
-    // Stored as the refund's save stores it: tagged refunded, with its date and voucher.
-    conn.execute(
-        QStringLiteral(
-            "UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = (SELECT date(max(P.DatePaid)) || "
-            "' 00:00:00' FROM Medicare.tbMedPayment P WHERE P.IDNum = tbMedPatient.IDNum AND P.ORNumber = "
-            "'OR-REFUND1'), TotalRefunded = 500, VoucherNum = 'CV-0101', DebitMemo = '', DoctorRefunded = 0 "
-            "WHERE IDNum IN (SELECT IDNum FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-REFUND1')"),
+    // Saved through the refund panel's save: tagged refunded, with its date and voucher.
+    const db::Recordset refunded = conn.query(
+        QStringLiteral("SELECT IDNum, date(max(DatePaid)) FROM Medicare.tbMedPayment WHERE ORNumber = "
+                       "'OR-REFUND1' GROUP BY IDNum ORDER BY IDNum"),
         {}, where);
+    for (int r = 0; r < refunded.recordCount(); ++r)
+        meanDemoRefund(conn, {refunded.at(r, 0).toText(), QDate::fromString(refunded.at(r, 1).toText(), Qt::ISODate),
+                              500, QStringLiteral("CV-0101"), QString()});
     return billLines;
 }
 

@@ -154,12 +154,14 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
     if (!undated.isEmpty())
         db::storeReturnTag(conn, undated.at(0, 0).toText(), std::nullopt, QStringLiteral("Returned by courier"),
                            nullptr, where, false);
-    // The vouchers of the refunded claims.
+    // The vouchers of the claims refunded so far (saved once the payments are final, on their days).
+    keepDemoRefundsMeant(conn);
     run(
         QStringLiteral("INSERT INTO Medicare.tbMedPettyCash (IDNum, ORNumber, DatePaid, PaymentFor, Entry) "
-                       "SELECT IDNum, 'OR' || (880000 + rowid), RefundDate, 'Refund of the insurer''s "
+                       "SELECT H.IDNum, 'OR' || (880000 + H.rowid), R.Day || ' 00:00:00', 'Refund of the insurer''s "
                        "over-payment to O''BRIEN', "
-                       "'Cash on hand' FROM Medicare.tbMedPatient WHERE ifnull(isRefunded, 0) = 1"));
+                       "'Cash on hand' FROM Medicare.tbMedPatient H JOIN temp.demo_refunds R ON R.IDNum = H.IDNum "
+                       "ORDER BY H.rowid"));
     writeDemoServiceDates(conn, where);
     writeDemoSharedAllowance(conn, options, where);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -152,6 +153,27 @@ void writeDemoSplitCaseRates(db::Connection& conn);
 // The demo's insurer payments, once final, posted through the payment windows' store with the
 // corrections the demo means to show (DemoPaymentPosts.cpp); runs last.
 void postDemoPaymentsThroughTheStores(db::Connection& conn);
+// A refund of a claim the demo means. It is saved once the payments are final, as the payment
+// list's refund panel saves it, on its day (the payment log dates it then), and no larger than what
+// the insurer, as posted, then paid over the claim (DemoPaymentPosts.cpp).
+struct DemoRefund {
+    QString idNum;
+    QDate date;
+    double amount = 0;
+    QString voucherNum;
+    QString debitMemo;
+    double doctors = 0;
+};
+void meanDemoRefund(db::Connection& conn, const DemoRefund& refund);
+// The refunds meant so far, until they are saved: temp.demo_refunds (IDNum, Day "yyyy-MM-dd",
+// Amount, VoucherNum, DebitMemo, Doctors), in the order meant (Seq).
+void keepDemoRefundsMeant(db::Connection& conn);
+// Runs `work` with the program's context over the demo's connection, so that it writes through the
+// windows' own stores, inside the demo's transaction (DemoPaymentPosts.cpp).
+void withTheProgramsStores(db::Connection& conn, const std::function<void()>& work);
+// Whether the refund panel would take a refund of this much (no doctors' share) on the claim as it
+// stands now.
+bool demoRefundFits(db::Connection& conn, const QString& idNum, double amount);
 
 // The second report window's rows of the current month (DemoView2.cpp): two case-rate admissions
 // and a hemodialysis registration of a patient named with an apostrophe, beside the options'

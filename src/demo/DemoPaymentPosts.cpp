@@ -3,9 +3,11 @@
 // posted once through the payment windows' store, at its final amount, on its day or, when it was
 // dated before them, on its claim's discharge or its receipt's day, and the corrections the demo
 // means to show are made through the same store: the payment log then lists those and nothing
-// else, and the action log names each posting and correction as it is made.
+// else, and the action log names each posting and correction as it is made. The demo's refunds are
+// saved through the refund panel's save, on their days, and only where the panel would take them.
 
 #include <QDateTime>
+#include <functional>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -307,6 +309,57 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
             store::editPayment(fix, {p.employee, QStringLiteral("SUPER1")});
         }
     }
+    // The refunds the demo means, saved now that the payments are final, each on its day as the
+    // refund panel saves it: no more than what the insurer, as posted, paid over the claim.
+    keepDemoRefundsMeant(conn);
+    const db::Recordset meantRefunds = conn.query(
+        QStringLiteral("SELECT IDNum, Day, Amount, VoucherNum, DebitMemo, Doctors FROM temp.demo_refunds ORDER BY Seq"),
+        {}, where);
+    for (int r = 0; r < meantRefunds.recordCount(); ++r) {
+        const QString idNum = meantRefunds.at(r, 0).toText();
+        const QDate day = QDate::fromString(meantRefunds.at(r, 1).toText(), Qt::ISODate);
+        const store::ClaimFigures figures = store::claimFigures(idNum);
+        const Money over = figures.paid > figures.amount ? figures.paid - figures.amount : Money{};
+        const Money meantAmount = Money::fromPesos(meantRefunds.at(r, 2).toDouble());
+        const Money amount = meantAmount < over ? meantAmount : over;
+        const Money doctors = Money::fromPesos(meantRefunds.at(r, 5).toDouble());
+        if (amount <= Money{} && doctors <= Money{}) continue;
+        QString problem;
+        if (!store::refundFits(figures, amount, doctors, &problem))
+            throw db::DbError(QStringLiteral("The demo's refund of claim %1 is one the refund panel refuses: %2")
+                                  .arg(idNum, problem));
+        clock.at(QDateTime(day, QTime(15, 30)));
+        store::saveRefund(idNum,
+                          {true, day, amount, meantRefunds.at(r, 3).toText(), meantRefunds.at(r, 4).toText(), doctors},
+                          {QStringLiteral("CLERK1"), QString()});
+    }
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_refunds"), {}, where);
+}
+
+void withTheProgramsStores(db::Connection& conn, const std::function<void()>& work) {
+    StoresOnTheDemo stores(conn);
+    work();
+}
+
+bool demoRefundFits(db::Connection& conn, const QString& idNum, double amount) {
+    StoresOnTheDemo stores(conn);
+    return store::refundFits(store::claimFigures(idNum), Money::fromPesos(amount), Money{});
+}
+
+void keepDemoRefundsMeant(db::Connection& conn) {
+    conn.execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS demo_refunds (Seq INTEGER PRIMARY KEY, IDNum TEXT, "
+                                "Day TEXT, Amount REAL, VoucherNum TEXT, DebitMemo TEXT, Doctors REAL)"),
+                 {}, QStringLiteral("demo refunds meant"));
+}
+
+void meanDemoRefund(db::Connection& conn, const DemoRefund& refund) {
+    const QString where = QStringLiteral("demo refunds meant");
+    keepDemoRefundsMeant(conn);
+    conn.execute(QStringLiteral("INSERT INTO temp.demo_refunds (IDNum, Day, Amount, VoucherNum, DebitMemo, Doctors) "
+                                "VALUES (?, ?, ?, ?, ?, ?)"),
+                 {refund.idNum, refund.date.toString(Qt::ISODate), refund.amount, refund.voucherNum, refund.debitMemo,
+                  refund.doctors},
+                 where);
 }
 
 }  // namespace demo

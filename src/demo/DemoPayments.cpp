@@ -152,12 +152,20 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
     }
 
     // Over-paid claims refunded, and claims the insurer denied, with their stories.
-    run(QStringLiteral(
-            "UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded = 320.5, "
-            "VoucherNum = 'PCV-0''01', DebitMemo = 'DM 2024-07', DoctorRefunded = 0 WHERE IDNum IN ("
-            "SELECT IDNum FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS' AND (IDNum + ?) % 10 = 3 LIMIT "
-            "2)"),
-        {paymentsDay(today.addDays(-20)), salt});
+    // Two of the claims paid 320.50 over their bills, where the claim's figures (a package, the
+    // doctors' payments) still leave that much paid over it: the refund panel takes no more.
+    const db::Recordset overPaid = conn.query(
+        QStringLiteral("SELECT B.IDNum FROM Billing.tbBillDailyBill B WHERE B.RevenueID = 'SS' AND "
+                       "(B.IDNum + ?) % 10 = 3 AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE "
+                       "P.IDNum = B.IDNum) GROUP BY B.IDNum ORDER BY min(B.rowid)"),
+        {salt}, where);
+    for (int r = 0, refunds = 0; r < overPaid.recordCount() && refunds < 2; ++r) {
+        const QString idNum = overPaid.at(r, 0).toText();
+        if (!demoRefundFits(conn, idNum, 320.5)) continue;
+        meanDemoRefund(conn,
+                       {idNum, today.addDays(-20), 320.5, QStringLiteral("PCV-0'01"), QStringLiteral("DM 2024-07")});
+        ++refunds;
+    }
     const db::Recordset denied = conn.query(
         QStringLiteral("SELECT M.IDNum FROM Medicare.tbMedPatient M JOIN Patient_Data.tbPatient A ON "
                        "A.IDNum = M.IDNum WHERE A.DcrDate IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "

@@ -75,18 +75,13 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
                            "MedicareType, AttendingDoctor1) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {idNum, hospNum, stampAtHour(day(6 - i), 8), stampAtHour(day(4 - i), 10), room, memberCode,
              doctorId});
-        // Filed and tagged for the transmittal that took it. The claim paid above its package had
-        // 500.00 of it refunded on the day it was paid, stored as the refund's save stores it.
+        // Filed and tagged for the transmittal that took it.
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, TrackingNumber, TransDate, "
-                "TransmittalNum, PHICReceived, isForm2Printed, TotalRefunded, isRefunded, RefundDate, "
-                "VoucherNum, DebitMemo, DoctorRefunded, isFiled, TagTransmittal, MemberNumber) "
-                "VALUES (?1, ?2, '2', ?3, ?4, ?5, ?6, 1, ?7, ?8, ?9, ?10, ?10, ?11, 1, 1, ?12)"),
+                "TransmittalNum, PHICReceived, isForm2Printed, isFiled, TagTransmittal, MemberNumber) "
+                "VALUES (?1, ?2, '2', ?3, ?4, ?5, ?6, 1, 1, 1, ?7)"),
             {idNum, hospNum, QStringLiteral("CEWS") + idNum, isoDay(day(3)), QStringLiteral("RW-") + idNum,
-             i == 0 ? db::Value(isoDay(day(2))) : db::Value(), i == 0 ? db::Value(500.0) : db::Value(),
-             i == 0 ? db::Value(1) : db::Value(), i == 0 ? db::Value(isoDay(day(1))) : db::Value(),
-             i == 0 ? db::Value(QString()) : db::Value(), i == 0 ? db::Value(0.0) : db::Value(),
-             memberNumber});
+             i == 0 ? db::Value(isoDay(day(2))) : db::Value(), memberNumber});
         // The hospital's share of the package: the package less the doctor's fee, chosen by one of
         // its diagnosis codes. The charges it was computed over are the claim's, as the entry keeps
         // them: no operating room.
@@ -144,6 +139,8 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
                 "VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, 0, ?, 'SUPER1')"),
             {idNum, QStringLiteral("OR'") + idNum, paid - tax, isoDay(day(1)), tax, spread * 0.5,
              spread * 0.3, spread * 0.2, QStringLiteral("APV-") + idNum});
+        // The claim paid above its package had 500.00 of it refunded on the day it was paid.
+        if (i == 0) meanDemoRefund(conn, {idNum, day(1), 500, QString(), QString()});
     }
 
     // The hemodialysis visit: a machine fee and the doctor's fee, nothing paid yet.

@@ -242,11 +242,13 @@ void frmORList::cmdGenerate_Click() {
     const QString typeName = cmbType->currentText();
     try {
         if (shared::app().settings.SiteCode == QLatin1String("ZURB")) {
-            QString number = currentOR();
-            // The summary sets what was posted against the receipt's amount: for a receipt the
-            // cashier has no record of there is no amount, and a 0.00 would print everything posted
-            // under it as posted beyond the receipt.
-            if (!shared::FindORAmount(number)) {
+            // The summary sets what was posted against the receipt's amount, read as every payment
+            // window reads it: the receipt under exactly this number, at its whole amount, with
+            // what its postings drew. For a receipt the cashier has no record of there is no
+            // amount, and a 0.00 would print everything posted under it as posted beyond the
+            // receipt.
+            const std::optional<store::ReceiptUse> use = store::receiptUse(currentOR());
+            if (!use) {
                 ui::msgBox(QStringLiteral("OR %1 is not on the cashier's file: its amount is unknown, so there is "
                                           "no summary of it. The claims posted under it are listed in its details.")
                                .arg(currentOR()),
@@ -255,7 +257,8 @@ void frmORList::cmdGenerate_Click() {
             }
             auto& view = reportviewer::frmView3::instance();
             view.setWhatReport(16);
-            view.setTotalORAmount(Money::leading(shared::app().state.ORAmountText).pesos());
+            shared::app().state.ORAmountText = use->amount.format(QStringLiteral("########0.00"));
+            view.setTotalORAmount(use->amount.pesos());
             const int row = flexMSHORList->currentRow();
             view.setStartDate(row >= 0 && flexMSHORList->item(row, 1) ? flexMSHORList->item(row, 1)->text()
                                                                       : QString());

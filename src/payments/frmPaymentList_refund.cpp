@@ -185,10 +185,9 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     }
     const bool ticked = chkRefund->isChecked();
     if (ticked) {
-        // Bounded by the claim's figures as they stand now. A refund already stored above them (by
-        // an older release) may be saved again or lowered, so that an untouched save goes through
-        // as it was. A claim another clerk removed or changed since the window opened is said so
-        // first: its figures, read now, are not the ones the clerk's refund was typed against.
+        // Bounded by the claim's figures as they stand now (store::refundFits). A claim another
+        // clerk removed or changed since the window opened is said so first: its figures, read
+        // now, are not the ones the clerk's refund was typed against.
         store::ClaimFigures figures;
         try {
             db::refuseIfClaimChangedOrNotOnFile(shared::conn(), labelIdNum().trimmed(), &refundStamp_);
@@ -197,13 +196,7 @@ void frmPaymentList::cmdSaveRefunded_Click() {
             tellDbError(e);
             return;
         }
-        const Money counted = *amount + (figures.package ? *doctors : Money{});
-        const bool refused =
-            (counted > figures.refunded &&
-             !refundWithinOverPayment(figures.amount, figures.paid, counted, &problem)) ||
-            (!figures.package && *doctors > figures.doctorsRefunded &&
-             !doctorsRefundWithinOverPayment(figures.doctorsPaidOver, *doctors, &problem));
-        if (refused) {
+        if (!store::refundFits(figures, *amount, *doctors, &problem)) {
             ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
             picRefunded->show();
             return;

@@ -493,6 +493,14 @@ void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     t.commit();
 }
 
+bool refundFits(const ClaimFigures& figures, Money amount, Money doctors, QString* problem) {
+    const Money counted = amount + (figures.package ? doctors : Money{});
+    if (counted > figures.refunded && !refundWithinOverPayment(figures.amount, figures.paid, counted, problem))
+        return false;
+    return figures.package || doctors <= figures.doctorsRefunded ||
+           doctorsRefundWithinOverPayment(figures.doctorsPaidOver, doctors, problem);
+}
+
 std::optional<DenialDetails> deniedInfo(const QString& idNum) {
     const db::Recordset rs = conn().call(QStringLiteral("Medic_DeniedInfo"), {idNum.trimmed()});
     if (rs.isEmpty()) return std::nullopt;

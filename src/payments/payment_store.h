@@ -177,6 +177,11 @@ struct Refund {
     db::ClaimStamp* loaded = nullptr;
 };
 void saveRefund(const QString& idNum, const Refund& refund, const Signoff& signoff);
+// Whether the refund panel takes a refund of `amount`, the doctors' share `doctors`, on a claim of
+// these figures: no more than the insurer paid over the claim (and over the doctors' fees). A
+// refund already stored above them (by an older release) may be saved again or lowered, so that an
+// untouched save goes through as it was. `problem` says why not.
+bool refundFits(const ClaimFigures& figures, Money amount, Money doctors, QString* problem = nullptr);
 
 // The denial details of a claim; empty texts for dates not stored ("MM/dd/yyyy" otherwise).
 struct DenialDetails {

@@ -1,8 +1,8 @@
 // The demo's insurer payments are what the payment windows store: each posted once, on or after its
 // claim's discharge and its receipt's day, every receipt booked on or after the discharge of the
 // claims it pays, and the payment log holds only the posts and the corrections the demo means (a
-// withholding tax entered, a payment moved to its own receipt), the action log naming the same, at
-// every site the demo is made for.
+// withholding tax entered, a payment moved to its own receipt) and the refunds it shows, the action
+// log naming the same, at every site the demo is made for.
 
 #include <QTemporaryDir>
 #include <map>
@@ -172,13 +172,23 @@ TEST_P(DemoPaymentDays, TheActionLogNamesThePostsAndCorrectionsThePaymentLogHold
 
 // Every payment was posted once, as it stands unless a correction followed; the log holds nothing
 // else but those corrections, each keeping what the claim was paid: a tax entered out of the
-// amount first posted, or the payment moved whole from the receipt it was first posted under.
+// amount first posted, or the payment moved whole from the receipt it was first posted under; and
+// each refund the demo shows, saved once, as it stands on its claim.
 TEST_P(DemoPaymentDays, ThePaymentLogListsOnlyThePostsAndTheCorrectionsTheDemoMeans) {
     const bool zek = QString::fromLatin1(GetParam()) == QLatin1String("ZEK");
-    EXPECT_EQ(
-        rows(QStringLiteral(
-            "SELECT DISTINCT Action FROM Medicare.tbMedPaymentAudit WHERE Action NOT IN ('post', 'edit')")),
-        QStringList());
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT Action FROM Medicare.tbMedPaymentAudit WHERE Action NOT IN "
+                                  "('post', 'edit', 'refund')")),
+              QStringList());
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE isRefunded = 1"), 0);
+    EXPECT_EQ(rows(QStringLiteral(R"(
+        SELECT 'not logged', H.IDNum FROM Medicare.tbMedPatient H WHERE H.isRefunded = 1
+           AND (SELECT count(*) FROM Medicare.tbMedPaymentAudit U WHERE U.Action = 'refund' AND U.IDNum = H.IDNum) <> 1
+        UNION ALL
+        SELECT 'not as stored', U.IDNum FROM Medicare.tbMedPaymentAudit U LEFT JOIN Medicare.tbMedPatient H
+            ON H.IDNum = U.IDNum
+         WHERE U.Action = 'refund' AND (ifnull(H.isRefunded, 0) <> 1 OR abs(U.AmountAfter - H.TotalRefunded) >= 0.005
+               OR date(U.ActionTime) <> date(H.RefundDate)))")),
+              QStringList());
     EXPECT_EQ(scalar("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = 'post'"),
               scalar("SELECT count(*) FROM Medicare.tbMedPayment"));
     const qlonglong edits = scalar("SELECT count(*) FROM Medicare.tbMedPaymentAudit WHERE Action = 'edit'");

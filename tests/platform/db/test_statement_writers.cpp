@@ -857,8 +857,6 @@ const Writer kWriters[] = {
      {
          "writeDemoAllocation: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "writeDemoAllocation: DELETE FROM Medicare.Medic_Compensable WHERE IDNum IN (%1)",
-         "writeDemoAllocation: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = Quantity - 1, "
-         "AmountAllowed = round(Amount /",
          "writeDemoAllocation: UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL "
          "AND (rowid + ?) % 29 =",
      }},
@@ -886,8 +884,6 @@ const Writer kWriters[] = {
          "writeDemoCatalogue: UPDATE Medicare.tbMedPatient SET MemberType = '1' WHERE IDNum = ?",
          "writeDemoCatalogue: UPDATE Patient_Data.tbPatient SET MedicareType = CASE WHEN ifnull((SELECT "
          "T.Member FROM Medicare.tbA",
-         "writeDemoCatalogueDay: UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, "
-         "TotalRefunded = ?, VoucherNum = ?,",
          "writeDemoCatalogueDay: UPDATE Patient_Data.tbOutPatient SET IsRadiotherapy = 1 WHERE ifnull(ERNum, "
          "'') = '' AND AdmDate >=",
      }},
@@ -914,8 +910,6 @@ const Writer kWriters[] = {
          "P.ORNumber FROM Medicare.t",
          "writeDemoCensus: UPDATE Medicare.tbMedDoctors SET WTax = round(Payment * 0.1, 2), Net = "
          "round(Payment - round(Payment",
-         "writeDemoCensus: UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = (SELECT "
-         "date(max(P.DatePaid)) || ' 00:",
          "writeDemoCensus: UPDATE Station.tbORMasterFile SET SectionID = CASE rowid % 3 WHEN 0 THEN '1' WHEN "
          "1 THEN '12' ELSE '",
      }},
@@ -1137,8 +1131,6 @@ const Writer kWriters[] = {
          "Medicare.tbMedPayment WHERE",
          "writeDemoPayments: UPDATE Medicare.tbMedPatient SET isDenied = 1, DeniedBy = 'CLERK1', DeniedDate "
          "= ? WHERE IDNum = ?",
-         "writeDemoPayments: UPDATE Medicare.tbMedPatient SET isRefunded = 1, RefundDate = ?, TotalRefunded "
-         "= 320.5, VoucherNum =",
      }},
     {"demo/DemoReference.cpp",
      kDemo,
