@@ -85,6 +85,15 @@ struct Hospital : receipt_test::Hospital {
             {orNumber, holdsTax ? 1 : 0});
         return Money::fromCentavos(std::llround(rs.at(0, 0).toDouble()));
     }
+    // The cash a claim's payments drew on a receipt, counted as left() counts it.
+    Money paidCash(const QString& orNumber, const QString& idNum) {
+        const db::Recordset rs = db().query(
+            "SELECT ifnull(sum(CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) - CASE WHEN ?3 THEN "
+            "CAST(round(ifnull(Tax, 0) * 100) AS INTEGER) ELSE 0 END), 0) FROM Medicare.tbMedPayment "
+            "WHERE ORNumber = ?1 AND IDNum = ?2",
+            {orNumber, idNum, db::paymentAmountHoldsTax(context().settings.SiteCode) ? 1 : 0});
+        return Money::fromCentavos(std::llround(rs.at(0, 0).toDouble()));
+    }
     int storedOn(const QString& orNumber, const QDate& day) {
         return db()
             .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = ? AND date(DatePaid) = ?",
@@ -144,7 +153,8 @@ struct Sut {
         return n;
     }
     // What holds after every step: nothing below nothing, and the program's reader of a receipt
-    // reads what is left as it is counted here; no claim stands refunded above what the insurer
+    // reads what is left as it is counted here, its OR list what was paid under it; no claim stands
+    // refunded above what the insurer
     // paid over it; the batch entry's "OR Amount" is what is left of its receipt, and its list
     // shows every payment stored under it on its day but the one taken back for correction.
     void check(bool batchShown) {
@@ -155,6 +165,20 @@ struct Sut {
             const std::optional<store::ReceiptUse> use = store::receiptUse(receipt);
             RC_ASSERT(use.has_value());
             RC_ASSERT(use->left() == left);
+        }
+        // The OR list and its break-down by claim read what the receipt's payments drew.
+        for (const QString& receipt : kReceipts) {
+            Money paid;
+            for (const QString& claim : kClaims) paid += hospital.paidCash(receipt, claim);
+            const db::Recordset ors = store::orList(QStringLiteral("ALL"), receipt);
+            Money listed;
+            for (int r = 0; r < ors.recordCount(); ++r)
+                if (ors.at(r, 0).toText() == receipt) listed = Money::parse(ors.at(r, "Amount").toText()).value();
+            RC_ASSERT(listed == paid);
+            const db::Recordset byClaim = store::orBreakDown(receipt, QStringLiteral("ALL"));
+            for (int r = 0; r < byClaim.recordCount(); ++r)
+                RC_ASSERT(Money::parse(byClaim.at(r, "Amount").toText()).value() ==
+                          hospital.paidCash(receipt, byClaim.at(r, "Adm. #").toText()));
         }
         for (const QString& claim : kClaims) {
             const store::ClaimFigures f = store::claimFigures(claim);
