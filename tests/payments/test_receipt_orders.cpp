@@ -154,9 +154,9 @@ struct Sut {
     }
     // What holds after every step: nothing below nothing, and the program's reader of a receipt
     // reads what is left as it is counted here, its OR list what was paid under it; no claim stands
-    // refunded above what the insurer
-    // paid over it; the batch entry's "OR Amount" is what is left of its receipt, and its list
-    // shows every payment stored under it on its day but the one taken back for correction.
+    // refunded above what the insurer paid over it; the batch entry's "OR Amount" is what is left
+    // of its receipt, and its list shows every payment stored under it on its day but the one
+    // taken back for correction.
     void check(bool batchShown) {
         failIfWrong();
         for (const QString& receipt : kReceipts) {
@@ -261,13 +261,14 @@ struct Sut {
 using Step = rc::state::Command<bool, Sut>;
 
 // A payment another clerk posts from his own workstation: its whole amount to room and board.
-store::Posting posting(const QString& idNum, const QString& orNumber, int pesos) {
+store::Posting posting(const QString& idNum, const QString& orNumber, int pesos,
+                       const QDate& day = QDate(2024, 4, 3)) {
     store::Posting p;
     p.idNum = idNum;
     p.orNumber = orNumber;
     p.amount = Money::fromPesos(pesos);
     p.split.roomBoard = p.amount;
-    p.datePaid = QDate(2024, 4, 3);
+    p.datePaid = day;
     return p;
 }
 
@@ -382,10 +383,13 @@ struct SingleEntry : Step {
 };
 
 // Another clerk posts at his own workstation; refused where it would draw the receipt below nothing.
+// Dated the day before the batch entry's: its list stays what it read, and only what is left of the
+// receipt moves.
 void otherClerkPosts(Sut& s, const QString& idNum, const QString& orNumber, int pesos) {
+    const QDate day = s.batch.dtPayment->date().addDays(-1);
     s.otherWorkstation().at([&] {
         try {
-            store::postPayment(posting(idNum, orNumber, pesos), {QStringLiteral("CLERK2"), {}});
+            store::postPayment(posting(idNum, orNumber, pesos, day), {QStringLiteral("CLERK2"), {}});
         } catch (const db::DbError&) {
         }
     });
