@@ -410,8 +410,23 @@ struct OtherClerk : Step {
     }
 };
 
-// The order a payment list row carries beside its text.
-int rowOrder(const QTreeWidgetItem* row) { return row->data(0, Qt::UserRole + 1).toInt(); }
+// A payment of the list, as the clerk clicks its row for `button`: its receipt, its order (which the
+// row carries beside its text) and what it drew. None where the list shows no row or the button is
+// disabled.
+struct ListedPayment {
+    QString orNumber;
+    int order = 0;
+    Money drawn;
+};
+std::optional<ListedPayment> clickRow(frmPaymentList& list, int row, const QPushButton* button) {
+    const int rows = list.lvPayment->topLevelItemCount();
+    if (rows == 0 || !button->isEnabled()) return std::nullopt;
+    QTreeWidgetItem* item = list.lvPayment->topLevelItem(row % rows);
+    list.lvPayment->setCurrentItem(item);
+    ListedPayment p{item->text(0), item->data(0, Qt::UserRole + 1).toInt(), {}};
+    p.drawn = store::paymentDraw(list.IdNum(), p.orNumber, p.order);
+    return p;
+}
 
 // The payment list's New, where the list offers it: a payment of the claim under either receipt,
 // its share typed or taken with "<<<". Another clerk may post on the same receipt at his own
@@ -451,14 +466,10 @@ struct ListCorrect : Step {
     int pesos = *pick(1, 900);
     void run(const bool&, Sut& s) const override {
         s.inList(kClaims[claim], [&](frmPaymentList& list) {
-            const int rows = list.lvPayment->topLevelItemCount();
-            if (rows == 0 || !list.cmdEdit->isEnabled()) return;
-            QTreeWidgetItem* item = list.lvPayment->topLevelItem(row % rows);
-            list.lvPayment->setCurrentItem(item);
-            const QString orNumber = item->text(0);
-            const Money replaced = store::paymentDraw(kClaims[claim], orNumber, rowOrder(item));
+            const std::optional<ListedPayment> p = clickRow(list, row, list.cmdEdit);
+            if (!p) return;
             s.clerk.scripts["frmPayment"] = [&](QDialog&) {
-                s.driveEntry(orNumber, false, replaced, allocate, pesos);
+                s.driveEntry(p->orNumber, false, p->drawn, allocate, pesos);
             };
             list.cmdEdit->click();
             s.clerk.scripts.erase("frmPayment");
@@ -477,13 +488,11 @@ struct ListDelete : Step {
     int row = *pick(0, 4);
     void run(const bool&, Sut& s) const override {
         s.inList(kClaims[claim], [&](frmPaymentList& list) {
-            const int rows = list.lvPayment->topLevelItemCount();
-            if (rows == 0 || !list.cmdDelete->isEnabled()) return;
-            QTreeWidgetItem* item = list.lvPayment->topLevelItem(row % rows);
-            list.lvPayment->setCurrentItem(item);
-            const QString orNumber = item->text(0);
-            const int order = rowOrder(item);
-            const Money drawn = store::paymentDraw(kClaims[claim], orNumber, order);
+            const std::optional<ListedPayment> p = clickRow(list, row, list.cmdDelete);
+            if (!p) return;
+            const QString& orNumber = p->orNumber;
+            const int order = p->order;
+            const Money drawn = p->drawn;
             std::map<QString, Money> before;
             for (const QString& r : kReceipts) before[r] = s.hospital.left(r);
             const qsizetype heard = s.clerk.said.size();
