@@ -10,9 +10,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <cmath>
 #include <map>
 #include <memory>
-#include <cmath>
 
 #include <QtTest/QTest>
 
@@ -28,8 +28,8 @@
 #include "shared/Money.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
-#include "support/SignedIn.h"
 #include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
 #include <gtest/gtest.h>
 #include <rapidcheck/state.h>
 
@@ -173,7 +173,8 @@ struct Sut {
             const db::Recordset ors = store::orList(QStringLiteral("ALL"), receipt);
             Money listed;
             for (int r = 0; r < ors.recordCount(); ++r)
-                if (ors.at(r, 0).toText() == receipt) listed = Money::parse(ors.at(r, "Amount").toText()).value();
+                if (ors.at(r, 0).toText() == receipt)
+                    listed = Money::parse(ors.at(r, "Amount").toText()).value();
             RC_ASSERT(listed == paid);
             const db::Recordset byClaim = store::orBreakDown(receipt, QStringLiteral("ALL"));
             for (int r = 0; r < byClaim.recordCount(); ++r)
@@ -202,10 +203,11 @@ struct Sut {
         clerk.scripts["frmPaymentList"] = [&](QDialog&) {
             script(list);
             // The list reads the claim's payments again after each of its steps.
-            const int stored = hospital.db()
-                                   .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ?", {idNum})
-                                   .at(0, 0)
-                                   .toInt();
+            const int stored =
+                hospital.db()
+                    .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ?", {idNum})
+                    .at(0, 0)
+                    .toInt();
             if (list.lvPayment->topLevelItemCount() != stored)
                 fail("the payment list of " + idNum.toStdString() + " shows " +
                      std::to_string(list.lvPayment->topLevelItemCount()) + " payments of " +
@@ -354,7 +356,8 @@ struct SingleEntry : Step {
     void run(const bool&, Sut& s) const override {
         Money replaced;
         const db::Recordset stored = s.hospital.db().query(
-            "SELECT ORNumber, PaymentOrder, Amount, date(DatePaid) FROM Medicare.tbMedPayment WHERE IDNum = ? "
+            "SELECT ORNumber, PaymentOrder, Amount, date(DatePaid) FROM Medicare.tbMedPayment WHERE IDNum = "
+            "? "
             "ORDER BY rowid",
             {kClaims[claim]});
         const bool edit = correct && stored.recordCount() > 0;
@@ -371,7 +374,9 @@ struct SingleEntry : Step {
             replaced = store::paymentDraw(kClaims[claim], stored.at(r, 0).toText(), stored.at(r, 1).toInt());
         }
         const QString orNumber = edit ? w.ORNumber() : kReceipts[receipt];
-        s.clerk.scripts["frmPayment"] = [&](QDialog&) { s.driveEntry(orNumber, !edit, replaced, allocate, pesos); };
+        s.clerk.scripts["frmPayment"] = [&](QDialog&) {
+            s.driveEntry(orNumber, !edit, replaced, allocate, pesos);
+        };
         ui::showModal(w);
         s.clerk.scripts.erase("frmPayment");
         s.check(false);
@@ -498,17 +503,19 @@ struct ListDelete : Step {
             const qsizetype heard = s.clerk.said.size();
             list.cmdDelete->click();
             const bool gone = s.hospital.db()
-                                  .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ? AND "
-                                         "ORNumber = ? AND PaymentOrder = ?",
-                                         {kClaims[claim], orNumber, order})
+                                  .query(
+                                      "SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ? AND "
+                                      "ORNumber = ? AND PaymentOrder = ?",
+                                      {kClaims[claim], orNumber, order})
                                   .at(0, 0)
                                   .toInt() == 0;
             for (const QString& r : kReceipts) {
                 const Money expected = before[r] + (gone && r == orNumber ? drawn : Money{});
                 if (s.hospital.left(r) != expected)
-                    s.fail("after the delete of " + orNumber.toStdString() + "/" + std::to_string(order) + ", " +
-                           r.toStdString() + " has " + s.hospital.left(r).format("0.00").toStdString() +
-                           " left, not " + expected.format("0.00").toStdString());
+                    s.fail("after the delete of " + orNumber.toStdString() + "/" + std::to_string(order) +
+                           ", " + r.toStdString() + " has " +
+                           s.hospital.left(r).format("0.00").toStdString() + " left, not " +
+                           expected.format("0.00").toStdString());
             }
             if (!gone && s.clerk.said.size() == heard) s.fail("the delete stored nothing and said nothing");
         });
@@ -545,18 +552,18 @@ struct ListRefund : Step {
         });
     }
     void show(std::ostream& os) const override {
-        os << "list: " << kClaims[claim].toStdString() << " refunds " << pesos << (asShown ? " or as shown" : "");
+        os << "list: " << kClaims[claim].toStdString() << " refunds " << pesos
+           << (asShown ? " or as shown" : "");
     }
 };
 
 void walk(const QString& site) {
     testsupport::checkProperty(6, 14, [site] {
         Sut s(site, kReceipts[*pick(0, 2)], *rc::gen::arbitrary<bool>());
-        rc::state::check(
-            true, s,
-            rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack, BatchCorrect,
-                                              BatchDelete, SingleEntry, OtherClerk, ListNew, ListCorrect,
-                                              ListDelete, ListRefund>());
+        rc::state::check(true, s,
+                         rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack,
+                                                           BatchCorrect, BatchDelete, SingleEntry, OtherClerk,
+                                                           ListNew, ListCorrect, ListDelete, ListRefund>());
     });
 }
 
@@ -678,6 +685,46 @@ TEST(ReceiptTakeBack, ALeftCorrectionStaysDrawnUntilItIsStored) {
     ui::showModal(b);
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(h.left("OR200"), Money::fromPesos(50));
+}
+
+// Another row deleted while a payment is taken back for correction: the list read again keeps the
+// payment taken back out of it (it is in the boxes, and would otherwise be listed twice), and the
+// correction goes on. OR200: 1002 paid 100.00 and 1003 50.00 today; 1002 taken back, 1003 deleted,
+// 1002 put back at 120.00.
+TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
+    Hospital h{QStringLiteral("DEMO")};
+    const QString today = QDate::currentDate().toString(Qt::ISODate) + " 00:00:00";
+    h.storedPayment("1002", "OR200", 1, 100, 0, today);
+    h.storedPayment("1003", "OR200", 1, 50, 0, today);
+    Clerk clerk;
+    clerk.scripts["frmDeletePassword"] = [](QDialog& dialog) {
+        auto& p = static_cast<rights::frmDeletePassword&>(dialog);
+        QTest::keyClicks(p.txtUserID, "SUPER1");
+        QTest::keyClicks(p.txtPassword, "super1");
+        p.cmdEnter->click();
+    };
+    frmPaymentBatchEntry& b = receipt_test::batchOn("OR200");
+    ASSERT_EQ(b.flexMSHList->rowCount(), 2);
+    const auto rowOf = [&](const char* idNum) {
+        for (int r = 0; r < b.flexMSHList->rowCount(); ++r)
+            if (b.flexMSHList->item(r, frmPaymentBatchEntry::cAdmNum)->text().trimmed() == idNum) return r;
+        return -1;
+    };
+    b.flexMSHList->setCurrentCell(rowOf("1002"), frmPaymentBatchEntry::cAdmNum);
+    emit b.flexMSHList->cellDoubleClicked(rowOf("1002"), frmPaymentBatchEntry::cAdmNum);
+    ASSERT_EQ(b.cmdSave->text(), "Update");
+    b.flexMSHList->setCurrentCell(rowOf("1003"), frmPaymentBatchEntry::cAdmNum);
+    b.cmdDelete->click();
+    EXPECT_EQ(b.cmdSave->text(), "Update");
+    EXPECT_EQ(b.flexMSHList->rowCount(), 0) << "1002's payment, taken back, is listed again";
+    EXPECT_EQ(b.txtORAmount->text(), "250.00");  // 500.00 less the doctor's 150.00 and 1002's 100.00
+    typeEnter(b.txtRoomBoard, "120");
+    b.cmdSave->click();
+    b.hide();
+    EXPECT_EQ(h.left("OR200"), Money::fromPesos(230)) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(
+        h.db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'").at(0, 0).toInt(),
+        1);
 }
 
 // Two clerks on one receipt: the single entry read 350.00 left of OR200; another clerk posts
