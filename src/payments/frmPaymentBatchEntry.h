@@ -100,6 +100,10 @@ class frmPaymentBatchEntry : public QDialog {
     void clearClaimFields();
     void clearLabels();
     bool updateMode() const { return taken_.has_value(); }
+    // The receipt's payments of the day read again, with their total and what is left of the
+    // receipt. A payment taken back for correction stays out of the list (it is in the boxes) and in
+    // the total (it is still stored), as the take-back left them.
+    void relistPayments(const QString& orNumber);
 
     // The payment taken back from the list for correction: its claim, OR and order.
     struct TakenBack {

@@ -128,13 +128,27 @@ std::optional<db::ClaimStamp> frmPaymentBatchEntry::stampOfListedRow(int row) {
             if (same) return stamp;
         }
         ui::msgBox(db::claimChangedWords(), ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
-        LoadORListPayments(orNumber);
-        ComputeTotal();
-        LoadORAmount();
+        relistPayments(orNumber);
     } catch (const db::DbError& e) {
         tellDbError(e);
     }
     return std::nullopt;
+}
+
+void frmPaymentBatchEntry::relistPayments(const QString& orNumber) {
+    LoadORListPayments(orNumber);
+    ComputeTotal();
+    if (taken_) {
+        for (int r = flexMSHList->rowCount() - 1; r >= 0; --r) {
+            const QTableWidgetItem* claim = flexMSHList->item(r, cAdmNum);
+            const QTableWidgetItem* order = flexMSHList->item(r, cOrder);
+            if (claim && order &&
+                QString::compare(claim->text().trimmed(), taken_->idNum, Qt::CaseInsensitive) == 0 &&
+                order->text().toInt() == taken_->order)
+                flexMSHList->removeRow(r);
+        }
+    }
+    LoadORAmount();
 }
 
 bool frmPaymentBatchEntry::purgedRow(int row) {
@@ -253,9 +267,7 @@ void frmPaymentBatchEntry::cmdDelete_Click() {
             ui::msgBox(QStringLiteral("Sorry.. you are not allowed to remove payments."), ui::Buttons::Ok,
                        QStringLiteral("Message"), ui::Icon::Information);
         }
-        LoadORListPayments(orNumber);
-        ComputeTotal();
-        LoadORAmount();
+        relistPayments(orNumber);
     } catch (const db::DbError& e) {
         tellDbError(e);
     }

@@ -13,7 +13,7 @@
 
 #include <QtTest/QTest>
 
-#include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
@@ -28,57 +28,13 @@ using namespace payments;
 
 namespace receipt_left {
 
-// A clerk who goes on: Yes to every question but the one that would move the day's other payments
-// to the receipt; a modal window is driven by the script given for its name, else closed.
-class Clerk : public ui::Responder {
-  public:
-    Clerk() : scope_(*this) {}
-    std::map<QString, std::function<void(QDialog&)>> scripts;
-    QStringList said;
-    ui::Answer message(const ui::MessageRequest& request) override {
-        said << request.text;
-        return request.text.contains(QLatin1String("update all payments with date")) ? ui::Answer::No
-                                                                                     : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        QApplication::processEvents();
-        const auto script = scripts.find(dialog.objectName());
-        if (script != scripts.end()) script->second(dialog);
-        if (dialog.isVisible()) dialog.hide();
-        return dialog.result();
-    }
-    bool heard(const char* part) const {
-        for (const QString& s : said)
-            if (s.contains(QLatin1String(part))) return true;
-        return false;
-    }
+using receipt_test::batchOn;
+using receipt_test::Clerk;
+using receipt_test::typeEnter;
 
-  private:
-    ui::ResponderScope scope_;
-};
-
-// The payments fixture (1001, OR100 10,000.00, OR200 500.00) with claims 1002 and 1003 and 1001's
-// first doctor paid 150.00 under OR200, as the receipt tests hold it.
-struct Hospital : payments_test::PaymentsFixture {
-    explicit Hospital(const QString& site) {
-        atSite(site);
-        db().executeScript(R"(
-            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'SANTOS', 'JOSE'), ('H3', 'LIM', 'ROSA');
-            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
-              ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-06 10:00:00'), ('1003', 'H3', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
-            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate) VALUES
-              ('1002', 'H2', 'SANTOS', 'JOSE', '2024-03-02 08:00:00', '2024-03-06 10:00:00'),
-              ('1003', 'H3', 'LIM', 'ROSA', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
-            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, Amount) VALUES
-              ('1002', '2024-03-06 09:00:00', 'SS', 2000), ('1003', '2024-03-06 09:00:00', 'SS', 2000);
-            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES
-              ('1002', 2000, 0, 0, 0), ('1003', 1500, 500, 0, 0);
-            UPDATE Medicare.tbMedDoctors SET Payment = 150, OrNumber = 'OR200', DatePaid = '2024-04-02' WHERE IDNum = '1001' AND DocCode = 'D1';
-        )");
-    }
+// The receipts' hospital, with what these tests read of it.
+struct Hospital : receipt_test::Hospital {
+    using receipt_test::Hospital::Hospital;
     QString today() const { return QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00"); }
     QStringList payments(const QString& idNum) {
         const db::Recordset rs = db().query(
@@ -92,20 +48,6 @@ struct Hospital : payments_test::PaymentsFixture {
         return out;
     }
 };
-
-void typeEnter(QLineEdit* box, const QString& text) {
-    testing_support::typeOver(*box, text);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-// The batch entry shown with its receipt confirmed.
-frmPaymentBatchEntry& batchOn(const QString& orNumber) {
-    frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
-    b.show();
-    QApplication::processEvents();
-    typeEnter(b.txtPayment, orNumber);
-    return b;
-}
 
 // A payment taken back for correction in the batch entry, then another claim looked up with "No
 // Deductions" ticked. OR200: 1002 paid 350.00 (used up with 1001's doctor); 1002 taken back, 1001
@@ -222,13 +164,7 @@ TEST(ReceiptLeft, YevBatchEntryTakesAReceiptTheSingleEntryTakes) {
     h.db().execute("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
                    "('PHIC', '2024-04-02 10:00:00', 'OR300', 'CP', 800)");
     Clerk clerk;
-    frmPayment& w = frmPayment::instance();
-    w.setEntryMode(1);
-    w.setIdNum("1001");
-    w.setORNumber({});
-    w.setPayment(0);
-    w.setPaymentOrder({});
-    w.setDatePaid(QDate(2024, 4, 5));
+    frmPayment& w = receipt_test::newPaymentEntry("1001", QDate(2024, 4, 5));
     QString singleLeft;
     clerk.scripts["frmPayment"] = [&](QDialog&) {
         typeEnter(w.txtPayment, "OR300");

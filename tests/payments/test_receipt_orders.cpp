@@ -1,20 +1,26 @@
-// What is left of a receipt, in every order of a clerk's steps in the single payment entry and the
-// batch entry by receipt: each window says the receipt's amount less everything stored against it
-// (the hospital's payments and the doctors' fees under it), and no post takes it below nothing.
+// What is left of a receipt, in every order of a clerk's steps in the single payment entry, the
+// batch entry by receipt, a claim's payment list and its refund panel: each window says the
+// receipt's amount less everything stored against it (the hospital's payments and the doctors' fees
+// under it), no post takes it below nothing, and no refund stands above what was paid over a claim.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include <QtTest/QTest>
 
-#include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
 #include "payments/payment_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "rights/frmDeletePassword.h"
@@ -23,6 +29,7 @@
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
 #include "support/ScriptedResponder.h"
+#include "support/SignedIn.h"
 #include <gtest/gtest.h>
 #include <rapidcheck/state.h>
 
@@ -30,62 +37,24 @@ using namespace payments;
 
 namespace {
 
-// Answers as a clerk who goes on: Yes to every question but the one that would move other payments
-// of the day to the receipt, the supervisor's password where a delete asks for it, and the single
-// entry driven by the step that opened it.
-class ClerkResponder : public ui::Responder {
-  public:
-    ClerkResponder() : scope_(*this) {}
-    std::function<void(QDialog&)> onEntry;
-    QStringList said;
-    ui::Answer message(const ui::MessageRequest& request) override {
-        said << request.text;
-        return request.text.contains(QLatin1String("update all payments with date")) ? ui::Answer::No
-                                                                                     : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        QApplication::processEvents();
-        if (dialog.objectName() == QLatin1String("frmDeletePassword")) {
-            auto& p = static_cast<rights::frmDeletePassword&>(dialog);
-            QTest::keyClicks(p.txtUserID, "SUPER1");
-            QTest::keyClicks(p.txtPassword, "super1");
-            p.cmdEnter->click();
-        } else if (dialog.objectName() == QLatin1String("frmPayment") && onEntry) {
-            onEntry(dialog);
-        }
-        if (dialog.isVisible()) dialog.hide();
-        return dialog.result();
-    }
-
-  private:
-    ui::ResponderScope scope_;
-};
+using receipt_test::Clerk;
+using receipt_test::newPaymentEntry;
+using receipt_test::typeEnter;
+using testsupport::pick;
 
 const QStringList kReceipts{QStringLiteral("OR100"), QStringLiteral("OR200")};
 const QStringList kClaims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
 
-// A hospital at one site: claims 1001 (900.00 computed), 1002 and 1003 (2,000.00 each); receipts
+// A hospital at one site: claims 1001 (900.00 computed), 1002 (2,000.00) and 1003 (400.00); receipts
 // OR100 (1,200.00) and OR200 (500.00), of which 1001's doctor was paid 150.00 under OR200.
-struct Hospital : payments_test::PaymentsFixture {
-    explicit Hospital(const QString& site) {
-        atSite(site);
+struct Hospital : receipt_test::Hospital {
+    explicit Hospital(const QString& site) : receipt_test::Hospital(site) {
         addUser(db(), "SUPER1", "super1", "8", "A", "S");
+        // 1003 is billed 400.00: a payment or two over-pay it, and a refund of the excess stands.
         db().executeScript(R"(
-            INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('H2', 'SANTOS', 'JOSE'), ('H3', 'LIM', 'ROSA');
-            INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
-              ('1002', 'H2', '2024-03-02 08:00:00', '2024-03-06 10:00:00'), ('1003', 'H3', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
-            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate) VALUES
-              ('1002', 'H2', 'SANTOS', 'JOSE', '2024-03-02 08:00:00', '2024-03-06 10:00:00'),
-              ('1003', 'H3', 'LIM', 'ROSA', '2024-03-02 08:00:00', '2024-03-06 10:00:00');
-            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RevenueID, Amount) VALUES
-              ('1002', '2024-03-06 09:00:00', 'SS', 2000), ('1003', '2024-03-06 09:00:00', 'SS', 2000);
-            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) VALUES
-              ('1002', 2000, 0, 0, 0), ('1003', 1500, 500, 0, 0);
             UPDATE Billing.tbCashORMaster SET Amount = 1200 WHERE RefNum = 'OR100';
-            UPDATE Medicare.tbMedDoctors SET Payment = 150, OrNumber = 'OR200', DatePaid = '2024-04-02' WHERE IDNum = '1001' AND DocCode = 'D1';
+            UPDATE Billing.tbBillDailyBill SET Amount = 400 WHERE IDNum = '1003';
+            UPDATE Medicare.tbMedActual SET MedRoomBoard = 300, MedDrug = 100 WHERE IDNum = '1003';
         )");
         if (site == QLatin1String("GWA")) {
             // GWA's cashier books the insurer's cheques as cash of its own revenue codes.
@@ -116,6 +85,15 @@ struct Hospital : payments_test::PaymentsFixture {
             {orNumber, holdsTax ? 1 : 0});
         return Money::fromCentavos(std::llround(rs.at(0, 0).toDouble()));
     }
+    // The cash a claim's payments drew on a receipt, counted as left() counts it.
+    Money paidCash(const QString& orNumber, const QString& idNum) {
+        const db::Recordset rs = db().query(
+            "SELECT ifnull(sum(CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) - CASE WHEN ?3 THEN "
+            "CAST(round(ifnull(Tax, 0) * 100) AS INTEGER) ELSE 0 END), 0) FROM Medicare.tbMedPayment "
+            "WHERE ORNumber = ?1 AND IDNum = ?2",
+            {orNumber, idNum, db::paymentAmountHoldsTax(context().settings.SiteCode) ? 1 : 0});
+        return Money::fromCentavos(std::llround(rs.at(0, 0).toDouble()));
+    }
     int storedOn(const QString& orNumber, const QDate& day) {
         return db()
             .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = ? AND date(DatePaid) = ?",
@@ -127,18 +105,44 @@ struct Hospital : payments_test::PaymentsFixture {
 
 struct Sut {
     Hospital hospital;
-    ClerkResponder clerk;
+    Clerk clerk;
     frmPaymentBatchEntry& batch = frmPaymentBatchEntry::instance();
     QString batchOR;
-    explicit Sut(const QString& site, const QString& orNumber) : hospital(site), batchOR(orNumber) {
-        batch.show();
-        QApplication::processEvents();
-        type(batch.txtPayment, orNumber);
+    // What a step found wrong inside a window (where a failed check may not throw): failed once the
+    // window has closed.
+    std::optional<std::string> wrong;
+    // `overPaid`: 1003 was paid 550.00 under OR100 before, 150.00 over its claim.
+    Sut(const QString& site, const QString& orNumber, bool overPaid) : hospital(site), batchOR(orNumber) {
+        if (overPaid) hospital.storedPayment("1003", "OR100", 1, 550, 0);
+        clerk.scripts["frmDeletePassword"] = [](QDialog& dialog) {
+            auto& p = static_cast<rights::frmDeletePassword&>(dialog);
+            QTest::keyClicks(p.txtUserID, "SUPER1");
+            QTest::keyClicks(p.txtPassword, "super1");
+            p.cmdEnter->click();
+        };
+        openBatch();
     }
     ~Sut() { batch.hide(); }
-    static void type(QLineEdit* box, const QString& text) {
-        testing_support::typeOver(*box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+    // The batch entry opened on its receipt, as the clerk opens it again after working elsewhere.
+    void openBatch() {
+        batch.hide();
+        batch.show();
+        QApplication::processEvents();
+        typeEnter(batch.txtPayment, batchOR);
+    }
+    // Another clerk's workstation on the same data folder, made when first needed.
+    testing_support::SecondWorkstation& otherWorkstation() {
+        if (!second_)
+            second_ = std::make_unique<testing_support::SecondWorkstation>(
+                hospital.context(), hospital.folder(), QStringLiteral("CLERK2"),
+                [](db::ProcedureRegistry& r) { registerPaymentProcedures(r); });
+        return *second_;
+    }
+    void fail(std::string what) {
+        if (!wrong) wrong = std::move(what);
+    }
+    void failIfWrong() {
+        if (wrong) RC_FAIL(*wrong);
     }
     int listedRows() const {
         int n = 0;
@@ -148,11 +152,39 @@ struct Sut {
                 ++n;
         return n;
     }
-    // What holds after every step: nothing below nothing; the batch entry's "OR Amount" is what is
-    // left of its receipt, and its list shows every payment stored under it on its day but the one
+    // What holds after every step: nothing below nothing, and the program's reader of a receipt
+    // reads what is left as it is counted here, its OR list what was paid under it; no claim stands
+    // refunded above what the insurer paid over it; the batch entry's "OR Amount" is what is left
+    // of its receipt, and its list shows every payment stored under it on its day but the one
     // taken back for correction.
     void check(bool batchShown) {
-        for (const QString& receipt : kReceipts) RC_ASSERT(hospital.left(receipt) >= Money{});
+        failIfWrong();
+        for (const QString& receipt : kReceipts) {
+            const Money left = hospital.left(receipt);
+            RC_ASSERT(left >= Money{});
+            const std::optional<store::ReceiptUse> use = store::receiptUse(receipt);
+            RC_ASSERT(use.has_value());
+            RC_ASSERT(use->left() == left);
+        }
+        // The OR list and its break-down by claim read what the receipt's payments drew.
+        for (const QString& receipt : kReceipts) {
+            Money paid;
+            for (const QString& claim : kClaims) paid += hospital.paidCash(receipt, claim);
+            const db::Recordset ors = store::orList(QStringLiteral("ALL"), receipt);
+            Money listed;
+            for (int r = 0; r < ors.recordCount(); ++r)
+                if (ors.at(r, 0).toText() == receipt)
+                    listed = Money::parse(ors.at(r, "Amount").toText()).value();
+            RC_ASSERT(listed == paid);
+            const db::Recordset byClaim = store::orBreakDown(receipt, QStringLiteral("ALL"));
+            for (int r = 0; r < byClaim.recordCount(); ++r)
+                RC_ASSERT(Money::parse(byClaim.at(r, "Amount").toText()).value() ==
+                          hospital.paidCash(receipt, byClaim.at(r, "Adm. #").toText()));
+        }
+        for (const QString& claim : kClaims) {
+            const store::ClaimFigures f = store::claimFigures(claim);
+            RC_ASSERT(f.refunded <= (f.paid > f.amount ? f.paid - f.amount : Money{}));
+        }
         if (!batchShown) return;
         RC_ASSERT(batch.txtORAmount->text().toStdString() ==
                   hospital.left(batchOR).format(QStringLiteral("#######0.00")).toStdString());
@@ -161,19 +193,84 @@ struct Sut {
     }
     // The batch entry's room and board box typed, then Enter, which shows what is left and the
     // payment.
-    void typeShare(const QString& amount) { type(batch.txtRoomBoard, amount); }
+    void typeShare(const QString& amount) { typeEnter(batch.txtRoomBoard, amount); }
+    // A claim's payment list opened, driven by `script`, and closed; the batch entry, which a
+    // clerk closes to reach the list, opened again on its receipt.
+    void inList(const QString& idNum, const std::function<void(frmPaymentList&)>& script) {
+        frmPaymentList& list = frmPaymentList::instance();
+        list.setIdNum(idNum);
+        batch.hide();
+        clerk.scripts["frmPaymentList"] = [&](QDialog&) {
+            script(list);
+            // The list reads the claim's payments again after each of its steps.
+            const int stored =
+                hospital.db()
+                    .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ?", {idNum})
+                    .at(0, 0)
+                    .toInt();
+            if (list.lvPayment->topLevelItemCount() != stored)
+                fail("the payment list of " + idNum.toStdString() + " shows " +
+                     std::to_string(list.lvPayment->topLevelItemCount()) + " payments of " +
+                     std::to_string(stored));
+        };
+        ui::showModal(list);
+        clerk.scripts.erase("frmPaymentList");
+        openBatch();
+        check(true);
+    }
+    // The payment entry, once open, driven as a clerk drives it: the receipt typed (a new payment),
+    // the share typed or taken with "<<<", and Save where it is enabled. What the window says is
+    // left is checked as it opens and after the share; `meanwhile` runs before the save (another
+    // workstation posting). A save the receipt cannot hold is refused with words, storing nothing.
+    void driveEntry(const QString& orNumber, bool isNew, Money replaced, bool allocate, int pesos,
+                    const std::function<void()>& meanwhile = {}) {
+        frmPayment& w = frmPayment::instance();
+        const auto says = [&](const char* when, Money typed) {
+            const Money expected = hospital.left(orNumber) + replaced - typed;
+            if (w.txtORAmount->text() != expected.format(QStringLiteral("#######0.00")))
+                fail(std::string(when) + ": shows " + w.txtORAmount->text().toStdString() + ", left " +
+                     expected.format(QStringLiteral("0.00")).toStdString());
+        };
+        if (isNew) typeEnter(w.txtPayment, orNumber);
+        says("opened", isNew ? Money{} : Money::leading(w.txtEntry->text()));
+        if (allocate && w.cmdAutoAllocate->isEnabled()) {
+            w.cmdAutoAllocate->click();
+        } else {
+            testing_support::typeOver(*w.txtRoomBoard, QString::number(pesos) + QStringLiteral(".00"));
+        }
+        const Money typed = w.txtRoomBoard->isReadOnly() ? Money{} : Money::leading(w.txtEntry->text());
+        says("typed", typed);
+        if (meanwhile) meanwhile();
+        if (w.cmdSave->isEnabled()) {
+            const Money room = hospital.left(orNumber) + replaced;
+            const int posted = hospital.auditRows("post") + hospital.auditRows("edit");
+            const qsizetype heard = clerk.said.size();
+            w.cmdSave->click();
+            const bool stored = hospital.auditRows("post") + hospital.auditRows("edit") > posted;
+            if (stored && typed > room)
+                fail("stored " + typed.format(QStringLiteral("0.00")).toStdString() + " on " +
+                     orNumber.toStdString() + " with " + room.format(QStringLiteral("0.00")).toStdString() +
+                     " left");
+            if (!stored && clerk.said.size() == heard) fail("the save stored nothing and said nothing");
+        }
+        if (w.isVisible()) w.cmdCancel->click();
+    }
+
+  private:
+    std::unique_ptr<testing_support::SecondWorkstation> second_;
 };
 
 using Step = rc::state::Command<bool, Sut>;
 
 // A payment another clerk posts from his own workstation: its whole amount to room and board.
-store::Posting posting(const QString& idNum, const QString& orNumber, int pesos) {
+store::Posting posting(const QString& idNum, const QString& orNumber, int pesos,
+                       const QDate& day = QDate(2024, 4, 3)) {
     store::Posting p;
     p.idNum = idNum;
     p.orNumber = orNumber;
     p.amount = Money::fromPesos(pesos);
     p.split.roomBoard = p.amount;
-    p.datePaid = QDate(2024, 4, 3);
+    p.datePaid = day;
     return p;
 }
 
@@ -181,10 +278,10 @@ QString amountText(int pesos) { return QString::number(pesos) + QStringLiteral("
 
 // A claim looked up in the batch entry and a share typed and saved.
 struct BatchPost : Step {
-    int claim = *rc::gen::inRange(0, 3);
-    int pesos = *rc::gen::inRange(1, 700);
+    int claim = *pick(0, 3);
+    int pesos = *pick(1, 700);
     void run(const bool&, Sut& s) const override {
-        Sut::type(s.batch.txtSearch, kClaims[claim]);
+        typeEnter(s.batch.txtSearch, kClaims[claim]);
         s.typeShare(amountText(pesos));
         s.batch.cmdSave->click();
         s.check(true);
@@ -196,10 +293,10 @@ struct BatchPost : Step {
 
 // Another claim looked up, with a share typed but not saved.
 struct BatchLookUp : Step {
-    int claim = *rc::gen::inRange(0, 3);
-    int pesos = *rc::gen::inRange(1, 700);
+    int claim = *pick(0, 3);
+    int pesos = *pick(1, 700);
     void run(const bool&, Sut& s) const override {
-        Sut::type(s.batch.txtSearch, kClaims[claim]);
+        typeEnter(s.batch.txtSearch, kClaims[claim]);
         s.typeShare(amountText(pesos));
         s.check(true);
     }
@@ -210,21 +307,21 @@ struct BatchLookUp : Step {
 
 // A listed payment taken back for correction (a double-click on its row).
 struct BatchTakeBack : Step {
-    int pick = *rc::gen::inRange(0, 4);
+    int row = *pick(0, 4);
     void run(const bool&, Sut& s) const override {
         const int rows = s.listedRows();
         if (rows == 0) return;
-        s.batch.flexMSHList->setCurrentCell(pick % rows, frmPaymentBatchEntry::cAdmNum);
-        emit s.batch.flexMSHList->cellDoubleClicked(pick % rows, frmPaymentBatchEntry::cAdmNum);
+        s.batch.flexMSHList->setCurrentCell(row % rows, frmPaymentBatchEntry::cAdmNum);
+        emit s.batch.flexMSHList->cellDoubleClicked(row % rows, frmPaymentBatchEntry::cAdmNum);
         s.typeShare(s.batch.txtRoomBoard->text());
         s.check(true);
     }
-    void show(std::ostream& os) const override { os << "batch: takes back row " << pick; }
+    void show(std::ostream& os) const override { os << "batch: takes back row " << row; }
 };
 
 // The payment taken back corrected to another share and saved.
 struct BatchCorrect : Step {
-    int pesos = *rc::gen::inRange(1, 900);
+    int pesos = *pick(1, 900);
     void run(const bool&, Sut& s) const override {
         if (s.batch.cmdSave->text() != QLatin1String("Update")) return;
         s.typeShare(amountText(pesos));
@@ -236,29 +333,27 @@ struct BatchCorrect : Step {
 
 // A listed payment deleted (the supervisor types his password).
 struct BatchDelete : Step {
-    int pick = *rc::gen::inRange(0, 4);
+    int row = *pick(0, 4);
     void run(const bool&, Sut& s) const override {
         const int rows = s.listedRows();
         if (rows == 0) return;
-        s.batch.flexMSHList->setCurrentCell(pick % rows, frmPaymentBatchEntry::cAdmNum);
+        s.batch.flexMSHList->setCurrentCell(row % rows, frmPaymentBatchEntry::cAdmNum);
         s.batch.cmdDelete->click();
         s.typeShare(s.batch.txtRoomBoard->text());
         s.check(true);
     }
-    void show(std::ostream& os) const override { os << "batch: deletes row " << pick; }
+    void show(std::ostream& os) const override { os << "batch: deletes row " << row; }
 };
 
 // The single payment entry: a new payment of a claim under either receipt, its share typed or taken
 // with "<<<"; or a stored payment opened for correction (as the payment list opens it) and retyped.
-// What the window says is left is checked as it opens, and after the share is typed.
 struct SingleEntry : Step {
-    int claim = *rc::gen::inRange(0, 3);
-    int receipt = *rc::gen::inRange(0, 2);
+    int claim = *pick(0, 3);
+    int receipt = *pick(0, 2);
     bool correct = *rc::gen::arbitrary<bool>();
     bool allocate = *rc::gen::arbitrary<bool>();
-    int pesos = *rc::gen::inRange(1, 900);
+    int pesos = *pick(1, 900);
     void run(const bool&, Sut& s) const override {
-        frmPayment& w = frmPayment::instance();
         Money replaced;
         const db::Recordset stored = s.hospital.db().query(
             "SELECT ORNumber, PaymentOrder, Amount, date(DatePaid) FROM Medicare.tbMedPayment WHERE IDNum = "
@@ -266,7 +361,9 @@ struct SingleEntry : Step {
             "ORDER BY rowid",
             {kClaims[claim]});
         const bool edit = correct && stored.recordCount() > 0;
-        w.setIdNum(kClaims[claim]);
+        // Posted the day before the batch entry's: its list stays what it read, and only what is
+        // left of the receipt moves.
+        frmPayment& w = newPaymentEntry(kClaims[claim], s.batch.dtPayment->date().addDays(-1));
         if (edit) {
             const int r = pesos % stored.recordCount();
             w.setEntryMode(2);
@@ -275,38 +372,13 @@ struct SingleEntry : Step {
             w.setPayment(stored.at(r, 2).toDouble());
             w.setDatePaid(QDate::fromString(stored.at(r, 3).toText(), Qt::ISODate));
             replaced = store::paymentDraw(kClaims[claim], stored.at(r, 0).toText(), stored.at(r, 1).toInt());
-        } else {
-            w.setEntryMode(1);
-            w.setORNumber({});
-            w.setPayment(0);
-            w.setPaymentOrder({});
-            // Posted the day before the batch entry's: its list stays what it read, and only what is
-            // left of the receipt moves.
-            w.setDatePaid(s.batch.dtPayment->date().addDays(-1));
         }
         const QString orNumber = edit ? w.ORNumber() : kReceipts[receipt];
-        std::optional<std::string> wrong;
-        const auto says = [&](const char* when, Money typed) {
-            const Money expected = s.hospital.left(orNumber) + replaced - typed;
-            if (!wrong && w.txtORAmount->text() != expected.format(QStringLiteral("#######0.00")))
-                wrong = std::string(when) + ": shows " + w.txtORAmount->text().toStdString() + ", left " +
-                        expected.format(QStringLiteral("0.00")).toStdString();
-        };
-        s.clerk.onEntry = [&](QDialog&) {
-            if (!edit) Sut::type(w.txtPayment, orNumber);
-            says("opened", edit ? Money::leading(w.txtEntry->text()) : Money{});
-            if (allocate && w.cmdAutoAllocate->isEnabled()) {
-                w.cmdAutoAllocate->click();
-            } else {
-                testing_support::typeOver(*w.txtRoomBoard, amountText(pesos));
-            }
-            says("typed", w.txtRoomBoard->isReadOnly() ? Money{} : Money::leading(w.txtEntry->text()));
-            if (w.cmdSave->isEnabled()) w.cmdSave->click();
-            if (w.isVisible()) w.cmdCancel->click();
+        s.clerk.scripts["frmPayment"] = [&](QDialog&) {
+            s.driveEntry(orNumber, !edit, replaced, allocate, pesos);
         };
         ui::showModal(w);
-        s.clerk.onEntry = nullptr;
-        if (wrong) RC_FAIL(*wrong);
+        s.clerk.scripts.erase("frmPayment");
         s.check(false);
     }
     void show(std::ostream& os) const override {
@@ -315,18 +387,26 @@ struct SingleEntry : Step {
     }
 };
 
+// Another clerk posts at his own workstation; refused where it would draw the receipt below nothing.
+// Dated the day before the batch entry's: its list stays what it read, and only what is left of the
+// receipt moves.
+void otherClerkPosts(Sut& s, const QString& idNum, const QString& orNumber, int pesos) {
+    const QDate day = s.batch.dtPayment->date().addDays(-1);
+    s.otherWorkstation().at([&] {
+        try {
+            store::postPayment(posting(idNum, orNumber, pesos, day), {QStringLiteral("CLERK2"), {}});
+        } catch (const db::DbError&) {
+        }
+    });
+}
+
 // Another clerk posts on a receipt from his own workstation meanwhile.
 struct OtherClerk : Step {
-    int claim = *rc::gen::inRange(0, 3);
-    int receipt = *rc::gen::inRange(0, 2);
-    int pesos = *rc::gen::inRange(1, 600);
+    int claim = *pick(0, 3);
+    int receipt = *pick(0, 2);
+    int pesos = *pick(1, 600);
     void run(const bool&, Sut& s) const override {
-        try {
-            store::postPayment(posting(kClaims[claim], kReceipts[receipt], pesos),
-                               {QStringLiteral("CLERK2"), {}});
-        } catch (const db::DbError&) {
-            // refused: it would have drawn the receipt below nothing
-        }
+        otherClerkPosts(s, kClaims[claim], kReceipts[receipt], pesos);
         s.check(false);
     }
     void show(std::ostream& os) const override {
@@ -335,13 +415,155 @@ struct OtherClerk : Step {
     }
 };
 
+// A payment of the list, as the clerk clicks its row for `button`: its receipt, its order (which the
+// row carries beside its text) and what it drew. None where the list shows no row or the button is
+// disabled.
+struct ListedPayment {
+    QString orNumber;
+    int order = 0;
+    Money drawn;
+};
+std::optional<ListedPayment> clickRow(frmPaymentList& list, int row, const QPushButton* button) {
+    const int rows = list.lvPayment->topLevelItemCount();
+    if (rows == 0 || !button->isEnabled()) return std::nullopt;
+    QTreeWidgetItem* item = list.lvPayment->topLevelItem(row % rows);
+    list.lvPayment->setCurrentItem(item);
+    ListedPayment p{item->text(0), item->data(0, Qt::UserRole + 1).toInt(), {}};
+    p.drawn = store::paymentDraw(list.IdNum(), p.orNumber, p.order);
+    return p;
+}
+
+// The payment list's New, where the list offers it: a payment of the claim under either receipt,
+// its share typed or taken with "<<<". Another clerk may post on the same receipt at his own
+// workstation after the share is typed and before the save.
+struct ListNew : Step {
+    int claim = *pick(0, 3);
+    int receipt = *pick(0, 2);
+    bool allocate = *rc::gen::arbitrary<bool>();
+    int pesos = *pick(1, 900);
+    bool raced = *rc::gen::arbitrary<bool>();
+    int otherPesos = *pick(1, 600);
+    void run(const bool&, Sut& s) const override {
+        s.inList(kClaims[claim], [&](frmPaymentList& list) {
+            if (!list.cmdNew->isEnabled()) return;
+            const std::function<void()> meanwhile = [&] {
+                otherClerkPosts(s, kClaims[(claim + 1) % 3], kReceipts[receipt], otherPesos);
+            };
+            s.clerk.scripts["frmPayment"] = [&](QDialog&) {
+                s.driveEntry(kReceipts[receipt], true, Money{}, allocate, pesos, raced ? meanwhile : nullptr);
+            };
+            list.cmdNew->click();
+            s.clerk.scripts.erase("frmPayment");
+        });
+    }
+    void show(std::ostream& os) const override {
+        os << "list: " << kClaims[claim].toStdString() << " New on " << kReceipts[receipt].toStdString()
+           << (allocate ? " <<< or " : " ") << pesos;
+        if (raced) os << ", another clerk posting " << otherPesos << " meanwhile";
+    }
+};
+
+// A row of the payment list opened for correction (Edit) and its share retyped.
+struct ListCorrect : Step {
+    int claim = *pick(0, 3);
+    int row = *pick(0, 4);
+    bool allocate = *rc::gen::arbitrary<bool>();
+    int pesos = *pick(1, 900);
+    void run(const bool&, Sut& s) const override {
+        s.inList(kClaims[claim], [&](frmPaymentList& list) {
+            const std::optional<ListedPayment> p = clickRow(list, row, list.cmdEdit);
+            if (!p) return;
+            s.clerk.scripts["frmPayment"] = [&](QDialog&) {
+                s.driveEntry(p->orNumber, false, p->drawn, allocate, pesos);
+            };
+            list.cmdEdit->click();
+            s.clerk.scripts.erase("frmPayment");
+        });
+    }
+    void show(std::ostream& os) const override {
+        os << "list: " << kClaims[claim].toStdString() << " corrects row " << row
+           << (allocate ? " <<< or " : " to ") << pesos;
+    }
+};
+
+// A row of the payment list deleted (the supervisor types his password): the receipt gets back
+// exactly what that payment drew, or the delete is refused with words and nothing moves.
+struct ListDelete : Step {
+    int claim = *pick(0, 3);
+    int row = *pick(0, 4);
+    void run(const bool&, Sut& s) const override {
+        s.inList(kClaims[claim], [&](frmPaymentList& list) {
+            const std::optional<ListedPayment> p = clickRow(list, row, list.cmdDelete);
+            if (!p) return;
+            const QString& orNumber = p->orNumber;
+            const int order = p->order;
+            const Money drawn = p->drawn;
+            std::map<QString, Money> before;
+            for (const QString& r : kReceipts) before[r] = s.hospital.left(r);
+            const qsizetype heard = s.clerk.said.size();
+            list.cmdDelete->click();
+            const bool gone = s.hospital.db()
+                                  .query(
+                                      "SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ? AND "
+                                      "ORNumber = ? AND PaymentOrder = ?",
+                                      {kClaims[claim], orNumber, order})
+                                  .at(0, 0)
+                                  .toInt() == 0;
+            for (const QString& r : kReceipts) {
+                const Money expected = before[r] + (gone && r == orNumber ? drawn : Money{});
+                if (s.hospital.left(r) != expected)
+                    s.fail("after the delete of " + orNumber.toStdString() + "/" + std::to_string(order) +
+                           ", " + r.toStdString() + " has " +
+                           s.hospital.left(r).format("0.00").toStdString() + " left, not " +
+                           expected.format("0.00").toStdString());
+            }
+            if (!gone && s.clerk.said.size() == heard) s.fail("the delete stored nothing and said nothing");
+        });
+    }
+    void show(std::ostream& os) const override {
+        os << "list: " << kClaims[claim].toStdString() << " deletes row " << row;
+    }
+};
+
+// The refund panel: activated, the refund ticked and an amount saved. Stored as typed, or refused
+// with words where it is more than the insurer paid over the claim.
+struct ListRefund : Step {
+    int claim = *pick(0, 3);
+    int pesos = *pick(1, 300);
+    // The clerk types the whole over-payment the list shows him to refund, where it shows one.
+    bool asShown = *rc::gen::arbitrary<bool>();
+    void run(const bool&, Sut& s) const override {
+        s.inList(kClaims[claim], [&](frmPaymentList& list) {
+            Money refund = Money::fromPesos(pesos);
+            if (asShown && list.lblBalanceCaption->text() == QLatin1String("Refund"))
+                refund = Money::parse(list.txtRefund->text()).value_or(Money{}) -
+                         Money::parse(list.lblDetails[2]->text().trimmed()).value_or(Money{});
+            list.cmdActivate->click();
+            if (!list.chkRefund->isEnabled()) return;
+            if (!list.chkRefund->isChecked()) list.chkRefund->click();
+            if (!list.cmdSaveRefunded->isEnabled()) return;
+            testing_support::typeOver(*list.txtVoucherNum, QStringLiteral("PCV-1"));
+            testing_support::typeOver(*list.txtRefund, refund.format(QStringLiteral("0.00")));
+            const qsizetype heard = s.clerk.said.size();
+            list.cmdSaveRefunded->click();
+            const Money stored = store::claimFigures(kClaims[claim]).refunded;
+            if (stored != refund && s.clerk.said.size() == heard)
+                s.fail("the refund stored " + stored.format("0.00").toStdString() + " and said nothing");
+        });
+    }
+    void show(std::ostream& os) const override {
+        os << "list: " << kClaims[claim].toStdString() << " refunds " << pesos
+           << (asShown ? " or as shown" : "");
+    }
+};
+
 void walk(const QString& site) {
     testsupport::checkProperty(6, 14, [site] {
-        Sut s(site, kReceipts[*rc::gen::inRange(0, 2)]);
-        rc::state::check(
-            true, s,
-            rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack, BatchCorrect,
-                                              BatchDelete, SingleEntry, OtherClerk>());
+        Sut s(site, kReceipts[*pick(0, 2)], *rc::gen::arbitrary<bool>());
+        rc::state::check(true, s,
+                         rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack,
+                                                           BatchCorrect, BatchDelete, SingleEntry, OtherClerk,
+                                                           ListNew, ListCorrect, ListDelete, ListRefund>());
     });
 }
 
@@ -397,10 +619,10 @@ TEST_P(ReceiptBadInput, BothWindowsSayWhatIsLeftAndPostNoMoreThanThat) {
     frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         r.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
-        Sut::type(b.txtPayment, "OR200");
+        typeEnter(b.txtPayment, "OR200");
         EXPECT_EQ(b.txtORAmount->text(), k.left);
-        Sut::type(b.txtSearch, "1003");
-        Sut::type(b.txtRoomBoard, "100");
+        typeEnter(b.txtSearch, "1003");
+        typeEnter(b.txtRoomBoard, "100");
         if (k.refusal)
             r.expectMessage(k.refusal);
         else
@@ -408,15 +630,9 @@ TEST_P(ReceiptBadInput, BothWindowsSayWhatIsLeftAndPostNoMoreThanThat) {
         b.cmdSave->click();
     });
     ui::showModal(b);
-    frmPayment& w = frmPayment::instance();
-    w.setEntryMode(1);
-    w.setIdNum("1001");
-    w.setPayment(0);
-    w.setORNumber({});
-    w.setDatePaid(QDate(2024, 4, 5));
-    w.setPaymentOrder({});
+    frmPayment& w = newPaymentEntry("1001", QDate(2024, 4, 5));
     r.expectModal("frmPayment", [&](QDialog&) {
-        Sut::type(w.txtPayment, "OR200");
+        typeEnter(w.txtPayment, "OR200");
         EXPECT_EQ(w.txtORAmount->text(), h.left("OR200").format(QStringLiteral("#######0.00")));
         EXPECT_EQ(w.txtRoomBoard->isReadOnly(), h.left("OR200") <= Money{});
         EXPECT_EQ(w.cmdAutoAllocate->isEnabled(), h.left("OR200") > Money{});
@@ -440,17 +656,17 @@ TEST(ReceiptTakeBack, ALeftCorrectionStaysDrawnUntilItIsStored) {
     frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         r.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
-        Sut::type(b.txtPayment, "OR200");
+        typeEnter(b.txtPayment, "OR200");
         ASSERT_EQ(b.flexMSHList->rowCount(), 1);
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
         b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
         emit b.flexMSHList->cellDoubleClicked(0, frmPaymentBatchEntry::cAdmNum);
         EXPECT_EQ(b.cmdSave->text(), "Update");
         EXPECT_EQ(b.txtORAmount->text(), "0.00");
-        Sut::type(b.txtSearch, "1001");  // another claim: the correction is left
+        typeEnter(b.txtSearch, "1001");  // another claim: the correction is left
         EXPECT_EQ(b.cmdSave->text(), "&Save");
         EXPECT_EQ(b.flexMSHList->rowCount(), 1);
-        Sut::type(b.txtRoomBoard, "100");
+        typeEnter(b.txtRoomBoard, "100");
         EXPECT_EQ(b.txtORAmount->text(), "0.00");
         r.expectMessage("You have already reached the maximum OR Amount!");
         b.cmdSave->click();
@@ -458,10 +674,10 @@ TEST(ReceiptTakeBack, ALeftCorrectionStaysDrawnUntilItIsStored) {
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
         b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
         emit b.flexMSHList->cellDoubleClicked(0, frmPaymentBatchEntry::cAdmNum);
-        Sut::type(b.txtRoomBoard, "400");
+        typeEnter(b.txtRoomBoard, "400");
         r.expectMessage("The payment is more than what is left of OR # OR200 (350.00)");
         b.cmdSave->click();
-        Sut::type(b.txtRoomBoard, "300");
+        typeEnter(b.txtRoomBoard, "300");
         r.expectMessage("Are you sure?", ui::Answer::Yes);
         b.cmdSave->click();
         EXPECT_EQ(b.txtORAmount->text(), "50.00");
@@ -471,6 +687,46 @@ TEST(ReceiptTakeBack, ALeftCorrectionStaysDrawnUntilItIsStored) {
     EXPECT_EQ(h.left("OR200"), Money::fromPesos(50));
 }
 
+// Another row deleted while a payment is taken back for correction: the list read again keeps the
+// payment taken back out of it (it is in the boxes, and would otherwise be listed twice), and the
+// correction goes on. OR200: 1002 paid 100.00 and 1003 50.00 today; 1002 taken back, 1003 deleted,
+// 1002 put back at 120.00.
+TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
+    Hospital h{QStringLiteral("DEMO")};
+    const QString today = QDate::currentDate().toString(Qt::ISODate) + " 00:00:00";
+    h.storedPayment("1002", "OR200", 1, 100, 0, today);
+    h.storedPayment("1003", "OR200", 1, 50, 0, today);
+    Clerk clerk;
+    clerk.scripts["frmDeletePassword"] = [](QDialog& dialog) {
+        auto& p = static_cast<rights::frmDeletePassword&>(dialog);
+        QTest::keyClicks(p.txtUserID, "SUPER1");
+        QTest::keyClicks(p.txtPassword, "super1");
+        p.cmdEnter->click();
+    };
+    frmPaymentBatchEntry& b = receipt_test::batchOn("OR200");
+    ASSERT_EQ(b.flexMSHList->rowCount(), 2);
+    const auto rowOf = [&](const char* idNum) {
+        for (int r = 0; r < b.flexMSHList->rowCount(); ++r)
+            if (b.flexMSHList->item(r, frmPaymentBatchEntry::cAdmNum)->text().trimmed() == idNum) return r;
+        return -1;
+    };
+    b.flexMSHList->setCurrentCell(rowOf("1002"), frmPaymentBatchEntry::cAdmNum);
+    emit b.flexMSHList->cellDoubleClicked(rowOf("1002"), frmPaymentBatchEntry::cAdmNum);
+    ASSERT_EQ(b.cmdSave->text(), "Update");
+    b.flexMSHList->setCurrentCell(rowOf("1003"), frmPaymentBatchEntry::cAdmNum);
+    b.cmdDelete->click();
+    EXPECT_EQ(b.cmdSave->text(), "Update");
+    EXPECT_EQ(b.flexMSHList->rowCount(), 0) << "1002's payment, taken back, is listed again";
+    EXPECT_EQ(b.txtORAmount->text(), "250.00");  // 500.00 less the doctor's 150.00 and 1002's 100.00
+    typeEnter(b.txtRoomBoard, "120");
+    b.cmdSave->click();
+    b.hide();
+    EXPECT_EQ(h.left("OR200"), Money::fromPesos(230)) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(
+        h.db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'").at(0, 0).toInt(),
+        1);
+}
+
 // Two clerks on one receipt: the single entry read 350.00 left of OR200; another clerk posts
 // 300.00 on it meanwhile; the 100.00 typed is refused at the save with what is left now, and
 // nothing is stored. The doctors' window refuses a receipt the cashier never booked before the
@@ -478,15 +734,9 @@ TEST(ReceiptTakeBack, ALeftCorrectionStaysDrawnUntilItIsStored) {
 TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABookedReceipt) {
     Hospital h{QStringLiteral("DEMO")};
     testing_support::ScriptedResponder r;
-    frmPayment& w = frmPayment::instance();
-    w.setEntryMode(1);
-    w.setIdNum("1003");
-    w.setPayment(0);
-    w.setORNumber({});
-    w.setDatePaid(QDate(2024, 4, 5));
-    w.setPaymentOrder({});
+    frmPayment& w = newPaymentEntry("1003", QDate(2024, 4, 5));
     r.expectModal("frmPayment", [&](QDialog&) {
-        Sut::type(w.txtPayment, "OR200");
+        typeEnter(w.txtPayment, "OR200");
         EXPECT_EQ(w.txtORAmount->text(), "350.00");
         testing_support::typeOver(*w.txtRoomBoard, "100");
         store::postPayment(posting("1002", "OR200", 300), {QStringLiteral("CLERK2"), {}});
