@@ -2813,6 +2813,17 @@ TEST(CaseRateOrders, TheSecondKeptAsideGivesWayToTheFirstAndToASave) {
     EXPECT_TRUE(stored.value(0).endsWith(QStringLiteral("/1"))) << stored.value(0).toStdString();
 }
 
+// The items a claim's share was distributed over, "revenue-code:amount" each.
+QString distributedItems(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
+               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
+               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
 // The items the clerk's slashing cuts on a claim, "revenue-code" each.
 QString itemsCut(Sut& s) {
     return s.db()
@@ -2861,10 +2872,18 @@ struct TakingBack {
         int memberType = -1;
         bool memo = false;
     };
+    // The case rate a slot holds now, as a change of it is taken back to.
+    Taken standing(int slot) const {
+        return {slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
+                s.window->codes()[static_cast<std::size_t>(slot)]};
+    }
     std::vector<Taken> changes;
     // How many of `changes` a save stored: closing without a save drops those after them, but a
     // slashing, which its own window stores.
     std::size_t saved = 0;
+    // Saved changes taken back since the last save, last taken first: closing without a save leaves
+    // them stored, so they stand again (a slashing taken back is stored by its own window).
+    std::vector<Taken> undoneSaved;
     // A save between stored a change: an account endorsed by that save refuses every later one.
     bool savedBetween = false;
     // The clerks who distributed since the last comparison, in order: the twin is distributed by them.
@@ -2888,11 +2907,17 @@ struct TakingBack {
 
     // Closed without a save (or after one): what was not saved is gone, a slashing stays.
     void dropUnsaved() {
-        std::vector<Taken> kept;
+        std::vector<Taken> kept, slashings;
         for (std::size_t n = 0; n < changes.size(); ++n)
-            if (n < saved || changes[n].kind == Kind::Slash) kept.push_back(changes[n]);
+            if (n < saved)
+                kept.push_back(changes[n]);
+            else if (changes[n].kind == Kind::Slash)
+                slashings.push_back(changes[n]);
+        kept.insert(kept.end(), undoneSaved.rbegin(), undoneSaved.rend());
+        saved = kept.size();
+        kept.insert(kept.end(), slashings.begin(), slashings.end());
         changes = kept;
-        saved = std::min(saved, changes.size());
+        undoneSaved.clear();
     }
 
     // After every save, the items a share was distributed over carry no more than its category's
@@ -2957,9 +2982,16 @@ struct TakingBack {
     }
 
     void taken() {
+        if (changes.size() <= saved && changes.back().kind != Kind::Slash) undoneSaved.push_back(changes.back());
         changes.pop_back();
         saved = std::min(saved, changes.size());
         s.checkWindow();
+    }
+
+    // A save stored every change standing and every take-back.
+    void savedNow() {
+        saved = changes.size();
+        undoneSaved.clear();
     }
 
     // The latest change taken back as the clerk does it: the case rate of before picked again (in
@@ -2984,8 +3016,11 @@ struct TakingBack {
         if (!s.window->names(t.slot)->isEnabled() && !s.window->lookUp(t.slot)->isEnabled()) return false;
         const auto back = [&] {
             const QString now = s.window->ids(t.slot)->currentText().trimmed();
-            return caserates::holdsCaseRate(t.id) ? now == t.id && s.window->multipliers()[t.slot] == t.times
-                                                  : !caserates::holdsCaseRate(now);
+            // Picked back with the code it was found by: a pick without one is refused on Save.
+            return caserates::holdsCaseRate(t.id)
+                       ? now == t.id && s.window->multipliers()[t.slot] == t.times &&
+                             s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() == t.code.trimmed()
+                       : !caserates::holdsCaseRate(now);
         };
         for (const bool look : {byLookUp, !byLookUp}) {
             if (caserates::holdsCaseRate(t.id))
@@ -3093,6 +3128,7 @@ struct TakingBack {
         const bool walkedSaved = save("the save of every change taken back");
         const QString told = s.clerk.told.join(u'|');
         const QString stored = walkedSaved ? storedClaim(s.db(), walked.idNum) : QString();
+        if (walkedSaved) savedNow();
         if (!walkedSaved) RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
         if (!walkedSaved && savedBetween && told.contains(QStringLiteral("already been endorsed"))) return;
         s.close();
@@ -3148,8 +3184,7 @@ struct ChangeCaseRate : TakingBackStep {
         if (!s.window ||
             !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled()))
             return;
-        const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
-                                    s.window->multipliers()[slot], s.window->codes()[static_cast<std::size_t>(slot)]};
+        const TakingBack::Taken was = k.standing(slot);
         if (toNone) {
             if (!caserates::holdsCaseRate(was.id)) return;
             pickNone(s, slot, byLookUp);
@@ -3226,13 +3261,15 @@ struct TypeDoctorsFee : TakingBackStep {
 };
 
 // The item at `at` of what the slashing window lists tagged (cut, or given back where it was cut),
-// where the window offers the slashing.
+// where the window offers the slashing and the claim's share is not distributed over its items: an
+// item cut gives up what was distributed over it and, given back, carries none of it again, so the
+// claim keeps less distributed than its untouched save (the slashing's rebuild, not the take-back).
 struct SlashBetween : TakingBackStep {
     int at = *testsupport::pick(0, 6);
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         auto& s = k.s;
-        if (!s.window) return;
+        if (!s.window || !distributedItems(s.db(), s.claim.idNum).isEmpty()) return;
         TakingBack::Taken was;
         was.kind = TakingBack::Kind::Slash;
         was.item = at;
@@ -3245,16 +3282,13 @@ struct SlashBetween : TakingBackStep {
     void show(std::ostream& os) const override { os << "Slash(item " << at << ")"; }
 };
 
-// Another member type chosen, the one at `at` of the list, where the list is on. Not on a claim
-// never computed: its window shows no room-and-board or operation-room share until a step works the
-// shares out, so a member type taken back leaves them worked out where its untouched save stores
-// none (a fault of the never-computed claim's opening, not of the take-back).
+// Another member type chosen, the one at `at` of the list, where the list is on.
 struct ChangeMemberType : TakingBackStep {
     int at = *testsupport::pick(0, 8);
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         auto& s = k.s;
-        if (!s.window || storedComputation(s.db(), s.claim.idNum).isEmpty()) return;
+        if (!s.window) return;
         QComboBox* type = s.window->memberType();
         if (!type->isEnabled() || type->count() < 2 || at % type->count() == type->currentIndex()) return;
         TakingBack::Taken was;
@@ -3342,7 +3376,7 @@ struct SaveBetween : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || k.changes.empty()) return;
         if (k.save("a save between a change and its take-back")) {
-            k.saved = k.changes.size();
+            k.savedNow();
             k.savedBetween = true;
             ++k.savesBetween;
         }
@@ -3396,11 +3430,15 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         RC_ASSERT(shared::siteCode() == code);
         // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
         // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
-        // spreads over the signed-in clerk's own slashing).
+        // spreads over the signed-in clerk's own slashing). A computed claim: one never computed
+        // shows no room-and-board or operation-room share until a step works the shares out (the
+        // member type, a case rate picked and taken off), and its untouched save stores none, so
+        // no change taken back gives what its untouched save stores.
         for (std::size_t n = 0; n < s.claims.size(); ++n) {
             const Claim& c = s.claims[(static_cast<std::size_t>(first) + siteShift(site) + n) % s.claims.size()];
             const db::Recordset saver = s.db().query(
                 "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
+            if (saver.isEmpty()) continue;
             s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
                                                                               : QStringLiteral("CLERK1"));
             s.openWithTwin(c);
@@ -3485,10 +3523,10 @@ TEST(CaseRateOrders, AFeeTypedUnderACaseRateIsHeldToWhatTheOtherDoctorsLeaveOfIt
     s.close();
 }
 
-// Found in review: a share distributed over its items, then the case rates changed and taken back
-// in either slot, by list and look-up ("NONE" in the first slot among them), and saved: the claim
-// stores what its twin, distributed and saved untouched, stores, its items included.
-TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSaveStores) {
+// A named walk over the demo's 1000200 and its twin: `steps` drives it (its failed checks fail the
+// test with their words), then the claim, every change taken back, is saved and held to its twin
+// once.
+void walkOf1000200(const std::function<void(TakingBack&)>& steps) {
     OpenedDemo d("");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
@@ -3498,20 +3536,34 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
     ASSERT_EQ(s.copies.count(claim.idNum), 1u);
     TakingBack k{s};
     try {
+        steps(k);
+        if (::testing::Test::HasFatalFailure()) return;
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+}
+
+// Found in review: a share distributed over its items, then the case rates changed and taken back
+// in either slot, by list and look-up ("NONE" in the first slot among them), and saved: the claim
+// stores what its twin, distributed and saved untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSaveStores) {
+    walkOf1000200([](TakingBack& k) {
+        Sut& s = k.s;
         ASSERT_TRUE(k.distribute());
         k.distributors << s.signedIn;
         ASSERT_GT(
             s.db()
                 .query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1",
-                       {claim.idNum})
+                       {s.claim.idNum})
                 .at(0, 0)
                 .toInt(),
             0);
         for (const auto& [slot, toNone, byLookUp] :
              {std::tuple{0, true, false}, std::tuple{1, false, true}, std::tuple{0, false, true}}) {
-            const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
-                                        s.window->multipliers()[slot],
-                                        s.window->codes()[static_cast<std::size_t>(slot)]};
+            const TakingBack::Taken was = k.standing(slot);
             if (toNone)
                 pickNone(s, slot, byLookUp);
             else
@@ -3520,81 +3572,41 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
             k.changes.push_back(was);
             ASSERT_TRUE(k.takeBack(!byLookUp));
         }
-        k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
 // A share distributed over its items, then both case rates changed, the second while the first's
 // change stands, and taken back last first: the claim stores what its twin, distributed and saved
 // untouched, stores, its items included.
 TEST(CaseRateOrders, DistributedThenBothSlotsChangedAndTakenBackKeepsTheItems) {
-    OpenedDemo d("");
-    Sut& s = d.s;
-    const ui::ResponderScope answering(s.clerk);
-    const Claim claim{QStringLiteral("1000200"), false};
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
-    TakingBack k{s};
-    try {
+    walkOf1000200([](TakingBack& k) {
+        Sut& s = k.s;
         ASSERT_TRUE(k.distribute());
         k.distributors << s.signedIn;
         for (const auto& [slot, byLookUp] : {std::pair{0, true}, std::pair{1, false}}) {
-            k.changes.push_back({slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
-                                 s.window->codes()[static_cast<std::size_t>(slot)]});
+            k.changes.push_back(k.standing(slot));
             ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
             ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), k.changes.back().id);
         }
         ASSERT_TRUE(k.takeBack(false));
         ASSERT_TRUE(k.takeBack(true));
-        k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
 // Two clerks distributing: another clerk opens the claim, saves it and distributes its share, then
 // the clerk who computed it changes a case rate, takes it back and saves: the claim stores what its
 // twin, distributed so by the other clerk and saved untouched, stores, its items included.
 TEST(CaseRateOrders, DistributedByAnotherClerkThenChangedAndTakenBackKeepsTheItems) {
-    OpenedDemo d("");
-    Sut& s = d.s;
-    const ui::ResponderScope answering(s.clerk);
-    const Claim claim{QStringLiteral("1000200"), false};
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
-    const QString walker = s.signedIn;
-    TakingBack k{s};
-    try {
+    walkOf1000200([](TakingBack& k) {
+        Sut& s = k.s;
+        const QString walker = s.signedIn;
         ASSERT_TRUE(k.distributeAs(QStringLiteral("SUPER1")));
         k.distributors << QStringLiteral("SUPER1");
         ASSERT_EQ(s.signedIn, walker);
-        k.changes.push_back({0, s.window->ids(0)->currentText().trimmed(), s.window->multipliers()[0],
-                             s.window->codes()[0]});
+        k.changes.push_back(k.standing(0));
         ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, true));
         ASSERT_TRUE(k.takeBack(false));
-        k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
-}
-
-// The items a claim's share was distributed over, "revenue-code:amount" each.
-QString distributedItems(db::Connection& c, const QString& idNum) {
-    return c
-        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
-               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
-               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-               {idNum})
-        .at(0, 0)
-        .toText();
+    });
 }
 
 // Found in review: a share distributed over its items, then the slashing confirmed as it stood
