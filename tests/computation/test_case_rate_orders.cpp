@@ -311,6 +311,17 @@ QString storedFees(db::Connection& c, const QString& idNum) {
         .toText();
 }
 
+// The items a claim's share was distributed over, "revenue-code:amount" each.
+QString distributedItems(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
+               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
+               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
 // What case rates ask at most, read from the package catalogue alone: the first case rate's
 // amount less its professional fee and that fee; a second one's hospital and fee percentages of its
 // amount (of its hospital fee, or of its professional fee, where the percentage is 100); each as
@@ -2421,18 +2432,8 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
              {idNum})
             .at(0, 0)
             .toText();
-    const QString items =
-        c.query(
-             "SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || "
-             "trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM "
-             "Medicare.Medic_Compensable "
-             "WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-             {idNum})
-            .at(0, 0)
-            .toText();
-    const QString out =
-        storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options + items;
-    return out;
+    return storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options +
+           QStringLiteral(" items ") + distributedItems(c, idNum);
 }
 
 // The claim saved untouched from the demo as made (what `untouched` takes), then the demo put back
@@ -2813,17 +2814,6 @@ TEST(CaseRateOrders, TheSecondKeptAsideGivesWayToTheFirstAndToASave) {
     EXPECT_TRUE(stored.value(0).endsWith(QStringLiteral("/1"))) << stored.value(0).toStdString();
 }
 
-// The items a claim's share was distributed over, "revenue-code:amount" each.
-QString distributedItems(db::Connection& c, const QString& idNum) {
-    return c
-        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
-               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
-               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-               {idNum})
-        .at(0, 0)
-        .toText();
-}
-
 // The items the clerk's slashing cuts on a claim, "revenue-code" each.
 QString itemsCut(Sut& s) {
     return s.db()
@@ -2862,9 +2852,10 @@ struct TakingBack {
         int opening = 0;
         std::string before{}, after{};
         Kind kind = Kind::CaseRate;
-        // A doctor's fee typed: his row and code, his actual and insurer fees before.
-        int row = 0;
-        QString doctor{}, actual{}, fee{};
+        // A doctor's fee typed: the doctors' rows, codes, actual and insurer fees before (a case
+        // rate picked since spreads its fee part by the actual fees, each doctor's moving).
+        std::vector<int> rows{};
+        QStringList doctors{}, actuals{}, fees{};
         // An item tagged in the slashing window, and the items cut before.
         int item = 0;
         QString cut{};
@@ -3061,19 +3052,35 @@ struct TakingBack {
     }
 
     // The doctor's actual and insurer fees typed again as they stood: the grid shows them so.
+    // The doctors' actual fees typed again as they stood, then their insurer fees, those to come
+    // down first (a fee typed under case rates is held to what the others leave of their fee part).
     bool takeBackFee(const Taken& t) {
         ui::EntryGrid* g = s.window->doctors();
-        if (!g->isEnabled() || !g->AllowEdit() || t.row >= g->Rows() ||
-            g->TextMatrix(t.row, 0).trimmed() != t.doctor)
-            return false;
-        for (const auto& [col, text] : {std::pair{2, t.actual}, std::pair{3, t.fee}})
-            if (std::abs(cellAmount(g->TextMatrix(t.row, col)) - cellAmount(text)) >= 0.005)
-                typeIntoCell(g, t.row, col, QString::number(cellAmount(text), 'f', 2), s.window->outside());
-        if (std::abs(cellAmount(g->TextMatrix(t.row, 2)) - cellAmount(t.actual)) >= 0.005 ||
-            std::abs(cellAmount(g->TextMatrix(t.row, 3)) - cellAmount(t.fee)) >= 0.005)
-            RC_FAIL(QStringLiteral("%1: doctor %2's fees typed back as %3/%4 show %5/%6")
-                        .arg(s.claim.idNum, t.doctor, t.actual, t.fee, g->TextMatrix(t.row, 2),
-                             g->TextMatrix(t.row, 3))
+        if (!g->isEnabled() || !g->AllowEdit() || doctorRows(g) != t.rows) return false;
+        for (std::size_t n = 0; n < t.rows.size(); ++n)
+            if (g->TextMatrix(t.rows[n], 0).trimmed() != t.doctors[n]) return false;
+        const auto retype = [&](int col, const QStringList& figures, int direction) {
+            for (std::size_t n = 0; n < t.rows.size(); ++n) {
+                const double now = cellAmount(g->TextMatrix(t.rows[n], col)), was = cellAmount(figures[n]);
+                if (std::abs(now - was) >= 0.005 && (direction == 0 || (now > was) == (direction < 0)))
+                    typeIntoCell(g, t.rows[n], col, QString::number(was, 'f', 2), s.window->outside());
+            }
+        };
+        retype(2, t.actuals, 0);
+        retype(3, t.fees, -1);
+        retype(3, t.fees, 1);
+        QStringList shown, was;
+        for (std::size_t n = 0; n < t.rows.size(); ++n) {
+            shown << g->TextMatrix(t.rows[n], 2) + u'/' + g->TextMatrix(t.rows[n], 3);
+            was << t.actuals[n] + u'/' + t.fees[n];
+        }
+        bool back = true;
+        for (std::size_t n = 0; n < t.rows.size(); ++n)
+            back = back && std::abs(cellAmount(g->TextMatrix(t.rows[n], 2)) - cellAmount(t.actuals[n])) < 0.005 &&
+                   std::abs(cellAmount(g->TextMatrix(t.rows[n], 3)) - cellAmount(t.fees[n])) < 0.005;
+        if (!back)
+            RC_FAIL(QStringLiteral("%1: the doctors' fees typed back as %2 show %3")
+                        .arg(s.claim.idNum, was.join(u' '), shown.join(u' '))
                         .toStdString());
         ++feesBack;
         taken();
@@ -3242,16 +3249,22 @@ struct TypeDoctorsFee : TakingBackStep {
         if (!g->isEnabled() || !g->AllowEdit() || rows.empty()) return;
         TakingBack::Taken was;
         was.kind = TakingBack::Kind::Fee;
-        was.row = rows[static_cast<std::size_t>(at) % rows.size()];
-        was.doctor = g->TextMatrix(was.row, 0).trimmed();
-        was.actual = g->TextMatrix(was.row, 2);
-        was.fee = g->TextMatrix(was.row, 3);
-        if (cellAmount(was.actual) <= 0) return;
-        const double figure = cellAmount(was.actual) * tenths / 10.0;
-        typeIntoCell(g, was.row, actual ? 2 : 3, QString::number(figure, 'f', 2), s.window->outside());
-        if (std::abs(cellAmount(g->TextMatrix(was.row, 2)) - cellAmount(was.actual)) >= 0.005 ||
-            std::abs(cellAmount(g->TextMatrix(was.row, 3)) - cellAmount(was.fee)) >= 0.005)
-            k.changes.push_back(was);
+        was.rows = rows;
+        for (const int r : rows) {
+            was.doctors << g->TextMatrix(r, 0).trimmed();
+            was.actuals << g->TextMatrix(r, 2);
+            was.fees << g->TextMatrix(r, 3);
+        }
+        const int row = rows[static_cast<std::size_t>(at) % rows.size()];
+        const double billed = cellAmount(g->TextMatrix(row, 2));
+        if (billed <= 0) return;
+        typeIntoCell(g, row, actual ? 2 : 3, QString::number(billed * tenths / 10.0, 'f', 2), s.window->outside());
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            if (std::abs(cellAmount(g->TextMatrix(rows[n], 2)) - cellAmount(was.actuals[n])) >= 0.005 ||
+                std::abs(cellAmount(g->TextMatrix(rows[n], 3)) - cellAmount(was.fees[n])) >= 0.005) {
+                k.changes.push_back(was);
+                break;
+            }
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
@@ -3345,6 +3358,8 @@ struct DistributeShare : TakingBackStep {
                               : k.s.signedIn == QLatin1String("SUPER1") ? QStringLiteral("CLERK1")
                                                                           : QStringLiteral("SUPER1");
         if (byAnother ? k.distributeAs(clerk) : k.distribute()) {
+            // Distribute saves the computation: an account endorsed by that save refuses later ones.
+            k.savedBetween = true;
             k.distributors << clerk;
             ++k.distributions;
             if (byAnother) ++k.byAnother;
