@@ -2850,6 +2850,7 @@ struct TakingBack {
         bool cataract = false;
         bool yes = false;
         int opening = 0;
+        int stamp = 0;  // the walk's count of changes and take-backs when it was made
         std::string before{}, after{};
         Kind kind = Kind::CaseRate;
         // A doctor's fee typed: the doctors' rows, codes, actual and insurer fees before (a case
@@ -2972,7 +2973,16 @@ struct TakingBack {
         return pressed;
     }
 
+    // Changes made and taken back in this walk: a cataract option set back right after its change
+    // (nothing made or taken back between) gives the commands of before it.
+    int stamp = 0;
+    void push(const Taken& t) {
+        changes.push_back(t);
+        ++stamp;
+    }
+
     void taken() {
+        ++stamp;
         if (changes.size() <= saved && changes.back().kind != Kind::Slash) undoneSaved.push_back(changes.back());
         changes.pop_back();
         saved = std::min(saved, changes.size());
@@ -3037,7 +3047,7 @@ struct TakingBack {
     bool takeBackCataract(const Taken& t) {
         QRadioButton* option = s.window->cataractOption(t.yes);
         if (option == nullptr || !option->isEnabled()) return false;
-        const bool untouched = t.opening == reopenings && commandsShown(s) == t.after;
+        const bool untouched = t.opening == reopenings && t.stamp == stamp && commandsShown(s) == t.after;
         option->click();
         RC_ASSERT(s.window->cataract() == t.yes);
         if (untouched && commandsShown(s) != t.before)
@@ -3202,7 +3212,7 @@ struct ChangeCaseRate : TakingBackStep {
         }
         if (s.window->ids(slot)->currentText().trimmed() != was.id ||
             s.window->multipliers()[slot] != was.times)
-            k.changes.push_back(was);
+            k.push(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
@@ -3228,7 +3238,8 @@ struct ChangeCataract : TakingBackStep {
         was.before = commandsShown(s);
         other->click();
         was.after = commandsShown(s);
-        k.changes.push_back(was);
+        was.stamp = k.stamp + 1;
+        k.push(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "ChangeCataract"; }
@@ -3262,7 +3273,7 @@ struct TypeDoctorsFee : TakingBackStep {
         for (std::size_t n = 0; n < rows.size(); ++n)
             if (std::abs(cellAmount(g->TextMatrix(rows[n], 2)) - cellAmount(was.actuals[n])) >= 0.005 ||
                 std::abs(cellAmount(g->TextMatrix(rows[n], 3)) - cellAmount(was.fees[n])) >= 0.005) {
-                k.changes.push_back(was);
+                k.push(was);
                 break;
             }
         s.checkWindow();
@@ -3289,7 +3300,7 @@ struct SlashBetween : TakingBackStep {
         was.cut = itemsCut(s);
         if (!s.clerk.hands.tag(s.window->slashing(), at)) return;
         s.slashed = true;
-        if (itemsCut(s) != was.cut) k.changes.push_back(was);
+        if (itemsCut(s) != was.cut) k.push(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "Slash(item " << at << ")"; }
@@ -3308,7 +3319,7 @@ struct ChangeMemberType : TakingBackStep {
         was.kind = TakingBack::Kind::MemberType;
         was.memberType = type->currentIndex();
         type->setCurrentIndex(at % type->count());
-        k.changes.push_back(was);
+        k.push(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "ChangeMemberType(" << at << ")"; }
@@ -3329,7 +3340,7 @@ struct ChangeCreditMemo : TakingBackStep {
         if (memo->isChecked() == was.memo) return;
         if (memo->isChecked() && s.window->creditMemoNumber()->text().isEmpty())
             s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
-        k.changes.push_back(was);
+        k.push(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "ChangeCreditMemo"; }
@@ -3584,7 +3595,7 @@ TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSave
             else
                 ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
             ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), was.id);
-            k.changes.push_back(was);
+            k.push(was);
             ASSERT_TRUE(k.takeBack(!byLookUp));
         }
     });
