@@ -3202,6 +3202,10 @@ struct ChangeCaseRate : TakingBackStep {
             !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled()))
             return;
         const TakingBack::Taken was = k.standing(slot);
+        // "NONE" in the first slot sets the second aside, and a save then stores none: the second is
+        // picked back after the first.
+        const TakingBack::Taken second = k.standing(1);
+        const bool asideToo = toNone && slot == 0 && caserates::holdsCaseRate(second.id);
         if (toNone) {
             if (!caserates::holdsCaseRate(was.id)) return;
             pickNone(s, slot, byLookUp);
@@ -3211,8 +3215,10 @@ struct ChangeCaseRate : TakingBackStep {
             s.pick(slot, others[at % others.size()], times, byLookUp || times > 1);
         }
         if (s.window->ids(slot)->currentText().trimmed() != was.id ||
-            s.window->multipliers()[slot] != was.times)
+            s.window->multipliers()[slot] != was.times) {
+            if (asideToo) k.push(second);
             k.push(was);
+        }
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
