@@ -411,6 +411,25 @@ void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow) {
     grid->setTextMatrix(row, col, gridAmount(cellAmount(grid->TextMatrix(row, col))));
 }
 
+void holdTypedFeeToCaseRates(ui::EntryGrid* doctors, std::optional<double> feePart) {
+    const int row = doctors->Row();
+    if (!feePart || row < 1 || row >= doctors->Rows() || doctors->TextMatrix(row, 0).trimmed().isEmpty()) return;
+    const double typed = cellAmount(doctors->TextMatrix(row, 3));
+    double others = 0;
+    for (int r = 1; r < doctors->Rows(); ++r)
+        if (r != row && !doctors->TextMatrix(r, 0).trimmed().isEmpty()) others += cellAmount(doctors->TextMatrix(r, 3));
+    const double held = std::max(*feePart - others, 0.0);
+    if (typed <= held + 0.005) return;
+    doctors->setTextMatrix(row, 3, shared::formatNumber(held, QStringLiteral("########0.00")));
+    const QString mask = QStringLiteral("#,##0.00");
+    ui::msgBox(QStringLiteral("The doctors' fees would add up to %1, more than the professional-fee part of the "
+                              "claim's case rates, %2: the fee typed, %3, was held to %4.")
+                   .arg(shared::Money::fromPesos(others + typed).format(mask),
+                        shared::Money::fromPesos(*feePart).format(mask), shared::Money::fromPesos(typed).format(mask),
+                        shared::Money::fromPesos(held).format(mask)),
+               ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+}
+
 void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleOf& eligible,
                        std::optional<double> caseRateLimit) {
     const int row = grid->Row();

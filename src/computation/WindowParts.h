@@ -96,6 +96,11 @@ void onLeaving(QWidget* context, QWidget* grid, std::function<void()> left);
 // uses ("1,500" shows 1500.00; "12,3", whose comma groups thousands as everywhere, 123.00).
 void showTypedAmount(ui::EntryGrid* grid, int lastCategoryRow);
 
+// A doctor's insurer fee typed into the current row of the doctors' grid, under case rates whose
+// professional-fee part is `feePart`: held to what the other doctors' fees leave of it, and the
+// clerk told what was held (none: no case rate, nothing held).
+void holdTypedFeeToCaseRates(ui::EntryGrid* doctors, std::optional<double> feePart);
+
 // The doctors' grid's events, to the window's handlers of the same names.
 template <class W>
 void connectDoctorGrid(W* w) {
@@ -108,9 +113,11 @@ void connectDoctorGrid(W* w) {
     // cleared one stays empty (an empty actual fee takes the insurer's).
     // A fee typed above what the doctor billed, or an actual fee typed below the fee, holds the fee
     // to the bill, as a share typed above its bill is held to it.
-    QObject::connect(g, &ui::EntryGrid::ValueChanged, w, [g] {
+    // Under case rates, a fee typed is held to what the other doctors leave of their fee part.
+    QObject::connect(g, &ui::EntryGrid::ValueChanged, w, [g, w] {
         if (!g->TextMatrix(g->Row(), g->Col()).trimmed().isEmpty()) showTypedAmount(g, g->Rows() - 1);
         if (g->Col() == 2 || g->Col() == 3) doctors::holdFeeToActual(*g, g->Row());
+        if (g->Col() == 3) holdTypedFeeToCaseRates(g, w->caseRateFeeLimit());
     });
     QObject::connect(g, &ui::EntryGrid::MouseClick, w,
                      [w](int b, int r, int c) { w->geDoctor_MouseClick(b, r, c); });

@@ -246,23 +246,38 @@ class WindowOf : public Window {
     }
 };
 
-// Types a figure as the share of a grid row where the grid takes one, and leaves the grid.
-void typeShare(Window& w, int row, double figure) {
-    ui::EntryGrid* g = w.grid();
-    if (!g->isEnabled() || !g->AllowEdit()) return;
+// Types `text` into a cell of a grid as the clerk does, key by key, presses Enter and leaves the
+// grid for `outside`.
+void typeIntoCell(ui::EntryGrid* g, int row, int col, const QString& text, QWidget* outside) {
     g->setFocus();
     QApplication::processEvents();
     g->setRow(row);
-    g->setCol(2);
-    for (const QChar ch : QString::number(figure, 'f', 2)) {
+    g->setCol(col);
+    for (const QChar ch : text) {
         QWidget* target =
             g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
         QTest::keyClicks(target, QString(ch));
     }
     if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
         QTest::keyClick(editor, Qt::Key_Return);
-    w.outside()->setFocus();
+    outside->setFocus();
     QApplication::processEvents();
+}
+
+// Types a figure as the share of a grid row where the grid takes one, and leaves the grid.
+void typeShare(Window& w, int row, double figure) {
+    ui::EntryGrid* g = w.grid();
+    if (!g->isEnabled() || !g->AllowEdit()) return;
+    typeIntoCell(g, row, 2, QString::number(figure, 'f', 2), w.outside());
+}
+
+// "NONE" chosen in a slot's list as the clerk's click chooses it; false where the list has none.
+bool chooseNone(Window& w, int slot) {
+    const int none = w.names(slot)->findText(QStringLiteral("NONE"));
+    if (none < 0) return false;
+    w.names(slot)->setCurrentIndex(none);
+    emit w.names(slot)->activated(none);
+    return true;
 }
 
 // A case-rate generation claim of the demo and the window that computes it.
@@ -291,6 +306,17 @@ QString storedFees(db::Connection& c, const QString& idNum) {
         .query("SELECT ifnull(group_concat(fee, ' '), '') FROM (SELECT trim(DocCode) || ':' || "
                "printf('%.2f', ifnull(MedicarePF, 0)) AS fee FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
                "trim(ifnull(DocCode, '')) <> '' ORDER BY rowid)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
+// The items a claim's share was distributed over, "revenue-code:amount" each.
+QString distributedItems(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
+               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
+               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
                {idNum})
         .at(0, 0)
         .toText();
@@ -443,6 +469,13 @@ struct Sut {
         for (const QString& statement : copyStatements) db().execute(statement, {copy, idNum});
         t.commit();
         copies[idNum] = copy;
+    }
+
+    // The claim opened, with an untouched copy of it made first (its twin).
+    void openWithTwin(const Claim& c) {
+        copying = true;
+        open(c);
+        copying = false;
     }
 
     void open(const Claim& c) {
@@ -709,10 +742,7 @@ struct Sut {
                            (!caserates::holdsCaseRate(c.ids[0]) || window->multipliers()[0] == c.times[0]) &&
                            (!caserates::holdsCaseRate(c.ids[1]) || window->multipliers()[1] == c.times[1]);
         if (!shown) {
-            const int none = window->names(0)->findText(QStringLiteral("NONE"));
-            if (none < 0 || !window->names(0)->isEnabled()) return reopenWalked();
-            window->names(0)->setCurrentIndex(none);
-            emit window->names(0)->activated(none);
+            if (!window->names(0)->isEnabled() || !chooseNone(*window, 0)) return reopenWalked();
             if (caserates::holdsCaseRate(c.ids[0]) && !pick(0, c.ids[0], c.times[0])) return reopenWalked();
             if (caserates::holdsCaseRate(c.ids[1]) && !pick(1, c.ids[1], c.times[1])) return reopenWalked();
         }
@@ -868,6 +898,32 @@ struct Sut {
     }
 };
 
+// The clerk presses Save, confirming his slashing untouched first where Save waits for it.
+bool saveAsClerk(Sut& s) {
+    if (!s.window->save()->isEnabled() && s.window->slashing()->isEnabled())
+        s.clerk.hands.tag(s.window->slashing(), -1);
+    if (!s.window->save()->isEnabled()) return false;
+    s.window->save()->click();
+    QApplication::processEvents();
+    return s.window->saved();
+}
+
+// "NONE" picked in a slot as the clerk picks it: in its list, or as the look-up's first row.
+// False where the slot is out of reach.
+bool pickNone(Sut& s, int slot, bool byLookUp) {
+    if (!byLookUp) return s.window->names(slot)->isEnabled() && chooseNone(*s.window, slot);
+    if (!s.window->lookUp(slot)->isEnabled()) return false;
+    s.clerk.lookUp = [](computation::frmLookUp& look) {
+        look.flxPackage->setCurrentCell(0, 2);
+        look.flxPackage_Click();
+        look.cmdOptions[1]->click();
+        if (look.isVisible()) look.cmdOptions[0]->click();
+    };
+    s.window->lookUp(slot)->click();
+    s.clerk.lookUp = nullptr;
+    return true;
+}
+
 using Step = rc::state::Command<bool, Sut>;
 
 // Picks the entry at `at` of what a case rate's list shows, as the clerk's click does.
@@ -927,19 +983,11 @@ struct IntoTheGrid : Step {
         QApplication::processEvents();
         const int r = std::min(row, s.window->rows());
         if (retype && g->AllowEdit()) {
-            g->setRow(r);
-            g->setCol(2);
-            const QString figure = QString::number(cellAmount(g->TextMatrix(r, 2)), 'f', 2);
-            for (const QChar ch : figure) {
-                QWidget* target =
-                    g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
-                QTest::keyClicks(target, QString(ch));
-            }
-            if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
-                QTest::keyClick(editor, Qt::Key_Return);
+            typeIntoCell(g, r, 2, QString::number(cellAmount(g->TextMatrix(r, 2)), 'f', 2), s.window->outside());
+        } else {
+            s.window->outside()->setFocus();
+            QApplication::processEvents();
         }
-        s.window->outside()->setFocus();
-        QApplication::processEvents();
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
@@ -1230,6 +1278,27 @@ void holdInEveryOrder(const char* site, int ciCount) {
 
 }  // namespace
 
+// No row of the grid asks more than the clerk's stored slashing leaves eligible of it; whether any
+// row has a slashing.
+bool expectSharesWithinEligible(Sut& s) {
+    bool slashed = false;
+    for (int r = 1; r <= s.window->rows(); ++r) {
+        const auto eligible = s.storedEligible(r);
+        if (!eligible) continue;
+        slashed = true;
+        EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
+            << "row " << r << ": " << s.rowsShown().toStdString();
+    }
+    return slashed;
+}
+
+// What the grid's rows ask of the insurer together.
+double sharesAsked(Window& w) {
+    double total = 0;
+    for (int r = 1; r <= w.rows(); ++r) total += cellAmount(w.grid()->TextMatrix(r, 2));
+    return total;
+}
+
 // Found in generated orders: a claim whose credit memo was stored before (ticked as the window
 // opens) asks nothing that its memo credits, whatever case rate the clerk picks through the look-up
 // and whatever a slashing leaves eligible after it; its save stores shares of nothing.
@@ -1250,11 +1319,7 @@ TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlas
     d.s.open({credited, false});
     ASSERT_NE(d.s.window, nullptr);
     ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
-    const auto asked = [&] {
-        double total = 0;
-        for (int r = 1; r <= 4; ++r) total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
-        return total;
-    };
+    const auto asked = [&] { return sharesAsked(*d.s.window); };
     ASSERT_DOUBLE_EQ(asked(), 0);
     // In the list, each case rate in turn until one the hospital slashes under.
     QComboBox* list = d.s.window->names(0);
@@ -1307,12 +1372,7 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt)
             {d.s.window->ids(0)->currentText(), d.s.window->ids(1)->currentText()},
             d.s.window->multipliers());
         ASSERT_TRUE(part.has_value());
-        const auto asked = [&] {
-            double total = 0;
-            for (int r = 1; r <= d.s.window->rows(); ++r)
-                total += cellAmount(d.s.window->grid()->TextMatrix(r, 2));
-            return total;
-        };
+        const auto asked = [&] { return sharesAsked(*d.s.window); };
         const double bill = cellAmount(d.s.window->grid()->TextMatrix(1, 1));
         d.s.clerk.told.clear();
         typeShare(*d.s.window, 1, bill);
@@ -1415,12 +1475,7 @@ TEST(CaseRateOrders, ACaseRatePickedAfterASlashingIsSpreadOverWhatIsEligible) {
             emit list->activated(k);
         }
         ASSERT_TRUE(s.window->caseRatesDriveGrid());
-        for (int r = 1; r <= s.window->rows(); ++r) {
-            const auto eligible = s.storedEligible(r);
-            if (!eligible) continue;
-            EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
-                << "row " << r << ": " << s.rowsShown().toStdString();
-        }
+        expectSharesWithinEligible(s);
         s.close();
     }
 }
@@ -1442,9 +1497,7 @@ TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
         EXPECT_NE(s.window, nullptr);
         if (!s.window) return QString();
         const QString id = s.window->ids(0)->currentText().trimmed();
-        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-        s.window->names(0)->setCurrentIndex(none);
-        emit s.window->names(0)->activated(none);
+        chooseNone(*s.window, 0);
         EXPECT_TRUE(s.pick(0, id, 1));
         EXPECT_TRUE(s.window->save()->isEnabled());
         s.window->save()->click();
@@ -1577,9 +1630,7 @@ TEST(CaseRateOrders, ACreditMemoTakenBackGivesTheSharesOfTheSlashingMadeUnderIt)
         // type picked, and the case rate picked again.
         if (!s.window->slashing()->isEnabled()) {
             const QString id = s.window->ids(0)->currentText().trimmed();
-            const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-            s.window->names(0)->setCurrentIndex(none);
-            emit s.window->names(0)->activated(none);
+            chooseNone(*s.window, 0);
             computation::frmMedComputationACR::instance().optIntensive->click();
             computation::frmMedComputationACR::instance().optOrdinary->click();
             ASSERT_TRUE(s.pick(0, id, 1));
@@ -1653,9 +1704,7 @@ TEST(CaseRateOrders, TheCataractOptionFollowsTheSeventhPackageNotTheSeventhRow) 
     ASSERT_FALSE(stored.isEmpty());
     s.open({stored, false});
     ASSERT_NE(s.window, nullptr);
-    const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-    s.window->names(0)->setCurrentIndex(none);
-    emit s.window->names(0)->activated(none);
+    chooseNone(*s.window, 0);
     ASSERT_TRUE(s.pick(0, QStringLiteral("7"), 1));
     EXPECT_FALSE(s.window->cataract());
     if (s.window->save()->isEnabled()) {
@@ -1688,15 +1737,7 @@ TEST(CaseRateOrders, SavedSharesTakenBackWithoutACaseRateAskNoMoreThanTheSlashin
     ASSERT_TRUE(s.window->lookUp(0)->isEnabled());
     s.window->lookUp(0)->click();
     s.clerk.lookUp = nullptr;
-    bool slashed = false;
-    for (int r = 1; r <= s.window->rows(); ++r) {
-        const auto eligible = s.storedEligible(r);
-        if (!eligible) continue;
-        slashed = true;
-        EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
-            << "row " << r << ": " << s.rowsShown().toStdString();
-    }
-    EXPECT_TRUE(slashed);
+    EXPECT_TRUE(expectSharesWithinEligible(s));
     s.close();
 }
 
@@ -1722,18 +1763,7 @@ TEST(CaseRateOrders, ADoctorsFeeTypedStaysThroughAReturnFromAnotherWindowAndAReo
     const int surgeon = doctorRow(g, QStringLiteral("S"));
     ASSERT_GT(surgeon, 0);
     ASSERT_GT(cellAmount(g->TextMatrix(surgeon, 3)), 3000);
-    g->setFocus();
-    QApplication::processEvents();
-    g->setRow(surgeon);
-    g->setCol(3);
-    for (const QChar ch : QStringLiteral("3000")) {
-        QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
-        QTest::keyClicks(target, QString(ch));
-    }
-    if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
-        QTest::keyClick(editor, Qt::Key_Return);
-    s.window->outside()->setFocus();
-    QApplication::processEvents();
+    typeIntoCell(g, surgeon, 3, QStringLiteral("3000"), s.window->outside());
     ASSERT_NEAR(cellAmount(g->TextMatrix(surgeon, 3)), 3000, 0.005);
     // Another window opened from this one and closed: the window is active again.
     QPushButton* charges = computation::frmMedComputationACR::instance().cmdCharges;
@@ -1782,10 +1812,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         ASSERT_NE(s.window, nullptr);
         ASSERT_TRUE(s.window->caseRatesDriveGrid());
         const QString caseRateFees = storedFees(s.db(), claim.idNum);
-        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-        ASSERT_GE(none, 0);
-        s.window->names(0)->setCurrentIndex(none);
-        emit s.window->names(0)->activated(none);
+        ASSERT_TRUE(chooseNone(*s.window, 0));
         ASSERT_FALSE(s.window->caseRatesDriveGrid());
         if (c.row > 0) {
             EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(c.row, 2)), c.ceiling + 0.005);
@@ -1846,10 +1873,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffStaysOffThroughEveryRecomputeOfTheShares) 
         ASSERT_NE(s.window, nullptr);
         ASSERT_TRUE(s.window->caseRatesDriveGrid());
         const QString spread = s.rowsShown();
-        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-        ASSERT_GE(none, 0);
-        s.window->names(0)->setCurrentIndex(none);
-        emit s.window->names(0)->activated(none);
+        ASSERT_TRUE(chooseNone(*s.window, 0));
         ASSERT_FALSE(s.window->caseRatesDriveGrid());
         const QString withoutCaseRate = s.rowsShown();
         ASSERT_NE(withoutCaseRate.toStdString(), spread.toStdString());
@@ -1926,14 +1950,11 @@ TEST(CaseRateOrders, ACaseRateTakenOffAfterAMemberTypeStoresWhatTheOtherOrderSto
         QComboBox* type = s.window->memberType();
         ASSERT_GT(type->count(), 3);
         const int other = (type->currentIndex() + 3) % type->count();
-        const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-        ASSERT_GE(none, 0);
         for (int step = 0; step < 2; ++step)
             if ((step == 0) == typeFirst) {
                 type->setCurrentIndex(other);
             } else {
-                s.window->names(0)->setCurrentIndex(none);
-                emit s.window->names(0)->activated(none);
+                ASSERT_TRUE(chooseNone(*s.window, 0));
             }
         EXPECT_GT(std::abs(cellAmount(s.window->grid()->TextMatrix(4, 2)) - spreadOR), 0.005) << s.rowsShown().toStdString();
         ASSERT_TRUE(s.window->save()->isEnabled());
@@ -2013,9 +2034,7 @@ TEST(CaseRateOrders, ACaseRatePickedUnderACreditMemoIsWhatTheMemoCredits) {
     ASSERT_NE(s.window, nullptr);
     ASSERT_TRUE(s.window->creditMemo()->isChecked());
     ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1));
-    const int none = s.window->names(0)->findText(QStringLiteral("NONE"));
-    s.window->names(0)->setCurrentIndex(none);
-    emit s.window->names(0)->activated(none);
+    chooseNone(*s.window, 0);
     save();
     EXPECT_EQ(storedMemo(s.db(), plain.idNum).toStdString(), before.toStdString());
 }
@@ -2083,15 +2102,7 @@ TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingL
     QComboBox* type = s.window->memberType();
     ASSERT_TRUE(type->isEnabled() && type->count() > 1);
     type->setCurrentIndex(1);
-    bool slashed = false;
-    for (int r = 1; r <= s.window->rows(); ++r) {
-        const auto eligible = s.storedEligible(r);
-        if (!eligible) continue;
-        slashed = true;
-        EXPECT_LE(cellAmount(s.window->grid()->TextMatrix(r, 2)), *eligible + 0.005)
-            << "row " << r << ": " << s.rowsShown().toStdString();
-    }
-    EXPECT_TRUE(slashed);
+    EXPECT_TRUE(expectSharesWithinEligible(s));
     s.close();
 }
 
@@ -2199,19 +2210,8 @@ void saveAndClose(QDialog& w, Clerk& clerk) {
 
 // The clerk types a figure into a doctor's insurer fee cell and leaves the grid.
 void typeFee(QDialog& w, int row, const QString& figure) {
-    auto* g = w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
-    g->setFocus();
-    QApplication::processEvents();
-    g->setRow(row);
-    g->setCol(3);
-    for (const QChar ch : figure) {
-        QWidget* target = g->isEditing() ? g->findChild<QLineEdit*>("entryGridEditor") : static_cast<QWidget*>(g);
-        QTest::keyClicks(target, QString(ch));
-    }
-    if (auto* editor = g->findChild<QLineEdit*>("entryGridEditor"); editor && g->isEditing())
-        QTest::keyClick(editor, Qt::Key_Return);
-    w.findChild<QPushButton*>(QStringLiteral("cmdCharges"))->setFocus();
-    QApplication::processEvents();
+    typeIntoCell(w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor")), row, 3, figure,
+                 w.findChild<QPushButton*>(QStringLiteral("cmdCharges")));
 }
 
 // The doctors' insurer fees as a window's grid shows them, as storedFees reads the stored ones.
@@ -2333,7 +2333,8 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
 
 // Found in review: a doctor's insurer fee typed above what he billed was saved and kept at every
 // reopening (1000032's surgeon 99,999.00 against 15,961.94). A fee is held to the doctor's bill
-// wherever it is typed, as a share typed above its bill is held to it; one within it stays as typed.
+// wherever it is typed, as a share typed above its bill is held to it (under case rates, to what the
+// other doctors leave of their fee part where that is less); one within it stays as typed.
 TEST(DoctorFees, AFeeTypedAboveWhatTheDoctorBilledIsHeldToTheBillInEveryWindow) {
     OpenedDemo d("ZURB");
     const ui::ResponderScope answering(d.s.clerk);
@@ -2355,9 +2356,19 @@ TEST(DoctorFees, AFeeTypedAboveWhatTheDoctorBilledIsHeldToTheBillInEveryWindow) 
         const QString code = g->TextMatrix(1, 0).trimmed();
         const double actual = cellAmount(g->TextMatrix(1, 2));
         ASSERT_GT(actual, 1);
+        std::optional<double> part;
+        if (w == &computation::frmMedComputationACR::instance())
+            part = computation::frmMedComputationACR::instance().caseRateFeeLimit();
+        else if (w == &computation::frmMedComputationOPACR::instance())
+            part = computation::frmMedComputationOPACR::instance().caseRateFeeLimit();
+        EXPECT_EQ(part.has_value(), !k.saves);
+        double others = 0;
+        for (int r = 2; r < g->Rows(); ++r)
+            if (!g->TextMatrix(r, 0).trimmed().isEmpty()) others += cellAmount(g->TextMatrix(r, 3));
+        const double ceiling = part ? std::min(actual, std::max(*part - others, 0.0)) : actual;
         typeFee(*w, 1, QStringLiteral("99999"));
-        EXPECT_NEAR(cellAmount(g->TextMatrix(1, 3)), actual, 0.005);
-        const QString within = QString::number(std::floor(actual / 2), 'f', 2);
+        EXPECT_NEAR(cellAmount(g->TextMatrix(1, 3)), ceiling, 0.005);
+        const QString within = QString::number(std::floor(ceiling / 2), 'f', 2);
         typeFee(*w, 1, within);
         EXPECT_EQ(g->TextMatrix(1, 3), within);
         if (!k.saves) {
@@ -2421,48 +2432,22 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
              {idNum})
             .at(0, 0)
             .toText();
-    const QString items =
-        c.query(
-             "SELECT ' items ' || ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || "
-             "trim(Code) || ':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM "
-             "Medicare.Medic_Compensable "
-             "WHERE IDNum = ? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-             {idNum})
-            .at(0, 0)
-            .toText();
-    const QString out =
-        storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options + items;
-    return out;
+    return storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options +
+           QStringLiteral(" items ") + distributedItems(c, idNum);
 }
 
-// The clerk presses Save, confirming his slashing untouched first where Save waits for it.
-bool saveAsClerk(Sut& s) {
-    if (!s.window->save()->isEnabled() && s.window->slashing()->isEnabled())
-        s.clerk.hands.tag(s.window->slashing(), -1);
-    if (!s.window->save()->isEnabled()) return false;
-    s.window->save()->click();
-    QApplication::processEvents();
-    return s.window->saved();
-}
-
-// "NONE" picked in a slot as the clerk picks it: in its list, or as the look-up's first row.
-void pickNone(Sut& s, int slot, bool byLookUp) {
-    if (!byLookUp) {
-        const int none = s.window->names(slot)->findText(QStringLiteral("NONE"));
-        if (none < 0 || !s.window->names(slot)->isEnabled()) return;
-        s.window->names(slot)->setCurrentIndex(none);
-        emit s.window->names(slot)->activated(none);
-        return;
-    }
-    if (!s.window->lookUp(slot)->isEnabled()) return;
-    s.clerk.lookUp = [](computation::frmLookUp& look) {
-        look.flxPackage->setCurrentCell(0, 2);
-        look.flxPackage_Click();
-        look.cmdOptions[1]->click();
-        if (look.isVisible()) look.cmdOptions[0]->click();
-    };
-    s.window->lookUp(slot)->click();
-    s.clerk.lookUp = nullptr;
+// The claim saved untouched from the demo as made (what `untouched` takes), then the demo put back
+// and the claim opened again for the change.
+void untouchedSaveThenReopen(Sut& s, DemoAsMade& asMade, const Claim& claim, QString& untouched) {
+    asMade.restore();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    untouched = storedClaim(s.db(), claim.idNum);
+    asMade.restore();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
 }
 
 // The case rates a slot's list offers that neither slot now holds.
@@ -2508,15 +2493,8 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
         SCOPED_TRACE(std::string(c.idNum) + " slot " + std::to_string(c.slot) +
                      (c.toNone ? " NONE" : " another") + (c.byLookUp ? " by look-up" : " in the list"));
         const Claim claim{idNum, idNum.endsWith(u'B')};
-        asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        const QString untouched = storedClaim(s.db(), idNum);
-        asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        QString untouched;
+        ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
         const QString original = s.window->ids(c.slot)->currentText().trimmed();
         const int times = s.window->multipliers()[c.slot];
         if (c.toNone) {
@@ -2582,15 +2560,8 @@ TEST(CaseRateOrders, ACataractOptionSetBackGivesBackTheCommandsOfBefore) {
         SCOPED_TRACE(std::string(c.idNum) + " x" + std::to_string(c.rounds) +
                      (c.caseRateBetween ? " with a case rate picked back between" : ""));
         const Claim claim{idNum, false};
-        asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        const QString untouched = storedClaim(s.db(), idNum);
-        asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        QString untouched;
+        ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
         const bool yes = s.window->cataract();
         const std::string before = commandsShown(s);
         for (int round = 0; round < c.rounds; ++round) {
@@ -2633,6 +2604,19 @@ QString storedCaseRates(Sut& s, const QString& idNum) {
         .toText();
 }
 
+// The claim stored as the window shows it: saved and opened again (`reopened`), or by Distribute,
+// the window left open.
+void storeAsItStands(Sut& s, const Claim& claim, bool reopened) {
+    if (reopened) {
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+    } else {
+        ASSERT_TRUE(distributeAsClerk(s));
+    }
+}
+
 // Found in review: a claim saved under a case rate (5000153B under PNEUMONIA by look-up at DORQA)
 // could not save that case rate taken off: Save waited for a slashing the save had already posted.
 // A claim with a stored computation saves its case rate taken back, reopened or in the opening
@@ -2657,14 +2641,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
             s.open(claim);
             ASSERT_NE(s.window, nullptr);
             ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1, true));
-            if (c.reopened) {
-                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-                s.close();
-                s.open(claim);
-                ASSERT_NE(s.window, nullptr);
-            } else {
-                ASSERT_TRUE(distributeAsClerk(s));
-            }
+            ASSERT_NO_FATAL_FAILURE(storeAsItStands(s, claim, c.reopened));
             ASSERT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "2/1");
             s.clerk.told.clear();
             pickNone(s, 0, byLookUp);
@@ -2691,14 +2668,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
 }
 
 // The doctors' insurer fees a window shows, by doctor: "code:fee" in the grid's order.
-QString feesShown(Sut& s) {
-    ui::EntryGrid* g = s.window->doctors();
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r)
-        if (!g->TextMatrix(r, 0).trimmed().isEmpty())
-            out << g->TextMatrix(r, 0).trimmed() + u':' + QString::number(cellAmount(g->TextMatrix(r, 3)), 'f', 2);
-    return out.join(u' ');
-}
+QString feesShown(Sut& s) { return gridFees(s.window->dialog()); }
 
 int feesKeptBesideTheCaseRate(db::Connection& c, const QString& idNum) {
     return c.query("SELECT count(*) FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?", {idNum}).at(0, 0).toInt();
@@ -2832,14 +2802,7 @@ TEST(CaseRateOrders, TheSecondKeptAsideGivesWayToTheFirstAndToASave) {
         const QString first = s.window->ids(0)->currentText().trimmed();
         const int times = s.window->multipliers()[0];
         pickNone(s, 0, false);
-        if (reopened) {
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
-            s.open(claim);
-            ASSERT_NE(s.window, nullptr);
-        } else {
-            ASSERT_TRUE(distributeAsClerk(s));
-        }
+        ASSERT_NO_FATAL_FAILURE(storeAsItStands(s, claim, reopened));
         ASSERT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "1/1");
         EXPECT_FALSE(caserates::holdsCaseRate(s.window->ids(1)->currentText()));
         ASSERT_TRUE(s.pick(0, first, times, true));
@@ -2851,11 +2814,32 @@ TEST(CaseRateOrders, TheSecondKeptAsideGivesWayToTheFirstAndToASave) {
     EXPECT_TRUE(stored.value(0).endsWith(QStringLiteral("/1"))) << stored.value(0).toStdString();
 }
 
-// One claim walked through changes of its case rates, each taken back: the changes standing, last
-// first, and whether the clerk distributed since the claim was last held to its untouched twin.
+// The items the clerk's slashing cuts on a claim, "revenue-code" each.
+QString itemsCut(Sut& s) {
+    return s.db()
+        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) AS item "
+               "FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ? AND IsCompensable = 1 ORDER BY 1)",
+               {s.claim.idNum, s.signedIn})
+        .at(0, 0)
+        .toText();
+}
+
+// The doctor rows of the doctors' grid, in its order.
+std::vector<int> doctorRows(ui::EntryGrid* g) {
+    std::vector<int> rows;
+    for (int r = 1; r < g->Rows(); ++r)
+        if (!g->TextMatrix(r, 0).trimmed().isEmpty()) rows.push_back(r);
+    return rows;
+}
+
+// One claim walked through changes a clerk can take back (its case rates, the cataract option, a
+// doctor's fee, a slashing, the member type, the credit memo), each taken back: the changes
+// standing, last first, and whether a clerk distributed since the claim was last held to its
+// untouched twin.
 struct TakingBack {
     explicit TakingBack(Sut& sut) : s(sut) {}
     Sut& s;
+    enum class Kind { CaseRate, Cataract, Fee, Slash, MemberType, Memo };
     struct Taken {
         int slot = 0;
         QString id;  // the case rate the slot held before, none ("1") or a package
@@ -2866,17 +2850,43 @@ struct TakingBack {
         bool cataract = false;
         bool yes = false;
         int opening = 0;
+        int stamp = 0;  // the walk's count of changes and take-backs when it was made
         std::string before{}, after{};
+        Kind kind = Kind::CaseRate;
+        // A doctor's fee typed: the doctors' rows, codes, actual and insurer fees before (a case
+        // rate picked since spreads its fee part by the actual fees, each doctor's moving).
+        std::vector<int> rows{};
+        QStringList doctors{}, actuals{}, fees{};
+        // An item tagged in the slashing window, and the items cut before.
+        int item = 0;
+        QString cut{};
+        // The member type chosen before; the credit memo ticked before.
+        int memberType = -1;
+        bool memo = false;
     };
+    // The case rate a slot holds now, as a change of it is taken back to.
+    Taken standing(int slot) const {
+        return {slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
+                s.window->codes()[static_cast<std::size_t>(slot)]};
+    }
     std::vector<Taken> changes;
-    // How many of `changes` a save stored: closing without a save drops those after them.
+    // How many of `changes` a save stored: closing without a save drops those after them, but a
+    // slashing, which its own window stores.
     std::size_t saved = 0;
+    // Saved changes taken back since the last save, last taken first: closing without a save leaves
+    // them stored, so they stand again (a slashing taken back is stored by its own window).
+    std::vector<Taken> undoneSaved;
     // A save between stored a change: an account endorsed by that save refuses every later one.
     bool savedBetween = false;
-    bool distributed = false;
-    int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0;
+    // The clerks who distributed since the last comparison, in order: the twin is distributed by them.
+    QStringList distributors;
+    // A change no step could take back: the claim is not held to its twin at the walk's end.
+    bool stuck = false;
+    int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
     // Cataract options set back, and of them those whose commands were held to the ones of before.
     int cataractsBack = 0, cataractCommandsHeld = 0;
+    // Fees, slashings, member types and credit memos taken back.
+    int feesBack = 0, slashingsBack = 0, memberTypesBack = 0, memosBack = 0;
 
     // The claim opened again as the clerk opens it from the list.
     void reopen() {
@@ -2885,6 +2895,21 @@ struct TakingBack {
         s.open(walked);
         RC_ASSERT(s.window != nullptr);
         ++reopenings;
+    }
+
+    // Closed without a save (or after one): what was not saved is gone, a slashing stays.
+    void dropUnsaved() {
+        std::vector<Taken> kept, slashings;
+        for (std::size_t n = 0; n < changes.size(); ++n)
+            if (n < saved)
+                kept.push_back(changes[n]);
+            else if (changes[n].kind == Kind::Slash)
+                slashings.push_back(changes[n]);
+        kept.insert(kept.end(), undoneSaved.rbegin(), undoneSaved.rend());
+        saved = kept.size();
+        kept.insert(kept.end(), slashings.begin(), slashings.end());
+        changes = kept;
+        undoneSaved.clear();
     }
 
     // After every save, the items a share was distributed over carry no more than its category's
@@ -2909,17 +2934,94 @@ struct TakingBack {
         return pressed;
     }
 
+    // Distribute pressed by a clerk who opened the claim: where it waits for his slashing, he
+    // confirms the slashing untouched first; where it waits for his own save (another clerk saved
+    // the claim), he saves and opens it again.
+    bool distributeOnOpening() {
+        if (!s.window) return false;
+        if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
+            s.clerk.hands.tag(s.window->slashing(), -1);
+        if (!s.window->distribute()->isEnabled() && s.window->save()->isEnabled() && save("a save before Distribute")) {
+            const Claim claim = s.claim;
+            s.close();
+            s.open(claim);
+            if (!s.window) return false;
+            if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
+                s.clerk.hands.tag(s.window->slashing(), -1);
+        }
+        return distribute();
+    }
+
+    // The claim opened by `clerk` (where he signs in here), distributed, and closed; the clerk of the
+    // walk opens it again. False where he does not sign in or Distribute is off.
+    bool distributeAs(const QString& clerk) {
+        const QString walker = s.signedIn;
+        const Claim claim = s.claim;
+        s.close();
+        s.signInAs(clerk);
+        bool pressed = false;
+        if (s.signedIn == clerk) {
+            s.open(claim);
+            pressed = distributeOnOpening();
+            s.close();
+        }
+        s.signInAs(walker);
+        RC_ASSERT(s.signedIn == walker);
+        s.open(claim);
+        RC_ASSERT(s.window != nullptr);
+        ++reopenings;
+        return pressed;
+    }
+
+    // Changes made and taken back in this walk: a cataract option set back right after its change
+    // (nothing made or taken back between) gives the commands of before it.
+    int stamp = 0;
+    void push(const Taken& t) {
+        changes.push_back(t);
+        ++stamp;
+    }
+
+    void taken() {
+        ++stamp;
+        if (changes.size() <= saved && changes.back().kind != Kind::Slash) undoneSaved.push_back(changes.back());
+        changes.pop_back();
+        saved = std::min(saved, changes.size());
+        s.checkWindow();
+    }
+
+    // A save stored every change standing and every take-back.
+    void savedNow() {
+        saved = changes.size();
+        undoneSaved.clear();
+    }
+
     // The latest change taken back as the clerk does it: the case rate of before picked again (in
-    // its list, or by look-up where asked or where it repeats) or "NONE". False where the slot is
-    // out of reach (a second while the first is none).
+    // its list, or by look-up where asked or where it repeats) or "NONE"; the option, fee, member
+    // type or memo set as it was; the item tagged again. False where it is out of reach (a second
+    // case rate while the first is none, a box the window has turned off).
     bool takeBack(bool byLookUp) {
         const Taken t = changes.back();
         if (t.cataract) return takeBackCataract(t);
+        switch (t.kind) {
+            case Kind::Fee:
+                return takeBackFee(t);
+            case Kind::Slash:
+                return takeBackSlash(t);
+            case Kind::MemberType:
+                return takeBackMemberType(t);
+            case Kind::Memo:
+                return takeBackMemo(t);
+            default:
+                break;
+        }
         if (!s.window->names(t.slot)->isEnabled() && !s.window->lookUp(t.slot)->isEnabled()) return false;
         const auto back = [&] {
             const QString now = s.window->ids(t.slot)->currentText().trimmed();
-            return caserates::holdsCaseRate(t.id) ? now == t.id && s.window->multipliers()[t.slot] == t.times
-                                                  : !caserates::holdsCaseRate(now);
+            // Picked back with the code it was found by: a pick without one is refused on Save.
+            return caserates::holdsCaseRate(t.id)
+                       ? now == t.id && s.window->multipliers()[t.slot] == t.times &&
+                             s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() == t.code.trimmed()
+                       : !caserates::holdsCaseRate(now);
         };
         for (const bool look : {byLookUp, !byLookUp}) {
             if (caserates::holdsCaseRate(t.id))
@@ -2936,9 +3038,7 @@ struct TakingBack {
                         .arg(t.times)
                         .arg(s.window->ids(t.slot)->currentText())
                         .toStdString());
-        changes.pop_back();
-        saved = std::min(saved, changes.size());
-        s.checkWindow();
+        taken();
         return true;
     }
 
@@ -2947,7 +3047,7 @@ struct TakingBack {
     bool takeBackCataract(const Taken& t) {
         QRadioButton* option = s.window->cataractOption(t.yes);
         if (option == nullptr || !option->isEnabled()) return false;
-        const bool untouched = t.opening == reopenings && commandsShown(s) == t.after;
+        const bool untouched = t.opening == reopenings && t.stamp == stamp && commandsShown(s) == t.after;
         option->click();
         RC_ASSERT(s.window->cataract() == t.yes);
         if (untouched && commandsShown(s) != t.before)
@@ -2957,28 +3057,113 @@ struct TakingBack {
                         .toStdString());
         ++cataractsBack;
         if (untouched) ++cataractCommandsHeld;
-        changes.pop_back();
-        saved = std::min(saved, changes.size());
-        s.checkWindow();
+        taken();
+        return true;
+    }
+
+    // The doctor's actual and insurer fees typed again as they stood: the grid shows them so.
+    // The doctors' actual fees typed again as they stood, then their insurer fees, those to come
+    // down first (a fee typed under case rates is held to what the others leave of their fee part).
+    bool takeBackFee(const Taken& t) {
+        ui::EntryGrid* g = s.window->doctors();
+        if (!g->isEnabled() || !g->AllowEdit() || doctorRows(g) != t.rows) return false;
+        for (std::size_t n = 0; n < t.rows.size(); ++n)
+            if (g->TextMatrix(t.rows[n], 0).trimmed() != t.doctors[n]) return false;
+        const auto retype = [&](int col, const QStringList& figures, int direction) {
+            for (std::size_t n = 0; n < t.rows.size(); ++n) {
+                const double now = cellAmount(g->TextMatrix(t.rows[n], col)), was = cellAmount(figures[n]);
+                if (std::abs(now - was) >= 0.005 && (direction == 0 || (now > was) == (direction < 0)))
+                    typeIntoCell(g, t.rows[n], col, QString::number(was, 'f', 2), s.window->outside());
+            }
+        };
+        retype(2, t.actuals, 0);
+        retype(3, t.fees, -1);
+        retype(3, t.fees, 1);
+        QStringList shown, was;
+        for (std::size_t n = 0; n < t.rows.size(); ++n) {
+            shown << g->TextMatrix(t.rows[n], 2) + u'/' + g->TextMatrix(t.rows[n], 3);
+            was << t.actuals[n] + u'/' + t.fees[n];
+        }
+        bool back = true;
+        for (std::size_t n = 0; n < t.rows.size(); ++n)
+            back = back && std::abs(cellAmount(g->TextMatrix(t.rows[n], 2)) - cellAmount(t.actuals[n])) < 0.005 &&
+                   std::abs(cellAmount(g->TextMatrix(t.rows[n], 3)) - cellAmount(t.fees[n])) < 0.005;
+        if (!back)
+            RC_FAIL(QStringLiteral("%1: the doctors' fees typed back as %2 show %3")
+                        .arg(s.claim.idNum, was.join(u' '), shown.join(u' '))
+                        .toStdString());
+        ++feesBack;
+        taken();
+        return true;
+    }
+
+    // The item tagged again, given back; where the slashing starts from the bill each time (a claim
+    // never computed), run again with nothing tagged: the items cut are those of before.
+    bool takeBackSlash(const Taken& t) {
+        if (!s.clerk.hands.tag(s.window->slashing(), t.item)) return false;
+        if (itemsCut(s) != t.cut) s.clerk.hands.tag(s.window->slashing(), -1);
+        if (itemsCut(s) != t.cut)
+            RC_FAIL(QStringLiteral("%1: item %2 tagged back leaves cut '%3', where '%4' was cut before")
+                        .arg(s.claim.idNum)
+                        .arg(t.item)
+                        .arg(itemsCut(s), t.cut)
+                        .toStdString());
+        ++slashingsBack;
+        taken();
+        return true;
+    }
+
+    bool takeBackMemberType(const Taken& t) {
+        QComboBox* type = s.window->memberType();
+        if (!type->isEnabled()) return false;
+        type->setCurrentIndex(t.memberType);
+        RC_ASSERT(type->currentIndex() == t.memberType);
+        ++memberTypesBack;
+        taken();
+        return true;
+    }
+
+    bool takeBackMemo(const Taken& t) {
+        QCheckBox* memo = s.window->creditMemo();
+        if (!memo->isVisible() || !memo->isEnabled()) return false;
+        memo->click();
+        RC_ASSERT(memo->isChecked() == t.memo);
+        if (memo->isChecked() && s.window->creditMemoNumber()->text().isEmpty())
+            s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        ++memosBack;
+        taken();
         return true;
     }
 
     // Every change taken back, the claim saved: it stores what its twin (a copy of it as the
-    // sequence found it, distributed where the walk distributed) stores saved untouched.
+    // sequence found it, distributed where and by whom the walk distributed) stores saved untouched.
     void saveAndCompare() {
-        if (!changes.empty() || !s.window) return;
+        if (!changes.empty() || !s.window || stuck) return;
         const Claim walked = s.claim;
+        const QString walker = s.signedIn;
         s.clerk.told.clear();
         const bool walkedSaved = save("the save of every change taken back");
         const QString told = s.clerk.told.join(u'|');
         const QString stored = walkedSaved ? storedClaim(s.db(), walked.idNum) : QString();
+        if (walkedSaved) savedNow();
         if (!walkedSaved) RC_ASSERT(storedComputation(s.db(), walked.idNum) == s.storedAtOpening);
         if (!walkedSaved && savedBetween && told.contains(QStringLiteral("already been endorsed"))) return;
         s.close();
         const Claim twin{s.copies[walked.idNum], walked.outPatient};
-        s.open(twin);
-        RC_ASSERT(s.window != nullptr);
-        if (distributed) distribute();
+        for (const QString& clerk : distributors) {
+            s.close();
+            s.signInAs(clerk);
+            RC_ASSERT(s.signedIn == clerk);
+            s.open(twin);
+            RC_ASSERT(s.window != nullptr);
+            distributeOnOpening();
+        }
+        if (!s.window || s.signedIn != walker) {
+            s.close();
+            s.signInAs(walker);
+            s.open(twin);
+            RC_ASSERT(s.window != nullptr);
+        }
         // The claim, every change taken back, saves where its twin saves untouched (a refusal with
         // words, an endorsed account, refuses both).
         if (save("the twin's untouched save") != walkedSaved)
@@ -2990,7 +3175,7 @@ struct TakingBack {
         s.close();
         s.open(walked);
         RC_ASSERT(s.window != nullptr);
-        distributed = false;
+        distributors.clear();
         ++compared;
         if (stored != untouched)
             RC_FAIL(QStringLiteral("%1, its changes taken back, stored %2; saved untouched it stores %3")
@@ -3016,8 +3201,11 @@ struct ChangeCaseRate : TakingBackStep {
         if (!s.window ||
             !(byLookUp ? s.window->lookUp(slot)->isEnabled() : s.window->names(slot)->isEnabled()))
             return;
-        const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
-                                    s.window->multipliers()[slot], s.window->codes()[static_cast<std::size_t>(slot)]};
+        const TakingBack::Taken was = k.standing(slot);
+        // "NONE" in the first slot sets the second aside, and a save then stores none: the second is
+        // picked back after the first.
+        const TakingBack::Taken second = k.standing(1);
+        const bool asideToo = toNone && slot == 0 && caserates::holdsCaseRate(second.id);
         if (toNone) {
             if (!caserates::holdsCaseRate(was.id)) return;
             pickNone(s, slot, byLookUp);
@@ -3027,8 +3215,10 @@ struct ChangeCaseRate : TakingBackStep {
             s.pick(slot, others[at % others.size()], times, byLookUp || times > 1);
         }
         if (s.window->ids(slot)->currentText().trimmed() != was.id ||
-            s.window->multipliers()[slot] != was.times)
-            k.changes.push_back(was);
+            s.window->multipliers()[slot] != was.times) {
+            if (asideToo) k.push(second);
+            k.push(was);
+        }
         s.checkWindow();
     }
     void show(std::ostream& os) const override {
@@ -3054,10 +3244,112 @@ struct ChangeCataract : TakingBackStep {
         was.before = commandsShown(s);
         other->click();
         was.after = commandsShown(s);
-        k.changes.push_back(was);
+        was.stamp = k.stamp + 1;
+        k.push(was);
         s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "ChangeCataract"; }
+};
+
+// A fee typed into the doctors' grid where it takes one: the insurer's fee, or the actual fee, of
+// the doctor at `at` of the rows it shows, a part of his actual fee (up to more than all of it).
+struct TypeDoctorsFee : TakingBackStep {
+    int at = *testsupport::pick(0, 6);
+    bool actual = *rc::gen::arbitrary<bool>();
+    int tenths = *testsupport::pick(1, 14);
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window) return;
+        ui::EntryGrid* g = s.window->doctors();
+        const std::vector<int> rows = doctorRows(g);
+        if (!g->isEnabled() || !g->AllowEdit() || rows.empty()) return;
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::Fee;
+        was.rows = rows;
+        for (const int r : rows) {
+            was.doctors << g->TextMatrix(r, 0).trimmed();
+            was.actuals << g->TextMatrix(r, 2);
+            was.fees << g->TextMatrix(r, 3);
+        }
+        const int row = rows[static_cast<std::size_t>(at) % rows.size()];
+        const double billed = cellAmount(g->TextMatrix(row, 2));
+        if (billed <= 0) return;
+        typeIntoCell(g, row, actual ? 2 : 3, QString::number(billed * tenths / 10.0, 'f', 2), s.window->outside());
+        for (std::size_t n = 0; n < rows.size(); ++n)
+            if (std::abs(cellAmount(g->TextMatrix(rows[n], 2)) - cellAmount(was.actuals[n])) >= 0.005 ||
+                std::abs(cellAmount(g->TextMatrix(rows[n], 3)) - cellAmount(was.fees[n])) >= 0.005) {
+                k.push(was);
+                break;
+            }
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "TypeDoctorsFee(doctor " << at << (actual ? ", actual " : ", insurer's ") << tenths
+           << "/10 of his actual)";
+    }
+};
+
+// The item at `at` of what the slashing window lists tagged (cut, or given back where it was cut),
+// where the window offers the slashing and the claim's share is not distributed over its items: an
+// item cut gives up what was distributed over it and, given back, carries none of it again, so the
+// claim keeps less distributed than its untouched save (the slashing's rebuild, not the take-back).
+struct SlashBetween : TakingBackStep {
+    int at = *testsupport::pick(0, 6);
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window || !distributedItems(s.db(), s.claim.idNum).isEmpty()) return;
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::Slash;
+        was.item = at;
+        was.cut = itemsCut(s);
+        if (!s.clerk.hands.tag(s.window->slashing(), at)) return;
+        s.slashed = true;
+        if (itemsCut(s) != was.cut) k.push(was);
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "Slash(item " << at << ")"; }
+};
+
+// Another member type chosen, the one at `at` of the list, where the list is on.
+struct ChangeMemberType : TakingBackStep {
+    int at = *testsupport::pick(0, 8);
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window) return;
+        QComboBox* type = s.window->memberType();
+        if (!type->isEnabled() || type->count() < 2 || at % type->count() == type->currentIndex()) return;
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::MemberType;
+        was.memberType = type->currentIndex();
+        type->setCurrentIndex(at % type->count());
+        k.push(was);
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "ChangeMemberType(" << at << ")"; }
+};
+
+// Credit Memo ticked (given its number) or, standing, unticked, where the window shows it on.
+struct ChangeCreditMemo : TakingBackStep {
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window) return;
+        QCheckBox* memo = s.window->creditMemo();
+        if (!memo->isVisible() || !memo->isEnabled()) return;
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::Memo;
+        was.memo = memo->isChecked();
+        memo->click();
+        if (memo->isChecked() == was.memo) return;
+        if (memo->isChecked() && s.window->creditMemoNumber()->text().isEmpty())
+            s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        k.push(was);
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "ChangeCreditMemo"; }
 };
 
 // The latest change standing taken back.
@@ -3068,22 +3360,30 @@ struct TakeBackCaseRate : TakingBackStep {
         if (k.s.window && !k.changes.empty()) k.takeBack(byLookUp);
     }
     void show(std::ostream& os) const override {
-        os << "TakeBackCaseRate(" << (byLookUp ? "by look-up)" : "in the list)");
+        os << "TakeBack(" << (byLookUp ? "by look-up)" : "in the list)");
     }
 };
 
-// Distribute pressed on the claim as it stands (no change standing): a choice kept, its twin does it too.
+// Distribute pressed on the claim as it stands (no change standing), by the clerk of the walk or,
+// with `byAnother`, by another clerk who opens the claim for it: its twin is distributed so too.
 struct DistributeShare : TakingBackStep {
+    bool byAnother = *rc::gen::weightedElement<bool>({{2, false}, {1, true}});
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || !k.changes.empty()) return;
-        if (k.distribute()) {
-            k.distributed = true;
+        const QString clerk = !byAnother                                  ? k.s.signedIn
+                              : k.s.signedIn == QLatin1String("SUPER1") ? QStringLiteral("CLERK1")
+                                                                          : QStringLiteral("SUPER1");
+        if (byAnother ? k.distributeAs(clerk) : k.distribute()) {
+            // Distribute saves the computation: an account endorsed by that save refuses later ones.
+            k.savedBetween = true;
+            k.distributors << clerk;
             ++k.distributions;
+            if (byAnother) ++k.byAnother;
         }
         k.s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "Distribute"; }
+    void show(std::ostream& os) const override { os << (byAnother ? "DistributeByAnother" : "Distribute"); }
 };
 
 // Clicks into the charge grid and leaves it.
@@ -3108,12 +3408,12 @@ struct SaveBetween : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || k.changes.empty()) return;
         if (k.save("a save between a change and its take-back")) {
-            k.saved = k.changes.size();
+            k.savedNow();
             k.savedBetween = true;
             ++k.savesBetween;
         }
         k.reopen();
-        k.changes.resize(k.saved);
+        k.dropUnsaved();
         k.s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "SaveBetween"; }
@@ -3125,7 +3425,7 @@ struct CloseAndReopen : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window) return;
         k.reopen();
-        k.changes.resize(k.saved);
+        k.dropUnsaved();
         k.s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "CloseAndReopen"; }
@@ -3138,48 +3438,81 @@ struct SaveTakenBack : TakingBackStep {
     void show(std::ostream& os) const override { os << "Save"; }
 };
 
+// Where a site's walks start in the demo's claims: the sites' demos hold the same claims, so each
+// site walks from another place among them.
+std::size_t siteShift(const char* site) {
+    std::size_t shift = 0;
+    for (const char* c = site; *c; ++c) shift = shift * 31 + static_cast<unsigned char>(*c);
+    return shift;
+}
+
 // Generated walks of one claim each (its case rates changed in either slot by list or look-up,
-// "NONE" among them, Distribute between, each change taken back, last first): every save after
-// the changes are taken back, and one at the walk's end, stores what an untouched save of the
-// claim stores.
+// "NONE" among them; the cataract option, a doctor's fee, a slashing, the member type and the
+// credit memo changed between; Distribute between, by the walk's clerk or another; each change
+// taken back, last first): every save after the changes are taken back, and one at the walk's end,
+// stores what an untouched save of the claim stores.
 void takenBackInEveryOrder(const char* site, int ciCount) {
-    int compared = 0, distributions = 0, savesBetween = 0, reopenings = 0, cataracts = 0, cataractsHeld = 0;
+    const QLatin1String code(*site ? site : "DEMO");
+    struct {
+        int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
+            cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0;
+    } total;
+    std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
+        RC_ASSERT(shared::siteCode() == code);
         // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
         // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
-        // spreads over the signed-in clerk's own slashing).
+        // spreads over the signed-in clerk's own slashing). A computed claim: one never computed
+        // shows no room-and-board or operation-room share until a step works the shares out (the
+        // member type, a case rate picked and taken off), and its untouched save stores none, so
+        // no change taken back gives what its untouched save stores.
         for (std::size_t n = 0; n < s.claims.size(); ++n) {
-            const Claim& c = s.claims[(static_cast<std::size_t>(first) + n) % s.claims.size()];
+            const Claim& c = s.claims[(static_cast<std::size_t>(first) + siteShift(site) + n) % s.claims.size()];
             const db::Recordset saver = s.db().query(
                 "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
+            if (saver.isEmpty()) continue;
             s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
                                                                               : QStringLiteral("CLERK1"));
-            s.copying = true;
-            s.open(c);
-            s.copying = false;
+            s.openWithTwin(c);
             if (s.window && s.sameSlashing) break;
             s.close();
         }
         RC_ASSERT(s.window != nullptr && s.copies.count(s.claim.idNum) > 0);
+        walked.insert(s.claim.idNum);
         TakingBack k{s};
-        rc::state::check(false, k,
-                         rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, ChangeCataract,
-                                                           TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween,
-                                                           CloseAndReopen, SaveTakenBack>());
+        rc::state::check(
+            false, k,
+            rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, ChangeCataract, TypeDoctorsFee,
+                                              SlashBetween, ChangeMemberType, ChangeCreditMemo, TakeBackCaseRate,
+                                              TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween,
+                                              CloseAndReopen, SaveTakenBack>());
         while (s.window && !k.changes.empty())
-            if (!k.takeBack(false)) k.changes.pop_back();
+            if (!k.takeBack(false)) {
+                k.stuck = true;
+                k.changes.pop_back();
+            }
         k.saveAndCompare();
-        compared += k.compared;
-        distributions += k.distributions;
-        savesBetween += k.savesBetween;
-        reopenings += k.reopenings;
-        cataracts += k.cataractsBack;
-        cataractsHeld += k.cataractCommandsHeld;
+        total.compared += k.compared;
+        total.distributions += k.distributions;
+        total.byAnother += k.byAnother;
+        total.savesBetween += k.savesBetween;
+        total.reopenings += k.reopenings;
+        total.cataracts += k.cataractsBack;
+        total.cataractsHeld += k.cataractCommandsHeld;
+        total.fees += k.feesBack;
+        total.slashings += k.slashingsBack;
+        total.memberTypes += k.memberTypesBack;
+        total.memos += k.memosBack;
+        total.uncompared += k.stuck ? 1 : 0;
     });
-    std::cout << "[ property ] saves held to an untouched twin: " << compared << ", after " << distributions
-              << " distributions, " << savesBetween << " saves between a change and its take-back, "
-              << reopenings << " reopenings, " << cataracts << " cataract options set back (" << cataractsHeld
-              << " held to the commands of before)" << std::endl;
+    std::cout << "[ property ] " << code.data() << ": " << walked.size()
+              << " claims walked; saves held to an untouched twin: " << total.compared << ", after "
+              << total.distributions << " distributions (" << total.byAnother << " by another clerk), "
+              << total.savesBetween << " saves between a change and its take-back, " << total.reopenings
+              << " reopenings, " << total.cataracts << " cataract options set back (" << total.cataractsHeld
+              << " held to the commands of before), " << total.fees << " fees, " << total.slashings << " slashings, "
+              << total.memberTypes << " member types and " << total.memos << " credit memos taken back; "
+              << total.uncompared << " walks left a change no step could take back" << std::endl;
 }
 
 TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
@@ -3187,92 +3520,125 @@ TEST(CaseRateOrders, TakenBackInEveryOrderAtZURB) { takenBackInEveryOrder("ZURB"
 TEST(CaseRateOrders, TakenBackInEveryOrderAtZQ) { takenBackInEveryOrder("ZQ", 15); }
 TEST(CaseRateOrders, TakenBackInEveryOrderAtGWA) { takenBackInEveryOrder("GWA", 15); }
 
-// Found in review: a share distributed over its items, then the case rates changed and taken back
-// in either slot, by list and look-up ("NONE" in the first slot among them), and saved: the claim
-// stores what its twin, distributed and saved untouched, stores, its items included.
-TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSaveStores) {
+// Found in generated orders (seed 20261214 at ZURB: "ChangeCaseRate(0, entry 0 x1, in the list)",
+// "TypeDoctorsFee(doctor 0, insurer's 2/10 of his actual)"): 1000379's doctors asked 9,087.02 under a
+// case rate whose fee part is 9,000.00. A fee typed under case rates is held to what the other
+// doctors leave of their fee part, and the clerk is told; one within it stays as typed.
+TEST(CaseRateOrders, AFeeTypedUnderACaseRateIsHeldToWhatTheOtherDoctorsLeaveOfItsFeePart) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    s.open({QStringLiteral("1000379"), false});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1));
+    const auto part = computation::store::caseRateFeePart(
+        {s.window->ids(0)->currentText(), s.window->ids(1)->currentText()}, s.window->multipliers());
+    ASSERT_TRUE(part.has_value());
+    ui::EntryGrid* g = s.window->doctors();
+    const std::vector<int> rows = doctorRows(g);
+    ASSERT_GT(rows.size(), 1u);
+    const auto fees = [&] {
+        double total = 0;
+        for (const int r : rows) total += cellAmount(g->TextMatrix(r, 3));
+        return total;
+    };
+    const double actual = cellAmount(g->TextMatrix(rows[0], 2));
+    ASSERT_GT(actual * 0.2 + fees() - cellAmount(g->TextMatrix(rows[0], 3)), *part + 0.005);
+    s.clerk.told.clear();
+    typeIntoCell(g, rows[0], 3, QString::number(actual * 0.2, 'f', 2), s.window->outside());
+    EXPECT_NEAR(fees(), *part, 0.005);
+    EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("more than the professional-fee part")))
+        << s.clerk.told.join(u'|').toStdString();
+    const QString within = QString::number(std::floor(cellAmount(g->TextMatrix(rows[0], 3)) / 2), 'f', 2);
+    typeIntoCell(g, rows[0], 3, within, s.window->outside());
+    EXPECT_EQ(g->TextMatrix(rows[0], 3).toStdString(), within.toStdString());
+    s.close();
+}
+
+// A named walk over the demo's 1000200 and its twin: `steps` drives it (its failed checks fail the
+// test with their words), then the claim, every change taken back, is saved and held to its twin
+// once.
+void walkOf1000200(const std::function<void(TakingBack&)>& steps) {
     OpenedDemo d("");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000200"), false};
-    s.copying = true;
-    s.open(claim);
-    s.copying = false;
+    s.openWithTwin(claim);
     ASSERT_NE(s.window, nullptr);
     ASSERT_EQ(s.copies.count(claim.idNum), 1u);
     TakingBack k{s};
     try {
-        ASSERT_TRUE(k.distribute());
-        k.distributed = true;
-        ASSERT_GT(
-            s.db()
-                .query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1",
-                       {claim.idNum})
-                .at(0, 0)
-                .toInt(),
-            0);
-        for (const auto& [slot, toNone, byLookUp] :
-             {std::tuple{0, true, false}, std::tuple{1, false, true}, std::tuple{0, false, true}}) {
-            const TakingBack::Taken was{slot, s.window->ids(slot)->currentText().trimmed(),
-                                        s.window->multipliers()[slot],
-                                        s.window->codes()[static_cast<std::size_t>(slot)]};
-            if (toNone)
-                pickNone(s, slot, byLookUp);
-            else
-                ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
-            ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), was.id);
-            k.changes.push_back(was);
-            ASSERT_TRUE(k.takeBack(!byLookUp));
-        }
+        steps(k);
+        if (::testing::Test::HasFatalFailure()) return;
         k.saveAndCompare();
     } catch (const rc::detail::CaseResult& failed) {
         FAIL() << failed.description;
     }
     EXPECT_EQ(k.compared, 1);
     s.close();
+}
+
+// Found in review: a share distributed over its items, then the case rates changed and taken back
+// in either slot, by list and look-up ("NONE" in the first slot among them), and saved: the claim
+// stores what its twin, distributed and saved untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedThenChangedAndTakenBackStoresWhatAnUntouchedSaveStores) {
+    walkOf1000200([](TakingBack& k) {
+        Sut& s = k.s;
+        ASSERT_TRUE(k.distribute());
+        k.distributors << s.signedIn;
+        ASSERT_GT(
+            s.db()
+                .query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = ? AND isDistribute = 1",
+                       {s.claim.idNum})
+                .at(0, 0)
+                .toInt(),
+            0);
+        for (const auto& [slot, toNone, byLookUp] :
+             {std::tuple{0, true, false}, std::tuple{1, false, true}, std::tuple{0, false, true}}) {
+            const TakingBack::Taken was = k.standing(slot);
+            if (toNone)
+                pickNone(s, slot, byLookUp);
+            else
+                ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
+            ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), was.id);
+            k.push(was);
+            ASSERT_TRUE(k.takeBack(!byLookUp));
+        }
+    });
 }
 
 // A share distributed over its items, then both case rates changed, the second while the first's
 // change stands, and taken back last first: the claim stores what its twin, distributed and saved
 // untouched, stores, its items included.
 TEST(CaseRateOrders, DistributedThenBothSlotsChangedAndTakenBackKeepsTheItems) {
-    OpenedDemo d("");
-    Sut& s = d.s;
-    const ui::ResponderScope answering(s.clerk);
-    const Claim claim{QStringLiteral("1000200"), false};
-    s.copying = true;
-    s.open(claim);
-    s.copying = false;
-    ASSERT_NE(s.window, nullptr);
-    TakingBack k{s};
-    try {
+    walkOf1000200([](TakingBack& k) {
+        Sut& s = k.s;
         ASSERT_TRUE(k.distribute());
-        k.distributed = true;
+        k.distributors << s.signedIn;
         for (const auto& [slot, byLookUp] : {std::pair{0, true}, std::pair{1, false}}) {
-            k.changes.push_back({slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
-                                 s.window->codes()[static_cast<std::size_t>(slot)]});
+            k.changes.push_back(k.standing(slot));
             ASSERT_TRUE(s.pick(slot, otherCaseRates(s, slot).value(0), 1, byLookUp));
             ASSERT_NE(s.window->ids(slot)->currentText().trimmed(), k.changes.back().id);
         }
         ASSERT_TRUE(k.takeBack(false));
         ASSERT_TRUE(k.takeBack(true));
-        k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
-// The items a claim's share was distributed over, "revenue-code:amount" each.
-QString distributedItems(db::Connection& c, const QString& idNum) {
-    return c
-        .query("SELECT ifnull(group_concat(item, ' '), '') FROM (SELECT trim(RevenueID) || '-' || trim(Code) || "
-               "':' || printf('%.2f', ifnull(PHICAmount, 0)) AS item FROM Medicare.Medic_Compensable WHERE IDNum = "
-               "? AND ifnull(isDistribute, 0) = 1 ORDER BY 1)",
-               {idNum})
-        .at(0, 0)
-        .toText();
+// Two clerks distributing: another clerk opens the claim, saves it and distributes its share, then
+// the clerk who computed it changes a case rate, takes it back and saves: the claim stores what its
+// twin, distributed so by the other clerk and saved untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedByAnotherClerkThenChangedAndTakenBackKeepsTheItems) {
+    walkOf1000200([](TakingBack& k) {
+        Sut& s = k.s;
+        const QString walker = s.signedIn;
+        ASSERT_TRUE(k.distributeAs(QStringLiteral("SUPER1")));
+        k.distributors << QStringLiteral("SUPER1");
+        ASSERT_EQ(s.signedIn, walker);
+        k.changes.push_back(k.standing(0));
+        ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, true));
+        ASSERT_TRUE(k.takeBack(false));
+    });
 }
 
 // Found in review: a share distributed over its items, then the slashing confirmed as it stood
