@@ -121,13 +121,14 @@ QString GetComputationUserID(const QString& IdNum) {
 QString HospitalClaimAnswer(const QString& IdNum) {
     // A computed claim, or a direct filer's, is answered by the rule every report reads; only a
     // hospital patient's claim not yet computed leaves the question open.
-    const db::Recordset rs = byClaim(
-        QStringLiteral("SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS HospitalClaim FROM (SELECT ? AS IDNum) K "
-                       "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = K.IDNum) OR "
-                       "(substr(K.IDNum, -1) = 'D' AND EXISTS (SELECT 1 FROM Medicare.tbMedPatient H "
-                       "WHERE H.IDNum = K.IDNum))")
-            .arg(db::hospitalCollectsClaimSql(QStringLiteral("K"))),
-        IdNum.trimmed(), QStringLiteral("HospitalClaimAnswer"));
+    const db::Recordset rs =
+        byClaim(QStringLiteral(
+                    "SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS HospitalClaim FROM (SELECT ? AS IDNum) K "
+                    "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = K.IDNum) OR "
+                    "(substr(K.IDNum, -1) = 'D' AND EXISTS (SELECT 1 FROM Medicare.tbMedPatient H "
+                    "WHERE H.IDNum = K.IDNum))")
+                    .arg(db::hospitalCollectsClaimSql(QStringLiteral("K"))),
+                IdNum.trimmed(), QStringLiteral("HospitalClaimAnswer"));
     return rs.isEmpty() ? QString() : rs[QStringLiteral("HospitalClaim")].toText();
 }
 

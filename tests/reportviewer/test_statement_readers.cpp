@@ -999,7 +999,6 @@ TEST(StatementCaseRate, EveryStatementAsksTheOneRuleWhetherAClaimHoldsACaseRate)
     EXPECT_FALSE(ownWay.match(QLatin1String("void ComputePackage(int slot, const QString& packageId) = 0;")).hasMatch());
 }
 
-
 // Who files a claim is read in the program's own statements (windows, prints, stores, not only the
 // templates and procedures run above) by the one rule every report reads (db::hospitalCollectsClaimSql,
 // or shared::HospitalClaimAnswer over it; the bill's share by db::claimShareOnBillSql): no statement
@@ -1018,8 +1017,10 @@ const std::map<QString, const char*> kWhoFilesOwnChoiceReaders = {
     {QStringLiteral("computation/computation_store.cpp"),
      "the computation window's \"Hosp Claim\" box shows the clerk's stored choice for editing (no list "
      "offers a direct filer's claim to the computation)"},
-    {QStringLiteral("computation/ComputationSave.cpp"), "the in-patient computation stores the clerk's choice"},
-    {QStringLiteral("computation/OutPatientSave.cpp"), "the out-patient computation stores the clerk's choice"},
+    {QStringLiteral("computation/ComputationSave.cpp"),
+     "the in-patient computation stores the clerk's choice"},
+    {QStringLiteral("computation/OutPatientSave.cpp"),
+     "the out-patient computation stores the clerk's choice"},
     {QStringLiteral("entry/common/entry_store.cpp"),
      "a new claim's PTB box shows its computation's stored choice"},
     {QStringLiteral("shared/BillingLookups.h"), "names the computation's choice for the bill's posting"},
@@ -1031,8 +1032,9 @@ const std::map<QString, const char*> kWhoFilesOwnChoiceReaders = {
 // A statement's text naming the computation's isPTB (a quoted text holding the column, not the
 // bare column name a row is read by), or a read of the computation's choice alone.
 const QRegularExpression kWhoFilesOwnRead(
-    QStringLiteral(R"("(?:[^"\\\n]|\\.)*\bisPTB\b(?:[^"\\\n]|\\.)+"|"(?:[^"\\\n]|\\.)+\bisPTB\b(?:[^"\\\n]|\\.)*"|)"
-                   R"(\bhospitalFilesClaimSql\s*\()"),
+    QStringLiteral(
+        R"("(?:[^"\\\n]|\\.)*\bisPTB\b(?:[^"\\\n]|\\.)+"|"(?:[^"\\\n]|\\.)+\bisPTB\b(?:[^"\\\n]|\\.)*"|)"
+        R"(\bhospitalFilesClaimSql\s*\()"),
     QRegularExpression::CaseInsensitiveOption);
 
 QString withoutComments(const QString& text) {
@@ -1056,7 +1058,8 @@ TEST(StatementWhoFiles, EveryStatementOfTheProgramReadsWhoFilesByTheOneRule) {
             continue;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-        const QRegularExpressionMatch m = kWhoFilesOwnRead.match(withoutComments(QString::fromUtf8(file.readAll())));
+        const QRegularExpressionMatch m =
+            kWhoFilesOwnRead.match(withoutComments(QString::fromUtf8(file.readAll())));
         if (!m.hasMatch()) continue;
         found.insert(name);
         EXPECT_TRUE(kWhoFilesOwnChoiceReaders.count(name))
@@ -1064,15 +1067,17 @@ TEST(StatementWhoFiles, EveryStatementOfTheProgramReadsWhoFilesByTheOneRule) {
             << "): read it by db::hospitalCollectsClaimSql or shared::HospitalClaimAnswer";
     }
     for (const auto& [name, why] : kWhoFilesOwnChoiceReaders)
-        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer reads it: take it off the list";
+        EXPECT_TRUE(found.count(name))
+            << qPrintable(name) << " (" << why << ") no longer reads it: take it off the list";
     // The readers the rule replaced are caught; the rule's own readers and a row read by its
     // column's name are not.
     for (const char* own : {R"(QStringLiteral("Select isnull(isPTB, '') as PTB from Medicare..tbMedActual"))",
                             R"(.arg(db::hospitalFilesClaimSql(QStringLiteral("Computed"))))",
                             R"("SELECT CASE WHEN upper(trim(ifnull(A.isPTB, 'Y'))) <> 'N' THEN 'Y' END")"})
         EXPECT_TRUE(kWhoFilesOwnRead.match(QLatin1String(own)).hasMatch()) << own;
-    for (const char* sound : {R"(.arg(db::hospitalCollectsClaimSql(QStringLiteral("K"))))",
-                              R"(rs[QStringLiteral("isPTB")].toText())", "flags.isPTB == QLatin1String(\"N\")"})
+    for (const char* sound :
+         {R"(.arg(db::hospitalCollectsClaimSql(QStringLiteral("K"))))",
+          R"(rs[QStringLiteral("isPTB")].toText())", "flags.isPTB == QLatin1String(\"N\")"})
         EXPECT_FALSE(kWhoFilesOwnRead.match(QLatin1String(sound)).hasMatch()) << sound;
 }
 

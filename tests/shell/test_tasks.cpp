@@ -783,9 +783,10 @@ TEST_F(MainWindowTest, NoListAutomaticComputationReadsOffersADirectFilersClaim) 
             .toText();
     ASSERT_FALSE(filer.isEmpty());
     // Computed "No", as a folder of the previous release may hold it.
-    db().execute("INSERT INTO Medicare.tbMedActual (IDNum, isPTB) VALUES (?, 'N') ON CONFLICT (IDNum) DO "
-                 "UPDATE SET isPTB = 'N'",
-                 {filer});
+    db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, isPTB) VALUES (?, 'N') ON CONFLICT (IDNum) DO "
+        "UPDATE SET isPTB = 'N'",
+        {filer});
     for (int tab = 0; tab <= 3; ++tab) {
         for (int kind = 0; kind < (tab == 3 ? 2 : 1); ++kind) {
             SCOPED_TRACE(QStringLiteral("tab %1, kind %2").arg(tab).arg(kind).toStdString());
