@@ -118,16 +118,24 @@ QString GetComputationUserID(const QString& IdNum) {
     return app().state.ComputationUserID;
 }
 
+QString HospitalClaimAnswer(const QString& IdNum) {
+    // A computed claim, or a direct filer's, is answered by the rule every report reads; only a
+    // hospital patient's claim not yet computed leaves the question open.
+    const db::Recordset rs =
+        byClaim(QStringLiteral(
+                    "SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS HospitalClaim FROM (SELECT ? AS IDNum) K "
+                    "WHERE EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = K.IDNum) OR "
+                    "(substr(K.IDNum, -1) = 'D' AND EXISTS (SELECT 1 FROM Medicare.tbMedPatient H "
+                    "WHERE H.IDNum = K.IDNum))")
+                    .arg(db::hospitalCollectsClaimSql(QStringLiteral("K"))),
+                IdNum.trimmed(), QStringLiteral("HospitalClaimAnswer"));
+    return rs.isEmpty() ? QString() : rs[QStringLiteral("HospitalClaim")].toText();
+}
+
 bool LoadHospitalClaimFlag(const QString& IdNum) {
-    // Read as every other reader of the computation reads who files it: only a claim without a
-    // computation leaves the question open.
-    const db::Recordset rs = byClaim(
-        QStringLiteral("SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS HospitalClaim FROM Medicare.tbMedActual "
-                       "Computed WHERE Computed.IDNum = ?")
-            .arg(db::hospitalFilesClaimSql(QStringLiteral("Computed"))),
-        IdNum, QStringLiteral("LoadHospitalClaimFlag"));
-    if (rs.isEmpty()) return true;
-    app().state.isHospitalClaim = rs[QStringLiteral("HospitalClaim")].toText();
+    const QString answer = HospitalClaimAnswer(IdNum);
+    if (answer.isEmpty()) return true;
+    app().state.isHospitalClaim = answer;
     return false;
 }
 

@@ -28,9 +28,13 @@ QString GetTransmittalTagDate(const QString& IdNum);
 bool SavedComputationExists(const QString& IdNum);
 // Who saved the computation; also stored in app().state.ComputationUserID (empty when none).
 QString GetComputationUserID(const QString& IdNum);
-// True when the claim has no computation. Otherwise false, and app().state.isHospitalClaim becomes
-// "N" when the computation says the member files the claim ("N" in any case, with blanks), "Y" for
-// any other answer or none, as every reader of the computation counts it.
+// Who files the claim, as every report and print reads it (db::hospitalCollectsClaimSql): "Y" the
+// hospital's claim, "N" the member's ("N" in the computation, in any case, with blanks). A direct
+// filer's claim is always the hospital's, whatever its computation says. Empty while nothing
+// settles it: a claim of the hospital's own patients without a computation, or no claim at all.
+QString HospitalClaimAnswer(const QString& IdNum);
+// True when nothing settles who files the claim (HospitalClaimAnswer is empty): Form II then asks.
+// Otherwise false, and app().state.isHospitalClaim takes HospitalClaimAnswer's "Y" or "N".
 bool LoadHospitalClaimFlag(const QString& IdNum);
 // Package ids and multipliers of the computation: 1 for none, empty or 0.
 short GetPackageID(const QString& IdNum);

@@ -1,9 +1,9 @@
 #include "store.h"
 
-#include "platform/db/ClaimPeople.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "procedures.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 
 using shared::conn;
@@ -101,14 +101,7 @@ bool CheckAdmDate(const QString& idNum) {
                 .isEmpty();
 }
 
-QString GetPTB(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT CASE WHEN %1 THEN 'Y' ELSE 'N' END AS PTB FROM Medicare.tbMedActual Computed "
-                       "WHERE Computed.IDNum = ?")
-            .arg(db::hospitalFilesClaimSql(QStringLiteral("Computed"))),
-        {idNum}, QStringLiteral("GetPTB"));
-    return rs.isEmpty() ? QString() : rs[QStringLiteral("PTB")].toText();
-}
+QString GetPTB(const QString& idNum) { return shared::HospitalClaimAnswer(idNum); }
 
 HospNumAndRoom hospNumAndRoom(const QString& idNum) {
     const QString id = idNum.trimmed();

@@ -41,8 +41,8 @@ QString hospNumOf(const QString& idNum);
 // An in-patient admission discharged at most one day after admission, or any out-patient
 // registration.
 bool CheckAdmDate(const QString& idNum);
-// The claim's hospital-claim flag, "Y" or "N" as every reader of the computation counts it ("Y" when
-// unset); "" without a computation.
+// Who files the claim, "Y" or "N", as every report reads it (shared::HospitalClaimAnswer); "" where
+// nothing settles it yet.
 QString GetPTB(const QString& idNum);
 // Hospital number and room of an admission ("OPD" for an out-patient registration).
 struct HospNumAndRoom {

@@ -307,6 +307,34 @@ TEST_F(Form2Print, WhoFilesPrintsAsTheComputationIsReadEverywhere) {
     }
 }
 
+// A direct filer's claim is the hospital's on the form as in the ledger, whatever its computation
+// says and computed or not: the clerk is not asked.
+TEST_F(Form2Print, ADirectFilersClaimPrintsAsTheHospitals) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, "
+        "MemberNumber, MemberType, TrackingNumber) VALUES ('3003D', 'SANTOS', 'LUZ', 'REYES', 'F', "
+        "'2014-05-10 14:15:00', '2014-05-14 09:00:00', '19-000123456-7', '1', '');"
+        "INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR) VALUES "
+        "('3003D', 6000, 8000, 3000, 0);"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, DatePerformed, "
+        "ActualPF, "
+        "MedicarePF) VALUES ('3003D', 'D1', 'P', 'Medical management', '2014-05-10 00:00:00', 5000, 0);");
+    for (const char* stored : {"none", "N", "Y"}) {
+        SCOPED_TRACE(stored);
+        if (QLatin1String(stored) != QLatin1String("none"))
+            db().execute(
+                "INSERT INTO Medicare.tbMedActual (IDNum, isPTB) VALUES ('3003D', ?) ON CONFLICT (IDNum) "
+                "DO UPDATE SET isPTB = excluded.isPTB",
+                {QString::fromLatin1(stored)});
+        std::vector<Shown> pages;
+        responder_.expectModal("frmViewForm2", capture(pages, {85}));
+        runPrintClaimForm2("3003D", 3, 0);
+        EXPECT_TRUE(responder_.allAnswered());
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].positions[85], "Y");
+    }
+}
+
 TEST_F(Form2Print, SeveralDoctorsOfAKindOpenThePageChooser) {
     for (int i = 0; i < 4; ++i)
         db().execute(

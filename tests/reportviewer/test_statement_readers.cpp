@@ -999,4 +999,86 @@ TEST(StatementCaseRate, EveryStatementAsksTheOneRuleWhetherAClaimHoldsACaseRate)
     EXPECT_FALSE(ownWay.match(QLatin1String("void ComputePackage(int slot, const QString& packageId) = 0;")).hasMatch());
 }
 
+// Who files a claim is read in the program's own statements (windows, prints, stores, not only the
+// templates and procedures run above) by the one rule every report reads (db::hospitalCollectsClaimSql,
+// or shared::HospitalClaimAnswer over it; the bill's share by db::claimShareOnBillSql): no statement
+// names the computation's isPTB, nor reads its choice alone (db::hospitalFilesClaimSql), outside
+// the files below, each with its reason. A window or print added later that reads it its own way
+// fails here without being named.
+const std::map<QString, const char*> kWhoFilesOwnChoiceReaders = {
+    {QStringLiteral("platform/hospital/ClaimRecordComputedInputs.cpp"),
+     "the entry and direct filing windows show the computation's stored choice in their PTB box and "
+     "refuse a change to it, sending the clerk to the computation"},
+    {QStringLiteral("platform/hospital/claim_record_store.cpp"),
+     "the claim's own PTB answer as the entry windows edit and store it; a claim without one shows "
+     "its computation's stored choice"},
+    {QStringLiteral("platform/db/ClaimStamp.cpp"),
+     "the stamp reads the PTB answer as the windows show it, to tell a colleague's change"},
+    {QStringLiteral("computation/computation_store.cpp"),
+     "the computation window's \"Hosp Claim\" box shows the clerk's stored choice for editing (no list "
+     "offers a direct filer's claim to the computation)"},
+    {QStringLiteral("computation/ComputationSave.cpp"),
+     "the in-patient computation stores the clerk's choice"},
+    {QStringLiteral("computation/OutPatientSave.cpp"),
+     "the out-patient computation stores the clerk's choice"},
+    {QStringLiteral("entry/common/entry_store.cpp"),
+     "a new claim's PTB box shows its computation's stored choice"},
+    {QStringLiteral("shared/BillingLookups.h"), "names the computation's choice for the bill's posting"},
+    {QStringLiteral("shared/BillingLookups.cpp"),
+     "posts the insurer's share to the bill where the hospital files it; a direct filer has no bill "
+     "and is left out before the statement"},
+};
+
+// A statement's text naming the computation's isPTB (a quoted text holding the column, not the
+// bare column name a row is read by), or a read of the computation's choice alone.
+const QRegularExpression kWhoFilesOwnRead(
+    QStringLiteral(
+        R"("(?:[^"\\\n]|\\.)*\bisPTB\b(?:[^"\\\n]|\\.)+"|"(?:[^"\\\n]|\\.)+\bisPTB\b(?:[^"\\\n]|\\.)*"|)"
+        R"(\bhospitalFilesClaimSql\s*\()"),
+    QRegularExpression::CaseInsensitiveOption);
+
+QString withoutComments(const QString& text) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        if (line.trimmed().startsWith(QLatin1String("//"))) line.clear();
+    return lines.join(QLatin1Char('\n'));
+}
+
+TEST(StatementWhoFiles, EveryStatementOfTheProgramReadsWhoFilesByTheOneRule) {
+    const QDir source(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
+    QDirIterator it(source.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    std::set<QString> found;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = source.relativeFilePath(path);
+        // The demo writes the stored choices; the rule itself lays them.
+        if (name.startsWith(QLatin1String("demo/")) || name.contains(QLatin1String("/migrations/")) ||
+            name.startsWith(QLatin1String("platform/db/ClaimPeople.")))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QRegularExpressionMatch m =
+            kWhoFilesOwnRead.match(withoutComments(QString::fromUtf8(file.readAll())));
+        if (!m.hasMatch()) continue;
+        found.insert(name);
+        EXPECT_TRUE(kWhoFilesOwnChoiceReaders.count(name))
+            << qPrintable(name) << " reads who files its own way (" << qPrintable(m.captured(0))
+            << "): read it by db::hospitalCollectsClaimSql or shared::HospitalClaimAnswer";
+    }
+    for (const auto& [name, why] : kWhoFilesOwnChoiceReaders)
+        EXPECT_TRUE(found.count(name))
+            << qPrintable(name) << " (" << why << ") no longer reads it: take it off the list";
+    // The readers the rule replaced are caught; the rule's own readers and a row read by its
+    // column's name are not.
+    for (const char* own : {R"(QStringLiteral("Select isnull(isPTB, '') as PTB from Medicare..tbMedActual"))",
+                            R"(.arg(db::hospitalFilesClaimSql(QStringLiteral("Computed"))))",
+                            R"("SELECT CASE WHEN upper(trim(ifnull(A.isPTB, 'Y'))) <> 'N' THEN 'Y' END")"})
+        EXPECT_TRUE(kWhoFilesOwnRead.match(QLatin1String(own)).hasMatch()) << own;
+    for (const char* sound :
+         {R"(.arg(db::hospitalCollectsClaimSql(QStringLiteral("K"))))",
+          R"(rs[QStringLiteral("isPTB")].toText())", "flags.isPTB == QLatin1String(\"N\")"})
+        EXPECT_FALSE(kWhoFilesOwnRead.match(QLatin1String(sound)).hasMatch()) << sound;
+}
+
 }  // namespace

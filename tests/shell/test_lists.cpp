@@ -621,9 +621,10 @@ TEST_F(MainWindowTest, EveryComputationIsListedOnceByTheSharedNameAsItsHeaderCha
     }
 }
 
-// Part V's heading says who files the claim as every reader of its computation counts it: "N" in
-// any case or with blanks is the member's claim, any other answer or none the hospital's; a claim
-// without a computation has none.
+// Part V's heading says who files the claim as every report counts it: "N" in any case or with
+// blanks is the member's claim, any other answer or none the hospital's; a direct filer's claim is
+// the hospital's whatever its computation says; a hospital patient's claim without a computation
+// has none.
 TEST_F(MainWindowTest, PartVSaysWhoFilesAsTheComputationIsReadEverywhere) {
     const db::Recordset claims = db().query("SELECT IDNum FROM Medicare.tbMedActual ORDER BY IDNum");
     ASSERT_FALSE(claims.isEmpty());
@@ -637,4 +638,8 @@ TEST_F(MainWindowTest, PartVSaysWhoFilesAsTheComputationIsReadEverywhere) {
     db().execute("UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE IDNum = ?", {id});
     EXPECT_EQ(shell::store::GetPTB(id), "Y");
     EXPECT_EQ(shell::store::GetPTB("NOSUCH"), "");
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum) VALUES ('9100001D')");
+    EXPECT_EQ(shell::store::GetPTB("9100001D"), "Y");
+    db().execute("INSERT INTO Medicare.tbMedActual (IDNum, isPTB) VALUES ('9100001D', 'N')");
+    EXPECT_EQ(shell::store::GetPTB("9100001D"), "Y");
 }

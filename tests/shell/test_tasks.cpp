@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "MainWindowFixture.h"
+#include "computation/InPatientComputationFrame.h"
+#include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -769,4 +771,131 @@ TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksTheClaimInItsPlace) {
     r.expectMessage("The list shows no claim to compute.");
     w().mnuAutomaticComputation_Click();
     EXPECT_TRUE(r.allAnswered());
+}
+
+// No list Automatic Computation computes from offers a direct filer's claim, computed or not: the
+// computation windows, the only ones that store "Hosp Claim", never store it on such a claim,
+// which every report counts as the hospital's whatever its computation says.
+TEST_F(MainWindowTest, NoListAutomaticComputationReadsOffersADirectFilersClaim) {
+    const QString filer =
+        db().query("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D' ORDER BY IDNum LIMIT 1")
+            .at(0, 0)
+            .toText();
+    ASSERT_FALSE(filer.isEmpty());
+    // Computed "No", as a folder of the previous release may hold it.
+    db().execute(
+        "INSERT INTO Medicare.tbMedActual (IDNum, isPTB) VALUES (?, 'N') ON CONFLICT (IDNum) DO "
+        "UPDATE SET isPTB = 'N'",
+        {filer});
+    for (int tab = 0; tab <= 3; ++tab) {
+        for (int kind = 0; kind < (tab == 3 ? 2 : 1); ++kind) {
+            SCOPED_TRACE(QStringLiteral("tab %1, kind %2").arg(tab).arg(kind).toStdString());
+            if (tab == 3) {
+                // In-patients, then out-patients.
+                w().optInOut[static_cast<size_t>(kind)]->setChecked(true);
+            }
+            search(tab, filer);
+            const shell::ListModel& m = w().listModel(tab);
+            for (int r = 0; r < m.resultRows(); ++r)
+                for (int c = 0; c < m.columnCount(); ++c) EXPECT_NE(m.text(r, c).trimmed(), filer) << r;
+            if (tab == 2)
+                for (int r = 0; r < w().subListModel().resultRows(); ++r)
+                    EXPECT_NE(w().subListModel().text(r, 3).trimmed(), filer);
+        }
+    }
+}
+
+// The "1. In-Patient" list, computed claim after claim from Automatic Computation alone: each save
+// takes its claim off the list, the claim below it takes its place picked and selected (never an
+// empty row), and the next Automatic Computation opens exactly that claim.
+// A hospital with more patients confined than the small demo's two.
+struct MoreConfinedTest : MainWindowTest {
+    int admissions() const override { return 700; }
+};
+
+TEST_F(MoreConfinedTest, ClaimAfterClaimComputedFromTheInPatientListEachSaveLeavesTheNextPicked) {
+    shared::app().settings.isAllowSlashing = false;
+    shared::app().settings.isAllowUserVerification = false;
+    const int tab = 0, idColumn = 4, saves = 3;
+    const shell::ListModel& m = w().listModel(tab);
+    const QDate acr = shared::app().settings.ACRFormsImplementationDate.date();
+    // The window Automatic Computation opens for a claim, none for a claim it does not compute here.
+    const auto windowOf = [&](const QString& id) -> QString {
+        if (!rules::isNumericIdNum(id)) return {};
+        const auto g = rules::computationGeneration(
+            QDate::fromString(shared::GetAdmissionDate(id), QStringLiteral("MM/dd/yyyy")), acr);
+        if (!g) return {};
+        switch (rules::computationWindow(*g, false, false)) {
+            case rules::ComputationWindow::MedComputationNew:
+                return QStringLiteral("frmMedComputationNew");
+            case rules::ComputationWindow::MedComputationACR:
+                return QStringLiteral("frmMedComputationACR");
+            default:
+                return {};
+        }
+    };
+    search(tab, "");
+    const int rows = m.resultRows();
+    // A run of claims one below the other, each computed in a window of its generation.
+    int row = -1;
+    for (int r = 0; r + saves < rows && row < 0; ++r) {
+        bool run = true;
+        for (int k = 0; k <= saves && run; ++k) run = !windowOf(m.text(r + k, idColumn)).isEmpty();
+        if (run) row = r;
+    }
+    ASSERT_GE(row, 0) << rows << " rows";
+    pick(tab, row);
+    for (int step = 0; step < saves; ++step) {
+        SCOPED_TRACE(step);
+        const QString picked = m.text(row, idColumn), below = m.text(row + 1, idColumn);
+        const int before = m.resultRows();
+        {
+            ScriptedResponder r;
+            QString opened;
+            r.expectModal(windowOf(picked), [&](QDialog& d) {
+                auto& c = static_cast<computation::InPatientComputationFrame&>(d);
+                opened = c.IdNum();
+                // Under the case rates the clerk finds one through the look-up.
+                if (auto* acrWindow = dynamic_cast<computation::frmMedComputationACR*>(&d)) {
+                    r.expectModal("frmLookUp", [](QDialog& l) {
+                        auto& look = static_cast<computation::frmLookUp&>(l);
+                        look.show();
+                        look.txtSearch->setText(QStringLiteral("PNEU"));
+                        look.flxPackage->setCurrentCell(0, 2);
+                        look.flxPackage_Click();
+                        look.txtRepitition->setText(QStringLiteral("1"));
+                        look.cmdOptions[1]->click();
+                    });
+                    acrWindow->cmdLookPackage[0]->click();
+                }
+                ASSERT_TRUE(c.cmdSave->isEnabled());
+                c.cmdSave->click();
+            });
+            w().tbMedicare_ButtonClick(4);
+            ASSERT_TRUE(r.allAnswered());
+            EXPECT_EQ(opened.trimmed(), picked.trimmed());
+        }
+        // The saved claim left the list; the one below it is picked and selected in its place.
+        ASSERT_EQ(m.resultRows(), before - 1);
+        for (int r = 0; r < m.resultRows(); ++r) EXPECT_NE(m.text(r, idColumn), picked) << "row " << r;
+        const QModelIndex current = list(tab)->currentIndex();
+        ASSERT_TRUE(current.isValid());
+        EXPECT_EQ(current.row(), row);
+        EXPECT_EQ(m.text(current.row(), idColumn), below);
+        const QModelIndexList selected = list(tab)->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(selected.first().row(), row);
+    }
+    // Automatic Computation opens the claim the list shows picked.
+    const QString shown = m.text(row, idColumn);
+    ScriptedResponder r;
+    QString opened;
+    r.expectModal(windowOf(shown), [&](QDialog& d) {
+        opened = static_cast<computation::InPatientComputationFrame&>(d).IdNum();
+        d.reject();
+    });
+    r.expectMessage(QStringLiteral("Are you sure to exit"), ui::Answer::Yes);
+    w().tbMedicare_ButtonClick(4);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(opened.trimmed(), shown.trimmed());
 }
