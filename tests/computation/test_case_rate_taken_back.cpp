@@ -407,6 +407,35 @@ TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
     }
 }
 
+// A fee typed under the claim's case rates, then the first taken off and another picked in its
+// place: the typed fee belonged to the case rates that stood, and the new one gives the doctor its
+// fee part, as picking it straight away does.
+TYPED_TEST(TakenBack, AnotherCaseRatePickedAfterNoneGivesItsOwnFeePart) {
+    using K = TypeParam;
+    QString spread;
+    {
+        Claims f(QString::fromLatin1(K::idNum()));
+        Clerk r;
+        ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, true));
+        auto& w = openOn<K>(f);
+        pickShown<K>(w, 0, "DENGUE FEVER");
+        spread = w.geDoctor->TextMatrix(doctorRow<K>(w), 3);
+        closeQuietly(w);
+    }
+    Claims f(QString::fromLatin1(K::idNum()));
+    Clerk r;
+    ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, true));
+    auto& w = openOn<K>(f);
+    const int row = doctorRow<K>(w);
+    ASSERT_GT(row, 0);
+    typeDoctorCell<K>(w, row, 3, "250");
+    pickShown<K>(w, 0, "NONE");
+    pickShown<K>(w, 0, "DENGUE FEVER");
+    EXPECT_EQ(w.geDoctor->TextMatrix(row, 3), spread);
+    EXPECT_NE(computation::cellAmount(spread), 250);
+    closeQuietly(w);
+}
+
 // Every choice of a case rate taken back, in either slot, by list or look-up, leaves the claim as
 // it was: the commands of its opening, and a save storing what an untouched save stores (shares,
 // case rates and their codes, the cataract flag, the doctors' fees and the items). The second
@@ -425,6 +454,18 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
          [](Clerk&, W& w) {
              pickShown<K>(w, 0, "PNEUMONIA");
              pickShown<K>(w, 0, "NONE");
+         },
+         true},
+        {"a fee typed, then the first NONE and back in the list", 2,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         },
+         true},
+        {"a fee typed, then the first changed in the list and picked back by look-up", 2,
+         [](Clerk& r, W& w) {
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
          },
          true},
 
