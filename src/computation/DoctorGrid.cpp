@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "ComputationOpenings.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
@@ -192,21 +193,79 @@ bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageI
     return part.has_value();
 }
 
+namespace {
+
+FeesByDoctor feesShown(const ui::EntryGrid& g) {
+    FeesByDoctor held;
+    for (int r = 1; r < g.Rows(); ++r)
+        if (const QString code = g.TextMatrix(r, 0).trimmed(); !code.isEmpty()) held[code] = g.TextMatrix(r, 3);
+    return held;
+}
+
+// The fees the doctors held under the case rates picked back, each held to what the doctor now
+// bills; a doctor added since gets his part of the case rates' fee part. Fees that together ask
+// more than the fee part (typed so before the change) give way to the fee part spread over every
+// doctor.
+void giveBackFees(ui::EntryGrid& g, const FeesByDoctor& fees, double feePart) {
+    std::vector<int> rows;
+    std::vector<double> actual;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+        rows.push_back(r);
+        actual.push_back(shared::leadingNumber(g.TextMatrix(r, 2)));
+    }
+    const std::vector<double> parts = caseRateDoctorFees(actual, feePart);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int r = rows[k];
+        const auto held = fees.find(g.TextMatrix(r, 0).trimmed());
+        if (held != fees.end()) {
+            g.setTextMatrix(r, 3, held->second);
+            holdFeeToActual(g, r);
+        } else {
+            g.setTextMatrix(r, 3, shared::formatNumber(parts[k], QStringLiteral("########0.00")));
+        }
+    }
+    std::vector<double> given;
+    for (const int r : rows) given.push_back(shared::leadingNumber(g.TextMatrix(r, 3)));
+    if (doctorFeesAboveFeePart(given, feePart)) spreadCaseRateFees(g, feePart);
+}
+
+}  // namespace
+
+CaseRateChoices caseRateChoices(const std::array<QString, 2>& packageIds, const std::array<int, 2>& multipliers) {
+    CaseRateChoices c;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const QString id = packageIds[k].trimmed();
+        if (!db::holdsCaseRate(id)) continue;
+        c.packageIds[k] = id;
+        c.multipliers[k] = std::max(multipliers[k], 1);
+    }
+    return c;
+}
+
 bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
                       const std::array<int, 2>& multipliers, CaseRateFeeState& state,
                       const std::function<void(bool keepFees)>& caps) {
+    // The grid's fees stand for the case rates of before this choice: kept, so that picking those
+    // back gives them back.
+    const CaseRateChoices now = caseRateChoices(packageIds, multipliers);
+    std::optional<CaseRateFeeState::BeforeChange> pickedBack;
+    if (now != state.standing) {
+        if (state.beforeChange && state.beforeChange->choices == now) pickedBack = state.beforeChange;
+        state.beforeChange = CaseRateFeeState::BeforeChange{state.standing, feesShown(g)};
+        state.standing = now;
+    }
     if (const std::optional<double> part = store::caseRateFeePart(packageIds, multipliers)) {
         // The fees standing before the first case rate of this opening are the claim's own
         // without one: taking the case rates back gives them back.
         if (!state.caseRateFees) {
-            FeesByDoctor held;
-            for (int r = 1; r < g.Rows(); ++r)
-                if (const QString code = g.TextMatrix(r, 0).trimmed(); !code.isEmpty())
-                    held[code] = g.TextMatrix(r, 3);
-            state.withoutCaseRate = held;
+            state.withoutCaseRate = feesShown(g);
             state.shownHere = true;
         }
-        spreadCaseRateFees(g, *part);
+        if (pickedBack)
+            giveBackFees(g, pickedBack->fees, *part);
+        else
+            spreadCaseRateFees(g, *part);
         state.caseRateFees = true;
         return true;
     }
@@ -233,8 +292,10 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     return true;
 }
 
-CaseRateFeeState openingFeeState(const QString& idNum, bool caseRateStands) {
-    CaseRateFeeState state{caseRateStands, std::nullopt, false};
+CaseRateFeeState openingFeeState(const QString& idNum, bool caseRateStands, const CaseRateChoices& opened) {
+    CaseRateFeeState state;
+    state.caseRateFees = caseRateStands;
+    state.standing = opened;
     if (!caseRateStands) return state;
     const std::vector<store::DoctorFee> kept = store::feesWithoutCaseRate(idNum);
     if (kept.empty()) return state;

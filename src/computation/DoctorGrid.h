@@ -65,6 +65,14 @@ bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageI
                         const std::array<int, 2>& multipliers);
 // The doctors' insurer fees by doctor code, as the grid holds them.
 using FeesByDoctor = std::map<QString, QString>;
+// The case rates of a window as its fees stand for them: each slot's package id ("1" for none) and
+// repetition (1 where the slot holds none).
+struct CaseRateChoices {
+    std::array<QString, 2> packageIds{QStringLiteral("1"), QStringLiteral("1")};
+    std::array<int, 2> multipliers{1, 1};
+    bool operator==(const CaseRateChoices&) const = default;
+};
+CaseRateChoices caseRateChoices(const std::array<QString, 2>& packageIds, const std::array<int, 2>& multipliers);
 // What a window keeps of its doctors' fees between case-rate choices: whether the grid holds a case
 // rate's fee part, and the fees the claim holds without a case rate (stored, or typed while none
 // stood), where the window showed them in this opening.
@@ -74,18 +82,30 @@ struct CaseRateFeeState {
     // The fees without a case rate were read off the grid in this opening (not the ones the claim
     // kept beside its stored case rate): a save storing a case rate keeps these.
     bool shownHere = false;
+    // The case rates the grid's fees stand for now.
+    CaseRateChoices standing;
+    // The case rates that stood before the last change of them, with the fees the doctors held
+    // then (as typed, or as a case rate gave them): picking those case rates back undoes the change.
+    struct BeforeChange {
+        CaseRateChoices choices;
+        FeesByDoctor fees;
+    };
+    std::optional<BeforeChange> beforeChange;
 };
 // The state a window opens with: under a case rate (chosen, or the claim's computation saved under
 // a package) the grid holds the case rate's fee part, and the fees the claim held without it are
-// those kept beside its stored case rate, where it kept any.
-CaseRateFeeState openingFeeState(const QString& idNum, bool caseRateStands);
+// those kept beside its stored case rate, where it kept any. `opened` are the case rates the
+// window opened with.
+CaseRateFeeState openingFeeState(const QString& idNum, bool caseRateStands, const CaseRateChoices& opened);
 // The fees without a case rate a save keeps beside the case rate it stores: those the window read
 // off its grid in this opening, with each doctor's tag as the grid shows it; none where the window
 // read none (the claim keeps what it kept).
 std::optional<std::vector<DoctorFeeRow>> feesToKeepWithoutCaseRate(const ui::EntryGrid& g,
                                                                    const CaseRateFeeState& state);
-// The doctors' insurer fees for the case rates that now stand, worked out from those choices alone,
-// whatever was picked and taken back before: where a first case rate stands, its fee part (with the
+// The doctors' insurer fees for the case rates that now stand: where the case rates that stood
+// before the last change are picked back, the fees the doctors held under them (as typed, or as
+// the case rates gave them), each held to the doctor's actual fee as it stands now and together to
+// the case rates' fee part; where another first case rate stands, its fee part (with the
 // second's) spread over the doctors; where none stands, the fees the claim holds without one, put
 // back doctor by doctor, each held to the doctor's actual fee as it stands now, the caps filling
 // what they reach for a doctor who had none; where the claim showed no such fees (it opened under

@@ -281,8 +281,10 @@ void InPatientComputationFrame::loadCaseTypeAndCreditMemo() {
 
 void InPatientComputationFrame::loadDoctorFees() {
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
+    const std::array<QString, 2> packageIds{cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()};
     doctorFees_ = doctors::openingFeeState(
-        idNum_, caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_));
+        idNum_, caserates::holdsCaseRate(packageIds[0]) || store::savedUnderPackage(idNum_),
+        doctors::caseRateChoices(packageIds, multiplier_));
     for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));

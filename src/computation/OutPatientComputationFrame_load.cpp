@@ -209,8 +209,10 @@ void OutPatientComputationFrame::loadSavedCaseType() {
 void OutPatientComputationFrame::loadDoctorFees() {
     doctors::layoutGrid(*geDoctor, 5);
     doctors::loadRows(*geDoctor, store::doctorFees(idNum_));
+    const std::array<QString, 2> packageIds{cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()};
     doctorFees_ = doctors::openingFeeState(
-        idNum_, caserates::holdsCaseRate(cmbPackageID[0]->currentText()) || store::savedUnderPackage(idNum_));
+        idNum_, caserates::holdsCaseRate(packageIds[0]) || store::savedUnderPackage(idNum_),
+        doctors::caseRateChoices(packageIds, multiplier_));
 }
 
 void OutPatientComputationFrame::loadSlashingAvailability() {

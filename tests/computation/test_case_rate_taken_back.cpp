@@ -176,6 +176,22 @@ void slashIfSaveWaits(W& w) {
     computation::openings().slashing = nullptr;
 }
 
+// The clerk saves the claim: by Save, slashing first where Save waits for it; where neither is
+// offered (an out-patient claim saved under a case rate, at a hospital that slashes, opens with
+// Part 3 and 4 alone), by Part 3 and 4, which saves before it prints.
+template <class W>
+void saveAsTheClerkCan(ScriptedResponder& r, W& w) {
+    if (!w.cmdSave->isEnabled() && !w.cmdSlashing->isEnabled()) {
+        ASSERT_TRUE(w.cmdPrint34->isEnabled());
+        r.expectModal("frmView", [](QDialog&) {});
+        w.cmdPrint34->click();
+        EXPECT_TRUE(r.allAnswered());
+        return;
+    }
+    slashIfSaveWaits(w);
+    w.cmdSave->click();
+}
+
 // Slashing, Part 3 and 4 and Save as the clerk finds them: enabled ("1") or not ("0").
 template <class W>
 std::string commandsShown(W& w) {
@@ -356,11 +372,7 @@ TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
     for (const Case c : {Case{false, 1, false}, Case{true, 1, false}, Case{true, 2, true}, Case{false, 1, true}}) {
         SCOPED_TRACE(std::string(c.slashes ? "slashing" : "no slashing") + " x" + std::to_string(c.rounds) +
                      (c.caseRateBetween ? " with a case rate picked back between" : ""));
-        // Where the window offers the untouched claim no save (an out-patient claim saved under a
-        // case rate, at a hospital that slashes, opens with both Save and Slashing off), the
-        // commands alone are compared.
         std::string untouched, before;
-        bool savable = false;
         {
             Claims f(QString::fromLatin1(K::idNum()));
             f.context().settings.isAllowSlashing = c.slashes;
@@ -368,13 +380,9 @@ TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
             ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, false));
             auto& w = openOn<K>(f);
             before = commandsShown(w);
-            savable = w.cmdSave->isEnabled() || w.cmdSlashing->isEnabled();
-            if (savable) {
-                slashIfSaveWaits(w);
-                w.cmdSave->click();
-                ASSERT_TRUE(w.SavedEntry()) << before << " " << r.told.join(u'|').toStdString();
-                untouched = f.storedClaim();
-            }
+            saveAsTheClerkCan(r, w);
+            ASSERT_TRUE(w.SavedEntry()) << before << " " << r.told.join(u'|').toStdString();
+            untouched = f.storedClaim();
             closeQuietly(w);
         }
         Claims f(QString::fromLatin1(K::idNum()));
@@ -397,14 +405,40 @@ TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
             K::cataract(w, false)->click();
             EXPECT_EQ(commandsShown(w), expected) << "round " << round + 1;
         }
-        if (savable) {
-            slashIfSaveWaits(w);
-            w.cmdSave->click();
-            ASSERT_TRUE(w.SavedEntry());
-            EXPECT_EQ(f.storedClaim(), untouched);
-        }
+        saveAsTheClerkCan(r, w);
+        ASSERT_TRUE(w.SavedEntry());
+        EXPECT_EQ(f.storedClaim(), untouched);
         closeQuietly(w);
     }
+}
+
+// A fee typed under the claim's case rates, then the first taken off and another picked in its
+// place: the typed fee belonged to the case rates that stood, and the new one gives the doctor its
+// fee part, as picking it straight away does.
+TYPED_TEST(TakenBack, AnotherCaseRatePickedAfterNoneGivesItsOwnFeePart) {
+    using K = TypeParam;
+    QString spread;
+    {
+        Claims f(QString::fromLatin1(K::idNum()));
+        Clerk r;
+        ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, true));
+        auto& w = openOn<K>(f);
+        pickShown<K>(w, 0, "DENGUE FEVER");
+        spread = w.geDoctor->TextMatrix(doctorRow<K>(w), 3);
+        closeQuietly(w);
+    }
+    Claims f(QString::fromLatin1(K::idNum()));
+    Clerk r;
+    ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, true));
+    auto& w = openOn<K>(f);
+    const int row = doctorRow<K>(w);
+    ASSERT_GT(row, 0);
+    typeDoctorCell<K>(w, row, 3, "250");
+    pickShown<K>(w, 0, "NONE");
+    pickShown<K>(w, 0, "DENGUE FEVER");
+    EXPECT_EQ(w.geDoctor->TextMatrix(row, 3), spread);
+    EXPECT_NE(computation::cellAmount(spread), 250);
+    closeQuietly(w);
 }
 
 // Every choice of a case rate taken back, in either slot, by list or look-up, leaves the claim as
@@ -425,6 +459,18 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
          [](Clerk&, W& w) {
              pickShown<K>(w, 0, "PNEUMONIA");
              pickShown<K>(w, 0, "NONE");
+         },
+         true},
+        {"a fee typed, then the first NONE and back in the list", 2,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         },
+         true},
+        {"a fee typed, then the first changed in the list and picked back by look-up", 2,
+         [](Clerk& r, W& w) {
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
          },
          true},
 
