@@ -106,7 +106,8 @@ std::vector<StoredLine> storedRowsOfLine(const QString& idNum, const QString& us
               .arg(QLatin1String(kLineRows), user.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
           p, "Tagging");
     std::vector<StoredLine> rows;
-    for (int i = 0; i < rs.recordCount(); ++i) rows.push_back({rs.at(i, 0).toText(), {rs.at(i, 1), rs.at(i, 2), rs.at(i, 3)}});
+    for (int i = 0; i < rs.recordCount(); ++i)
+        rows.push_back({rs.at(i, 0).toText(), {rs.at(i, 1), rs.at(i, 2), rs.at(i, 3)}});
     return rows;
 }
 
@@ -123,7 +124,8 @@ bool sameValues(const db::Params& a, const db::Params& b) {
 void refuseIfLineChanged(const QString& idNum, const QString& user, const ItemRow& r,
                          const std::vector<StoredLine>& shown, const db::Params& wanted) {
     const QString what =
-        QStringLiteral("The slashing of %1").arg(r.description.trimmed().isEmpty() ? r.code.trimmed() : r.description.trimmed());
+        QStringLiteral("The slashing of %1")
+            .arg(r.description.trimmed().isEmpty() ? r.code.trimmed() : r.description.trimmed());
     const std::vector<StoredLine> now = storedRowsOfLine(idNum, user, r);
     if (now.empty() && !shown.empty()) throw db::RowChangedError(what, true);
     for (const StoredLine& row : now) {
@@ -150,9 +152,10 @@ QString lineKey(const QString& code, const QString& revenueId, const QString& re
 
 StoredLines storedLines(const QString& idNum, const QString& user) {
     const db::Recordset rs =
-        q(QStringLiteral("SELECT ifnull(Code, ''), ifnull(RevenueID, ''), RefNum, ifnull(UserID, ''), isCompensable, "
-                         "QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RefNum "
-                         "IS NOT NULL%1")
+        q(QStringLiteral(
+              "SELECT ifnull(Code, ''), ifnull(RevenueID, ''), RefNum, ifnull(UserID, ''), isCompensable, "
+              "QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RefNum "
+              "IS NOT NULL%1")
               .arg(user.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
           user.isEmpty() ? db::Params{idNum} : db::Params{idNum, user}, "Tagging");
     StoredLines lines;
@@ -220,7 +223,7 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
                                      .arg(QLatin1String(kLineRows)) +
                                  shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
                              lineParams(idNum, r), "Activate")
-                                .isEmpty();
+                               .isEmpty();
         if (!stored) conn().call(insertProcedure, itemArgs(idNum, r, caseType, medType));
         if (progress) progress(++n);
     }

@@ -68,7 +68,8 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
 // then the claim's rebuild. Every row it writes must still hold what the window listed for it
 // (`shown`), or already what the tag stores; else it refuses (db::RowChangedError), storing
 // nothing. Answers the line's rows as stored after the tag.
-std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row, const std::vector<StoredLine>& shown);
+std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
+                                       const std::vector<StoredLine>& shown);
 // A tag of the first design: the line's tag in the user's copy, then the user's rebuild.
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row);
 // The rebuilds on their own (after the over-medication dialog).

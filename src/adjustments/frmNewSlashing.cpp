@@ -333,7 +333,8 @@ bool frmNewSlashing::cmdSave_Click() {
         BusyCursor busy;
         store::StoredLines stored;
         writeUnchanged([&] {
-            stored = store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()), shownCopy_);
+            stored = store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()),
+                                     shownCopy_);
         });
         shownCopy_ = stored;
     } catch (const db::DbError& e) {

@@ -172,10 +172,10 @@ void frmOverMedicationNew::bind(const db::Recordset& rows) {
         }
         loaded_[r] = {cellNumber(text(r, OverMedCol::MedQty)), cellNumber(text(r, OverMedCol::MedAmount)),
                       design_.byDepartment ? text(r, OverMedCol::Hmo) : QString(),
-                      design_.byDepartment
-                          ? copies.value(overmedication::lineKey(text(r, OverMedCol::Code), text(r, OverMedCol::Revenue),
-                                                                 text(r, OverMedCol::Location), text(r, keyColumn())))
-                          : std::vector<overmedication::CopyAllowance>{}};
+                      design_.byDepartment ? copies.value(overmedication::lineKey(
+                                                 text(r, OverMedCol::Code), text(r, OverMedCol::Revenue),
+                                                 text(r, OverMedCol::Location), text(r, keyColumn())))
+                                           : std::vector<overmedication::CopyAllowance>{}};
     }
 }
 

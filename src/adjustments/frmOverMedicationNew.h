@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "PatientHeader.h"
-#include "platform/db/ClaimStamp.h"
 #include "over_medication_store.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
 class QFrame;

@@ -231,7 +231,8 @@ void frmSlashingNew::cmdActivate_Click() {
             rows[static_cast<std::size_t>(r - 1)].user = drugUser;
     }
     if (keepStored)
-        std::erase_if(rows, [](const store::ItemRow& row) { return row.locationId.trimmed() != QLatin1String("20"); });
+        std::erase_if(
+            rows, [](const store::ItemRow& row) { return row.locationId.trimmed() != QLatin1String("20"); });
     try {
         BusyCursor busy;
         // The inserts and the rebuild that follows them are stored together or not at all.
@@ -262,7 +263,8 @@ void frmSlashingNew::grdCompensable_Tag() {
                     grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
         return;
     if (refuseViewOnlyRow(row)) return;
-    if (declinedToView_ && pharmacy() && grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20")) {
+    if (declinedToView_ && pharmacy() &&
+        grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20")) {
         ui::msgBox(QStringLiteral("Items already been post by %1, and you chose not to view them: only the "
                                   "pharmacy's own items can be slashed here. Nothing was saved.")
                        .arg(shared::GetUserName(postingUser_)),

@@ -25,9 +25,11 @@ bool holds(const db::Recordset& stored, int i, double quantity, double amount, b
 
 // Refuses a line whose one copy no longer holds the allowances its window loaded: the last of two
 // clerks' Updates of one line does not silently put back its own over the other's.
-void refuseIfLineChanged(db::Connection& c, const QString& where, const db::Params& key, const AllowanceRow& r) {
+void refuseIfLineChanged(db::Connection& c, const QString& where, const db::Params& key,
+                         const AllowanceRow& r) {
     const db::Recordset stored =
-        c.query(QStringLiteral("SELECT %1 FROM Medicare.Medic_DumpCompensable WHERE ").arg(QLatin1String(kAllowances)) +
+        c.query(QStringLiteral("SELECT %1 FROM Medicare.Medic_DumpCompensable WHERE ")
+                        .arg(QLatin1String(kAllowances)) +
                     where,
                 key, QStringLiteral("Update Over Medication"));
     for (int i = 0; i < stored.recordCount(); ++i)
@@ -39,12 +41,13 @@ void refuseIfLineChanged(db::Connection& c, const QString& where, const db::Para
 // Refuses a line any of whose copies, each of which the save writes, holds neither what it held
 // when the window loaded it nor what the save wants: another user's allowance in his own copy is
 // not written over unseen.
-void refuseIfAnyCopyChanged(db::Connection& c, const QString& where, const db::Params& key, const AllowanceRow& r) {
-    const db::Recordset stored = c.query(
-        QStringLiteral("SELECT %1, ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ")
-                .arg(QLatin1String(kAllowances)) +
-            where,
-        key, QStringLiteral("Update Over Medication"));
+void refuseIfAnyCopyChanged(db::Connection& c, const QString& where, const db::Params& key,
+                            const AllowanceRow& r) {
+    const db::Recordset stored =
+        c.query(QStringLiteral("SELECT %1, ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ")
+                        .arg(QLatin1String(kAllowances)) +
+                    where,
+                key, QStringLiteral("Update Over Medication"));
     for (int i = 0; i < stored.recordCount(); ++i) {
         if (holds(stored, i, r.quantity, r.amount, r.hmo, true)) continue;
         const QString user = stored.at(i, 3).toText();
@@ -71,21 +74,26 @@ db::Recordset claimItems(const QString& idNum) {
     return conn().call(QStringLiteral("Medicare..Medic_LoadCompensable"), {idNum});
 }
 
-QString lineKey(const QString& code, const QString& revenueId, const QString& locationId, const QString& refNum) {
-    return QStringList{code.trimmed(), revenueId.trimmed(), locationId.trimmed(), refNum.trimmed()}.join(u'|');
+QString lineKey(const QString& code, const QString& revenueId, const QString& locationId,
+                const QString& refNum) {
+    return QStringList{code.trimmed(), revenueId.trimmed(), locationId.trimmed(), refNum.trimmed()}.join(
+        u'|');
 }
 
 ClaimCopies claimCopies(const QString& idNum) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(Code, ''), ifnull(RevenueID, ''), ifnull(LocationID, ''), ifnull(RefNum, ''), "
-                       "ifnull(UserID, ''), %1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ")
+        QStringLiteral(
+            "SELECT ifnull(Code, ''), ifnull(RevenueID, ''), ifnull(LocationID, ''), ifnull(RefNum, ''), "
+            "ifnull(UserID, ''), %1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ")
                 .arg(QLatin1String(kAllowances)) +
             shared::slashingCopyRows(),
         {idNum}, QStringLiteral("Update Over Medication"));
     ClaimCopies copies;
     for (int i = 0; i < rs.recordCount(); ++i)
-        copies[lineKey(rs.at(i, 0).toText(), rs.at(i, 1).toText(), rs.at(i, 2).toText(), rs.at(i, 3).toText())]
-            .push_back({rs.at(i, 4).toText(), rs.at(i, 5).toDouble(), rs.at(i, 6).toDouble(), rs.at(i, 7).toInt() != 0});
+        copies[lineKey(rs.at(i, 0).toText(), rs.at(i, 1).toText(), rs.at(i, 2).toText(),
+                       rs.at(i, 3).toText())]
+            .push_back({rs.at(i, 4).toText(), rs.at(i, 5).toDouble(), rs.at(i, 6).toDouble(),
+                        rs.at(i, 7).toInt() != 0});
     return copies;
 }
 

@@ -25,7 +25,8 @@ struct CopyAllowance {
 // Every user's copy of each bill line of the claim, by the line's key (lineKey).
 using ClaimCopies = QHash<QString, std::vector<CopyAllowance>>;
 ClaimCopies claimCopies(const QString& idNum);
-QString lineKey(const QString& code, const QString& revenueId, const QString& locationId, const QString& refNum);
+QString lineKey(const QString& code, const QString& revenueId, const QString& locationId,
+                const QString& refNum);
 
 // One grid row's allowances, with the bill line it belongs to.
 struct AllowanceRow {

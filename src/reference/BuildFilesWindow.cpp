@@ -224,8 +224,9 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
         const bool writesNC = showsNC(tab) && cells[kMarkM].isEmpty() && isEquipmentItem_;
         const QString ncKey = key + QStringLiteral("|NC");
         if (writesNC)
-            refuseIfClassificationChanged(storedByClick_.contains(ncKey) ? storedByClick_.value(ncKey)
-                                                                           : shownNcMark(itemCode, shownMarks[9]));
+            refuseIfClassificationChanged(storedByClick_.contains(ncKey)
+                                              ? storedByClick_.value(ncKey)
+                                              : shownNcMark(itemCode, shownMarks[9]));
         storeClassification(tab, itemCode, classCode, medicare);
         storedByClick_.insert(key, storedClassification(tab, itemCode, older_));
         if (writesNC) {

@@ -148,11 +148,12 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
     }
     // A user's copy of the pharmacy's lines: each line's cut mark and allowed amount.
     QString pharmacyLines(const char* user) {
-        return one(QStringLiteral("SELECT group_concat(RefNum || '=' || isCompensable || '/' || AmountAllowed, ',') "
-                                  "FROM (SELECT RefNum, isCompensable, AmountAllowed FROM "
-                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = '%1' AND "
-                                  "RefNum IN ('PH-1', 'PH-2') ORDER BY RefNum)")
-                       .arg(QLatin1String(user)));
+        return one(
+            QStringLiteral("SELECT group_concat(RefNum || '=' || isCompensable || '/' || AmountAllowed, ',') "
+                           "FROM (SELECT RefNum, isCompensable, AmountAllowed FROM "
+                           "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = '%1' AND "
+                           "RefNum IN ('PH-1', 'PH-2') ORDER BY RefNum)")
+                .arg(QLatin1String(user)));
     }
     // The user at the second workstation slashes the claim (activates his list, cuts the
     // laboratory) and his computation is saved: his items are posted.
@@ -192,7 +193,6 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
         return w;
     }
 };
-
 
 struct Race {
     const char* name;
@@ -323,8 +323,10 @@ const Race kRaces[] = {
      },
      [](TwoWorkstations& t) {
          return t.claimCutLines() + " / " +
-                t.one("SELECT group_concat(AmountAllowed, ',') FROM Medicare.Medic_DumpCompensable WHERE RefNum = "
-                      "'PH-2'");
+                t.one(
+                    "SELECT group_concat(AmountAllowed, ',') FROM Medicare.Medic_DumpCompensable WHERE "
+                    "RefNum = "
+                    "'PH-2'");
      },
      "LB-1 / 100.0"},
     // Each user's allowances are of his own copy: two users' Updates of one line are both stored.
@@ -401,14 +403,14 @@ const Race kRaces[] = {
      },
      [](TwoWorkstations& t) {
          return t.one(
-             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed FROM "
+             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed "
+             "FROM "
              "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
      },
      "CLERK1=250.0,SUPER2=200.0"},
     // The third design's Save writes the lines its user tagged, not the whole list: the pharmacy's
     // allowance of another line set meanwhile stays.
-    {"NewSlashingSaveBesideThePharmacysAllowance",
-     [](TwoWorkstations& t) { t.openNewSlashingActivated(); },
+    {"NewSlashingSaveBesideThePharmacysAllowance", [](TwoWorkstations& t) { t.openNewSlashingActivated(); },
      [](TwoWorkstations& t) { t.pharmacyAllows("PH-1", "1000"); },
      [](TwoWorkstations&) {
          frmNewSlashing& w = frmNewSlashing::instance();
@@ -420,8 +422,7 @@ const Race kRaces[] = {
      },
      [](TwoWorkstations& t) { return t.pharmacyLines("CLERK1"); }, "PH-1=0/1000.0,PH-2=1/0.0"},
     // ... and a line the pharmacy changed meanwhile is not tagged over it: refused with words.
-    {"NewSlashingSaveOfALineThePharmacyChanged",
-     [](TwoWorkstations& t) { t.openNewSlashingActivated(); },
+    {"NewSlashingSaveOfALineThePharmacyChanged", [](TwoWorkstations& t) { t.openNewSlashingActivated(); },
      [](TwoWorkstations& t) { t.pharmacyAllows("PH-1", "1000"); },
      [](TwoWorkstations&) {
          frmNewSlashing& w = frmNewSlashing::instance();

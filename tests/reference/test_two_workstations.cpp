@@ -423,7 +423,8 @@ std::vector<Race> races(TwoWorkstations& t) {
          [] { clickEquipmentItem(11, true); },  // NC: back to N
          // NM on the same item: the click writes the NC mark its list shows along with it.
          [] { clickEquipmentItem(3, false); }, "The NC mark of item EQ001 was changed by another user",
-         "SELECT ifnull(R.NM_Compensable, '') || '|' || ifnull(I.Medicare, '') FROM Build_File.tbcoOtherRevenue R "
+         "SELECT ifnull(R.NM_Compensable, '') || '|' || ifnull(I.Medicare, '') FROM "
+         "Build_File.tbcoOtherRevenue R "
          "JOIN Build_File.tbcoChargeItem I ON I.ItemCode = R.OtherRevenueID WHERE R.OtherRevenueID = 'EQ001'",
          "N|N"},
         {"DoctorsOrderOverAnotherClerksOrder", [] { openDoctorTypes(); },

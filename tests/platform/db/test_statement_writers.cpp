@@ -67,7 +67,8 @@ const Writer kWriters[] = {
      kSlashing,
      {
          "deleteCopy: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
-         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, 0), 0)), "
+         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, "
+         "0), 0)), "
          "isDistribute",
          "recomputeClaim: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "recomputeClaim: DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?",
@@ -1245,7 +1246,8 @@ const Writer kWriters[] = {
      kDemo,
      {
          "numberWithN: UPDATE Billing.tbCashORMaster SET CheckAmount = Amount WHERE CheckAmount IS NULL",
-         "numberWithN: UPDATE temp.demo_corrections SET ORNumber = trim(ORNumber) || 'N' WHERE trim(ORNumber) "
+         "numberWithN: UPDATE temp.demo_corrections SET ORNumber = trim(ORNumber) || 'N' WHERE "
+         "trim(ORNumber) "
          "IN (SELECT Re",
          "writeDemoSiteReceipts: DELETE FROM Billing.tbCashLumpSum",
          "writeDemoSiteReceipts: UPDATE %1 SET IDNum = 'P12' WHERE RevenueID = 'CP' AND IDNum IN %2",
@@ -1572,12 +1574,14 @@ Calls callsOf(const QString& code, const Functions& functions) {
         // Past its own name, so that a function named like a writer elsewhere is not one.
         const qsizetype from = text.indexOf(u'(');
         if (from < 0) continue;
-        for (auto it = freeCall.globalMatch(text, from); it.hasNext();) calls.free[name].insert(it.next().captured(1));
+        for (auto it = freeCall.globalMatch(text, from); it.hasNext();)
+            calls.free[name].insert(it.next().captured(1));
     }
     return calls;
 }
 
-bool callsAny(const std::map<QString, std::set<QString>>& calls, const QString& caller, const std::set<QString>& names) {
+bool callsAny(const std::map<QString, std::set<QString>>& calls, const QString& caller,
+              const std::set<QString>& names) {
     const auto it = calls.find(caller);
     if (it == calls.end()) return false;
     for (const QString& n : it->second)
@@ -1597,7 +1601,8 @@ std::set<QString> statementWritersOf(const QString& code, const Functions& funct
 
 // From the functions that write in their own statements: those that call one of them, or a function
 // of another source that writes (`elsewhere`, by name, called free or by its namespace), and so on.
-std::set<QString> writingClosure(std::set<QString> writing, const Calls& calls, const std::set<QString>& elsewhere) {
+std::set<QString> writingClosure(std::set<QString> writing, const Calls& calls,
+                                 const std::set<QString>& elsewhere) {
     std::set<QString> called = writing;
     called.erase(QStringLiteral("(file)"));
     for (const auto& [name, names] : calls.free)
@@ -1620,7 +1625,8 @@ std::set<QString> writingClosure(std::set<QString> writing, const Calls& calls, 
 // The functions of a source that write, itself or through another of its functions, or through a
 // function of another source that writes (`elsewhere`).
 std::set<QString> writingFunctionsOf(const QString& code, const Functions& functions,
-                                     const std::vector<Literal>& runs, const std::set<QString>& elsewhere = {}) {
+                                     const std::vector<Literal>& runs,
+                                     const std::set<QString>& elsewhere = {}) {
     return writingClosure(statementWritersOf(code, functions, runs), callsOf(code, functions), elsewhere);
 }
 
@@ -1737,7 +1743,8 @@ std::set<QString> writingFunctionsOfProgram(const std::map<QString, QString>& fi
         const QString code = withoutComments(source);
         const std::vector<Literal> literals = literalsOf(code);
         const Functions functions(withRawLiteralsBlanked(code, literals));
-        parsed.push_back({statementWritersOf(code, functions, runsOf(code, literals)), callsOf(code, functions)});
+        parsed.push_back(
+            {statementWritersOf(code, functions, runsOf(code, literals)), callsOf(code, functions)});
     }
     std::set<QString> writing;
     for (bool grew = true; grew;) {
@@ -1809,13 +1816,15 @@ TEST(StatementWriters, EveryOverwriteOrDeleteGoesThroughTheCheckedWriteOrIsListe
     ASSERT_FALSE(files.empty());
     const std::set<QString> writingFunctions = writingFunctionsOfProgram(files);
     std::set<QString> writingProcedures;
-    for (const auto& [path, source] : files) writingProcedures.merge(writingProceduresOf(source, writingFunctions));
+    for (const auto& [path, source] : files)
+        writingProcedures.merge(writingProceduresOf(source, writingFunctions));
     // Registered whole, from a table of names and from a template.
     EXPECT_TRUE(writingProcedures.count(QStringLiteral("medic_saveuserrights")));
     EXPECT_TRUE(isWritingProcedure(QStringLiteral("medicrep_getunderpaid"), writingProcedures));
     // Writing through the platform's helpers of another file (db::deleteClaimRows,
     // db::takeDoctorOffClaim) and nothing of their own.
-    for (const char* name : {"medic_deletedirectfiling", "medic_purgemarkedpermanently", "medic_deletedoctor"})
+    for (const char* name :
+         {"medic_deletedirectfiling", "medic_purgemarkedpermanently", "medic_deletedoctor"})
         EXPECT_TRUE(writingProcedures.count(QString::fromUtf8(name))) << name;
     // What each file may write, statement by statement, as often as it is listed.
     std::map<QString, std::multiset<QString>> listed;
@@ -1934,7 +1943,8 @@ TEST(StatementWriters, TheScanFollowsAWriterIntoAnotherSource) {
     const std::map<QString, QString> files = {
         {QStringLiteral("platform/db/Rows.cpp"),
          QStringLiteral("void deleteClaimRows(Connection& c, const QString& idNum) {\n"
-                        "    c.execute(QStringLiteral(\"DELETE FROM Medicare.tbMedPatient WHERE IDNum = ?\"), {idNum});\n"
+                        "    c.execute(QStringLiteral(\"DELETE FROM Medicare.tbMedPatient WHERE IDNum = "
+                        "?\"), {idNum});\n"
                         "}\n")},
         {QStringLiteral("shell/procedures.cpp"),
          QStringLiteral("void dropAll(db::Connection& c, const QString& idNum) {\n"
