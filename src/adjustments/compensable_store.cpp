@@ -4,6 +4,7 @@
 
 #include "phic_amount_store.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ShownRows.h"
 #include "shared/AppContext.h"
 #include "shared/CompensableRows.h"
 
@@ -89,7 +90,80 @@ db::Params allowances(const ItemRow& r) {
     return r.cut ? db::Params{0.0, 0.0} : db::Params{r.quantity, r.amount};
 }
 
+// The rows a tag or save writes: the copy rows of the line (every user's, or one user's).
+const char* const kLineRows = "IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?";
+
+db::Params lineParams(const QString& idNum, const ItemRow& r) {
+    return {idNum, r.code.trimmed(), r.revenueId.trimmed(), r.refNum};
+}
+
+std::vector<StoredLine> storedRowsOfLine(const QString& idNum, const QString& user, const ItemRow& r) {
+    db::Params p = lineParams(idNum, r);
+    if (!user.isEmpty()) p.push_back(user);
+    const db::Recordset rs =
+        q(QStringLiteral("SELECT ifnull(UserID, ''), isCompensable, QtyAllowed, AmountAllowed FROM "
+                         "Medicare.Medic_DumpCompensable WHERE %1%2")
+              .arg(QLatin1String(kLineRows), user.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
+          p, "Tagging");
+    std::vector<StoredLine> rows;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        rows.push_back({rs.at(i, 0).toText(), {rs.at(i, 1), rs.at(i, 2), rs.at(i, 3)}});
+    return rows;
+}
+
+bool sameValues(const db::Params& a, const db::Params& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!db::sameValue(a[i], b[i])) return false;
+    return true;
+}
+
+// In the write's transaction: every row of the line the write would change holds what the window
+// listed for that user's row, or already what the write stores. A row listed and gone, or one
+// added since and holding something else, is another user's change too.
+void refuseIfLineChanged(const QString& idNum, const QString& user, const ItemRow& r,
+                         const std::vector<StoredLine>& shown, const db::Params& wanted) {
+    const QString what =
+        QStringLiteral("The slashing of %1")
+            .arg(r.description.trimmed().isEmpty() ? r.code.trimmed() : r.description.trimmed());
+    const std::vector<StoredLine> now = storedRowsOfLine(idNum, user, r);
+    if (now.empty() && !shown.empty()) throw db::RowChangedError(what, true);
+    for (const StoredLine& row : now) {
+        if (sameValues(row.values, wanted)) continue;
+        bool asShown = false;
+        for (const StoredLine& was : shown)
+            asShown = asShown || (was.user == row.user && sameValues(was.values, row.values));
+        if (!asShown) throw db::RowChangedError(what, false);
+    }
+}
+
+db::Params tagValues(const ItemRow& r) {
+    db::Params p{r.cut ? 1 : 0};
+    const db::Params a = allowances(r);
+    p.insert(p.end(), a.begin(), a.end());
+    return p;
+}
+
 }  // namespace
+
+QString lineKey(const QString& code, const QString& revenueId, const QString& refNum) {
+    return QStringList{code.trimmed(), revenueId.trimmed(), refNum}.join(u'|');
+}
+
+StoredLines storedLines(const QString& idNum, const QString& user) {
+    const db::Recordset rs =
+        q(QStringLiteral(
+              "SELECT ifnull(Code, ''), ifnull(RevenueID, ''), RefNum, ifnull(UserID, ''), isCompensable, "
+              "QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RefNum "
+              "IS NOT NULL%1")
+              .arg(user.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
+          user.isEmpty() ? db::Params{idNum} : db::Params{idNum, user}, "Tagging");
+    StoredLines lines;
+    for (int i = 0; i < rs.recordCount(); ++i)
+        lines[lineKey(rs.at(i, 0).toText(), rs.at(i, 1).toText(), rs.at(i, 2).toText())].push_back(
+            {rs.at(i, 3).toText(), {rs.at(i, 4), rs.at(i, 5), rs.at(i, 6)}});
+    return lines;
+}
 
 std::optional<QString> postingUser(const QString& idNum) {
     const db::Recordset rs =
@@ -140,11 +214,17 @@ db::Recordset itemList(const QString& procedure, const db::Params& args) {
 
 void activate(const QString& idNum, const QString& insertProcedure, const std::vector<ItemRow>& rows,
               const QString& caseType, const QString& medType, Rebuild rebuild, const QString& employeeCode,
-              const std::function<void(int)>& progress) {
+              const std::function<void(int)>& progress, bool keepStored) {
     db::Transaction t(conn());
     int n = 0;
     for (const ItemRow& r : rows) {
-        conn().call(insertProcedure, itemArgs(idNum, r, caseType, medType));
+        const bool stored =
+            keepStored && !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE %1 AND ")
+                                     .arg(QLatin1String(kLineRows)) +
+                                 shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
+                             lineParams(idNum, r), "Activate")
+                               .isEmpty();
+        if (!stored) conn().call(insertProcedure, itemArgs(idNum, r, caseType, medType));
         if (progress) progress(++n);
     }
     if (rebuild == Rebuild::Claim) recomputeClaim(idNum);
@@ -152,18 +232,21 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
     t.commit();
 }
 
-void tagLineOfClaim(const QString& idNum, const ItemRow& row) {
+std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
+                                       const std::vector<StoredLine>& shown) {
     db::Transaction t(conn());
-    db::Params p{row.cut ? 1 : 0};
-    const db::Params a = allowances(row);
-    p.insert(p.end(), a.begin(), a.end());
-    p.insert(p.end(), {idNum, row.code.trimmed(), row.revenueId.trimmed(), row.refNum});
+    db::Params p = tagValues(row);
+    refuseIfLineChanged(idNum, QString(), row, shown, p);
+    const db::Params where = lineParams(idNum, row);
+    p.insert(p.end(), where.begin(), where.end());
     conn().execute(
         QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
                        "AmountAllowed = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
         p, "Tagging");
     recomputeClaim(idNum);
+    std::vector<StoredLine> after = storedRowsOfLine(idNum, QString(), row);
     t.commit();
+    return after;
 }
 
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row) {
@@ -198,12 +281,18 @@ double categoryInsurerAmount(const QString& idNum, const QString& position) {
 
 // Each listed row writes its own line of the copy: the reference names the bill line, so two
 // lines of one item never take each other's tag.
-void saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows) {
+StoredLines saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows,
+                     const StoredLines& shown) {
     db::Transaction t(conn());
     for (const ItemRow& r : rows) {
-        db::Params p{r.cut ? 1 : 0};
-        const db::Params a = allowances(r);
-        p.insert(p.end(), a.begin(), a.end());
+        // A row the copy did not hold when listed has nothing to write; one whose tag is the one
+        // listed was not changed here, and its allowances may be another user's since.
+        const auto listed = shown.constFind(lineKey(r.code, r.revenueId, r.refNum));
+        if (listed == shown.cend() || listed->empty()) continue;
+        const bool wasCut = db::sameValue(listed->front().values.at(0), 1);
+        if (wasCut == r.cut) continue;
+        db::Params p = tagValues(r);
+        refuseIfLineChanged(idNum, user, r, *listed, p);
         p.insert(p.end(), {idNum, user, r.code.trimmed(), r.revenueId.trimmed(), r.refNum});
         conn().execute(
             QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
@@ -211,7 +300,9 @@ void saveTags(const QString& idNum, const QString& user, const std::vector<ItemR
                            "RevenueID = ? AND RefNum = ?"),
             p, "Save Slashed Items");
     }
+    StoredLines after = storedLines(idNum, user);
     t.commit();
+    return after;
 }
 
 void deleteCopy(const QString& idNum, const QString& user) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -42,17 +43,33 @@ bool hasDumpCharges(const QString& idNum, const QString& user);
 // An item procedure's result ("Medicare..Medic_GetCompensable" and its kin).
 db::Recordset itemList(const QString& procedure, const db::Params& args);
 
+// What the slashing copy rows of a bill line hold, as a window listed them: each row's user and
+// its tag and allowances (isCompensable, QtyAllowed, AmountAllowed, as stored).
+struct StoredLine {
+    QString user;
+    db::Params values;
+};
+// The rows by bill line (lineKey).
+using StoredLines = QHash<QString, std::vector<StoredLine>>;
+QString lineKey(const QString& code, const QString& revenueId, const QString& refNum);
+// The rows of the claim a tag or a save may write (every user's; one user's when given).
+StoredLines storedLines(const QString& idNum, const QString& user = QString());
+
 // ACTIVATE: one insert per row through the given procedure, then, for a second-design window,
 // the rebuild of the compensable items and the charge summary, or the per-user rebuild for
-// `recomputeUser` when given. `progress` hears each row's number.
+// `recomputeUser` when given. `progress` hears each row's number. With `keepStored`, a line the
+// claim's copy already holds is left as stored (whoever tagged it): only missing lines are added.
 enum class Rebuild { None, PerUser, Claim };
 void activate(const QString& idNum, const QString& insertProcedure, const std::vector<ItemRow>& rows,
               const QString& caseType, const QString& medType, Rebuild rebuild, const QString& employeeCode,
-              const std::function<void(int)>& progress = {});
+              const std::function<void(int)>& progress = {}, bool keepStored = false);
 
 // A tag of the second design: the line's tag and allowances for the claim whoever made the row,
-// then the claim's rebuild.
-void tagLineOfClaim(const QString& idNum, const ItemRow& row);
+// then the claim's rebuild. Every row it writes must still hold what the window listed for it
+// (`shown`), or already what the tag stores; else it refuses (db::RowChangedError), storing
+// nothing. Answers the line's rows as stored after the tag.
+std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
+                                       const std::vector<StoredLine>& shown);
 // A tag of the first design: the line's tag in the user's copy, then the user's rebuild.
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row);
 // The rebuilds on their own (after the over-medication dialog).
@@ -62,8 +79,12 @@ void rebuildForUser(const QString& idNum, const QString& user);
 // The insurer's amount of one category in the charge summary.
 double categoryInsurerAmount(const QString& idNum, const QString& position);
 
-// The third design's Save: every listed row's tag and allowances in the user's copy.
-void saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows);
+// The third design's Save: the tag and allowances of each listed row whose tag the user changed
+// from the one the window listed (`shown`, the user's copy as listed), in the user's copy. Every
+// row it writes must still hold what was listed (or already what the save stores); else it
+// refuses (db::RowChangedError), storing nothing. Answers the user's copy as stored after it.
+StoredLines saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows,
+                     const StoredLines& shown);
 // The third design's Recompute: drops the user's copy.
 void deleteCopy(const QString& idNum, const QString& user);
 

@@ -195,9 +195,14 @@ bool frmNewSlashing::CheckCompensable() {
 
 bool frmNewSlashing::CheckUserCompensable(const QString& user) { return store::hasCopy(idNum_, user); }
 
+void frmNewSlashing::keepShownCopy() {
+    shownCopy_ = viewingOnly_ ? store::StoredLines{} : store::storedLines(idNum_, employeeCode());
+}
+
 void frmNewSlashing::loadItemList(const QString& user) {
     FormatItemGrid();
     LoadCompensableItems(user);
+    keepShownCopy();
     ShowTagPictures();
     ComputeTotals();
 }
@@ -221,12 +226,14 @@ void frmNewSlashing::LoadCompensableItems(const QString& user) {
 void frmNewSlashing::ReloadCompensableItems() {
     grdCompensable->bind(
         store::itemList(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {idNum_, workingUser()}));
+    keepShownCopy();
 }
 
 void frmNewSlashing::SearchCompensableItems(const QString& user, int category) {
     const db::Recordset items =
         store::itemList(QStringLiteral("Medicare..Medic_SearchCompensable"),
                         {idNum_.trimmed(), user.trimmed(), QString::number(category)});
+    keepShownCopy();
     if (items.isEmpty()) {
         grdCompensable->clearUnbound();
     } else {
@@ -272,11 +279,14 @@ void frmNewSlashing::cmdActivate_Click() {
     fraLateCharges->setEnabled(true);
     try {
         BusyCursor busy;
+        store::StoredLines stored;
         writeUnchanged([&] {
             store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
                             itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
                             store::Rebuild::None, employeeCode(), progressStep());
+            stored = store::storedLines(idNum_, employeeCode());
         });
+        shownCopy_ = stored;
     } catch (const db::DbError& e) {
         reportFailure(e);
         setWorking(false);
@@ -321,8 +331,12 @@ bool frmNewSlashing::cmdSave_Click() {
     if (!supervisorAllows(QStringLiteral("Save Slashed Items"))) return false;
     try {
         BusyCursor busy;
-        writeUnchanged(
-            [&] { store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode())); });
+        store::StoredLines stored;
+        writeUnchanged([&] {
+            stored = store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()),
+                                     shownCopy_);
+        });
+        shownCopy_ = stored;
     } catch (const db::DbError& e) {
         reportFailure(e);
         return false;

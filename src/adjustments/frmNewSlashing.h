@@ -4,6 +4,7 @@
 #include <array>
 
 #include "SlashingDialog.h"
+#include "compensable_store.h"
 
 class QFrame;
 class QGroupBox;
@@ -31,7 +32,7 @@ class frmNewSlashing : public SlashingDialog {
     void cmdActivate_Click() override;
     void grdCompensable_Tag() override;
     void OptSearch_Click(int index);
-    // Stores every listed row's tag; false when it was refused or failed (nothing stored).
+    // Stores the tags the user changed; false when it was refused or failed (nothing stored).
     bool cmdSave_Click();
     void cmdRecompute_Click();
     void cmdUpdate_Click();
@@ -67,9 +68,14 @@ class frmNewSlashing : public SlashingDialog {
     void setWorking(bool working);
     void showClock();
 
+    // The user's copy as the list showed it: Save writes only the rows whose tag he changed from
+    // it, each still as shown.
+    void keepShownCopy();
+
     bool saved_ = true;
     bool awaitingActivation_ = false;
     QString slashedDate_;
+    store::StoredLines shownCopy_;
 };
 
 }  // namespace adjustments

@@ -164,12 +164,18 @@ void frmOverMedicationNew::bind(const db::Recordset& rows) {
     grdMedication->clearContents();
     grdMedication->setRowCount(rows.recordCount());
     loaded_.assign(rows.recordCount(), Loaded{});
+    const overmedication::ClaimCopies copies =
+        design_.byDepartment ? overmedication::claimCopies(idNum_) : overmedication::ClaimCopies{};
     for (int r = 0; r < rows.recordCount(); ++r) {
         for (int c = 0; c < columnCount() && c < rows.columnCount(); ++c) {
             setText(r, c, itemCellText(rows.at(r, c), c == OverMedCol::Amount || c == OverMedCol::MedAmount));
         }
         loaded_[r] = {cellNumber(text(r, OverMedCol::MedQty)), cellNumber(text(r, OverMedCol::MedAmount)),
-                      design_.byDepartment ? text(r, OverMedCol::Hmo) : QString()};
+                      design_.byDepartment ? text(r, OverMedCol::Hmo) : QString(),
+                      design_.byDepartment ? copies.value(overmedication::lineKey(
+                                                 text(r, OverMedCol::Code), text(r, OverMedCol::Revenue),
+                                                 text(r, OverMedCol::Location), text(r, keyColumn())))
+                                           : std::vector<overmedication::CopyAllowance>{}};
     }
 }
 
@@ -340,7 +346,7 @@ bool frmOverMedicationNew::saveRows() {
                         text(r, keyColumn()).trimmed(),
                         design_.byDepartment ? text(r, OverMedCol::Location).trimmed() : QString(), quantity,
                         amount, hmo == QLatin1String("Y"), was.quantity, was.amount,
-                        was.hmo == QLatin1String("Y")});
+                        was.hmo == QLatin1String("Y"), was.copies});
         written.push_back(r);
     }
     try {
@@ -357,9 +363,14 @@ bool frmOverMedicationNew::saveRows() {
         return false;
     }
     // What is stored now is what the next "Update" compares with.
-    for (int r : written)
-        loaded_[r] = {cellNumber(text(r, OverMedCol::MedQty)), cellNumber(text(r, OverMedCol::MedAmount)),
-                      design_.byDepartment ? text(r, OverMedCol::Hmo) : QString()};
+    for (int r : written) {
+        Loaded& was = loaded_[r];
+        was.quantity = cellNumber(text(r, OverMedCol::MedQty));
+        was.amount = cellNumber(text(r, OverMedCol::MedAmount));
+        was.hmo = design_.byDepartment ? text(r, OverMedCol::Hmo) : QString();
+        for (overmedication::CopyAllowance& copy : was.copies)
+            copy = {copy.userId, was.quantity, was.amount, was.hmo == QLatin1String("Y")};
+    }
     return true;
 }
 

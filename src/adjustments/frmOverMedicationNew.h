@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PatientHeader.h"
+#include "over_medication_store.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 
@@ -104,6 +105,8 @@ class frmOverMedicationNew : public QDialog, public PatientLabels {
         double quantity = 0;
         double amount = 0;
         QString hmo;
+        // The earlier design writes every user's copy of the line: each as loaded.
+        std::vector<overmedication::CopyAllowance> copies;
     };
     std::vector<Loaded> loaded_;
 };

@@ -113,6 +113,8 @@ bool frmSlashingNew::CheckDumpCharges() { return store::hasDumpCharges(idNum_, e
 
 void frmSlashingNew::FormatItemGrid() { grdCompensable->format(itemListWidths(kSlashingNewColumns)); }
 
+void frmSlashingNew::keepShownLines() { shownLines_ = store::storedLines(idNum_); }
+
 void frmSlashingNew::LoadCompensableItems() {
     db::Recordset items;
     if (refreshed_ && department_ == QLatin1String("BILLING"))
@@ -123,6 +125,7 @@ void frmSlashingNew::LoadCompensableItems() {
                                 {idNum_, QStringLiteral("2")});
     else
         items = store::itemList(QStringLiteral("Medicare..Medic_GetCompensableNew"), {idNum_});
+    keepShownLines();
     grdCompensable->bind(items);
     if (!items.isEmpty()) grdCompensable->setEnabled(true);
 }
@@ -130,6 +133,7 @@ void frmSlashingNew::LoadCompensableItems() {
 void frmSlashingNew::ReloadCompensableItems() {
     const db::Recordset items =
         store::itemList(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {idNum_});
+    keepShownLines();
     grdCompensable->bind(items);
     if (!items.isEmpty()) grdCompensable->setEnabled(true);
 }
@@ -197,9 +201,13 @@ void frmSlashingNew::showReloadedItems() {
 
 void frmSlashingNew::cmdActivate_Click() {
     // The claim has one copy: activating it over the posted items of a user whose items this user
-    // declined to view would take them over, and his tags would change them unseen.
+    // declined to view would take them over, and his tags would change them unseen. The pharmacy
+    // slashes its own lines apart from the billing's: its activation adds only the lines of its
+    // department the copy lacks and leaves every stored row as it is.
+    bool keepStored = false;
     try {
-        if (declinedToView_ && store::hasCopyOfOthers(idNum_, employeeCode())) {
+        keepStored = declinedToView_ && store::hasCopyOfOthers(idNum_, employeeCode());
+        if (keepStored && !pharmacy()) {
             ui::msgBox(
                 QStringLiteral("Items already been post by %1, and you chose not to view them: they "
                                "cannot be changed here. Open the slashing again and view them. Nothing "
@@ -222,12 +230,15 @@ void frmSlashingNew::cmdActivate_Click() {
         if (grdCompensable->TextMatrix(r, colPosition) == QLatin1String("2") && !drugUser.isEmpty())
             rows[static_cast<std::size_t>(r - 1)].user = drugUser;
     }
+    if (keepStored)
+        std::erase_if(
+            rows, [](const store::ItemRow& row) { return row.locationId.trimmed() != QLatin1String("20"); });
     try {
         BusyCursor busy;
         // The inserts and the rebuild that follows them are stored together or not at all.
         writeUnchanged([&] {
             store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType_,
-                            medType_, store::Rebuild::Claim, employeeCode(), progressStep());
+                            medType_, store::Rebuild::Claim, employeeCode(), progressStep(), keepStored);
         });
     } catch (const db::DbError& e) {
         reportFailure(e);
@@ -252,12 +263,23 @@ void frmSlashingNew::grdCompensable_Tag() {
                     grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
         return;
     if (refuseViewOnlyRow(row)) return;
+    if (declinedToView_ && pharmacy() &&
+        grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20")) {
+        ui::msgBox(QStringLiteral("Items already been post by %1, and you chose not to view them: only the "
+                                  "pharmacy's own items can be slashed here. Nothing was saved.")
+                       .arg(shared::GetUserName(postingUser_)),
+                   ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
+        return;
+    }
     const QString position = grdCompensable->TextMatrix(row, colPosition);
     store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
     item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
+    const QString key = store::lineKey(item.code, item.revenueId, item.refNum);
     try {
         BusyCursor busy;
-        writeUnchanged([&] { store::tagLineOfClaim(idNum_, item); });
+        std::vector<store::StoredLine> stored;
+        writeUnchanged([&] { stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key)); });
+        shownLines_.insert(key, stored);
     } catch (const db::DbError& e) {
         reportFailure(e);
         return;
@@ -281,6 +303,7 @@ void frmSlashingNew::cmbSearch_Click() {
     const db::Recordset items =
         store::itemList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
                         {idNum_, workingUser(), QString::number(cmbSearch->currentIndex() + 2)});
+    keepShownLines();
     if (!items.isEmpty()) grdCompensable->setEnabled(true);
     grdCompensable->bind(items);
     ShowTagPictures();

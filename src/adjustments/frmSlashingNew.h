@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "SlashingDialog.h"
+#include "compensable_store.h"
 
 class QComboBox;
 class QGroupBox;
@@ -69,8 +70,13 @@ class frmSlashingNew : public SlashingDialog {
     QString department_;
     bool refreshed_ = false;
     // The user answered No to viewing the items another user posted: the claim's one copy holds
-    // them, and he never saw them, so his window changes none of them.
+    // them, and he never saw them, so his window changes none of them. The pharmacy still slashes
+    // its own department's lines, leaving every other stored tag as it is.
     bool declinedToView_ = false;
+    bool pharmacy() const { return department_ == QLatin1String("PHARMA"); }
+    // The copy's rows as the list showed them: a tag writes a line only while its rows are so.
+    void keepShownLines();
+    store::StoredLines shownLines_;
 };
 
 }  // namespace adjustments

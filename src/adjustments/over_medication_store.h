@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -12,6 +13,20 @@ namespace adjustments::overmedication {
 db::Recordset userItems(const QString& idNum, const QString& userId, const QString& category);
 // The items of the claim's copy, whoever made it, with their location and HMO mark.
 db::Recordset claimItems(const QString& idNum);
+
+// One user's copy of a bill line, as a window loaded it.
+struct CopyAllowance {
+    QString userId;
+    double quantity = 0;
+    double amount = 0;
+    bool hmo = false;
+};
+
+// Every user's copy of each bill line of the claim, by the line's key (lineKey).
+using ClaimCopies = QHash<QString, std::vector<CopyAllowance>>;
+ClaimCopies claimCopies(const QString& idNum);
+QString lineKey(const QString& code, const QString& revenueId, const QString& locationId,
+                const QString& refNum);
 
 // One grid row's allowances, with the bill line it belongs to.
 struct AllowanceRow {
@@ -27,6 +42,8 @@ struct AllowanceRow {
     double loadedAmount = 0;
     // The HMO mark the window loaded; compared only where the save writes the mark.
     bool loadedHmo = false;
+    // Where the save writes every user's copy of the line: each copy as the window loaded it.
+    std::vector<CopyAllowance> loadedCopies;
 };
 
 // Writes the allowances into the user's copy, each row into its own bill line's row; one
@@ -34,6 +51,9 @@ struct AllowanceRow {
 // whose allowances another clerk changed since the window loaded them.
 void saveUserAllowances(const QString& idNum, const QString& userId, const std::vector<AllowanceRow>& rows);
 // Writes the allowances and HMO marks into every user's copy of each bill line; one transaction.
+// Every copy it writes is judged: each must still hold what it held when the window loaded it (a
+// copy made since, what the window showed), or already what the save wants; else the save is
+// refused (db::ClaimChangedError), storing nothing.
 void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows);
 
 }  // namespace adjustments::overmedication

@@ -219,11 +219,21 @@ void BuildFilesWindow::flexMSHList_Click(int row, int column) {
         refuseIfClassificationChanged(storedByClick_.contains(key)
                                           ? storedByClick_.value(key)
                                           : shownClassification(tab, itemCode, shownMarks, older_));
+        // The click writes the NC mark from the cell shown: the mark must still be the one shown (or
+        // the one this window's last click stored), else another supervisor's mark would go back.
+        const bool writesNC = showsNC(tab) && cells[kMarkM].isEmpty() && isEquipmentItem_;
+        const QString ncKey = key + QStringLiteral("|NC");
+        if (writesNC)
+            refuseIfClassificationChanged(storedByClick_.contains(ncKey)
+                                              ? storedByClick_.value(ncKey)
+                                              : shownNcMark(itemCode, shownMarks[9]));
         storeClassification(tab, itemCode, classCode, medicare);
         storedByClick_.insert(key, storedClassification(tab, itemCode, older_));
-        if (showsNC(tab) && cells[kMarkM].isEmpty() && isEquipmentItem_)
+        if (writesNC) {
             setNMCompensable(itemCode,
                              cells[11] == QLatin1String("Y") ? QStringLiteral("Y") : QStringLiteral("N"));
+            storedByClick_.insert(ncKey, storedNcMark(itemCode));
+        }
         if (!classCode.isEmpty())
             insertClassificationLog(
                 itemCode, logDepartment(tab, itemCode), shared::app().userSession().EmployeeCode(),

@@ -90,6 +90,34 @@ db::ShownRow storedClassification(int tab, const QString& itemCode, bool older) 
     return db::showRow(conn(), row.what, row.table, row.keyColumns, row.key, row.columns);
 }
 
+namespace {
+
+db::ShownRow ncMarkRow(const QString& itemCode) {
+    db::ShownRow row;
+    row.what = QStringLiteral("The NC mark of item %1").arg(itemCode.trimmed());
+    row.table = QStringLiteral("Build_File.tbcoOtherRevenue");
+    row.keyColumns = {QStringLiteral("OtherRevenueID")};
+    row.key = {itemCode};
+    row.columns = {QStringLiteral("NM_Compensable")};
+    // An item with no other revenue row shows an empty mark, as the list reads it.
+    row.absent = db::Params{db::Value(QString())};
+    return row;
+}
+
+}  // namespace
+
+db::ShownRow shownNcMark(const QString& itemCode, const QString& shownMark) {
+    db::ShownRow row = ncMarkRow(itemCode);
+    row.shown = {db::Value(shownMark)};
+    row.wanted = row.shown;
+    return row;
+}
+
+db::ShownRow storedNcMark(const QString& itemCode) {
+    const db::ShownRow row = ncMarkRow(itemCode);
+    return db::showRow(conn(), row.what, row.table, row.keyColumns, row.key, row.columns, row.absent);
+}
+
 void refuseIfClassificationChanged(const db::ShownRow& shown) {
     // A click stores whatever it changed: the item must still be classified as the list showed it.
     if (db::judgeShownRows(conn(), {shown}).front() != db::RowOutcome::Unchanged)

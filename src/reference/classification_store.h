@@ -24,8 +24,12 @@ void storeClassification(int tab, const QString& itemCode, const QString& classC
 // stored now, after a click's own store.
 db::ShownRow shownClassification(int tab, const QString& itemCode, const QStringList& shownMarks, bool older);
 db::ShownRow storedClassification(int tab, const QString& itemCode, bool older);
-// Refuses (db::RowChangedError) a click on an item whose classification another user changed since
-// the list showed it. Called in the click's transaction, before its store.
+// An equipment item's NC mark as the older window's list shows it, or as stored now, after a
+// click's own store.
+db::ShownRow shownNcMark(const QString& itemCode, const QString& shownMark);
+db::ShownRow storedNcMark(const QString& itemCode);
+// Refuses (db::RowChangedError) a click on an item whose classification (or NC mark) another user
+// changed since the list showed it. Called in the click's transaction, before its store.
 void refuseIfClassificationChanged(const db::ShownRow& shown);
 // The log's department code of an item of a tab.
 QString logDepartment(int tab, const QString& itemCode);

@@ -111,10 +111,10 @@ TEST_F(NewSlashingWindow, AFailedSaveStoresNoTagAndSaysNothingWasSaved) {
         w.cmdActivate->click();
         tagRow(w, "PH-1");
         tagRow(w, "LB-1");
-        // The last line of the list cannot be written: the lines before it must not stay written.
+        // The last line the save writes cannot be written: the lines before it must not stay written.
         db().execute(
             "CREATE TRIGGER Medicare.refuse_or BEFORE UPDATE ON Medic_DumpCompensable WHEN NEW.RefNum = "
-            "'OR-1' BEGIN SELECT RAISE(ABORT, 'the line is locked'); END");
+            "'LB-1' BEGIN SELECT RAISE(ABORT, 'the line is locked'); END");
         EXPECT_FALSE(w.cmdSave_Click());
         EXPECT_FALSE(w.isSaved());
         EXPECT_EQ(stored("PH-1"), "0 3 1500");

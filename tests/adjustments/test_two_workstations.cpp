@@ -13,6 +13,7 @@
 #include "AdjustmentsFixture.h"
 #include "FakeOpener.h"
 #include "adjustments/AllocationProcedures.h"
+#include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedication.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmSlashing.h"
@@ -32,6 +33,7 @@
 namespace adjustments_test {
 namespace {
 
+using adjustments::frmNewSlashing;
 using adjustments::frmOverMedication;
 using adjustments::frmOverMedicationNew;
 using adjustments::frmSlashing;
@@ -47,6 +49,22 @@ void registerMore(db::ProcedureRegistry& r) {
 void registerProcedures(db::ProcedureRegistry& r) {
     adjustments::registerAdjustmentProcedures(r);
     registerMore(r);
+}
+
+// The list's row of a bill line; the department window shows the reference in column 11.
+int lineOf(QTableWidget* g, const QString& refNum, int refColumn = 9) {
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (g->item(r, refColumn) && g->item(r, refColumn)->text() == refNum) return r;
+    return -1;
+}
+// Types into the over-medication editor over a line's cell and presses Enter.
+void typeAllowance(frmOverMedicationNew& w, const QString& refNum, int column, const QString& text,
+                   int refColumn = 9) {
+    w.grdMedication->setCurrentCell(lineOf(w.grdMedication, refNum, refColumn), column);
+    w.grdMedication_EnterCell();
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, text);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
 }
 
 struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
@@ -103,6 +121,40 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
         w.Form_Load();
         return w;
     }
+    // The pharmacy's slashing of the claim, opened from the pharmacy's entry: no computation
+    // window to write back into.
+    frmSlashingNew& openPharmacySlashing() {
+        frmSlashingNew& w = frmSlashingNew::instance();
+        requestClaim(w, nullptr);
+        w.setDepartment(QStringLiteral("PHARMA"));
+        w.setRefreshed(false);
+        w.Form_Load();
+        return w;
+    }
+    // The third design's window on the signed-in user's own copy, activated.
+    frmNewSlashing& openNewSlashingActivated() {
+        frmNewSlashing& w = frmNewSlashing::instance();
+        requestClaim(w, &opener[station()]);
+        w.Form_Load();
+        w.cmdActivate->click();
+        return w;
+    }
+    // The pharmacy's over-medication window sets a pharmacy line's allowed amount in every copy.
+    void pharmacyAllows(const char* refNum, const char* amount) {
+        frmOverMedication& w = openPharmacyOverMedication();
+        typeAllowance(w, refNum, 8, amount, 11);
+        w.cmdUpdate->click();
+        w.close();
+    }
+    // A user's copy of the pharmacy's lines: each line's cut mark and allowed amount.
+    QString pharmacyLines(const char* user) {
+        return one(
+            QStringLiteral("SELECT group_concat(RefNum || '=' || isCompensable || '/' || AmountAllowed, ',') "
+                           "FROM (SELECT RefNum, isCompensable, AmountAllowed FROM "
+                           "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = '%1' AND "
+                           "RefNum IN ('PH-1', 'PH-2') ORDER BY RefNum)")
+                .arg(QLatin1String(user)));
+    }
     // The user at the second workstation slashes the claim (activates his list, cuts the
     // laboratory) and his computation is saved: his items are posted.
     template <class Window>
@@ -141,22 +193,6 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
         return w;
     }
 };
-
-// The list's row of a bill line; the department window shows the reference in column 11.
-int lineOf(QTableWidget* g, const QString& refNum, int refColumn = 9) {
-    for (int r = 0; r < g->rowCount(); ++r)
-        if (g->item(r, refColumn) && g->item(r, refColumn)->text() == refNum) return r;
-    return -1;
-}
-// Types into the over-medication editor over a line's cell and presses Enter.
-void typeAllowance(frmOverMedicationNew& w, const QString& refNum, int column, const QString& text,
-                   int refColumn = 9) {
-    w.grdMedication->setCurrentCell(lineOf(w.grdMedication, refNum, refColumn), column);
-    w.grdMedication_EnterCell();
-    w.txtEntry->selectAll();
-    QTest::keyClicks(w.txtEntry, text);
-    QTest::keyClick(w.txtEntry, Qt::Key_Return);
-}
 
 struct Race {
     const char* name;
@@ -250,6 +286,49 @@ const Race kRaces[] = {
          w.reject();
      },
      [](TwoWorkstations& t) { return t.claimCutLines(); }, "LB-1,PH-3"},
+    // The pharmacy slashes its own department's lines apart from the billing: declining to view the
+    // billing's posted items, it activates without resetting them and cuts a pharmacy line.
+    {"PharmacySlashingOfAClaimBillingPosted",
+     [](TwoWorkstations& t) {
+         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
+         ScriptedResponder r;
+         r.expectMessage("Items already been post by", ui::Answer::No);
+         t.openPharmacySlashing();
+     },
+     [](TwoWorkstations&) {},
+     [](TwoWorkstations&) {
+         frmSlashingNew& w = frmSlashingNew::instance();
+         w.cmdActivate->click();
+         EXPECT_TRUE(w.fraCompensable->isEnabled());
+         tagRow(w, "PH-1");
+         w.reject();
+     },
+     [](TwoWorkstations& t) { return t.claimCutLines(); }, "LB-1,PH-1"},
+    // Another pharmacy user allowed part of a line after the list showed it (his over-medication
+    // window writes every copy's allowances): a cut here would write them over unseen.
+    {"PharmacySlashingOfALineAllowedMeanwhile",
+     [](TwoWorkstations& t) {
+         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
+         ScriptedResponder r;
+         r.expectMessage("Items already been post by", ui::Answer::No);
+         t.openPharmacySlashing().cmdActivate->click();
+     },
+     [](TwoWorkstations& t) { t.pharmacyAllows("PH-2", "100"); },
+     [](TwoWorkstations&) {
+         frmSlashingNew& w = frmSlashingNew::instance();
+         ScriptedResponder r;
+         r.expectMessage("was changed by another user since this window showed it: nothing was saved");
+         tagRow(w, "PH-2");
+         w.reject();
+     },
+     [](TwoWorkstations& t) {
+         return t.claimCutLines() + " / " +
+                t.one(
+                    "SELECT group_concat(AmountAllowed, ',') FROM Medicare.Medic_DumpCompensable WHERE "
+                    "RefNum = "
+                    "'PH-2'");
+     },
+     "LB-1 / 100.0"},
     // Each user's allowances are of his own copy: two users' Updates of one line are both stored.
     {"OverMedicationSameLine",
      [](TwoWorkstations& t) {
@@ -301,6 +380,61 @@ const Race kRaces[] = {
              "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
      },
      "CLERK1=200.0,SUPER2=200.0"},
+    // The pharmacy's window writes a line into every copy: an allowance another user set in his own
+    // copy meanwhile is not written over.
+    {"PharmacyOverMedicationOverAnAllowanceInAnothersCopy",
+     [](TwoWorkstations& t) {
+         t.activate(QStringLiteral("SUPER2"));
+         t.activate(QStringLiteral("CLERK1"));  // the pharmacy's window shows the latest copy: CLERK1's
+         t.openPharmacyOverMedication();
+     },
+     [](TwoWorkstations& t) {
+         frmOverMedicationNew& w = t.openOverMedication();
+         typeAllowance(w, "PH-2", 8, "200");
+         w.cmdUpdate->click();
+     },
+     [](TwoWorkstations&) {
+         frmOverMedication& w = frmOverMedication::instance();
+         typeAllowance(w, "PH-2", 8, "100", 11);
+         ScriptedResponder r;
+         r.expectMessage("This claim was changed by another clerk since the window opened");
+         w.cmdUpdate->click();
+         w.close();
+     },
+     [](TwoWorkstations& t) {
+         return t.one(
+             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed "
+             "FROM "
+             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
+     },
+     "CLERK1=250.0,SUPER2=200.0"},
+    // The third design's Save writes the lines its user tagged, not the whole list: the pharmacy's
+    // allowance of another line set meanwhile stays.
+    {"NewSlashingSaveBesideThePharmacysAllowance", [](TwoWorkstations& t) { t.openNewSlashingActivated(); },
+     [](TwoWorkstations& t) { t.pharmacyAllows("PH-1", "1000"); },
+     [](TwoWorkstations&) {
+         frmNewSlashing& w = frmNewSlashing::instance();
+         tagRow(w, "PH-2");
+         ScriptedResponder r;
+         r.expectMessage("Data saved successfully!");
+         w.cmdSave->click();
+         w.cmdExit->click();
+     },
+     [](TwoWorkstations& t) { return t.pharmacyLines("CLERK1"); }, "PH-1=0/1000.0,PH-2=1/0.0"},
+    // ... and a line the pharmacy changed meanwhile is not tagged over it: refused with words.
+    {"NewSlashingSaveOfALineThePharmacyChanged", [](TwoWorkstations& t) { t.openNewSlashingActivated(); },
+     [](TwoWorkstations& t) { t.pharmacyAllows("PH-1", "1000"); },
+     [](TwoWorkstations&) {
+         frmNewSlashing& w = frmNewSlashing::instance();
+         tagRow(w, "PH-1");
+         tagRow(w, "PH-2");
+         ScriptedResponder r;
+         r.expectMessage("was changed by another user since this window showed it: nothing was saved");
+         w.cmdSave->click();
+         r.expectMessage("Changes have been made", ui::Answer::No);
+         w.cmdExit->click();
+     },
+     [](TwoWorkstations& t) { return t.pharmacyLines("CLERK1"); }, "PH-1=0/1000.0,PH-2=0/250.0"},
     // The letter formats are the hospital's, shared by every claim's letter.
     {"ReasonsDocumentFormatChangedByBoth",
      [](TwoWorkstations& t) {

@@ -15,6 +15,7 @@
 #include "ReferenceFixture.h"
 #include "reference/BuildFilesWindow.h"
 #include "reference/frmBuildCaseRate.h"
+#include "reference/frmBuildFiles.h"
 #include "reference/frmBuildFilesNew.h"
 #include "reference/frmBuildICD.h"
 #include "reference/frmDeleteMember.h"
@@ -171,6 +172,32 @@ frmDeleteMember& listToDelete(bool members, const QString& text) {
     w.Form_Load();
     reference_test::type(w.txtSearch, text);
     return w;
+}
+
+// An equipment item of the Others tab, at a site whose older classification window shows its NC
+// mark, at both workstations.
+void equipmentItemShownWithItsNcMark(TwoWorkstations& t) {
+    t.c.executeScript(
+        "INSERT INTO Build_File.tbcoChargeItem (Department, ItemCode, Description, ItemKind, Medicare, "
+        "MedicareType, MedicareCategory) VALUES ('OT', 'EQ001', 'CARDIAC MONITOR', '', NULL, NULL, NULL);"
+        "INSERT INTO Build_File.tbcoOtherRevenue VALUES ('EQ001', 'CARDIAC MONITOR', 'ER', 'EQ', NULL);");
+    t.fixture.context().settings.SiteCode = "QOR";
+    t.second.context().settings.SiteCode = "QOR";
+    shared::BuildFileCatalog().Connect(t.c.connectionString());
+    t.second.at([] { shared::BuildFileCatalog().Connect(shared::conn().connectionString()); });
+}
+
+// A click on the equipment item in the older window's Others tab (11: its NC mark; 3: NM).
+void clickEquipmentItem(int column, bool reopen) {
+    frmBuildFiles& w = frmBuildFiles::instance();
+    if (reopen) {
+        w.Form_Load();
+        w.sstabBF->setCurrentIndex(kOthersTab);
+    }
+    QTableWidget* g = w.flexMSHList[kOthersTab];
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (reference_test::cell(*g, r, 0) == "EQ001") return w.flexMSHList_Click(r, column);
+    ADD_FAILURE() << "EQ001 is not listed";
 }
 
 // One window at two workstations: what the first opens, what the second saves meanwhile through the
@@ -388,6 +415,18 @@ std::vector<Race> races(TwoWorkstations& t) {
          },
          "", "SELECT Medicare || '|' || MedicareType FROM Build_File.tbcoChargeItem WHERE ItemCode = 'CT001'",
          "N|3"},
+        {"OlderClassificationNcMarkOverAnothersMark",
+         [&t] {
+             equipmentItemShownWithItsNcMark(t);
+             clickEquipmentItem(11, true);  // NC: Y
+         },
+         [] { clickEquipmentItem(11, true); },  // NC: back to N
+         // NM on the same item: the click writes the NC mark its list shows along with it.
+         [] { clickEquipmentItem(3, false); }, "The NC mark of item EQ001 was changed by another user",
+         "SELECT ifnull(R.NM_Compensable, '') || '|' || ifnull(I.Medicare, '') FROM "
+         "Build_File.tbcoOtherRevenue R "
+         "JOIN Build_File.tbcoChargeItem I ON I.ItemCode = R.OtherRevenueID WHERE R.OtherRevenueID = 'EQ001'",
+         "N|N"},
         {"DoctorsOrderOverAnotherClerksOrder", [] { openDoctorTypes(); },
          [] {
              frmDoctorType& w = openDoctorTypes();
@@ -515,6 +554,7 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
                                         "SignatoryMarkedActiveOverAnothersMark",
                                         "RightsOfDifferentMenusMerged",
                                         "ClassificationClickOverAnothersClick",
+                                        "OlderClassificationNcMarkOverAnothersMark",
                                         "DoctorsOrderOverAnotherClerksOrder",
                                         "PurgeDeleteOfAClaimAnotherUnmarked",
                                         "PurgeDeleteAllBesideAClaimAnotherUnmarked",
@@ -523,7 +563,7 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
     return names[param.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 16), raceName);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 17), raceName);
 
 // A window opened after another workstation corrected the hospital's particulars shows them, and
 // so does everything that prints them: nothing keeps the particulars read at the program's start.

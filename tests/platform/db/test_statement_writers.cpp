@@ -7,6 +7,7 @@
 // written there: a second statement beside a listed one fails, and so does one whose table is
 // spliced into its text. A call of a registered procedure that writes is a writer where it is
 // called, whether the procedure is registered by name, from a table of names or from a template,
+// whether it writes in its own text or through a helper of another source (db::deleteClaimRows),
 // and whether the call names it, picks it from two or reads it from a table. A window added later
 // that writes back rows it showed, in a statement of its own or through a writing procedure, fails
 // here until it goes through the checked write or is listed with its reason.
@@ -48,6 +49,10 @@ const char* const kMembers =
     "names, "
     "judged in its own statement";
 const char* const kOwnNames = "the classification procedures' own names, given to their log: no call";
+const char* const kClaimRemoval =
+    "a direct filer's claim removed whole at its user's word, asked for each claim: the removal is recorded "
+    "(db::logClaimRemoved) in its transaction, so a window still open on the claim refuses its save, and "
+    "what its payments drew on the insurer's receipts stays drawn";
 
 struct Writer {
     const char* file;  // its path under src/
@@ -62,7 +67,8 @@ const Writer kWriters[] = {
      kSlashing,
      {
          "deleteCopy: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
-         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, 0), 0)), "
+         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, "
+         "0), 0)), "
          "isDistribute",
          "recomputeClaim: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "recomputeClaim: DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?",
@@ -169,6 +175,7 @@ const Writer kWriters[] = {
          "SecondMultiplier",
          "storeClaimTail: DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?",
          "storeClaimTail: UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?",
+         "storeClaimTail: call medic_deletedoctor()",
          "storeCreditMemoFees: DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?",
          "storeFeesWithoutCaseRate: DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?",
          "storeDoctorFees: call medic_savedoctorpf()",
@@ -728,6 +735,12 @@ const Writer kWriters[] = {
          "= ?, Net = ? WHERE ID",
          "UpdateMedicareType: call medic_updateadmmedicaretype()",
      }},
+    {"shared/AdditionalClass.cpp",
+     "the purge: each claim judged again inside the purge's transaction (still marked, on the list, "
+     "unchanged since listed by its stamp) before the call, which takes it only while still marked",
+     {
+         "PurgeData: call medic_purgemarkedpermanently()",
+     }},
     {"shared/BillingLookups.cpp",
      kClaimStamp,
      {
@@ -776,6 +789,11 @@ const Writer kWriters[] = {
      {
          "chargesClearTable: call medic_chargescleartable()",
          "storeTreatment: UPDATE %1 SET %2 = ? WHERE IDNum = ?",
+     }},
+    {"shell/store.cpp",
+     kClaimRemoval,
+     {
+         "deleteDirectFiling: call medic_deletedirectfiling()",
      }},
     {"shell/store.cpp",
      kWorkRows,
@@ -1220,7 +1238,8 @@ const Writer kWriters[] = {
      kDemo,
      {
          "numberWithN: UPDATE Billing.tbCashORMaster SET CheckAmount = Amount WHERE CheckAmount IS NULL",
-         "numberWithN: UPDATE temp.demo_corrections SET ORNumber = trim(ORNumber) || 'N' WHERE trim(ORNumber) "
+         "numberWithN: UPDATE temp.demo_corrections SET ORNumber = trim(ORNumber) || 'N' WHERE "
+         "trim(ORNumber) "
          "IN (SELECT Re",
          "writeDemoSiteReceipts: DELETE FROM Billing.tbCashLumpSum",
          "writeDemoSiteReceipts: UPDATE %1 SET IDNum = 'P12' WHERE RevenueID = 'CP' AND IDNum IN %2",
@@ -1525,24 +1544,82 @@ QString namesPattern(const std::set<QString>& names, const QString& after) {
     return QStringLiteral(R"(\b(?:%1)\b)").arg(escaped.join(u'|')) + after;
 }
 
-// The functions of a source that write, itself or through another of its functions.
-std::set<QString> writingFunctionsOf(const QString& code, const Functions& functions,
+// What a source's functions call, by the caller's name: every name called ("save(", "c.save("),
+// and the names called free or by their namespace ("db::deleteClaimRows(c, ...)"), not as another
+// object's member, past the function's own name.
+struct Calls {
+    std::map<QString, std::set<QString>> any;
+    std::map<QString, std::set<QString>> free;
+};
+
+Calls callsOf(const QString& code, const Functions& functions) {
+    static const QRegularExpression call(QStringLiteral(R"(\b(\w+)\s*\()"));
+    static const QRegularExpression freeCall(QStringLiteral(R"((?<![.>\w:])(?:\w+::)*(\w+)\s*\()"));
+    Calls calls;
+    for (std::size_t i = 0; i < functions.starts.size(); ++i) {
+        const QString name =
+            functions.starts[i].second.isEmpty() ? QStringLiteral("(file)") : functions.starts[i].second;
+        const qsizetype start = functions.starts[i].first;
+        const qsizetype end = i + 1 < functions.starts.size() ? functions.starts[i + 1].first : code.size();
+        const QString text = code.mid(start, end - start);
+        for (auto it = call.globalMatch(text); it.hasNext();) calls.any[name].insert(it.next().captured(1));
+        // Past its own name, so that a function named like a writer elsewhere is not one.
+        const qsizetype from = text.indexOf(u'(');
+        if (from < 0) continue;
+        for (auto it = freeCall.globalMatch(text, from); it.hasNext();)
+            calls.free[name].insert(it.next().captured(1));
+    }
+    return calls;
+}
+
+bool callsAny(const std::map<QString, std::set<QString>>& calls, const QString& caller,
+              const std::set<QString>& names) {
+    const auto it = calls.find(caller);
+    if (it == calls.end()) return false;
+    for (const QString& n : it->second)
+        if (names.count(n)) return true;
+    return false;
+}
+
+// The functions of a source whose own statements write.
+std::set<QString> statementWritersOf(const QString& code, const Functions& functions,
                                      const std::vector<Literal>& runs) {
     std::set<QString> writing;
     const std::vector<QString> after = joinedAfter(code, runs);
     for (std::size_t i = 0; i < runs.size(); ++i)
         if (!writersIn(runs[i].text, after[i]).empty()) writing.insert(functions.at(runs[i].start));
-    const std::map<QString, QString> bodies = functions.bodies(code);
+    return writing;
+}
+
+// From the functions that write in their own statements: those that call one of them, or a function
+// of another source that writes (`elsewhere`, by name, called free or by its namespace), and so on.
+std::set<QString> writingClosure(std::set<QString> writing, const Calls& calls,
+                                 const std::set<QString>& elsewhere) {
+    std::set<QString> called = writing;
+    called.erase(QStringLiteral("(file)"));
+    for (const auto& [name, names] : calls.free)
+        if (!writing.count(name) && callsAny(calls.free, name, elsewhere)) {
+            writing.insert(name);
+            called.insert(name);
+        }
     for (bool grew = true; grew;) {
         grew = false;
-        const QRegularExpression callsWriter(namesPattern(writing, QStringLiteral(R"(\s*\()")));
-        for (const auto& [name, body] : bodies)
-            if (!writing.count(name) && callsWriter.isValid() && body.contains(callsWriter)) {
+        for (const auto& [name, names] : calls.any)
+            if (!writing.count(name) && callsAny(calls.any, name, called)) {
                 writing.insert(name);
+                if (name != QLatin1String("(file)")) called.insert(name);
                 grew = true;
             }
     }
     return writing;
+}
+
+// The functions of a source that write, itself or through another of its functions, or through a
+// function of another source that writes (`elsewhere`).
+std::set<QString> writingFunctionsOf(const QString& code, const Functions& functions,
+                                     const std::vector<Literal>& runs,
+                                     const std::set<QString>& elsewhere = {}) {
+    return writingClosure(statementWritersOf(code, functions, runs), callsOf(code, functions), elsewhere);
 }
 
 // A procedure's name as the program calls or registers it, without its database, lower case;
@@ -1605,11 +1682,11 @@ std::pair<qsizetype, qsizetype> tableRunOver(const QString& code, const Function
 // The procedures a source registers whose function writes, lower case: a name given whole, from a
 // template ("Medic_GetFor%1Transmittal", any text in place of %1) or from a table of names the
 // registration runs over (every name the registering function or the file's tables hold).
-std::set<QString> writingProceduresOf(const QString& source) {
+std::set<QString> writingProceduresOf(const QString& source, const std::set<QString>& elsewhere = {}) {
     const QString code = withoutComments(source);
     const std::vector<Literal> literals = literalsOf(code);
     const Functions functions(withRawLiteralsBlanked(code, literals));
-    const std::set<QString> writing = writingFunctionsOf(code, functions, runsOf(code, literals));
+    const std::set<QString> writing = writingFunctionsOf(code, functions, runsOf(code, literals), elsewhere);
     std::set<QString> procedures;
     const QRegularExpression writesIn(namesPattern(writing, QString()));
     for (const auto& [from, to] : registrationsOf(code)) {
@@ -1643,6 +1720,32 @@ std::set<QString> writingProceduresOf(const QString& source) {
         }
     }
     return procedures;
+}
+
+// The functions of the program's sources that write, by name, each source's helpers seen from
+// every other: a function that calls one writes too, wherever it lies, and so on until none is
+// added.
+std::set<QString> writingFunctionsOfProgram(const std::map<QString, QString>& files) {
+    struct Parsed {
+        std::set<QString> statementWriters;
+        Calls calls;
+    };
+    std::vector<Parsed> parsed;
+    for (const auto& [path, source] : files) {
+        const QString code = withoutComments(source);
+        const std::vector<Literal> literals = literalsOf(code);
+        const Functions functions(withRawLiteralsBlanked(code, literals));
+        parsed.push_back(
+            {statementWritersOf(code, functions, runsOf(code, literals)), callsOf(code, functions)});
+    }
+    std::set<QString> writing;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Parsed& p : parsed)
+            for (const QString& name : writingClosure(p.statementWriters, p.calls, writing))
+                if (name != QLatin1String("(file)") && writing.insert(name).second) grew = true;
+    }
+    return writing;
 }
 
 bool isWritingProcedure(const QString& name, const std::set<QString>& writingProcedures) {
@@ -1703,11 +1806,18 @@ std::map<QString, QString> sources() {
 TEST(StatementWriters, EveryOverwriteOrDeleteGoesThroughTheCheckedWriteOrIsListedWithItsReason) {
     const std::map<QString, QString> files = sources();
     ASSERT_FALSE(files.empty());
+    const std::set<QString> writingFunctions = writingFunctionsOfProgram(files);
     std::set<QString> writingProcedures;
-    for (const auto& [path, source] : files) writingProcedures.merge(writingProceduresOf(source));
+    for (const auto& [path, source] : files)
+        writingProcedures.merge(writingProceduresOf(source, writingFunctions));
     // Registered whole, from a table of names and from a template.
     EXPECT_TRUE(writingProcedures.count(QStringLiteral("medic_saveuserrights")));
     EXPECT_TRUE(isWritingProcedure(QStringLiteral("medicrep_getunderpaid"), writingProcedures));
+    // Writing through the platform's helpers of another file (db::deleteClaimRows,
+    // db::takeDoctorOffClaim) and nothing of their own.
+    for (const char* name :
+         {"medic_deletedirectfiling", "medic_purgemarkedpermanently", "medic_deletedoctor"})
+        EXPECT_TRUE(writingProcedures.count(QString::fromUtf8(name))) << name;
     // What each file may write, statement by statement, as often as it is listed.
     std::map<QString, std::multiset<QString>> listed;
     for (const Writer& w : kWriters)
@@ -1816,6 +1926,51 @@ TEST(StatementWriters, TheScanFindsEachOverwriteAndEachCallOfAWriter) {
          })
             .join(u'\n')
             .toStdString());
+}
+
+// A procedure that deletes through a helper of another source (db::deleteClaimRows), itself or
+// through a function of its own, writes as much as one with a DELETE in its text: a call of it is a
+// writer where it lies. The same name called as another object's member is no such call.
+TEST(StatementWriters, TheScanFollowsAWriterIntoAnotherSource) {
+    const std::map<QString, QString> files = {
+        {QStringLiteral("platform/db/Rows.cpp"),
+         QStringLiteral("void deleteClaimRows(Connection& c, const QString& idNum) {\n"
+                        "    c.execute(QStringLiteral(\"DELETE FROM Medicare.tbMedPatient WHERE IDNum = "
+                        "?\"), {idNum});\n"
+                        "}\n")},
+        {QStringLiteral("shell/procedures.cpp"),
+         QStringLiteral("void dropAll(db::Connection& c, const QString& idNum) {\n"
+                        "    db::deleteClaimRows(c, idNum);\n"
+                        "}\n"
+                        "db::Recordset Medic_DropClaim(db::Connection& c, const db::Params& a) {\n"
+                        "    dropAll(c, a.at(0).toText());\n"
+                        "    return {};\n"
+                        "}\n"
+                        "db::Recordset Medic_ListClaims(db::Connection& c, const db::Params& a) {\n"
+                        "    rows.deleteClaimRows(c);\n"
+                        "    return c.query(\"SELECT 1\");\n"
+                        "}\n"
+                        "void registerThem(db::ProcedureRegistry& registry) {\n"
+                        "    registry.add(QStringLiteral(\"Medicare.Medic_DropClaim\"), Medic_DropClaim);\n"
+                        "    registry.add(QStringLiteral(\"Medicare.Medic_ListClaims\"), Medic_ListClaims);\n"
+                        "}\n")},
+    };
+    const QString window = QStringLiteral(
+        "void Window::cmdDelete_Click() {\n"
+        "    c.call(QStringLiteral(\"Medicare..Medic_DropClaim\"), {idNum});\n"
+        "    c.call(QStringLiteral(\"Medicare..Medic_ListClaims\"), {idNum});\n"
+        "}\n");
+    const QString procedures = files.at(QStringLiteral("shell/procedures.cpp"));
+    // Read alone, the procedures' source shows no writer.
+    EXPECT_TRUE(writingProceduresOf(procedures).empty());
+    const std::set<QString> writing = writingFunctionsOfProgram(files);
+    for (const char* name : {"deleteClaimRows", "dropAll", "Medic_DropClaim"})
+        EXPECT_TRUE(writing.count(QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(writing.count(QStringLiteral("Medic_ListClaims")));
+    QStringList found;
+    for (const Statement& st : writingStatements(window, writingProceduresOf(procedures, writing)))
+        found << st.listed();
+    EXPECT_EQ(found.join(u'\n').toStdString(), "cmdDelete_Click: call medic_dropclaim()");
 }
 
 // The scan reads a statement however its text is written: its table named with an alias, given by
