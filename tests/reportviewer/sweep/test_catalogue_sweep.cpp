@@ -1772,6 +1772,10 @@ const std::map<QString, const char*> kSitesOfOtherWindowsAlone = {
     {QStringLiteral("QUELAX"),
      "the cashier's receipts the payment entry looks a receipt up in (payments' store, the billing "
      "look-ups), which the OR list includes but no report reads"},
+    {QStringLiteral("JALP"),
+     "the discharge a claim keeps (the admission look-ups), which the entry, computation, slashing "
+     "and payment windows count a stay to; the report windows include the look-ups for other "
+     "readings and no report reads a stay's discharge by it"},
     {QStringLiteral("VOQT-Revised"),
      "the counters a transmittal draws its number from (the transmittal rules), which the quality "
      "objectives window includes but no report draws"},
