@@ -1,6 +1,7 @@
 #include "compensable_store.h"
 
 #include <QDateTime>
+#include <array>
 
 #include "phic_amount_store.h"
 #include "platform/db/Connection.h"
@@ -25,38 +26,67 @@ db::Params itemArgs(const QString& idNum, const ItemRow& r, const QString& caseT
 }
 
 // What the insurer's share was distributed over, item by item, before a rebuild of the items (all
-// of the claim's, or one clerk's).
+// of the claim's, or one clerk's): cut items too, so that a category whose every item is cut still
+// counts as distributed when one is given back.
 db::Recordset distributedBefore(db::Connection& c, const QString& idNum, const QString& user) {
     return c.query(QStringLiteral("SELECT RevenueID, Code, ifnull(RefNum, ''), Position, ifnull(PHICAmount, 0) FROM "
                                   "Medicare.Medic_Compensable WHERE IDNum = ?1 AND (?2 = '' OR UserID = ?2) AND "
-                                  "ifnull(isDistribute, 0) <> 0 AND ifnull(IsCompensable, 0) = 0"),
+                                  "ifnull(isDistribute, 0) <> 0"),
                    {idNum, user}, QStringLiteral("RecomputeCompensable"));
 }
 
-// The rebuilt items keep what was distributed over them, each held to what it now counts; a category
-// whose items then carry more than its share is spread again within it. A slashing that leaves the
-// shares as they were so leaves the clerk's distribution standing. A clerk's rebuild (`user`) touches
-// his own copy only; the claim's rebuild (no user) judges the copy rebuilt last.
-void keepDistribution(db::Connection& c, const QString& idNum, const db::Recordset& was, const QString& user) {
+// The items of each category that count (not cut), with what each counts, before or after a rebuild
+// of the items (all of the claim's, or one clerk's): drugs, others, operating room.
+std::array<QStringList, 3> countedItems(db::Connection& c, const QString& idNum, const QString& user) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT Position, ifnull(UserID, '') || '|' || ifnull(RevenueID, '') || '|' || ifnull(Code, '') "
+                       "|| '|' || ifnull(RefNum, '') || '|' || printf('%.2f', ifnull(Amount, 0)) FROM "
+                       "Medicare.Medic_Compensable WHERE IDNum = ?1 AND (?2 = '' OR UserID = ?2) AND "
+                       "ifnull(IsCompensable, 0) = 0 AND Position IN ('2', '3', '4')"),
+        {idNum, user}, QStringLiteral("RecomputeCompensable"));
+    std::array<QStringList, 3> out;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out[static_cast<std::size_t>(rs.at(r, 0).toText().toInt() - 2)] << rs.at(r, 1).toText();
+    for (QStringList& items : out) items.sort();
+    return out;
+}
+
+// The rebuilt items keep what was distributed over them, each held to what it now counts. A
+// category whose items the rebuild changed (one cut, given back, or counting another amount) is
+// spread again within its share as Distribute spreads it: what a cut item carried goes to the
+// items that still count, and an item given back takes its part again. A category the slashing
+// left as it was keeps the clerk's distribution (spread again only where it is above its share).
+// An item cut keeps the mark of the distribution with nothing on it. A clerk's rebuild (`user`)
+// touches his own copy only; the claim's rebuild (no user) judges the copy rebuilt last.
+void keepDistribution(db::Connection& c, const QString& idNum, const db::Recordset& was,
+                      const std::array<QStringList, 3>& countedWas, const QString& user) {
     if (was.isEmpty()) return;
-    for (int r = 0; r < was.recordCount(); ++r)
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, 0), 0)), "
+    std::array<bool, 3> distributed{};
+    for (int r = 0; r < was.recordCount(); ++r) {
+        const int k = was.at(r, 3).toText().toInt() - 2;
+        if (k >= 0 && k < 3) distributed[static_cast<std::size_t>(k)] = true;
+        c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = CASE WHEN ifnull(IsCompensable, "
+                                 "0) = 0 THEN min(?1, max(ifnull(Amount, 0), 0)) ELSE 0 END, "
                                  "isDistribute = 1 WHERE IDNum = ?2 AND RevenueID = ?3 AND Code = ?4 AND "
-                                 "ifnull(RefNum, '') = ?5 AND Position = ?6 AND ifnull(IsCompensable, 0) = 0 AND "
-                                 "(?7 = '' OR UserID = ?7)"),
+                                 "ifnull(RefNum, '') = ?5 AND Position = ?6 AND (?7 = '' OR UserID = ?7)"),
                   {was.at(r, 4), idNum, was.at(r, 0), was.at(r, 1), was.at(r, 2), was.at(r, 3), user},
                   QStringLiteral("RecomputeCompensable"));
+    }
+    const std::array<QStringList, 3> countedNow = countedItems(c, idNum, user);
+    std::array<bool, 3> spreadAgain{};
+    for (std::size_t k = 0; k < 3; ++k) spreadAgain[k] = distributed[k] && countedNow[k] != countedWas[k];
     phic::keepDistributionWithinShares(c, idNum, phic::computedShares(c, idNum), user,
-                                       QStringLiteral("RecomputeCompensable"));
+                                       QStringLiteral("RecomputeCompensable"), spreadAgain);
 }
 
 void recomputeClaim(const QString& idNum) {
     auto& c = conn();
     const db::Recordset was = distributedBefore(c, idNum, QString());
+    const std::array<QStringList, 3> counted = countedItems(c, idNum, QString());
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {idNum});
-    keepDistribution(c, idNum, was, QString());
+    keepDistribution(c, idNum, was, counted, QString());
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     const db::Recordset charges = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {idNum});
@@ -78,10 +108,11 @@ void recomputeClaim(const QString& idNum) {
 void recomputeUser(const QString& idNum, const QString& user) {
     auto& c = conn();
     const db::Recordset was = distributedBefore(c, idNum, user);
+    const std::array<QStringList, 3> counted = countedItems(c, idNum, user);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {idNum, user});
-    keepDistribution(c, idNum, was, user);
+    keepDistribution(c, idNum, was, counted, user);
 }
 
 // The allowances that go with a tag: nothing for a cut item, its billed quantity and amount

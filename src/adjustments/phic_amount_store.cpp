@@ -59,22 +59,55 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
     t.commit();
 }
 
+namespace {
+
+// One clerk's copy of a claim's items, in the order the distribution window lists them, which is
+// the order Distribute pays them in: rowid, category, amount, insurer amount, distributed.
+db::Recordset copyItems(db::Connection& c, const QString& idNum, const QString& copy, const QString& user,
+                        const QString& where) {
+    return c.query(QStringLiteral("SELECT rowid, Position, ifnull(Amount, 0), ifnull(PHICAmount, 0), "
+                                  "ifnull(isDistribute, 0) <> 0 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
+                                  "ifnull(IsCompensable, 0) = 0 AND Position IN ('2', '3', '4') AND ") +
+                       copy + QStringLiteral(" ORDER BY Position, RevenueID, Code, RefNum, rowid"),
+                   {idNum, user}, where);
+}
+
+// The items of category `k` spread again within `share` as Distribute spreads it; whether an item
+// changed.
+bool spreadAgainWithin(db::Connection& c, const db::Recordset& items, const std::vector<int>& rows, int k,
+                       shared::Money share, const QString& where) {
+    std::vector<distribution::Row> spread;
+    for (int r : rows) spread.push_back({items.at(r, 1).toText(), fixed2(items.at(r, 2).toDouble()), QString()});
+    distribution::Pools pools;
+    pools[static_cast<std::size_t>(k)] = share;
+    distribution::distribute(spread, pools);
+    bool changed = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = rows[i];
+        const double amount = cellNumber(spread[i].phic);
+        if (items.at(r, 4).toBool() &&
+            shared::Money::fromPesos(items.at(r, 3).toDouble()) == shared::Money::fromPesos(amount))
+            continue;
+        c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
+                                 "WHERE rowid = ?"),
+                  {amount, items.at(r, 0)}, where);
+        changed = true;
+    }
+    return changed;
+}
+
+}  // namespace
+
 bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
                                   const std::optional<std::array<double, 3>>& before, const QString& user,
-                                  const QString& where) {
+                                  const QString& where, const std::array<bool, 3>& spreadAgain) {
     using shared::Money;
     const std::optional<std::array<double, 3>> shares = computedShares(c, idNum);
     if (!shares) return false;
-    // The items of the one slashing the save stands on, in the order the distribution window lists
-    // them, which is the order Distribute pays them in. Each clerk's copy carries the whole share on
+    // The items of the one slashing the save stands on. Each clerk's copy carries the whole share on
     // its own: counted together they would seem to carry it twice over.
-    const db::Recordset items = c.query(
-        QStringLiteral("SELECT rowid, Position, ifnull(Amount, 0), ifnull(PHICAmount, 0), "
-                       "ifnull(isDistribute, 0) <> 0 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
-                       "ifnull(IsCompensable, 0) = 0 AND Position IN ('2', '3', '4') AND ") +
-            shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
-            QStringLiteral(" ORDER BY Position, RevenueID, Code, RefNum, rowid"),
-        {idNum, user}, where);
+    const db::Recordset items = copyItems(
+        c, idNum, shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")), user, where);
     bool changed = false;
     for (int k = 0; k < 3; ++k) {
         const Money share = Money::fromPesos((*shares)[static_cast<std::size_t>(k)]);
@@ -88,26 +121,34 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
             distributed = true;
             carried += Money::fromPesos(items.at(r, 3).toDouble());
         }
-        if (!distributed) continue;
-        const bool moved = !before || Money::fromPesos((*before)[static_cast<std::size_t>(k)]) != share;
+        const bool again = spreadAgain[static_cast<std::size_t>(k)];
+        if (!distributed && !again) continue;
+        const bool moved =
+            again || !before || Money::fromPesos((*before)[static_cast<std::size_t>(k)]) != share;
         if (!moved && carried <= share) continue;
-        std::vector<distribution::Row> spread;
-        for (int r : rows)
-            spread.push_back({items.at(r, 1).toText(), fixed2(items.at(r, 2).toDouble()), QString()});
-        distribution::Pools pools;
-        pools[static_cast<std::size_t>(k)] = share;
-        distribution::distribute(spread, pools);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const int r = rows[i];
-            const double amount = cellNumber(spread[i].phic);
-            if (items.at(r, 4).toBool() &&
-                Money::fromPesos(items.at(r, 3).toDouble()) == Money::fromPesos(amount))
-                continue;
-            c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 "
-                                     "WHERE rowid = ?"),
-                      {amount, items.at(r, 0)}, where);
-            changed = true;
-        }
+        changed = spreadAgainWithin(c, items, rows, k, share, where) || changed;
+    }
+    // Another clerk's copy stays as he distributed it while it fits the shares; one that carries more
+    // than a share now is spread again within it, so that no copy a reader may turn to is above it.
+    const db::Recordset over = c.query(
+        QStringLiteral("SELECT ifnull(C.UserID, ''), C.Position FROM Medicare.Medic_Compensable C JOIN "
+                       "Medicare.tbMedActual A ON A.IDNum = C.IDNum WHERE C.IDNum = ?1 AND "
+                       "ifnull(C.isDistribute, 0) <> 0 AND ifnull(C.IsCompensable, 0) = 0 AND "
+                       "C.Position IN ('2', '3', '4') AND NOT (") +
+            shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("?1"), QStringLiteral("?2")) +
+            QStringLiteral(") GROUP BY ifnull(C.UserID, ''), C.Position HAVING round(sum(ifnull(C.PHICAmount, 0)), "
+                           "2) > round(CASE C.Position WHEN '2' THEN ifnull(A.MedDrug, 0) WHEN '3' THEN "
+                           "ifnull(A.MedOthers, 0) ELSE ifnull(A.MedOR, 0) END, 2)"),
+        {idNum, user}, where);
+    for (int o = 0; o < over.recordCount(); ++o) {
+        const std::optional<int> k = distribution::poolOf(over.at(o, 1).toText());
+        if (!k) continue;
+        const db::Recordset theirs =
+            copyItems(c, idNum, QStringLiteral("ifnull(UserID, '') = ?2"), over.at(o, 0).toText(), where);
+        std::vector<int> rows;
+        for (int r = 0; r < theirs.recordCount(); ++r)
+            if (distribution::poolOf(theirs.at(r, 1).toText()) == *k) rows.push_back(r);
+        spreadAgainWithin(c, theirs, rows, *k, Money::fromPesos((*shares)[static_cast<std::size_t>(*k)]), where);
     }
     return changed;
 }

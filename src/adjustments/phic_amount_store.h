@@ -52,11 +52,13 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
 // row) or when its items carry more than the share; a category whose share stayed keeps what the
 // clerk distributed. Only the items of the slashing `user`'s save stands on are judged and spread
 // (his own copy where he has one, else the one rebuilt last: the copy his statement of account is
-// built from); another clerk's copy stays as he left it. Returns whether an item changed: the
-// caller rebuilds the statement of account from the items then.
+// built from); another clerk's copy stays as he left it while it fits the shares, and is spread
+// again within a share it carries more than. A category marked in `spreadAgain` (its
+// items changed under a distribution) is spread again within its share whatever moved. Returns
+// whether an item changed: the caller rebuilds the statement of account from the items then.
 bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
                                   const std::optional<std::array<double, 3>>& before, const QString& user,
-                                  const QString& where);
+                                  const QString& where, const std::array<bool, 3>& spreadAgain = {});
 
 // The claim's total insurer deduction and professional fees.
 struct Totals {

@@ -16,12 +16,15 @@
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmPHICAmountRules.h"
 #include "adjustments/compensable_store.h"
+#include "adjustments/phic_amount_store.h"
 #include "computation/procedures.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
 #include "reportviewer/frmView.h"
 #include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
+#include "support/DistributedItems.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/WindowFit.h"
@@ -548,6 +551,85 @@ TEST_F(DistributionFixture, AClerksRebuildLeavesAnotherClerksDistributionStandin
         << distributed.toStdString();
     adjustments::store::rebuildForUser(QStringLiteral("1001"), QStringLiteral("CLERK1"));
     EXPECT_EQ(items(), distributed);
+}
+
+// The drugs share (1000) distributed as Distribute spreads it: PH-1 (1500) takes it all. Cutting
+// PH-1 must not leave the share spread over nothing: the items that still count take it (PH-2 250,
+// PH-3 500, all they count); given back, PH-1 takes its part again and the claim stands as
+// Distribute left it. The others and the operating room, untouched, keep theirs throughout.
+TEST_F(DistributionFixture, AnItemCutPassesItsShareToTheItemsLeftAndTakesItBackWhenGivenBack) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::Yes);
+    w.cmdSave->click();
+    ASSERT_TRUE(script.allAnswered());
+    const auto items = [this] {
+        const db::Recordset rs = db().query(QStringLiteral(
+            "SELECT group_concat(RefNum || ' ' || printf('%.2f', PHICAmount) || CASE IsCompensable WHEN 1 THEN "
+            "' cut' ELSE '' END, '|') FROM (SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND "
+            "isDistribute = 1 ORDER BY RefNum)"));
+        return rs.at(0, 0).toText().toStdString();
+    };
+    const std::string distributed = items();
+    ASSERT_EQ(distributed, "LB-1 600.00|OR-1 3000.00|PH-1 1000.00|PH-2 0.00|PH-3 0.00");
+    const auto tag = [](bool cut) {
+        store::ItemRow r;
+        r.code = QStringLiteral("D1");
+        r.revenueId = QStringLiteral("PH");
+        r.refNum = QStringLiteral("PH-1");
+        r.cut = cut;
+        store::tagLineOfUser(QStringLiteral("1001"), QStringLiteral("CLERK1"), r);
+    };
+    tag(true);
+    EXPECT_EQ(items(), "LB-1 600.00|OR-1 3000.00|PH-1 0.00 cut|PH-2 250.00|PH-3 500.00");
+    EXPECT_TRUE(testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001")).isEmpty());
+    tag(false);
+    EXPECT_EQ(items(), distributed);
+}
+
+// Two clerks distributed the drugs share (1000) over their own copies of the items: CLERK1 all of it
+// on PH-1, CLERK2 750 on PH-1 and 250 on PH-3. Every reader reads one copy, the posting clerk's:
+// the statement of account and the pharmacy charges print carry 1000 between them, never 2000.
+TEST_F(DistributionFixture, TheReadersOfTheItemsReadThePostingClerksCopyAlone) {
+    activate(QStringLiteral("CLERK2"));
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK2"});
+    db().execute(QStringLiteral(
+        "UPDATE Medicare.Medic_Compensable SET isDistribute = 1, PHICAmount = CASE WHEN UserID = 'CLERK1' THEN "
+        "CASE RefNum WHEN 'PH-1' THEN 1000 ELSE 0 END ELSE CASE RefNum WHEN 'PH-1' THEN 750 WHEN 'PH-3' THEN 250 "
+        "ELSE 0 END END WHERE IDNum = '1001' AND Position = '2'"));
+    ASSERT_TRUE(testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001")).isEmpty());
+    report::ReportEngine engine(db());
+    struct Case {
+        const char* posting;
+        const char* shown;   // the insurer amount the print shows on PH-1
+        const char* hidden;  // the other clerk's
+    };
+    for (const Case& c : {Case{"CLERK2", "750.00", "1,000.00"}, Case{"CLERK1", "1,000.00", "750.00"}}) {
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET UserID = ? WHERE IDNum = '1001'"),
+                     {QString::fromLatin1(c.posting)});
+        db().call(QStringLiteral("Medic_SavePHICSOANew"), {"1001", c.posting});
+        const db::Recordset soa = db().query(QStringLiteral(
+            "SELECT sum(PhicAmount), count(*) FROM Medicare.tbMedSOA WHERE IDNum = '1001' AND RevenueID = 'PH'"));
+        EXPECT_DOUBLE_EQ(soa.at(0, 0).toDouble(), 1000.0) << c.posting;
+        EXPECT_EQ(soa.at(0, 1).toInt(), 3) << c.posting;
+        auto r = engine.OpenReport(QDir(MEDICARE_REPORTS_DIR).filePath(QStringLiteral("CompensableDrugsbyPatient.rpt")));
+        r->parameter("@IDNUM")->AddCurrentValue("1001");
+        const QString text = r->dumpText().join(u'\n');
+        EXPECT_EQ(text.count(QStringLiteral("1,500.00")), 1) << c.posting << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.shown))) << c.posting << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromLatin1(c.hidden))) << c.posting << ": " << text.toStdString();
+    }
+    // A save that lowers the drugs share to 600 spreads the saving clerk's copy again, and the other
+    // clerk's too, which would carry more than the share: no copy stays above it.
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedDrug = 600 WHERE IDNum = '1001'"));
+    phic::keepDistributionWithinShares(db(), QStringLiteral("1001"), std::array<double, 3>{1000, 600, 3000},
+                                       QStringLiteral("CLERK1"), QStringLiteral("test"));
+    EXPECT_EQ(testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001")), QStringList());
+    const db::Recordset drugs = db().query(QStringLiteral(
+        "SELECT group_concat(UserID || ' ' || printf('%.2f', PHICAmount), '|') FROM (SELECT * FROM "
+        "Medicare.Medic_Compensable WHERE IDNum = '1001' AND RefNum = 'PH-1' ORDER BY UserID)"));
+    EXPECT_EQ(drugs.at(0, 0).toText().toStdString(), "CLERK1 600.00|CLERK2 600.00");
 }
 
 TEST_F(DistributionFixture, AClaimSlashedAgainKeepsItsBillLines) {

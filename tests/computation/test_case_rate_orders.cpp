@@ -582,13 +582,15 @@ struct Sut {
         }
         // Without a case rate, drugs and others ask no more than the rates of the case type shown give
         // them, for the member type the window computes under and the rates' date of the admission (a
-        // share the clerk typed is his choice, held by the checks above).
+        // share the clerk typed is his choice, held by the checks above). A row showing the claim's
+        // saved share is the saved computation, which the window shows for the case type it was saved
+        // under whatever member type is chosen since: the rates did not work it out.
         if (!window->caseRatesDriveGrid() && !typed && typedAndSaved.count(claim.idNum) == 0)
             if (const auto ceilings = ratesCeilings())
                 for (int k = 0; k < 2; ++k) {
                     const int r = k + window->rows() - 2;
                     const double share = cellAmount(g->TextMatrix(r, 2)), ceiling = (*ceilings)[k];
-                    if (share > ceiling + 0.005)
+                    if (share > ceiling + 0.005 && !showsSavedShare(k, share))
                         RC_FAIL(QStringLiteral("%1 without a case rate asks %2 of row %3, where the rates give "
                                                "at most %4; rows %5")
                                     .arg(claim.idNum)
@@ -603,6 +605,15 @@ struct Sut {
         if (!computation::caserates::holdsCaseRate(window->ids(0)->currentText()))
             RC_ASSERT(!window->names(1)->isEnabled() && !window->lookUp(1)->isEnabled());
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
+    }
+
+    // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1).
+    bool showsSavedShare(int k, double share) {
+        const db::Recordset saved = db().query(
+            "SELECT CASE ? WHEN 0 THEN ifnull(MedDrug, 0) ELSE ifnull(MedOthers, 0) END FROM Medicare.tbMedActual "
+            "WHERE IDNum = ?",
+            {k, claim.idNum});
+        return !saved.isEmpty() && std::abs(saved.at(0, 0).toDouble() - share) < 0.005;
     }
 
     // The drugs and others rates of the case type the window shows (none chosen: no ceiling), of the
@@ -2106,6 +2117,36 @@ TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingL
     s.close();
 }
 
+// Found in generated orders (seed 20261214 at ZQ and GWA, 150 walks: "ChangeMemberType(0)"): the
+// visit 5000045B, saved without a case rate, keeps its saved drugs share when another member type is
+// chosen, above what that type's rates give: the window shows a saved computation for the case type
+// it was saved under whatever the member type, and works the shares out again only when the clerk
+// chooses another case type and answers Yes. The walks' check holds the rates to shares they work out.
+TEST(CaseRateOrders, AVisitSavedWithoutACaseRateKeepsItsSavedSharesThroughAMemberTypeChange) {
+    for (const char* site : {"ZQ", "GWA"}) {
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        s.open({QStringLiteral("5000045B"), true});
+        ASSERT_NE(s.window, nullptr) << site;
+        ASSERT_FALSE(s.window->caseRatesDriveGrid()) << site;
+        const QString shown = s.rowsShown();
+        QComboBox* type = s.window->memberType();
+        ASSERT_TRUE(type->isEnabled() && type->count() > 1) << site;
+        for (int t = 0; t < type->count(); ++t) {
+            if (t == type->currentIndex()) continue;
+            type->setCurrentIndex(t);
+            EXPECT_EQ(s.rowsShown().toStdString(), shown.toStdString()) << site << " member type " << t;
+            try {
+                s.checkWindow();
+            } catch (const rc::detail::CaseResult& failed) {
+                ADD_FAILURE() << site << " member type " << t << ": " << failed.description;
+            }
+        }
+        s.close();
+    }
+}
+
 // Found in review: the demo stored its case-rate generation's claims without a case rate at fixed
 // fractions of their bills (1000071's drugs 20,002.78 against the 3,375.00 of its member type), so a
 // slashing with nothing tagged, the step that turns Save on, moved them; and it stored the
@@ -3291,15 +3332,16 @@ struct TypeDoctorsFee : TakingBackStep {
 };
 
 // The item at `at` of what the slashing window lists tagged (cut, or given back where it was cut),
-// where the window offers the slashing and the claim's share is not distributed over its items: an
-// item cut gives up what was distributed over it and, given back, carries none of it again, so the
-// claim keeps less distributed than its untouched save (the slashing's rebuild, not the take-back).
+// where the window offers the slashing and no other clerk's slashing stands on the claim (one who
+// distributed it saved it on his own): the clerk's own slashing gives his own window's figures, not
+// what the other's untouched save keeps. On a distributed claim too: the items left take what a cut
+// item carried, and it takes its part again when given back.
 struct SlashBetween : TakingBackStep {
     int at = *testsupport::pick(0, 6);
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         auto& s = k.s;
-        if (!s.window || !distributedItems(s.db(), s.claim.idNum).isEmpty()) return;
+        if (!s.window || !s.sameSlashing) return;
         TakingBack::Taken was;
         was.kind = TakingBack::Kind::Slash;
         was.item = at;
@@ -3665,6 +3707,43 @@ TEST(CaseRateOrders, ASlashingConfirmedAfterDistributeKeepsTheItemsOfSharesItLef
     ASSERT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), shares.toStdString());
     EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), items.toStdString());
     EXPECT_TRUE(testing_support::itemsAboveTheirShares(s.db(), claim.idNum).isEmpty());
+}
+
+// Found in generated orders (seed 20261214, 150 walks: "Distribute", "Slash(item 1)", taken back):
+// 1000071's drugs share, distributed over PH-10102, was distributed over nothing once the item cut
+// was given back. Cut, the item's part goes to the items left; given back, it takes it again, and
+// the claim saved stores what its twin, distributed and saved untouched, stores, its items included.
+TEST(CaseRateOrders, DistributedThenAnItemCutAndGivenBackStoresWhatAnUntouchedSaveStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000071"), false};
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        ASSERT_TRUE(k.distribute());
+        k.distributors << s.signedIn;
+        const QString distributed = distributedItems(s.db(), claim.idNum);
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::Slash;
+        was.item = 1;
+        was.cut = itemsCut(s);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), was.item));
+        ASSERT_NE(itemsCut(s), was.cut);
+        s.slashed = true;
+        k.push(was);
+        ASSERT_TRUE(k.takeBack(false));
+        EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), distributed.toStdString());
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }

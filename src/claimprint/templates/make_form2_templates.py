@@ -506,8 +506,13 @@ def write_blank_and_attachments():
             ['<formula x="0" y="48" width="540" height="12" align="center">"From " &amp; {?STARTDATE} &amp; '
              '" to " &amp; {?ENDDATE}</formula>'])
     listing("CompensableDrugsbyPatient.rpt", "PHARMACY CHARGES", idp,
-            "SELECT Code, Amount, PHICAmount, CASE WHEN IsCompensable = 1 THEN 'No' ELSE 'Yes' END AS Covered "
-            "FROM Medicare.Medic_Compensable WHERE IDNum = {?@IDNUM} AND Position = '2' ORDER BY Code",
+            # One clerk's copy of the items: the posting clerk's where he has one, else the one
+            # rebuilt last, as the statement of account is built from it.
+            "SELECT C.Code, C.Amount, C.PHICAmount, CASE WHEN C.IsCompensable = 1 THEN 'No' ELSE 'Yes' END AS Covered "
+            "FROM Medicare.Medic_Compensable C WHERE C.IDNum = {?@IDNUM} AND C.Position = '2' AND ifnull(C.UserID, '') = "
+            "ifnull((SELECT ifnull(S.UserID, '') FROM Medicare.Medic_Compensable S WHERE S.IDNum = C.IDNum ORDER BY "
+            "ifnull(S.UserID, '') = ifnull((SELECT A.UserID FROM Medicare.tbMedActual A WHERE A.IDNum = S.IDNum), '') DESC, "
+            "S.rowid DESC LIMIT 1), '') ORDER BY C.Code",
             [("Item", "Code", 240, None), ("Amount", "Amount", 100, "#,##0.00"), ("Insurer", "PHICAmount", 100, "#,##0.00"),
              ("Covered", "Covered", 60, None)])
     listing("MedicareItemsDetailed.rpt", "MEDICARE ITEMS", idp + [("@USERID", "text"), ("PATIENTNAME", "text"),

@@ -67,9 +67,8 @@ const Writer kWriters[] = {
      kSlashing,
      {
          "deleteCopy: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
-         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = min(?1, max(ifnull(Amount, "
-         "0), 0)), "
-         "isDistribute",
+         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = CASE WHEN ifnull(IsCompensable, 0) "
+         "= 0 THEN min(?",
          "recomputeClaim: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "recomputeClaim: DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?",
          "recomputeUser: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?",
@@ -109,11 +108,11 @@ const Writer kWriters[] = {
     {"adjustments/phic_amount_store.cpp",
      kSlashing,
      {
-         "keepDistributionWithinShares: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = "
-         "1 WHERE rowid = ?",
          "save: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?6, isDistribute = 1 WHERE IDNum = ?1 AND "
          "Code =",
          "save: call medic_savephicsoanew()",
+         "spreadAgainWithin: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE rowid "
+         "= ?",
      }},
     {"adjustments/procedures.cpp",
      kSlashing,
