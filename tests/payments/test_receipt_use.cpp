@@ -392,7 +392,7 @@ TEST_F(ReceiptUse, TheUpgradeDatesADoctorsPaymentOnAReceiptTakenFromTheBillLines
         UPDATE Medicare.tbMedDoctors SET Payment = 150, OrNumber = 'OR300', DatePaid = NULL
          WHERE IDNum = '1001' AND DocCode = 'D2';
         INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, DocCode, Amount, DatePaid) VALUES
-          ('1009', 'OR301 ', 'D1', 120, NULL), ('1009', 'OR302', 'D2', 90, NULL), ('1009', 'OR399', 'D2', 60, '');
+          ('1009', 'or301 ', 'D1', 120, NULL), ('1009', 'OR302', 'D2', 90, NULL), ('1009', 'OR399', 'D2', 60, '');
     )");
     testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 882);
     testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 884);
@@ -405,7 +405,7 @@ TEST_F(ReceiptUse, TheUpgradeDatesADoctorsPaymentOnAReceiptTakenFromTheBillLines
                   .toText(),
               "2024-04-02");
     const db::Recordset purged = db().query(
-        "SELECT trim(ORNumber), ifnull(substr(DatePaid, 1, 10), '') FROM Medicare.tbMedPurgedPayment ORDER BY 1");
+        "SELECT upper(trim(ORNumber)), ifnull(substr(DatePaid, 1, 10), '') FROM Medicare.tbMedPurgedPayment ORDER BY 1");
     ASSERT_EQ(purged.recordCount(), 3);
     // OR302 is a patient's own line, no insurer's receipt; OR399 is on no line.
     const QStringList days{purged.at(0, 1).toText(), purged.at(1, 1).toText(), purged.at(2, 1).toText()};
