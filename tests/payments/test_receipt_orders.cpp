@@ -1,7 +1,8 @@
 // What is left of a receipt, in every order of a clerk's steps in the single payment entry, the
 // batch entry by receipt, a claim's payment list and its refund panel: each window says the
 // receipt's amount less everything stored against it (the hospital's payments and the doctors' fees
-// under it), no post takes it below nothing, and no refund stands above what was paid over a claim.
+// under it), every register and summary reads the same receipt's figures, no post takes it below
+// nothing, and no refund stands above what was paid over a claim.
 
 #include <QApplication>
 #include <QCheckBox>
