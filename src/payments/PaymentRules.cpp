@@ -1,5 +1,6 @@
 #include "PaymentRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/db/ClaimPeople.h"
@@ -118,7 +119,24 @@ constexpr QChar kDelete(127);
 
 }  // namespace
 
-KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLength) {
+namespace {
+
+// The box's text once a typed key has taken the place of the selection, and where the key then lands.
+struct TextBeforeKey {
+    QString text;
+    int caret;
+};
+TextBeforeKey withoutSelection(const QString& text, int caret, int selectionStart, int selectionLength) {
+    if (selectionLength <= 0 || selectionStart < 0 || selectionStart >= text.size()) return {text, caret};
+    const int length = std::min<int>(selectionLength, static_cast<int>(text.size()) - selectionStart);
+    return {text.left(selectionStart) + text.mid(selectionStart + length), selectionStart};
+}
+
+}  // namespace
+
+KeyVerdict paymentAmountKey(const QString& boxText, int boxCaret, QChar key, int maxLength, int selectionStart,
+                            int selectionLength) {
+    const auto [text, caret] = withoutSelection(boxText, boxCaret, selectionStart, selectionLength);
     const QString trimmed = text.trimmed();
     const bool hasPoint = trimmed.contains(u'.');
     if (maxLength > 0 && trimmed.size() >= maxLength) return KeyVerdict::Pass;
@@ -134,7 +152,8 @@ KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLe
     return KeyVerdict::Pass;
 }
 
-KeyVerdict categoryAmountKey(const QString& text, QChar key) {
+KeyVerdict categoryAmountKey(const QString& boxText, QChar key, int selectionStart, int selectionLength) {
+    const QString text = withoutSelection(boxText, 0, selectionStart, selectionLength).text;
     if (key == kEnter) return KeyVerdict::NextField;
     if (key.isDigit() || key == kBackspace || key == kDelete) return KeyVerdict::Pass;
     if (key == u'.') return text.contains(u'.') ? KeyVerdict::Refuse : KeyVerdict::Pass;

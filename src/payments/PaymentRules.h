@@ -94,10 +94,14 @@ bool paymentChangeKeepsRefund(Money amount, Money paidAfter, Money refunded, boo
 enum class KeyVerdict { Pass, Refuse, NextField };
 // The payment amount box: digits, Backspace and one decimal point with at most two digits behind
 // it; a box already holding maxLength characters takes any key; Enter moves on. `text` is the
-// box's text and `caret` the insertion point before the key.
-KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLength);
-// The split and tax boxes: digits, Backspace, Delete, one decimal point; Enter moves on.
-KeyVerdict categoryAmountKey(const QString& text, QChar key);
+// box's text and `caret` the insertion point before the key. A key typed over a selection (as Tab
+// into a filled box selects it) replaces it, so it is judged against the text without the
+// selection (`selectionStart`, `selectionLength`; no selection is a length of 0).
+KeyVerdict paymentAmountKey(const QString& text, int caret, QChar key, int maxLength, int selectionStart,
+                            int selectionLength);
+// The split and tax boxes: digits, Backspace, Delete, one decimal point; Enter moves on. A key typed
+// over a selection is judged as for the payment box.
+KeyVerdict categoryAmountKey(const QString& text, QChar key, int selectionStart, int selectionLength);
 // Whether a key is one the amount filters judge: a character it would put in the box, Backspace or
 // Enter. Every other key (Tab and Shift+Tab, Escape, the arrows, Delete) does what it does in any
 // box: Tab moves on to the next box, Escape closes the window.

@@ -620,8 +620,10 @@ bool frmPayment::eventFilter(QObject* watched, QEvent* event) {
     const QChar typed = enter ? QChar(13) : key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
     if (!amountFilterJudges(typed)) return QDialog::eventFilter(watched, event);
     const KeyVerdict verdict = box == txtEntry
-                                   ? paymentAmountKey(box->text(), box->cursorPosition(), typed, 10)
-                                   : categoryAmountKey(box->text(), typed);
+                                   ? paymentAmountKey(box->text(), box->cursorPosition(), typed, 10,
+                                                      box->selectionStart(), box->selectionLength())
+                                   : categoryAmountKey(box->text(), typed, box->selectionStart(),
+                                                       box->selectionLength());
     if (verdict == KeyVerdict::NextField) {
         focusNextChild();
         if (box == txtORAmt) setTaxFromSplit();

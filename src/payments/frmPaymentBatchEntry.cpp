@@ -285,8 +285,8 @@ bool frmPaymentBatchEntry::eventFilter(QObject* watched, QEvent* event) {
         if (key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
         if (!amountFilterJudges(typed)) return false;
-        return paymentAmountKey(txtEntry->text(), txtEntry->cursorPosition(), typed, 10) ==
-               KeyVerdict::Refuse;
+        return paymentAmountKey(txtEntry->text(), txtEntry->cursorPosition(), typed, 10,
+                                txtEntry->selectionStart(), txtEntry->selectionLength()) == KeyVerdict::Refuse;
     }
     if (enter && qobject_cast<QLineEdit*>(watched)) {
         focusNextChild();

@@ -106,11 +106,12 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     // summary: the insurer's payments with their tax, and the doctors' fee payments (by the day
     // each was paid) of every claim whose amount holds its doctors' fees, so that a claim is
     // credited with what its debit counts, as its one paid figure counts it. A doctor's fee payment
-    // stored without its day was paid with its official receipt: it takes the day the hospital
-    // was first paid on that receipt (db::doctorPaymentDaySql). A purged claim's postings stay
-    // credited, as the receipts and the payment summaries keep them: the money was received. They
-    // are credited only beside the debit kept at the purge (db::removedClaimKeptSql): a claim
-    // purged before its debit was kept is neither debited nor credited, as the period read then.
+    // counts on its stored day (db::doctorPaymentDaySql): one an older release stored without it was
+    // given its day once, at the upgrade, and one still without a day falls in no period. A purged
+    // claim's postings stay credited, as the receipts and the payment summaries keep them: the
+    // money was received. They are credited only beside the debit kept at the purge
+    // (db::removedClaimKeptSql): a claim purged before its debit was kept is neither debited nor
+    // credited, as the period read then.
     // The claims of the member type; every type's when every type is asked for (db::askedMemberType).
     const auto ofTypeOf = [](const QString& column) {
         return QStringLiteral("(?3 = '' OR %1 = ?3)").arg(column);

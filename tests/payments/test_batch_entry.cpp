@@ -338,6 +338,24 @@ TEST_F(BatchEntry, TabLeavesThePaymentBoxAndAPasteOfLettersIsRefused) {
     EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 0);
 }
 
+// The payment box reached by Tab from the tax box, holding the 100.00 worked out from 100 of room
+// and board: "300" typed takes its place.
+TEST_F(BatchEntry, WhatIsTypedIntoThePaymentBoxReachedByTabTakesItsPlace) {
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        confirm(r, "OR100");
+        enterClaim("1001", "100");
+        ASSERT_EQ(w.txtEntry->text(), "100.00");
+        w.txtTax->setFocus();
+        QTest::keyClick(w.txtTax, Qt::Key_Tab);
+        ASSERT_EQ(w.focusWidget(), w.txtEntry);
+        QTest::keyClicks(w.txtEntry, "300");
+        EXPECT_EQ(w.txtEntry->text(), "300");
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 // The program's own checks come before any supervisor signs in: none is asked for here.
 TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
     context().settings.isAllowUserVerification = true;

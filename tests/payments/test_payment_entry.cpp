@@ -599,6 +599,34 @@ TEST_F(PaymentEntry, AnORTypedWithoutEnterIsStillCheckedBeforeAnythingIsPosted) 
 // A clerk types into whatever box holds the focus: "3000", Tab, "5" fills two boxes, never one
 // with 30005, from the room and board box to the payment box and on; Shift+Tab goes back. A
 // paste of letters is refused as typed letters are, and Escape still closes the window.
+// Tab into a filled box selects what it holds, and what the clerk types then takes its place, as
+// in every other window: over the split worked out (drugs 400.00, tax 18.00, payment 882.00) ".5"
+// typed into drugs and "500" into the payment box, each reached by Tab from the box before it.
+TEST_F(PaymentEntry, WhatIsTypedIntoAFilledBoxReachedByTabTakesItsPlace) {
+    struct Case {
+        QLineEdit* from;
+        QLineEdit* box;
+        const char* typed;
+    };
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog&) {
+        typeOR(w, "OR100");
+        for (const Case c : {Case{w.txtRoomBoard, w.txtDrugs, ".5"}, Case{w.txtORAmt, w.txtTax, "20.5"},
+                             Case{w.txtTax, w.txtEntry, "500"}}) {
+            SCOPED_TRACE(c.typed);
+            w.cmdAutoAllocate->click();
+            ASSERT_FALSE(c.box->text().isEmpty());
+            c.from->setFocus();
+            QTest::keyClick(c.from, Qt::Key_Tab);
+            ASSERT_EQ(w.focusWidget(), c.box);
+            QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+            EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        }
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+}
+
 TEST_F(PaymentEntry, TabMovesFromAmountBoxToAmountBoxAndAPasteIsHeldToWhatTypingMayPutThere) {
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {

@@ -1,14 +1,18 @@
 // What is left of a receipt, in every order of a clerk's steps in the single payment entry, the
 // batch entry by receipt, a claim's payment list and its refund panel: each window says the
 // receipt's amount less everything stored against it (the hospital's payments and the doctors' fees
-// under it), no post takes it below nothing, and no refund stands above what was paid over a claim.
+// under it), every register and summary reads the same receipt's figures, no post takes it below
+// nothing, and no refund stands above what was paid over a claim.
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <cmath>
 #include <map>
@@ -23,6 +27,9 @@
 #include "payments/frmPaymentList.h"
 #include "payments/payment_store.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/AdditionalClass.h"
 #include "shared/Money.h"
@@ -94,6 +101,21 @@ struct Hospital : receipt_test::Hospital {
             {orNumber, idNum, db::paymentAmountHoldsTax(context().settings.SiteCode) ? 1 : 0});
         return Money::fromCentavos(std::llround(rs.at(0, 0).toDouble()));
     }
+    // The tax withheld from the receipt's payments and the doctors' fees paid under it, counted as
+    // left() counts them.
+    Money paidTax(const QString& orNumber) {
+        return centavos("SELECT ifnull(sum(CAST(round(ifnull(Tax, 0) * 100) AS INTEGER)), 0) FROM "
+                        "Medicare.tbMedPayment WHERE ORNumber = ?",
+                        orNumber);
+    }
+    Money doctorsPaid(const QString& orNumber) {
+        return centavos("SELECT ifnull(sum(CAST(round(ifnull(Payment, 0) * 100) AS INTEGER)), 0) FROM "
+                        "Medicare.tbMedDoctors WHERE OrNumber = ?",
+                        orNumber);
+    }
+    Money centavos(const char* sql, const QString& orNumber) {
+        return Money::fromCentavos(std::llround(db().query(sql, {orNumber}).at(0, 0).toDouble()));
+    }
     int storedOn(const QString& orNumber, const QDate& day) {
         return db()
             .query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = ? AND date(DatePaid) = ?",
@@ -103,8 +125,42 @@ struct Hospital : receipt_test::Hospital {
     }
 };
 
+// The registers and summaries a receipt's figures are printed in, read as their report windows
+// fill them: one column of a template's rows added up by another column, in money.
+class Registers {
+  public:
+    explicit Registers(Hospital& hospital) : hospital_(hospital) {
+        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR), QDir(program_.path()).filePath(QStringLiteral("Reports")));
+        hospital.context().programFolder = program_.path();
+    }
+    using Parameters = std::vector<std::pair<QString, QString>>;
+    std::map<QString, std::map<QString, Money>> read(const QString& file, const Parameters& parameters,
+                                                     const char* key, std::initializer_list<const char*> columns) {
+        report::ReportEngine engine(hospital_.db());
+        auto r = engine.OpenReport(QDir(program_.path()).filePath(QStringLiteral("Reports/") + siteTemplate(file)));
+        for (const auto& [name, value] : parameters) r->setParameterValue(name, value);
+        report::ReportData data(*r);
+        std::map<QString, std::map<QString, Money>> out;
+        for (int i = 0; i < data.rowCount(); ++i)
+            for (const char* column : columns)
+                out[data.field(i, key).toString()][QString::fromLatin1(column)] +=
+                    Money::fromCentavos(std::llround(data.field(i, column).toDouble() * 100));
+        return out;
+    }
+
+  private:
+    // A site's own template where it has one, as the payment register window picks it.
+    QString siteTemplate(const QString& file) const {
+        const QString own = hospital_.context().settings.SiteCode + QLatin1Char('/') + file;
+        return QFile::exists(QDir(program_.path()).filePath(QStringLiteral("Reports/") + own)) ? own : file;
+    }
+    Hospital& hospital_;
+    QTemporaryDir program_;
+};
+
 struct Sut {
     Hospital hospital;
+    Registers registers{hospital};
     Clerk clerk;
     frmPaymentBatchEntry& batch = frmPaymentBatchEntry::instance();
     QString batchOR;
@@ -181,6 +237,7 @@ struct Sut {
                 RC_ASSERT(Money::parse(byClaim.at(r, "Amount").toText()).value() ==
                           hospital.paidCash(receipt, byClaim.at(r, "Adm. #").toText()));
         }
+        checkRegisters();
         for (const QString& claim : kClaims) {
             const store::ClaimFigures f = store::claimFigures(claim);
             RC_ASSERT(f.refunded <= (f.paid > f.amount ? f.paid - f.amount : Money{}));
@@ -190,6 +247,98 @@ struct Sut {
                   hospital.left(batchOR).format(QStringLiteral("#######0.00")).toStdString());
         const int taken = batch.cmdSave->text() == QLatin1String("Update") ? 1 : 0;
         RC_ASSERT(listedRows() == hospital.storedOn(batchOR, batch.dtPayment->date()) - taken);
+    }
+    // Every register and summary reads each receipt's figures as they are counted here: the payment
+    // registers by receipt, of every member type and by date, the payment report of each day the
+    // receipt was used, the insurer's payment summary and the payment summaries with the doctors'
+    // by receipt and by doctor: what the hospital drew (net of tax) beside the tax, the doctors'
+    // fees, and so what is drawn and what is left of the receipt's amount.
+    void checkRegisters() {
+        const QString from = QStringLiteral("01/01/2000");
+        const QString to = QStringLiteral("12/31/2099");
+        const auto byDate = registers.read(QStringLiteral("PaymentRegisterByDate.rpt"),
+                                           {{"@MEMBERTYPE", "0"}, {"@STARTDATE", from}, {"@ENDDATE", to}},
+                                           "ORNumber", {"Amount", "Tax"});
+        const auto summary = registers.read(QStringLiteral("ReportPHICPaymentSummary.rpt"),
+                                            {{"@STARTDATE", from}, {"@ENDDATE", to}}, "ORNumber",
+                                            {"Amount", "Tax", "Doctors"});
+        const auto doctors = registers.read(QStringLiteral("PaymentSummaryReportForDoctors.rpt"),
+                                            {{"@STARTDATE", from}, {"@ENDDATE", to}}, "ORNumber", {"Payment"});
+        Money hospitalAll, taxAll, doctorsAll;
+        for (const QString& receipt : kReceipts) {
+            Money net;
+            for (const QString& claim : kClaims) net += hospital.paidCash(receipt, claim);
+            const Money tax = hospital.paidTax(receipt);
+            const Money fees = hospital.doctorsPaid(receipt);
+            hospitalAll += net;
+            taxAll += tax;
+            doctorsAll += fees;
+            const auto figures = [&](const char* what, const std::map<QString, Money>& f, bool withTax) {
+                const Money readNet = f.count("Amount") ? f.at("Amount") : Money{};
+                const Money readTax = f.count("Tax") ? f.at("Tax") : Money{};
+                if (readNet != net || (withTax && readTax != tax))
+                    RC_FAIL(std::string(what) + " of " + receipt.toStdString() + " reads " +
+                            readNet.format("0.00").toStdString() + " beside " + readTax.format("0.00").toStdString() +
+                            " tax, not " + net.format("0.00").toStdString() + " beside " +
+                            tax.format("0.00").toStdString());
+            };
+            const std::map<QString, Money> none;
+            const auto of = [&](const auto& rows, const QString& key) -> const std::map<QString, Money>& {
+                const auto it = rows.find(key);
+                return it == rows.end() ? none : it->second;
+            };
+            const auto byReceipt = registers.read(QStringLiteral("PaymentRegister.rpt"),
+                                                  {{"@MEMBERTYPE", "0"}, {"@ORNUMBER", receipt}}, "ORNumber",
+                                                  {"Amount", "Tax"});
+            figures("the payment register", of(byReceipt, receipt), true);
+            const auto all = registers.read(QStringLiteral("PaymentRegisterAll.rpt"), {{"@ORNUMBER", receipt}},
+                                            "IDNum", {"Amount", "Tax"});
+            std::map<QString, Money> allTotal;
+            for (const auto& [claim, f] : all)
+                for (const auto& [column, value] : f) allTotal[column] += value;
+            figures("the register of every member type", allTotal, true);
+            figures("the register by date", of(byDate, receipt), true);
+            // The payment report of each day a payment was made under the receipt, added up.
+            std::map<QString, Money> daily;
+            const db::Recordset days = hospital.db().query(
+                "SELECT DISTINCT strftime('%m/%d/%Y', DatePaid) FROM Medicare.tbMedPayment WHERE ORNumber = ?",
+                {receipt});
+            for (int d = 0; d < days.recordCount(); ++d)
+                for (const auto& [claim, f] :
+                     registers.read(QStringLiteral("MedicarePaymentReportDetails.rpt"),
+                                    {{"@ORNUMBER", receipt}, {"@ORDATE", days.at(d, 0).toText()}}, "IDNum",
+                                    {"Amount", "Tax"}))
+                    for (const auto& [column, value] : f) daily[column] += value;
+            figures("the payment report", daily, true);
+            const std::map<QString, Money>& insurer = of(summary, receipt);
+            figures("the insurer's payment summary", insurer, true);
+            const Money summaryFees = insurer.count("Doctors") ? insurer.at("Doctors") : Money{};
+            const Money doctorsFees = of(doctors, receipt).count("Payment") ? of(doctors, receipt).at("Payment") : Money{};
+            RC_ASSERT(summaryFees == fees);
+            RC_ASSERT(doctorsFees == fees);
+            // What the summary reads drawn leaves what is left of the receipt's amount.
+            const std::optional<store::ReceiptUse> use = store::receiptUse(receipt);
+            RC_ASSERT(use.has_value());
+            RC_ASSERT(use->amount - (insurer.count("Amount") ? insurer.at("Amount") : Money{}) - summaryFees ==
+                      hospital.left(receipt));
+        }
+        // The payment summary of every member type and the doctors' summary by doctor, over all.
+        Money hospitalRead, taxRead, doctorsRead, doctorsByDoctor;
+        for (const auto& [type, f] : registers.read(QStringLiteral("PaymentSummaryReport.rpt"),
+                                                    {{"@STARTDATE", from}, {"@ENDDATE", to}}, "TypeOrder",
+                                                    {"Hospital", "Tax", "Doctors"})) {
+            hospitalRead += f.at("Hospital");
+            taxRead += f.at("Tax");
+            doctorsRead += f.at("Doctors");
+        }
+        for (const auto& [doctor, f] : registers.read(QStringLiteral("PaymentSummaryReportForDoctorsAll.rpt"),
+                                                      {{"@STARTDATE", from}, {"@ENDDATE", to}}, "Doctor",
+                                                      {"Payment"}))
+            doctorsByDoctor += f.at("Payment");
+        RC_ASSERT(hospitalRead == hospitalAll);
+        RC_ASSERT(taxRead == taxAll);
+        RC_ASSERT(doctorsRead == doctorsAll);
+        RC_ASSERT(doctorsByDoctor == doctorsAll);
     }
     // The batch entry's room and board box typed, then Enter, which shows what is left and the
     // payment.

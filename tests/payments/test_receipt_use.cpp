@@ -16,6 +16,7 @@
 #include "shared/AdditionalClass.h"
 #include "shared/BillingLookups.h"
 #include "shared/Money.h"
+#include "support/OlderSchema.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -373,6 +374,42 @@ TEST_F(ReceiptUse, AtGwaSaveStaysOffWhenOnlyTheDoctorsPaymentsAreInTheBox) {
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
+}
+
+
+// Doctors' payments an older release stored without their day, under receipts the payment entries
+// take from the cashier's bill lines only (YEV banks the insurer's cheques together), on which no
+// hospital payment was posted: the upgrade gives each the day its receipt stands under on those
+// lines, so that the day's and the year's summaries count it as the receipt counts it drawn. A
+// payment whose receipt is nowhere keeps no day.
+TEST_F(ReceiptUse, TheUpgradeDatesADoctorsPaymentOnAReceiptTakenFromTheBillLines) {
+    atSite(QStringLiteral("YEV"));
+    db().executeScript(R"(
+        INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
+          ('PHIC', '2024-04-02 10:00:00', 'OR300', 'CP', 800),
+          ('PHIC', '2024-04-03 09:00:00', 'OR301', 'CP', 300),
+          ('1002', '2024-04-04 09:00:00', 'OR302', 'XR', 300);
+        UPDATE Medicare.tbMedDoctors SET Payment = 150, OrNumber = 'OR300', DatePaid = NULL
+         WHERE IDNum = '1001' AND DocCode = 'D2';
+        INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, DocCode, Amount, DatePaid) VALUES
+          ('1009', 'or301 ', 'D1', 120, NULL), ('1009', 'OR302', 'D2', 90, NULL), ('1009', 'OR399', 'D2', 60, '');
+    )");
+    testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 882);
+    testing_support::runUpgradeStep(db(), QStringLiteral("Billing"), 884);
+    const std::optional<store::ReceiptUse> use = store::receiptUse("OR300");
+    ASSERT_TRUE(use) << "the entries take OR300";
+    EXPECT_EQ(use->drawn, Money::fromPesos(150));
+    EXPECT_EQ(db().query("SELECT ifnull(substr(DatePaid, 1, 10), '') FROM Medicare.tbMedDoctors "
+                         "WHERE IDNum = '1001' AND DocCode = 'D2'")
+                  .at(0, 0)
+                  .toText(),
+              "2024-04-02");
+    const db::Recordset purged = db().query(
+        "SELECT upper(trim(ORNumber)), ifnull(substr(DatePaid, 1, 10), '') FROM Medicare.tbMedPurgedPayment ORDER BY 1");
+    ASSERT_EQ(purged.recordCount(), 3);
+    // OR302 is a patient's own line, no insurer's receipt; OR399 is on no line.
+    const QStringList days{purged.at(0, 1).toText(), purged.at(1, 1).toText(), purged.at(2, 1).toText()};
+    EXPECT_EQ(days, (QStringList{"2024-04-03", "", ""}));
 }
 
 }  // namespace

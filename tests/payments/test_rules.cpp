@@ -99,28 +99,63 @@ TEST(PaymentRules, ClaimStatusComparesTheClaimWithItsPayments) {
 }
 
 TEST(PaymentRules, PaymentAmountKeysTakeDigitsAndOnePointWithTwoDecimals) {
+    // A key typed over a selection takes its place (Tab into a filled box selects all of it), so
+    // it is judged against what is left of the text: `from`/`length` is the selection, -1/0 none.
     struct Case {
         const char* text;
         int caret;
+        int from;
+        int length;
         QChar key;
         KeyVerdict verdict;
     };
     const Case cases[] = {
-        {"12", 2, u'5', KeyVerdict::Pass},          {"12", 2, u'.', KeyVerdict::Pass},
-        {"12.5", 4, u'.', KeyVerdict::Refuse},      {"12.50", 5, u'1', KeyVerdict::Refuse},
-        {"12.50", 1, u'1', KeyVerdict::Pass},  // typing in front of the point
-        {"12.5", 4, u'0', KeyVerdict::Pass},        {"12", 2, u'a', KeyVerdict::Refuse},
-        {"12", 2, QChar(8), KeyVerdict::Pass},      {"12", 2, QChar(13), KeyVerdict::NextField},
-        {"1234567.89", 10, u'x', KeyVerdict::Pass},  // a full box passes keys unchecked
+        {"12", 2, -1, 0, u'5', KeyVerdict::Pass},
+        {"12", 2, -1, 0, u'.', KeyVerdict::Pass},
+        {"12.5", 4, -1, 0, u'.', KeyVerdict::Refuse},
+        {"12.50", 5, -1, 0, u'1', KeyVerdict::Refuse},
+        {"12.50", 1, -1, 0, u'1', KeyVerdict::Pass},  // typing in front of the point
+        {"12.5", 4, -1, 0, u'0', KeyVerdict::Pass},
+        {"12", 2, -1, 0, u'a', KeyVerdict::Refuse},
+        {"12", 2, -1, 0, QChar(8), KeyVerdict::Pass},
+        {"12", 2, -1, 0, QChar(13), KeyVerdict::NextField},
+        {"1234567.89", 10, -1, 0, u'x', KeyVerdict::Pass},  // a full box passes keys unchecked
+        // the whole text selected: any figure may start again
+        {"882.00", 6, 0, 6, u'5', KeyVerdict::Pass},
+        {"882.00", 6, 0, 6, u'.', KeyVerdict::Pass},
+        {"882.00", 6, 0, 6, u'a', KeyVerdict::Refuse},
+        {"1234567.89", 10, 0, 10, u'x', KeyVerdict::Refuse},  // no longer full once replaced
+        // part selected: the point kept outside the selection still counts
+        {"882.00", 2, 0, 2, u'.', KeyVerdict::Refuse},
+        {"882.00", 6, 2, 2, u'.', KeyVerdict::Pass},    // "2." replaced: 88 + . + 00
+        {"882.00", 6, 4, 2, u'7', KeyVerdict::Pass},    // the decimals replaced: 882.7
+        {"882.00", 6, 5, 1, u'7', KeyVerdict::Pass},    // one decimal replaced: 882.07
+        {"882.00", 3, 0, 3, u'9', KeyVerdict::Pass},    // in front of the point
+        {"882.0", 5, -1, 0, u'7', KeyVerdict::Pass},    // no selection, one decimal
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(QStringLiteral("%1 + %2").arg(k.text, k.key).toStdString());
-        EXPECT_EQ(paymentAmountKey(k.text, k.caret, k.key, 10), k.verdict);
+        SCOPED_TRACE(QStringLiteral("%1 [%2+%3] + %4").arg(k.text).arg(k.from).arg(k.length).arg(k.key).toStdString());
+        EXPECT_EQ(paymentAmountKey(k.text, k.caret, k.key, 10, k.from, k.length), k.verdict);
     }
-    EXPECT_EQ(categoryAmountKey("1.5", u'.'), KeyVerdict::Refuse);
-    EXPECT_EQ(categoryAmountKey("15", u'.'), KeyVerdict::Pass);
-    EXPECT_EQ(categoryAmountKey("15", QChar(127)), KeyVerdict::Pass);
-    EXPECT_EQ(categoryAmountKey("15", u'-'), KeyVerdict::Refuse);
+    struct CategoryCase {
+        const char* text;
+        int from;
+        int length;
+        QChar key;
+        KeyVerdict verdict;
+    };
+    const CategoryCase categoryCases[] = {
+        {"1.5", -1, 0, u'.', KeyVerdict::Refuse},   {"15", -1, 0, u'.', KeyVerdict::Pass},
+        {"15", -1, 0, QChar(127), KeyVerdict::Pass}, {"15", -1, 0, u'-', KeyVerdict::Refuse},
+        {"400.00", 0, 6, u'.', KeyVerdict::Pass},   // Tab selected it all: ".5" starts a new figure
+        {"400.00", 0, 3, u'.', KeyVerdict::Refuse}, // the point stays outside the selection
+        {"400.00", 2, 2, u'.', KeyVerdict::Pass},   // the point inside the selection
+        {"400.00", 0, 6, u'x', KeyVerdict::Refuse},
+    };
+    for (const CategoryCase& k : categoryCases) {
+        SCOPED_TRACE(QStringLiteral("%1 [%2+%3] + %4").arg(k.text).arg(k.from).arg(k.length).arg(k.key).toStdString());
+        EXPECT_EQ(categoryAmountKey(k.text, k.key, k.from, k.length), k.verdict);
+    }
     // Tab, Escape and Delete are no characters of an amount: the filters leave them to the box.
     for (const QChar key : {QChar(u'\t'), QChar(27), QChar(127)}) EXPECT_FALSE(amountFilterJudges(key));
     for (const QChar key : {QChar(u'a'), QChar(u'5'), QChar(8), QChar(13)})
