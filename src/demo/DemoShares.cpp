@@ -19,6 +19,7 @@
 #include "adjustments/frmPHICAmountRules.h"
 #include "adjustments/phic_amount_store.h"
 #include "computation/ComputationRules.h"
+#include "computation/ComputationSave.h"
 #include "computation/GenerationProfile.h"
 #include "computation/OutPatientSave.h"
 #include "computation/computation_store.h"
@@ -62,6 +63,39 @@ class ProgramProcedures {
   private:
     db::ProcedureRegistry registry_;
 };
+
+// A claim's credit memo stored by the computation's own store, by `user` on the connection's clock
+// set to `at`; the computation's procedures are lent to the connection for the call where it lacks
+// them, and its clock and procedures are given back afterwards.
+void storeDemoCreditMemo(db::Connection& conn, const computation::ComputationChoices& memo, const QString& user,
+                         const QDateTime& at, const QString& where) {
+    const db::ProcedureRegistry procedures = conn.procedures();
+    const db::Connection::Clock clock = conn.clock();
+    const auto giveBack = [&] {
+        conn.procedures() = procedures;
+        conn.setClock(clock);
+    };
+    if (!conn.procedures().find(QStringLiteral("Medicare.Medic_SaveCM")))
+        computation::registerProcedures(conn.procedures());
+    conn.setClock([at] { return at; });
+    try {
+        computation::storeCreditMemo(conn, memo, user, where);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
+computation::ComputationChoices demoCreditMemo(const QString& idNum, const QString& number,
+                                               const std::array<double, 4>& amounts) {
+    computation::ComputationChoices memo;
+    memo.idNum = idNum;
+    memo.creditMemo = true;
+    memo.creditMemoNumber = number;
+    for (std::size_t k = 0; k < 4; ++k) memo.creditMemoAmounts[k] = shared::roundMoney(amounts[k]);
+    return memo;
+}
 
 // Whether the demo hospital is site ZQ, whose case-rate windows place each category's own amount.
 bool demoAtZQ(db::Connection& conn, const QString& where) {
@@ -202,15 +236,24 @@ std::array<double, 4> caseRateInsurerShares(const CaseRateShares::Shares& shares
     return insurer;
 }
 
-// What the save keeps beside the shares of a claim computed again: a credit memo's amounts.
+// What the save keeps beside the shares of a claim computed again: its credit memo, saved again
+// with the shares it now takes, under its number, by its clerk and on its day.
 void keepCreditMemoAt(db::Connection& conn, const QString& idNum, const std::array<double, 4>& insurer,
                       const QString& where) {
-    conn.execute(QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-                                "WHERE IdNum = ?"),
-                 {insurer[0], insurer[1], insurer[2], insurer[3], idNum}, where);
+    const db::Recordset memo = conn.query(
+        QStringLiteral("SELECT ifnull(CMNumber, ''), ifnull(UserID, ''), CMDate FROM Medicare.tbMedCM WHERE IdNum = ?"),
+        {idNum}, where);
+    if (memo.isEmpty()) return;
+    saveDemoCreditMemo(conn, idNum, memo.at(0, 0).toText(), memo.at(0, 1).toText(), memo.at(0, 2).toDateTime(),
+                       insurer);
 }
 
 }  // namespace
+
+void saveDemoCreditMemo(db::Connection& conn, const QString& idNum, const QString& number, const QString& user,
+                        const QDateTime& at, const std::array<double, 4>& amounts) {
+    storeDemoCreditMemo(conn, demoCreditMemo(idNum, number, amounts), user, at, QStringLiteral("demo credit memo"));
+}
 
 // The case rates are spread over the bill here: where the hospital slashes, they are spread again
 // over what the slashing left eligible once the slashing is saved (writeDemoSlashingAsSaved).
@@ -706,10 +749,7 @@ void writeOlderComputedShares(db::Connection& conn) {
                            "HBOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, "
                            "PatRoomBoard = ?, PatDrug = ?, PatOthers = ?, PatOR = ? WHERE IDNum = ?"),
             values, where);
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-                           "WHERE IdNum = ?"),
-            {(*insurer)[0], (*insurer)[1], (*insurer)[2], (*insurer)[3], c.idNum}, where);
+        keepCreditMemoAt(conn, c.idNum, *insurer, where);
         recomputed << c.idNum;
     }
     // A claim whose shares were spread over its items is spread again from the shares computed.
@@ -960,18 +1000,29 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
                        "trim(ifnull(M.CMNumber, '')) <> '' AND trim(ifnull(D.DocCode, '')) <> '' AND "
                        "ifnull(D.MedicarePF, 0) <> 0 ORDER BY D.IDNum, D.rowid"),
         {}, where);
-    std::map<QString, computation::ComputationChoices> memos;
+    std::map<QString, std::vector<computation::DoctorFeeRow>> fees;
     for (int r = 0; r < credited.recordCount(); ++r) {
-        computation::ComputationChoices& memo = memos[credited.at(r, 0).toText()];
-        memo.idNum = credited.at(r, 0).toText();
-        memo.creditMemo = true;
-        memo.creditMemoFees.push_back(
+        fees[credited.at(r, 0).toText()].push_back(
             {credited.at(r, 1).toText(), QString(), credited.at(r, 5).toText(), credited.at(r, 2).toText()});
         procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
                         {credited.at(r, 0), credited.at(r, 1), 0.0, credited.at(r, 4), credited.at(r, 2),
                          credited.at(r, 3)});
     }
-    for (const auto& [idNum, memo] : memos) computation::storeCreditMemoFees(conn, memo, where);
+    // Each memo is then saved as its save stores it, with the fees it took beside it.
+    const db::Recordset memos = conn.query(
+        QStringLiteral("SELECT IdNum, CMNumber, ifnull(UserID, ''), CMDate, ifnull(RoomBoard, 0), ifnull(Drug, 0), "
+                       "ifnull(Others, 0), ifnull(OR_, 0) FROM Medicare.tbMedCM WHERE trim(ifnull(CMNumber, '')) "
+                       "<> '' ORDER BY IdNum"),
+        {}, where);
+    for (int r = 0; r < memos.recordCount(); ++r) {
+        const QString idNum = memos.at(r, 0).toText();
+        computation::ComputationChoices memo =
+            demoCreditMemo(idNum, memos.at(r, 1).toText(),
+                           {memos.at(r, 4).toDouble(), memos.at(r, 5).toDouble(), memos.at(r, 6).toDouble(),
+                            memos.at(r, 7).toDouble()});
+        if (const auto found = fees.find(idNum); found != fees.end()) memo.creditMemoFees = found->second;
+        storeDemoCreditMemo(conn, memo, memos.at(r, 2).toText(), memos.at(r, 3).toDateTime(), where);
+    }
     // An out-patient computation is saved as no cataract operation unless it is one.
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 0 WHERE isCataract IS NULL AND "
                                 "IDNum IN (SELECT IDNum FROM Patient_Data.tbOutPatient)"),

@@ -144,7 +144,6 @@ const Writer kWriters[] = {
      kClaimStamp,
      {
          "saveComputation: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
-         "saveComputation: DELETE FROM Medicare.tbMedCM WHERE IdNum = ?",
          "saveComputation: DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?",
          "saveComputation: UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
          "WHERE IDNum = ?",
@@ -156,7 +155,6 @@ const Writer kWriters[] = {
          "saveComputation: call medic_saveactualcomputation_new()",
          "saveComputation: call medic_saveactualcomputation_new_package()",
          "saveComputation: call medic_saveactualcomputationnew()",
-         "saveComputation: call medic_savecm()",
          "saveComputation: call medic_savephicsoa()",
          "saveComputation: call medic_savephicsoa_package()",
          "saveComputation: call medic_savephicsoa_package()",
@@ -169,6 +167,8 @@ const Writer kWriters[] = {
          "SecondMultiplier",
          "storeClaimTail: DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?",
          "storeClaimTail: UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?",
+         "storeCreditMemo: DELETE FROM Medicare.tbMedCM WHERE IdNum = ?",
+         "storeCreditMemo: call medic_savecm()",
          "storeCreditMemoFees: DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?",
          "storeFeesWithoutCaseRate: DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?",
          "storeDoctorFees: call medic_savedoctorpf()",
@@ -183,11 +183,9 @@ const Writer kWriters[] = {
      kClaimStamp,
      {
          "saveOutPatientComputation: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
-         "saveOutPatientComputation: DELETE FROM Medicare.tbMedCM WHERE IdNum = ?",
          "saveOutPatientComputation: UPDATE Medicare.tbMedActual_Package SET PackageID = ?, "
          "PackageIDSecondary = ?, FirstMultiplier = ?,",
          "saveOutPatientComputation: call medic_saveactualcomputation_new_package()",
-         "saveOutPatientComputation: call medic_savecm()",
          "saveOutPatientComputation: call medic_updatecasetype()",
          "saveOutPatientComputation: call medic_updatemembertype()",
          "saveOutPatientComputation: call sp_medic_updatequalityobjective()",
@@ -1155,11 +1153,10 @@ const Writer kWriters[] = {
          "distributeDemoShares: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
          "IDNum = ? AND Code = ?",
          "distributeDemoShares: call medic_savephicsoanew()",
-         "keepCreditMemoAt: UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? WHERE "
-         "IdNum = ?",
          "spreadCaseRatesOverEligible: UPDATE Medicare.tbMedActual SET ComputedDate = ? WHERE IDNum = ?",
          "spreadCaseRatesOverEligible: call medic_saveactualcomputationnew()",
          "spreadFees: UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?",
+         "storeDemoCreditMemo: call medic_savecm()",
          "writeComputedShares: UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
          "HBOR = ?, MedRoomBoard =",
          "writeComputedShares: UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
@@ -1184,8 +1181,6 @@ const Writer kWriters[] = {
          "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = "
          "?, HBOR = ?, MedRoomBoard =",
          "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET UserID = ? WHERE IDNum = ?",
-         "writeOlderComputedShares: UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-         "WHERE IdNum = ?",
          "writeOlderComputedShares: UPDATE Medicare.tbMedComputedLog SET UserID = ? WHERE IDNum = ?",
      }},
     {"demo/DemoShell.cpp",
