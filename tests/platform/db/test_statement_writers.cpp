@@ -855,8 +855,6 @@ const Writer kWriters[] = {
      {
          "writeDemoAllocation: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "writeDemoAllocation: DELETE FROM Medicare.Medic_Compensable WHERE IDNum IN (%1)",
-         "writeDemoAllocation: UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL "
-         "AND (rowid + ?) % 29 =",
      }},
     {"demo/DemoBilling.cpp",
      kDemo,
