@@ -122,6 +122,36 @@ void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
                      {spread[static_cast<std::size_t>(d)], doctors.at(d, 0)}, where);
 }
 
+// The doctors' fees a credit memo confirmed on a case-rate claim takes: each doctor's share of the
+// case rates' professional-fee part, as the fee grid showed it before the memo emptied it.
+std::vector<computation::DoctorFeeRow> caseRateMemoFees(db::Connection& conn, const QString& idNum, double fees) {
+    const db::Recordset doctors = conn.query(
+        QStringLiteral("SELECT DocCode, ifnull(DocType, ''), ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE "
+                       "IDNum = ? AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid"),
+        {idNum}, QStringLiteral("demo doctors' shares"));
+    std::vector<double> actual;
+    for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 2).toDouble());
+    const std::vector<double> spread = computation::caseRateDoctorFees(actual, fees);
+    std::vector<computation::DoctorFeeRow> out;
+    for (int d = 0; d < doctors.recordCount(); ++d)
+        if (const double fee = shared::roundMoney(spread[static_cast<std::size_t>(d)]); fee != 0)
+            out.push_back({doctors.at(d, 0).toText(), QString(), QString::number(fee, 'f', 2),
+                           doctors.at(d, 1).toText()});
+    return out;
+}
+
+// The doctors' fees a claim's stored credit memo records, as a reopened claim saves them again.
+std::vector<computation::DoctorFeeRow> recordedMemoFees(db::Connection& conn, const QString& idNum) {
+    const db::Recordset rs = conn.query(
+        QStringLiteral("SELECT DoctorID, ifnull(DocType, ''), printf('%.2f', MedicarePF) FROM Medicare.tbMedCMDoctor "
+                       "WHERE IdNum = ? ORDER BY rowid"),
+        {idNum}, QStringLiteral("demo credit memo"));
+    std::vector<computation::DoctorFeeRow> out;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out.push_back({rs.at(r, 0).toText(), QString(), rs.at(r, 2).toText(), rs.at(r, 1).toText()});
+    return out;
+}
+
 }  // namespace
 
 bool demoAllowsLateSubmission(db::Connection& conn, const QString& where) {
@@ -237,15 +267,17 @@ std::array<double, 4> caseRateInsurerShares(const CaseRateShares::Shares& shares
 }
 
 // What the save keeps beside the shares of a claim computed again: its credit memo, saved again
-// with the shares it now takes, under its number, by its clerk and on its day.
+// with the shares it now takes, under its number, by its clerk and on its day, beside the doctors'
+// fees it took (those given, else those it records).
 void keepCreditMemoAt(db::Connection& conn, const QString& idNum, const std::array<double, 4>& insurer,
-                      const QString& where) {
+                      const QString& where, const std::optional<std::vector<computation::DoctorFeeRow>>& fees = {}) {
     const db::Recordset memo = conn.query(
         QStringLiteral("SELECT ifnull(CMNumber, ''), ifnull(UserID, ''), CMDate FROM Medicare.tbMedCM WHERE IdNum = ?"),
         {idNum}, where);
     if (memo.isEmpty()) return;
-    saveDemoCreditMemo(conn, idNum, memo.at(0, 0).toText(), memo.at(0, 1).toText(), memo.at(0, 2).toDateTime(),
-                       insurer);
+    computation::ComputationChoices saved = demoCreditMemo(idNum, memo.at(0, 0).toText(), insurer);
+    saved.creditMemoFees = fees ? *fees : recordedMemoFees(conn, idNum);
+    storeDemoCreditMemo(conn, saved, memo.at(0, 1).toText(), memo.at(0, 2).toDateTime(), where);
 }
 
 }  // namespace
@@ -306,6 +338,8 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         // memo records the shares, the insurer keeps none of them nor of the doctors' fees, and the
         // patient carries the whole bill.
         const bool credited = claims.at(r, 15).toBool();
+        std::optional<std::vector<computation::DoctorFeeRow>> memoFees;
+        if (fees && credited) memoFees = caseRateMemoFees(conn, idNum, *fees);
         if (fees) spreadFees(conn, idNum, credited ? 0.0 : *fees);
         const std::array<double, 4> kept = credited ? std::array<double, 4>{} : insurer;
         if (billed == stored && kept == computed) continue;  // as stored already
@@ -323,7 +357,7 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
                                     "ActualOthers = ?, ActualOR = ? WHERE IDNum = ?"),
                      {billed[0], billed[1], billed[2], billed[3], idNum}, where);
-        keepCreditMemoAt(conn, idNum, insurer, where);
+        keepCreditMemoAt(conn, idNum, insurer, where, memoFees);
         // Items distributed over the shares before follow them, and a statement of account built
         // from them is rebuilt, as the save does.
         if (adjustments::phic::keepDistributionWithinShares(
@@ -1020,7 +1054,8 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
             demoCreditMemo(idNum, memos.at(r, 1).toText(),
                            {memos.at(r, 4).toDouble(), memos.at(r, 5).toDouble(), memos.at(r, 6).toDouble(),
                             memos.at(r, 7).toDouble()});
-        if (const auto found = fees.find(idNum); found != fees.end()) memo.creditMemoFees = found->second;
+        const auto found = fees.find(idNum);
+        memo.creditMemoFees = found != fees.end() ? found->second : recordedMemoFees(conn, idNum);
         storeDemoCreditMemo(conn, memo, memos.at(r, 2).toText(), memos.at(r, 3).toDateTime(), where);
     }
     // An out-patient computation is saved as no cataract operation unless it is one.
