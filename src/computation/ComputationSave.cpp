@@ -142,6 +142,17 @@ void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const 
     }
 }
 
+void storeCreditMemo(db::Connection& c, const ComputationChoices& in, const QString& user, const QString& where) {
+    if (in.firstGeneration) return;
+    if (in.creditMemo)
+        c.call(QStringLiteral("Medicare..Medic_SaveCM"),
+               {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
+                in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
+    else
+        c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum}, where);
+    storeCreditMemoFees(c, in, where);
+}
+
 void storeFeesWithoutCaseRate(db::Connection& c, const ComputationChoices& in, const QString& where) {
     if (!in.caseRates || in.firstGeneration) return;
     const bool caseRate = caserates::holdsCaseRate(in.packageId[0]);
@@ -387,17 +398,8 @@ SaveResult saveComputation(const SaveInput& in) {
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),
                    {in.idNum, shared::GetUserName(user), QStringLiteral("2"), QString(), user});
         c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
-        if (in.firstGeneration) {
-            // No credit memo, nor operation class, in the first generation.
-        } else if (in.creditMemo) {
-            c.call(QStringLiteral("Medicare..Medic_SaveCM"),
-                   {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
-                    in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
-        } else {
-            c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum},
-                      QStringLiteral("IP Computation - Save"));
-        }
-        if (!in.firstGeneration) storeCreditMemoFees(c, in, QStringLiteral("IP Computation - Save"));
+        // No credit memo, nor operation class, in the first generation.
+        storeCreditMemo(c, in, user, QStringLiteral("IP Computation - Save"));
         storeFeesWithoutCaseRate(c, in, QStringLiteral("IP Computation - Save"));
         if (!in.firstGeneration)
             c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET OperationType = ? WHERE IDNum = ?"),

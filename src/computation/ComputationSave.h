@@ -102,6 +102,10 @@ QString unpaidMessage();
 // The doctors' fees a claim's credit memo took, written beside the memo (or removed with it) in the
 // save's transaction.
 void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const QString& where);
+// The claim's credit memo as a save stores it, in the save's transaction: with the memo, its number,
+// its four amounts and the user, stamped now, beside the doctors' fees it took; without, the memo
+// and its fees removed. The first generation keeps no memo and touches none.
+void storeCreditMemo(db::Connection& c, const ComputationChoices& in, const QString& user, const QString& where);
 QString noCreditMemoNumberMessage();
 // The doctors' fees the claim held without a case rate, kept beside the first case rate the save
 // stores (those the window showed in this opening replace what was kept), and removed with the case

@@ -157,13 +157,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         c.call(QStringLiteral("Medic_UpdateCaseType"), {in.idNum, in.caseLetter});
         c.call(QStringLiteral("Medicare..Medic_UpdateMemberType"),
                {in.idNum, QString::number(in.memberTypeIndex + 1)});
-        if (creditMemo)
-            c.call(QStringLiteral("Medicare..Medic_SaveCM"),
-                   {in.idNum, in.creditMemoAmounts[0], in.creditMemoAmounts[1], in.creditMemoAmounts[2],
-                    in.creditMemoAmounts[3], in.creditMemoNumber.trimmed(), user});
-        else if (!in.firstGeneration)
-            c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCM WHERE IdNum = ?"), {in.idNum}, kWhere);
-        if (!in.firstGeneration) storeCreditMemoFees(c, in, kWhere);
+        storeCreditMemo(c, in, user, kWhere);
         storeFeesWithoutCaseRate(c, in, kWhere);
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),

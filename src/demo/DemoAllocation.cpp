@@ -77,9 +77,41 @@ void writeDemoAllocation(db::Connection& conn, const DemoOptions& options) {
             adjustments::overmedication::saveUserAllowances(idNum, userId, rows);
         }
     });
-    run(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL AND "
-                       "(rowid + ?) % 29 = 0"),
-        {salt});
+    // The HMO marks, where the hospital's slashing design has them: only its by-department
+    // over-medication window marks an item, for every copy of the bill line, keeping the line's
+    // allowances. Elsewhere no clerk can mark one.
+    const bool marksHmo =
+        conn.query(QStringLiteral("SELECT trim(ifnull(SlashingForm, '')) FROM Medicare.tbMedHospital LIMIT 1"), {},
+                   where)
+            .at(0, 0)
+            .toText() == QLatin1String("2");
+    if (marksHmo) {
+        const db::Recordset marked = conn.query(
+            QStringLiteral("SELECT IDNum, Code, RevenueID, ifnull(RefNum, ''), ifnull(LocationID, ''), "
+                           "ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0), ifnull(isHMO, 0) FROM "
+                           "Medicare.Medic_DumpCompensable WHERE RefNum IS NOT NULL AND (rowid + ?) % 29 = 0 "
+                           "ORDER BY IDNum, rowid"),
+            {salt}, where);
+        withTheProgramsStores(conn, [&] {
+            for (int r = 0; r < marked.recordCount();) {
+                const QString idNum = marked.at(r, 0).toText();
+                std::vector<adjustments::overmedication::AllowanceRow> rows;
+                for (; r < marked.recordCount() && marked.at(r, 0).toText() == idNum; ++r) {
+                    adjustments::overmedication::AllowanceRow row;
+                    row.code = marked.at(r, 1).toText();
+                    row.revenueId = marked.at(r, 2).toText();
+                    row.refNum = marked.at(r, 3).toText();
+                    row.locationId = marked.at(r, 4).toText();
+                    row.quantity = row.loadedQuantity = marked.at(r, 5).toDouble();
+                    row.amount = row.loadedAmount = marked.at(r, 6).toDouble();
+                    row.hmo = true;
+                    row.loadedHmo = marked.at(r, 7).toInt() != 0;
+                    rows.push_back(row);
+                }
+                adjustments::overmedication::saveClaimAllowances(idNum, rows);
+            }
+        });
+    }
     // The clerk saved his slashing after the allowances, as the slashing window saves it: the items
     // the insurer is asked for are those his copy allows, so that confirming it again moves nothing.
     {

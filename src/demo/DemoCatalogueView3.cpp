@@ -152,12 +152,15 @@ SELECT A.IDNum FROM Medicare.tbMedActual A
             .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))),
         {isoDay(firstOfMonth(today, 1))}, kCatalogueView3Where);
     if (claim.isEmpty()) return;
-    conn.execute(QStringLiteral(R"(
-INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_, UserID, CMDate)
-SELECT A.IDNum, 'CM-' || printf('%06d', A.rowid), A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR,
-       ifnull(A.UserID, 'CLERK1'), ?1
-  FROM Medicare.tbMedActual A WHERE A.IDNum = ?2)"),
-                 {saved, claim.at(0, 0)}, kCatalogueView3Where);
+    const db::Recordset memo = conn.query(QStringLiteral(R"(
+SELECT 'CM-' || printf('%06d', rowid), ifnull(UserID, 'CLERK1'), ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0),
+       ifnull(MedOthers, 0), ifnull(MedOR, 0)
+  FROM Medicare.tbMedActual WHERE IDNum = ?1)"),
+                                          {claim.at(0, 0)}, kCatalogueView3Where);
+    saveDemoCreditMemo(conn, claim.at(0, 0).toText(), memo.at(0, 0).toText(), memo.at(0, 1).toText(),
+                       db::parseDateTime(saved),
+                       {memo.at(0, 2).toDouble(), memo.at(0, 3).toDouble(), memo.at(0, 4).toDouble(),
+                        memo.at(0, 5).toDouble()});
     conn.execute(QStringLiteral(R"(
 INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
 SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -269,6 +271,12 @@ struct HospitalCheck {
 };
 HospitalCheck checkHospital(const QString& folder);
 
+// Saves a claim's credit memo as the computation's save stores it (through its own store), by
+// `user` at `at`: the memo's number and the four insurer shares it takes (room and board, drugs,
+// others, operating room). The doctors' fees it takes are recorded beside it once the claim's fees
+// are final (writeDemoComputationsAsSaved).
+void saveDemoCreditMemo(db::Connection& conn, const QString& idNum, const QString& number, const QString& user,
+                        const QDateTime& at, const std::array<double, 4>& amounts);
 // The computed claims as the program saves them, once every bill line is written
 // (DemoShares.cpp): each with its bill by category, a claim with a case rate given its hospital
 // share spread over its categories by their bills, the patient the rest; and the claims `idNums`

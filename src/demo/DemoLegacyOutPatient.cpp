@@ -235,10 +235,13 @@ void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options
     run(QStringLiteral(
         "UPDATE Medicare.tbMedActual SET PackageID = CASE IDNum WHEN '8100010B' THEN 101 ELSE 1 END "
         "WHERE IDNum IN ('8100010B', '8100011B')"));
-    run(QStringLiteral(
-        "INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_, UserID, CMDate) SELECT "
-        "IDNum, 'CM-OP-0011', 0, MedDrug, MedOthers, 0, UserID, ComputedDate FROM Medicare.tbMedActual WHERE "
-        "IDNum = '8100011B'"));
+    const db::Recordset memo = conn.query(
+        QStringLiteral("SELECT ifnull(UserID, ''), ComputedDate, ifnull(MedDrug, 0), ifnull(MedOthers, 0) FROM "
+                       "Medicare.tbMedActual WHERE IDNum = '8100011B'"),
+        {}, where);
+    if (!memo.isEmpty())
+        saveDemoCreditMemo(conn, QStringLiteral("8100011B"), QStringLiteral("CM-OP-0011"), memo.at(0, 0).toText(),
+                           memo.at(0, 1).toDateTime(), {0.0, memo.at(0, 2).toDouble(), memo.at(0, 3).toDouble(), 0.0});
     run(QStringLiteral(
         "INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) SELECT IDNum, UserID, "
         "'Computed!', ComputedDate FROM Medicare.tbMedActual WHERE IDNum IN ('8100010B', '8100011B')"));

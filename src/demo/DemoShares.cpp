@@ -19,6 +19,7 @@
 #include "adjustments/frmPHICAmountRules.h"
 #include "adjustments/phic_amount_store.h"
 #include "computation/ComputationRules.h"
+#include "computation/ComputationSave.h"
 #include "computation/GenerationProfile.h"
 #include "computation/OutPatientSave.h"
 #include "computation/computation_store.h"
@@ -63,6 +64,39 @@ class ProgramProcedures {
     db::ProcedureRegistry registry_;
 };
 
+// A claim's credit memo stored by the computation's own store, by `user` on the connection's clock
+// set to `at`; the computation's procedures are lent to the connection for the call where it lacks
+// them, and its clock and procedures are given back afterwards.
+void storeDemoCreditMemo(db::Connection& conn, const computation::ComputationChoices& memo, const QString& user,
+                         const QDateTime& at, const QString& where) {
+    const db::ProcedureRegistry procedures = conn.procedures();
+    const db::Connection::Clock clock = conn.clock();
+    const auto giveBack = [&] {
+        conn.procedures() = procedures;
+        conn.setClock(clock);
+    };
+    if (!conn.procedures().find(QStringLiteral("Medicare.Medic_SaveCM")))
+        computation::registerProcedures(conn.procedures());
+    conn.setClock([at] { return at; });
+    try {
+        computation::storeCreditMemo(conn, memo, user, where);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
+
+computation::ComputationChoices demoCreditMemo(const QString& idNum, const QString& number,
+                                               const std::array<double, 4>& amounts) {
+    computation::ComputationChoices memo;
+    memo.idNum = idNum;
+    memo.creditMemo = true;
+    memo.creditMemoNumber = number;
+    for (std::size_t k = 0; k < 4; ++k) memo.creditMemoAmounts[k] = shared::roundMoney(amounts[k]);
+    return memo;
+}
+
 // Whether the demo hospital is site ZQ, whose case-rate windows place each category's own amount.
 bool demoAtZQ(db::Connection& conn, const QString& where) {
     return conn.query(QStringLiteral(
@@ -86,6 +120,36 @@ void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
     for (int d = 0; d < doctors.recordCount(); ++d)
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?"),
                      {spread[static_cast<std::size_t>(d)], doctors.at(d, 0)}, where);
+}
+
+// The doctors' fees a credit memo confirmed on a case-rate claim takes: each doctor's share of the
+// case rates' professional-fee part, as the fee grid showed it before the memo emptied it.
+std::vector<computation::DoctorFeeRow> caseRateMemoFees(db::Connection& conn, const QString& idNum, double fees) {
+    const db::Recordset doctors = conn.query(
+        QStringLiteral("SELECT DocCode, ifnull(DocType, ''), ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE "
+                       "IDNum = ? AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid"),
+        {idNum}, QStringLiteral("demo doctors' shares"));
+    std::vector<double> actual;
+    for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 2).toDouble());
+    const std::vector<double> spread = computation::caseRateDoctorFees(actual, fees);
+    std::vector<computation::DoctorFeeRow> out;
+    for (int d = 0; d < doctors.recordCount(); ++d)
+        if (const double fee = shared::roundMoney(spread[static_cast<std::size_t>(d)]); fee != 0)
+            out.push_back({doctors.at(d, 0).toText(), QString(), QString::number(fee, 'f', 2),
+                           doctors.at(d, 1).toText()});
+    return out;
+}
+
+// The doctors' fees a claim's stored credit memo records, as a reopened claim saves them again.
+std::vector<computation::DoctorFeeRow> recordedMemoFees(db::Connection& conn, const QString& idNum) {
+    const db::Recordset rs = conn.query(
+        QStringLiteral("SELECT DoctorID, ifnull(DocType, ''), printf('%.2f', MedicarePF) FROM Medicare.tbMedCMDoctor "
+                       "WHERE IdNum = ? ORDER BY rowid"),
+        {idNum}, QStringLiteral("demo credit memo"));
+    std::vector<computation::DoctorFeeRow> out;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        out.push_back({rs.at(r, 0).toText(), QString(), rs.at(r, 2).toText(), rs.at(r, 1).toText()});
+    return out;
 }
 
 }  // namespace
@@ -202,15 +266,26 @@ std::array<double, 4> caseRateInsurerShares(const CaseRateShares::Shares& shares
     return insurer;
 }
 
-// What the save keeps beside the shares of a claim computed again: a credit memo's amounts.
+// What the save keeps beside the shares of a claim computed again: its credit memo, saved again
+// with the shares it now takes, under its number, by its clerk and on its day, beside the doctors'
+// fees it took (those given, else those it records).
 void keepCreditMemoAt(db::Connection& conn, const QString& idNum, const std::array<double, 4>& insurer,
-                      const QString& where) {
-    conn.execute(QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-                                "WHERE IdNum = ?"),
-                 {insurer[0], insurer[1], insurer[2], insurer[3], idNum}, where);
+                      const QString& where, const std::optional<std::vector<computation::DoctorFeeRow>>& fees = {}) {
+    const db::Recordset memo = conn.query(
+        QStringLiteral("SELECT ifnull(CMNumber, ''), ifnull(UserID, ''), CMDate FROM Medicare.tbMedCM WHERE IdNum = ?"),
+        {idNum}, where);
+    if (memo.isEmpty()) return;
+    computation::ComputationChoices saved = demoCreditMemo(idNum, memo.at(0, 0).toText(), insurer);
+    saved.creditMemoFees = fees ? *fees : recordedMemoFees(conn, idNum);
+    storeDemoCreditMemo(conn, saved, memo.at(0, 1).toText(), memo.at(0, 2).toDateTime(), where);
 }
 
 }  // namespace
+
+void saveDemoCreditMemo(db::Connection& conn, const QString& idNum, const QString& number, const QString& user,
+                        const QDateTime& at, const std::array<double, 4>& amounts) {
+    storeDemoCreditMemo(conn, demoCreditMemo(idNum, number, amounts), user, at, QStringLiteral("demo credit memo"));
+}
 
 // The case rates are spread over the bill here: where the hospital slashes, they are spread again
 // over what the slashing left eligible once the slashing is saved (writeDemoSlashingAsSaved).
@@ -263,6 +338,8 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         // memo records the shares, the insurer keeps none of them nor of the doctors' fees, and the
         // patient carries the whole bill.
         const bool credited = claims.at(r, 15).toBool();
+        std::optional<std::vector<computation::DoctorFeeRow>> memoFees;
+        if (fees && credited) memoFees = caseRateMemoFees(conn, idNum, *fees);
         if (fees) spreadFees(conn, idNum, credited ? 0.0 : *fees);
         const std::array<double, 4> kept = credited ? std::array<double, 4>{} : insurer;
         if (billed == stored && kept == computed) continue;  // as stored already
@@ -280,7 +357,7 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly) {
         conn.execute(QStringLiteral("UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
                                     "ActualOthers = ?, ActualOR = ? WHERE IDNum = ?"),
                      {billed[0], billed[1], billed[2], billed[3], idNum}, where);
-        keepCreditMemoAt(conn, idNum, insurer, where);
+        keepCreditMemoAt(conn, idNum, insurer, where, memoFees);
         // Items distributed over the shares before follow them, and a statement of account built
         // from them is rebuilt, as the save does.
         if (adjustments::phic::keepDistributionWithinShares(
@@ -706,10 +783,7 @@ void writeOlderComputedShares(db::Connection& conn) {
                            "HBOR = ?, MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, "
                            "PatRoomBoard = ?, PatDrug = ?, PatOthers = ?, PatOR = ? WHERE IDNum = ?"),
             values, where);
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-                           "WHERE IdNum = ?"),
-            {(*insurer)[0], (*insurer)[1], (*insurer)[2], (*insurer)[3], c.idNum}, where);
+        keepCreditMemoAt(conn, c.idNum, *insurer, where);
         recomputed << c.idNum;
     }
     // A claim whose shares were spread over its items is spread again from the shares computed.
@@ -960,18 +1034,30 @@ void writeDemoComputationsAsSaved(db::Connection& conn) {
                        "trim(ifnull(M.CMNumber, '')) <> '' AND trim(ifnull(D.DocCode, '')) <> '' AND "
                        "ifnull(D.MedicarePF, 0) <> 0 ORDER BY D.IDNum, D.rowid"),
         {}, where);
-    std::map<QString, computation::ComputationChoices> memos;
+    std::map<QString, std::vector<computation::DoctorFeeRow>> fees;
     for (int r = 0; r < credited.recordCount(); ++r) {
-        computation::ComputationChoices& memo = memos[credited.at(r, 0).toText()];
-        memo.idNum = credited.at(r, 0).toText();
-        memo.creditMemo = true;
-        memo.creditMemoFees.push_back(
+        fees[credited.at(r, 0).toText()].push_back(
             {credited.at(r, 1).toText(), QString(), credited.at(r, 5).toText(), credited.at(r, 2).toText()});
         procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
                         {credited.at(r, 0), credited.at(r, 1), 0.0, credited.at(r, 4), credited.at(r, 2),
                          credited.at(r, 3)});
     }
-    for (const auto& [idNum, memo] : memos) computation::storeCreditMemoFees(conn, memo, where);
+    // Each memo is then saved as its save stores it, with the fees it took beside it.
+    const db::Recordset memos = conn.query(
+        QStringLiteral("SELECT IdNum, CMNumber, ifnull(UserID, ''), CMDate, ifnull(RoomBoard, 0), ifnull(Drug, 0), "
+                       "ifnull(Others, 0), ifnull(OR_, 0) FROM Medicare.tbMedCM WHERE trim(ifnull(CMNumber, '')) "
+                       "<> '' ORDER BY IdNum"),
+        {}, where);
+    for (int r = 0; r < memos.recordCount(); ++r) {
+        const QString idNum = memos.at(r, 0).toText();
+        computation::ComputationChoices memo =
+            demoCreditMemo(idNum, memos.at(r, 1).toText(),
+                           {memos.at(r, 4).toDouble(), memos.at(r, 5).toDouble(), memos.at(r, 6).toDouble(),
+                            memos.at(r, 7).toDouble()});
+        const auto found = fees.find(idNum);
+        memo.creditMemoFees = found != fees.end() ? found->second : recordedMemoFees(conn, idNum);
+        storeDemoCreditMemo(conn, memo, memos.at(r, 2).toText(), memos.at(r, 3).toDateTime(), where);
+    }
     // An out-patient computation is saved as no cataract operation unless it is one.
     conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isCataract = 0 WHERE isCataract IS NULL AND "
                                 "IDNum IN (SELECT IDNum FROM Patient_Data.tbOutPatient)"),

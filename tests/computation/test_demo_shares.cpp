@@ -799,5 +799,7 @@ TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
         EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
         EXPECT_GT(withDoctors, 0) << memos.join(' ').toStdString();
         EXPECT_GT(withRecordedFees, 0) << memos.join(' ').toStdString();
+        // The memo took each claim's doctors' fees, a case-rate claim's among them: none is lost.
+        EXPECT_EQ(withRecordedFees, withDoctors) << memos.join(' ').toStdString();
     }
 }

@@ -149,7 +149,6 @@ const Writer kWriters[] = {
      kClaimStamp,
      {
          "saveComputation: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
-         "saveComputation: DELETE FROM Medicare.tbMedCM WHERE IdNum = ?",
          "saveComputation: DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?",
          "saveComputation: UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, SecondICDRVSAmount = ? "
          "WHERE IDNum = ?",
@@ -161,7 +160,6 @@ const Writer kWriters[] = {
          "saveComputation: call medic_saveactualcomputation_new()",
          "saveComputation: call medic_saveactualcomputation_new_package()",
          "saveComputation: call medic_saveactualcomputationnew()",
-         "saveComputation: call medic_savecm()",
          "saveComputation: call medic_savephicsoa()",
          "saveComputation: call medic_savephicsoa_package()",
          "saveComputation: call medic_savephicsoa_package()",
@@ -175,6 +173,8 @@ const Writer kWriters[] = {
          "storeClaimTail: DELETE FROM %1 WHERE RevenueID = ? AND IDNum = ?",
          "storeClaimTail: UPDATE %1 SET isAdjust = 0 WHERE IDNum = ?",
          "storeClaimTail: call medic_deletedoctor()",
+         "storeCreditMemo: DELETE FROM Medicare.tbMedCM WHERE IdNum = ?",
+         "storeCreditMemo: call medic_savecm()",
          "storeCreditMemoFees: DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?",
          "storeFeesWithoutCaseRate: DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?",
          "storeDoctorFees: call medic_savedoctorpf()",
@@ -189,11 +189,9 @@ const Writer kWriters[] = {
      kClaimStamp,
      {
          "saveOutPatientComputation: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
-         "saveOutPatientComputation: DELETE FROM Medicare.tbMedCM WHERE IdNum = ?",
          "saveOutPatientComputation: UPDATE Medicare.tbMedActual_Package SET PackageID = ?, "
          "PackageIDSecondary = ?, FirstMultiplier = ?,",
          "saveOutPatientComputation: call medic_saveactualcomputation_new_package()",
-         "saveOutPatientComputation: call medic_savecm()",
          "saveOutPatientComputation: call medic_updatecasetype()",
          "saveOutPatientComputation: call medic_updatemembertype()",
          "saveOutPatientComputation: call sp_medic_updatequalityobjective()",
@@ -874,8 +872,6 @@ const Writer kWriters[] = {
      {
          "writeDemoAllocation: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "writeDemoAllocation: DELETE FROM Medicare.Medic_Compensable WHERE IDNum IN (%1)",
-         "writeDemoAllocation: UPDATE Medicare.Medic_DumpCompensable SET isHMO = 1 WHERE RefNum IS NOT NULL "
-         "AND (rowid + ?) % 29 =",
      }},
     {"demo/DemoBilling.cpp",
      kDemo,
@@ -1192,11 +1188,10 @@ const Writer kWriters[] = {
          "distributeDemoShares: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
          "IDNum = ? AND Code = ?",
          "distributeDemoShares: call medic_savephicsoanew()",
-         "keepCreditMemoAt: UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? WHERE "
-         "IdNum = ?",
          "spreadCaseRatesOverEligible: UPDATE Medicare.tbMedActual SET ComputedDate = ? WHERE IDNum = ?",
          "spreadCaseRatesOverEligible: call medic_saveactualcomputationnew()",
          "spreadFees: UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?",
+         "storeDemoCreditMemo: call medic_savecm()",
          "writeComputedShares: UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
          "HBOR = ?, MedRoomBoard =",
          "writeComputedShares: UPDATE Medicare.tbMedClaim SET ActualRoomBoard = ?, ActualDrug = ?, "
@@ -1223,8 +1218,6 @@ const Writer kWriters[] = {
          "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = "
          "?, HBOR = ?, MedRoomBoard =",
          "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET UserID = ? WHERE IDNum = ?",
-         "writeOlderComputedShares: UPDATE Medicare.tbMedCM SET RoomBoard = ?, Drug = ?, Others = ?, OR_ = ? "
-         "WHERE IdNum = ?",
          "writeOlderComputedShares: UPDATE Medicare.tbMedComputedLog SET UserID = ? WHERE IDNum = ?",
      }},
     {"demo/DemoShell.cpp",
