@@ -3526,15 +3526,11 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         RC_ASSERT(shared::siteCode() == code);
         // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
         // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
-        // spreads over the signed-in clerk's own slashing). A computed claim: one never computed
-        // shows no room-and-board or operation-room share until a step works the shares out (the
-        // member type, a case rate picked and taken off), and its untouched save stores none, so
-        // no change taken back gives what its untouched save stores.
+        // spreads over the signed-in clerk's own slashing).
         for (std::size_t n = 0; n < s.claims.size(); ++n) {
             const Claim& c = s.claims[(static_cast<std::size_t>(first) + siteShift(site) + n) % s.claims.size()];
             const db::Recordset saver = s.db().query(
                 "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
-            if (saver.isEmpty()) continue;
             s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
                                                                               : QStringLiteral("CLERK1"));
             s.openWithTwin(c);
