@@ -2755,7 +2755,11 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
         std::vector<Case> cases;
     };
     for (const Site& at :
-         {Site{"", {{"1000191", Step::MemberTypeAndBack, true}, {"1000191", Step::CaseRateAndNoneInTheList, true}}},
+         {Site{"",
+               {{"1000191", Step::MemberTypeAndBack, true},
+                {"1000191", Step::CaseRateAndNoneInTheList, true},
+                {"5000046B", Step::MemberTypeAndBack},
+                {"5000046B", Step::CaseRateAndNoneByLookUp}}},
           Site{"GWA", {{"1000140", Step::CaseRateAndNoneByLookUp}, {"1000140", Step::MemberTypeAndBack}}}}) {
         OpenedDemo d(at.site);
         Sut& s = d.s;
@@ -2771,8 +2775,9 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
             if (c.billedFee) ASSERT_GT(shared::GetBilledCFAmount(idNum), 0);
             QString untouched;
             ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
-            // Saved untouched, the rates' room and board is asked, not the cleared 0.00.
-            EXPECT_FALSE(untouched.contains(QStringLiteral(" rows 0.00/"))) << untouched.toStdString();
+            // Saved untouched, an admission asks the rates' room and board, not the cleared 0.00.
+            if (!claim.outPatient)
+                EXPECT_FALSE(untouched.contains(QStringLiteral(" rows 0.00/"))) << untouched.toStdString();
             switch (c.step) {
                 case Step::MemberTypeAndBack: {
                     QComboBox* type = s.window->memberType();
