@@ -208,6 +208,10 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool LoadAutomaticRUV(const QString& idNum, bool keepFees = false);
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
+    // After a slashing: the rows whose share waits for the rates (cleared for a billed case-rate
+    // fee, or nothing of them eligible before) get the rates' shares, as a fresh computation
+    // gives them; every other row keeps its own.
+    void workOutClearedShares();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
     virtual void refreshAfterSlashing();
     // A claim whose case rates drive the grid keeps their share whatever the member type, days or
@@ -418,6 +422,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 4> heldShares_{};
+    // Rows 1 to 4 whose share waits for the rates (window::ClearedShares).
+    window::ClearedShares clearedShares_;
     // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
     window::MemberTypeShown<4> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.

@@ -189,6 +189,14 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
         setCell(r, 2, rows[r - 1].medicare);
         setCell(r, 3, rows[r - 1].patient);
     }
+    // A row the rates could not work out because nothing of it is eligible yet (the claim not yet
+    // slashed) waits for them, as a row the opening cleared does.
+    for (int r = 1; r <= (roomOnly ? 1 : 4); ++r) {
+        if (window::sharePending(rows[r - 1]))
+            clearedShares_.clear({r});
+        else
+            clearedShares_.workedOut({r});
+    }
     setMainStatusText(QString());
 }
 
@@ -227,11 +235,13 @@ void InPatientComputationFrame::LoadTempActualAmount() {
 // A share shown from the saved computation or chosen is remembered as it stands: each later
 // slashing holds that figure, not what an earlier slashing cut it to.
 void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
+    clearedShares_.workedOut(rows);
     window::markShares(ShareSource::Chosen, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
                        heldShares_);
 }
 
 void InPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
+    clearedShares_.workedOut(rows);
     window::markShares(ShareSource::Saved, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
                        heldShares_);
 }
@@ -268,6 +278,18 @@ void InPatientComputationFrame::LoadTypeFixedAmount() {
         setCell(r, 2,
                 shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 2)], window::kGridAmountMask));
     window::patientShareFollows(geCompute, {2, 3});
+}
+
+void InPatientComputationFrame::workOutClearedShares() {
+    const std::vector<int> rows =
+        window::workOutClearedShares(geCompute, clearedShares_, 4, [this] { LoadTempAmounts(false); });
+    for (int r : rows) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        shareSources_[i] = ShareSource::Rates;
+        heldShares_[i] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
+    }
+    // The operation class chosen holds the O.R. as a fresh computation holds it.
+    if (std::find(rows.begin(), rows.end(), 4) != rows.end()) holdOperationClass();
 }
 
 void InPatientComputationFrame::refreshAfterSlashing() {

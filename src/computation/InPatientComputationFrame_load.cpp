@@ -61,6 +61,7 @@ void InPatientComputationFrame::resetState() {
     sharesBeforeSpread_.reset();
     cataractCommands_.reset();
     shareSources_.fill(ShareSource::Rates);
+    clearedShares_.allWorkedOut();
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();
     secondIcdRvs_.clear();
@@ -118,10 +119,13 @@ bool InPatientComputationFrame::Open() {
         loadCommandStates();
         if (profile_.clearInPatientSharesWithBilledCF && !store::computationExists(idNum_) &&
             shared::GetBilledCFAmount(idNum_) > 0) {
-            if (profile_.billedCFKeepsRoomAndBoard)
+            if (profile_.billedCFKeepsRoomAndBoard) {
                 ClearNonRoomShares();
-            else
+                clearedShares_.clear({2, 3, 4});
+            } else {
                 ZeroInsurerShare();
+                clearedShares_.clear({1, 2, 3, 4});
+            }
         }
         if (!shared::atSite("ZURB")) {
             chkCM->setVisible(false);

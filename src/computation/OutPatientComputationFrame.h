@@ -91,6 +91,10 @@ class OutPatientComputationFrame : public QDialog,
     bool CheckisDistribute();
     QString GetPTB();
     void LoadTypeFixedAmount();
+    // After a slashing: the rows whose share waits for the rates (cleared for a billed case-rate
+    // fee, or nothing of them eligible before) get the rates' shares, as a fresh computation
+    // gives them; every other row keeps its own.
+    void workOutClearedShares();
     bool CheckOtherConfinement();
     int GetDaysDiffer();
     void setFirstProcMultiplier(int value) { multiplier_[0] = value; }
@@ -438,6 +442,8 @@ class OutPatientComputationFrame : public QDialog,
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 3> heldShares_{};
+    // Rows 1 to 3 whose share waits for the rates (window::ClearedShares).
+    window::ClearedShares clearedShares_;
     // The shares as they stood before a case rate or package took them over in this opening.
     struct SharesBeforeSpread {
         std::array<QString, 3> insurer, patient;

@@ -143,6 +143,12 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
         for (int r = 1; r <= 3; ++r) {
             setCell(r, 2, rows[r - 1].medicare);
             setCell(r, 3, rows[r - 1].patient);
+            // A row the rates could not work out because nothing of it is eligible yet waits for
+            // them, as a row the opening cleared does.
+            if (window::sharePending(rows[r - 1]))
+                clearedShares_.clear({r});
+            else
+                clearedShares_.workedOut({r});
         }
     }
     setMainStatusText(QString());
@@ -180,13 +186,25 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
 // A share shown from the saved computation or chosen is remembered as it stands: each later
 // slashing holds that figure, not what an earlier slashing cut it to.
 void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
+    clearedShares_.workedOut(rows);
     window::markShares(ShareSource::Chosen, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
                        heldShares_);
 }
 
 void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
+    clearedShares_.workedOut(rows);
     window::markShares(ShareSource::Saved, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
                        heldShares_);
+}
+
+void OutPatientComputationFrame::workOutClearedShares() {
+    const std::vector<int> rows =
+        window::workOutClearedShares(geCompute, clearedShares_, 3, [this] { LoadTempAmounts(false); });
+    for (int r : rows) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        shareSources_[i] = ShareSource::Rates;
+        heldShares_[i] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
+    }
 }
 
 void OutPatientComputationFrame::refreshAfterSlashing() {

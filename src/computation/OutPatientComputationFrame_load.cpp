@@ -51,6 +51,7 @@ void OutPatientComputationFrame::resetState() {
     shownOnce_ = false;
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
+    clearedShares_.allWorkedOut();
     memoTaken_ = {};
     sharesBeforeSpread_.reset();
     cataractCommands_.reset();
@@ -237,8 +238,10 @@ void OutPatientComputationFrame::loadOptionsAndButtons() {
     }
     loadCommandStates();
     if (profile_.zeroInsurerWithBilledCF && !ComputationExists(idNum_) &&
-        shared::GetBilledCFAmount(idNum_) > 0)
+        shared::GetBilledCFAmount(idNum_) > 0) {
         ZeroInsurerShare();
+        clearedShares_.clear({1, 2, 3});
+    }
     if (!shared::atSite("ZURB")) {
         for (QWidget* w : std::initializer_list<QWidget*>{chkCM, fraCM, Frame6}) w->setVisible(false);
         setTopTwips(Frame1, 510);

@@ -467,6 +467,31 @@ void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows) {
             row, 3, gridAmount(cellAmount(grid->TextMatrix(row, 1)) - cellAmount(grid->TextMatrix(row, 2))));
 }
 
+bool sharePending(const ChargeRow& row) { return row.actual.trimmed().isEmpty() && row.medicare.trimmed().isEmpty(); }
+
+std::vector<int> workOutClearedShares(ui::EntryGrid* grid, ClearedShares& cleared, int lastRow,
+                                      const std::function<void()>& rates) {
+    const std::vector<int> rows = cleared.rows();
+    if (rows.empty()) return {};
+    std::vector<std::array<QString, 2>> shown;
+    for (int r = 1; r <= lastRow; ++r) shown.push_back({grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)});
+    rates();
+    std::vector<int> changed;
+    for (int r = 1; r <= lastRow; ++r) {
+        const auto& before = shown[static_cast<std::size_t>(r - 1)];
+        if (std::find(rows.begin(), rows.end(), r) == rows.end()) {
+            // A row that was not waiting keeps its share, and stays a figure of the claim's.
+            grid->setTextMatrix(r, 2, before[0]);
+            grid->setTextMatrix(r, 3, before[1]);
+            cleared.workedOut({r});
+        } else if (grid->TextMatrix(r, 2) != before[0]) {
+            changed.push_back(r);
+        }
+    }
+    patientShareFollows(grid, rows);
+    return changed;
+}
+
 QString dateText(const QDateTime& value) { return shared::stayDate(value); }
 
 QDateTime fromDateText(const QString& text) {

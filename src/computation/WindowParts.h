@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -230,6 +231,34 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
 // The patient's share of the category rows (bill less insurer share) after the window rewrote
 // insurer shares itself.
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
+
+// The category rows whose insurer share waits for the rates: cleared by the opening for a billed
+// case-rate fee on a claim never computed, or left empty by the rates because nothing of the row
+// was eligible yet (the claim not yet slashed), and not worked out since (by the rates, the clerk's
+// choice, the saved computation). Such a share is no figure of the claim's yet.
+class ClearedShares {
+  public:
+    void clear(std::initializer_list<int> rows) {
+        for (int r : rows) cleared_.insert(r);
+    }
+    void workedOut(std::initializer_list<int> rows) {
+        for (int r : rows) cleared_.erase(r);
+    }
+    void allWorkedOut() { cleared_.clear(); }
+    std::vector<int> rows() const { return {cleared_.begin(), cleared_.end()}; }
+
+  private:
+    std::set<int> cleared_;
+};
+// The cleared rows worked out by `rates` (which works out every category row 1..lastRow, as a
+// fresh computation does) while every other row keeps the shares it shows, the patient carrying
+// the rest of each bill. So the step that readies such a claim's save stores the shares the rates
+// give, as the same claim gives them after any other step that works them out. Returns the rows
+// the rates changed.
+// The rates left a row's share empty for want of anything eligible of it.
+bool sharePending(const ChargeRow& row);
+std::vector<int> workOutClearedShares(ui::EntryGrid* grid, ClearedShares& cleared, int lastRow,
+                                      const std::function<void()>& rates);
 
 // ---- Dates --------------------------------------------------------------------------------------
 

@@ -276,6 +276,10 @@ void frmMedComputationACR::refreshAfterSlashing() {
     if (!caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3, 4},
                                           [this](int r) { return caseRateBasis(r); },
                                           [this] { DistributeHospitalShare(); })) {
+        // A claim never computed whose shares a billed case-rate fee cleared gets them worked out
+        // here, at the step that readies its save, as any other step that works them out gives
+        // them: one claim saves one set of figures.
+        workOutClearedShares();
         LoadTypeFixedAmount();
         // Without a case rate no share asks more than the slashing left eligible: a share typed
         // or saved before it is held to that figure, as the rates' drugs and others are.

@@ -2777,6 +2777,75 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffAtALaterOpeningGivesBackTheFeesOfB
     }
 }
 
+// Found in review: a claim never computed opens with no room-and-board or O.R. share (its bill
+// carries the case-rate fee, which clears every share, or nothing of it is eligible before the
+// slashing), and confirming the slashing, which readies its save, worked out drugs and others
+// alone: saved untouched it stored both 0.00, where the member type changed and back, or a case
+// rate picked and taken off, gave the rates' (1000191: 11,250.00 and 9,000.00; 1000140 at GWA:
+// room and board 1,500.00). Saved untouched or after such a step, the claim stores one set of
+// figures, the rates'.
+TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
+    enum class Step { MemberTypeAndBack, CaseRateAndNoneInTheList, CaseRateAndNoneByLookUp };
+    struct Case {
+        const char* idNum;
+        Step step;
+        bool billedFee = false;
+    };
+    struct Site {
+        const char* site;
+        std::vector<Case> cases;
+    };
+    for (const Site& at :
+         {Site{"",
+               {{"1000191", Step::MemberTypeAndBack, true},
+                {"1000191", Step::CaseRateAndNoneInTheList, true},
+                {"5000046B", Step::MemberTypeAndBack},
+                {"5000046B", Step::CaseRateAndNoneByLookUp}}},
+          Site{"GWA", {{"1000140", Step::CaseRateAndNoneByLookUp}, {"1000140", Step::MemberTypeAndBack}}}}) {
+        OpenedDemo d(at.site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        DemoAsMade asMade(s.db());
+        for (const Case& c : at.cases) {
+            asMade.restore();
+            const QString idNum = QString::fromLatin1(c.idNum);
+            SCOPED_TRACE(std::string(at.site) + " " + c.idNum + " step " + std::to_string(static_cast<int>(c.step)));
+            const Claim claim{idNum, idNum.endsWith(u'B')};
+            // The fault's shape: never computed (1000191's bill carries the case-rate fee).
+            ASSERT_TRUE(storedComputation(s.db(), idNum).isEmpty());
+            if (c.billedFee) ASSERT_GT(shared::GetBilledCFAmount(idNum), 0);
+            QString untouched;
+            ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
+            // Saved untouched, an admission asks the rates' room and board, not the cleared 0.00.
+            if (!claim.outPatient)
+                EXPECT_FALSE(untouched.contains(QStringLiteral(" rows 0.00/"))) << untouched.toStdString();
+            switch (c.step) {
+                case Step::MemberTypeAndBack: {
+                    QComboBox* type = s.window->memberType();
+                    ASSERT_TRUE(type->isEnabled());
+                    ASSERT_GE(type->count(), 2);
+                    const int was = type->currentIndex();
+                    type->setCurrentIndex((was + 1) % type->count());
+                    type->setCurrentIndex(was);
+                    break;
+                }
+                case Step::CaseRateAndNoneInTheList:
+                case Step::CaseRateAndNoneByLookUp: {
+                    const bool byLookUp = c.step == Step::CaseRateAndNoneByLookUp;
+                    const QStringList others = otherCaseRates(s, 0);
+                    ASSERT_FALSE(others.isEmpty());
+                    ASSERT_TRUE(s.pick(0, others[0], 1, byLookUp));
+                    ASSERT_TRUE(pickNone(s, 0, byLookUp));
+                    break;
+                }
+            }
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            EXPECT_EQ(storedClaim(s.db(), idNum).toStdString(), untouched.toStdString());
+        }
+    }
+}
+
 // Found in review: a visit never slashed, saved under a case rate and opened again, then "NONE":
 // the rates found nothing eligible and Save stored shares of 0.00 (5000153B: drugs 4,050.00 and
 // others 750.00 saved untouched). Save waits for the slashing, and the clerk is told so; the
@@ -3504,15 +3573,11 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         RC_ASSERT(shared::siteCode() == code);
         // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
         // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
-        // spreads over the signed-in clerk's own slashing). A computed claim: one never computed
-        // shows no room-and-board or operation-room share until a step works the shares out (the
-        // member type, a case rate picked and taken off), and its untouched save stores none, so
-        // no change taken back gives what its untouched save stores.
+        // spreads over the signed-in clerk's own slashing).
         for (std::size_t n = 0; n < s.claims.size(); ++n) {
             const Claim& c = s.claims[(static_cast<std::size_t>(first) + siteShift(site) + n) % s.claims.size()];
             const db::Recordset saver = s.db().query(
                 "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
-            if (saver.isEmpty()) continue;
             s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
                                                                               : QStringLiteral("CLERK1"));
             s.openWithTwin(c);
