@@ -256,13 +256,20 @@ TEST_F(EntryWindowTest, AFailingStepStoresNothingAndKeepsTheWindowOpen) {
 
 // The window reads the hospital's settings again as it opens; a reading that fails is told to the
 // clerk, not thrown out of the window.
-TEST_F(EntryWindowTest, ASettingsReadingThatFailsIsTold) {
-    context().settingsAsRead = context().settings;  // start-up's reading
-    db().execute("ALTER TABLE Medicare.tbMedHospital RENAME TO tbMedHospitalAway");
-    responder_.expectMessage("tbMedHospital", ui::Answer::Ok, "ERROR");
-    auto w = open("1001");
-    EXPECT_TRUE(responder_.allAnswered());
-    db().execute("ALTER TABLE Medicare.tbMedHospitalAway RENAME TO tbMedHospital");
+// A read failing while the window opens (the settings first, the claim's bill later) is told and
+// the window closed, never let out of the window's show.
+TEST_F(EntryWindowTest, AReadingThatFailsAtTheOpeningIsTold) {
+    for (const char* table : {"Medicare.tbMedHospital", "Medicare.tbMedActual"}) {
+        SCOPED_TRACE(table);
+        const QString name = QString::fromLatin1(table);
+        const QString bare = name.section('.', 1);
+        context().settingsAsRead = context().settings;  // start-up's reading
+        db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2Away").arg(name, bare));
+        responder_.expectMessage(bare, ui::Answer::Ok, "ERROR");
+        auto w = open("1001");
+        EXPECT_TRUE(responder_.allAnswered());
+        db().execute(QStringLiteral("ALTER TABLE %1Away RENAME TO %2").arg(name, bare));
+    }
 }
 
 TEST_F(EntryWindowTest, PrintSavesThenHandsTheClaimToFormTwo) {

@@ -386,6 +386,8 @@ class EntryWindow : public QDialog,
     // Form_Load runs from the show: its opening words wait until the window is on the screen.
     bool showing_ = false;
     void sayOnOpening(const QString& text);
+    // What the opening reads and shows, Form_Load telling a failing read.
+    void loadClaim();
     // A window refused at its opening (the claim was removed) closes once it is on the screen,
     // asking nothing: it holds nothing of the clerk's.
     void closeRefused();

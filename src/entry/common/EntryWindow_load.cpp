@@ -66,6 +66,18 @@ void uncheckAll(const Options& options) {
 }  // namespace
 
 void EntryWindow::Form_Load() {
+    // The opening runs from the window's show, inside the event loop: a failing read is told and
+    // the window closed, never let out of the loop.
+    try {
+        loadClaim();
+    } catch (const db::DbError& e) {
+        loading_ = false;
+        shared::showDbError(e);
+        closeRefused();
+    }
+}
+
+void EntryWindow::loadClaim() {
     shownOnce_ = true;
     loading_ = true;
     stayNotOver_ = false;
@@ -73,14 +85,7 @@ void EntryWindow::Form_Load() {
     const QString id = IdNum();
     // The hospital's settings as stored now: another workstation may have changed them. A window
     // that cannot read them is not opened on settings it does not have: the clerk is told why.
-    try {
-        shared::ReadHospitalOptions();
-    } catch (const db::DbError& e) {
-        loading_ = false;
-        shared::showDbError(e);
-        closeRefused();
-        return;
-    }
+    shared::ReadHospitalOptions();
     const auto& o = options();
     if (o.ActivatePhase1_2 && profile_.eClaims) {
         chkprintTrackingNumberForm2->setChecked(true);
