@@ -346,7 +346,9 @@ const Race kRaces[] = {
          t.openOverMedication();
      },
      [](TwoWorkstations& t) { TwoWorkstations::allowsInOwnCopy(t.openOverMedication(), "PH-2", "200"); },
-     [](TwoWorkstations&) { TwoWorkstations::allowsInOwnCopy(frmOverMedicationNew::instance(), "PH-2", "100"); },
+     [](TwoWorkstations&) {
+         TwoWorkstations::allowsInOwnCopy(frmOverMedicationNew::instance(), "PH-2", "100");
+     },
      [](TwoWorkstations& t) { return t.allowancesByUser("PH-2"); }, "CLERK1=100.0,SUPER2=200.0"},
     // The pharmacy's window writes a line into every user's copy: the later Update of a line the
     // other changed is refused with words; a line only it changed is stored beside the other's.

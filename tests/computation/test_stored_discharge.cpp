@@ -120,8 +120,9 @@ TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWind
         testing_support::ScriptedResponder r;
 
         entry::frmOldEntry entry;
-        auto& w = entryThenComputation(
-            entry, c, [&]() -> auto& { return f.openWindow<computation::frmMedComputationNew>(QStringLiteral("1001")); });
+        auto& w = entryThenComputation(entry, c, [&]() -> auto& {
+            return f.openWindow<computation::frmMedComputationNew>(QStringLiteral("1001"));
+        });
         w.blnCloseWithoutPrompt = true;
         w.close();
         EXPECT_EQ(shared::GetConfinementDaysUsed(QStringLiteral("H1"), QString(), false),
