@@ -23,15 +23,19 @@ bool holds(const db::Recordset& stored, int i, double quantity, double amount, b
            (!withHmo || (stored.at(i, 2).toInt() != 0) == hmo);
 }
 
+// What each copy of a line the save writes holds now: its allowances, then its user.
+db::Recordset storedAllowances(db::Connection& c, const QString& where, const db::Params& key) {
+    return c.query(QStringLiteral("SELECT %1, ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ")
+                           .arg(QLatin1String(kAllowances)) +
+                       where,
+                   key, QStringLiteral("Update Over Medication"));
+}
+
 // Refuses a line whose one copy no longer holds the allowances its window loaded: the last of two
 // clerks' Updates of one line does not silently put back its own over the other's.
 void refuseIfLineChanged(db::Connection& c, const QString& where, const db::Params& key,
                          const AllowanceRow& r) {
-    const db::Recordset stored =
-        c.query(QStringLiteral("SELECT %1 FROM Medicare.Medic_DumpCompensable WHERE ")
-                        .arg(QLatin1String(kAllowances)) +
-                    where,
-                key, QStringLiteral("Update Over Medication"));
+    const db::Recordset stored = storedAllowances(c, where, key);
     for (int i = 0; i < stored.recordCount(); ++i)
         if (!holds(stored, i, r.loadedQuantity, r.loadedAmount, false, false) &&
             !holds(stored, i, r.quantity, r.amount, false, false))
@@ -43,11 +47,7 @@ void refuseIfLineChanged(db::Connection& c, const QString& where, const db::Para
 // not written over unseen.
 void refuseIfAnyCopyChanged(db::Connection& c, const QString& where, const db::Params& key,
                             const AllowanceRow& r) {
-    const db::Recordset stored =
-        c.query(QStringLiteral("SELECT %1, ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ")
-                        .arg(QLatin1String(kAllowances)) +
-                    where,
-                key, QStringLiteral("Update Over Medication"));
+    const db::Recordset stored = storedAllowances(c, where, key);
     for (int i = 0; i < stored.recordCount(); ++i) {
         if (holds(stored, i, r.quantity, r.amount, r.hmo, true)) continue;
         const QString user = stored.at(i, 3).toText();

@@ -28,6 +28,25 @@ const QStringList& readerTags() {
     static const QStringList tags{"RT", "PR", "ECG", "RR", "ROD", "2D"};
     return tags;
 }
+
+// The rows that name a doctor, each with his part of a case rate's fee part, shared by what
+// each doctor bills.
+struct CaseRateParts {
+    std::vector<int> rows;
+    std::vector<double> fees;
+};
+
+CaseRateParts caseRateParts(const ui::EntryGrid& g, double feePart) {
+    CaseRateParts parts;
+    std::vector<double> actual;
+    for (int r = 1; r < g.Rows(); ++r) {
+        if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
+        parts.rows.push_back(r);
+        actual.push_back(shared::leadingNumber(g.TextMatrix(r, 2)));
+    }
+    parts.fees = caseRateDoctorFees(actual, feePart);
+    return parts;
+}
 }  // namespace
 
 void layoutGrid(ui::EntryGrid& g, int cols) {
@@ -173,17 +192,10 @@ void writeMedicare(ui::EntryGrid& g, const std::vector<FeeRow>& rows) {
 }
 
 void spreadCaseRateFees(ui::EntryGrid& g, double feePart, bool onlyWithout) {
-    std::vector<int> rows;
-    std::vector<double> actual;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
-        rows.push_back(r);
-        actual.push_back(shared::leadingNumber(g.TextMatrix(r, 2)));
-    }
-    const std::vector<double> fees = caseRateDoctorFees(actual, feePart);
+    const auto [rows, fees] = caseRateParts(g, feePart);
     for (std::size_t k = 0; k < rows.size(); ++k)
         if (!onlyWithout || shared::leadingNumber(g.TextMatrix(rows[k], 3)) == 0)
-            g.setTextMatrix(rows[k], 3, shared::formatNumber(fees[k], QStringLiteral("########0.00")));
+            g.setTextMatrix(rows[k], 3, shared::formatNumber(fees[k], kFee));
 }
 
 bool spreadCaseRateFees(ui::EntryGrid& g, const std::array<QString, 2>& packageIds,
@@ -207,14 +219,7 @@ FeesByDoctor feesShown(const ui::EntryGrid& g) {
 // more than the fee part (typed so before the change) give way to the fee part spread over every
 // doctor.
 void giveBackFees(ui::EntryGrid& g, const FeesByDoctor& fees, double feePart) {
-    std::vector<int> rows;
-    std::vector<double> actual;
-    for (int r = 1; r < g.Rows(); ++r) {
-        if (g.TextMatrix(r, 0).trimmed().isEmpty()) continue;
-        rows.push_back(r);
-        actual.push_back(shared::leadingNumber(g.TextMatrix(r, 2)));
-    }
-    const std::vector<double> parts = caseRateDoctorFees(actual, feePart);
+    const auto [rows, parts] = caseRateParts(g, feePart);
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const int r = rows[k];
         const auto held = fees.find(g.TextMatrix(r, 0).trimmed());
@@ -222,7 +227,7 @@ void giveBackFees(ui::EntryGrid& g, const FeesByDoctor& fees, double feePart) {
             g.setTextMatrix(r, 3, held->second);
             holdFeeToActual(g, r);
         } else {
-            g.setTextMatrix(r, 3, shared::formatNumber(parts[k], QStringLiteral("########0.00")));
+            g.setTextMatrix(r, 3, shared::formatNumber(parts[k], kFee));
         }
     }
     std::vector<double> given;

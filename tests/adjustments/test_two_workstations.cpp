@@ -155,18 +155,60 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
                            "RefNum IN ('PH-1', 'PH-2') ORDER BY RefNum)")
                 .arg(QLatin1String(user)));
     }
+    // Activates a slashing window's list, cuts one line and leaves the window.
+    template <class Window>
+    static void cutAndExit(Window& w, const char* refNum) {
+        w.cmdActivate->click();
+        tagRow(w, refNum);
+        w.cmdExit->click();
+    }
     // The user at the second workstation slashes the claim (activates his list, cuts the
     // laboratory) and his computation is saved: his items are posted.
     template <class Window>
     void postedAtSecond(Window& (TwoWorkstations::*open)()) {
         second.at([&] {
-            Window& w = (this->*open)();
-            w.cmdActivate->click();
-            tagRow(w, "LB-1");
-            w.cmdExit->click();
+            cutAndExit((this->*open)(), "LB-1");
             shared::conn().execute(
                 "INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
         });
+    }
+    // The second user's slashing is posted through one window; the first then opens a window on
+    // the claim and declines to view the items posted.
+    template <class Posted, class Window>
+    Window& declinesPostedAtSecond(Posted& (TwoWorkstations::*posted)(), Window& (TwoWorkstations::*open)()) {
+        postedAtSecond(posted);
+        ScriptedResponder r;
+        r.expectMessage("Items already been post by", ui::Answer::No);
+        return (this->*open)();
+    }
+    // The lines each user's slashing holds cut: the second's, then the first's.
+    QString bothUsersCutLines() { return cutLines("SUPER2") + " / " + cutLines("CLERK1"); }
+    // Both users' copies of the claim, the later activated last.
+    void bothActivate(const char* earlier, const char* later) {
+        activate(QString::fromLatin1(earlier));
+        activate(QString::fromLatin1(later));
+    }
+    // Each user's allowed amount of a line, by user.
+    QString allowancesByUser(const char* refNum) {
+        return one(
+            QStringLiteral("SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, "
+                           "AmountAllowed FROM Medicare.Medic_DumpCompensable WHERE RefNum = '%1' ORDER BY "
+                           "UserID)")
+                .arg(QLatin1String(refNum)));
+    }
+    // Allows an amount of a line in the user's own over-medication window and updates.
+    static void allowsInOwnCopy(frmOverMedicationNew& w, const char* refNum, const char* amount) {
+        typeAllowance(w, refNum, 8, amount);
+        w.cmdUpdate->click();
+    }
+    // The pharmacy's window, opened before another changed the line, is refused its Update.
+    static void pharmacyUpdateRefused(const char* refNum, const char* amount) {
+        frmOverMedication& w = frmOverMedication::instance();
+        typeAllowance(w, refNum, 8, amount, 11);
+        ScriptedResponder r;
+        r.expectMessage("This claim was changed by another clerk since the window opened");
+        w.cmdUpdate->click();
+        w.close();
     }
     // The over-medication window on the signed-in user's copy of the claim.
     frmOverMedicationNew& openOverMedication() {
@@ -208,17 +250,9 @@ const Race kRaces[] = {
     // while the second cuts another line: the first's activation and cut leave the second's cuts.
     {"SlashingOfAUserWhoDeclinedToViewAnothersPostedItems",
      [](TwoWorkstations& t) {
-         t.postedAtSecond(&TwoWorkstations::openSlashing);
-         ScriptedResponder r;
-         r.expectMessage("Items already been post by", ui::Answer::No);
-         t.openSlashing();
+         t.declinesPostedAtSecond(&TwoWorkstations::openSlashing, &TwoWorkstations::openSlashing);
      },
-     [](TwoWorkstations& t) {
-         frmSlashing& w = t.openSlashing();
-         w.cmdActivate->click();
-         tagRow(w, "PH-3");
-         w.cmdExit->click();
-     },
+     [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashing(), "PH-3"); },
      [](TwoWorkstations&) {
          frmSlashing& w = frmSlashing::instance();
          ScriptedResponder r;
@@ -228,32 +262,21 @@ const Race kRaces[] = {
          EXPECT_FALSE(w.fraCompensable->isEnabled());
          w.reject();
      },
-     [](TwoWorkstations& t) { return t.cutLines("SUPER2") + " / " + t.cutLines("CLERK1"); }, "LB-1,PH-3 / "},
+     [](TwoWorkstations& t) { return t.bothUsersCutLines(); }, "LB-1,PH-3 / "},
     // Nobody changed the claim since: his own list is activated and cut beside the other's.
     {"SlashingBesideAnothersPostedItemsNobodyChanged",
      [](TwoWorkstations& t) {
-         t.postedAtSecond(&TwoWorkstations::openSlashing);
-         ScriptedResponder r;
-         r.expectMessage("Items already been post by", ui::Answer::No);
-         t.openSlashing();
+         t.declinesPostedAtSecond(&TwoWorkstations::openSlashing, &TwoWorkstations::openSlashing);
      },
      [](TwoWorkstations&) {},
-     [](TwoWorkstations&) {
-         frmSlashing& w = frmSlashing::instance();
-         w.cmdActivate->click();
-         tagRow(w, "PH-1");
-         w.cmdExit->click();
-     },
-     [](TwoWorkstations& t) { return t.cutLines("SUPER2") + " / " + t.cutLines("CLERK1"); }, "LB-1 / PH-1"},
+     [](TwoWorkstations&) { TwoWorkstations::cutAndExit(frmSlashing::instance(), "PH-1"); },
+     [](TwoWorkstations& t) { return t.bothUsersCutLines(); }, "LB-1 / PH-1"},
     // The second design keeps one copy of the claim: a user who declined to view the items another
     // posted cannot activate it over them, nor so tag them unseen, whether or not the other changed
     // them meanwhile.
     {"SlashingNewOfAUserWhoDeclinedToViewAnothersPostedItems",
      [](TwoWorkstations& t) {
-         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
-         ScriptedResponder r;
-         r.expectMessage("Items already been post by", ui::Answer::No);
-         t.openSlashingNew();
+         t.declinesPostedAtSecond(&TwoWorkstations::openSlashingNew, &TwoWorkstations::openSlashingNew);
      },
      [](TwoWorkstations&) {},
      [](TwoWorkstations&) {
@@ -267,17 +290,9 @@ const Race kRaces[] = {
      [](TwoWorkstations& t) { return t.claimCutLines(); }, "LB-1"},
     {"SlashingNewChangedByTheUserWhoPostedIt",
      [](TwoWorkstations& t) {
-         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
-         ScriptedResponder r;
-         r.expectMessage("Items already been post by", ui::Answer::No);
-         t.openSlashingNew();
+         t.declinesPostedAtSecond(&TwoWorkstations::openSlashingNew, &TwoWorkstations::openSlashingNew);
      },
-     [](TwoWorkstations& t) {
-         frmSlashingNew& w = t.openSlashingNew();
-         w.cmdActivate->click();
-         tagRow(w, "PH-3");
-         w.cmdExit->click();
-     },
+     [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashingNew(), "PH-3"); },
      [](TwoWorkstations&) {
          frmSlashingNew& w = frmSlashingNew::instance();
          ScriptedResponder r;
@@ -290,10 +305,7 @@ const Race kRaces[] = {
     // billing's posted items, it activates without resetting them and cuts a pharmacy line.
     {"PharmacySlashingOfAClaimBillingPosted",
      [](TwoWorkstations& t) {
-         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
-         ScriptedResponder r;
-         r.expectMessage("Items already been post by", ui::Answer::No);
-         t.openPharmacySlashing();
+         t.declinesPostedAtSecond(&TwoWorkstations::openSlashingNew, &TwoWorkstations::openPharmacySlashing);
      },
      [](TwoWorkstations&) {},
      [](TwoWorkstations&) {
@@ -308,10 +320,8 @@ const Race kRaces[] = {
     // window writes every copy's allowances): a cut here would write them over unseen.
     {"PharmacySlashingOfALineAllowedMeanwhile",
      [](TwoWorkstations& t) {
-         t.postedAtSecond(&TwoWorkstations::openSlashingNew);
-         ScriptedResponder r;
-         r.expectMessage("Items already been post by", ui::Answer::No);
-         t.openPharmacySlashing().cmdActivate->click();
+         t.declinesPostedAtSecond(&TwoWorkstations::openSlashingNew, &TwoWorkstations::openPharmacySlashing)
+             .cmdActivate->click();
      },
      [](TwoWorkstations& t) { t.pharmacyAllows("PH-2", "100"); },
      [](TwoWorkstations&) {
@@ -332,33 +342,19 @@ const Race kRaces[] = {
     // Each user's allowances are of his own copy: two users' Updates of one line are both stored.
     {"OverMedicationSameLine",
      [](TwoWorkstations& t) {
-         t.activate(QStringLiteral("CLERK1"));
-         t.activate(QStringLiteral("SUPER2"));
+         t.bothActivate("CLERK1", "SUPER2");
          t.openOverMedication();
      },
-     [](TwoWorkstations& t) {
-         frmOverMedicationNew& w = t.openOverMedication();
-         typeAllowance(w, "PH-2", 8, "200");
-         w.cmdUpdate->click();
-     },
+     [](TwoWorkstations& t) { TwoWorkstations::allowsInOwnCopy(t.openOverMedication(), "PH-2", "200"); },
      [](TwoWorkstations&) {
-         frmOverMedicationNew& w = frmOverMedicationNew::instance();
-         typeAllowance(w, "PH-2", 8, "100");
-         w.cmdUpdate->click();
+         TwoWorkstations::allowsInOwnCopy(frmOverMedicationNew::instance(), "PH-2", "100");
      },
-     [](TwoWorkstations& t) {
-         return t.one(
-             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed "
-             "FROM "
-             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
-     },
-     "CLERK1=100.0,SUPER2=200.0"},
+     [](TwoWorkstations& t) { return t.allowancesByUser("PH-2"); }, "CLERK1=100.0,SUPER2=200.0"},
     // The pharmacy's window writes a line into every user's copy: the later Update of a line the
     // other changed is refused with words; a line only it changed is stored beside the other's.
     {"PharmacyOverMedicationSameLine",
      [](TwoWorkstations& t) {
-         t.activate(QStringLiteral("CLERK1"));
-         t.activate(QStringLiteral("SUPER2"));
+         t.bothActivate("CLERK1", "SUPER2");
          t.openPharmacyOverMedication();
      },
      [](TwoWorkstations& t) {
@@ -366,48 +362,18 @@ const Race kRaces[] = {
          typeAllowance(w, "PH-2", 8, "200", 11);
          w.cmdUpdate->click();
      },
-     [](TwoWorkstations&) {
-         frmOverMedication& w = frmOverMedication::instance();
-         typeAllowance(w, "PH-2", 8, "100", 11);
-         ScriptedResponder r;
-         r.expectMessage("This claim was changed by another clerk since the window opened");
-         w.cmdUpdate->click();
-         w.close();
-     },
-     [](TwoWorkstations& t) {
-         return t.one(
-             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed FROM "
-             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
-     },
-     "CLERK1=200.0,SUPER2=200.0"},
+     [](TwoWorkstations&) { TwoWorkstations::pharmacyUpdateRefused("PH-2", "100"); },
+     [](TwoWorkstations& t) { return t.allowancesByUser("PH-2"); }, "CLERK1=200.0,SUPER2=200.0"},
     // The pharmacy's window writes a line into every copy: an allowance another user set in his own
     // copy meanwhile is not written over.
     {"PharmacyOverMedicationOverAnAllowanceInAnothersCopy",
      [](TwoWorkstations& t) {
-         t.activate(QStringLiteral("SUPER2"));
-         t.activate(QStringLiteral("CLERK1"));  // the pharmacy's window shows the latest copy: CLERK1's
+         t.bothActivate("SUPER2", "CLERK1");  // the pharmacy's window shows the latest copy: CLERK1's
          t.openPharmacyOverMedication();
      },
-     [](TwoWorkstations& t) {
-         frmOverMedicationNew& w = t.openOverMedication();
-         typeAllowance(w, "PH-2", 8, "200");
-         w.cmdUpdate->click();
-     },
-     [](TwoWorkstations&) {
-         frmOverMedication& w = frmOverMedication::instance();
-         typeAllowance(w, "PH-2", 8, "100", 11);
-         ScriptedResponder r;
-         r.expectMessage("This claim was changed by another clerk since the window opened");
-         w.cmdUpdate->click();
-         w.close();
-     },
-     [](TwoWorkstations& t) {
-         return t.one(
-             "SELECT group_concat(UserID || '=' || AmountAllowed, ',') FROM (SELECT UserID, AmountAllowed "
-             "FROM "
-             "Medicare.Medic_DumpCompensable WHERE RefNum = 'PH-2' ORDER BY UserID)");
-     },
-     "CLERK1=250.0,SUPER2=200.0"},
+     [](TwoWorkstations& t) { TwoWorkstations::allowsInOwnCopy(t.openOverMedication(), "PH-2", "200"); },
+     [](TwoWorkstations&) { TwoWorkstations::pharmacyUpdateRefused("PH-2", "100"); },
+     [](TwoWorkstations& t) { return t.allowancesByUser("PH-2"); }, "CLERK1=250.0,SUPER2=200.0"},
     // The third design's Save writes the lines its user tagged, not the whole list: the pharmacy's
     // allowance of another line set meanwhile stays.
     {"NewSlashingSaveBesideThePharmacysAllowance", [](TwoWorkstations& t) { t.openNewSlashingActivated(); },

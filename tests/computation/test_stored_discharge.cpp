@@ -62,6 +62,19 @@ struct Site {
     bool keepsStored;
 };
 
+// Loads claim 1001 into an entry window, then opens its computation: both show the stay to the
+// discharge the site keeps (03/03, 2 days) or to the hospital's (03/05, 4 days).
+template <class Entry, class Open>
+auto& entryThenComputation(Entry& entry, const Site& c, Open open) {
+    entry.setIdNum(QStringLiteral("1001"));
+    entry.Form_Load();
+    EXPECT_EQ(entry.dtpDcr->date(), c.keepsStored ? QDate(2024, 3, 3) : QDate(2024, 3, 5));
+    EXPECT_EQ(entry.txtDays->text(), c.keepsStored ? "2" : "4");
+    auto& w = open();
+    EXPECT_EQ(w.txtDays->text(), c.keepsStored ? "2" : "4");
+    return w;
+}
+
 }  // namespace
 
 // Where the clerk sets the discharge the claim is shown, computed and counted to the 03/03 it was
@@ -78,12 +91,7 @@ TEST(StoredDischarge, TheEntryTheComputationAndTheYearsConsumedDaysReadOneDischa
         testing_support::ScriptedResponder r;
 
         entry::frmEntryACR entry;
-        entry.setIdNum(QStringLiteral("1001"));
-        entry.Form_Load();
-        EXPECT_EQ(entry.dtpDcr->date(), c.keepsStored ? QDate(2024, 3, 3) : QDate(2024, 3, 5));
-        EXPECT_EQ(entry.txtDays->text(), c.keepsStored ? "2" : "4");
-        auto& w = f.open();
-        EXPECT_EQ(w.txtDays->text(), c.keepsStored ? "2" : "4");
+        auto& w = entryThenComputation(entry, c, [&]() -> auto& { return f.open(); });
         EXPECT_EQ(w.lblPatInfo[2]->text(),
                   c.keepsStored ? " 03/03/2024 04:30:00 PM" : " 03/05/2024 10:00:00 AM");
         // This stay and 0901's: 2 + 5 filed, 4 + 10 by the hospital; of 45.
@@ -112,13 +120,9 @@ TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWind
         testing_support::ScriptedResponder r;
 
         entry::frmOldEntry entry;
-        entry.setIdNum(QStringLiteral("1001"));
-        entry.Form_Load();
-        EXPECT_EQ(entry.dtpDcr->date(), c.keepsStored ? QDate(2024, 3, 3) : QDate(2024, 3, 5));
-        EXPECT_EQ(entry.txtDays->text(), c.keepsStored ? "2" : "4");
-
-        auto& w = f.openWindow<computation::frmMedComputationNew>(QStringLiteral("1001"));
-        EXPECT_EQ(w.txtDays->text(), c.keepsStored ? "2" : "4");
+        auto& w = entryThenComputation(entry, c, [&]() -> auto& {
+            return f.openWindow<computation::frmMedComputationNew>(QStringLiteral("1001"));
+        });
         w.blnCloseWithoutPrompt = true;
         w.close();
         EXPECT_EQ(shared::GetConfinementDaysUsed(QStringLiteral("H1"), QString(), false),
