@@ -2993,6 +2993,11 @@ struct TakingBack {
     // A change no step could take back: the claim is not held to its twin at the walk's end.
     bool stuck = false;
     int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
+    // A save between stored a first case rate changed: picked back at a later opening, the package
+    // sets the cataract option as any pick of it does (the seventh package answers "Yes"), since the
+    // option the clerk had before the change went with that save. From then on the walked claim's
+    // cataract option is its own, not its twin's.
+    bool cataractFromPick = false;
     // Cataract options set back, and of them those whose commands were held to the ones of before.
     int cataractsBack = 0, cataractCommandsHeld = 0;
     // Fees, slashings, member types and credit memos taken back.
@@ -3287,7 +3292,11 @@ struct TakingBack {
         RC_ASSERT(s.window != nullptr);
         distributors.clear();
         ++compared;
-        if (stored != untouched)
+        const auto cataractAside = [this](QString claim) {
+            static const QRegularExpression option(QStringLiteral(" options \\d/"));
+            return cataractFromPick ? claim.replace(option, QStringLiteral(" options ?/")) : claim;
+        };
+        if (cataractAside(stored) != cataractAside(untouched))
             RC_FAIL(QStringLiteral("%1, its changes taken back, stored %2; saved untouched it stores %3")
                         .arg(walked.idNum, stored, untouched)
                         .toStdString());
@@ -3519,6 +3528,8 @@ struct SaveBetween : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || k.changes.empty()) return;
         if (k.save("a save between a change and its take-back")) {
+            for (const TakingBack::Taken& t : k.changes)
+                if (t.kind == TakingBack::Kind::CaseRate && !t.cataract && t.slot == 0) k.cataractFromPick = true;
             k.savedNow();
             k.savedBetween = true;
             ++k.savesBetween;
