@@ -2846,6 +2846,34 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
     }
 }
 
+// Found in generated orders (seed 20261214, ten times the count: "ChangeCataract", "SaveBetween"):
+// on a claim never computed, the cataract option "Yes" readies Save without the slashing that works
+// out the shares still waiting for the rates, and the save stored room and board and O.R. 0.00
+// (1000350 at ZURB, where slashed and saved untouched it stores 1,800.00 and 9,000.00; 1000264 at
+// GWA, room and board 1,800.00). Saved after "Yes", the claim stores the rates' shares.
+TEST(CaseRateOrders, ACataractOptionThatReadiesTheSaveWorksOutTheSharesStillWaiting) {
+    for (const auto& [site, id] : {std::pair{"ZURB", "1000350"}, std::pair{"GWA", "1000264"}}) {
+        SCOPED_TRACE(std::string(site) + " " + id);
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        DemoAsMade asMade(s.db());
+        const Claim claim{QString::fromLatin1(id), false};
+        ASSERT_TRUE(storedComputation(s.db(), claim.idNum).isEmpty());
+        QString untouched;
+        ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
+        const QString rates = untouched.section(QStringLiteral(" fees "), 0, 0);
+        ASSERT_FALSE(rates.contains(QStringLiteral(" rows 0.00/"))) << rates.toStdString();
+        QRadioButton* yes = s.window->cataractOption(true);
+        ASSERT_TRUE(yes != nullptr && yes->isEnabled());
+        yes->click();
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), rates.toStdString());
+    }
+}
+
 // Found in review: a visit never slashed, saved under a case rate and opened again, then "NONE":
 // the rates found nothing eligible and Save stored shares of 0.00 (5000153B: drugs 4,050.00 and
 // others 750.00 saved untouched). Save waits for the slashing, and the clerk is told so; the
