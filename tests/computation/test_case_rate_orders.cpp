@@ -2901,6 +2901,36 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffLaterWaitsForTheSlashingOfAClaimNe
     }
 }
 
+// Found in generated orders (seed 20261214 at GWA, ten times the count: "ChangeCaseRate(0, entry 0
+// x2, in the list)", "SaveBetween", taken back): an admission never slashed, saved under a case rate
+// and opened again, then "NONE": Save stayed on and stored every share 0.00 (1000264: room and board
+// 1,800.00, drugs 4,050.00 and others 2,700.00 saved untouched). As a visit does, Save waits for the
+// slashing with words; the slashing made, the shares are the rates' again.
+TEST(CaseRateOrders, AnAdmissionSavedUnderACaseRateAndTakenOffLaterWaitsForItsSlashing) {
+    OpenedDemo d("GWA");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000264"), false};
+    QString untouched;
+    ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
+    s.close();
+    for (const bool byLookUp : {false, true}) {
+        SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
+        asMade.restore();
+        QString before;
+        savedUnderACaseRateThenTakenOff(s, claim, byLookUp, before);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(s.window->save()->isEnabled());
+        EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
+            << s.clerk.told.join(u'|').toStdString();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(),
+                  untouched.section(QStringLiteral(" fees "), 0, 0).toStdString());
+    }
+}
+
 // Found in review: with the first case rate "NONE", the second kept aside refused its package in
 // the first slot ("Already pick as second Case Rate!") while the second slot was out of reach; and
 // after a save with the first "NONE" (storing no second), the first picked back in the same opening
