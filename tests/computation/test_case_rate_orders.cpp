@@ -3056,6 +3056,11 @@ struct TakingBack {
     // option the clerk had before the change went with that save. From then on the walked claim's
     // cataract option is its own, not its twin's.
     bool cataractFromPick = false;
+    // A save between stored a member type changed: the claim's shares are those that save worked
+    // out under it, and a saved claim shows its saved computation whatever the member type (only
+    // another case type, answered Yes, works them out again), so taking the type back at a later
+    // opening keeps them. The walked claim is no longer held to its twin.
+    bool sharesOfAnotherType = false;
     // Cataract options set back, and of them those whose commands were held to the ones of before.
     int cataractsBack = 0, cataractCommandsHeld = 0;
     // Fees, slashings, member types and credit memos taken back.
@@ -3312,6 +3317,10 @@ struct TakingBack {
     // sequence found it, distributed where and by whom the walk distributed) stores saved untouched.
     void saveAndCompare() {
         if (!changes.empty() || !s.window || stuck) return;
+        if (sharesOfAnotherType) {
+            if (save("the save of every change taken back")) savedNow();
+            return;
+        }
         const Claim walked = s.claim;
         const QString walker = s.signedIn;
         s.clerk.told.clear();
@@ -3586,8 +3595,10 @@ struct SaveBetween : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || k.changes.empty()) return;
         if (k.save("a save between a change and its take-back")) {
-            for (const TakingBack::Taken& t : k.changes)
+            for (const TakingBack::Taken& t : k.changes) {
                 if (t.kind == TakingBack::Kind::CaseRate && !t.cataract && t.slot == 0) k.cataractFromPick = true;
+                if (t.kind == TakingBack::Kind::MemberType) k.sharesOfAnotherType = true;
+            }
             k.savedNow();
             k.savedBetween = true;
             ++k.savesBetween;
