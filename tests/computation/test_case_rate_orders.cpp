@@ -3075,13 +3075,16 @@ struct TakingBack {
         ++reopenings;
     }
 
-    // Closed without a save (or after one): what was not saved is gone, a slashing stays.
+    // Closed without a save (or after one): what was not saved is gone, a slashing stays, but on a
+    // claim still never computed, whose opening clears the clerk's slashing: it starts again from
+    // the bill.
     void dropUnsaved() {
         std::vector<Taken> kept, slashings;
+        const bool slashingCleared = storedComputation(s.db(), s.claim.idNum).isEmpty();
         for (std::size_t n = 0; n < changes.size(); ++n)
             if (n < saved)
                 kept.push_back(changes[n]);
-            else if (changes[n].kind == Kind::Slash)
+            else if (changes[n].kind == Kind::Slash && !slashingCleared)
                 slashings.push_back(changes[n]);
         kept.insert(kept.end(), undoneSaved.rbegin(), undoneSaved.rend());
         saved = kept.size();
