@@ -2931,6 +2931,37 @@ TEST(CaseRateOrders, AnAdmissionSavedUnderACaseRateAndTakenOffLaterWaitsForItsSl
     }
 }
 
+// Found in generated orders (seed 20261214 at ZQ, ten times the count: "ChangeCaseRate(0, NONE, in
+// the list)", "SaveBetween", the case rate picked back): 1000310 stored isCataract 1 where its
+// untouched save stores 0. Within one opening the option comes back as it stood; once "NONE" is
+// saved, that option went with the save, and the package picked at a later opening sets the option
+// as any pick of it does (the seventh package answers "Yes").
+TEST(CaseRateOrders, APackagePickedBackAfterASavedNoneSetsTheCataractOptionAsAnyPickDoes) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000310"), false};
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    const QString id = s.window->ids(0)->currentText().trimmed();
+    const QString code = s.window->codes()[0];
+    ASSERT_TRUE(caserates::holdsCaseRate(id));
+    ASSERT_FALSE(s.window->cataract());
+    ASSERT_TRUE(pickNone(s, 0, false));
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.pick(0, id, 1, true, code));
+    QComboBox* ids = s.window->ids(0);
+    int packages = 0;
+    for (int k = 0; k <= ids->findText(ids->currentText()); ++k)
+        if (caserates::holdsCaseRate(ids->itemText(k).trimmed())) ++packages;
+    EXPECT_EQ(s.window->cataract(), packages == 7);
+    EXPECT_TRUE(s.window->cataract()) << "package " << id.toStdString();
+    s.close();
+}
+
 // Found in review: with the first case rate "NONE", the second kept aside refused its package in
 // the first slot ("Already pick as second Case Rate!") while the second slot was out of reach; and
 // after a save with the first "NONE" (storing no second), the first picked back in the same opening
