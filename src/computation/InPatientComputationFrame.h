@@ -424,6 +424,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<std::pair<double, double>, 4> heldShares_{};
     // Rows 1 to 4 whose share waits for the rates (window::ClearedShares).
     window::ClearedShares clearedShares_;
+    // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which
+    // is not slashed, readying its save).
+    bool billIsEligible_ = false;
     // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
     window::MemberTypeShown<4> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.

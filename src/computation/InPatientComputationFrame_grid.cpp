@@ -182,8 +182,11 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     std::vector<ChargeRow> rows;
     // Each ceiling held to what is eligible as the slashing left it, never to the Actual column,
     // which fee-for-service, a spread and a credit memo write other figures into.
-    for (int r = 1; r <= 4; ++r)
-        rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), window::eligibleAmount(idNum_, QString::number(r))});
+    for (int r = 1; r <= 4; ++r) {
+        QString eligible = window::eligibleAmount(idNum_, QString::number(r));
+        if (billIsEligible_ && eligible.isEmpty()) eligible = cell(r, 1);
+        rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), eligible});
+    }
     applyCeilings(rows, p);
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, rows[r - 1].medicare);
@@ -483,6 +486,15 @@ void InPatientComputationFrame::optCataract_Click() {
     // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
     // slashing would ever turn them on again.
     const bool ready = yes || !shared::app().settings.isAllowSlashing;
+    // "Yes" readies the save without the slashing that works out the shares still waiting for the
+    // rates (a claim never computed): a cataract case is not slashed, so they are worked out here
+    // over the whole bill, as a slashing that cuts nothing gives them. Otherwise the save would store
+    // them as 0.00.
+    if (yes && !sharesOutsideTheRates()) {
+        billIsEligible_ = true;
+        workOutClearedShares();
+        billIsEligible_ = false;
+    }
     setGuardedButtons(!yes, ready, ready);
 }
 

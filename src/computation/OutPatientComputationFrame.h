@@ -444,6 +444,9 @@ class OutPatientComputationFrame : public QDialog,
     std::array<std::pair<double, double>, 3> heldShares_{};
     // Rows 1 to 3 whose share waits for the rates (window::ClearedShares).
     window::ClearedShares clearedShares_;
+    // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which
+    // is not slashed, readying its save).
+    bool billIsEligible_ = false;
     // The shares as they stood before a case rate or package took them over in this opening.
     struct SharesBeforeSpread {
         std::array<QString, 3> insurer, patient;

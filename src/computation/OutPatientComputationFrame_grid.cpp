@@ -132,9 +132,11 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     const std::array<QString, 3> ceilings = option >= 0 ? ceilingTexts(option) : std::array<QString, 3>{};
     if (!roomOnly) {
         std::vector<ChargeRow> rows;
-        for (int r = 1; r <= 3; ++r)
-            rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3),
-                            window::eligibleAmount(idNum_, QString::number(r + 1))});
+        for (int r = 1; r <= 3; ++r) {
+            QString eligible = window::eligibleAmount(idNum_, QString::number(r + 1));
+            if (billIsEligible_ && eligible.isEmpty()) eligible = cell(r, 1);
+            rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3), eligible});
+        }
         if (option >= 0)
             for (int r = 0; r < 3; ++r)
                 rows[static_cast<std::size_t>(r)].medicare = ceilings[static_cast<std::size_t>(r)];
@@ -362,6 +364,15 @@ void OutPatientComputationFrame::optCataract_Click() {
     // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
     // slashing would ever turn them on again.
     const bool ready = yes || !shared::app().settings.isAllowSlashing;
+    // "Yes" readies the save without the slashing that works out the shares still waiting for the
+    // rates (a claim never computed): a cataract case is not slashed, so they are worked out here
+    // over the whole bill, as a slashing that cuts nothing gives them. Otherwise the save would store
+    // them as 0.00.
+    if (yes && !caseRatesDriveGrid()) {
+        billIsEligible_ = true;
+        workOutClearedShares();
+        billIsEligible_ = false;
+    }
     setGuardedButtons(!yes, ready, ready);
 }
 

@@ -229,8 +229,32 @@ void frmMedComputationACR::restoreCommandsWithoutCaseRate() {
         return;
     loadCommandStates();
     // A claim with a computation stored (this opening's save included) saves its choice taken back
-    // as it saved the claim before: nothing is left for a slashing to work out.
-    if (store::computationExists(idNum_)) cmdSave->setEnabled(true);
+    // as it saved the claim before: nothing is left for a slashing to work out, unless the rates now
+    // work the shares out and no slashing stands to give them what is eligible (they would be
+    // saved as 0.00).
+    if (!store::computationExists(idNum_)) return;
+    if (ratesWaitForSlashing()) {
+        cmdSave->setEnabled(false);
+        cmdSlashing->setEnabled(true);
+        ui::msgBox(QStringLiteral("Without a case rate the shares of this claim are worked out by the rates "
+                                  "from what its slashing leaves eligible, and no slashing stands on it yet. "
+                                  "Click Slashing, then Save."),
+                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return;
+    }
+    cmdSave->setEnabled(true);
+}
+
+// The shares shown are the rates' (no saved figure shown again) and the hospital slashes, but no
+// slashing of the claim stands: nothing of a billed row is eligible yet.
+bool frmMedComputationACR::ratesWaitForSlashing() const {
+    if (!shared::app().settings.isAllowSlashing || clearedShares_.rows().empty()) return false;
+    double billed = 0;
+    for (int r = 1; r <= 4; ++r) {
+        if (window::eligibleLimit(idNum_, QString::number(r)).has_value()) return false;
+        billed += cellAmount(cell(r, 1));
+    }
+    return billed > 0;
 }
 
 // The first case rate picked with the package of the second kept aside (while the first was none)

@@ -68,6 +68,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void loadCommandStates() override;
     // The first case rate taken off: the commands of the claim without one, as it opened.
     void restoreCommandsWithoutCaseRate();
+    bool ratesWaitForSlashing() const;
     // The first slot took the package of the second kept aside: the second gives way.
     void giveSecondsPackageToFirst();
     // The second slot emptied, its code and repetitions with it.

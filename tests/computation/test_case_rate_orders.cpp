@@ -2846,6 +2846,34 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
     }
 }
 
+// Found in generated orders (seed 20261214, ten times the count: "ChangeCataract", "SaveBetween"):
+// on a claim never computed, the cataract option "Yes" readies Save without the slashing that works
+// out the shares still waiting for the rates, and the save stored room and board and O.R. 0.00
+// (1000350 at ZURB, where slashed and saved untouched it stores 1,800.00 and 9,000.00; 1000264 at
+// GWA, room and board 1,800.00). Saved after "Yes", the claim stores the rates' shares.
+TEST(CaseRateOrders, ACataractOptionThatReadiesTheSaveWorksOutTheSharesStillWaiting) {
+    for (const auto& [site, id] : {std::pair{"ZURB", "1000350"}, std::pair{"GWA", "1000264"}}) {
+        SCOPED_TRACE(std::string(site) + " " + id);
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        DemoAsMade asMade(s.db());
+        const Claim claim{QString::fromLatin1(id), false};
+        ASSERT_TRUE(storedComputation(s.db(), claim.idNum).isEmpty());
+        QString untouched;
+        ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
+        const QString rates = untouched.section(QStringLiteral(" fees "), 0, 0);
+        ASSERT_FALSE(rates.contains(QStringLiteral(" rows 0.00/"))) << rates.toStdString();
+        QRadioButton* yes = s.window->cataractOption(true);
+        ASSERT_TRUE(yes != nullptr && yes->isEnabled());
+        yes->click();
+        ASSERT_TRUE(s.window->save()->isEnabled());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), rates.toStdString());
+    }
+}
+
 // Found in review: a visit never slashed, saved under a case rate and opened again, then "NONE":
 // the rates found nothing eligible and Save stored shares of 0.00 (5000153B: drugs 4,050.00 and
 // others 750.00 saved untouched). Save waits for the slashing, and the clerk is told so; the
@@ -2871,6 +2899,67 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffLaterWaitsForTheSlashingOfAClaimNe
         const QString stored = storedComputation(s.db(), claim.idNum);
         EXPECT_FALSE(stored.contains(QStringLiteral("rows 0.00/0.00/0.00/0.00"))) << stored.toStdString();
     }
+}
+
+// Found in generated orders (seed 20261214 at GWA, ten times the count: "ChangeCaseRate(0, entry 0
+// x2, in the list)", "SaveBetween", taken back): an admission never slashed, saved under a case rate
+// and opened again, then "NONE": Save stayed on and stored every share 0.00 (1000264: room and board
+// 1,800.00, drugs 4,050.00 and others 2,700.00 saved untouched). As a visit does, Save waits for the
+// slashing with words; the slashing made, the shares are the rates' again.
+TEST(CaseRateOrders, AnAdmissionSavedUnderACaseRateAndTakenOffLaterWaitsForItsSlashing) {
+    OpenedDemo d("GWA");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000264"), false};
+    QString untouched;
+    ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
+    s.close();
+    for (const bool byLookUp : {false, true}) {
+        SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
+        asMade.restore();
+        QString before;
+        savedUnderACaseRateThenTakenOff(s, claim, byLookUp, before);
+        if (HasFatalFailure()) return;
+        EXPECT_FALSE(s.window->save()->isEnabled());
+        EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
+            << s.clerk.told.join(u'|').toStdString();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(),
+                  untouched.section(QStringLiteral(" fees "), 0, 0).toStdString());
+    }
+}
+
+// Found in generated orders (seed 20261214 at ZQ, ten times the count: "ChangeCaseRate(0, NONE, in
+// the list)", "SaveBetween", the case rate picked back): 1000310 stored isCataract 1 where its
+// untouched save stores 0. Within one opening the option comes back as it stood; once "NONE" is
+// saved, that option went with the save, and the package picked at a later opening sets the option
+// as any pick of it does (the seventh package answers "Yes").
+TEST(CaseRateOrders, APackagePickedBackAfterASavedNoneSetsTheCataractOptionAsAnyPickDoes) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000310"), false};
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    const QString id = s.window->ids(0)->currentText().trimmed();
+    const QString code = s.window->codes()[0];
+    ASSERT_TRUE(caserates::holdsCaseRate(id));
+    ASSERT_FALSE(s.window->cataract());
+    ASSERT_TRUE(pickNone(s, 0, false));
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.pick(0, id, 1, true, code));
+    QComboBox* ids = s.window->ids(0);
+    int packages = 0;
+    for (int k = 0; k <= ids->findText(ids->currentText()); ++k)
+        if (caserates::holdsCaseRate(ids->itemText(k).trimmed())) ++packages;
+    EXPECT_EQ(s.window->cataract(), packages == 7);
+    EXPECT_TRUE(s.window->cataract()) << "package " << id.toStdString();
+    s.close();
 }
 
 // Found in review: with the first case rate "NONE", the second kept aside refused its package in
@@ -2993,6 +3082,16 @@ struct TakingBack {
     // A change no step could take back: the claim is not held to its twin at the walk's end.
     bool stuck = false;
     int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
+    // A save between stored a first case rate changed: picked back at a later opening, the package
+    // sets the cataract option as any pick of it does (the seventh package answers "Yes"), since the
+    // option the clerk had before the change went with that save. From then on the walked claim's
+    // cataract option is its own, not its twin's.
+    bool cataractFromPick = false;
+    // A save between stored a member type changed: the claim's shares are those that save worked
+    // out under it, and a saved claim shows its saved computation whatever the member type (only
+    // another case type, answered Yes, works them out again), so taking the type back at a later
+    // opening keeps them. The walked claim is no longer held to its twin.
+    bool sharesOfAnotherType = false;
     // Cataract options set back, and of them those whose commands were held to the ones of before.
     int cataractsBack = 0, cataractCommandsHeld = 0;
     // Fees, slashings, member types and credit memos taken back.
@@ -3007,13 +3106,16 @@ struct TakingBack {
         ++reopenings;
     }
 
-    // Closed without a save (or after one): what was not saved is gone, a slashing stays.
+    // Closed without a save (or after one): what was not saved is gone, a slashing stays, but on a
+    // claim still never computed, whose opening clears the clerk's slashing: it starts again from
+    // the bill.
     void dropUnsaved() {
         std::vector<Taken> kept, slashings;
+        const bool slashingCleared = storedComputation(s.db(), s.claim.idNum).isEmpty();
         for (std::size_t n = 0; n < changes.size(); ++n)
             if (n < saved)
                 kept.push_back(changes[n]);
-            else if (changes[n].kind == Kind::Slash)
+            else if (changes[n].kind == Kind::Slash && !slashingCleared)
                 slashings.push_back(changes[n]);
         kept.insert(kept.end(), undoneSaved.rbegin(), undoneSaved.rend());
         saved = kept.size();
@@ -3249,6 +3351,10 @@ struct TakingBack {
     // sequence found it, distributed where and by whom the walk distributed) stores saved untouched.
     void saveAndCompare() {
         if (!changes.empty() || !s.window || stuck) return;
+        if (sharesOfAnotherType) {
+            if (save("the save of every change taken back")) savedNow();
+            return;
+        }
         const Claim walked = s.claim;
         const QString walker = s.signedIn;
         s.clerk.told.clear();
@@ -3287,7 +3393,11 @@ struct TakingBack {
         RC_ASSERT(s.window != nullptr);
         distributors.clear();
         ++compared;
-        if (stored != untouched)
+        const auto cataractAside = [this](QString claim) {
+            static const QRegularExpression option(QStringLiteral(" options \\d/"));
+            return cataractFromPick ? claim.replace(option, QStringLiteral(" options ?/")) : claim;
+        };
+        if (cataractAside(stored) != cataractAside(untouched))
             RC_FAIL(QStringLiteral("%1, its changes taken back, stored %2; saved untouched it stores %3")
                         .arg(walked.idNum, stored, untouched)
                         .toStdString());
@@ -3519,6 +3629,10 @@ struct SaveBetween : TakingBackStep {
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || k.changes.empty()) return;
         if (k.save("a save between a change and its take-back")) {
+            for (const TakingBack::Taken& t : k.changes) {
+                if (t.kind == TakingBack::Kind::CaseRate && !t.cataract && t.slot == 0) k.cataractFromPick = true;
+                if (t.kind == TakingBack::Kind::MemberType) k.sharesOfAnotherType = true;
+            }
             k.savedNow();
             k.savedBetween = true;
             ++k.savesBetween;
