@@ -350,7 +350,7 @@ const Writer kWriters[] = {
     {"entry/common/EntryWindow_load.cpp",
      kWorkRows,
      {
-         "Form_Load: call medic_createtemptable()",
+         "loadClaim: call medic_createtemptable()",
      }},
     {"entry/common/EntryWindow_member.cpp",
      kMarks,
