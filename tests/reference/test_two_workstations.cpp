@@ -94,6 +94,24 @@ void editCode(frmBuildICD& w, const QString& code) {
     w.txtCode->setText(code);
 }
 
+// The catalogue's Add, a new code with a package of its own typed in.
+void addCode(frmBuildICD& w, const QString& code, const QString& description) {
+    w.Form_Load();
+    w.optKey[1]->click();
+    w.chkNewCaseType->click();
+    reference_test::type(w.txtCode, code);
+    reference_test::type(w.txtDescription, description);
+    reference_test::type(w.txtCaseType, "dengue");
+    w.txtCR->setText("16000");
+    w.txtHCI->setText("11200");
+    w.txtPF->setText("4800");
+    w.txtCRPercentage->setText("100");
+    w.txtHCIPercentage->setText("50");
+    w.txtPFPercentage->setText("50");
+    w.optAllowSecondCR[0]->setChecked(true);
+    w.optActive[0]->setChecked(true);
+}
+
 void pickRightsOf(rights::frmUserSetting& w, const QString& code) {
     w.LoadEmployees();
     for (int r = 0; r < w.grdUsers->rowCount(); ++r)
@@ -210,6 +228,9 @@ struct Race {
     const char* refusal;  // part of the words the first is told, or empty when its save is stored
     const char* query;
     const char* afterwards;
+    // The refusal also says nothing was saved; a window refusing in its own long-standing words
+    // (a code already in the catalogue) stores nothing all the same.
+    bool saysNothingWasSaved = true;
 };
 
 class WindowsAtTwoWorkstations : public TwoWorkstations, public ::testing::WithParamInterface<int> {};
@@ -292,6 +313,18 @@ std::vector<Race> races(TwoWorkstations& t) {
          "SELECT (SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'J18.9') || '|' || "
          "Amount || '|' || MedRoomBoard || '|' || PF FROM Medicare.tbMedPackage WHERE PackageID = 32",
          "PNEUMONIA, ORGANISM UNSPECIFIED|16000.0|11200.0|4800.0"},
+        {"CatalogueAddOfACodeAnotherAddedMeanwhile", [icd] { addCode(*icd(), "a91", "dengue fever"); },
+         [icd] {
+             addCode(*icd(), "a91", "dengue hemorrhagic fever");
+             ScriptedResponder r;
+             r.expectMessage("has been successfully inserted...");
+             icd()->cmdTodo[0]->click();
+         },
+         [icd] { icd()->cmdTodo[0]->click(); },
+         "is already exist in the database",
+         "SELECT Description || '|' || (SELECT count(*) FROM Medicare.tbMedPackage WHERE Package = 'DENGUE') FROM "
+         "Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'A91'",
+         "DENGUE HEMORRHAGIC FEVER|1", false},
         {"CataloguePackageBothChanged", [icd] { editCode(*icd(), "J18.9"); },
          [icd] {
              editCode(*icd(), "J15.9");
@@ -535,7 +568,7 @@ TEST_P(WindowsAtTwoWorkstations, NothingTheSecondStoredIsLost) {
         race.firstSaves();
         EXPECT_TRUE(r.allAnswered());
         ASSERT_FALSE(r.messages().empty());
-        EXPECT_TRUE(r.messages().back().text.contains("nothing was saved"));
+        if (race.saysNothingWasSaved) EXPECT_TRUE(r.messages().back().text.contains("nothing was saved"));
     } else {
         race.firstSaves();
     }
@@ -546,6 +579,7 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
     static const char* const names[] = {"HospitalSettingsSameRow",
                                         "HospitalParticularsAndSettingsMerged",
                                         "CatalogueDescriptionBesideAnotherClerksPackage",
+                                        "CatalogueAddOfACodeAnotherAddedMeanwhile",
                                         "CataloguePackageBothChanged",
                                         "PackageEditorSameRow",
                                         "SignatoryEditStartsFromTheRowAsStored",
@@ -563,7 +597,7 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
     return names[param.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 17), raceName);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 18), raceName);
 
 // A window opened after another workstation corrected the hospital's particulars shows them, and
 // so does everything that prints them: nothing keeps the particulars read at the program's start.
