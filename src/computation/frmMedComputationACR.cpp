@@ -234,12 +234,7 @@ void frmMedComputationACR::restoreCommandsWithoutCaseRate() {
     // saved as 0.00).
     if (!store::computationExists(idNum_)) return;
     if (ratesWaitForSlashing()) {
-        cmdSave->setEnabled(false);
-        cmdSlashing->setEnabled(true);
-        ui::msgBox(QStringLiteral("Without a case rate the shares of this claim are worked out by the rates "
-                                  "from what its slashing leaves eligible, and no slashing stands on it yet. "
-                                  "Click Slashing, then Save."),
-                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        window::waitForSlashing(cmdSave, cmdSlashing);
         return;
     }
     cmdSave->setEnabled(true);

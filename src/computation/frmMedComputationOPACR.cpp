@@ -249,12 +249,7 @@ void frmMedComputationOPACR::restoreCommandsWithoutCaseRate() {
     // as it saved the claim before: nothing is left for a slashing to work out, unless the rates
     // now work the shares out and no slashing stands to give them what is eligible.
     if (RatesWaitForSlashing) {
-        cmdSave->setEnabled(false);
-        cmdSlashing->setEnabled(true);
-        ui::msgBox(QStringLiteral("Without a case rate the shares of this claim are worked out by the rates "
-                                  "from what its slashing leaves eligible, and no slashing stands on it yet. "
-                                  "Click Slashing, then Save."),
-                   ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        window::waitForSlashing(cmdSave, cmdSlashing);
         return;
     }
     if (store::computationExists(idNum_)) cmdSave->setEnabled(true);

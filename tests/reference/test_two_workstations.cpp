@@ -687,20 +687,7 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
 TEST_F(TwoWorkstations, TwoClerksAddingCodesWithNewPackagesTakeOneNumberEach) {
     const auto fill = [](const char* code) {
         frmBuildICD& w = frmBuildICD::instance();
-        w.Form_Load();
-        w.optKey[1]->click();
-        w.chkNewCaseType->click();
-        reference_test::type(w.txtCode, code);
-        reference_test::type(w.txtDescription, "dengue fever");
-        reference_test::type(w.txtCaseType, "dengue");
-        w.txtCR->setText("16000");
-        w.txtHCI->setText("11200");
-        w.txtPF->setText("4800");
-        w.txtCRPercentage->setText("100");
-        w.txtHCIPercentage->setText("50");
-        w.txtPFPercentage->setText("50");
-        w.optAllowSecondCR[0]->setChecked(true);
-        w.optActive[0]->setChecked(true);
+        addCode(w, code, "dengue fever");
         w.optCanMultiple[1]->setChecked(true);
     };
     const struct {
