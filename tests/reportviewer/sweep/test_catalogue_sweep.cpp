@@ -17,6 +17,8 @@
 // - where it reads the refunds, it lists a purged refunded claim and a purged claim whose
 //   over-payment is still owed as it did before their purge, or did not list them for a reason
 //   stated here.
+// A data folder of an older release holding claims it purged prints, once upgraded, every report of
+// the period as that release printed it after its purge.
 // Each window is generated under every choice it offers, one at a time; every entry the clerk may
 // choose opens a report or is listed with why not. At the sites whose dispatch rows, templates or
 // report windows branch by site code, the entries reaching those branches are swept the same way.
@@ -358,6 +360,9 @@ class SweepingClerk : public testing_support::WalkingClerk {
     QString tag;          // the tag of the press running
     bool picked = false;  // whether the report running is of a row the clerk picked from a list
     QString receipt;      // typed where a window asks for a receipt before it generates
+    // The period picked in every window that takes one (its "dpStart" and "dpEnd"); where none is
+    // given, the window's own dates.
+    QDate periodFrom, periodTo;
     std::function<void(reportviewer::ReportWindow&)> read;
     // A list a window with "View All Member Type" shows of its own, read as a report's lines.
     std::function<void(ReportRun)> keep;
@@ -478,6 +483,12 @@ class SweepingClerk : public testing_support::WalkingClerk {
             all->setChecked(p.viewAll);
         }
         if (!p.control.isEmpty()) set(d, p.control, p.value);
+        if (periodFrom.isValid())
+            for (QDateEdit* picker : d.findChildren<QDateEdit*>())
+                if (picker->isVisibleTo(&d) && picker->isEnabled()) {
+                    if (picker->objectName() == QLatin1String("dpStart")) picker->setDate(periodFrom);
+                    if (picker->objectName() == QLatin1String("dpEnd")) picker->setDate(periodTo);
+                }
         auto* button = d.findChild<QPushButton*>(p.button);
         if (button && !button->isEnabled()) typeReceipt(d, *button);
         if (!button || !button->isEnabled()) return;
@@ -1222,13 +1233,19 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         // A hospital that shows the departmental receivable, so that every entry of the dispatch
         // table a setting can show is on the clerk's menu.
         database_.db().execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
-        shell::registerAllProcedures(database_.db());
-        QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
-                    QDir(program_.path()).filePath(QStringLiteral("Reports")));
+        signIn(database_.take());
+        ASSERT_EQ(shared::app().settings.SiteCode, site);
+    }
+    // Signed in over a data folder as the program signs in, the main window made, the menus'
+    // rights loaded.
+    void signIn(std::unique_ptr<db::Connection> connection) {
+        shell::registerAllProcedures(*connection);
+        if (!QFileInfo::exists(QDir(program_.path()).filePath(QStringLiteral("Reports"))))
+            QFile::link(QStringLiteral(MEDICARE_REPORTS_DIR),
+                        QDir(program_.path()).filePath(QStringLiteral("Reports")));
         shared::app().programFolder = program_.path();
-        // Signed in as the program signs in, the main window made, the menus' rights loaded.
         auto& context = shared::app();
-        context.session = testing_support::makeSession(database_.take());
+        context.session = testing_support::makeSession(std::move(connection));
         context.session->setPasswordDeptCode("8");
         context.session->openDatabase();
         ASSERT_TRUE(context.session->logIn("CLERK1", "clerk1"));
@@ -1246,7 +1263,6 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
         rights::Setting().runSequence();
         shell::frmMedicare::instance().EnableDisableOptions(0);
         context.settings.isAllowUserVerification = false;
-        ASSERT_EQ(context.settings.SiteCode, site);
     }
     void TearDown() override {
         sqlite3_set_authorizer(db().handle(), nullptr, nullptr);
@@ -1265,6 +1281,8 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
                  &reportviewer::frmView3::instance()})
             view->setReportType(0);
         SweepingClerk clerk;
+        clerk.periodFrom = periodFrom_;
+        clerk.periodTo = periodTo_;
         // The same receipt in every walk: a purge may take its latest posting's claim off file.
         if (receipt_.isEmpty()) receipt_ = aReceiptOfThisMonth();
         clerk.receipt = receipt_;
@@ -1624,6 +1642,7 @@ class CatalogueSweep : public ::testing::TestWithParam<const char*> {
     }
 
     QDate today_;
+    QDate periodFrom_, periodTo_;  // the period the clerk picks in every window; none: their own
     QString receipt_;
     testing_support::TestDatabase database_;
     shared::ContextScope context_;
@@ -1941,6 +1960,221 @@ TEST_P(CatalogueSiteBranches, EveryReportOfTheSitesOwnBranchOpensAndViewsEveryMe
 INSTANTIATE_TEST_SUITE_P(Sites, CatalogueSiteBranches, ::testing::ValuesIn(kBranchSites),
                          [](const ::testing::TestParamInfo<const char*>& site) {
                              return std::string(site.param);
+                         });
+
+// The claims of February 2014 on file in a data folder of the previous release, paid under OR100
+// in March, before that release's purge: in-patient 1001 (its header naming case "{case}", its
+// computation "I"; transmitted, its doctor's fee claimed) and out-patient 2001B (its header naming
+// its case "A" as its computation's "O" spells it) stay; in-patient 1002 (transmitted, its doctor
+// paid under the receipt), out-patient 2002B and direct filer 3001D are purged below.
+const char* const kClaimsOf2014 = R"(
+    INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES
+        ('H0001', 'DELA CRUZ', 'MARIA'), ('H0002', 'SANTOS', 'PEDRO'), ('H0003', 'LIM', 'ROSA'),
+        ('H0004', 'TAN', 'JOSE'), ('H0005', 'REYES', 'ANA');
+    INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+        ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00'),
+        ('1002', 'H0002', '2014-02-16 08:30:00', '2014-02-20 10:00:00');
+    INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+        ('2001B', 'H0003', '2014-02-05 09:00:00', '2014-02-05 15:00:00'),
+        ('2002B', 'H0004', '2014-02-07 09:00:00', '2014-02-07 15:00:00');
+    INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D001', 'REYES', 'JOSE');
+    INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, AdmDate, DcrDate, MemberType, LastName, FirstName, CaseType,
+                                       TagTransmittal, TransDate, TransmittalNum) VALUES
+        ('1001', 'H0001', '2014-02-10 08:30:00', '2014-02-13 10:00:00', '1', 'DELA CRUZ', 'MARIA', '{case}', 1,
+         '2014-02-20 09:00:00', 'T1'),
+        ('2001B', 'H0003', '2014-02-05 09:00:00', '2014-02-05 15:00:00', '1', 'LIM', 'ROSA', 'A', 0, NULL, NULL),
+        ('1002', 'H0002', '2014-02-16 08:30:00', '2014-02-20 10:00:00', '1', 'SANTOS', 'PEDRO', 'I', 1,
+         '2014-02-25 09:00:00', 'T1'),
+        ('2002B', 'H0004', '2014-02-07 09:00:00', '2014-02-07 15:00:00', '2', 'TAN', 'JOSE', 'A', 0, NULL, NULL),
+        ('3001D', 'H0005', '2014-02-22 08:00:00', '2014-02-25 00:00:00', '1', 'REYES', 'ANA', 'I', 0, NULL, NULL);
+    INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, PackageID, CaseType)
+        VALUES ('1001', 1200, 2500, 800, 1000, 'CLERK1', '1', 'I'), ('2001B', 300, 200, 0, 0, 'CLERK1', '1', 'O'),
+               ('1002', 1000, 1000, 400, 0, 'CLERK1', '1', 'I'), ('2002B', 500, 0, 0, 0, 'CLERK1', '1', 'O'),
+               ('3001D', 2000, 1060, 0, 0, 'CLERK1', '1', 'I');
+    INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, Payment, OrNumber, DatePaid)
+        VALUES ('1001', 'D001', 'P', 3000, 1200, NULL, NULL, NULL),
+               ('1002', 'D001', 'P', 2000, 900, 655.87, 'OR100', '2014-03-10 00:00:00');
+    INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) VALUES
+        ('1001', '2014-02-13 10:00:00', 'SS-001', 'SS', 'PHIC', 1, 5500),
+        ('1002', '2014-02-20 10:00:00', 'SS-002', 'SS', 'PHIC', 1, 2400);
+    INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount) VALUES
+        ('2001B', '2014-02-05 15:00:00', 'SS-003', 'SS', 'PHIC', 1, 500),
+        ('2002B', '2014-02-07 15:00:00', 'SS-004', 'SS', 'PHIC', 1, 500);
+    INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt) VALUES
+        ('1001', 'OR100', 1, 882, 18, '2014-03-10', 900), ('1002', 'OR100', 1, 2400, 0, '2014-03-10', 2400),
+        ('2002B', 'OR100', 1, 500, 0, '2014-03-10', 500), ('3001D', 'OR100', 1, 3060, 0, '2014-03-10', 3060);
+)";
+
+// The previous release's purge of 1002, 2002B and 3001D: their payments and their doctors'
+// payments kept on the receipt with the patient's name and member type, every other row of the
+// claim deleted.
+const char* const kPreviousReleasesPurge = R"(
+    INSERT INTO Medicare.tbMedPurgedPayment (IDNum, ORNumber, PaymentOrder, DocCode, Amount, DatePaid, Tax,
+                                             RoomBoardAmt, PatientName, MemberType, PurgedBy, PurgedOn)
+        SELECT P.IDNum, P.ORNumber, P.PaymentOrder, NULL, P.Amount, P.DatePaid, P.Tax, P.RoomBoardAmt,
+               H.LastName || ', ' || H.FirstName, H.MemberType, 'SUPER1', '2014-06-01 09:00:00'
+          FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum
+         WHERE P.IDNum IN ('1002', '2002B', '3001D')
+        UNION ALL
+        SELECT D.IDNum, D.OrNumber, NULL, D.DocCode, D.Payment, D.DatePaid, 0, NULL,
+               H.LastName || ', ' || H.FirstName, H.MemberType, 'SUPER1', '2014-06-01 09:00:00'
+          FROM Medicare.tbMedDoctors D JOIN Medicare.tbMedPatient H ON H.IDNum = D.IDNum
+         WHERE D.IDNum IN ('1002', '2002B', '3001D') AND ifnull(D.Payment, 0) <> 0;
+    DELETE FROM Medicare.tbMedPayment WHERE IDNum IN ('1002', '2002B', '3001D');
+    DELETE FROM Medicare.tbMedDoctors WHERE IDNum IN ('1002', '2002B', '3001D');
+    DELETE FROM Medicare.tbMedActual WHERE IDNum IN ('1002', '2002B', '3001D');
+    DELETE FROM Medicare.tbMedPatient WHERE IDNum IN ('1002', '2002B', '3001D');
+)";
+
+// And, from a later release that kept a purged claim's debit, the debit of each, without the stay
+// kind, filing and doctors' fees the registers count (that release kept none of them).
+const char* const kDebitsKeptByTheRelease = R"(
+    INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos, PurgedBy,
+                                           PurgedOn) VALUES
+        ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 240000, 'SUPER1', '2014-06-01 09:00:00'),
+        ('2002B', '2014-02-07 15:00:00', '2', 'TAN, JOSE', 50000, 'SUPER1', '2014-06-01 09:00:00'),
+        ('3001D', '2014-02-25 00:00:00', '1', 'REYES, ANA', 306000, 'SUPER1', '2014-06-01 09:00:00');
+)";
+
+// The report catalogue over a data folder of the previous release holding claims it purged, read
+// before and after the program's upgrade. That release's registers cannot run here, and this
+// program's cannot read its folder as it stands (the readers of the removed claims read tables
+// only the upgrade adds), so its reading after its purge is taken twice: by hand, for the month's
+// counts and totals from the rows above; and whole, as the program reads the same rows stored by
+// its own schema and purged the same way, with nothing the upgrade gives them. The upgraded folder
+// must print every report of the period as that does, line for line.
+class UpgradeFromThePreviousRelease : public CatalogueSweep {
+  protected:
+    void SetUp() override {
+        today_ = QDate(2014, 3, 31);
+        periodFrom_ = QDate(2014, 2, 1);
+        periodTo_ = today_;
+    }
+    // Signed in over a data folder's connection as of the last day of March 2014, the catalogue
+    // walked with the period February to March picked in every window that takes one.
+    Walk walkOver(std::unique_ptr<db::Connection> connection) {
+        const QDate today = today_;
+        connection->setClock([today] { return QDateTime(today, QTime(13, 20)); });
+        shared::app().workstationClock = [today] { return today; };
+        // The hospital's menus, every one granted to its clerk, the departmental receivable shown.
+        testing_support::SignedIn::addUser(*connection, QStringLiteral("CLERK1"), QStringLiteral("clerk1"),
+                                           QStringLiteral("8"));
+        for (int menu = 1; menu <= 225; ++menu) {
+            connection->execute(QStringLiteral("INSERT INTO Medicare.tbMedMenu (MenuID, Status) VALUES (?, 1)"),
+                                {QString::number(menu)});
+            connection->execute(QStringLiteral("INSERT OR REPLACE INTO Medicare.tbMedUserSetting (EmployeeID, "
+                                               "menuid, status) VALUES ('CLERK1', ?, 1)"),
+                                {QString::number(menu)});
+        }
+        connection->execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
+        signIn(std::move(connection));
+        receipt_ = QStringLiteral("OR100");
+        return walk();
+    }
+};
+
+TEST_P(UpgradeFromThePreviousRelease, EveryReportOfThePeriodPrintsAsBeforeWithThePurgedClaimsLeftOut) {
+    // The release: the previous one (its schema before step 781) or the later one that kept the
+    // purged claims' debit (before step 864).
+    const int release = QString::fromLatin1(GetParam()).toInt();
+    const QString claims = QString::fromLatin1(kClaimsOf2014);
+    const QString purge =
+        QLatin1String(kPreviousReleasesPurge) + QLatin1String(release >= 864 ? kDebitsKeptByTheRelease : "");
+    // Before: the release's rows and purge, in a folder of this program.
+    testing_support::TestDatabase before;
+    before.db().executeScript(QString(claims).replace(QLatin1String("{case}"), QLatin1String("I")) + purge);
+    // After: the same in a folder of the release (with the header of 1001 naming another case than
+    // its computation, as that release could leave it), then opened by this program.
+    testing_support::TestDatabase made(testing_support::schemaBefore(release));
+    made.db().executeScript(QString(claims).replace(QLatin1String("{case}"), QLatin1String("C")) + purge);
+    made.take().reset();
+    std::unique_ptr<db::Connection> upgraded = db::Connection::open(made.folder());
+    ASSERT_TRUE(upgraded->olderThan().isEmpty());
+
+    const Walk was = walkOver(before.take());
+    const Walk is = walkOver(std::move(upgraded));
+    EXPECT_EQ(is.size(), was.size());
+    int compared = 0, ofThePeriod = 0;
+    for (const auto& [entry, byTag] : was) {
+        ASSERT_TRUE(is.count(entry)) << entry.toStdString() << " is not on the menu after the upgrade";
+        for (const auto& [tag, runs] : byTag) {
+            ASSERT_TRUE(is.at(entry).count(tag)) << entry.toStdString() << " " << tag.toStdString();
+            const std::vector<ReportRun>& again = is.at(entry).at(tag);
+            ASSERT_EQ(again.size(), runs.size()) << entry.toStdString() << " " << tag.toStdString();
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const std::string name = (entry + " " + tag + " " + runs[i].report).toStdString();
+                ++compared;
+                ofThePeriod += runs[i].from.isValid() && runs[i].from <= periodFrom_;
+                if (qEnvironmentVariableIsSet("SWEEP_DEBUG"))
+                    std::cout << "[ upgrade   ] " << name << " " << runs[i].from.toString(Qt::ISODate).toStdString()
+                              << ".." << runs[i].until.toString(Qt::ISODate).toStdString() << " "
+                              << runs[i].rows.size() << " lines" << std::endl;
+                EXPECT_EQ(again[i].report, runs[i].report) << name;
+                EXPECT_EQ(again[i].error, runs[i].error) << name;
+                const auto lines = [](const ReportRun& r) {
+                    return QStringList(r.rows.begin(), r.rows.end()).join(QLatin1Char('\n')).toStdString();
+                };
+                EXPECT_EQ(lines(again[i]), lines(runs[i])) << name;
+                EXPECT_TRUE(differences(runs[i].totals, again[i].totals).isEmpty())
+                    << name << ": " << differences(runs[i].totals, again[i].totals).toStdString();
+            }
+        }
+    }
+    std::cout << "[ upgrade   ] " << compared << " reports compared, " << ofThePeriod
+              << " of them over February and March 2014" << std::endl;
+    EXPECT_GT(ofThePeriod, 20);
+
+    // By hand, what the release printed of February after its purge: the claims left on file alone,
+    // in-patient 1001 (transmitted, claiming 5,500.00, paid 900.00 with its tax, its doctor's fee
+    // 1,200.00) and out-patient 2001B (claiming 500.00, unpaid), both of the first member type; no
+    // claim of another type. Each line's figures in the order printed, its texts aside.
+    const auto figures = [](const ReportRun& run) {
+        std::vector<std::vector<qint64>> out;
+        for (const auto& line : run.values) {
+            std::vector<qint64>& f = out.emplace_back();
+            for (const QVariant& v : line)
+                if (numeric(v)) f.push_back(centavos(v.toDouble()));
+        }
+        return out;
+    };
+    const std::vector<qint64> monthly{200, 100, 100, 600000, 90000, 510000, 120000};  // claims .. doctors' fees
+    const std::vector<qint64> register16{200, 100, 0, 600000, 90000, 510000};          // claims .. balance
+    const struct {
+        const char* entry;
+        const char* tag;
+        std::vector<std::vector<qint64>> lines;
+    } byHand[] = {
+        {"mnuMonthlyPHICReport", "", {monthly}},
+        {"mnuMonthlyPHICReport", "choice cmbType=ALL", {monthly}},
+        {"mnuClaimsRegisterSummary", "", {register16}},
+        {"mnuClaimsRegisterSummary", "choice cmbType=GSIS", {}},
+        {"mnuClaimsRegisterSummary", "choice cmbType=INDIGENT", {}},
+        {"mnuClaimsRegisterSummary", "choice cmbType=LIFETIME", {}},
+        {"mnuClaimsRegisterSummary", "choice cmbType=OWWA", {}},
+    };
+    for (const auto& expected : byHand) {
+        const auto entry = is.find(QLatin1String(expected.entry));
+        ASSERT_TRUE(entry != is.end() && entry->second.count(QLatin1String(expected.tag)) &&
+                    entry->second.at(QLatin1String(expected.tag)).size() == 1)
+            << expected.entry << " " << expected.tag << " was not printed once";
+        EXPECT_EQ(figures(entry->second.at(QLatin1String(expected.tag)).front()), expected.lines)
+            << expected.entry << " " << expected.tag;
+    }
+
+    // The header takes its computation's case, as a save would leave it.
+    const auto caseOf = [&](const char* id) {
+        return db().query(QStringLiteral("SELECT CaseType FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    EXPECT_EQ(caseOf("1001"), "I");
+    EXPECT_EQ(caseOf("2001B"), "A");
+}
+
+INSTANTIATE_TEST_SUITE_P(Folder, UpgradeFromThePreviousRelease, ::testing::Values("781", "864"),
+                         [](const ::testing::TestParamInfo<const char*>& release) {
+                             return std::string("SchemaBefore") + release.param;
                          });
 
 }  // namespace
