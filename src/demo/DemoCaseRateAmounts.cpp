@@ -30,13 +30,14 @@ void writeDemoCaseRateAmounts(db::Connection& conn) {
     if (!caseRateComputation)
         throw db::DbError(QStringLiteral("The demo has no procedure Medic_CaseRateComputation"));
     // The choices every save of a case-rate window writes, on the case-rate claims the demo wrote
-    // without them: the hospital claim, no cataract, no case rate, once each, no code, no operation
-    // class, case type A (the window's choice where none is stored) and, for a claim the hospital files,
-    // the late code of its mark.
+    // without them: the hospital claim (none on a direct filer's, whose window stores none), no
+    // cataract, no case rate, once each, no code, no operation class, case type A (the window's
+    // choice where none is stored) and, for a claim the hospital files, the late code of its mark.
     const bool allowLate = demoAllowsLateSubmission(conn, where);
     conn.execute(
         QStringLiteral(
-            "UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), "
+            "UPDATE Medicare.tbMedActual AS X SET isPTB = CASE WHEN X.IDNum GLOB '*[Dd]' THEN isPTB ELSE "
+            "ifnull(isPTB, 'Y') END, "
             "isCataract = ifnull(isCataract, 0), PackageID = ifnull(PackageID, 1), "
             "PackageIDSecondary = ifnull(PackageIDSecondary, 1), "
             "FirstMultiplier = ifnull(FirstMultiplier, 1), SecondMultiplier = ifnull(SecondMultiplier, 1), "
