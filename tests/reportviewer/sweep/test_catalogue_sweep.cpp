@@ -2069,8 +2069,32 @@ class UpgradeFromThePreviousRelease : public CatalogueSweep {
         connection->execute(QStringLiteral("UPDATE Medicare.tbMedSwitch SET KeyValue = 1 WHERE IDKey = '3'"));
         signIn(std::move(connection));
         receipt_ = QStringLiteral("OR100");
+        offTheMenu = registersOffTheMenu();
         return walk();
     }
+    // The registers of the period that no entry of this site's menu prints, each line's values as
+    // their statements read them: the admission registry (laid out for one site alone) and the list
+    // of patients with a tracking number (its window is asked for by no entry).
+    std::map<QString, QStringList> registersOffTheMenu() {
+        const std::pair<const char*, db::Params> registers[] = {
+            {"MedicRep_CEWSPatientList", {"02/01/2014", "03/31/2014", "0"}},
+            {"MedicRep_AdmissionRegistry", {"02/01/2014", "03/31/2014", "I"}},
+            {"MedicRep_AdmissionRegistry", {"02/01/2014", "03/31/2014", "O"}},
+        };
+        std::map<QString, QStringList> out;
+        for (const auto& [procedure, args] : registers) {
+            const db::Recordset rs = db().call(QStringLiteral("Medicare..") + QLatin1String(procedure), args);
+            QStringList& lines = out[QLatin1String(procedure) + QLatin1Char(' ') + args.back().toText()];
+            for (int r = 0; r < rs.recordCount(); ++r) {
+                QStringList values;
+                for (int col = 0; col < rs.columnCount(); ++col)
+                    values << rs.columns().at(col) + QLatin1Char('=') + rs.at(r, col).toText();
+                lines << values.join(QLatin1Char('|'));
+            }
+        }
+        return out;
+    }
+    std::map<QString, QStringList> offTheMenu;  // of the folder walked last
 };
 
 TEST_P(UpgradeFromThePreviousRelease, EveryReportOfThePeriodPrintsAsBeforeWithThePurgedClaimsLeftOut) {
@@ -2092,7 +2116,11 @@ TEST_P(UpgradeFromThePreviousRelease, EveryReportOfThePeriodPrintsAsBeforeWithTh
     ASSERT_TRUE(upgraded->olderThan().isEmpty());
 
     const Walk was = walkOver(before.take());
+    const std::map<QString, QStringList> wasOffTheMenu = offTheMenu;
     const Walk is = walkOver(std::move(upgraded));
+    for (const auto& [name, lines] : wasOffTheMenu)
+        EXPECT_EQ(offTheMenu.at(name).join('\n').toStdString(), lines.join('\n').toStdString()) << qPrintable(name);
+    EXPECT_FALSE(wasOffTheMenu.at(QStringLiteral("MedicRep_AdmissionRegistry I")).isEmpty());
     EXPECT_EQ(is.size(), was.size());
     int compared = 0, ofThePeriod = 0;
     for (const auto& [entry, byTag] : was) {
