@@ -2148,8 +2148,24 @@ TEST_P(UpgradeFromThePreviousRelease, EveryReportOfThePeriodPrintsAsBeforeWithTh
             }
         }
     }
+    // Nor does a list of claims (a report reading the claims' payments, not the receipts' money nor
+    // the refunds) name a claim the release purged, by its number or its patient, in either folder.
+    const QStringList purged{QStringLiteral("1002"),          QStringLiteral("2002B"),
+                             QStringLiteral("3001D"),         QStringLiteral("SANTOS, PEDRO"),
+                             QStringLiteral("TAN, JOSE"),     QStringLiteral("REYES, ANA")};
+    int listsOfClaims = 0;
+    for (const Walk* w : {&was, &is})
+        for (const auto& [entry, byTag] : *w)
+            for (const auto& [tag, runs] : byTag)
+                for (const ReportRun& run : runs) {
+                    if (!run.reads.payments || sumsMoney(run.reads) || run.reads.refunds) continue;
+                    ++listsOfClaims;
+                    EXPECT_FALSE(namesAny(run, purged)) << (entry + " " + tag + " " + run.report).toStdString();
+                }
+    EXPECT_GT(listsOfClaims, 20);
     std::cout << "[ upgrade   ] " << compared << " reports compared, " << ofThePeriod
-              << " of them over February and March 2014" << std::endl;
+              << " of them over February and March 2014; " << listsOfClaims
+              << " prints of lists of claims (both folders' walks) name no purged claim" << std::endl;
     EXPECT_GT(ofThePeriod, 20);
 
     // By hand, what the release printed of February after its purge: the claims left on file alone,
