@@ -20,7 +20,7 @@ TEST_P(DemoCaseRateCodes, EveryStoredCaseRateCarriesTheCodeItWasFoundBy) {
                                                                             : QString::fromLatin1(GetParam());
     demo::makeDemoHospital(dir.path(), options);
     const auto c = db::Connection::open(dir.path());
-    // Each slot that holds a case rate (a second only beside a first), with the code stored for it:
+    // Each slot that holds a case rate, with the code stored for it:
     // the computation's where the claim is computed, else the entry's packages with the codes on its
     // header.
     const db::Recordset rs = c->query(R"(
@@ -28,7 +28,6 @@ TEST_P(DemoCaseRateCodes, EveryStoredCaseRateCarriesTheCodeItWasFoundBy) {
             SELECT IDNum, 1, PackageID, FirstICDRVS FROM Medicare.tbMedActual
             UNION ALL
             SELECT IDNum, 2, PackageIDSecondary, SecondICDRVS FROM Medicare.tbMedActual
-             WHERE ifnull(CAST(PackageID AS TEXT), '') NOT IN ('', '0', '1')
             UNION ALL
             SELECT E.IDNum, 1, E.PackageID, P.FirstICDRVS FROM Medicare.tbMedClaimEntry E
               JOIN Medicare.tbMedPatient P ON P.IDNum = E.IDNum
@@ -36,8 +35,7 @@ TEST_P(DemoCaseRateCodes, EveryStoredCaseRateCarriesTheCodeItWasFoundBy) {
             UNION ALL
             SELECT E.IDNum, 2, E.PackageIDSecondary, P.SecondICDRVS FROM Medicare.tbMedClaimEntry E
               JOIN Medicare.tbMedPatient P ON P.IDNum = E.IDNum
-             WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = E.IDNum)
-               AND ifnull(CAST(E.PackageID AS TEXT), '') NOT IN ('', '0', '1'))
+             WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = E.IDNum))
         SELECT H.IDNum, H.Slot, H.PackageID, ifnull(H.Code, '') FROM Held H
          WHERE ifnull(CAST(H.PackageID AS TEXT), '') NOT IN ('', '0', '1')
            AND (EXISTS (SELECT 1 FROM Medicare.tbMed_MedicalCaseRates I WHERE I.PackageID = H.PackageID)
