@@ -909,14 +909,17 @@ struct Sut {
     }
 };
 
-// The clerk presses Save, confirming his slashing untouched first where Save waits for it.
+// The clerk presses Save, confirming his slashing untouched first where Save waits for it. The
+// window's saved flag tells of any save in this opening (Distribute's too), so where it stood
+// before, the save stored only if it closed the window, as a complete save does.
 bool saveAsClerk(Sut& s) {
     if (!s.window->save()->isEnabled() && s.window->slashing()->isEnabled())
         s.clerk.hands.tag(s.window->slashing(), -1);
     if (!s.window->save()->isEnabled()) return false;
+    const bool savedBefore = s.window->saved();
     s.window->save()->click();
     QApplication::processEvents();
-    return s.window->saved();
+    return s.window->saved() && (!savedBefore || !s.window->dialog().isVisible());
 }
 
 // "NONE" picked in a slot as the clerk picks it: in its list, or as the look-up's first row.
@@ -3241,10 +3244,13 @@ struct TakingBack {
         if (!s.window->names(t.slot)->isEnabled() && !s.window->lookUp(t.slot)->isEnabled()) return false;
         const auto back = [&] {
             const QString now = s.window->ids(t.slot)->currentText().trimmed();
-            // Picked back with the code it was found by: a pick without one is refused on Save.
+            // Picked back with the code it was found by: a pick without one is refused on Save. A
+            // case rate that stood without a code (picked in its list) comes back with a code of its
+            // package, as any pick of it now gives.
             return caserates::holdsCaseRate(t.id)
                        ? now == t.id && s.window->multipliers()[t.slot] == t.times &&
-                             s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() == t.code.trimmed()
+                             (t.code.trimmed().isEmpty() ||
+                              s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() == t.code.trimmed())
                        : !caserates::holdsCaseRate(now);
         };
         for (const bool look : {byLookUp, !byLookUp}) {
