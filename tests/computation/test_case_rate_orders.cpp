@@ -2468,8 +2468,8 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
     fees.sort();
     const QString doctors =
         c.query("SELECT ifnull(group_concat(f, ' '), '') FROM (SELECT trim(DocCode) || ':' || printf('%.2f', "
-                "ifnull(ActualPF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? AND trim(ifnull(DocCode, '')) "
-                "<> '' ORDER BY 1)",
+                "ifnull(ActualPF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+                "trim(ifnull(DocCode, '')) <> '' ORDER BY 1)",
                 {idNum})
             .at(0, 0)
             .toText();
