@@ -468,9 +468,10 @@ TEST_F(ComputedRoad, FormTwoPrintsTheEntrysCaseRateCodeUntilAComputationChoosesO
                    4);
     ASSERT_NE(id, "<none>");
     const auto codeOf = [&](const QString& packageId) {
-        return one("SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION ALL "
-                   "SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1",
-                   {packageId});
+        return one(
+            "SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION ALL "
+            "SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1",
+            {packageId});
     };
     QString entered, enteredCode;
     {

@@ -2467,10 +2467,11 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
     QStringList fees = storedFees(c, idNum).split(u' ', Qt::SkipEmptyParts);
     fees.sort();
     const QString doctors =
-        c.query("SELECT ifnull(group_concat(f, ' '), '') FROM (SELECT trim(DocCode) || ':' || printf('%.2f', "
-                "ifnull(ActualPF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
-                "trim(ifnull(DocCode, '')) <> '' ORDER BY 1)",
-                {idNum})
+        c.query(
+             "SELECT ifnull(group_concat(f, ' '), '') FROM (SELECT trim(DocCode) || ':' || printf('%.2f', "
+             "ifnull(ActualPF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+             "trim(ifnull(DocCode, '')) <> '' ORDER BY 1)",
+             {idNum})
             .at(0, 0)
             .toText();
     fees << QStringLiteral("actual ") + doctors
@@ -3250,7 +3251,8 @@ struct TakingBack {
             return caserates::holdsCaseRate(t.id)
                        ? now == t.id && s.window->multipliers()[t.slot] == t.times &&
                              (t.code.trimmed().isEmpty() ||
-                              s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() == t.code.trimmed())
+                              s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() ==
+                                  t.code.trimmed())
                        : !caserates::holdsCaseRate(now);
         };
         for (const bool look : {byLookUp, !byLookUp}) {
@@ -3478,14 +3480,17 @@ struct ChangeRepetitions : TakingBackStep {
         const TakingBack::Taken was = k.standing(slot);
         if (!caserates::holdsCaseRate(was.id) || was.times == times) return;
         s.pick(slot, was.id, times, true, was.code);
-        if (s.window->ids(slot)->currentText().trimmed() != was.id || s.window->multipliers()[slot] != was.times ||
+        if (s.window->ids(slot)->currentText().trimmed() != was.id ||
+            s.window->multipliers()[slot] != was.times ||
             s.window->codes()[static_cast<std::size_t>(slot)].trimmed() != was.code.trimmed()) {
             k.push(was);
             ++k.repetitionsChanged;
         }
         s.checkWindow();
     }
-    void show(std::ostream& os) const override { os << "ChangeRepetitions(" << slot << ", x" << times << ")"; }
+    void show(std::ostream& os) const override {
+        os << "ChangeRepetitions(" << slot << ", x" << times << ")";
+    }
 };
 
 // The in-patient window's cataract option clicked to its other choice.
@@ -3720,7 +3725,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
     const QLatin1String code(*site ? site : "DEMO");
     struct {
         int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
-            cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0, repetitions = 0;
+            cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0,
+            repetitions = 0;
     } total;
     std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
@@ -3743,11 +3749,10 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         TakingBack k{s};
         rc::state::check(
             false, k,
-            rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, ChangeRepetitions, ChangeCataract,
-                                              TypeDoctorsFee,
-                                              SlashBetween, ChangeMemberType, ChangeCreditMemo, TakeBackCaseRate,
-                                              TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween,
-                                              CloseAndReopen, SaveTakenBack>());
+            rc::state::gen::execOneOfWithArgs<
+                ChangeCaseRate, ChangeCaseRate, ChangeRepetitions, ChangeCataract, TypeDoctorsFee,
+                SlashBetween, ChangeMemberType, ChangeCreditMemo, TakeBackCaseRate, TakeBackCaseRate,
+                DistributeShare, LeaveTheGrid, SaveBetween, CloseAndReopen, SaveTakenBack>());
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) {
                 k.stuck = true;
@@ -3773,10 +3778,10 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
               << total.distributions << " distributions (" << total.byAnother << " by another clerk), "
               << total.savesBetween << " saves between a change and its take-back, " << total.reopenings
               << " reopenings, " << total.cataracts << " cataract options set back (" << total.cataractsHeld
-              << " held to the commands of before), " << total.fees << " fees, " << total.slashings << " slashings, "
-              << total.memberTypes << " member types, " << total.memos << " credit memos and "
-              << total.repetitions << " repetitions taken back; "
-              << total.uncompared << " walks left a change no step could take back" << std::endl;
+              << " held to the commands of before), " << total.fees << " fees, " << total.slashings
+              << " slashings, " << total.memberTypes << " member types, " << total.memos
+              << " credit memos and " << total.repetitions << " repetitions taken back; " << total.uncompared
+              << " walks left a change no step could take back" << std::endl;
 }
 
 TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }

@@ -48,14 +48,16 @@ TEST_P(DemoCaseRateCodes, EveryStoredCaseRateCarriesTheCodeItWasFoundBy) {
     QStringList bad;
     for (int r = 0; r < rs.recordCount(); ++r)
         bad << QStringLiteral("%1 case rate %2: package %3, code '%4'")
-                   .arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText(), rs.at(r, 3).toText());
+                   .arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText(),
+                        rs.at(r, 3).toText());
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
     // The sites' demos do hold case rates found by codes, so the check above has rows to walk.
-    EXPECT_GT(c->query("SELECT count(*) FROM Medicare.tbMedActual A WHERE trim(ifnull(A.FirstICDRVS, '')) <> '' "
-                       "AND ifnull(CAST(A.PackageID AS TEXT), '') NOT IN ('', '0', '1')")
-                  .at(0, 0)
-                  .toInt(),
-              10);
+    EXPECT_GT(
+        c->query("SELECT count(*) FROM Medicare.tbMedActual A WHERE trim(ifnull(A.FirstICDRVS, '')) <> '' "
+                 "AND ifnull(CAST(A.PackageID AS TEXT), '') NOT IN ('', '0', '1')")
+            .at(0, 0)
+            .toInt(),
+        10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, DemoCaseRateCodes, testing::Values("DEMO", "ZQ", "GWA", "ZURB", "DORQA"));
