@@ -87,9 +87,22 @@ void BM_SaveRegistrationWithCaseRateAnd10Doctors(benchmark::State& state) {
         const auto result = computation::saveOutPatientComputation(w.saveInput());
         if (result.outcome != computation::SaveOutcome::Saved) {
             state.SkipWithError(result.message.toStdString().c_str());
-            break;
+            return;
         }
     }
+    // A save said to succeed must have stored the case rate with its code and every doctor's fee:
+    // a time for a save that stored nothing measures nothing.
+    const db::Recordset stored = shared::conn().query(
+        "SELECT trim(ifnull(A.FirstICDRVS, '')), (SELECT count(*) FROM Medicare.tbMedDoctors D WHERE "
+        "D.IDNum = A.IDNum AND ifnull(D.MedicarePF, 0) > 0) FROM Medicare.tbMedActual A WHERE A.IDNum = ? "
+        "AND ifnull(A.PackageID, 1) > 1",
+        {kRegistration});
+    if (stored.isEmpty() || stored.at(0, 0).toText() != QLatin1String("J18.9")) {
+        state.SkipWithError("the save stored no case rate with its code");
+        return;
+    }
+    state.counters["doctors_stored"] = stored.at(0, 1).toDouble();
+    if (stored.at(0, 1).toInt() != 10) state.SkipWithError("the save did not store the 10 doctors' fees");
     state.counters["ms_goal"] = 100;
     state.counters["messages"] = bench::quiet().messages;
 }

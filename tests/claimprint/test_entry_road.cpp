@@ -457,6 +457,76 @@ TEST_F(ComputedRoad, TheEntrysCaseRateIsSpreadWhenTheComputationOpens) {
     EXPECT_NEAR(s.insurer[0] + s.insurer[1] + s.insurer[2] + s.insurer[3], shown, 0.005);
 }
 
+// A claim entered with a case rate and the code it was found by, not yet computed, prints that code
+// on Form II; once a computation chose another case rate by its own code, the form prints the
+// computation's code, whatever the entry still holds.
+TEST_F(ComputedRoad, FormTwoPrintsTheEntrysCaseRateCodeUntilAComputationChoosesOne) {
+    const QString id =
+        freshClaim("tbPatient",
+                   "A.DcrDate IS NOT NULL AND ifnull(A.InvoiceNumber, '') = '' AND EXISTS (SELECT 1 "
+                   "FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND B.RevenueID <> 'FD')",
+                   4);
+    ASSERT_NE(id, "<none>");
+    const auto codeOf = [&](const QString& packageId) {
+        return one(
+            "SELECT ICDCode FROM Medicare.tbMed_MedicalCaseRates WHERE PackageID = ?1 UNION ALL "
+            "SELECT RVSCode FROM Medicare.tbMed_Procedures WHERE PackageID = ?1 LIMIT 1",
+            {packageId});
+    };
+    QString entered, enteredCode;
+    {
+        auto w = openEntry(id);
+        // The first case rate the list offers that the catalogue finds by a code.
+        for (int k = 1; k < w->cmbpackage[0]->count() && enteredCode.isEmpty(); ++k) {
+            w->cmbpackage[0]->setCurrentIndex(k);
+            w->cmbpackage_Click(0);
+            const QString code = codeOf(w->cmbPackageID[0]->currentText().trimmed());
+            if (code == QLatin1String("<none>")) continue;
+            entered = w->cmbPackageID[0]->currentText().trimmed();
+            enteredCode = code;
+        }
+        ASSERT_FALSE(enteredCode.isEmpty());
+        w->txtICDFirst->setText(enteredCode);
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
+    }
+    ASSERT_EQ(one("SELECT count(*) FROM Medicare.tbMedActual WHERE IDNum = ?", {id}), "0");
+    ASSERT_EQ(one("SELECT FirstICDRVS FROM Medicare.tbMedPatient WHERE IDNum = ?", {id}), enteredCode);
+    openEntry(id)->cmdPrintClaim_Click();
+    ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(lastPage().at(194), enteredCode);
+    EXPECT_EQ(lastPage().at(195), QString());
+
+    // Computed under another case rate, found by its own code.
+    auto& c = computation::frmMedComputationACR::instance();
+    c.setIdNum(id);
+    ASSERT_TRUE(c.Open()) << clerk_.messages.join('\n').toStdString();
+    c.show();
+    QString computedCode;
+    for (int k = 1; k < c.cmbpackage[0]->count() && computedCode.isEmpty(); ++k) {
+        c.cmbpackage[0]->setCurrentIndex(k);
+        c.cmbpackage_Click(0);
+        const QString picked = c.cmbPackageID[0]->currentText().trimmed();
+        if (picked == entered || codeOf(picked) == QLatin1String("<none>")) continue;
+        findByCode(c, 0);
+        computedCode = c.FirstICDRVS();
+    }
+    ASSERT_FALSE(computedCode.isEmpty());
+    ASSERT_NE(computedCode, enteredCode);
+    ASSERT_TRUE(c.cmdSave->isEnabled());
+    c.cmdSave->click();
+    ASSERT_TRUE(c.SavedEntry()) << clerk_.messages.join('\n').toStdString();
+    if (c.isVisible()) {
+        c.blnCloseWithoutPrompt = true;
+        c.close();
+    }
+    const std::size_t printed = clerk_.pages.size();
+    openEntry(id)->cmdPrintClaim_Click();
+    ASSERT_GT(clerk_.pages.size(), printed) << clerk_.messages.join('\n').toStdString();
+    EXPECT_EQ(lastPage().at(194), computedCode);
+    EXPECT_EQ(lastPage().at(195), QString());
+}
+
 // A case-rate claim never asks more than its case rates, at every site whose computation differs:
 // computed under a case rate with a large fee part, then again under a smaller one, its doctors
 // ask the new fee part; Form II, the payment entry's total and the lists' one amount stay within the

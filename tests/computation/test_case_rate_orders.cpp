@@ -909,14 +909,17 @@ struct Sut {
     }
 };
 
-// The clerk presses Save, confirming his slashing untouched first where Save waits for it.
+// The clerk presses Save, confirming his slashing untouched first where Save waits for it. The
+// window's saved flag tells of any save in this opening (Distribute's too), so where it stood
+// before, the save stored only if it closed the window, as a complete save does.
 bool saveAsClerk(Sut& s) {
     if (!s.window->save()->isEnabled() && s.window->slashing()->isEnabled())
         s.clerk.hands.tag(s.window->slashing(), -1);
     if (!s.window->save()->isEnabled()) return false;
+    const bool savedBefore = s.window->saved();
     s.window->save()->click();
     QApplication::processEvents();
-    return s.window->saved();
+    return s.window->saved() && (!savedBefore || !s.window->dialog().isVisible());
 }
 
 // "NONE" picked in a slot as the clerk picks it: in its list, or as the look-up's first row.
@@ -2457,11 +2460,22 @@ TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoct
 }
 
 // What a claim stores that a change taken back must leave as an untouched save leaves it: its
-// computation (case rates, repetitions, shares), each doctor's fee, its options and case-rate codes,
-// and what its share was distributed over, item by item.
+// computation (case rates, repetitions, shares), each doctor's fees (actual and the insurer's), its
+// options and case-rate codes, the share posted to its bill, and what its share was distributed
+// over, item by item.
 QString storedClaim(db::Connection& c, const QString& idNum) {
     QStringList fees = storedFees(c, idNum).split(u' ', Qt::SkipEmptyParts);
     fees.sort();
+    const QString doctors =
+        c.query(
+             "SELECT ifnull(group_concat(f, ' '), '') FROM (SELECT trim(DocCode) || ':' || printf('%.2f', "
+             "ifnull(ActualPF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+             "trim(ifnull(DocCode, '')) <> '' ORDER BY 1)",
+             {idNum})
+            .at(0, 0)
+            .toText();
+    fees << QStringLiteral("actual ") + doctors
+         << QStringLiteral("posted ") + QString::number(shared::GetPostedInsurerShare(c, idNum), 'f', 2);
     const QString options =
         c.query(
              "SELECT ' options ' || ifnull(isCataract, 0) || '/' || ifnull(isMaximize, 0) || '/' || "
@@ -3096,6 +3110,8 @@ struct TakingBack {
     int cataractsBack = 0, cataractCommandsHeld = 0;
     // Fees, slashings, member types and credit memos taken back.
     int feesBack = 0, slashingsBack = 0, memberTypesBack = 0, memosBack = 0;
+    // Repetitions of a case rate held typed again in its look-up.
+    int repetitionsChanged = 0;
 
     // The claim opened again as the clerk opens it from the list.
     void reopen() {
@@ -3229,10 +3245,14 @@ struct TakingBack {
         if (!s.window->names(t.slot)->isEnabled() && !s.window->lookUp(t.slot)->isEnabled()) return false;
         const auto back = [&] {
             const QString now = s.window->ids(t.slot)->currentText().trimmed();
-            // Picked back with the code it was found by: a pick without one is refused on Save.
+            // Picked back with the code it was found by: a pick without one is refused on Save. A
+            // case rate that stood without a code (picked in its list) comes back with a code of its
+            // package, as any pick of it now gives.
             return caserates::holdsCaseRate(t.id)
                        ? now == t.id && s.window->multipliers()[t.slot] == t.times &&
-                             s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() == t.code.trimmed()
+                             (t.code.trimmed().isEmpty() ||
+                              s.window->codes()[static_cast<std::size_t>(t.slot)].trimmed() ==
+                                  t.code.trimmed())
                        : !caserates::holdsCaseRate(now);
         };
         for (const bool look : {byLookUp, !byLookUp}) {
@@ -3445,6 +3465,31 @@ struct ChangeCaseRate : TakingBackStep {
         os << "ChangeCaseRate(" << slot << ", "
            << (toNone ? std::string("NONE") : "entry " + std::to_string(at) + " x" + std::to_string(times))
            << (byLookUp ? ", by look-up)" : ", in the list)");
+    }
+};
+
+// The repetitions of the case rate a slot holds typed again in its look-up (the row of the code it
+// was found by), where the package may repeat: another count than it holds.
+struct ChangeRepetitions : TakingBackStep {
+    int slot = *testsupport::pick(0, 2);
+    int times = *rc::gen::weightedElement<int>({{1, 1}, {2, 2}, {2, 3}});
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
+        const TakingBack::Taken was = k.standing(slot);
+        if (!caserates::holdsCaseRate(was.id) || was.times == times) return;
+        s.pick(slot, was.id, times, true, was.code);
+        if (s.window->ids(slot)->currentText().trimmed() != was.id ||
+            s.window->multipliers()[slot] != was.times ||
+            s.window->codes()[static_cast<std::size_t>(slot)].trimmed() != was.code.trimmed()) {
+            k.push(was);
+            ++k.repetitionsChanged;
+        }
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "ChangeRepetitions(" << slot << ", x" << times << ")";
     }
 };
 
@@ -3680,7 +3725,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
     const QLatin1String code(*site ? site : "DEMO");
     struct {
         int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
-            cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0;
+            cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0,
+            repetitions = 0;
     } total;
     std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
@@ -3703,10 +3749,10 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         TakingBack k{s};
         rc::state::check(
             false, k,
-            rc::state::gen::execOneOfWithArgs<ChangeCaseRate, ChangeCaseRate, ChangeCataract, TypeDoctorsFee,
-                                              SlashBetween, ChangeMemberType, ChangeCreditMemo, TakeBackCaseRate,
-                                              TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween,
-                                              CloseAndReopen, SaveTakenBack>());
+            rc::state::gen::execOneOfWithArgs<
+                ChangeCaseRate, ChangeCaseRate, ChangeRepetitions, ChangeCataract, TypeDoctorsFee,
+                SlashBetween, ChangeMemberType, ChangeCreditMemo, TakeBackCaseRate, TakeBackCaseRate,
+                DistributeShare, LeaveTheGrid, SaveBetween, CloseAndReopen, SaveTakenBack>());
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) {
                 k.stuck = true;
@@ -3724,6 +3770,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         total.slashings += k.slashingsBack;
         total.memberTypes += k.memberTypesBack;
         total.memos += k.memosBack;
+        total.repetitions += k.repetitionsChanged;
         total.uncompared += k.stuck ? 1 : 0;
     });
     std::cout << "[ property ] " << code.data() << ": " << walked.size()
@@ -3731,9 +3778,10 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
               << total.distributions << " distributions (" << total.byAnother << " by another clerk), "
               << total.savesBetween << " saves between a change and its take-back, " << total.reopenings
               << " reopenings, " << total.cataracts << " cataract options set back (" << total.cataractsHeld
-              << " held to the commands of before), " << total.fees << " fees, " << total.slashings << " slashings, "
-              << total.memberTypes << " member types and " << total.memos << " credit memos taken back; "
-              << total.uncompared << " walks left a change no step could take back" << std::endl;
+              << " held to the commands of before), " << total.fees << " fees, " << total.slashings
+              << " slashings, " << total.memberTypes << " member types, " << total.memos
+              << " credit memos and " << total.repetitions << " repetitions taken back; " << total.uncompared
+              << " walks left a change no step could take back" << std::endl;
 }
 
 TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
