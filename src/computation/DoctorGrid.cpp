@@ -264,9 +264,13 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
         // The fees standing before the first case rate of this opening are the claim's own
         // without one: taking the case rates back gives them back.
         if (!state.caseRateFees) {
-            state.withoutCaseRate = feesShown(g);
-            state.shownHere = true;
+            const FeesByDoctor shown = feesShown(g);
+            if (!state.givenWithout || *state.givenWithout != shown) {
+                state.withoutCaseRate = shown;
+                state.shownHere = true;
+            }
         }
+        state.givenWithout.reset();
         if (pickedBack)
             giveBackFees(g, pickedBack->fees, *part);
         else
@@ -278,6 +282,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     if (!state.withoutCaseRate) {
         clearMedicare(g);
         caps(false);
+        state.givenWithout = feesShown(g);
         return true;
     }
     bool unheld = false;
@@ -294,6 +299,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     }
     // A doctor added while a case rate stood is given what the caps give him.
     if (unheld) caps(true);
+    state.givenWithout = feesShown(g);
     return true;
 }
 

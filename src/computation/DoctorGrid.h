@@ -91,6 +91,9 @@ struct CaseRateFeeState {
         FeesByDoctor fees;
     };
     std::optional<BeforeChange> beforeChange;
+    // The fees the grid was given as the case rates were last taken off: a case rate picked again
+    // over them, untouched, finds no fees of the claim's own to keep beside it (those it held stand).
+    std::optional<FeesByDoctor> givenWithout;
 };
 // The state a window opens with: under a case rate (chosen, or the claim's computation saved under
 // a package) the grid holds the case rate's fee part, and the fees the claim held without it are

@@ -567,3 +567,110 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
 }
 
 }  // namespace case_rate_taken_back
+
+namespace case_rate_taken_back {
+
+// A claim saved under a case rate that keeps no fees of its own beside it (saved so at a later
+// opening), or keeps 0.00 for its doctor: the first case rate taken off ("NONE", or another
+// picked) and picked back, in the list or by look-up, then saved, stores what an untouched save
+// stores. Taking the case rate off shows the doctor a fee of the window's making (the caps, or the
+// 0.00 kept); picked back untouched, that fee is no fee of the claim's own to keep beside it.
+TYPED_TEST(TakenBack, ACaseRatePickedBackKeepsNoFeeTheWindowMadeWhileItWasOff) {
+    using K = TypeParam;
+    using W = typename K::Window;
+    struct Kept {
+        const char* name;
+        const char* sql;
+    };
+    const Kept kepts[] = {
+        {"no fees kept", "DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?"},
+        {"0.00 kept", "UPDATE Medicare.tbMedCaseRateDoctor SET MedicarePF = 0 WHERE IdNum = ?"},
+    };
+    struct Walk {
+        const char* name;
+        std::function<void(Clerk&, W&)> steps;
+    };
+    const Walk walks[] = {
+        {"NONE and back in the list",
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+        {"NONE and back by look-up",
+         [](Clerk& r, W& w) {
+             pickByLookUp(r, w, 0, {}, "NONE");
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+         }},
+        {"another and back in the list",
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+        {"NONE in the list, another, and back by look-up",
+         [](Clerk& r, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+         }},
+    };
+    for (const Kept& kept : kepts) {
+        const auto computed = [&](Claims& f, Clerk& r) {
+            computeUnderCaseRates<K>(f, r, false);
+            f.db().execute(QString::fromLatin1(kept.sql), {f.idNum()});
+        };
+        std::string untouched;
+        {
+            Claims f(QString::fromLatin1(K::idNum()));
+            Clerk r;
+            ASSERT_NO_FATAL_FAILURE(computed(f, r));
+            auto& w = openOn<K>(f);
+            saveAsTheClerkCan(r, w);
+            ASSERT_TRUE(w.SavedEntry());
+            untouched = f.storedClaim();
+            closeQuietly(w);
+        }
+        for (const Walk& walk : walks) {
+            SCOPED_TRACE(std::string(kept.name) + ": " + walk.name);
+            Claims f(QString::fromLatin1(K::idNum()));
+            Clerk r;
+            ASSERT_NO_FATAL_FAILURE(computed(f, r));
+            auto& w = openOn<K>(f);
+            walk.steps(r, w);
+            saveAsTheClerkCan(r, w);
+            ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+            EXPECT_EQ(f.storedClaim(), untouched);
+            EXPECT_TRUE(r.allAnswered());
+            closeQuietly(w);
+        }
+    }
+}
+
+// A fee the clerk types while the case rate is off is the claim's own: with the case rate picked
+// back it is kept beside it, and taking the case rate off at a later opening gives it back.
+TYPED_TEST(TakenBack, AFeeTypedWhileTheCaseRateIsOffIsKeptWithTheCaseRatePickedBack) {
+    using K = TypeParam;
+    Claims f(QString::fromLatin1(K::idNum()));
+    Clerk r;
+    ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, false));
+    f.db().execute("DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?", {f.idNum()});
+    {
+        auto& w = openOn<K>(f);
+        const int row = doctorRow<K>(w);
+        ASSERT_GT(row, 0);
+        pickShown<K>(w, 0, "NONE");
+        typeDoctorCell<K>(w, row, 3, "250");
+        pickShown<K>(w, 0, "PNEUMONIA");
+        saveAsTheClerkCan(r, w);
+        ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+        closeQuietly(w);
+    }
+    EXPECT_NE(f.storedClaim().find(" kept D1:250.00 "), std::string::npos) << f.storedClaim();
+    auto& w = openOn<K>(f);
+    const int row = doctorRow<K>(w);
+    ASSERT_GT(row, 0);
+    pickShown<K>(w, 0, "NONE");
+    EXPECT_EQ(computation::cellAmount(w.geDoctor->TextMatrix(row, 3)), 250);
+    closeQuietly(w);
+}
+
+}  // namespace case_rate_taken_back
