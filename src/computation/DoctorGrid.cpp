@@ -265,12 +265,16 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
         // without one: taking the case rates back gives them back.
         if (!state.caseRateFees) {
             const FeesByDoctor shown = feesShown(g);
-            if (!state.givenWithout || *state.givenWithout != shown) {
+            const auto given = std::find_if(state.givenWithout.begin(), state.givenWithout.end(),
+                                            [&shown](const auto& k) { return k.fees == shown; });
+            if (given != state.givenWithout.end()) {
+                state.withoutCaseRate = given->withoutCaseRate;
+                state.shownHere = given->shownHere;
+            } else {
                 state.withoutCaseRate = shown;
                 state.shownHere = true;
             }
         }
-        state.givenWithout.reset();
         if (pickedBack)
             giveBackFees(g, pickedBack->fees, *part);
         else
@@ -282,7 +286,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     if (!state.withoutCaseRate) {
         clearMedicare(g);
         caps(false);
-        state.givenWithout = feesShown(g);
+        state.givenWithout.push_back({feesShown(g), state.withoutCaseRate, state.shownHere});
         return true;
     }
     bool unheld = false;
@@ -299,7 +303,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     }
     // A doctor added while a case rate stood is given what the caps give him.
     if (unheld) caps(true);
-    state.givenWithout = feesShown(g);
+    state.givenWithout.push_back({feesShown(g), state.withoutCaseRate, state.shownHere});
     return true;
 }
 

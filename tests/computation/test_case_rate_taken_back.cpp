@@ -617,6 +617,19 @@ TYPED_TEST(TakenBack, ACaseRatePickedBackKeepsNoFeeTheWindowMadeWhileItWasOff) {
              pickShown<K>(w, 0, "DENGUE FEVER");
              pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
          }},
+        {"NONE, a fee typed, another; then NONE, the fee typed back, and back",
+         [](Clerk&, W& w) {
+             const int row = doctorRow<K>(w);
+             ASSERT_GT(row, 0);
+             pickShown<K>(w, 0, "NONE");
+             const QString given = w.geDoctor->TextMatrix(row, 3);
+             typeDoctorCell<K>(w, row, 3, "250");
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickShown<K>(w, 0, "NONE");
+             typeDoctorCell<K>(w, row, 3, given);
+             ASSERT_EQ(w.geDoctor->TextMatrix(row, 3), given);
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
     };
     for (const Kept& kept : kepts) {
         const auto computed = [&](Claims& f, Clerk& r) {
