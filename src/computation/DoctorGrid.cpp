@@ -264,8 +264,16 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
         // The fees standing before the first case rate of this opening are the claim's own
         // without one: taking the case rates back gives them back.
         if (!state.caseRateFees) {
-            state.withoutCaseRate = feesShown(g);
-            state.shownHere = true;
+            const FeesByDoctor shown = feesShown(g);
+            const auto given = std::find_if(state.givenWithout.begin(), state.givenWithout.end(),
+                                            [&shown](const auto& k) { return k.fees == shown; });
+            if (given != state.givenWithout.end()) {
+                state.withoutCaseRate = given->withoutCaseRate;
+                state.shownHere = given->shownHere;
+            } else {
+                state.withoutCaseRate = shown;
+                state.shownHere = true;
+            }
         }
         if (pickedBack)
             giveBackFees(g, pickedBack->fees, *part);
@@ -278,6 +286,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     if (!state.withoutCaseRate) {
         clearMedicare(g);
         caps(false);
+        state.givenWithout.push_back({feesShown(g), state.withoutCaseRate, state.shownHere});
         return true;
     }
     bool unheld = false;
@@ -294,6 +303,7 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     }
     // A doctor added while a case rate stood is given what the caps give him.
     if (unheld) caps(true);
+    state.givenWithout.push_back({feesShown(g), state.withoutCaseRate, state.shownHere});
     return true;
 }
 

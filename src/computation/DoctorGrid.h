@@ -91,6 +91,15 @@ struct CaseRateFeeState {
         FeesByDoctor fees;
     };
     std::optional<BeforeChange> beforeChange;
+    // The fees the grid was given each time the case rates were taken off in this opening, with the
+    // fees without a case rate that stood then: a case rate picked again over such fees, untouched
+    // or typed back to them, finds no fees of the claim's own to keep beside it (those of then stand).
+    struct GivenWithout {
+        FeesByDoctor fees;
+        std::optional<FeesByDoctor> withoutCaseRate;
+        bool shownHere = false;
+    };
+    std::vector<GivenWithout> givenWithout;
 };
 // The state a window opens with: under a case rate (chosen, or the claim's computation saved under
 // a package) the grid holds the case rate's fee part, and the fees the claim held without it are

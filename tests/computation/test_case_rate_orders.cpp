@@ -2459,10 +2459,21 @@ TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoct
     s.close();
 }
 
+// The fees a claim keeps beside its case rate, for its doctors without one, "doctor:fee" each.
+QString keptFees(db::Connection& c, const QString& idNum) {
+    return c
+        .query("SELECT ifnull(group_concat(fee, ' '), '') FROM (SELECT trim(DoctorID) || ':' || "
+               "printf('%.2f', ifnull(MedicarePF, 0)) AS fee FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? "
+               "ORDER BY 1)",
+               {idNum})
+        .at(0, 0)
+        .toText();
+}
+
 // What a claim stores that a change taken back must leave as an untouched save leaves it: its
-// computation (case rates, repetitions, shares), each doctor's fees (actual and the insurer's), its
-// options and case-rate codes, the share posted to its bill, and what its share was distributed
-// over, item by item.
+// computation (case rates, repetitions, shares), each doctor's fees (actual and the insurer's) and
+// those kept beside its case rate, its options and case-rate codes, the share posted to its bill,
+// and what its share was distributed over, item by item.
 QString storedClaim(db::Connection& c, const QString& idNum) {
     QStringList fees = storedFees(c, idNum).split(u' ', Qt::SkipEmptyParts);
     fees.sort();
@@ -2487,8 +2498,8 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
              {idNum})
             .at(0, 0)
             .toText();
-    return storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + options +
-           QStringLiteral(" items ") + distributedItems(c, idNum);
+    return storedComputation(c, idNum) + QStringLiteral(" fees ") + fees.join(u' ') + QStringLiteral(" kept ") +
+           keptFees(c, idNum) + options + QStringLiteral(" items ") + distributedItems(c, idNum);
 }
 
 // The claim saved untouched from the demo as made (what `untouched` takes), then the demo put back
@@ -3101,6 +3112,11 @@ struct TakingBack {
     // option the clerk had before the change went with that save. From then on the walked claim's
     // cataract option is its own, not its twin's.
     bool cataractFromPick = false;
+    // A save between stored the claim without a first case rate: the doctors' fees it stored are
+    // the claim's own without one, and a case rate picked back at a later opening keeps them beside
+    // it. From then on the fees the walked claim keeps beside its case rate are its own, not its
+    // twin's.
+    bool keptFromSave = false;
     // A save between stored a member type changed: the claim's shares are those that save worked
     // out under it, and a saved claim shows its saved computation whatever the member type (only
     // another case type, answered Yes, works them out again), so taking the type back at a later
@@ -3415,6 +3431,8 @@ struct TakingBack {
         ++compared;
         const auto cataractAside = [this](QString claim) {
             static const QRegularExpression option(QStringLiteral(" options \\d/"));
+            static const QRegularExpression kept(QStringLiteral(" kept .*? options "));
+            if (keptFromSave) claim.replace(kept, QStringLiteral(" kept ? options "));
             return cataractFromPick ? claim.replace(option, QStringLiteral(" options ?/")) : claim;
         };
         if (cataractAside(stored) != cataractAside(untouched))
@@ -3678,6 +3696,12 @@ struct SaveBetween : TakingBackStep {
                 if (t.kind == TakingBack::Kind::CaseRate && !t.cataract && t.slot == 0) k.cataractFromPick = true;
                 if (t.kind == TakingBack::Kind::MemberType) k.sharesOfAnotherType = true;
             }
+            if (!k.s.db()
+                     .query("SELECT ifnull(PackageID, 1) > 1 FROM Medicare.tbMedActual WHERE IDNum = ?",
+                            {k.s.claim.idNum})
+                     .at(0, 0)
+                     .toBool())
+                k.keptFromSave = true;
             k.savedNow();
             k.savedBetween = true;
             ++k.savesBetween;

@@ -10,15 +10,20 @@
 #include <QRadioButton>
 #include <QTest>
 #include <functional>
+#include <iostream>
+#include <type_traits>
 
 #include "CaseRateWindowFixture.h"
+#include "SiteDemo.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
+#include "support/ClerkReach.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -567,3 +572,314 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
 }
 
 }  // namespace case_rate_taken_back
+
+namespace case_rate_taken_back {
+
+// A claim saved under a case rate that keeps no fees of its own beside it (saved so at a later
+// opening), or keeps 0.00 for its doctor: the first case rate taken off ("NONE", or another
+// picked) and picked back, in the list or by look-up, then saved, stores what an untouched save
+// stores. Taking the case rate off shows the doctor a fee of the window's making (the caps, or the
+// 0.00 kept); picked back untouched, that fee is no fee of the claim's own to keep beside it.
+TYPED_TEST(TakenBack, ACaseRatePickedBackKeepsNoFeeTheWindowMadeWhileItWasOff) {
+    using K = TypeParam;
+    using W = typename K::Window;
+    struct Kept {
+        const char* name;
+        const char* sql;
+    };
+    const Kept kepts[] = {
+        {"no fees kept", "DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?"},
+        {"0.00 kept", "UPDATE Medicare.tbMedCaseRateDoctor SET MedicarePF = 0 WHERE IdNum = ?"},
+    };
+    struct Walk {
+        const char* name;
+        std::function<void(Clerk&, W&)> steps;
+    };
+    const Walk walks[] = {
+        {"NONE and back in the list",
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+        {"NONE and back by look-up",
+         [](Clerk& r, W& w) {
+             pickByLookUp(r, w, 0, {}, "NONE");
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+         }},
+        {"another and back in the list",
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+        {"NONE in the list, another, and back by look-up",
+         [](Clerk& r, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+         }},
+        {"NONE, a fee typed, another; then NONE, the fee typed back, and back",
+         [](Clerk&, W& w) {
+             const int row = doctorRow<K>(w);
+             ASSERT_GT(row, 0);
+             pickShown<K>(w, 0, "NONE");
+             const QString given = w.geDoctor->TextMatrix(row, 3);
+             typeDoctorCell<K>(w, row, 3, "250");
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickShown<K>(w, 0, "NONE");
+             typeDoctorCell<K>(w, row, 3, given);
+             ASSERT_EQ(w.geDoctor->TextMatrix(row, 3), given);
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+    };
+    for (const Kept& kept : kepts) {
+        const auto computed = [&](Claims& f, Clerk& r) {
+            computeUnderCaseRates<K>(f, r, false);
+            f.db().execute(QString::fromLatin1(kept.sql), {f.idNum()});
+        };
+        std::string untouched;
+        {
+            Claims f(QString::fromLatin1(K::idNum()));
+            Clerk r;
+            ASSERT_NO_FATAL_FAILURE(computed(f, r));
+            auto& w = openOn<K>(f);
+            saveAsTheClerkCan(r, w);
+            ASSERT_TRUE(w.SavedEntry());
+            untouched = f.storedClaim();
+            closeQuietly(w);
+        }
+        for (const Walk& walk : walks) {
+            SCOPED_TRACE(std::string(kept.name) + ": " + walk.name);
+            Claims f(QString::fromLatin1(K::idNum()));
+            Clerk r;
+            ASSERT_NO_FATAL_FAILURE(computed(f, r));
+            auto& w = openOn<K>(f);
+            walk.steps(r, w);
+            saveAsTheClerkCan(r, w);
+            ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+            EXPECT_EQ(f.storedClaim(), untouched);
+            EXPECT_TRUE(r.allAnswered());
+            closeQuietly(w);
+        }
+    }
+}
+
+// A fee the clerk types while the case rate is off is the claim's own: with the case rate picked
+// back it is kept beside it, and taking the case rate off at a later opening gives it back.
+TYPED_TEST(TakenBack, AFeeTypedWhileTheCaseRateIsOffIsKeptWithTheCaseRatePickedBack) {
+    using K = TypeParam;
+    Claims f(QString::fromLatin1(K::idNum()));
+    Clerk r;
+    ASSERT_NO_FATAL_FAILURE(computeUnderCaseRates<K>(f, r, false));
+    f.db().execute("DELETE FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?", {f.idNum()});
+    {
+        auto& w = openOn<K>(f);
+        const int row = doctorRow<K>(w);
+        ASSERT_GT(row, 0);
+        pickShown<K>(w, 0, "NONE");
+        typeDoctorCell<K>(w, row, 3, "250");
+        pickShown<K>(w, 0, "PNEUMONIA");
+        saveAsTheClerkCan(r, w);
+        ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+        closeQuietly(w);
+    }
+    EXPECT_NE(f.storedClaim().find(" kept D1:250.00 "), std::string::npos) << f.storedClaim();
+    auto& w = openOn<K>(f);
+    const int row = doctorRow<K>(w);
+    ASSERT_GT(row, 0);
+    pickShown<K>(w, 0, "NONE");
+    EXPECT_EQ(computation::cellAmount(w.geDoctor->TextMatrix(row, 3)), 250);
+    closeQuietly(w);
+}
+
+}  // namespace case_rate_taken_back
+
+// The demo's claims at several sites, each computed in its case-rate window, driven as a clerk
+// drives them: a case rate picked and set back to "NONE", the first set to "NONE" and picked back,
+// or the first changed and picked back, then saved, stores what an untouched save stores.
+namespace case_rate_taken_back_demo {
+namespace {
+
+using computation_tests::SiteDemo;
+using testing_support::reachable;
+
+class Clerk : public ui::Responder {
+  public:
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+    QStringList told;
+};
+
+// The computation, case rates, codes and cataract flag, the doctors' fees, those kept beside the
+// case rate, and the items, as stored.
+std::string stored(db::Connection& c, const QString& idNum) {
+    const auto one = [&](const char* sql) {
+        const db::Recordset rs = c.query(QString::fromLatin1(sql), {idNum});
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    };
+    return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
+                "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' || "
+                "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
+                "ifnull(SecondMultiplier, '') || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
+                "trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), "
+                "ifnull(SecondICDRVSAmount, 0)) || ' cataract ' || ifnull(isCataract, 0) FROM "
+                "Medicare.tbMedActual WHERE IDNum = ?") +
+            " fees " +
+            one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
+                "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                "ORDER BY 1)") +
+            " kept " +
+            one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
+                "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY 1)") +
+            " items " +
+            one("SELECT group_concat(f, ' ') FROM (SELECT UserID || '-' || Code || ':' || printf('%.2f', "
+                "ifnull(PHICAmount, 0)) AS f FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY 1)"))
+        .toStdString();
+}
+
+template <class W>
+QComboBox* names(W& w, int slot) {
+    if constexpr (std::is_same_v<W, computation::frmMedComputationACR>)
+        return w.cmbpackage[slot];
+    else
+        return w.cmbPackage[slot];
+}
+
+// Picks the package by id where the slot's list shows it and the clerk can reach the list, as his
+// click does; false where he cannot.
+template <class W>
+bool pick(W& w, int slot, const QString& packageId) {
+    const int at = w.cmbPackageID[slot]->findText(packageId);
+    QComboBox* list = names(w, slot);
+    if (at < 0 || at >= list->count() || !reachable(*list)) return false;
+    list->setCurrentIndex(at);
+    emit list->activated(at);
+    QApplication::processEvents();
+    return true;
+}
+
+template <class W>
+std::string commands(W& w) {
+    std::string out;
+    for (const QPushButton* b : {w.cmdSlashing, w.cmdPrint34, w.cmdSave}) out += b->isEnabled() ? '1' : '0';
+    return out;
+}
+
+enum class Walk { Untouched, PickThenNone, FirstNoneThenBack, FirstOtherThenBack };
+
+// Opens the claim, walks and saves where Save is offered: "" where it saved, "skip" where the
+// walk cannot be taken, else what went wrong.
+template <class W>
+QString openWalkAndSave(const QString& idNum, Walk walk) {
+    Clerk clerk;
+    const ui::ResponderScope answering(clerk);
+    auto& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return QStringLiteral("did not open: ") + clerk.told.join(" | ");
+    w.show();
+    QApplication::processEvents();
+    const std::string before = commands(w);
+    const QString first = w.cmbPackageID[0]->currentText().trimmed();
+    QString other;
+    for (int k = 0; k < w.cmbPackageID[0]->count() && other.isEmpty(); ++k) {
+        const QString id = w.cmbPackageID[0]->itemText(k).trimmed();
+        if (id != first && id != QLatin1String("1") && !id.isEmpty()) other = id;
+    }
+    bool walked = true;
+    switch (walk) {
+        case Walk::Untouched: break;
+        case Walk::PickThenNone:
+            walked = !other.isEmpty() && pick(w, 0, other) && pick(w, 0, QStringLiteral("1"));
+            break;
+        case Walk::FirstNoneThenBack: walked = pick(w, 0, QStringLiteral("1")) && pick(w, 0, first); break;
+        case Walk::FirstOtherThenBack: walked = !other.isEmpty() && pick(w, 0, other) && pick(w, 0, first); break;
+    }
+    QString out;
+    if (!walked) {
+        out = QStringLiteral("skip");
+    } else if (commands(w) != before) {
+        out = QStringLiteral("commands %1 after the walk, %2 at opening")
+                  .arg(QString::fromStdString(commands(w)), QString::fromStdString(before));
+    } else if (w.cmdSave->isEnabled()) {
+        w.cmdSave->click();
+        if (!w.SavedEntry()) out = QStringLiteral("not saved: ") + clerk.told.join(" | ");
+    } else {
+        out = QStringLiteral("nosave");
+    }
+    if (w.isVisible()) static_cast<QDialog&>(w).reject();
+    return out;
+}
+
+class DemoWalks : public testing::TestWithParam<const char*> {};
+
+// Out-patient claims whose case rate is repeated over their sessions are walked by their own cases.
+TEST_P(DemoWalks, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
+    const char* site = GetParam();
+    SiteDemo demo(QString::fromLatin1(site));
+    const db::Recordset claims = demo.db().query(
+        "SELECT A.IDNum, P.IDNum IS NULL, A.UserID, ifnull(A.PackageID, 1) > 1 FROM Medicare.tbMedActual A "
+        "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+        "WHERE substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
+        "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
+        "AND NOT (P.IDNum IS NULL AND ifnull(A.FirstMultiplier, 1) > 1) ORDER BY A.UserID, A.rowid");
+    ASSERT_GT(claims.recordCount(), 0);
+    std::vector<std::string> faults;
+    int compared = 0;
+    QString signedIn;
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        const QString user = claims.at(c, 2).toText();
+        if (user != signedIn) {
+            if (!demo.signIn(user)) {
+                ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+            }
+            signedIn = user;
+        }
+        const bool outPatient = claims.at(c, 1).toBool();
+        const auto run = [&](Walk walk) {
+            return outPatient ? openWalkAndSave<computation::frmMedComputationOPACR>(idNum, walk)
+                              : openWalkAndSave<computation::frmMedComputationACR>(idNum, walk);
+        };
+        // An endorsed account, one waiting for a slashing or a closed one is not saved untouched.
+        if (!run(Walk::Untouched).isEmpty()) continue;
+        const std::string untouched = stored(demo.db(), idNum);
+        const std::vector<std::pair<Walk, const char*>> walks =
+            claims.at(c, 3).toBool()
+                ? std::vector<std::pair<Walk, const char*>>{{Walk::FirstNoneThenBack, "first NONE, picked back"},
+                                                            {Walk::FirstOtherThenBack, "first changed, picked back"}}
+                : std::vector<std::pair<Walk, const char*>>{{Walk::PickThenNone, "picked, then NONE"}};
+        for (const auto& [walk, label] : walks) {
+            const QString said = run(walk);
+            if (said == QLatin1String("skip")) continue;
+            const std::string now = stored(demo.db(), idNum);
+            const std::string where =
+                idNum.toStdString() + (outPatient ? " (out-patient) " : " (in-patient) ") + label;
+            // An endorsed account refuses a save after a change, taken back or not, and stores nothing.
+            const bool endorsed = said.contains(QLatin1String("already been endorsed"));
+            if (!said.isEmpty() && !endorsed) {
+                faults.push_back(where + ": " + said.toStdString());
+            } else {
+                ++compared;
+                if (now != untouched) faults.push_back(where + ":\n  untouched " + untouched + "\n  walked    " + now);
+            }
+            if (now != untouched) run(Walk::Untouched);
+        }
+    }
+    std::string all;
+    for (const auto& f : faults) all += f + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " departures\n" << all;
+    EXPECT_GT(compared, 0);
+    std::cout << "[ walks    ] " << (*site ? site : "DEMO") << ": " << compared << " walks compared with the untouched save" << std::endl;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, DemoWalks, testing::Values("", "ZQ", "GWA", "ZURB", "DORQA"),
+                         [](const testing::TestParamInfo<const char*>& i) {
+                             return std::string(*i.param ? i.param : "DEMO");
+                         });
+
+}  // namespace
+}  // namespace case_rate_taken_back_demo
