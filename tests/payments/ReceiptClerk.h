@@ -16,7 +16,9 @@
 #include "PaymentsFixture.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
+#include "payments/frmPaymentList.h"
 #include "platform/ui/Dialogs.h"
+#include "support/ClerkReach.h"
 #include "support/ClerkSteps.h"
 
 namespace receipt_test {
@@ -75,10 +77,9 @@ struct Hospital : payments_test::PaymentsFixture {
     }
 };
 
-// A box typed over, then Enter.
-inline void typeEnter(QLineEdit* box, const QString& text) {
-    testing_support::typeOver(*box, text);
-    QTest::keyClick(box, Qt::Key_Return);
+// A box typed over, then Enter, where the clerk can type into it.
+[[nodiscard]] inline ::testing::AssertionResult typeEnter(QLineEdit* box, const QString& text) {
+    return testing_support::typeEnterIntoEnabledBox(*box, text);
 }
 
 // The batch entry shown with its receipt typed.
@@ -86,21 +87,36 @@ inline payments::frmPaymentBatchEntry& batchOn(const QString& orNumber) {
     payments::frmPaymentBatchEntry& b = payments::frmPaymentBatchEntry::instance();
     b.show();
     QApplication::processEvents();
-    typeEnter(b.txtPayment, orNumber);
+    EXPECT_TRUE(typeEnter(b.txtPayment, orNumber));
     return b;
 }
 
-// The payment entry readied for a new payment of a claim, as the payment list's New readies it
-// (paid on `day`).
-inline payments::frmPayment& newPaymentEntry(const QString& idNum, const QDate& day) {
-    payments::frmPayment& w = payments::frmPayment::instance();
-    w.setEntryMode(1);
-    w.setIdNum(idNum);
-    w.setPayment(0);
-    w.setORNumber({});
-    w.setDatePaid(day);
-    w.setPaymentOrder({});
-    return w;
+// A claim's payment list, readied as the main window opens it; shown with ui::showModal. The
+// payment entry is opened from it as the clerk opens it, by the list's script: newFromList() or
+// editFromList().
+inline payments::frmPaymentList& paymentListOf(const QString& idNum) {
+    payments::frmPaymentList& list = payments::frmPaymentList::instance();
+    list.setIdNum(idNum);
+    return list;
+}
+
+// The list's New pressed, where it is enabled.
+inline std::function<void(QDialog&)> newFromList() {
+    return [](QDialog&) { EXPECT_TRUE(testing_support::pressEnabled(*payments::frmPaymentList::instance().cmdNew)); };
+}
+
+// The list's payment of `row` clicked, where it is shown, and Edit pressed, where it is enabled.
+inline std::function<void(QDialog&)> editFromList(int row) {
+    return [row](QDialog&) {
+        payments::frmPaymentList& list = payments::frmPaymentList::instance();
+        ASSERT_TRUE(testing_support::clickShownItem(*list.lvPayment, row));
+        EXPECT_TRUE(testing_support::pressEnabled(*list.cmdEdit));
+    };
+}
+
+// The day of a new payment picked in the entry's date box, as the clerk picks it.
+[[nodiscard]] inline ::testing::AssertionResult pickPaymentDay(const QDate& day) {
+    return testing_support::pickDayInEnabledPicker(*payments::frmPayment::instance().dtPayment, day);
 }
 
 }  // namespace receipt_test
