@@ -17,7 +17,12 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/frmPaymentList.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/frmPurging.h"
+#include "reference/procedures.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalSettings.h"
 #include "support/ClerkReach.h"
 #include "support/ClerkSteps.h"
 
@@ -117,6 +122,50 @@ inline std::function<void(QDialog&)> editFromList(int row) {
 // The day of a new payment picked in the entry's date box, as the clerk picks it.
 [[nodiscard]] inline ::testing::AssertionResult pickPaymentDay(const QDate& day) {
     return testing_support::pickDayInEnabledPicker(*payments::frmPayment::instance().dtPayment, day);
+}
+
+// The claim purged in the purging window as the clerk purges it: each category of claims listed
+// in turn over every discharge from 1990, the claim's row clicked, marked where it is not, and
+// deleted; every question answered Yes.
+[[nodiscard]] inline ::testing::AssertionResult purgeInWindow(const QString& idNum) {
+    using testing_support::pressEnabled;
+    // The purging window's own procedures, as the program registers them beside the payments'.
+    db::ProcedureRegistry& procedures = shared::app().db().procedures();
+    if (!procedures.contains(QStringLiteral("Medicare.Medic_PatientLoadForPurging")))
+        reference::registerReferenceProcedures(procedures);
+    // The hospital's settings as the program reads them at its start: a guarded action passes
+    // unless the hospital asks for a supervisor's validation.
+    shared::LoadBuildFileSetting();
+    Clerk clerk;
+    reference::frmPurging& w = reference::frmPurging::instance();
+    ::testing::AssertionResult steps = ::testing::AssertionFailure() << "the purging window did not open";
+    clerk.scripts["frmPurging"] = [&](QDialog&) {
+        steps = [&]() -> ::testing::AssertionResult {
+            if (auto day = testing_support::pickDayInEnabledPicker(*w.DTstart, QDate(1990, 1, 1)); !day) return day;
+            for (int category = 1; category < w.cmbPurging->count(); ++category) {
+                if (auto picked = testing_support::pickShownItem(*w.cmbPurging, category); !picked) return picked;
+                if (auto typed = testing_support::typeIntoEnabledBox(*w.txtName, {}); !typed) return typed;
+                if (auto pressed = pressEnabled(*w.cmdSearch); !pressed) return pressed;
+                for (int r = 0; r < w.gridPurging->rowCount(); ++r) {
+                    const QTableWidgetItem* id = w.gridPurging->item(r, 1);
+                    if (!id || id->text().trimmed() != idNum) continue;
+                    if (auto click = testing_support::clickShownCell(*w.gridPurging, r, 1); !click) return click;
+                    const QTableWidgetItem* mark = w.gridPurging->item(r, 0);
+                    if (!mark || mark->text() != QLatin1String("*"))
+                        if (auto pressed = pressEnabled(*w.cmdTag); !pressed) return pressed;
+                    return pressEnabled(*w.cmdDelete);
+                }
+            }
+            return ::testing::AssertionFailure() << "no category of the purging window lists " << idNum.toStdString()
+                                                 << "; it said: " << clerk.said.join(" | ").toStdString();
+        }();
+        if (w.isVisible()) pressEnabled(*w.cmdClose);
+    };
+    w.Show();
+    if (!steps) return steps;
+    if (db::claimOnFile(shared::app().db(), idNum))
+        return ::testing::AssertionFailure() << idNum.toStdString() << " is still on file: " << clerk.said.join(" | ").toStdString();
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace receipt_test

@@ -31,7 +31,6 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "rights/frmDeletePassword.h"
-#include "shared/AdditionalClass.h"
 #include "shared/Money.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
@@ -794,8 +793,7 @@ TEST_P(ReceiptBadInput, BothWindowsSayWhatIsLeftAndPostNoMoreThanThat) {
     Hospital h{QString::fromLatin1(k.site)};
     h.db().executeScript(QString::fromLatin1(k.stored));
     if (k.purge) {
-        h.db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?", {k.purge});
-        ASSERT_TRUE(shared::AdditionalClass().PurgeData(QString::fromLatin1(k.purge)));
+        ASSERT_TRUE(receipt_test::purgeInWindow(QString::fromLatin1(k.purge)));
     }
     const Money before = h.left("OR200");
     testing_support::ScriptedResponder r;

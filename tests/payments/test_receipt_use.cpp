@@ -14,7 +14,6 @@
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/payment_store.h"
-#include "shared/AdditionalClass.h"
 #include "shared/BillingLookups.h"
 #include "shared/Money.h"
 #include "support/ClerkReach.h"
@@ -58,10 +57,7 @@ class ReceiptUse : public PaymentsFixture, public testing::Test {
         for (int r = 0; r < rs.recordCount(); ++r) total += Money::fromPesos(rs.at(r, 10).toDouble());
         return total;
     }
-    void purge(const QString& idNum) {
-        db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?", {idNum});
-        ASSERT_TRUE(shared::AdditionalClass().PurgeData(idNum));
-    }
+    void purge(const QString& idNum) { ASSERT_TRUE(receipt_test::purgeInWindow(idNum)); }
     // A box typed over where the clerk can type into it.
     [[nodiscard]] static testing::AssertionResult typeInto(QLineEdit* box, const QString& text) {
         return testing_support::typeIntoEnabledBox(*box, text);

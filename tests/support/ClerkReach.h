@@ -6,7 +6,10 @@
 // Use as ASSERT_TRUE(clickShownCell(...)).
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QListView>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -135,6 +138,24 @@ inline ::testing::AssertionResult pickDayInEnabledPicker(QDateEdit& picker, cons
         return ::testing::AssertionFailure() << widgetName(picker).toStdString() << " took "
                                              << picker.date().toString(Qt::ISODate).toStdString() << ", not "
                                              << day.toString(Qt::ISODate).toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// An item of a list box picked as the clerk picks it with the arrow keys, where the box is enabled
+// and its list shows the item enabled.
+inline ::testing::AssertionResult pickShownItem(QComboBox& box, int index) {
+    if (auto reach = reachable(box); !reach) return reach;
+    const auto* list = qobject_cast<const QListView*>(box.view());
+    if (index < 0 || index >= box.count() || (list && list->isRowHidden(index)))
+        return ::testing::AssertionFailure() << widgetName(box).toStdString() << " shows no item " << index;
+    if (!(box.model()->flags(box.model()->index(index, box.modelColumn(), box.rootModelIndex())) & Qt::ItemIsEnabled))
+        return ::testing::AssertionFailure() << "item " << index << " of " << widgetName(box).toStdString()
+                                             << " is not enabled";
+    for (int k = std::abs(index - box.currentIndex()); k > 0 && box.currentIndex() != index; --k)
+        QTest::keyClick(&box, index > box.currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+    if (box.currentIndex() != index)
+        return ::testing::AssertionFailure() << "the keys did not reach item " << index << " of "
+                                             << widgetName(box).toStdString();
     return ::testing::AssertionSuccess();
 }
 
