@@ -162,6 +162,51 @@ class Registers {
     QTemporaryDir program_;
 };
 
+// What the payment lists of the single entry's steps and of the other clerk did not offer (New or
+// Edit disabled), so that the step did nothing: counted over a walk and printed after it.
+struct NotOffered {
+    int newPayment = 0;
+    int correction = 0;
+    int otherClerk = 0;
+};
+NotOffered notOffered;
+
+QString amountText(int pesos) { return QString::number(pesos) + QStringLiteral(".00"); }
+
+// A payment another clerk posts at his own workstation through his windows: the claim's payment
+// list, New, the day picked, the receipt typed, the whole amount typed as room and board, and Save
+// where it is enabled (a receipt that cannot hold it is refused with words). Answers what the clerk
+// could not do, if anything; `offered` tells whether his list offered New at all.
+::testing::AssertionResult postAtOtherWorkstation(testing_support::SecondWorkstation& workstation,
+                                                  const QString& idNum, const QString& orNumber, int pesos,
+                                                  const QDate& day, bool& offered) {
+    return workstation.at([&]() -> ::testing::AssertionResult {
+        Clerk other;
+        frmPaymentList& list = receipt_test::paymentListOf(idNum);
+        frmPayment& w = frmPayment::instance();
+        ::testing::AssertionResult steps = ::testing::AssertionSuccess();
+        const auto took = [&steps](::testing::AssertionResult step) {
+            if (!step && steps) steps = step;
+            return static_cast<bool>(step);
+        };
+        offered = false;
+        other.scripts["frmPaymentList"] = [&](QDialog&) {
+            if (!list.cmdNew->isEnabled()) return;
+            offered = true;
+            other.scripts["frmPayment"] = [&](QDialog&) {
+                if (!took(receipt_test::pickPaymentDay(day)) || !took(typeEnter(w.txtPayment, orNumber))) return;
+                if (!w.txtRoomBoard->isReadOnly() && !took(typeIntoEnabledBox(*w.txtRoomBoard, amountText(pesos))))
+                    return;
+                if (w.cmdSave->isEnabled() && !took(pressEnabled(*w.cmdSave))) return;
+                if (w.isVisible()) took(pressEnabled(*w.cmdCancel));
+            };
+            took(pressEnabled(*list.cmdNew));
+        };
+        ui::showModal(list);
+        return steps;
+    });
+}
+
 struct Sut {
     Hospital hospital;
     Registers registers{hospital};
@@ -425,7 +470,7 @@ struct Sut {
 
 using Step = rc::state::Command<bool, Sut>;
 
-// A payment another clerk posts from his own workstation: its whole amount to room and board.
+// A payment as the store takes it, whoever asks: its whole amount to room and board.
 store::Posting posting(const QString& idNum, const QString& orNumber, int pesos,
                        const QDate& day = QDate(2024, 4, 3)) {
     store::Posting p;
@@ -436,8 +481,6 @@ store::Posting posting(const QString& idNum, const QString& orNumber, int pesos,
     p.datePaid = day;
     return p;
 }
-
-QString amountText(int pesos) { return QString::number(pesos) + QStringLiteral(".00"); }
 
 // A claim looked up in the batch entry and a share typed and saved.
 struct BatchPost : Step {
@@ -507,17 +550,14 @@ struct BatchDelete : Step {
     void show(std::ostream& os) const override { os << "batch: deletes row " << row; }
 };
 
-// Another clerk posts at his own workstation; refused where it would draw the receipt below nothing.
-// Dated the day before the batch entry's: its list stays what it read, and only what is left of the
-// receipt moves.
+// Another clerk posts at his own workstation, through his windows; refused where it would draw the
+// receipt below nothing. Dated the day before the batch entry's: its list stays what it read, and
+// only what is left of the receipt moves.
 void otherClerkPosts(Sut& s, const QString& idNum, const QString& orNumber, int pesos) {
-    const QDate day = s.batch.dtPayment->date().addDays(-1);
-    s.otherWorkstation().at([&] {
-        try {
-            store::postPayment(posting(idNum, orNumber, pesos, day), {QStringLiteral("CLERK2"), {}});
-        } catch (const db::DbError&) {
-        }
-    });
+    bool offered = false;
+    s.did(postAtOtherWorkstation(s.otherWorkstation(), idNum, orNumber, pesos,
+                                 s.batch.dtPayment->date().addDays(-1), offered));
+    if (!offered) ++notOffered.otherClerk;
 }
 
 // Another clerk posts on a receipt from his own workstation meanwhile.
@@ -552,14 +592,6 @@ std::optional<ListedPayment> clickRow(Sut& s, frmPaymentList& list, int row, con
     p.drawn = store::paymentDraw(list.IdNum(), p.orNumber, p.order);
     return p;
 }
-
-// What the single entry's steps found the payment list not offering a clerk (New or Edit
-// disabled), so that the step did nothing: counted over a walk and printed after it.
-struct NotOffered {
-    int newPayment = 0;
-    int correction = 0;
-};
-NotOffered notOffered;
 
 // The single payment entry, opened from a claim's payment list while the batch entry stays as it
 // was (the batch entry's clerk at another workstation): a new payment of the claim under either
@@ -746,7 +778,8 @@ void walk(const QString& site) {
                                                            ListNew, ListCorrect, ListDelete, ListRefund>());
     });
     std::cout << "[ property ] the single entry's steps found New not offered " << notOffered.newPayment
-              << " times and Edit " << notOffered.correction << " times" << std::endl;
+              << " times and Edit " << notOffered.correction << " times; the other clerk's list offered no New "
+              << notOffered.otherClerk << " times" << std::endl;
 }
 
 TEST(ReceiptOrders, WhatIsLeftReadsOneWayInEveryOrderAtDemo) { walk(QStringLiteral("DEMO")); }
@@ -908,11 +941,13 @@ TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
 }
 
 // Two clerks on one receipt: the single entry read 350.00 left of OR200; another clerk posts
-// 300.00 on it meanwhile; the 100.00 typed is refused at the save with what is left now, and
+// 300.00 on it meanwhile at his own workstation; the 100.00 typed is refused at the save with what is left now, and
 // nothing is stored. The doctors' window refuses a receipt the cashier never booked before the
 // supervisor is asked.
 TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABookedReceipt) {
     Hospital h{QStringLiteral("DEMO")};
+    testing_support::SecondWorkstation other(h.context(), h.folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) { registerPaymentProcedures(r); });
     testing_support::ScriptedResponder r;
     frmPayment& w = frmPayment::instance();
     r.expectModal("frmPaymentList", receipt_test::newFromList());
@@ -921,7 +956,10 @@ TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABooke
         ASSERT_TRUE(typeEnter(w.txtPayment, "OR200"));
         EXPECT_EQ(w.txtORAmount->text(), "350.00");
         ASSERT_TRUE(typeIntoEnabledBox(*w.txtRoomBoard, "100"));
-        store::postPayment(posting("1002", "OR200", 300), {QStringLiteral("CLERK2"), {}});
+        bool offered = false;
+        ASSERT_TRUE(postAtOtherWorkstation(other, "1002", "OR200", 300, QDate(2024, 4, 3), offered));
+        ASSERT_TRUE(offered);
+        ASSERT_EQ(h.left("OR200"), Money::fromPesos(50));
         r.expectMessage("The payment is more than what is left of OR # OR200 (50.00)");
         ASSERT_TRUE(pressEnabled(*w.cmdSave));
         // The store refuses it too, inside its write, whoever asks.
