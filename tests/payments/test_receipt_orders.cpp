@@ -593,10 +593,11 @@ std::optional<ListedPayment> clickRow(Sut& s, frmPaymentList& list, int row, con
     return p;
 }
 
-// The single payment entry, opened from a claim's payment list while the batch entry stays as it
-// was (the batch entry's clerk at another workstation): a new payment of the claim under either
-// receipt (New, the day picked), its share typed or taken with "<<<"; or a listed payment opened for
-// correction (its row, Edit) and retyped.
+// The single payment entry of another clerk at his own workstation, opened from a claim's payment
+// list while the batch entry stays as it was: a new payment of the claim under either receipt (New,
+// the day picked), its share typed or taken with "<<<"; or a listed payment opened for correction
+// (its row, Edit) and retyped. (One program shows the batch entry modal: its own clerk reaches the
+// list only by closing it, as the list's steps do.)
 struct SingleEntry : Step {
     int claim = *pick(0, 3);
     int receipt = *pick(0, 2);
@@ -604,6 +605,10 @@ struct SingleEntry : Step {
     bool allocate = *rc::gen::arbitrary<bool>();
     int pesos = *pick(1, 900);
     void run(const bool&, Sut& s) const override {
+        s.otherWorkstation().at([&] { atTheList(s); });
+        s.check(false);
+    }
+    void atTheList(Sut& s) const {
         frmPaymentList& list = receipt_test::paymentListOf(kClaims[claim]);
         s.clerk.scripts["frmPaymentList"] = [&](QDialog&) {
             const int rows = list.lvPayment->topLevelItemCount();
@@ -635,10 +640,9 @@ struct SingleEntry : Step {
         };
         ui::showModal(list);
         s.clerk.scripts.erase("frmPaymentList");
-        s.check(false);
     }
     void show(std::ostream& os) const override {
-        os << "single: " << kClaims[claim].toStdString() << (correct ? " corrects " : " posts ")
+        os << "single, another workstation: " << kClaims[claim].toStdString() << (correct ? " corrects " : " posts ")
            << kReceipts[receipt].toStdString() << (allocate ? " <<< or " : " ") << pesos;
     }
 };
