@@ -77,7 +77,7 @@ TEST(ReceiptLeft, BatchNoDeductionsLookUpSavesTheOtherClaimsFiguresOverThePaymen
     ASSERT_TRUE(typeEnter(b.txtRoomBoard, "100"));
     EXPECT_EQ(b.txtEntry->text(), "100.00");
     ASSERT_TRUE(pressEnabled(*b.cmdSave));
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
     EXPECT_EQ(h.payments("1002"), QStringList{"OR200/1 350.00 (room 0.00)"}) << clerk.said.join(" | ").toStdString();
     EXPECT_TRUE(h.payments("1001").isEmpty() || clerk.heard("maximum OR Amount"))
         << h.payments("1001").join(", ").toStdString();
@@ -103,7 +103,7 @@ TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnU
     ASSERT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"}) << clerk.said.join(" | ").toStdString();
     const QString batchLeft = b.txtORAmount->text();
     EXPECT_EQ(batchLeft, "50.00");
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
 
     frmPayment& w = frmPayment::instance();
     QString shownPayment, shownLeft;
@@ -152,7 +152,7 @@ TEST(ReceiptLeft, BatchOrAmountIsReadAgainAfterTheDoctorsWindowDrewOnTheReceipt)
     ASSERT_TRUE(use);
     EXPECT_EQ(use->left(), Money::fromPesos(250));
     EXPECT_EQ(b.txtORAmount->text(), "250.00");
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
 }
 
 
@@ -179,7 +179,7 @@ TEST(ReceiptLeft, YevBatchEntryTakesAReceiptTheSingleEntryTakes) {
     frmPaymentBatchEntry& b = batchOn("OR300");
     EXPECT_FALSE(clerk.heard("OR Number does not exists!")) << clerk.said.join(" | ").toStdString();
     EXPECT_EQ(b.txtORAmount->text(), "800.00");
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
 }
 
 

@@ -406,7 +406,7 @@ struct Sut {
     void inList(const QString& idNum, const std::function<void(frmPaymentList&)>& script) {
         frmPaymentList& list = frmPaymentList::instance();
         list.setIdNum(idNum);
-        batch.hide();
+        must(pressEnabled(*batch.cmdCancel));
         clerk.scripts["frmPaymentList"] = [&](QDialog&) {
             script(list);
             // The list reads the claim's payments again after each of its steps.
@@ -937,7 +937,7 @@ TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
     EXPECT_EQ(b.txtORAmount->text(), "250.00");  // 500.00 less the doctor's 150.00 and 1002's 100.00
     ASSERT_TRUE(typeEnter(b.txtRoomBoard, "120"));
     ASSERT_TRUE(pressEnabled(*b.cmdSave));
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
     EXPECT_EQ(h.left("OR200"), Money::fromPesos(230)) << clerk.said.join(" | ").toStdString();
     EXPECT_EQ(
         h.db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'").at(0, 0).toInt(),
