@@ -9,9 +9,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QListView>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -122,7 +122,7 @@ inline ::testing::AssertionResult clickIntoBox(QLineEdit& box) {
 }
 
 // A day picked in a date picker as the clerk steps it (the year, the month and the day each
-// clicked into and stepped with the arrow keys), where the picker is enabled and takes the day.
+// stepped with the arrow keys), where the picker is enabled and takes the day.
 inline ::testing::AssertionResult pickDayInEnabledPicker(QDateEdit& picker, const QDate& day) {
     if (auto reach = reachable(picker); !reach) return reach;
     if (picker.isReadOnly())
