@@ -7,6 +7,7 @@
 #include "rights/frmDeletePassword.h"
 #include "rights/frmTransaction_UserValidation.h"
 #include "shared/AppContext.h"
+#include "support/ClerkReach.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 
@@ -16,9 +17,10 @@ namespace payments_test {
 inline void supervisorValidation(testing_support::ScriptedResponder& r, bool signIn) {
     r.expectModal("frmTransaction_UserValidation", [signIn](QDialog& d) {
         auto& v = static_cast<rights::frmTransaction_UserValidation&>(d);
-        QTest::keyClicks(v.txtUserID, "SUPER1");
-        QTest::keyClicks(v.txtAccessCode, signIn ? "super1" : "wrong");
-        v.cmdOK->click();
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*v.txtUserID, "SUPER1"));
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*v.txtAccessCode, signIn ? "super1" : "wrong"));
+        // The window's OK is kept out of sight: Enter in the access code box signs in.
+        QTest::keyClick(v.txtAccessCode, Qt::Key_Return);
     });
     if (!signIn) r.expectMessage("Unauthorized User on this department");
 }
@@ -29,9 +31,9 @@ inline void supervisorDeletes(testing_support::ScriptedResponder& r, std::functi
     r.expectModal("frmDeletePassword", [meanwhile](QDialog& d) {
         if (meanwhile) meanwhile();
         auto& p = static_cast<rights::frmDeletePassword&>(d);
-        QTest::keyClicks(p.txtUserID, "SUPER1");
-        QTest::keyClicks(p.txtPassword, "super1");
-        p.cmdEnter->click();
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*p.txtUserID, "SUPER1"));
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*p.txtPassword, "super1"));
+        EXPECT_TRUE(testing_support::pressEnabled(*p.cmdEnter));
     });
 }
 

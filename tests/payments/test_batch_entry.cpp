@@ -23,6 +23,7 @@
 #include "reportviewer/frmView.h"
 #include "rights/frmDeletePassword.h"
 #include "shared/BillingLookups.h"
+#include "support/ClerkReach.h"
 #include "support/ClerkSteps.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -31,6 +32,11 @@
 using namespace payments;
 using payments_test::PaymentsFixture;
 using testing_support::ScriptedResponder;
+using testing_support::clickIntoBox;
+using testing_support::clickShownCell;
+using testing_support::doubleClickShownCell;
+using testing_support::pressEnabled;
+using testing_support::typeIntoShownCell;
 
 namespace {
 
@@ -45,22 +51,24 @@ class BatchEntry : public PaymentsFixture, public testing::Test {
         )");
         addUser(db(), "SUPER1", "super1", "8", "A", "S");
     }
-    static void type(QLineEdit* box, const QString& text) {
-        box->clear();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Return);
+    // A box typed over by the clerk, then Enter, where he can type into it.
+    [[nodiscard]] static testing::AssertionResult type(QLineEdit* box, const QString& text) {
+        return testing_support::typeEnterIntoEnabledBox(*box, text);
     }
-    // A box typed over by the clerk, without Enter: nothing goes in where it is disabled.
-    static void typeOver(QLineEdit* box, const QString& text) { testing_support::typeOver(*box, text); }
+    // A box typed over by the clerk, without Enter, where he can type into it.
+    [[nodiscard]] static testing::AssertionResult typeOver(QLineEdit* box, const QString& text) {
+        return testing_support::typeIntoEnabledBox(*box, text);
+    }
     // Confirms an OR as the clerk does.
-    void confirm(ScriptedResponder& r, const QString& orNumber) {
+    [[nodiscard]] testing::AssertionResult confirm(ScriptedResponder& r, const QString& orNumber) {
         r.expectMessage("Pls make sure that the ORNumber and Date of payment are correct", ui::Answer::Yes);
-        type(w.txtPayment, orNumber);
+        return type(w.txtPayment, orNumber);
     }
-    void enterClaim(const QString& idNum, const QString& roomBoard, const QString& tax = {}) {
-        type(w.txtSearch, idNum);
-        typeOver(w.txtRoomBoard, roomBoard);
-        type(w.txtTax, tax);
+    [[nodiscard]] testing::AssertionResult enterClaim(const QString& idNum, const QString& roomBoard,
+                                                      const QString& tax = {}) {
+        if (auto typed = type(w.txtSearch, idNum); !typed) return typed;
+        if (auto typed = typeOver(w.txtRoomBoard, roomBoard); !typed) return typed;
+        return type(w.txtTax, tax);
     }
 };
 
@@ -68,18 +76,19 @@ TEST_F(BatchEntry, PostsClaimAfterClaimUnderOneORAndShowsWhatIsLeft) {
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         EXPECT_FALSE(w.fraPatient->isEnabled());
-        confirm(r, "OR100");
+        ASSERT_TRUE(confirm(r, "OR100"));
         EXPECT_TRUE(w.fraPatient->isEnabled());
         EXPECT_FALSE(w.txtPayment->isEnabled());
         EXPECT_EQ(w.txtORAmount->text(), "10000.00");
-        enterClaim("1001", "1,500.00", "30");
+        ASSERT_TRUE(enterClaim("1001", "1,500.00", "30"));
         EXPECT_EQ(w.lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
         EXPECT_EQ(w.txtEntry->text(), "1470.00");
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
-        w.cmdSave->click();
-        enterClaim("1002", "0.10");
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
+        ASSERT_TRUE(enterClaim("1002", "0.10"));
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
-        QTest::keyClick(w.txtEntry, Qt::Key_Return);  // Enter in the payment box saves
+        ASSERT_TRUE(clickIntoBox(*w.txtEntry));
+        QTest::keyClick(w.focusWidget(), Qt::Key_Return);  // Enter in the payment box saves
         ASSERT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(),
                   "Over Paid");  // 1,500.00 of 900.00
@@ -89,9 +98,9 @@ TEST_F(BatchEntry, PostsClaimAfterClaimUnderOneORAndShowsWhatIsLeft) {
         EXPECT_EQ(w.txtORAmount->text(), "8529.90");
         testing_support::saveScreenshot(w, "frmPaymentBatchEntry");
         // A claim takes one payment of the OR here.
-        enterClaim("1001", "5");
+        ASSERT_TRUE(enterClaim("1001", "5"));
         r.expectMessage("OR # already exists.  Please type the correct OR #.");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
@@ -109,20 +118,19 @@ TEST_F(BatchEntry, AtZekAPaymentHoldsItsTaxAndATakenBackOneStaysAsItWas) {
     atSite("ZEK");
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-        confirm(r, "OR100");
-        enterClaim("1001", "900", "18");
+        ASSERT_TRUE(confirm(r, "OR100"));
+        ASSERT_TRUE(enterClaim("1001", "900", "18"));
         EXPECT_EQ(w.txtEntry->text(), "882.00");
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         ASSERT_EQ(w.flexMSHList->rowCount(), 1);
         EXPECT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Fully Paid");
         EXPECT_EQ(w.txtORAmount->text(), "9118.00");
-        w.flexMSHList->setCurrentCell(0, 1);
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
-        emit w.flexMSHList->cellDoubleClicked(0, 1);
+        ASSERT_TRUE(doubleClickShownCell(*w.flexMSHList, 0, 1));
         EXPECT_EQ(w.txtEntry->text(), "882.00");
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         ASSERT_EQ(w.flexMSHList->rowCount(), 1);
         EXPECT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Fully Paid");
     });
@@ -142,27 +150,26 @@ TEST_F(BatchEntry, ATakenBackPaymentIsCorrectedInPlaceAndADeletedOneGoes) {
     storedPayment("1002", "OR100", 1, 100, 0, "2024-04-01 00:00:00");
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-        confirm(r, "OR100");
+        ASSERT_TRUE(confirm(r, "OR100"));
         EXPECT_EQ(w.dtPayment->date(), QDate(2024, 4, 1));
         ASSERT_EQ(w.flexMSHList->rowCount(), 3);
         EXPECT_EQ(w.txtORAmount->text(), "9100.00");
-        w.flexMSHList->setCurrentCell(1, 1);
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
-        emit w.flexMSHList->cellDoubleClicked(1, 1);
+        ASSERT_TRUE(doubleClickShownCell(*w.flexMSHList, 1, 1));
         EXPECT_EQ(w.cmdSave->text(), "Update");
         EXPECT_EQ(w.txtEntry->text(), "400.00");  // the row's amount, not the claim's total
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.txtORAmount->text(), "9100.00");  // taken back, it stays drawn until corrected
-        typeOver(w.txtRoomBoard, "350");
-        type(w.txtTax, "");
+        ASSERT_TRUE(typeOver(w.txtRoomBoard, "350"));
+        ASSERT_TRUE(type(w.txtTax, ""));
         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         EXPECT_EQ(w.cmdSave->text(), "Save");
         ASSERT_EQ(w.flexMSHList->rowCount(), 3);
 
-        w.flexMSHList->setCurrentCell(2, 1);
+        ASSERT_TRUE(clickShownCell(*w.flexMSHList, 2, 1));
         payments_test::supervisorDeletes(r);
-        w.cmdDelete->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdDelete));
         EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         EXPECT_EQ(w.txtTotalAmount->text(), "750.00");
     });
@@ -190,25 +197,25 @@ TEST_F(BatchEntry, APaymentTakenBackUnderARefundThatStandsIsRefused) {
     const std::function<void(ScriptedResponder&)> steps[] = {
         [&](ScriptedResponder& r) {  // a correction to 500.00
             r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
-            emit w.flexMSHList->cellDoubleClicked(0, 1);
-            typeOver(w.txtRoomBoard, "500");
-            type(w.txtTax, "");
+            ASSERT_TRUE(doubleClickShownCell(*w.flexMSHList, 0, 1));
+            ASSERT_TRUE(typeOver(w.txtRoomBoard, "500"));
+            ASSERT_TRUE(type(w.txtTax, ""));
             r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
             r.expectMessage(refusal);
-            w.cmdSave->click();
+            ASSERT_TRUE(pressEnabled(*w.cmdSave));
         },
         [&](ScriptedResponder& r) {  // the delete
             payments_test::supervisorDeletes(r);
             r.expectMessage(refusal);
-            w.cmdDelete->click();
+            ASSERT_TRUE(pressEnabled(*w.cmdDelete));
         },
     };
     for (const auto& step : steps) {
         ScriptedResponder r;
         r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-            confirm(r, "OR100");
+            ASSERT_TRUE(confirm(r, "OR100"));
             ASSERT_EQ(w.flexMSHList->rowCount(), 1);
-            w.flexMSHList->setCurrentCell(0, 1);
+            ASSERT_TRUE(clickShownCell(*w.flexMSHList, 0, 1));
             step(r);
         });
         ui::showModal(w);
@@ -228,18 +235,18 @@ TEST_F(BatchEntry, ViewDoctorDoesNotWriteOverADoctorPaidUnderAnotherReceipt) {
                  "'2024-03-20 00:00:00' WHERE IDNum = '1001' AND DocCode = 'D1'");
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-        confirm(r, "OR100");
-        type(w.txtSearch, "1001");
+        ASSERT_TRUE(confirm(r, "OR100"));
+        ASSERT_TRUE(type(w.txtSearch, "1001"));
         ASSERT_TRUE(w.cmdDoc->isEnabled());
         r.expectModal("frmDoctorListPatient", [&](QDialog& dlg) {
             auto& d = static_cast<frmDoctorListPatient&>(dlg);
-            d.cmdAddPayment->click();
-            d.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("500");
+            ASSERT_TRUE(pressEnabled(*d.cmdAddPayment));
+            ASSERT_TRUE(typeIntoShownCell(*d.gridDoctors, 0, frmDoctorListPatient::cPayment, "500"));
             r.expectMessage("stands paid 1,000.00 under OR OR200 on 03/20/2024");
-            d.cmdSave->click();
-            dlg.reject();
+            ASSERT_TRUE(pressEnabled(*d.cmdSave));
+            EXPECT_TRUE(pressEnabled(*d.cmdCancel));
         });
-        w.cmdDoc->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdDoc));
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
@@ -260,26 +267,28 @@ TEST_F(BatchEntry, AClerksOwnDeleteLeavesHisNextPostOfThatClaimToGoThrough) {
         storedPayment("1002", "OR100", 1, 100, 0, "2024-04-01 00:00:00");
         ScriptedResponder r;
         r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-            confirm(r, "OR100");
+            ASSERT_TRUE(confirm(r, "OR100"));
             ASSERT_EQ(w.flexMSHList->rowCount(), 2);
-            if (typedFirst) type(w.txtSearch, "1001");
+            if (typedFirst) {
+                ASSERT_TRUE(type(w.txtSearch, "1001"));
+            }
             int row = 0;
             while (row < w.flexMSHList->rowCount() &&
                    w.flexMSHList->item(row, frmPaymentBatchEntry::cAdmNum)->text().trimmed() != "1001")
                 ++row;
             ASSERT_LT(row, w.flexMSHList->rowCount());
-            w.flexMSHList->setCurrentCell(row, 1);
+            ASSERT_TRUE(clickShownCell(*w.flexMSHList, row, 1));
             payments_test::supervisorDeletes(r);
-            w.cmdDelete->click();
+            ASSERT_TRUE(pressEnabled(*w.cmdDelete));
             ASSERT_EQ(w.flexMSHList->rowCount(), 1);
             if (typedFirst) {
-                typeOver(w.txtRoomBoard, "300");
-                type(w.txtTax, "");
+                ASSERT_TRUE(typeOver(w.txtRoomBoard, "300"));
+                ASSERT_TRUE(type(w.txtTax, ""));
             } else {
-                enterClaim("1001", "300");
+                ASSERT_TRUE(enterClaim("1001", "300"));
             }
             r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
-            w.cmdSave->click();
+            ASSERT_TRUE(pressEnabled(*w.cmdSave));
             EXPECT_EQ(w.flexMSHList->rowCount(), 2);
         });
         ui::showModal(w);
@@ -298,12 +307,12 @@ TEST_F(BatchEntry, WhatIsLeftIsTheReceiptLessEverythingDrawnAndTheSaveReadsIt) {
     db().execute("UPDATE Medicare.tbMedDoctors SET Payment = 200, OrNumber = 'OR200' WHERE DocCode = 'D1'");
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-        confirm(r, "OR200");
+        ASSERT_TRUE(confirm(r, "OR200"));
         ASSERT_EQ(w.flexMSHList->rowCount(), 1);
         EXPECT_EQ(w.txtORAmount->text(), "-200.00");
-        enterClaim("1001", "100");
+        ASSERT_TRUE(enterClaim("1001", "100"));
         r.expectMessage("You have already reached the maximum OR Amount!");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         EXPECT_EQ(w.txtORAmount->text(), "-200.00");
     });
     ui::showModal(w);
@@ -316,10 +325,10 @@ TEST_F(BatchEntry, WhatIsLeftIsTheReceiptLessEverythingDrawnAndTheSaveReadsIt) {
 TEST_F(BatchEntry, TabLeavesThePaymentBoxAndAPasteOfLettersIsRefused) {
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-        confirm(r, "OR100");
-        type(w.txtSearch, "1001");
-        w.txtEntry->clear();
-        w.txtEntry->setFocus();
+        ASSERT_TRUE(confirm(r, "OR100"));
+        ASSERT_TRUE(type(w.txtSearch, "1001"));
+        ASSERT_TRUE(typeOver(w.txtEntry, ""));
+        ASSERT_TRUE(clickIntoBox(*w.txtEntry));
         for (const char c : {'3', '0', '0', '0'}) QTest::keyClick(w.focusWidget(), c);
         QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
         QTest::keyClick(w.focusWidget(), '5');
@@ -327,8 +336,9 @@ TEST_F(BatchEntry, TabLeavesThePaymentBoxAndAPasteOfLettersIsRefused) {
         EXPECT_NE(w.focusWidget(), w.txtEntry);
         for (const char* pasted : {"12abc", "10.005"}) {
             QApplication::clipboard()->setText(QString::fromLatin1(pasted));
-            w.txtEntry->setFocus();
-            w.txtEntry->selectAll();
+            ASSERT_TRUE(clickIntoBox(*w.txtEntry));
+            QTest::keyClick(w.txtEntry, Qt::Key_Home);
+            QTest::keyClick(w.txtEntry, Qt::Key_End, Qt::ShiftModifier);
             QTest::keyClick(w.txtEntry, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(w.txtEntry->text(), "3000") << pasted;
         }
@@ -343,13 +353,13 @@ TEST_F(BatchEntry, TabLeavesThePaymentBoxAndAPasteOfLettersIsRefused) {
 TEST_F(BatchEntry, WhatIsTypedIntoThePaymentBoxReachedByTabTakesItsPlace) {
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-        confirm(r, "OR100");
-        enterClaim("1001", "100");
+        ASSERT_TRUE(confirm(r, "OR100"));
+        ASSERT_TRUE(enterClaim("1001", "100"));
         ASSERT_EQ(w.txtEntry->text(), "100.00");
-        w.txtTax->setFocus();
+        ASSERT_TRUE(clickIntoBox(*w.txtTax));
         QTest::keyClick(w.txtTax, Qt::Key_Tab);
         ASSERT_EQ(w.focusWidget(), w.txtEntry);
-        QTest::keyClicks(w.txtEntry, "300");
+        QTest::keyClicks(w.focusWidget(), "300");
         EXPECT_EQ(w.txtEntry->text(), "300");
     });
     ui::showModal(w);
@@ -362,21 +372,21 @@ TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
     ScriptedResponder r;
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         r.expectMessage("OR Number does not exists!");
-        type(w.txtPayment, "OR999");
+        ASSERT_TRUE(type(w.txtPayment, "OR999"));
         EXPECT_FALSE(w.fraPatient->isEnabled());
-        confirm(r, "OR200");
+        ASSERT_TRUE(confirm(r, "OR200"));
         r.expectModal("frmListPatients", nullptr);
-        type(w.txtSearch, "NOSUCH");
-        typeOver(w.txtEntry, "100");
+        ASSERT_TRUE(type(w.txtSearch, "NOSUCH"));
+        ASSERT_TRUE(typeOver(w.txtEntry, "100"));
         r.expectMessage("is not on file");
-        w.cmdSave->click();
-        typeOver(w.txtEntry, "0");
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
+        ASSERT_TRUE(typeOver(w.txtEntry, "0"));
         r.expectMessage("Please insert payment amount!");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         // Deleting with no payment chosen is refused before anyone signs in.
-        w.flexMSHList->setCurrentCell(-1, -1);
+        ASSERT_EQ(w.flexMSHList->currentRow(), -1);
         r.expectMessage("No payments to be deleted!");
-        w.cmdDelete->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdDelete));
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
@@ -426,17 +436,6 @@ TEST_F(BatchEntry, TenThousandPaymentsAddUpExactlyEverywhere) {
 
 }  // namespace
 
-namespace {
-
-// The row of the list the clerk double-clicks, as his mouse does.
-void doubleClickRow(QTableWidget* list, int row) {
-    const QRect cell = list->visualRect(list->model()->index(row, frmPaymentBatchEntry::cPatient));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
-}
-
-}  // namespace
-
 // A payment another clerk changed since the receipt's list was read (corrected, or deleted and
 // posted again under the same order) is neither updated nor deleted from the list's row: picked
 // after the change, the row is refused in the changed-claim words and the list read afresh; changed
@@ -469,38 +468,38 @@ TEST_F(BatchEntry, AnUpdateOrDeleteFromARowAnotherClerkChangedSinceStoresNothing
                 double stored = 0;
                 ScriptedResponder r;
                 r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
-                    confirm(r, "OR100");
+                    ASSERT_TRUE(confirm(r, "OR100"));
                     ASSERT_EQ(w.flexMSHList->rowCount(), 2);
                     ASSERT_EQ(w.flexMSHList->item(0, frmPaymentBatchEntry::cAdmNum)->text().trimmed(),
                               "1001");
                     if (!afterPick) otherClerk();
-                    w.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cPatient);
+                    ASSERT_TRUE(clickShownCell(*w.flexMSHList, 0, frmPaymentBatchEntry::cPatient));
                     if (!afterPick) {
                         if (del) {
                             r.expectMessage(db::claimChangedWords());
-                            w.cmdDelete->click();
+                            ASSERT_TRUE(pressEnabled(*w.cmdDelete));
                         } else {
                             r.expectMessage("Do you want to update this patient?", ui::Answer::Yes,
                                             "Message");
                             r.expectMessage(db::claimChangedWords());
-                            doubleClickRow(w.flexMSHList, 0);
+                            ASSERT_TRUE(doubleClickShownCell(*w.flexMSHList, 0, frmPaymentBatchEntry::cPatient));
                             EXPECT_NE(w.cmdSave->text(), "Update");
                         }
                     } else if (del) {
                         payments_test::supervisorDeletes(r, otherClerk);
                         r.expectMessage(db::claimChangedWords());
-                        w.cmdDelete->click();
+                        ASSERT_TRUE(pressEnabled(*w.cmdDelete));
                     } else {
                         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes, "Message");
-                        doubleClickRow(w.flexMSHList, 0);
+                        ASSERT_TRUE(doubleClickShownCell(*w.flexMSHList, 0, frmPaymentBatchEntry::cPatient));
                         ASSERT_EQ(w.cmdSave->text(), "Update");
                         EXPECT_EQ(w.txtEntry->text(), "400.00");
                         otherClerk();
-                        w.txtRoomBoard->setText("350");
-                        type(w.txtTax, "");
+                        ASSERT_TRUE(typeOver(w.txtRoomBoard, "350"));
+                        ASSERT_TRUE(type(w.txtTax, ""));
                         r.expectMessage("Are you sure?", ui::Answer::Yes, "MESSAGE");
                         r.expectMessage(db::claimChangedWords());
-                        w.cmdSave->click();
+                        ASSERT_TRUE(pressEnabled(*w.cmdSave));
                     }
                     stored = payment();
                     if (!afterPick) {

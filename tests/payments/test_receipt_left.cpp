@@ -31,6 +31,11 @@ namespace receipt_left {
 using receipt_test::batchOn;
 using receipt_test::Clerk;
 using receipt_test::typeEnter;
+using testing_support::doubleClickShownCell;
+using testing_support::pickDayInEnabledPicker;
+using testing_support::pressEnabled;
+using testing_support::typeIntoEnabledBox;
+using testing_support::typeIntoShownCell;
 
 // The receipts' hospital, with what these tests read of it.
 struct Hospital : receipt_test::Hospital {
@@ -61,25 +66,25 @@ TEST(ReceiptLeft, BatchNoDeductionsLookUpSavesTheOtherClaimsFiguresOverThePaymen
     frmPaymentBatchEntry& b = batchOn("OR200");
     ASSERT_EQ(b.flexMSHList->rowCount(), 1);
     EXPECT_EQ(b.txtORAmount->text(), "0.00");
-    b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
-    emit b.flexMSHList->cellDoubleClicked(0, frmPaymentBatchEntry::cAdmNum);
+    ASSERT_TRUE(doubleClickShownCell(*b.flexMSHList, 0, frmPaymentBatchEntry::cAdmNum));
     ASSERT_EQ(b.cmdSave->text(), "Update");
-    testing_support::typeOver(*b.txtSearch, "1001");
-    b.chkRefunded->click();  // "No Deductions": the patient looked up in the hospital's records
+    ASSERT_TRUE(typeIntoEnabledBox(*b.txtSearch, "1001"));
+    // "No Deductions": the patient looked up in the hospital's records
+    ASSERT_TRUE(pressEnabled(*b.chkRefunded));
     EXPECT_TRUE(b.lblPatInfo[0]->text().contains("O'BRIEN")) << b.lblPatInfo[0]->text().toStdString();
     EXPECT_EQ(b.cmdSave->text(), "&Save") << "the window still corrects the payment taken back from 1002";
     EXPECT_EQ(b.flexMSHList->rowCount(), 1) << "1002's payment, still stored, is not listed";
-    typeEnter(b.txtRoomBoard, "100");
+    ASSERT_TRUE(typeEnter(b.txtRoomBoard, "100"));
     EXPECT_EQ(b.txtEntry->text(), "100.00");
-    b.cmdSave->click();
-    b.hide();
+    ASSERT_TRUE(pressEnabled(*b.cmdSave));
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
     EXPECT_EQ(h.payments("1002"), QStringList{"OR200/1 350.00 (room 0.00)"}) << clerk.said.join(" | ").toStdString();
     EXPECT_TRUE(h.payments("1001").isEmpty() || clerk.heard("maximum OR Amount"))
         << h.payments("1001").join(", ").toStdString();
 }
 
 // A payment the batch entry stored typed over a part of its split (OR200: 1003's 300.00 with 100.00
-// of room and board), opened for correction in the single entry as the payment list opens it: the
+// of room and board), opened for correction from the claim's payment list (its row, Edit): the
 // payment box shows the stored 300.00 (not the split's 100.00), "OR Amount" the 50.00 the batch
 // entry reads, and Save pressed without a change keeps 300.00.
 TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnUntouchedSaveLowersIt) {
@@ -87,33 +92,28 @@ TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnU
     Clerk clerk;
     frmPaymentBatchEntry& b = batchOn("OR200");
     EXPECT_EQ(b.txtORAmount->text(), "350.00");
-    typeEnter(b.txtSearch, "1003");
-    typeEnter(b.txtRoomBoard, "100");
+    ASSERT_TRUE(typeEnter(b.txtSearch, "1003"));
+    ASSERT_TRUE(typeEnter(b.txtRoomBoard, "100"));
     // The payment box emptied, then typed (its key filter refuses a digit typed over a selected
     // amount that has two decimals).
-    testing_support::typeOver(*b.txtEntry, "");
+    ASSERT_TRUE(typeIntoEnabledBox(*b.txtEntry, ""));
     QTest::keyClicks(b.txtEntry, "300");
     ASSERT_EQ(b.txtEntry->text(), "300");
-    b.cmdSave->click();
+    ASSERT_TRUE(pressEnabled(*b.cmdSave));
     ASSERT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"}) << clerk.said.join(" | ").toStdString();
     const QString batchLeft = b.txtORAmount->text();
     EXPECT_EQ(batchLeft, "50.00");
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
 
     frmPayment& w = frmPayment::instance();
-    w.setEntryMode(2);
-    w.setIdNum("1003");
-    w.setORNumber("OR200");
-    w.setPaymentOrder("1");
-    w.setPayment(300);
-    w.setDatePaid(QDate::currentDate());
     QString shownPayment, shownLeft;
+    clerk.scripts["frmPaymentList"] = receipt_test::editFromList(0);
     clerk.scripts["frmPayment"] = [&](QDialog&) {
         shownPayment = w.txtEntry->text();
         shownLeft = w.txtORAmount->text();
-        w.cmdSave->click();  // nothing changed
+        EXPECT_TRUE(pressEnabled(*w.cmdSave));  // nothing changed
     };
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1003"));
     EXPECT_EQ(shownPayment, "300.00");
     EXPECT_EQ(shownLeft, batchLeft) << "single entry: " << shownLeft.toStdString();
     EXPECT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"});
@@ -127,20 +127,20 @@ TEST(ReceiptLeft, BatchOrAmountIsReadAgainAfterTheDoctorsWindowDrewOnTheReceipt)
     Hospital h{QStringLiteral("DEMO")};
     Clerk clerk;
     frmPaymentBatchEntry& b = batchOn("OR200");
-    typeEnter(b.txtSearch, "1001");
+    ASSERT_TRUE(typeEnter(b.txtSearch, "1001"));
     ASSERT_EQ(b.txtORAmount->text(), "350.00");
     frmDoctorListPatient& d = frmDoctorListPatient::instance();
     clerk.scripts["frmDoctorListPatient"] = [&](QDialog&) {
-        d.cmdAddPayment->click();
+        ASSERT_TRUE(pressEnabled(*d.cmdAddPayment));
         int row = -1;
         for (int r = 0; r < d.gridDoctors->rowCount(); ++r)
             if (d.gridDoctors->item(r, frmDoctorListPatient::cDoctorID)->text().trimmed() == "D2") row = r;
         ASSERT_GE(row, 0);
-        testing_support::typeIntoCell(*d.gridDoctors, row, frmDoctorListPatient::cPayment, "100");
-        d.cmdSave->click();
-        d.cmdCancel->click();
+        ASSERT_TRUE(typeIntoShownCell(*d.gridDoctors, row, frmDoctorListPatient::cPayment, "100"));
+        ASSERT_TRUE(pressEnabled(*d.cmdSave));
+        EXPECT_TRUE(pressEnabled(*d.cmdCancel));
     };
-    b.cmdDoc->click();
+    ASSERT_TRUE(pressEnabled(*b.cmdDoc));
     ASSERT_EQ(h.db()
                   .query("SELECT printf('%.2f', Payment) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
                          "DocCode = 'D2' AND OrNumber = 'OR200'")
@@ -152,7 +152,7 @@ TEST(ReceiptLeft, BatchOrAmountIsReadAgainAfterTheDoctorsWindowDrewOnTheReceipt)
     ASSERT_TRUE(use);
     EXPECT_EQ(use->left(), Money::fromPesos(250));
     EXPECT_EQ(b.txtORAmount->text(), "250.00");
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
 }
 
 
@@ -164,20 +164,22 @@ TEST(ReceiptLeft, YevBatchEntryTakesAReceiptTheSingleEntryTakes) {
     h.db().execute("INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES "
                    "('PHIC', '2024-04-02 10:00:00', 'OR300', 'CP', 800)");
     Clerk clerk;
-    frmPayment& w = receipt_test::newPaymentEntry("1001", QDate(2024, 4, 5));
+    frmPayment& w = frmPayment::instance();
     QString singleLeft;
+    clerk.scripts["frmPaymentList"] = receipt_test::newFromList();
     clerk.scripts["frmPayment"] = [&](QDialog&) {
-        typeEnter(w.txtPayment, "OR300");
+        ASSERT_TRUE(receipt_test::pickPaymentDay(QDate(2024, 4, 5)));
+        ASSERT_TRUE(typeEnter(w.txtPayment, "OR300"));
         singleLeft = w.txtORAmount->text();
-        w.cmdCancel->click();
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
     };
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_EQ(singleLeft, "800.00");
     clerk.said.clear();
     frmPaymentBatchEntry& b = batchOn("OR300");
     EXPECT_FALSE(clerk.heard("OR Number does not exists!")) << clerk.said.join(" | ").toStdString();
     EXPECT_EQ(b.txtORAmount->text(), "800.00");
-    b.hide();
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
 }
 
 
@@ -196,14 +198,20 @@ TEST(ReceiptLeft, ZurbPickerShowsAReceiptBookedOverTwoDaysWhole) {
     Clerk clerk;
     frmSearchOR& picker = frmSearchOR::instance();
     QStringList line;
+    // The picker, from the payment entry's search button.
+    clerk.scripts["frmPaymentList"] = receipt_test::newFromList();
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        EXPECT_TRUE(pressEnabled(*frmPayment::instance().cmdSearch));
+        EXPECT_TRUE(pressEnabled(*frmPayment::instance().cmdCancel));
+    };
     clerk.scripts["frmSearchOR"] = [&](QDialog&) {
-        testing_support::pickDate(*picker.dpStart, QDate(2024, 4, 2));
-        testing_support::pickDate(*picker.dpEnd, QDate(2024, 4, 2));
+        ASSERT_TRUE(pickDayInEnabledPicker(*picker.dpStart, QDate(2024, 4, 2)));
+        ASSERT_TRUE(pickDayInEnabledPicker(*picker.dpEnd, QDate(2024, 4, 2)));
         for (int r = 0; r < picker.grdOR->rowCount(); ++r)
             if (picker.grdOR->item(r, 0)->text().trimmed() == "OR1200013N")
                 for (int c = 0; c < 4; ++c) line << picker.grdOR->item(r, c)->text();
     };
-    ui::showModal(picker);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     ASSERT_EQ(line.size(), 4) << clerk.said.join(" | ").toStdString();
     EXPECT_EQ(line[3], "51823.96");
     EXPECT_EQ(line[2], "51823.96") << "the picker's OR AMOUNT";

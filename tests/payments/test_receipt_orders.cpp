@@ -31,7 +31,6 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "rights/frmDeletePassword.h"
-#include "shared/AdditionalClass.h"
 #include "shared/Money.h"
 #include "support/ClerkSteps.h"
 #include "support/Property.h"
@@ -45,8 +44,13 @@ using namespace payments;
 namespace {
 
 using receipt_test::Clerk;
-using receipt_test::newPaymentEntry;
 using receipt_test::typeEnter;
+using testing_support::clickShownCell;
+using testing_support::clickShownItem;
+using testing_support::doubleClickShownCell;
+using testing_support::pressEnabled;
+using testing_support::typeIntoEnabledBox;
+using testing_support::typeIntoShownCell;
 using testsupport::pick;
 
 const QStringList kReceipts{QStringLiteral("OR100"), QStringLiteral("OR200")};
@@ -158,6 +162,51 @@ class Registers {
     QTemporaryDir program_;
 };
 
+// What the payment lists of the single entry's steps and of the other clerk did not offer (New or
+// Edit disabled), so that the step did nothing: counted over a walk and printed after it.
+struct NotOffered {
+    int newPayment = 0;
+    int correction = 0;
+    int otherClerk = 0;
+};
+NotOffered notOffered;
+
+QString amountText(int pesos) { return QString::number(pesos) + QStringLiteral(".00"); }
+
+// A payment another clerk posts at his own workstation through his windows: the claim's payment
+// list, New, the day picked, the receipt typed, the whole amount typed as room and board, and Save
+// where it is enabled (a receipt that cannot hold it is refused with words). Answers what the clerk
+// could not do, if anything; `offered` tells whether his list offered New at all.
+::testing::AssertionResult postAtOtherWorkstation(testing_support::SecondWorkstation& workstation,
+                                                  const QString& idNum, const QString& orNumber, int pesos,
+                                                  const QDate& day, bool& offered) {
+    return workstation.at([&]() -> ::testing::AssertionResult {
+        Clerk other;
+        frmPaymentList& list = receipt_test::paymentListOf(idNum);
+        frmPayment& w = frmPayment::instance();
+        ::testing::AssertionResult steps = ::testing::AssertionSuccess();
+        const auto took = [&steps](::testing::AssertionResult step) {
+            if (!step && steps) steps = step;
+            return static_cast<bool>(step);
+        };
+        offered = false;
+        other.scripts["frmPaymentList"] = [&](QDialog&) {
+            if (!list.cmdNew->isEnabled()) return;
+            offered = true;
+            other.scripts["frmPayment"] = [&](QDialog&) {
+                if (!took(receipt_test::pickPaymentDay(day)) || !took(typeEnter(w.txtPayment, orNumber))) return;
+                if (!w.txtRoomBoard->isReadOnly() && !took(typeIntoEnabledBox(*w.txtRoomBoard, amountText(pesos))))
+                    return;
+                if (w.cmdSave->isEnabled() && !took(pressEnabled(*w.cmdSave))) return;
+                if (w.isVisible()) took(pressEnabled(*w.cmdCancel));
+            };
+            took(pressEnabled(*list.cmdNew));
+        };
+        ui::showModal(list);
+        return steps;
+    });
+}
+
 struct Sut {
     Hospital hospital;
     Registers registers{hospital};
@@ -170,11 +219,10 @@ struct Sut {
     // `overPaid`: 1003 was paid 550.00 under OR100 before, 150.00 over its claim.
     Sut(const QString& site, const QString& orNumber, bool overPaid) : hospital(site), batchOR(orNumber) {
         if (overPaid) hospital.storedPayment("1003", "OR100", 1, 550, 0);
-        clerk.scripts["frmDeletePassword"] = [](QDialog& dialog) {
+        clerk.scripts["frmDeletePassword"] = [this](QDialog& dialog) {
             auto& p = static_cast<rights::frmDeletePassword&>(dialog);
-            QTest::keyClicks(p.txtUserID, "SUPER1");
-            QTest::keyClicks(p.txtPassword, "super1");
-            p.cmdEnter->click();
+            if (did(typeIntoEnabledBox(*p.txtUserID, "SUPER1")) && did(typeIntoEnabledBox(*p.txtPassword, "super1")))
+                did(pressEnabled(*p.cmdEnter));
         };
         openBatch();
     }
@@ -184,7 +232,7 @@ struct Sut {
         batch.hide();
         batch.show();
         QApplication::processEvents();
-        typeEnter(batch.txtPayment, batchOR);
+        must(typeEnter(batch.txtPayment, batchOR));
     }
     // Another clerk's workstation on the same data folder, made when first needed.
     testing_support::SecondWorkstation& otherWorkstation() {
@@ -199,6 +247,16 @@ struct Sut {
     }
     void failIfWrong() {
         if (wrong) RC_FAIL(*wrong);
+    }
+    // A step the clerk could not take (a box or button not enabled, a row not shown) fails the
+    // sequence: `must` where no window of the step is open, `did` inside one (failed once it has
+    // closed), which answers whether the step was taken.
+    void must(const ::testing::AssertionResult& step) {
+        if (!step) RC_FAIL(std::string("the clerk could not take a step: ") + step.message());
+    }
+    bool did(const ::testing::AssertionResult& step) {
+        if (!step) fail(std::string("the clerk could not take a step: ") + step.message());
+        return static_cast<bool>(step);
     }
     int listedRows() const {
         int n = 0;
@@ -342,13 +400,13 @@ struct Sut {
     }
     // The batch entry's room and board box typed, then Enter, which shows what is left and the
     // payment.
-    void typeShare(const QString& amount) { typeEnter(batch.txtRoomBoard, amount); }
+    void typeShare(const QString& amount) { must(typeEnter(batch.txtRoomBoard, amount)); }
     // A claim's payment list opened, driven by `script`, and closed; the batch entry, which a
     // clerk closes to reach the list, opened again on its receipt.
     void inList(const QString& idNum, const std::function<void(frmPaymentList&)>& script) {
         frmPaymentList& list = frmPaymentList::instance();
         list.setIdNum(idNum);
-        batch.hide();
+        must(pressEnabled(*batch.cmdCancel));
         clerk.scripts["frmPaymentList"] = [&](QDialog&) {
             script(list);
             // The list reads the claim's payments again after each of its steps.
@@ -380,12 +438,13 @@ struct Sut {
                 fail(std::string(when) + ": shows " + w.txtORAmount->text().toStdString() + ", left " +
                      expected.format(QStringLiteral("0.00")).toStdString());
         };
-        if (isNew) typeEnter(w.txtPayment, orNumber);
+        if (isNew && !did(typeEnter(w.txtPayment, orNumber))) return;
         says("opened", isNew ? Money{} : Money::leading(w.txtEntry->text()));
         if (allocate && w.cmdAutoAllocate->isEnabled()) {
-            w.cmdAutoAllocate->click();
-        } else {
-            testing_support::typeOver(*w.txtRoomBoard, QString::number(pesos) + QStringLiteral(".00"));
+            if (!did(pressEnabled(*w.cmdAutoAllocate))) return;
+        } else if (!w.txtRoomBoard->isReadOnly()) {
+            // A locked box (nothing left of the receipt) takes no typing: the clerk types nothing.
+            if (!did(typeIntoEnabledBox(*w.txtRoomBoard, QString::number(pesos) + QStringLiteral(".00")))) return;
         }
         const Money typed = w.txtRoomBoard->isReadOnly() ? Money{} : Money::leading(w.txtEntry->text());
         says("typed", typed);
@@ -394,7 +453,7 @@ struct Sut {
             const Money room = hospital.left(orNumber) + replaced;
             const int posted = hospital.auditRows("post") + hospital.auditRows("edit");
             const qsizetype heard = clerk.said.size();
-            w.cmdSave->click();
+            if (!did(pressEnabled(*w.cmdSave))) return;
             const bool stored = hospital.auditRows("post") + hospital.auditRows("edit") > posted;
             if (stored && typed > room)
                 fail("stored " + typed.format(QStringLiteral("0.00")).toStdString() + " on " +
@@ -402,7 +461,7 @@ struct Sut {
                      " left");
             if (!stored && clerk.said.size() == heard) fail("the save stored nothing and said nothing");
         }
-        if (w.isVisible()) w.cmdCancel->click();
+        if (w.isVisible()) did(pressEnabled(*w.cmdCancel));
     }
 
   private:
@@ -411,7 +470,7 @@ struct Sut {
 
 using Step = rc::state::Command<bool, Sut>;
 
-// A payment another clerk posts from his own workstation: its whole amount to room and board.
+// A payment as the store takes it, whoever asks: its whole amount to room and board.
 store::Posting posting(const QString& idNum, const QString& orNumber, int pesos,
                        const QDate& day = QDate(2024, 4, 3)) {
     store::Posting p;
@@ -423,16 +482,14 @@ store::Posting posting(const QString& idNum, const QString& orNumber, int pesos,
     return p;
 }
 
-QString amountText(int pesos) { return QString::number(pesos) + QStringLiteral(".00"); }
-
 // A claim looked up in the batch entry and a share typed and saved.
 struct BatchPost : Step {
     int claim = *pick(0, 3);
     int pesos = *pick(1, 700);
     void run(const bool&, Sut& s) const override {
-        typeEnter(s.batch.txtSearch, kClaims[claim]);
+        s.must(typeEnter(s.batch.txtSearch, kClaims[claim]));
         s.typeShare(amountText(pesos));
-        s.batch.cmdSave->click();
+        s.must(pressEnabled(*s.batch.cmdSave));
         s.check(true);
     }
     void show(std::ostream& os) const override {
@@ -445,7 +502,7 @@ struct BatchLookUp : Step {
     int claim = *pick(0, 3);
     int pesos = *pick(1, 700);
     void run(const bool&, Sut& s) const override {
-        typeEnter(s.batch.txtSearch, kClaims[claim]);
+        s.must(typeEnter(s.batch.txtSearch, kClaims[claim]));
         s.typeShare(amountText(pesos));
         s.check(true);
     }
@@ -460,8 +517,7 @@ struct BatchTakeBack : Step {
     void run(const bool&, Sut& s) const override {
         const int rows = s.listedRows();
         if (rows == 0) return;
-        s.batch.flexMSHList->setCurrentCell(row % rows, frmPaymentBatchEntry::cAdmNum);
-        emit s.batch.flexMSHList->cellDoubleClicked(row % rows, frmPaymentBatchEntry::cAdmNum);
+        s.must(doubleClickShownCell(*s.batch.flexMSHList, row % rows, frmPaymentBatchEntry::cAdmNum));
         s.typeShare(s.batch.txtRoomBoard->text());
         s.check(true);
     }
@@ -474,7 +530,7 @@ struct BatchCorrect : Step {
     void run(const bool&, Sut& s) const override {
         if (s.batch.cmdSave->text() != QLatin1String("Update")) return;
         s.typeShare(amountText(pesos));
-        s.batch.cmdSave->click();
+        s.must(pressEnabled(*s.batch.cmdSave));
         s.check(true);
     }
     void show(std::ostream& os) const override { os << "batch: corrects to " << pesos; }
@@ -486,67 +542,22 @@ struct BatchDelete : Step {
     void run(const bool&, Sut& s) const override {
         const int rows = s.listedRows();
         if (rows == 0) return;
-        s.batch.flexMSHList->setCurrentCell(row % rows, frmPaymentBatchEntry::cAdmNum);
-        s.batch.cmdDelete->click();
+        s.must(clickShownCell(*s.batch.flexMSHList, row % rows, frmPaymentBatchEntry::cAdmNum));
+        s.must(pressEnabled(*s.batch.cmdDelete));
         s.typeShare(s.batch.txtRoomBoard->text());
         s.check(true);
     }
     void show(std::ostream& os) const override { os << "batch: deletes row " << row; }
 };
 
-// The single payment entry: a new payment of a claim under either receipt, its share typed or taken
-// with "<<<"; or a stored payment opened for correction (as the payment list opens it) and retyped.
-struct SingleEntry : Step {
-    int claim = *pick(0, 3);
-    int receipt = *pick(0, 2);
-    bool correct = *rc::gen::arbitrary<bool>();
-    bool allocate = *rc::gen::arbitrary<bool>();
-    int pesos = *pick(1, 900);
-    void run(const bool&, Sut& s) const override {
-        Money replaced;
-        const db::Recordset stored = s.hospital.db().query(
-            "SELECT ORNumber, PaymentOrder, Amount, date(DatePaid) FROM Medicare.tbMedPayment WHERE IDNum = "
-            "? "
-            "ORDER BY rowid",
-            {kClaims[claim]});
-        const bool edit = correct && stored.recordCount() > 0;
-        // Posted the day before the batch entry's: its list stays what it read, and only what is
-        // left of the receipt moves.
-        frmPayment& w = newPaymentEntry(kClaims[claim], s.batch.dtPayment->date().addDays(-1));
-        if (edit) {
-            const int r = pesos % stored.recordCount();
-            w.setEntryMode(2);
-            w.setORNumber(stored.at(r, 0).toText());
-            w.setPaymentOrder(stored.at(r, 1).toText());
-            w.setPayment(stored.at(r, 2).toDouble());
-            w.setDatePaid(QDate::fromString(stored.at(r, 3).toText(), Qt::ISODate));
-            replaced = store::paymentDraw(kClaims[claim], stored.at(r, 0).toText(), stored.at(r, 1).toInt());
-        }
-        const QString orNumber = edit ? w.ORNumber() : kReceipts[receipt];
-        s.clerk.scripts["frmPayment"] = [&](QDialog&) {
-            s.driveEntry(orNumber, !edit, replaced, allocate, pesos);
-        };
-        ui::showModal(w);
-        s.clerk.scripts.erase("frmPayment");
-        s.check(false);
-    }
-    void show(std::ostream& os) const override {
-        os << "single: " << kClaims[claim].toStdString() << (correct ? " corrects " : " posts ")
-           << kReceipts[receipt].toStdString() << (allocate ? " <<< or " : " ") << pesos;
-    }
-};
-
-// Another clerk posts at his own workstation; refused where it would draw the receipt below nothing.
-// Dated the day before the batch entry's: its list stays what it read, and only what is left of the
-// receipt moves.
+// Another clerk posts at his own workstation, through his windows; refused where it would draw the
+// receipt below nothing. Dated the day before the batch entry's: its list stays what it read, and
+// only what is left of the receipt moves.
 void otherClerkPosts(Sut& s, const QString& idNum, const QString& orNumber, int pesos) {
-    const QDate day = s.batch.dtPayment->date().addDays(-1);
-    s.otherWorkstation().at([&] {
-        try {
-            store::postPayment(posting(idNum, orNumber, pesos, day), {QStringLiteral("CLERK2"), {}});
-        } catch (const db::DbError&) {
-        }
-    });
+    bool offered = false;
+    s.did(postAtOtherWorkstation(s.otherWorkstation(), idNum, orNumber, pesos,
+                                 s.batch.dtPayment->date().addDays(-1), offered));
+    if (!offered) ++notOffered.otherClerk;
 }
 
 // Another clerk posts on a receipt from his own workstation meanwhile.
@@ -566,21 +577,75 @@ struct OtherClerk : Step {
 
 // A payment of the list, as the clerk clicks its row for `button`: its receipt, its order (which the
 // row carries beside its text) and what it drew. None where the list shows no row or the button is
-// disabled.
+// disabled (the clerk sees he cannot), or where the click does not reach the row (the sequence fails).
 struct ListedPayment {
     QString orNumber;
     int order = 0;
     Money drawn;
 };
-std::optional<ListedPayment> clickRow(frmPaymentList& list, int row, const QPushButton* button) {
+std::optional<ListedPayment> clickRow(Sut& s, frmPaymentList& list, int row, const QPushButton* button) {
     const int rows = list.lvPayment->topLevelItemCount();
     if (rows == 0 || !button->isEnabled()) return std::nullopt;
-    QTreeWidgetItem* item = list.lvPayment->topLevelItem(row % rows);
-    list.lvPayment->setCurrentItem(item);
+    if (!s.did(clickShownItem(*list.lvPayment, row % rows))) return std::nullopt;
+    QTreeWidgetItem* item = list.lvPayment->currentItem();
     ListedPayment p{item->text(0), item->data(0, Qt::UserRole + 1).toInt(), {}};
     p.drawn = store::paymentDraw(list.IdNum(), p.orNumber, p.order);
     return p;
 }
+
+// The single payment entry of another clerk at his own workstation, opened from a claim's payment
+// list while the batch entry stays as it was: a new payment of the claim under either receipt (New,
+// the day picked), its share typed or taken with "<<<"; or a listed payment opened for correction
+// (its row, Edit) and retyped. (One program shows the batch entry modal: its own clerk reaches the
+// list only by closing it, as the list's steps do.)
+struct SingleEntry : Step {
+    int claim = *pick(0, 3);
+    int receipt = *pick(0, 2);
+    bool correct = *rc::gen::arbitrary<bool>();
+    bool allocate = *rc::gen::arbitrary<bool>();
+    int pesos = *pick(1, 900);
+    void run(const bool&, Sut& s) const override {
+        s.otherWorkstation().at([&] { atTheList(s); });
+        s.check(false);
+    }
+    void atTheList(Sut& s) const {
+        frmPaymentList& list = receipt_test::paymentListOf(kClaims[claim]);
+        s.clerk.scripts["frmPaymentList"] = [&](QDialog&) {
+            const int rows = list.lvPayment->topLevelItemCount();
+            if (correct && rows > 0) {
+                if (!list.cmdEdit->isEnabled()) {
+                    ++notOffered.correction;
+                    return;
+                }
+                const std::optional<ListedPayment> p = clickRow(s, list, pesos, list.cmdEdit);
+                if (!p) return;
+                s.clerk.scripts["frmPayment"] = [&](QDialog&) {
+                    s.driveEntry(p->orNumber, false, p->drawn, allocate, pesos);
+                };
+                s.did(pressEnabled(*list.cmdEdit));
+            } else {
+                if (!list.cmdNew->isEnabled()) {
+                    ++notOffered.newPayment;
+                    return;
+                }
+                s.clerk.scripts["frmPayment"] = [&](QDialog&) {
+                    // Posted the day before the batch entry's: its list stays what it read, and only
+                    // what is left of the receipt moves.
+                    if (!s.did(receipt_test::pickPaymentDay(s.batch.dtPayment->date().addDays(-1)))) return;
+                    s.driveEntry(kReceipts[receipt], true, Money{}, allocate, pesos);
+                };
+                s.did(pressEnabled(*list.cmdNew));
+            }
+            s.clerk.scripts.erase("frmPayment");
+        };
+        ui::showModal(list);
+        s.clerk.scripts.erase("frmPaymentList");
+    }
+    void show(std::ostream& os) const override {
+        os << "single, another workstation: " << kClaims[claim].toStdString() << (correct ? " corrects " : " posts ")
+           << kReceipts[receipt].toStdString() << (allocate ? " <<< or " : " ") << pesos;
+    }
+};
 
 // The payment list's New, where the list offers it: a payment of the claim under either receipt,
 // its share typed or taken with "<<<". Another clerk may post on the same receipt at his own
@@ -601,7 +666,7 @@ struct ListNew : Step {
             s.clerk.scripts["frmPayment"] = [&](QDialog&) {
                 s.driveEntry(kReceipts[receipt], true, Money{}, allocate, pesos, raced ? meanwhile : nullptr);
             };
-            list.cmdNew->click();
+            s.did(pressEnabled(*list.cmdNew));
             s.clerk.scripts.erase("frmPayment");
         });
     }
@@ -620,12 +685,12 @@ struct ListCorrect : Step {
     int pesos = *pick(1, 900);
     void run(const bool&, Sut& s) const override {
         s.inList(kClaims[claim], [&](frmPaymentList& list) {
-            const std::optional<ListedPayment> p = clickRow(list, row, list.cmdEdit);
+            const std::optional<ListedPayment> p = clickRow(s, list, row, list.cmdEdit);
             if (!p) return;
             s.clerk.scripts["frmPayment"] = [&](QDialog&) {
                 s.driveEntry(p->orNumber, false, p->drawn, allocate, pesos);
             };
-            list.cmdEdit->click();
+            s.did(pressEnabled(*list.cmdEdit));
             s.clerk.scripts.erase("frmPayment");
         });
     }
@@ -642,7 +707,7 @@ struct ListDelete : Step {
     int row = *pick(0, 4);
     void run(const bool&, Sut& s) const override {
         s.inList(kClaims[claim], [&](frmPaymentList& list) {
-            const std::optional<ListedPayment> p = clickRow(list, row, list.cmdDelete);
+            const std::optional<ListedPayment> p = clickRow(s, list, row, list.cmdDelete);
             if (!p) return;
             const QString& orNumber = p->orNumber;
             const int order = p->order;
@@ -650,7 +715,7 @@ struct ListDelete : Step {
             std::map<QString, Money> before;
             for (const QString& r : kReceipts) before[r] = s.hospital.left(r);
             const qsizetype heard = s.clerk.said.size();
-            list.cmdDelete->click();
+            if (!s.did(pressEnabled(*list.cmdDelete))) return;
             const bool gone = s.hospital.db()
                                   .query(
                                       "SELECT count(*) FROM Medicare.tbMedPayment WHERE IDNum = ? AND "
@@ -687,14 +752,15 @@ struct ListRefund : Step {
             if (asShown && list.lblBalanceCaption->text() == QLatin1String("Refund"))
                 refund = Money::parse(list.txtRefund->text()).value_or(Money{}) -
                          Money::parse(list.lblDetails[2]->text().trimmed()).value_or(Money{});
-            list.cmdActivate->click();
+            if (!s.did(pressEnabled(*list.cmdActivate))) return;
             if (!list.chkRefund->isEnabled()) return;
-            if (!list.chkRefund->isChecked()) list.chkRefund->click();
+            if (!list.chkRefund->isChecked() && !s.did(pressEnabled(*list.chkRefund))) return;
             if (!list.cmdSaveRefunded->isEnabled()) return;
-            testing_support::typeOver(*list.txtVoucherNum, QStringLiteral("PCV-1"));
-            testing_support::typeOver(*list.txtRefund, refund.format(QStringLiteral("0.00")));
+            if (!s.did(typeIntoEnabledBox(*list.txtVoucherNum, QStringLiteral("PCV-1"))) ||
+                !s.did(typeIntoEnabledBox(*list.txtRefund, refund.format(QStringLiteral("0.00")))))
+                return;
             const qsizetype heard = s.clerk.said.size();
-            list.cmdSaveRefunded->click();
+            if (!s.did(pressEnabled(*list.cmdSaveRefunded))) return;
             const Money stored = store::claimFigures(kClaims[claim]).refunded;
             if (stored != refund && s.clerk.said.size() == heard)
                 s.fail("the refund stored " + stored.format("0.00").toStdString() + " and said nothing");
@@ -707,6 +773,7 @@ struct ListRefund : Step {
 };
 
 void walk(const QString& site) {
+    notOffered = {};
     testsupport::checkProperty(6, 14, [site] {
         Sut s(site, kReceipts[*pick(0, 2)], *rc::gen::arbitrary<bool>());
         rc::state::check(true, s,
@@ -714,6 +781,9 @@ void walk(const QString& site) {
                                                            BatchCorrect, BatchDelete, SingleEntry, OtherClerk,
                                                            ListNew, ListCorrect, ListDelete, ListRefund>());
     });
+    std::cout << "[ property ] the single entry's steps found New not offered " << notOffered.newPayment
+              << " times and Edit " << notOffered.correction << " times; the other clerk's list offered no New "
+              << notOffered.otherClerk << " times" << std::endl;
 }
 
 TEST(ReceiptOrders, WhatIsLeftReadsOneWayInEveryOrderAtDemo) { walk(QStringLiteral("DEMO")); }
@@ -760,33 +830,34 @@ TEST_P(ReceiptBadInput, BothWindowsSayWhatIsLeftAndPostNoMoreThanThat) {
     Hospital h{QString::fromLatin1(k.site)};
     h.db().executeScript(QString::fromLatin1(k.stored));
     if (k.purge) {
-        h.db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?", {k.purge});
-        ASSERT_TRUE(shared::AdditionalClass().PurgeData(QString::fromLatin1(k.purge)));
+        ASSERT_TRUE(receipt_test::purgeInWindow(QString::fromLatin1(k.purge)));
     }
     const Money before = h.left("OR200");
     testing_support::ScriptedResponder r;
     frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         r.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
-        typeEnter(b.txtPayment, "OR200");
+        ASSERT_TRUE(typeEnter(b.txtPayment, "OR200"));
         EXPECT_EQ(b.txtORAmount->text(), k.left);
-        typeEnter(b.txtSearch, "1003");
-        typeEnter(b.txtRoomBoard, "100");
+        ASSERT_TRUE(typeEnter(b.txtSearch, "1003"));
+        ASSERT_TRUE(typeEnter(b.txtRoomBoard, "100"));
         if (k.refusal)
             r.expectMessage(k.refusal);
         else
             r.expectMessage("Are you sure?", ui::Answer::Yes);
-        b.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*b.cmdSave));
     });
     ui::showModal(b);
-    frmPayment& w = newPaymentEntry("1001", QDate(2024, 4, 5));
+    frmPayment& w = frmPayment::instance();
+    r.expectModal("frmPaymentList", receipt_test::newFromList());
     r.expectModal("frmPayment", [&](QDialog&) {
-        typeEnter(w.txtPayment, "OR200");
+        ASSERT_TRUE(receipt_test::pickPaymentDay(QDate(2024, 4, 5)));
+        ASSERT_TRUE(typeEnter(w.txtPayment, "OR200"));
         EXPECT_EQ(w.txtORAmount->text(), h.left("OR200").format(QStringLiteral("#######0.00")));
         EXPECT_EQ(w.txtRoomBoard->isReadOnly(), h.left("OR200") <= Money{});
         EXPECT_EQ(w.cmdAutoAllocate->isEnabled(), h.left("OR200") > Money{});
     });
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(h.left("OR200"), k.refusal ? before : before - Money::fromPesos(100));
 }
@@ -805,30 +876,28 @@ TEST(ReceiptTakeBack, ALeftCorrectionStaysDrawnUntilItIsStored) {
     frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
     r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
         r.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
-        typeEnter(b.txtPayment, "OR200");
+        ASSERT_TRUE(typeEnter(b.txtPayment, "OR200"));
         ASSERT_EQ(b.flexMSHList->rowCount(), 1);
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
-        b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
-        emit b.flexMSHList->cellDoubleClicked(0, frmPaymentBatchEntry::cAdmNum);
+        ASSERT_TRUE(doubleClickShownCell(*b.flexMSHList, 0, frmPaymentBatchEntry::cAdmNum));
         EXPECT_EQ(b.cmdSave->text(), "Update");
         EXPECT_EQ(b.txtORAmount->text(), "0.00");
-        typeEnter(b.txtSearch, "1001");  // another claim: the correction is left
+        ASSERT_TRUE(typeEnter(b.txtSearch, "1001"));  // another claim: the correction is left
         EXPECT_EQ(b.cmdSave->text(), "&Save");
         EXPECT_EQ(b.flexMSHList->rowCount(), 1);
-        typeEnter(b.txtRoomBoard, "100");
+        ASSERT_TRUE(typeEnter(b.txtRoomBoard, "100"));
         EXPECT_EQ(b.txtORAmount->text(), "0.00");
         r.expectMessage("You have already reached the maximum OR Amount!");
-        b.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*b.cmdSave));
         // Taken back again and put back at 300.00: 50.00 comes back to the receipt.
         r.expectMessage("Do you want to update this patient?", ui::Answer::Yes);
-        b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
-        emit b.flexMSHList->cellDoubleClicked(0, frmPaymentBatchEntry::cAdmNum);
-        typeEnter(b.txtRoomBoard, "400");
+        ASSERT_TRUE(doubleClickShownCell(*b.flexMSHList, 0, frmPaymentBatchEntry::cAdmNum));
+        ASSERT_TRUE(typeEnter(b.txtRoomBoard, "400"));
         r.expectMessage("The payment is more than what is left of OR # OR200 (350.00)");
-        b.cmdSave->click();
-        typeEnter(b.txtRoomBoard, "300");
+        ASSERT_TRUE(pressEnabled(*b.cmdSave));
+        ASSERT_TRUE(typeEnter(b.txtRoomBoard, "300"));
         r.expectMessage("Are you sure?", ui::Answer::Yes);
-        b.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*b.cmdSave));
         EXPECT_EQ(b.txtORAmount->text(), "50.00");
     });
     ui::showModal(b);
@@ -848,9 +917,9 @@ TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
     Clerk clerk;
     clerk.scripts["frmDeletePassword"] = [](QDialog& dialog) {
         auto& p = static_cast<rights::frmDeletePassword&>(dialog);
-        QTest::keyClicks(p.txtUserID, "SUPER1");
-        QTest::keyClicks(p.txtPassword, "super1");
-        p.cmdEnter->click();
+        ASSERT_TRUE(typeIntoEnabledBox(*p.txtUserID, "SUPER1"));
+        ASSERT_TRUE(typeIntoEnabledBox(*p.txtPassword, "super1"));
+        EXPECT_TRUE(pressEnabled(*p.cmdEnter));
     };
     frmPaymentBatchEntry& b = receipt_test::batchOn("OR200");
     ASSERT_EQ(b.flexMSHList->rowCount(), 2);
@@ -859,17 +928,16 @@ TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
             if (b.flexMSHList->item(r, frmPaymentBatchEntry::cAdmNum)->text().trimmed() == idNum) return r;
         return -1;
     };
-    b.flexMSHList->setCurrentCell(rowOf("1002"), frmPaymentBatchEntry::cAdmNum);
-    emit b.flexMSHList->cellDoubleClicked(rowOf("1002"), frmPaymentBatchEntry::cAdmNum);
+    ASSERT_TRUE(doubleClickShownCell(*b.flexMSHList, rowOf("1002"), frmPaymentBatchEntry::cAdmNum));
     ASSERT_EQ(b.cmdSave->text(), "Update");
-    b.flexMSHList->setCurrentCell(rowOf("1003"), frmPaymentBatchEntry::cAdmNum);
-    b.cmdDelete->click();
+    ASSERT_TRUE(clickShownCell(*b.flexMSHList, rowOf("1003"), frmPaymentBatchEntry::cAdmNum));
+    ASSERT_TRUE(pressEnabled(*b.cmdDelete));
     EXPECT_EQ(b.cmdSave->text(), "Update");
     EXPECT_EQ(b.flexMSHList->rowCount(), 0) << "1002's payment, taken back, is listed again";
     EXPECT_EQ(b.txtORAmount->text(), "250.00");  // 500.00 less the doctor's 150.00 and 1002's 100.00
-    typeEnter(b.txtRoomBoard, "120");
-    b.cmdSave->click();
-    b.hide();
+    ASSERT_TRUE(typeEnter(b.txtRoomBoard, "120"));
+    ASSERT_TRUE(pressEnabled(*b.cmdSave));
+    EXPECT_TRUE(pressEnabled(*b.cmdCancel));
     EXPECT_EQ(h.left("OR200"), Money::fromPesos(230)) << clerk.said.join(" | ").toStdString();
     EXPECT_EQ(
         h.db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'").at(0, 0).toInt(),
@@ -877,38 +945,50 @@ TEST(ReceiptTakeBack, ADeleteOfAnotherRowKeepsThePaymentTakenBackOutOfTheList) {
 }
 
 // Two clerks on one receipt: the single entry read 350.00 left of OR200; another clerk posts
-// 300.00 on it meanwhile; the 100.00 typed is refused at the save with what is left now, and
+// 300.00 on it meanwhile at his own workstation; the 100.00 typed is refused at the save with what is left now, and
 // nothing is stored. The doctors' window refuses a receipt the cashier never booked before the
 // supervisor is asked.
 TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABookedReceipt) {
     Hospital h{QStringLiteral("DEMO")};
+    testing_support::SecondWorkstation other(h.context(), h.folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) { registerPaymentProcedures(r); });
     testing_support::ScriptedResponder r;
-    frmPayment& w = newPaymentEntry("1003", QDate(2024, 4, 5));
+    frmPayment& w = frmPayment::instance();
+    r.expectModal("frmPaymentList", receipt_test::newFromList());
     r.expectModal("frmPayment", [&](QDialog&) {
-        typeEnter(w.txtPayment, "OR200");
+        ASSERT_TRUE(receipt_test::pickPaymentDay(QDate(2024, 4, 5)));
+        ASSERT_TRUE(typeEnter(w.txtPayment, "OR200"));
         EXPECT_EQ(w.txtORAmount->text(), "350.00");
-        testing_support::typeOver(*w.txtRoomBoard, "100");
-        store::postPayment(posting("1002", "OR200", 300), {QStringLiteral("CLERK2"), {}});
+        ASSERT_TRUE(typeIntoEnabledBox(*w.txtRoomBoard, "100"));
+        bool offered = false;
+        ASSERT_TRUE(postAtOtherWorkstation(other, "1002", "OR200", 300, QDate(2024, 4, 3), offered));
+        ASSERT_TRUE(offered);
+        ASSERT_EQ(h.left("OR200"), Money::fromPesos(50));
         r.expectMessage("The payment is more than what is left of OR # OR200 (50.00)");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         // The store refuses it too, inside its write, whoever asks.
         EXPECT_THROW(store::postPayment(posting("1003", "OR200", 100), {QStringLiteral("CLERK3"), {}}),
                      db::DbError);
     });
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1003"));
     EXPECT_EQ(h.left("OR200"), Money::fromPesos(50));
 
+    // The doctors' window from the payment entry, with a receipt typed there and never looked up.
     frmDoctorListPatient& d = frmDoctorListPatient::instance();
-    d.setIDNumber("1001");
-    d.setORNumber("OR999");
-    d.setDatePaid(QDate(2024, 4, 5));
-    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
-        d.cmdAddPayment->click();
-        testing_support::typeIntoCell(*d.gridDoctors, 1, frmDoctorListPatient::cPayment, "100");
-        r.expectMessage("OR Number does not exists!");
-        d.cmdSave->click();
+    r.expectModal("frmPaymentList", receipt_test::newFromList());
+    r.expectModal("frmPayment", [&](QDialog&) {
+        ASSERT_TRUE(receipt_test::pickPaymentDay(QDate(2024, 4, 5)));
+        ASSERT_TRUE(typeIntoEnabledBox(*w.txtPayment, "OR999"));
+        ASSERT_TRUE(pressEnabled(*w.cmdDoctorsPayment));
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
     });
-    ui::showModal(d);
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
+        ASSERT_TRUE(pressEnabled(*d.cmdAddPayment));
+        ASSERT_TRUE(typeIntoShownCell(*d.gridDoctors, 1, frmDoctorListPatient::cPayment, "100"));
+        r.expectMessage("OR Number does not exists!");
+        ASSERT_TRUE(pressEnabled(*d.cmdSave));
+    });
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(
         h.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR999'").at(0, 0).toInt(),

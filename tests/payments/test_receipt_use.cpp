@@ -9,13 +9,14 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
 #include "payments/frmDoctorListPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/payment_store.h"
-#include "shared/AdditionalClass.h"
 #include "shared/BillingLookups.h"
 #include "shared/Money.h"
+#include "support/ClerkReach.h"
 #include "support/OlderSchema.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@
 using namespace payments;
 using payments_test::PaymentsFixture;
 using testing_support::ScriptedResponder;
+using testing_support::clickShownCell;
+using testing_support::pressEnabled;
+using testing_support::typeIntoShownCell;
 
 namespace {
 
@@ -53,30 +57,38 @@ class ReceiptUse : public PaymentsFixture, public testing::Test {
         for (int r = 0; r < rs.recordCount(); ++r) total += Money::fromPesos(rs.at(r, 10).toDouble());
         return total;
     }
-    void purge(const QString& idNum) {
-        db().execute("UPDATE Medicare.tbMedPatient SET ForPurging = '1' WHERE IDNum = ?", {idNum});
-        ASSERT_TRUE(shared::AdditionalClass().PurgeData(idNum));
+    void purge(const QString& idNum) { ASSERT_TRUE(receipt_test::purgeInWindow(idNum)); }
+    // A box typed over where the clerk can type into it.
+    [[nodiscard]] static testing::AssertionResult typeInto(QLineEdit* box, const QString& text) {
+        return testing_support::typeIntoEnabledBox(*box, text);
     }
-    static void typeInto(QLineEdit* box, const QString& text) {
-        box->clear();
-        QTest::keyClicks(box, text);
+    [[nodiscard]] static testing::AssertionResult typeOR(frmPayment& d, const QString& text) {
+        return testing_support::typeEnterIntoEnabledBox(*d.txtPayment, text);
     }
-    static void typeOR(frmPayment& d, const QString& text) {
-        typeInto(d.txtPayment, text);
-        QTest::keyClick(d.txtPayment, Qt::Key_Return);
-    }
-    void request(const QString& idNum) {
-        frmPayment& w = frmPayment::instance();
-        w.setEntryMode(1);
-        w.setIdNum(idNum);
-        w.setPayment(0);
-        w.setORNumber({});
-        w.setDatePaid(QDate(2024, 4, 1));
-        w.setPaymentOrder({});
+    // The payment entry of a claim opened from its payment list: New, the day of payment picked
+    // (04/01/2024), then `script`; or, with `order`, its payment of that order clicked in the list
+    // and Edit pressed. Shown by ui::showModal(receipt_test::paymentListOf(idNum)).
+    static void fromList(ScriptedResponder& r, std::function<void(QDialog&)> script, int order = 0) {
+        if (order == 0) {
+            r.expectModal("frmPaymentList", receipt_test::newFromList());
+            r.expectModal("frmPayment", [script](QDialog& d) {
+                ASSERT_TRUE(receipt_test::pickPaymentDay(QDate(2024, 4, 1)));
+                script(d);
+            });
+            return;
+        }
+        r.expectModal("frmPaymentList", [order](QDialog& d) {
+            const QTreeWidget& list = *frmPaymentList::instance().lvPayment;
+            int row = 0;
+            while (row < list.topLevelItemCount() && list.topLevelItem(row)->data(0, Qt::UserRole + 1).toInt() != order)
+                ++row;
+            receipt_test::editFromList(row)(d);
+        });
+        r.expectModal("frmPayment", std::move(script));
     }
 
-    // Pays two claims and 1001's doctor from one receipt, purges 1001, then posts 1002 again from
-    // the same receipt: the receipt's use, its lists and the entry's box stay as they were.
+    // Pays two claims and 1001's doctor from one receipt, purges 1001, then opens 1002's payment
+    // under the same receipt: the receipt's use, its lists and the entry's box stay as they were.
     void purgeSequence(const char* site) {
         atSite(site);
         const bool zek = QLatin1String(site) == "ZEK";
@@ -116,16 +128,19 @@ class ReceiptUse : public PaymentsFixture, public testing::Test {
         // A correction of the other claim's payment leaves it out, not the purged claim's draw.
         EXPECT_EQ(Money::fromPesos(shared::GetORAmountUsed("OR100", "1002")), Money::fromPesos(882 + 1000));
 
-        request("1002");
+        // 1002 stands exactly paid, so its list offers no New: its payment under OR100 is opened
+        // for correction, and the entry's box reads what is left of OR100 with it drawn.
         frmPayment& w = frmPayment::instance();
         ScriptedResponder r;
-        r.expectModal("frmPayment", [&](QDialog& d) {
-            typeOR(w, "OR100");
-            EXPECT_EQ(w.txtORAmount->text(), (Money::fromPesos(10000) - before100).format("0.00"));
-            d.reject();
-        });
-        r.expectMessage("OR # already exists", ui::Answer::Yes);
-        ui::showModal(w);
+        fromList(
+            r,
+            [&](QDialog&) {
+                EXPECT_EQ(w.txtPayment->text().trimmed(), "OR100");
+                EXPECT_EQ(w.txtORAmount->text(), (Money::fromPesos(10000) - before100).format("0.00"));
+                EXPECT_TRUE(pressEnabled(*w.cmdCancel));
+            },
+            1);
+        ui::showModal(receipt_test::paymentListOf("1002"));
         EXPECT_TRUE(r.allAnswered());
     }
 };
@@ -141,31 +156,30 @@ TEST_F(ReceiptUse, AReceiptUsedUpStaysUsedUpAfterAPurge) {
     EXPECT_EQ(used("OR200"), Money::fromPesos(500));
     purge("1001");
     EXPECT_EQ(used("OR200"), Money::fromPesos(500));
-    request("1002");
     frmPayment& w = frmPayment::instance();
     ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog& d) {
-        typeOR(w, "OR200");
+    fromList(r, [&](QDialog&) {
+        ASSERT_TRUE(typeOR(w, "OR200"));
         EXPECT_EQ(w.txtORAmount->text(), "0.00");
         EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
         EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
-        d.reject();
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
     });
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1002"));
     EXPECT_TRUE(r.allAnswered());
 
     frmPaymentBatchEntry& b = frmPaymentBatchEntry::instance();
     ScriptedResponder br;
-    br.expectModal("frmPaymentBatchEntry", [&](QDialog& d) {
-        b.dtPayment->setDate(QDate(2024, 4, 1));
-        typeInto(b.txtPayment, "OR200");
-        b.cmdOK->click();
+    br.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        ASSERT_TRUE(testing_support::pickDayInEnabledPicker(*b.dtPayment, QDate(2024, 4, 1)));
+        ASSERT_TRUE(typeInto(b.txtPayment, "OR200"));
+        ASSERT_TRUE(pressEnabled(*b.cmdOK));
         ASSERT_EQ(b.flexMSHList->rowCount(), 1);
         EXPECT_EQ(b.flexMSHList->item(0, frmPaymentBatchEntry::cStatus)->text(), "Purged");
         EXPECT_EQ(b.txtORAmount->text(), "0.00");  // as the single entry reads it
-        b.flexMSHList->setCurrentCell(0, frmPaymentBatchEntry::cAdmNum);
-        b.cmdDelete->click();
-        d.reject();
+        ASSERT_TRUE(clickShownCell(*b.flexMSHList, 0, frmPaymentBatchEntry::cAdmNum));
+        ASSERT_TRUE(pressEnabled(*b.cmdDelete));
+        EXPECT_TRUE(pressEnabled(*b.cmdCancel));
     });
     br.expectMessage("Pls make sure that the ORNumber", ui::Answer::Yes);
     br.expectMessage("Claim 1001 was purged");
@@ -178,64 +192,61 @@ TEST_F(ReceiptUse, AReceiptUsedUpStaysUsedUpAfterAPurge) {
 // receipt, then saved and reopened: every box shows the receipt less all that was drawn on it.
 TEST_F(ReceiptUse, TheReceiptBoxCountsTheDoctorsPaidFromViewDoctor) {
     db().execute("UPDATE Medicare.tbMedActual SET PackageID = 2 WHERE IDNum = '1001'");
-    request("1001");
     frmPayment& w = frmPayment::instance();
     frmDoctorListPatient& doctors = frmDoctorListPatient::instance();
     ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog&) {
-        typeOR(w, "OR100");
-        typeInto(w.txtRoomBoard, "300");
-        typeInto(w.txtDrugs, "400");
-        typeInto(w.txtOthers, "150");
-        typeInto(w.txtORAmt, "50");
-        typeInto(w.txtTax, "18.00");
+    fromList(r, [&](QDialog&) {
+        ASSERT_TRUE(typeOR(w, "OR100"));
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "300"));
+        ASSERT_TRUE(typeInto(w.txtDrugs, "400"));
+        ASSERT_TRUE(typeInto(w.txtOthers, "150"));
+        ASSERT_TRUE(typeInto(w.txtORAmt, "50"));
+        ASSERT_TRUE(typeInto(w.txtTax, "18.00"));
         EXPECT_EQ(w.txtEntry->text(), "882.00");
         EXPECT_EQ(w.txtORAmount->text(), "9118.00");
-        w.cmdDoctorsPayment->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdDoctorsPayment));
         EXPECT_EQ(w.txtEntry->text(), "2382.00");
         EXPECT_EQ(w.txtORAmount->text(), "7618.00");
         // The doctors' window opened again with nothing of the split typed: the box still shows the
         // receipt less the doctors' payments.
-        typeInto(w.txtRoomBoard, "");
-        typeInto(w.txtDrugs, "");
-        typeInto(w.txtOthers, "");
-        typeInto(w.txtORAmt, "");
-        typeInto(w.txtTax, "");
-        w.cmdDoctorsPayment->click();
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, ""));
+        ASSERT_TRUE(typeInto(w.txtDrugs, ""));
+        ASSERT_TRUE(typeInto(w.txtOthers, ""));
+        ASSERT_TRUE(typeInto(w.txtORAmt, ""));
+        ASSERT_TRUE(typeInto(w.txtTax, ""));
+        ASSERT_TRUE(pressEnabled(*w.cmdDoctorsPayment));
         EXPECT_EQ(w.txtORAmount->text(), "8500.00");
-        typeInto(w.txtRoomBoard, "300");
-        typeInto(w.txtDrugs, "400");
-        typeInto(w.txtOthers, "150");
-        typeInto(w.txtORAmt, "50");
-        typeInto(w.txtTax, "18.00");
-        w.cmdSave->click();
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "300"));
+        ASSERT_TRUE(typeInto(w.txtDrugs, "400"));
+        ASSERT_TRUE(typeInto(w.txtOthers, "150"));
+        ASSERT_TRUE(typeInto(w.txtORAmt, "50"));
+        ASSERT_TRUE(typeInto(w.txtTax, "18.00"));
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
     });
-    r.expectModal("frmDoctorListPatient", [&](QDialog& d) {
-        doctors.cmdAddPayment->click();
-        doctors.gridDoctors->item(0, frmDoctorListPatient::cPayment)->setText("1000");
-        doctors.gridDoctors->item(1, frmDoctorListPatient::cPayment)->setText("500");
-        doctors.cmdSave->click();
-        d.reject();
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) {
+        ASSERT_TRUE(pressEnabled(*doctors.cmdAddPayment));
+        ASSERT_TRUE(typeIntoShownCell(*doctors.gridDoctors, 0, frmDoctorListPatient::cPayment, "1000"));
+        ASSERT_TRUE(typeIntoShownCell(*doctors.gridDoctors, 1, frmDoctorListPatient::cPayment, "500"));
+        ASSERT_TRUE(pressEnabled(*doctors.cmdSave));
+        EXPECT_TRUE(pressEnabled(*doctors.cmdCancel));
     });
-    r.expectModal("frmDoctorListPatient", [&](QDialog& d) { d.reject(); });
+    r.expectModal("frmDoctorListPatient", [&](QDialog&) { EXPECT_TRUE(pressEnabled(*doctors.cmdCancel)); });
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     ASSERT_TRUE(r.allAnswered());
     EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(7618));
 
-    // Reopened to correct the payment, the receipt box reads the same.
-    const double stored = db().query("SELECT Amount FROM Medicare.tbMedPayment").at(0, 0).toDouble();
-    w.setEntryMode(2);
-    w.setPayment(stored);
-    w.setORNumber("OR100");
-    w.setPaymentOrder("1");
+    // Reopened from the list to correct the payment, the receipt box reads the same.
     ScriptedResponder e;
-    e.expectModal("frmPayment", [&](QDialog& d) {
-        EXPECT_EQ(w.txtEntry->text(), "2382.00");
-        EXPECT_EQ(w.txtORAmount->text(), "7618.00");
-        d.reject();
-    });
-    ui::showModal(w);
+    fromList(
+        e,
+        [&](QDialog&) {
+            EXPECT_EQ(w.txtEntry->text(), "2382.00");
+            EXPECT_EQ(w.txtORAmount->text(), "7618.00");
+            EXPECT_TRUE(pressEnabled(*w.cmdCancel));
+        },
+        1);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(e.allAnswered());
 }
 
@@ -246,55 +257,50 @@ TEST_F(ReceiptUse, AtGwaTwoPaymentsInARowStartFromWhatTheFirstLeft) {
     db().execute(
         "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'MU', "
         "'CASH', 10000)");
-    request("1001");
     frmPayment& w = frmPayment::instance();
     ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog& d) {
-        typeOR(w, "OR100");
+    fromList(r, [&](QDialog&) {
+        ASSERT_TRUE(typeOR(w, "OR100"));
         EXPECT_EQ(w.txtORAmount->text(), "10000.00");
-        w.cmdAutoAllocate->click();
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdAutoAllocate));
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(w.txtORAmount->text(), "9118.00");
         EXPECT_EQ(w.lblPayment[1]->text(), " 900.00");
         // The second payment under the same receipt: the clerk confirms the receipt again.
-        typeOR(w, "OR100");
-        typeInto(w.txtRoomBoard, "100");
-        typeInto(w.txtTax, "2");
+        ASSERT_TRUE(typeOR(w, "OR100"));
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "100"));
+        ASSERT_TRUE(typeInto(w.txtTax, "2"));
         EXPECT_EQ(w.txtORAmount->text(), "9020.00");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         EXPECT_EQ(w.txtORAmount->text(), "9020.00");
         EXPECT_EQ(w.lblPayment[1]->text(), " 1000.00");
-        d.reject();
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
     });
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
     r.expectMessage("OR # already exists", ui::Answer::Yes);
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(9020));
 
     // The first payment corrected to 490.00 cash: while it is edited the box shows the receipt less
     // the payment in hand; once saved the window goes on as a new entry, and the box counts the
     // corrected payment among the receipt's postings rather than leaving its money free.
-    w.setEntryMode(2);
-    w.setPayment(882);
-    w.setORNumber("OR100");
-    w.setPaymentOrder("1");
     ScriptedResponder e;
-    e.expectModal("frmPayment", [&](QDialog& d) {
+    fromList(e, [&](QDialog&) {
         EXPECT_EQ(w.txtORAmount->text(), "9020.00");
-        typeInto(w.txtRoomBoard, "500");
-        for (QLineEdit* box : {w.txtDrugs, w.txtOthers, w.txtORAmt}) typeInto(box, "0");
-        typeInto(w.txtTax, "10");
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "500"));
+        for (QLineEdit* box : {w.txtDrugs, w.txtOthers, w.txtORAmt}) ASSERT_TRUE(typeInto(box, "0"));
+        ASSERT_TRUE(typeInto(w.txtTax, "10"));
         EXPECT_EQ(w.txtORAmount->text(), "9412.00");
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         EXPECT_EQ(w.txtORAmount->text(), "9412.00");
         EXPECT_EQ(w.EntryMode(), 1);
         EXPECT_FALSE(w.cmdSave->isEnabled());
-        d.reject();
-    });
-    ui::showModal(w);
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
+    }, 1);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(e.allAnswered());
     EXPECT_EQ(Money::fromPesos(10000) - used("OR100"), Money::fromPesos(9412));
 }
@@ -306,37 +312,36 @@ TEST_F(ReceiptUse, AtGwaTheNextReceiptTypedAfterAUsedUpOneTakesThePayment) {
     db().execute(
         "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR300', 'MU', "
         "'CASH', 882), ('OR100', 'MU', 'CASH', 10000)");
-    request("1001");
     frmPayment& w = frmPayment::instance();
     ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog& d) {
-        typeOR(w, "OR300");
-        w.cmdAutoAllocate->click();
-        w.cmdSave->click();
+    fromList(r, [&](QDialog&) {
+        ASSERT_TRUE(typeOR(w, "OR300"));
+        ASSERT_TRUE(pressEnabled(*w.cmdAutoAllocate));
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         ASSERT_TRUE(w.isVisible());
         EXPECT_EQ(w.txtORAmount->text(), "0.00");
         EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
         EXPECT_TRUE(w.txtEntry->isReadOnly());
-        typeOR(w, "OR100");
+        ASSERT_TRUE(typeOR(w, "OR100"));
         EXPECT_EQ(w.txtORAmount->text(), "10000.00");
         for (QLineEdit* box : {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt, w.txtEntry})
             EXPECT_FALSE(box->isReadOnly()) << box->objectName().toStdString();
-        typeInto(w.txtRoomBoard, "100");
-        typeInto(w.txtTax, "2");
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "100"));
+        ASSERT_TRUE(typeInto(w.txtTax, "2"));
         EXPECT_EQ(w.txtORAmount->text(), "9902.00");
         ASSERT_TRUE(w.cmdSave->isEnabled());
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         EXPECT_EQ(w.txtORAmount->text(), "9902.00");
-        typeOR(w, "OR300");
+        ASSERT_TRUE(typeOR(w, "OR300"));
         EXPECT_EQ(w.txtORAmount->text(), "0.00");
         EXPECT_TRUE(w.txtRoomBoard->isReadOnly());
         EXPECT_FALSE(w.cmdAutoAllocate->isEnabled());
-        d.reject();
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
     });
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
     r.expectMessage("OR # already exists", ui::Answer::Yes);
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(r.allAnswered());
     EXPECT_EQ(used("OR300"), Money::fromPesos(882));
     EXPECT_EQ(used("OR100"), Money::fromPesos(98));
@@ -353,26 +358,25 @@ TEST_F(ReceiptUse, AtGwaSaveStaysOffWhenOnlyTheDoctorsPaymentsAreInTheBox) {
     db().execute(
         "INSERT INTO Billing.tbCashORMaster (RefNum, RevenueID, IDNum, Amount) VALUES ('OR100', 'MU', "
         "'CASH', 10000)");
-    request("1001");
     frmPayment& w = frmPayment::instance();
     ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog& d) {
-        typeOR(w, "OR100");
-        typeInto(w.txtRoomBoard, "900");
-        typeInto(w.txtTax, "18");
+    fromList(r, [&](QDialog&) {
+        ASSERT_TRUE(typeOR(w, "OR100"));
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "900"));
+        ASSERT_TRUE(typeInto(w.txtTax, "18"));
         ASSERT_TRUE(w.cmdSave->isEnabled());
-        w.cmdSave->click();
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
         ASSERT_TRUE(w.isVisible());
         EXPECT_FALSE(w.cmdSave->isEnabled());
-        typeInto(w.txtTax, "0");
+        ASSERT_TRUE(typeInto(w.txtTax, "0"));
         EXPECT_EQ(w.txtEntry->text(), "1000.00");
         EXPECT_FALSE(w.cmdSave->isEnabled());
-        typeInto(w.txtRoomBoard, "100");
+        ASSERT_TRUE(typeInto(w.txtRoomBoard, "100"));
         EXPECT_TRUE(w.cmdSave->isEnabled());
-        d.reject();
+        EXPECT_TRUE(pressEnabled(*w.cmdCancel));
     });
     r.expectMessage("Do you want to update all payments", ui::Answer::No);
-    ui::showModal(w);
+    ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_TRUE(r.allAnswered());
 }
 
