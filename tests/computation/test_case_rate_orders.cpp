@@ -4002,6 +4002,49 @@ TEST(CaseRateOrders, ASaveOfAClaimAnotherClerkPostedAsksNoMoreThanTheSaversOwnSl
     EXPECT_EQ(testing_support::itemsAboveTheirShares(s.db(), twin), QStringList());
 }
 
+// Seen beside the orders above, with another clerk's slashing in place of his Distribute: SUPER1
+// opened a claim the billing clerk had slashed and saved, declined to view the clerk's items, ran
+// his own slashing untouched and saved; the clerk's untouched save then kept SUPER1's shares, above
+// what his own slashing leaves eligible (5000040B, a visit: drugs 91.26 where his slashing cut every
+// drug; 1000162: others 1,684.64 against 1,610.00). In either window the untouched save stores what
+// the clerk's own save stored.
+TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerksOwnSlashingGives) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    struct Case {
+        const char* idNum;
+        bool outPatient;
+        int cut;  // the item the billing clerk tags in his slashing, -1 none
+    };
+    for (const Case& c : {Case{"1000162", false, -1}, Case{"5000040B", true, 0}}) {
+        SCOPED_TRACE(c.idNum);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        const auto slashAndSave = [&](const QString& clerk, int at) {
+            s.signInAs(clerk);
+            ASSERT_EQ(s.signedIn, clerk);
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), at));
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+        };
+        ASSERT_NO_FATAL_FAILURE(slashAndSave(QStringLiteral("CLERK1"), c.cut));
+        const QString own = storedComputation(s.db(), claim.idNum);
+        ASSERT_NO_FATAL_FAILURE(slashAndSave(QStringLiteral("SUPER1"), -1));
+        ASSERT_NE(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
+        s.signInAs(QStringLiteral("CLERK1"));
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
+        for (int category = 2; category <= 4; ++category)
+            if (const auto eligible = slashing_clerk::eligibleLeft(s.db(), claim.idNum, category, s.signedIn))
+                EXPECT_LE(shareAndStatement(s.db(), claim.idNum, category).first, *eligible + 0.005) << category;
+    }
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
