@@ -327,6 +327,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     virtual void loadCommandStates();
     // A save stored what the window shows: what the window keeps aside follows it.
     virtual void savedAsShown() {}
+    // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
+    // eligible, where a generation's opening shows them as stored.
+    virtual void holdSharesToSaversSlashing() {}
     // What a generation's own controls show of the claim, once the shared ones are loaded.
     virtual void loadOwnControls() {}
 

@@ -69,6 +69,7 @@ InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
         shortenAndLog();
         return SaveRun::Refused;
     }
+    holdSharesToSaversSlashing();
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
     auto input = saveInput();
     input.loaded = &loadedStamp_;

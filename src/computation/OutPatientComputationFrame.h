@@ -306,6 +306,9 @@ class OutPatientComputationFrame : public QDialog,
     virtual void loadCommandStates();
     // A save stored what the window shows: what the window keeps aside follows it.
     virtual void savedAsShown() {}
+    // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
+    // eligible, where a generation's opening shows them as stored.
+    virtual void holdSharesToSaversSlashing() {}
     virtual QString ratesMemberType() const;
     // The report of Parts III and IV the print asks for, and its report type when it has one.
     struct Part34Request {

@@ -65,6 +65,7 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
         if (profile_.actionLogRows) logSave(idNum_);
         return SaveRun::Refused;
     }
+    holdSharesToSaversSlashing();
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
     auto input = saveInput();
     input.loaded = &loadedStamp_;

@@ -377,6 +377,17 @@ void holdSharesToEligible(ui::EntryGrid* grid, int rows, const EligibleOf& eligi
     }
 }
 
+bool holdSharesToSaversSlashing(ui::EntryGrid* grid, int rows, const EligibleOf& eligible,
+                                const std::function<bool()>& respread) {
+    bool above = false;
+    for (int r = 1; r <= rows && !above; ++r)
+        if (const std::optional<double> limit = eligible(r))
+            above = cellAmount(grid->TextMatrix(r, 2)) > std::max(*limit, 0.0) + 0.005;
+    if (!above) return false;
+    if (!respread()) holdSharesToEligible(grid, rows, eligible);
+    return true;
+}
+
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows) {
     for (int i = 0; i < rows; ++i)
         grid->setTextMatrix(firstRow + i, 4, eligibleAmount(idNum, QString::number(firstCategory + i)));

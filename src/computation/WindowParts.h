@@ -202,6 +202,16 @@ using EligibleOf = std::function<std::optional<double>(int row)>;
 // was slashed; the patient carries the rest of the bill. A row not slashed keeps its share.
 void holdSharesToEligible(ui::EntryGrid* grid, int rows, const EligibleOf& eligible);
 
+// Before the save of a window that shows saved shares as stored (another clerk's, saved over his
+// own slashing; or the clerk's own, saved before his latest slashing): where a share asks more than
+// the saving clerk's own slashing leaves eligible of its row, the shares are worked out over his
+// slashing as a slashing of his gives them, so that the shares stored and the statement of account
+// the save builds from his items are one set of figures. `respread` spreads the case rates again
+// over what is eligible (false where no case rate drives the grid); without one each such share is
+// held to what is eligible. Shares within it stay as shown. Whether the shares were worked out.
+bool holdSharesToSaversSlashing(ui::EntryGrid* grid, int rows, const EligibleOf& eligible,
+                                const std::function<bool()>& respread);
+
 // The eligible column after slashing: rows from firstRow of the categories from firstCategory.
 void reloadEligible(ui::EntryGrid* grid, const QString& idNum, int firstRow, int firstCategory, int rows);
 // What the slashing left eligible of a benefit category ("1" to "4"): the one answer every share

@@ -274,6 +274,21 @@ void frmMedComputationACR::savedAsShown() {
         dropSecond();
 }
 
+// The opening shows saved shares as stored, whoever saved them and over whichever slashing: the
+// save asks no more than this clerk's own slashing leaves eligible, since the statement of account
+// and the prints are built from his items. A share above it makes the case rates spread again over
+// what he left eligible, as his slashing would; without a case rate the share is held to it.
+void frmMedComputationACR::holdSharesToSaversSlashing() {
+    if (!shared::app().settings.isAllowSlashing) return;
+    const bool worked = window::holdSharesToSaversSlashing(
+        geCompute, 4, [this](int r) { return eligibleOf(r); }, [this] {
+            return caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_,
+                                                    {1, 2, 3, 4}, [this](int r) { return caseRateBasis(r); },
+                                                    [this] { DistributeHospitalShare(); });
+        });
+    if (worked) geCompute_ValueChanged();
+}
+
 bool frmMedComputationACR::caseRatesDriveGrid() const {
     return caserates::caseRatesDriveGrid({cmbPackageID[0], cmbPackageID[1]}, idNum_);
 }

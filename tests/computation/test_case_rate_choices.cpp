@@ -544,3 +544,46 @@ TYPED_TEST(CaseRateChoices, ACreditedClaimIsSavedAskingNothingOfItsPackages) {
 }
 
 }  // namespace case_rate_choices
+
+namespace case_rate_choices {
+namespace {
+
+// Pneumonia's 10,500.00 saved by SUPER1 spread over a slashing of his that cut nothing (drugs
+// 2,100.00 of 6,000.00 billed); the billing clerk's own slashing cuts D1 (drugs 1,500.00 left
+// eligible). His untouched save spreads the case rate again over what his own slashing leaves
+// eligible, as his slashing would: no share asks more than it, and the case rate is claimed whole.
+TEST(CaseRateChoices, AnUntouchedSaveSpreadsAnotherClerksCaseRateOverTheSaversOwnSlashing) {
+    Choices f;
+    f.context().settings.isAllowSlashing = true;
+    ScriptedResponder r;
+    computeUnderPneumonia<InPatient>(f, r);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(f.stored("printf('%.2f', MedDrug)"), "2100.00");
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID)
+          SELECT IDNum, RevenueID, Code, Position, IsCompensable, Amount, 'SUPER1' FROM Medicare.Medic_Compensable
+          WHERE IDNum = '1001' AND UserID = 'CLERK1';
+        UPDATE Medicare.tbMedActual SET UserID = 'SUPER1' WHERE IDNum = '1001';
+        UPDATE Medicare.Medic_Compensable SET IsCompensable = 1 WHERE IDNum = '1001' AND UserID = 'CLERK1' AND Code = 'D1';
+    )");
+    auto& w = openOn<InPatient>(f);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    const db::Recordset eligible = f.db().query(
+        "SELECT Position, total(Amount) FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID = 'CLERK1' "
+        "AND IsCompensable = 0 GROUP BY Position ORDER BY Position");
+    const char* columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
+    ASSERT_EQ(eligible.recordCount(), 4);
+    double total = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double share = f.stored(columns[k]).toDouble();
+        total += share;
+        EXPECT_LE(share, eligible.at(k, 1).toDouble() + 0.005) << columns[k];
+    }
+    EXPECT_NEAR(total, 10500.0, 0.005);
+    EXPECT_TRUE(r.allAnswered());
+}
+
+}  // namespace
+}  // namespace case_rate_choices

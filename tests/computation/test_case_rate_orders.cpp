@@ -31,6 +31,7 @@
 
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
+#include "support/ClerkReach.h"
 #include "support/DistributedItems.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmPHICAmountNew.h"
@@ -3995,6 +3996,125 @@ TEST(CaseRateOrders, DistributedThenAnItemCutAndGivenBackStoresWhatAnUntouchedSa
     }
     EXPECT_EQ(k.compared, 1);
     s.close();
+}
+
+// The insurer's share of a claim's category (2 drugs, 3 others, 4 O.R.) as stored, and what its
+// statement of account carries of that category.
+std::pair<double, double> shareAndStatement(db::Connection& c, const QString& idNum, int category) {
+    const char* share[] = {"MedDrug", "MedOthers", "MedOR"};
+    const double stored =
+        c.query(QStringLiteral("SELECT ifnull(%1, 0) FROM Medicare.tbMedActual WHERE IDNum = ?")
+                    .arg(QLatin1String(share[category - 2])),
+                {idNum})
+            .at(0, 0)
+            .toDouble();
+    const double statement =
+        c.query("SELECT round(total(S.PhicAmount), 2) FROM Medicare.tbMedSOA S WHERE S.IDNum = ?1 AND "
+                "(SELECT C.Position FROM Medicare.Medic_Compensable C WHERE C.IDNum = S.IDNum AND "
+                "C.RevenueID = S.RevenueID AND C.Code = S.ItemID LIMIT 1) = ?2",
+                {idNum, QString::number(category)})
+            .at(0, 0)
+            .toDouble();
+    return {stored, statement};
+}
+
+// Found in generated orders (seed 20261214 at ZURB, ten times the count: "DistributeByAnother",
+// "ChangeCataract", "SaveBetween"): SUPER1 saved 1000162 over a slashing of his own and distributed
+// its others share, 1,684.64; the clerk who computed it, whose slashing leaves 1,610.00 of others
+// eligible, saved it untouched and kept 1,684.64, while its statement of account was then built from
+// his copy of the items: share and items 74.64 apart. A clerk's save holds the shares to what his own
+// slashing leaves eligible, and the items they were distributed over follow: the untouched save
+// stores what the cataract option changed, saved and set back stores.
+TEST(CaseRateOrders, ASaveOfAClaimAnotherClerkPostedAsksNoMoreThanTheSaversOwnSlashingLeaves) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000162"), false};
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    ASSERT_FALSE(saver.isEmpty());
+    s.signInAs(saver.at(0, 0).toText());
+    const QString clerk = s.signedIn;
+    const QString other = clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        ASSERT_TRUE(k.distributeAs(other));
+        k.distributors << other;
+        TakingBack::Taken was;
+        was.cataract = true;
+        was.yes = s.window->cataract();
+        was.opening = k.reopenings;
+        was.before = commandsShown(s);
+        QRadioButton* option = s.window->cataractOption(!was.yes);
+        ASSERT_NE(option, nullptr);
+        ASSERT_TRUE(testing_support::pressEnabled(*option));
+        was.after = commandsShown(s);
+        was.stamp = k.stamp + 1;
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between the change and its take-back"));
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+    // The twin: distributed by the other clerk, saved untouched by the clerk.
+    const QString twin = s.copies[claim.idNum];
+    const auto eligible = slashing_clerk::eligibleLeft(s.db(), twin, 3, clerk);
+    ASSERT_TRUE(eligible.has_value());
+    const auto [share, statement] = shareAndStatement(s.db(), twin, 3);
+    EXPECT_LE(share, *eligible + 0.005);
+    EXPECT_NEAR(statement, share, 0.005);
+    EXPECT_EQ(testing_support::itemsAboveTheirShares(s.db(), twin), QStringList());
+}
+
+// Seen beside the orders above, with another clerk's slashing in place of his Distribute: SUPER1
+// opened a claim the billing clerk had slashed and saved, declined to view the clerk's items, ran
+// his own slashing untouched and saved; the clerk's untouched save then kept SUPER1's shares, above
+// what his own slashing leaves eligible (5000040B, a visit: drugs 91.26 where his slashing cut every
+// drug; 1000162: others 1,684.64 against 1,610.00). In either window the untouched save stores what
+// the clerk's own save stored.
+TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerksOwnSlashingGives) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    struct Case {
+        const char* idNum;
+        bool outPatient;
+        int cut;  // the item the billing clerk tags in his slashing, -1 none
+    };
+    for (const Case& c : {Case{"1000162", false, -1}, Case{"5000040B", true, 0}}) {
+        SCOPED_TRACE(c.idNum);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        const auto slashAndSave = [&](const QString& clerk, int at) {
+            s.signInAs(clerk);
+            ASSERT_EQ(s.signedIn, clerk);
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), at));
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+        };
+        ASSERT_NO_FATAL_FAILURE(slashAndSave(QStringLiteral("CLERK1"), c.cut));
+        const QString own = storedComputation(s.db(), claim.idNum);
+        ASSERT_NO_FATAL_FAILURE(slashAndSave(QStringLiteral("SUPER1"), -1));
+        ASSERT_NE(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
+        s.signInAs(QStringLiteral("CLERK1"));
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
+        for (int category = 2; category <= 4; ++category)
+            if (const auto eligible = slashing_clerk::eligibleLeft(s.db(), claim.idNum, category, s.signedIn))
+                EXPECT_LE(shareAndStatement(s.db(), claim.idNum, category).first, *eligible + 0.005) << category;
+    }
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
