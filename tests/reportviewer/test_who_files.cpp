@@ -26,6 +26,10 @@ TEST(WhoFiles, ThePossibleChargesListOnlyTheClaimsTheHospitalFilesAsEveryReaderR
     shared::ContextScope context;
     ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
+    // No window of this program stores a direct filer's "Hosp Claim" choice, but a folder of an
+    // older release may hold one saying No: the ledger debits such a claim as the hospital's all
+    // the same, and so must every reader of who files.
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE substr(IDNum, -1) IN ('D', 'd')"));
 
     // The ledger's reading of each unpaid computed claim discharged in 2026: what it debits the
     // claim as the hospital's (nothing for one its member files), with its possible benefit and

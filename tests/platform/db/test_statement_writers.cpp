@@ -882,8 +882,8 @@ const Writer kWriters[] = {
     {"demo/DemoCaseRateAmounts.cpp",
      kDemo,
      {
-         "writeDemoCaseRateAmounts: UPDATE Medicare.tbMedActual AS X SET isPTB = ifnull(isPTB, 'Y'), "
-         "isCataract = ifnull(isCataract, 0),",
+         "writeDemoCaseRateAmounts: UPDATE Medicare.tbMedActual AS X SET isPTB = CASE WHEN X.IDNum GLOB "
+         "'*[Dd]' THEN isPTB ELSE ifnull(i",
          "writeDemoCaseRateAmounts: UPDATE Medicare.tbMedActual SET FirstICDRVSAmount = ?, "
          "SecondICDRVSAmount = ? WHERE IDNum = ?",
          "writeDemoSplitCaseRates: UPDATE Medicare.tbMedActual_Package SET (PackageID, PackageIDSecondary, "
@@ -1015,6 +1015,12 @@ const Writer kWriters[] = {
          "writeDemoServiceDates: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
          "writeDemoServiceDates: DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?",
          "writeDemoSharedAllowance: UPDATE Medicare.%1 SET MemberNumber = ? WHERE IDNum = ?",
+     }},
+    {"demo/DemoHospital.cpp",
+     kDemo,
+     {
+         "buildDemoHospital: UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE substr(IDNum, -1) IN ('D', "
+         "'d') AND isPTB IS NOT",
      }},
     {"demo/DemoLegacyInpatient.cpp",
      kDemo,
