@@ -21,6 +21,7 @@
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
 #include <QTreeWidget>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace payments;
@@ -227,6 +228,53 @@ TEST_P(DemoReceipts, EveryReceiptReadsOneWayAndNoCreditMemoStandsWhereNoClerkCou
             "SELECT count(*), group_concat(IdNum, ' ') FROM Medicare.tbMedCM WHERE trim(ifnull(CMNumber, '')) <> ''");
         EXPECT_EQ(memos.at(0, 0).toInt(), 0) << "credit memos on " << memos.at(0, 1).toText().toStdString();
     }
+}
+
+// Every demo claim with a payment, as the payment list and the payment entry opened from it show
+// it: both caption their first figure "Total Hospital Claim"; one claim shows one amount there (the
+// batch entry's "Hospital Claim" too). What was paid is compared where the two windows name it
+// alike: the entry's and the batch entry's "Total Payments".
+TEST_P(DemoReceipts, ThePaymentWindowsShowOneTotalHospitalClaimAndOneTotalPayments) {
+    const QString site = QString::fromLatin1(GetParam());
+    testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
+    ASSERT_TRUE(demo.signedIn());
+    payments::registerPaymentProcedures(demo.db().procedures());
+    demo.context().settings.isAllowUserVerification = false;
+    const db::Recordset claims = demo.db().query(
+        "SELECT P.IDNum, min(P.ORNumber) FROM Medicare.tbMedPayment P GROUP BY P.IDNum ORDER BY P.IDNum");
+    Clerk clerk;
+    QStringList wrong;
+    frmPaymentList& list = frmPaymentList::instance();
+    frmPayment& w = frmPayment::instance();
+    const auto figure = [](const QLabel* l) { return Money::parse(l->text().trimmed()).value_or(Money{}).format("0.00"); };
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        QString listClaim, entryClaim, entryPaid;
+        list.setIdNum(idNum);
+        clerk.scripts["frmPaymentList"] = [&](QDialog&) {
+            listClaim = figure(list.lblDetails[0]);
+            if (!clickListedPayment(*list.lvPayment, 0)) return;
+            clerk.scripts["frmPayment"] = [&](QDialog&) {
+                entryClaim = figure(w.lblPayment[0]);
+                entryPaid = figure(w.lblPayment[1]);
+                w.cmdCancel->click();
+            };
+            list.cmdEdit->click();
+            clerk.scripts.erase("frmPayment");
+        };
+        ui::showModal(list);
+        clerk.scripts.erase("frmPaymentList");
+        frmPaymentBatchEntry& b = receipt_test::batchOn(claims.at(c, 1).toText());
+        typeEnter(b.txtSearch, idNum);
+        const QString batchClaim = figure(b.lblPayment[0]);
+        const QString batchPaid = figure(b.lblPayment[1]);
+        b.hide();
+        if (listClaim != entryClaim || listClaim != batchClaim || entryPaid != batchPaid)
+            wrong << QStringLiteral("%1: Total Hospital Claim %2 in the list, %3 in the entry, %4 in the batch "
+                                    "entry; Total Payments %5 / %6")
+                         .arg(idNum, listClaim, entryClaim, batchClaim, entryPaid, batchPaid);
+    }
+    EXPECT_EQ(wrong.mid(0, 6).join('\n').toStdString(), std::string()) << wrong.size() << " of " << claims.recordCount();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, DemoReceipts, testing::Values("DEMO", "ZEK", "QEL", "GWA"),
