@@ -98,6 +98,37 @@ TEST(ReceiptReview, BatchCorrectionKeepsItsOwnSplitWhenItsClaimIsLookedUpAgain) 
         << clerk.said.join(" | ").toStdString();
 }
 
+// At GWA the payment entry stays open after a save. 1002 pays 100.00 of room and board under
+// OR100 (1,200.00 with the cashier); the clerk types a second payment of 50.00 for the same claim
+// under the same receipt, still in the box, and presses Save, which is enabled. The save either
+// stores the 50.00 or says why not: here it stores nothing and says nothing.
+TEST(ReceiptReview, AtGwaASecondSaveUnderTheSameReceiptStoresOrSaysWhy) {
+    Hospital h{QStringLiteral("GWA")};
+    h.db().execute("UPDATE Billing.tbCashORMaster SET RevenueID = 'MU', IDNum = 'CASH'");
+    Clerk clerk;
+    frmPayment& w = receipt_test::newPaymentEntry("1002", QDate(2024, 4, 5));
+    QString heardAfterSecond;
+    bool saveOn = false;
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        typeEnter(w.txtPayment, "OR100");
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtRoomBoard, "100"));
+        ASSERT_TRUE(testing_support::pressEnabled(*w.cmdSave));
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtRoomBoard, "50"));
+        saveOn = w.cmdSave->isEnabled();
+        const qsizetype heard = clerk.said.size();
+        ASSERT_TRUE(testing_support::pressEnabled(*w.cmdSave));
+        heardAfterSecond = clerk.said.mid(heard).join(" | ");
+        w.cmdCancel->click();
+    };
+    ui::showModal(w);
+    EXPECT_TRUE(saveOn);
+    const QStringList stored = h.payments("1002");
+    EXPECT_TRUE(stored.size() == 2 || !heardAfterSecond.isEmpty())
+        << "stored: " << stored.join(" ; ").toStdString() << "; said after the second Save: \""
+        << heardAfterSecond.toStdString() << "\"";
+}
+
 // ---- The demo at the sites the payment windows differ at, as its clerk finds it.
 
 // A row of the payment list clicked with the mouse.
