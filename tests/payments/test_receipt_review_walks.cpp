@@ -99,7 +99,7 @@ TEST(ReceiptReview, BatchCorrectionKeepsItsOwnSplitWhenItsClaimIsLookedUpAgain) 
 }
 
 // At GWA the payment entry stays open after a save. 1002 pays 100.00 of room and board under
-// OR100 (1,200.00 with the cashier); the clerk types a second payment of 50.00 for the same claim
+// OR100 (10,000.00 with the cashier); the clerk types a second payment of 50.00 for the same claim
 // under the same receipt, still in the box, and presses Save, which is enabled. The save either
 // stores the 50.00 or says why not: here it stores nothing and says nothing.
 TEST(ReceiptReview, AtGwaASecondSaveUnderTheSameReceiptStoresOrSaysWhy) {
