@@ -49,6 +49,8 @@ using receipt_test::newPaymentEntry;
 using receipt_test::typeEnter;
 using testsupport::pick;
 
+std::optional<std::string> storedSplitsWrong(db::Connection& conn, const QString& site);
+
 const QStringList kReceipts{QStringLiteral("OR100"), QStringLiteral("OR200")};
 const QStringList kClaims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
 
@@ -215,6 +217,7 @@ struct Sut {
     // taken back for correction.
     void check(bool batchShown) {
         failIfWrong();
+        if (const auto split = storedSplitsWrong(hospital.db(), hospital.context().settings.SiteCode)) RC_FAIL(*split);
         for (const QString& receipt : kReceipts) {
             const Money left = hospital.left(receipt);
             RC_ASSERT(left >= Money{});
@@ -913,6 +916,32 @@ TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABooke
     EXPECT_EQ(
         h.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR999'").at(0, 0).toInt(),
         0);
+}
+
+// Every stored payment's split adds up to what it paid: its amount and its tax, where the amount
+// leaves the tax out. A correction that stored another payment's split, or a split a window would
+// refuse (a part below nothing), shows here.
+std::optional<std::string> storedSplitsWrong(db::Connection& conn, const QString& site) {
+    const bool holdsTax = db::paymentAmountHoldsTax(site);
+    const db::Recordset rs = conn.query(
+        "SELECT IDNum, ORNumber, PaymentOrder, ifnull(Amount, 0), ifnull(Tax, 0), ifnull(RoomBoardAmt, 0), "
+        "ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), ifnull(ORAmt, 0) FROM Medicare.tbMedPayment");
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        Money split;
+        for (int k = 5; k < 9; ++k) {
+            const Money part = Money::fromPesos(rs.at(r, k).toDouble());
+            if (part < Money{}) return "a split part below nothing on " + rs.at(r, 0).toText().toStdString();
+            split += part;
+        }
+        const Money paid = Money::fromPesos(rs.at(r, 3).toDouble()) +
+                           (holdsTax ? Money{} : Money::fromPesos(rs.at(r, 4).toDouble()));
+        if (split != paid)
+            return QStringLiteral("%1 %2/%3 paid %4, split %5")
+                .arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText(), paid.format("0.00"),
+                     split.format("0.00"))
+                .toStdString();
+    }
+    return std::nullopt;
 }
 
 }  // namespace

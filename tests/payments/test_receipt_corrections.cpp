@@ -1,5 +1,6 @@
-// A receipt's money walked as a clerk walks it, where the windows still read or store it another
-// way: each test names the figures it expects and what the program does instead.
+// A receipt's money walked as a clerk walks it: a correction keeps its own payment's split, a
+// further save under one receipt stores or says why, and the demo's payments are ones the payment
+// windows would store and read one way.
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,7 +27,7 @@
 
 using namespace payments;
 
-namespace receipt_review {
+namespace receipt_corrections {
 
 using receipt_test::Clerk;
 using receipt_test::typeEnter;
@@ -72,7 +73,7 @@ int rowShowing(QTableWidget& grid, const char* idNum, const char* amount) {
 // 200.00 of drugs. The batch entry takes back the 200.00 row; the clerk presses Enter in "Adm. #"
 // again (the claim he is correcting) and saves the update untouched. The boxes should show the
 // payment taken back, and the untouched update keep it: 200.00 of drugs.
-TEST(ReceiptReview, BatchCorrectionKeepsItsOwnSplitWhenItsClaimIsLookedUpAgain) {
+TEST(ReceiptCorrections, BatchCorrectionKeepsItsOwnSplitWhenItsClaimIsLookedUpAgain) {
     Hospital h{QStringLiteral("DEMO")};
     const QString today = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
     h.db().execute(
@@ -101,8 +102,8 @@ TEST(ReceiptReview, BatchCorrectionKeepsItsOwnSplitWhenItsClaimIsLookedUpAgain) 
 // At GWA the payment entry stays open after a save. 1002 pays 100.00 of room and board under
 // OR100 (10,000.00 with the cashier); the clerk types a second payment of 50.00 for the same claim
 // under the same receipt, still in the box, and presses Save, which is enabled. The save either
-// stores the 50.00 or says why not: here it stores nothing and says nothing.
-TEST(ReceiptReview, AtGwaASecondSaveUnderTheSameReceiptStoresOrSaysWhy) {
+// stores the 50.00 or says why not, never nothing without a word.
+TEST(ReceiptCorrections, AtGwaASecondSaveUnderTheSameReceiptStoresOrSaysWhy) {
     Hospital h{QStringLiteral("GWA")};
     h.db().execute("UPDATE Billing.tbCashORMaster SET RevenueID = 'MU', IDNum = 'CASH'");
     Clerk clerk;
@@ -311,4 +312,4 @@ TEST_P(DemoReceipts, ThePaymentWindowsShowOneTotalHospitalClaimAndOneTotalPaymen
 INSTANTIATE_TEST_SUITE_P(Sites, DemoReceipts, testing::Values("DEMO", "ZEK", "QEL", "GWA"),
                          [](const auto& p) { return std::string(p.param); });
 
-}  // namespace receipt_review
+}  // namespace receipt_corrections
