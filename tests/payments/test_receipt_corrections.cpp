@@ -262,11 +262,12 @@ TEST_P(DemoReceipts, EveryReceiptReadsOneWayAndNoCreditMemoStandsWhereNoClerkCou
     }
 }
 
-// Every demo claim with a payment, as the payment list and the payment entry opened from it show
-// it: both caption their first figure "Total Hospital Claim"; one claim shows one amount there (the
-// batch entry's "Hospital Claim" too). What was paid is compared where the two windows name it
-// alike: the entry's and the batch entry's "Total Payments".
-TEST_P(DemoReceipts, ThePaymentWindowsShowOneTotalHospitalClaimAndOneTotalPayments) {
+// Every demo claim with a payment, in the payment entry opened from its payment list and in the
+// batch entry: both read what was paid as one figure ("Total Payments"), and, where the entry reads
+// the claim's four hospital-claim amounts (every site without its own case-rate rule), one hospital
+// claim. The payment list's "Total Hospital Claim" is another figure: the insurer's share posted to
+// the bill (a direct filer's actual charges), not compared here.
+TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
     ASSERT_TRUE(demo.signedIn());
@@ -279,12 +280,13 @@ TEST_P(DemoReceipts, ThePaymentWindowsShowOneTotalHospitalClaimAndOneTotalPaymen
     frmPaymentList& list = frmPaymentList::instance();
     frmPayment& w = frmPayment::instance();
     const auto figure = [](const QLabel* l) { return Money::parse(l->text().trimmed()).value_or(Money{}).format("0.00"); };
+    // ZEK and QEL show a case-rate claim's package figures in the entry instead.
+    const bool fourAmounts = site != QLatin1String("ZEK") && site != QLatin1String("QEL");
     for (int c = 0; c < claims.recordCount(); ++c) {
         const QString idNum = claims.at(c, 0).toText();
-        QString listClaim, entryClaim, entryPaid;
+        QString entryClaim, entryPaid;
         list.setIdNum(idNum);
         clerk.scripts["frmPaymentList"] = [&](QDialog&) {
-            listClaim = figure(list.lblDetails[0]);
             if (!clickListedPayment(*list.lvPayment, 0)) return;
             clerk.scripts["frmPayment"] = [&](QDialog&) {
                 entryClaim = figure(w.lblPayment[0]);
@@ -301,10 +303,10 @@ TEST_P(DemoReceipts, ThePaymentWindowsShowOneTotalHospitalClaimAndOneTotalPaymen
         const QString batchClaim = figure(b.lblPayment[0]);
         const QString batchPaid = figure(b.lblPayment[1]);
         b.hide();
-        if (listClaim != entryClaim || listClaim != batchClaim || entryPaid != batchPaid)
-            wrong << QStringLiteral("%1: Total Hospital Claim %2 in the list, %3 in the entry, %4 in the batch "
-                                    "entry; Total Payments %5 / %6")
-                         .arg(idNum, listClaim, entryClaim, batchClaim, entryPaid, batchPaid);
+        if ((fourAmounts && entryClaim != batchClaim) || entryPaid != batchPaid || entryPaid.isEmpty())
+            wrong << QStringLiteral("%1: hospital claim %2 in the entry, %3 in the batch entry; Total Payments "
+                                    "%4 / %5")
+                         .arg(idNum, entryClaim, batchClaim, entryPaid, batchPaid);
     }
     EXPECT_EQ(wrong.mid(0, 6).join('\n').toStdString(), std::string()) << wrong.size() << " of " << claims.recordCount();
 }
