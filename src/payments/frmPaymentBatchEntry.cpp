@@ -446,8 +446,11 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
     if (taken_ && QString::compare(taken_->idNum, idNum.trimmed(), Qt::CaseInsensitive) == 0 &&
         QString::compare(taken_->orNumber, orNumber, Qt::CaseInsensitive) == 0) {
         paymentOrder_ = QString::number(taken_->order);
-        if (const auto details = store::loadPaymentDetails(idNum, orNumber, taken_->order))
+        if (const auto details = store::loadPaymentDetails(idNum, orNumber, taken_->order)) {
             showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
+            // With its amount as it stands now (another window may have corrected it since).
+            txtEntry->setText(store::paymentDraw(idNum, orNumber, taken_->order).format(QStringLiteral("#########0.00")));
+        }
         return true;
     }
     for (int i = 1; i <= claim.Payments.Items.Count(); ++i) {

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <QtTest/QTest>
 
@@ -172,6 +173,8 @@ struct Sut {
     // `overPaid`: 1003 was paid 550.00 under OR100 before, 150.00 over its claim.
     Sut(const QString& site, const QString& orNumber, bool overPaid) : hospital(site), batchOR(orNumber) {
         if (overPaid) hospital.storedPayment("1003", "OR100", 1, 550, 0);
+        // Stored as the windows store it, with its split.
+        if (overPaid) hospital.db().execute("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = Amount WHERE IDNum = '1003'");
         clerk.scripts["frmDeletePassword"] = [](QDialog& dialog) {
             auto& p = static_cast<rights::frmDeletePassword&>(dialog);
             QTest::keyClicks(p.txtUserID, "SUPER1");
@@ -709,13 +712,53 @@ struct ListRefund : Step {
     }
 };
 
+// The payment taken back saved untouched after its claim is looked up again (Enter in "Adm. #"):
+// it keeps its own split, tax and amount.
+struct BatchSaveUntouched : Step {
+    void run(const bool&, Sut& s) const override {
+        if (s.batch.cmdSave->text() != QLatin1String("Update")) return;
+        const QString claim = s.batch.txtSearch->text().trimmed();
+        // The payment taken back: the claim's payment of the listed day that the list no longer shows.
+        std::set<int> listed;
+        for (int r = 0; r < s.batch.flexMSHList->rowCount(); ++r) {
+            const QTableWidgetItem* id = s.batch.flexMSHList->item(r, frmPaymentBatchEntry::cAdmNum);
+            const QTableWidgetItem* order = s.batch.flexMSHList->item(r, frmPaymentBatchEntry::cOrder);
+            if (id && order && id->text().trimmed() == claim) listed.insert(order->text().toInt());
+        }
+        const auto stored = [&] {
+            const db::Recordset rs = s.hospital.db().query(
+                "SELECT ifnull(PaymentOrder, 0), printf('%.2f tax %.2f split %.2f/%.2f/%.2f/%.2f', Amount, "
+                "ifnull(Tax, 0), ifnull(RoomBoardAmt, 0), ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), "
+                "ifnull(ORAmt, 0)) FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND "
+                "date(DatePaid) = ?",
+                {claim, s.batchOR, s.batch.dtPayment->date().toString(Qt::ISODate)});
+            std::map<int, std::string> out;
+            for (int r = 0; r < rs.recordCount(); ++r)
+                if (!listed.count(rs.at(r, 0).toInt())) out[rs.at(r, 0).toInt()] = rs.at(r, 1).toText().toStdString();
+            return out;
+        };
+        const std::map<int, std::string> before = stored();
+        if (before.size() != 1) return;
+        typeEnter(s.batch.txtSearch, claim);
+        s.batch.cmdSave->click();
+        const std::map<int, std::string> after = stored();
+        const auto kept = after.find(before.begin()->first);
+        if (kept != after.end() && kept->second != before.begin()->second)
+            RC_FAIL(claim.toStdString() + " order " + std::to_string(before.begin()->first) + ": " +
+                    before.begin()->second + " saved untouched as " + kept->second);
+        s.check(true);
+    }
+    void show(std::ostream& os) const override { os << "batch: looks the correction up again, saves untouched"; }
+};
+
 void walk(const QString& site) {
     testsupport::checkProperty(6, 14, [site] {
         Sut s(site, kReceipts[*pick(0, 2)], *rc::gen::arbitrary<bool>());
         rc::state::check(true, s,
                          rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack,
                                                            BatchCorrect, BatchDelete, SingleEntry, OtherClerk,
-                                                           ListNew, ListCorrect, ListDelete, ListRefund>());
+                                                           ListNew, ListCorrect, ListDelete, ListRefund,
+                                                           BatchSaveUntouched>());
     });
 }
 
