@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -117,6 +118,34 @@ class CataractOption {
 
   private:
     std::map<QString, bool> kept_;
+};
+// The repetitions each slot's case rates last stood with in this opening (as the claim opened with
+// them, or as the look-up set them), so that a case rate picked back in its list after another (or
+// none) gives back the repetitions of before, and its amounts and fees with them; any other pick in
+// the list, the standing one picked again included, starts from one. Only repetitions a package
+// was given stand here, so none is carried to a package that may not repeat.
+class CaseRateRepetitions {
+  public:
+    void reset() {
+        for (auto& slot : kept_) slot.clear();
+    }
+    // The slot's case rate `leaving` gives way to another, standing with `times`.
+    void leave(int slot, const QString& leaving, int times) {
+        if (holdsCaseRate(leaving)) kept_[slot][leaving.trimmed()] = std::max(times, 1);
+    }
+    // A pick in the slot's list: `leaving`, standing with `times`, gives way to `picked`. Answers the
+    // repetitions `picked` stands with.
+    int listPick(int slot, const QString& leaving, int times, const QString& picked) {
+        leave(slot, leaving, times);
+        return picked.trimmed() == leaving.trimmed() ? 1 : of(slot, picked);
+    }
+    int of(int slot, const QString& packageId) const {
+        const auto kept = kept_[slot].find(packageId.trimmed());
+        return kept == kept_[slot].end() ? 1 : kept->second;
+    }
+
+  private:
+    std::array<std::map<QString, int>, 2> kept_;
 };
 
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the

@@ -101,7 +101,10 @@ QString frmMedComputationACR::caseRatePackageId(int slot) const { return cmbPack
 void frmMedComputationACR::setCaseRateDescription(int slot, const QString& d) {
     lblCaseRates[slot]->setText(d);
 }
-void frmMedComputationACR::setProcMultiplier(int slot, int m) { multiplier_[slot] = m; }
+void frmMedComputationACR::setProcMultiplier(int slot, int m) {
+    repetitions_.leave(slot, cmbPackageID[slot]->currentText(), multiplier_[slot]);
+    multiplier_[slot] = m;
+}
 void frmMedComputationACR::setSecondLookupEnabled(bool enabled) { cmdLookPackage[1]->setEnabled(enabled); }
 QString frmMedComputationACR::caseRatePF(int slot) const { return txtPF[slot]->text(); }
 void frmMedComputationACR::setCaseRatePF(int slot, const QString& amount) { txtPF[slot]->setText(amount); }
@@ -188,8 +191,10 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     const window::MemoStep step(*this);
     if (index == 0) cataract_.leave(cmbPackageID[0]->currentText(), optCataract[0]->isChecked());
     const int position = cmbpackage[index]->currentIndex();
-    // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
-    multiplier_[index] = 1;
+    // A repetition belongs to the case rate it was given for: a package picked back stands with the
+    // repetitions it stood with before, a new pick starts from one.
+    multiplier_[index] = repetitions_.listPick(index, cmbPackageID[index]->currentText(), multiplier_[index],
+                                               cmbPackageID[index]->itemText(position));
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
@@ -262,6 +267,7 @@ void frmMedComputationACR::giveSecondsPackageToFirst() {
 }
 
 void frmMedComputationACR::dropSecond() {
+    repetitions_.leave(1, cmbPackageID[1]->currentText(), multiplier_[1]);
     caserates::dropSecond(slotLists(), lblCaseRates[1], txtPF[1]);
     setSecondICDRVS(QString());
     multiplier_[1] = 1;
@@ -371,6 +377,7 @@ void frmMedComputationACR::loadCaseRates() {
     const QString number = labelNumber();
     chosenUnderMemo_ = false;
     cataract_.reset();
+    repetitions_.reset();
     multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(number, true).value_or(1);
     // Until the claim is computed, the packages chosen at the claim's entry are kept apart.

@@ -97,6 +97,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // then, so the case rates standing are spread again when the memo is taken back.
     bool chosenUnderMemo_ = false;
     caserates::CataractOption cataract_;
+    caserates::CaseRateRepetitions repetitions_;
 };
 
 }  // namespace computation

@@ -117,7 +117,10 @@ QString frmMedComputationOPACR::caseRatePackageId(int slot) const {
 void frmMedComputationOPACR::setCaseRateDescription(int slot, const QString& d) {
     lblCaseRates[slot]->setText(d);
 }
-void frmMedComputationOPACR::setProcMultiplier(int slot, int m) { multiplier_[slot] = m; }
+void frmMedComputationOPACR::setProcMultiplier(int slot, int m) {
+    repetitions_.leave(slot, cmbPackageID[slot]->currentText(), multiplier_[slot]);
+    multiplier_[slot] = m;
+}
 void frmMedComputationOPACR::setSecondLookupEnabled(bool enabled) { cmdLookPackage[1]->setEnabled(enabled); }
 QString frmMedComputationOPACR::caseRatePF(int slot) const { return txtPF[slot]->currentText(); }
 void frmMedComputationOPACR::setCaseRatePF(int slot, const QString& amount) {
@@ -205,8 +208,10 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     const window::MemoStep step(*this);
     if (index == 0) cataract_.leave(cmbPackageID[0]->currentText(), optCataract[0]->isChecked());
     const int position = cmbPackage[index]->currentIndex();
-    // A new pick starts from one repetition: a repetition belongs to the case rate it was typed for.
-    multiplier_[index] = 1;
+    // A repetition belongs to the case rate it was given for: a package picked back stands with the
+    // repetitions it stood with before, a new pick starts from one.
+    multiplier_[index] = repetitions_.listPick(index, cmbPackageID[index]->currentText(), multiplier_[index],
+                                               cmbPackageID[index]->itemText(position));
     for (QComboBox* box : {cmbPackageSlashing[index], cmbPackageID[index], txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
@@ -265,6 +270,7 @@ void frmMedComputationOPACR::giveSecondsPackageToFirst() {
 }
 
 void frmMedComputationOPACR::dropSecond() {
+    repetitions_.leave(1, cmbPackageID[1]->currentText(), multiplier_[1]);
     caserates::dropSecond(slotLists(), lblCaseRates[1], txtPF[1]->lineEdit());
     setSecondICDRVS(QString());
     multiplier_[1] = 1;
@@ -378,6 +384,7 @@ void frmMedComputationOPACR::loadCaseRates() {
     const QString c = claimNumber();
     chosenUnderMemo_ = false;
     cataract_.reset();
+    repetitions_.reset();
     multiplier_[0] = store::savedMultiplier(c, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(c, true).value_or(1);
     LoadFirstCaseRateList();

@@ -98,6 +98,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     // then, so the case rates standing are spread again when the memo is taken back.
     bool chosenUnderMemo_ = false;
     caserates::CataractOption cataract_;
+    caserates::CaseRateRepetitions repetitions_;
 };
 
 }  // namespace computation

@@ -328,11 +328,24 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
             "S.IDNum = P.IDNum WHERE S.Target IS NOT NULL AND abs(S.Target - S.Paid) >= 0.005 GROUP BY "
             "P.IDNum)"),
         {}, where);
+    // A split that added up keeps adding up: the centavos lost to rounding go on its largest part,
+    // which they never take below nothing (a payment window refuses a negative part).
+    const QString lost = QStringLiteral(
+        "(ifnull(Amount, 0) + ifnull(Tax, 0) - ifnull(RoomBoardAmt, 0) - ifnull(DrugAmt, 0) - "
+        "ifnull(OthersAmt, 0) - ifnull(ORAmt, 0))");
+    const QString largest = QStringLiteral(
+        "(CASE WHEN ifnull(RoomBoardAmt, 0) >= max(ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), ifnull(ORAmt, 0)) "
+        "THEN 0 WHEN ifnull(DrugAmt, 0) >= max(ifnull(OthersAmt, 0), ifnull(ORAmt, 0)) THEN 1 WHEN "
+        "ifnull(OthersAmt, 0) >= ifnull(ORAmt, 0) THEN 2 ELSE 3 END)");
+    const auto part = [&](const char* column, int k) {
+        return QStringLiteral("%1 = CASE WHEN %2 = %3 THEN round(ifnull(%1, 0) + %4, 2) ELSE %1 END")
+            .arg(QLatin1String(column), largest, QString::number(k), lost);
+    };
     conn.execute(
-        QStringLiteral("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = round(ifnull(Amount, 0) + "
-                       "ifnull(Tax, 0) - ifnull(DrugAmt, 0) - ifnull(OthersAmt, 0) - ifnull(ORAmt, 0), 2) "
+        QStringLiteral("UPDATE Medicare.tbMedPayment SET %1, %2, %3, %4 "
                        "WHERE rowid IN (SELECT Row FROM temp.demo_split_whole) AND IDNum IN (SELECT IDNum "
-                       "FROM temp.demo_shares WHERE Target IS NOT NULL AND abs(Target - Paid) >= 0.005)"),
+                       "FROM temp.demo_shares WHERE Target IS NOT NULL AND abs(Target - Paid) >= 0.005)")
+            .arg(part("RoomBoardAmt", 0), part("DrugAmt", 1), part("OthersAmt", 2), part("ORAmt", 3)),
         {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_split_whole"), {}, where);
     conn.execute(QStringLiteral("DROP TABLE temp.demo_shares"), {}, where);

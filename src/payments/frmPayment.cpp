@@ -342,6 +342,11 @@ void frmPayment::setTaxFromSplit() {
     txtTax->setText(withholdingTax(base, site).format(kBox));
 }
 
+bool frmPayment::confirmOrReuse() {
+    return ui::msgBox(QStringLiteral("OR # already exists. Do you want to insert the new payment with the same OR #"),
+                      ui::Buttons::YesNo, QStringLiteral("MESSAGE")) == ui::Answer::Yes;
+}
+
 void frmPayment::orEntered() {
     const QString typed = txtPayment->text().trimmed();
     if (typed.isEmpty()) return;
@@ -352,11 +357,7 @@ void frmPayment::orEntered() {
         const bool found = store::findReceipt(number);
         if (store::orExists(idNum_, number.trimmed())) {
             txtPayment->setText(number.trimmed());
-            if (ui::msgBox(
-                    QStringLiteral(
-                        "OR # already exists. Do you want to insert the new payment with the same OR #"),
-                    ui::Buttons::YesNo, QStringLiteral("MESSAGE")) != ui::Answer::Yes)
-                return;
+            if (!confirmOrReuse()) return;
             focusNextChild();
             LoadORAmount();
             reuseConfirmed_ = true;
@@ -510,10 +511,15 @@ void frmPayment::cmdSave_Click() {
         }
         orText = number.trimmed();
         txtPayment->setText(orText);
-        // A further payment under an OR the claim already has needs the clerk's yes first.
-        if (isNew() && store::orExists(idNum_, orText) && !reuseConfirmed_) {
-            txtPayment->setFocus();
-            return finish(true);
+        // A further payment under an OR the claim already has needs the clerk's yes first; a save
+        // that reaches it unasked (the OR typed without Enter, or a second payment at GWA, where the
+        // window stays open) asks it here rather than storing nothing without a word.
+        if (isNew() && !reuseConfirmed_ && store::orExists(idNum_, orText)) {
+            if (!confirmOrReuse()) {
+                txtPayment->setFocus();
+                return finish(true);
+            }
+            reuseConfirmed_ = true;
         }
         // What is left of the receipt is read again here: another clerk may have drawn on it since
         // the window showed it. A correction under its own OR gives back what it drew before.

@@ -78,6 +78,7 @@ class frmPayment : public QDialog {
     void buildUi();
     void openPayment();
     void orEntered();
+    bool confirmOrReuse();
     void LoadORAmount();
     void SumORAmount();
     // Reads the receipt's use again (the doctors' window or a save drew on it) and shows what is

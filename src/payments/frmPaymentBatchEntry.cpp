@@ -439,8 +439,20 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
     lblPayment[0]->setText(u' ' + hospitalClaim.format(QStringLiteral("#########0.00")));
     lblPayment[1]->setText(
         u' ' + Money::fromPesos(claim.Payments.TotalPaid).format(QStringLiteral("#########0.00")));
-    // The claim's payment under this OR, when it has one: its split for a look.
+    // The claim's payment under this OR, when it has one: its split for a look. The claim of a
+    // payment taken back shows that payment, not its first under the receipt: the update stores
+    // over the payment taken back with what the boxes show.
     const QString orNumber = txtPayment->text().trimmed();
+    if (taken_ && QString::compare(taken_->idNum, idNum.trimmed(), Qt::CaseInsensitive) == 0 &&
+        QString::compare(taken_->orNumber, orNumber, Qt::CaseInsensitive) == 0) {
+        paymentOrder_ = QString::number(taken_->order);
+        if (const auto details = store::loadPaymentDetails(idNum, orNumber, taken_->order)) {
+            showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
+            // With its amount as it stands now (another window may have corrected it since).
+            txtEntry->setText(store::paymentDraw(idNum, orNumber, taken_->order).format(QStringLiteral("#########0.00")));
+        }
+        return true;
+    }
     for (int i = 1; i <= claim.Payments.Items.Count(); ++i) {
         const hospital::ClaimPayment& p = claim.Payments.Items.Item(i);
         if (QString::compare(p.ORNumber.trimmed(), orNumber, Qt::CaseInsensitive) != 0) continue;

@@ -494,6 +494,42 @@ struct Sut {
                 .at(0, 0)
                 .toBool();
         if (!window->open(c.idNum)) window = nullptr;
+        for (auto& slot : stoodWith) slot.clear();
+        noteRepetitions();
+    }
+
+    // The repetitions each slot's packages last stood with in this opening: a package picked back
+    // in its list stands with them again, any other with one.
+    std::array<std::map<QString, int>, 2> stoodWith;
+    // Picks entry `k` of a slot's list, as the clerk's click does.
+    void pickInList(int slot, int k) {
+        QComboBox* list = window->names(slot);
+        const QString id = window->ids(slot)->itemText(k).trimmed();
+        const QString before = window->ids(slot)->currentText().trimmed();
+        list->setCurrentIndex(k);
+        emit list->activated(k);
+        // A package picked back stands with the repetitions it stood with, a new pick with one (the
+        // one standing picked again is a new pick of it).
+        if (computation::caserates::holdsCaseRate(id) && id != before &&
+            window->ids(slot)->currentText().trimmed() == id) {
+            const auto stood = stoodWith[slot].find(id);
+            const int times = stood == stoodWith[slot].end() ? 1 : stood->second;
+            if (window->multipliers()[slot] != times)
+                RC_FAIL(QStringLiteral("%1's package %2 picked in list %3 stands x%4; it stood x%5 before")
+                            .arg(claim.idNum, id)
+                            .arg(slot + 1)
+                            .arg(window->multipliers()[slot])
+                            .arg(times)
+                            .toStdString());
+        }
+        checkWindow();
+    }
+    void noteRepetitions() {
+        if (!window) return;
+        for (int k = 0; k < 2; ++k) {
+            const QString id = window->ids(k)->currentText().trimmed();
+            if (computation::caserates::holdsCaseRate(id)) stoodWith[k][id] = window->multipliers()[k];
+        }
     }
 
     // Signs `clerk` in at the windows where he signs in here; the billing clerk otherwise.
@@ -606,6 +642,7 @@ struct Sut {
         if (!computation::caserates::holdsCaseRate(window->ids(0)->currentText()))
             RC_ASSERT(!window->names(1)->isEnabled() && !window->lookUp(1)->isEnabled());
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
+        noteRepetitions();
     }
 
     // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1).
@@ -950,10 +987,7 @@ struct PickInList : Step {
         if (!s.window) return;
         QComboBox* list = s.window->names(slot);
         if (!list->isEnabled() || list->count() == 0) return;
-        const int k = at % list->count();
-        list->setCurrentIndex(k);
-        emit list->activated(k);
-        s.checkWindow();
+        s.pickInList(slot, at % list->count());
     }
     void show(std::ostream& os) const override { os << "PickInList(" << slot << ", " << at << ")"; }
 };
@@ -3129,6 +3163,8 @@ struct TakingBack {
     int feesBack = 0, slashingsBack = 0, memberTypesBack = 0, memosBack = 0;
     // Repetitions of a case rate held typed again in its look-up.
     int repetitionsChanged = 0;
+    // Case rates of more than one repetition picked back in their lists.
+    int repeatsBackInList = 0;
 
     // The claim opened again as the clerk opens it from the list.
     void reopen() {
@@ -3273,10 +3309,18 @@ struct TakingBack {
                        : !caserates::holdsCaseRate(now);
         };
         for (const bool look : {byLookUp, !byLookUp}) {
-            if (caserates::holdsCaseRate(t.id))
+            if (caserates::holdsCaseRate(t.id) && !look && t.times > 1) {
+                // A repeated case rate picked back in its list stands with the repetitions it stood
+                // with in this opening (pickInList holds it to them); where those are not the ones
+                // taken back to, the look-up types them.
+                const int k = s.window->ids(t.slot)->findText(t.id);
+                if (s.window->names(t.slot)->isEnabled() && k >= 0) s.pickInList(t.slot, k);
+                if (back()) ++repeatsBackInList;
+            } else if (caserates::holdsCaseRate(t.id)) {
                 s.pick(t.slot, t.id, t.times, look || t.times > 1, t.code);
-            else
+            } else {
                 pickNone(s, t.slot, look);
+            }
             if (back()) break;
         }
         if (!back())
@@ -3751,7 +3795,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
     struct {
         int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
             cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0,
-            repetitions = 0;
+            repetitions = 0, repeatsInList = 0;
     } total;
     std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
@@ -3796,6 +3840,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         total.memberTypes += k.memberTypesBack;
         total.memos += k.memosBack;
         total.repetitions += k.repetitionsChanged;
+        total.repeatsInList += k.repeatsBackInList;
         total.uncompared += k.stuck ? 1 : 0;
     });
     std::cout << "[ property ] " << code.data() << ": " << walked.size()
@@ -3805,7 +3850,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
               << " reopenings, " << total.cataracts << " cataract options set back (" << total.cataractsHeld
               << " held to the commands of before), " << total.fees << " fees, " << total.slashings
               << " slashings, " << total.memberTypes << " member types, " << total.memos
-              << " credit memos and " << total.repetitions << " repetitions taken back; " << total.uncompared
+              << " credit memos and " << total.repetitions << " repetitions taken back ("
+              << total.repeatsInList << " repeated case rates picked back in their lists); " << total.uncompared
               << " walks left a change no step could take back" << std::endl;
 }
 

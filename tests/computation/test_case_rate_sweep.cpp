@@ -289,27 +289,9 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
             const auto held = [billed](const QString& record) {
                 return billed ? record : record.left(record.indexOf(QLatin1String(" rows ")));
             };
-            // The doctors' fees as a fresh pick gives them: the case rates' fee part spread over
-            // their actual fees, or none where a credit memo records them as credited.
-            const bool credited = claims.at(c, 11).toBool();
-            const auto expectFreshFees = [&](const char* when) {
-                const db::Recordset d = demo.db().query(
-                    "SELECT ifnull(ActualPF, 0), ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                    "AND trim(ifnull(DocCode, '')) <> '' ORDER BY rowid",
-                    {idNum});
-                std::vector<double> actual, fees;
-                for (int r = 0; r < d.recordCount(); ++r) {
-                    actual.push_back(d.at(r, 0).toDouble());
-                    fees.push_back(d.at(r, 1).toDouble());
-                }
-                const std::vector<double> fresh =
-                    credited ? std::vector<double>(actual.size(), 0.0)
-                             : computation::caseRateDoctorFees(actual, *computation::store::caseRateFeePart(ids, times));
-                for (std::size_t k = 0; k < fees.size(); ++k)
-                    EXPECT_NEAR(fees[k], fresh[k], 0.005) << "doctor " << k + 1 << " " << when;
-            };
-            // Stored, they may ask less than that (a clerk's lower fee, a hemodialysis session's
-            // share), within the fee part as held above; the untouched save keeps them.
+            // The doctors' fees stored may ask less than the case rates' fee part spread over their
+            // actual fees (a clerk's lower fee, a hemodialysis session's share), within the fee part
+            // as held above; the untouched save keeps them.
             const QString before = held(caseRateRecord(demo.db(), idNum));
             const QString beforeWithoutFees = caseRateRecord(demo.db(), idNum, false);
             for (bool change : {false, true}) {
@@ -324,10 +306,12 @@ TEST(DemoCaseRateClaims, EachOpenedSavedChangedAndTakenBackKeepsItsCaseRatesWhol
                     EXPECT_EQ(held(caseRateRecord(demo.db(), idNum)).toStdString(), before.toStdString()) << "untouched";
                     continue;
                 }
-                // Taken back, the doctors' fees are the case rates' fee part spread afresh.
+                // Taken back, the doctors' fees are those the claim held before the change, as its
+                // untouched save keeps them.
                 EXPECT_EQ(held(caseRateRecord(demo.db(), idNum, false)).toStdString(), held(beforeWithoutFees).toStdString())
                     << "changed and taken back";
-                expectFreshFees("taken back");
+                EXPECT_EQ(held(caseRateRecord(demo.db(), idNum)).toStdString(), before.toStdString())
+                    << "changed and taken back";
             }
         }
         EXPECT_GT(outPatients, 0);

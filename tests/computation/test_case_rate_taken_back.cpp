@@ -15,6 +15,7 @@
 
 #include "CaseRateWindowFixture.h"
 #include "SiteDemo.h"
+#include "computation/CaseRateLists.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmLookUp.h"
@@ -571,9 +572,231 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
     }
 }
 
-}  // namespace case_rate_taken_back
+namespace {
 
-namespace case_rate_taken_back {
+// The claim computed and saved under a caesarean section, a package that may repeat, found by its
+// code in the look-up with `times` repetitions typed: as the first case rate (`slot` 0), or as the
+// second beside pneumonia (`slot` 1). Dengue, which may not repeat, is offered besides.
+template <class K>
+void computeRepeated(Claims& f, ScriptedResponder& r, int slot, int times) {
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) "
+        "VALUES (11, 'DENGUE FEVER', 10000, 3000, 7000, 50, 50, 1, 1, 0, 1, 0, 0)");
+    auto& w = openOn<K>(f);
+    if (slot == 1) pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    pickByLookUp(r, w, slot, "CES", "CESAREAN DELIVERY ONLY", QString::number(times));
+    ASSERT_EQ(slot == 0 ? w.FirstProcMultiplier() : w.SecondProcMultiplier(), times);
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    closeQuietly(w);
+}
+
+}  // namespace
+
+// A case rate that stands with repetitions (a caesarean section twice), taken off or changed and
+// then picked back in its list, stands again with its repetitions, in either slot: the window shows
+// its amounts as before, and the save stores what an untouched save stores (shares, repetitions,
+// doctors' fees and the fees kept beside the case rate). Picked back by look-up, it stands with the
+// repetitions the clerk types there.
+TYPED_TEST(TakenBack, ARepeatedCaseRatePickedBackStandsWithItsRepetitions) {
+    using K = TypeParam;
+    using W = typename K::Window;
+    struct Walk {
+        const char* name;
+        int slot;  // the caesarean's slot
+        std::function<void(Clerk&, W&)> steps;
+    };
+    const Walk walks[] = {
+        {"the first NONE and back in the list", 0,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "CESAREAN SECTION");
+         }},
+        {"the first changed, NONE, and picked back in the list", 0,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "DENGUE FEVER");
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "CESAREAN SECTION");
+         }},
+        {"the first changed by look-up and picked back in the list", 0,
+         [](Clerk& r, W& w) {
+             pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+             pickShown<K>(w, 0, "CESAREAN SECTION");
+         }},
+        {"the first NONE in the list and back by look-up, its repetitions typed", 0,
+         [](Clerk& r, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickByLookUp(r, w, 0, "CES", "CESAREAN DELIVERY ONLY", "2");
+         }},
+        {"the second NONE and back in the list", 1,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 1, "NONE");
+             pickShown<K>(w, 1, "CESAREAN SECTION");
+         }},
+        {"the second changed and picked back in the list", 1,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 1, "DENGUE FEVER");
+             pickShown<K>(w, 1, "CESAREAN SECTION");
+         }},
+        {"the first NONE and back, the second kept aside meanwhile", 1,
+         [](Clerk&, W& w) {
+             pickShown<K>(w, 0, "NONE");
+             pickShown<K>(w, 0, "PNEUMONIA");
+         }},
+    };
+    for (const Walk& walk : walks) {
+        SCOPED_TRACE(walk.name);
+        std::string untouched, commands;
+        QString amount;
+        {
+            Claims f(QString::fromLatin1(K::idNum()));
+            Clerk r;
+            ASSERT_NO_FATAL_FAILURE(computeRepeated<K>(f, r, walk.slot, 2));
+            auto& w = openOn<K>(f);
+            commands = commandsShown(w);
+            amount = w.lblPackageAmount->text();
+            slashIfSaveWaits(w);
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry());
+            untouched = f.storedClaim();
+            closeQuietly(w);
+        }
+        Claims f(QString::fromLatin1(K::idNum()));
+        Clerk r;
+        ASSERT_NO_FATAL_FAILURE(computeRepeated<K>(f, r, walk.slot, 2));
+        auto& w = openOn<K>(f);
+        walk.steps(r, w);
+        EXPECT_EQ(walk.slot == 0 ? w.FirstProcMultiplier() : w.SecondProcMultiplier(), 2);
+        EXPECT_EQ(w.lblPackageAmount->text(), amount);
+        EXPECT_EQ(commandsShown(w), commands);
+        slashIfSaveWaits(w);
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+        EXPECT_EQ(f.storedClaim(), untouched);
+        EXPECT_TRUE(r.allAnswered());
+        closeQuietly(w);
+    }
+}
+
+// Repetitions go with the package they were given for: a package that may not repeat, picked in
+// place of the repeated case rate, stands once; the repeated package picked fresh in its list
+// (it did not stand in the slot in this opening) stands once too, as the look-up's empty box gives.
+TYPED_TEST(TakenBack, RepetitionsAreNotCarriedToAnotherPackageOrAFreshPick) {
+    using K = TypeParam;
+    Claims f(QString::fromLatin1(K::idNum()));
+    Clerk r;
+    ASSERT_NO_FATAL_FAILURE(computeRepeated<K>(f, r, 0, 2));
+    {
+        auto& w = openOn<K>(f);
+        ASSERT_EQ(w.FirstProcMultiplier(), 2);
+        pickShown<K>(w, 0, "DENGUE FEVER");
+        EXPECT_EQ(w.FirstProcMultiplier(), 1);
+        EXPECT_EQ(w.lblPackageAmount->text(), "7,000.00");
+        // Saved under dengue, the caesarean no longer stands: picked again it is a fresh pick.
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+        closeQuietly(w);
+    }
+    auto& w = openOn<K>(f);
+    pickShown<K>(w, 0, "CESAREAN SECTION");
+    EXPECT_EQ(w.FirstProcMultiplier(), 1);
+    EXPECT_EQ(w.lblPackageAmount->text(), "12,000.00");
+    closeQuietly(w);
+}
+
+namespace {
+
+// Picks, in a slot's list, the entry of a package as the list shows it, by the package's id.
+template <class K>
+void pickPackage(typename K::Window& w, int slot, const QString& packageId) {
+    const int at = w.cmbPackageID[slot]->findText(packageId);
+    ASSERT_GE(at, 0) << "package " << packageId.toStdString() << " is not listed";
+    pickShown<K>(w, slot, K::list(w, slot)->itemText(at));
+}
+
+// The demo's multi-session out-patient claims: hemodialysis four times (5000086B) and a claim of
+// two sessions with ten doctors (5000189B).
+struct DemoWalk {
+    const char* idNum;
+    bool throughOther;  // the first changed to another package and picked back, else NONE and back
+};
+
+class DemoRepeated : public testing::TestWithParam<DemoWalk> {};
+
+}  // namespace
+
+// The demo's repeated out-patient case rates taken off or changed and picked back in the list
+// store what an untouched save stores: their sessions, shares, doctors' fees and kept fees.
+TEST_P(DemoRepeated, APickedBackCaseRateKeepsItsSessions) {
+    using K = OutPatient;
+    const DemoWalk k = GetParam();
+    computation_tests::SiteDemo demo{QString()};
+    const QString idNum = QString::fromLatin1(k.idNum);
+    const db::Recordset a = demo.db().query(
+        "SELECT UserID, CAST(PackageID AS TEXT), FirstMultiplier FROM Medicare.tbMedActual WHERE IDNum = ?",
+        {idNum});
+    ASSERT_FALSE(a.isEmpty());
+    ASSERT_GT(a.at(0, 2).toInt(), 1) << "the claim stands with sessions";
+    if (!demo.signIn(a.at(0, 0).toText())) {
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+    }
+    const QString first = a.at(0, 1).toText().trimmed();
+    const auto stored = [&] {
+        const auto one = [&](const char* sql) {
+            const db::Recordset rs = demo.db().query(QString::fromLatin1(sql), {idNum});
+            return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+        };
+        return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
+                    "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' "
+                    "|| "
+                    "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
+                    "ifnull(SecondMultiplier, '') FROM Medicare.tbMedActual WHERE IDNum = ?") +
+                " fees " +
+                one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
+                    "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum "
+                    "= ? "
+                    "ORDER BY 1)") +
+                " kept " +
+                one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
+                    "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY "
+                    "1)"))
+            .toStdString();
+    };
+    const auto openAndSave = [&](bool walk) {
+        Clerk r;
+        auto& win = frmMedComputationOPACR::instance();
+        win.setIdNum(idNum);
+        ASSERT_TRUE(win.Open());
+        win.show();
+        QApplication::processEvents();
+        if (walk) {
+            QString other;
+            for (int i = 0; i < win.cmbPackageID[0]->count() && other.isEmpty(); ++i) {
+                const QString id = win.cmbPackageID[0]->itemText(i).trimmed();
+                if (id != first && computation::caserates::holdsCaseRate(id)) other = id;
+            }
+            pickPackage<K>(win, 0, k.throughOther ? other : QStringLiteral("1"));
+            pickPackage<K>(win, 0, first);
+        }
+        ASSERT_TRUE(win.cmdSave->isEnabled());
+        win.cmdSave->click();
+        ASSERT_TRUE(win.SavedEntry()) << r.told.join(u'|').toStdString();
+        closeQuietly(win);
+    };
+    ASSERT_NO_FATAL_FAILURE(openAndSave(false));
+    const std::string untouched = stored();
+    ASSERT_NO_FATAL_FAILURE(openAndSave(true));
+    EXPECT_EQ(stored(), untouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoRepeated,
+                         testing::Values(DemoWalk{"5000086B", false}, DemoWalk{"5000189B", true}),
+                         [](const testing::TestParamInfo<DemoWalk>& i) {
+                             return std::string(i.param.idNum) +
+                                    (i.param.throughOther ? "_OtherAndBack" : "_NoneAndBack");
+                         });
 
 // A claim saved under a case rate that keeps no fees of its own beside it (saved so at a later
 // opening), or keeps 0.00 for its doctor: the first case rate taken off ("NONE", or another
@@ -815,7 +1038,6 @@ QString openWalkAndSave(const QString& idNum, Walk walk) {
 
 class DemoWalks : public testing::TestWithParam<const char*> {};
 
-// Out-patient claims whose case rate is repeated over their sessions are walked by their own cases.
 TEST_P(DemoWalks, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
     const char* site = GetParam();
     SiteDemo demo(QString::fromLatin1(site));
@@ -825,7 +1047,7 @@ TEST_P(DemoWalks, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
         "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
         "WHERE substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
         "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
-        "AND NOT (P.IDNum IS NULL AND ifnull(A.FirstMultiplier, 1) > 1) ORDER BY A.UserID, A.rowid");
+        "ORDER BY A.UserID, A.rowid");
     ASSERT_GT(claims.recordCount(), 0);
     std::vector<std::string> faults;
     int compared = 0;

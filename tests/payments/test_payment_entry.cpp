@@ -166,8 +166,8 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
         EXPECT_FALSE(w.cmdSave->isEnabled());
     });
     r.expectMessage("OR # already exists", ui::Answer::No, "MESSAGE");
-    // Picked through "..." without the yes: Save posts nothing, not even a split over the first,
-    // and asks nothing more.
+    // Picked through "..." without the yes: Save asks it; No posts nothing, not even a split over
+    // the first.
     r.expectModal("frmPayment", [&](QDialog&) {
         w.cmdSearch->click();
         typeInto(w.txtRoomBoard, "50");
@@ -181,6 +181,7 @@ TEST_F(PaymentEntry, AFurtherPaymentUnderTheClaimsORNeedsTheClerksYes) {
         picker.grdOR->setCurrentCell(0, 0);
         picker.SelectItem();
     });
+    r.expectMessage("OR # already exists", ui::Answer::No, "MESSAGE");
     // Confirmed: the second payment takes order 2.
     r.expectModal("frmPayment", [&](QDialog&) {
         typeOR(w, "OR100");

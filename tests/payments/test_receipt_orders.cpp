@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <set>
 
 #include <QtTest/QTest>
 
@@ -52,6 +53,8 @@ using testing_support::pressEnabled;
 using testing_support::typeIntoEnabledBox;
 using testing_support::typeIntoShownCell;
 using testsupport::pick;
+
+std::optional<std::string> storedSplitsWrong(db::Connection& conn, const QString& site);
 
 const QStringList kReceipts{QStringLiteral("OR100"), QStringLiteral("OR200")};
 const QStringList kClaims{QStringLiteral("1001"), QStringLiteral("1002"), QStringLiteral("1003")};
@@ -219,6 +222,8 @@ struct Sut {
     // `overPaid`: 1003 was paid 550.00 under OR100 before, 150.00 over its claim.
     Sut(const QString& site, const QString& orNumber, bool overPaid) : hospital(site), batchOR(orNumber) {
         if (overPaid) hospital.storedPayment("1003", "OR100", 1, 550, 0);
+        // Stored as the windows store it, with its split.
+        if (overPaid) hospital.db().execute("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = Amount WHERE IDNum = '1003'");
         clerk.scripts["frmDeletePassword"] = [this](QDialog& dialog) {
             auto& p = static_cast<rights::frmDeletePassword&>(dialog);
             if (did(typeIntoEnabledBox(*p.txtUserID, "SUPER1")) && did(typeIntoEnabledBox(*p.txtPassword, "super1")))
@@ -273,6 +278,7 @@ struct Sut {
     // taken back for correction.
     void check(bool batchShown) {
         failIfWrong();
+        if (const auto split = storedSplitsWrong(hospital.db(), hospital.context().settings.SiteCode)) RC_FAIL(*split);
         for (const QString& receipt : kReceipts) {
             const Money left = hospital.left(receipt);
             RC_ASSERT(left >= Money{});
@@ -772,6 +778,45 @@ struct ListRefund : Step {
     }
 };
 
+// The payment taken back saved untouched after its claim is looked up again (Enter in "Adm. #"):
+// it keeps its own split, tax and amount.
+struct BatchSaveUntouched : Step {
+    void run(const bool&, Sut& s) const override {
+        if (s.batch.cmdSave->text() != QLatin1String("Update")) return;
+        const QString claim = s.batch.txtSearch->text().trimmed();
+        // The payment taken back: the claim's payment of the listed day that the list no longer shows.
+        std::set<int> listed;
+        for (int r = 0; r < s.batch.flexMSHList->rowCount(); ++r) {
+            const QTableWidgetItem* id = s.batch.flexMSHList->item(r, frmPaymentBatchEntry::cAdmNum);
+            const QTableWidgetItem* order = s.batch.flexMSHList->item(r, frmPaymentBatchEntry::cOrder);
+            if (id && order && id->text().trimmed() == claim) listed.insert(order->text().toInt());
+        }
+        const auto stored = [&] {
+            const db::Recordset rs = s.hospital.db().query(
+                "SELECT ifnull(PaymentOrder, 0), printf('%.2f tax %.2f split %.2f/%.2f/%.2f/%.2f', Amount, "
+                "ifnull(Tax, 0), ifnull(RoomBoardAmt, 0), ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), "
+                "ifnull(ORAmt, 0)) FROM Medicare.tbMedPayment WHERE IDNum = ? AND ORNumber = ? AND "
+                "date(DatePaid) = ?",
+                {claim, s.batchOR, s.batch.dtPayment->date().toString(Qt::ISODate)});
+            std::map<int, std::string> out;
+            for (int r = 0; r < rs.recordCount(); ++r)
+                if (!listed.count(rs.at(r, 0).toInt())) out[rs.at(r, 0).toInt()] = rs.at(r, 1).toText().toStdString();
+            return out;
+        };
+        const std::map<int, std::string> before = stored();
+        if (before.size() != 1) return;
+        s.must(typeEnter(s.batch.txtSearch, claim));
+        s.must(pressEnabled(*s.batch.cmdSave));
+        const std::map<int, std::string> after = stored();
+        const auto kept = after.find(before.begin()->first);
+        if (kept != after.end() && kept->second != before.begin()->second)
+            RC_FAIL(claim.toStdString() + " order " + std::to_string(before.begin()->first) + ": " +
+                    before.begin()->second + " saved untouched as " + kept->second);
+        s.check(true);
+    }
+    void show(std::ostream& os) const override { os << "batch: looks the correction up again, saves untouched"; }
+};
+
 void walk(const QString& site) {
     notOffered = {};
     testsupport::checkProperty(6, 14, [site] {
@@ -779,7 +824,8 @@ void walk(const QString& site) {
         rc::state::check(true, s,
                          rc::state::gen::execOneOfWithArgs<BatchPost, BatchLookUp, BatchTakeBack,
                                                            BatchCorrect, BatchDelete, SingleEntry, OtherClerk,
-                                                           ListNew, ListCorrect, ListDelete, ListRefund>());
+                                                           ListNew, ListCorrect, ListDelete, ListRefund,
+                                                           BatchSaveUntouched>());
     });
     std::cout << "[ property ] the single entry's steps found New not offered " << notOffered.newPayment
               << " times and Edit " << notOffered.correction << " times; the other clerk's list offered no New "
@@ -993,6 +1039,32 @@ TEST(ReceiptTwoClerks, TheSaveReadsWhatIsLeftAgainAndTheDoctorsWindowWantsABooke
     EXPECT_EQ(
         h.db().query("SELECT count(*) FROM Medicare.tbMedDoctors WHERE OrNumber = 'OR999'").at(0, 0).toInt(),
         0);
+}
+
+// Every stored payment's split adds up to what it paid: its amount and its tax, where the amount
+// leaves the tax out. A correction that stored another payment's split, or a split a window would
+// refuse (a part below nothing), shows here.
+std::optional<std::string> storedSplitsWrong(db::Connection& conn, const QString& site) {
+    const bool holdsTax = db::paymentAmountHoldsTax(site);
+    const db::Recordset rs = conn.query(
+        "SELECT IDNum, ORNumber, PaymentOrder, ifnull(Amount, 0), ifnull(Tax, 0), ifnull(RoomBoardAmt, 0), "
+        "ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), ifnull(ORAmt, 0) FROM Medicare.tbMedPayment");
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        Money split;
+        for (int k = 5; k < 9; ++k) {
+            const Money part = Money::fromPesos(rs.at(r, k).toDouble());
+            if (part < Money{}) return "a split part below nothing on " + rs.at(r, 0).toText().toStdString();
+            split += part;
+        }
+        const Money paid = Money::fromPesos(rs.at(r, 3).toDouble()) +
+                           (holdsTax ? Money{} : Money::fromPesos(rs.at(r, 4).toDouble()));
+        if (split != paid)
+            return QStringLiteral("%1 %2/%3 paid %4, split %5")
+                .arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText(), paid.format("0.00"),
+                     split.format("0.00"))
+                .toStdString();
+    }
+    return std::nullopt;
 }
 
 }  // namespace

@@ -1135,12 +1135,12 @@ const Writer kWriters[] = {
          "A.IDNum FROM Medicare.tbMedActual",
          "writeDemoLateInsurerShares: UPDATE Medicare.tbMedPatient SET LastName = (SELECT M.LastName FROM "
          "Patient_Data.tbMaster M WHERE M.",
+         "writeDemoLateInsurerShares: UPDATE Medicare.tbMedPayment SET %1, %2, %3, %4 WHERE rowid IN "
+         "(SELECT Row FROM temp.demo_split_whol",
          "writeDemoLateInsurerShares: UPDATE Medicare.tbMedPayment SET Amount = round(Amount + (SELECT "
          "S.Target FROM temp.demo_shares S WH",
          "writeDemoLateInsurerShares: UPDATE Medicare.tbMedPayment SET Amount = round(ifnull(Amount, 0) * "
          "(SELECT S.Target / S.Paid FROM t",
-         "writeDemoLateInsurerShares: UPDATE Medicare.tbMedPayment SET RoomBoardAmt = round(ifnull(Amount, "
-         "0) + ifnull(Tax, 0) - ifnull(Dr",
          "writeDemoLateInsurerShares: UPDATE temp.demo_shares SET Target = CASE WHEN Computed + Paid - "
          "Posted > 0.5 THEN round(Computed +",
          "writeDemoPayments: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = (SELECT P.IDNum FROM "
