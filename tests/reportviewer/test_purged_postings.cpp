@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "PurgedDebitsOf2014.h"
 #include "ReportFixture.h"
 #include "computation/procedures.h"
 #include "entry/acr/frmEntryACR.h"
@@ -51,6 +52,8 @@
 #include "transmittal/procedures.h"
 
 namespace {
+
+using older_release_rows::kPurgedDebitsOf2014;
 
 // The monthly deductions and payments of a period, month by month: each column in centavos.
 QMap<QString, QList<qint64>> deductionsAndPayments(db::Connection& c, const QString& from,
@@ -1374,16 +1377,6 @@ const char* const kPurgedPostingsOf2014 = R"(
          '2014-06-01 09:00:00'),
         ('2002B', 'OR100', 1, NULL, 500, '2014-03-10', 0, 500, 'TAN, JOSE', '2', 'SUPER1', '2014-06-01 09:00:00'),
         ('3001D', 'OR100', 1, NULL, 3060, '2014-03-10', 0, 3060, 'REYES, ANA', '1', 'SUPER1', '2014-06-01 09:00:00');
-)";
-
-// And, from the release that kept a purged claim's debit, the debit of each, without the stay kind,
-// filing and doctors' fees the registers count (that release kept none of them).
-const char* const kPurgedDebitsOf2014 = R"(
-    INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos, PurgedBy,
-                                           PurgedOn) VALUES
-        ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 240000, 'SUPER1', '2014-06-01 09:00:00'),
-        ('2002B', '2014-02-07 15:00:00', '2', 'TAN, JOSE', 50000, 'SUPER1', '2014-06-01 09:00:00'),
-        ('3001D', '2014-02-25 00:00:00', '1', 'REYES, ANA', 306000, 'SUPER1', '2014-06-01 09:00:00');
 )";
 
 // The payment aging of March 2014 on a data folder of an older release holding the claims above and

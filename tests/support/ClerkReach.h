@@ -78,6 +78,22 @@ inline ::testing::AssertionResult clickShownItem(QTreeWidget& tree, int row) {
     return ::testing::AssertionSuccess();
 }
 
+// A table cell's box, open already or opened by a click and a double-click on the cell,
+// double-clicked so that its whole text is selected; null where no box opens.
+inline QLineEdit* openCellBox(QTableWidget& grid, int row, int col) {
+    const QModelIndex index = grid.model()->index(row, col);
+    auto* box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    if (!box) {
+        const QPoint at(grid.visualRect(index).right() - 4, grid.visualRect(index).center().y());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+        box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
+    } else {
+        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
+    }
+    return box;
+}
+
 // A table's cell typed over, then Enter, where the table shows it and lets the clerk type into it:
 // its box, open already or opened by a click and a double-click on the cell, double-clicked so
 // that its whole text is selected.
@@ -90,17 +106,8 @@ inline ::testing::AssertionResult typeIntoShownCell(QTableWidget& grid, int row,
         !(item->flags() & Qt::ItemIsEditable))
         return ::testing::AssertionFailure()
                << widgetName(grid).toStdString() << " takes no typing at row " << row << ", column " << col;
-    const QModelIndex index = grid.model()->index(row, col);
-    grid.scrollTo(index);
-    auto* box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
-    if (!box) {
-        const QPoint at(grid.visualRect(index).right() - 4, grid.visualRect(index).center().y());
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-        box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
-    } else {
-        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-    }
+    grid.scrollTo(grid.model()->index(row, col));
+    QLineEdit* box = openCellBox(grid, row, col);
     if (!box)
         return ::testing::AssertionFailure() << "no box opened at row " << row << ", column " << col << " of "
                                              << widgetName(grid).toStdString();

@@ -1,4 +1,5 @@
 #include "ClerkSteps.h"
+#include "ClerkReach.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,16 +53,7 @@ void typeIntoCell(ui::EntryGrid& grid, int row, int col, const QString& text) {
 }
 
 void typeIntoCell(QTableWidget& grid, int row, int col, const QString& text) {
-    const QModelIndex index = grid.model()->index(row, col);
-    auto* box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
-    if (!box) {
-        const QPoint at(grid.visualRect(index).right() - 4, grid.visualRect(index).center().y());
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
-        box = qobject_cast<QLineEdit*>(grid.indexWidget(index));
-    } else {
-        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(box->width() - 4, box->height() / 2));
-    }
+    QLineEdit* box = testing_support::openCellBox(grid, row, col);
     if (!box) return;
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);

@@ -47,6 +47,7 @@
 #include <map>
 #include <set>
 
+#include "../PurgedDebitsOf2014.h"
 #include "demo/DemoHospital.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
@@ -82,6 +83,8 @@
 #include <sqlite3.h>
 
 namespace {
+
+using older_release_rows::kPurgedDebitsOf2014;
 
 // Reports the sweep names rather than fails, each with what it finds in them today.
 const std::map<QString, const char*> kKnown = {
@@ -2026,16 +2029,6 @@ const char* const kPreviousReleasesPurge = R"(
     DELETE FROM Medicare.tbMedPatient WHERE IDNum IN ('1002', '2002B', '3001D');
 )";
 
-// And, from a later release that kept a purged claim's debit, the debit of each, without the stay
-// kind, filing and doctors' fees the registers count (that release kept none of them).
-const char* const kDebitsKeptByTheRelease = R"(
-    INSERT INTO Medicare.tbMedPurgedClaim (IDNum, Discharged, MemberType, PatientName, ClaimCentavos, PurgedBy,
-                                           PurgedOn) VALUES
-        ('1002', '2014-02-20 10:00:00', '1', 'SANTOS, PEDRO', 240000, 'SUPER1', '2014-06-01 09:00:00'),
-        ('2002B', '2014-02-07 15:00:00', '2', 'TAN, JOSE', 50000, 'SUPER1', '2014-06-01 09:00:00'),
-        ('3001D', '2014-02-25 00:00:00', '1', 'REYES, ANA', 306000, 'SUPER1', '2014-06-01 09:00:00');
-)";
-
 // The report catalogue over a data folder of the previous release holding claims it purged, read
 // before and after the program's upgrade. That release's registers cannot run here, and this
 // program's cannot read its folder as it stands (the readers of the removed claims read tables
@@ -2103,7 +2096,7 @@ TEST_P(UpgradeFromThePreviousRelease, EveryReportOfThePeriodPrintsAsBeforeWithTh
     const int release = QString::fromLatin1(GetParam()).toInt();
     const QString claims = QString::fromLatin1(kClaimsOf2014);
     const QString purge =
-        QLatin1String(kPreviousReleasesPurge) + QLatin1String(release >= 864 ? kDebitsKeptByTheRelease : "");
+        QLatin1String(kPreviousReleasesPurge) + QLatin1String(release >= 864 ? kPurgedDebitsOf2014 : "");
     // Before: the release's rows and purge, in a folder of this program.
     testing_support::TestDatabase before;
     before.db().executeScript(QString(claims).replace(QLatin1String("{case}"), QLatin1String("I")) + purge);
