@@ -73,8 +73,8 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
         QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) "
                        "SELECT IDNum, UserID, 'Computed!', ComputedDate FROM Medicare.tbMedActual"));
     // Credit memos on a few computed claims: the insurer's shares taken over, each saved by the
-    // computing clerk when he computed the claim.
-    const db::Recordset memos = conn.query(
+    // computing clerk when he computed the claim; only where a clerk can make one.
+    const db::Recordset memos = !demoSiteMakesCreditMemos(options) ? db::Recordset() : conn.query(
         QStringLiteral("SELECT IDNum, 'CM-' || printf('%06d', rowid), ifnull(UserID, ''), ComputedDate, "
                        "ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) "
                        "FROM Medicare.tbMedActual WHERE (rowid + ?) % 31 = 0 ORDER BY rowid"),
