@@ -1,7 +1,8 @@
 // The demo's rows for the reports of report window 3 that its dialogs open on today: a direct
 // filer who went home this morning, computed under a case rate and not yet transmitted; the
-// operating room's record of today's operations; and a credit memo of today on a claim the
-// hospital credits instead of filing, which the main window's "Print CM" prints.
+// operating room's record of today's operations; and, at the site whose computation windows make
+// credit memos, a memo of today on a claim the hospital credits instead of filing, which the main
+// window's "Print CM" prints.
 
 #include <array>
 #include <vector>
@@ -173,7 +174,7 @@ SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim 
 void writeDemoCatalogueView3(db::Connection& conn, const DemoOptions& options) {
     writeCatalogueView3DirectFiler(conn, options.today);
     writeCatalogueView3Operations(conn, options.today);
-    writeCatalogueView3CreditMemo(conn, options.today);
+    if (demoSiteMakesCreditMemos(options)) writeCatalogueView3CreditMemo(conn, options.today);
 }
 
 }  // namespace demo

@@ -73,17 +73,20 @@ void writeDemoComputation(db::Connection& conn, const DemoOptions& options, Demo
         QStringLiteral("INSERT INTO Medicare.tbMedComputedLog (IDNum, UserID, Remarks, LogDate) "
                        "SELECT IDNum, UserID, 'Computed!', ComputedDate FROM Medicare.tbMedActual"));
     // Credit memos on a few computed claims: the insurer's shares taken over, each saved by the
-    // computing clerk when he computed the claim.
-    const db::Recordset memos = conn.query(
-        QStringLiteral("SELECT IDNum, 'CM-' || printf('%06d', rowid), ifnull(UserID, ''), ComputedDate, "
-                       "ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) "
-                       "FROM Medicare.tbMedActual WHERE (rowid + ?) % 31 = 0 ORDER BY rowid"),
-        {salt}, where);
-    for (int r = 0; r < memos.recordCount(); ++r)
-        saveDemoCreditMemo(conn, memos.at(r, 0).toText(), memos.at(r, 1).toText(), memos.at(r, 2).toText(),
-                           memos.at(r, 3).toDateTime(),
-                           {memos.at(r, 4).toDouble(), memos.at(r, 5).toDouble(), memos.at(r, 6).toDouble(),
-                            memos.at(r, 7).toDouble()});
+    // computing clerk when he computed the claim; only where a clerk can make one.
+    if (demoSiteMakesCreditMemos(options)) {
+        const db::Recordset memos = conn.query(
+            QStringLiteral(
+                "SELECT IDNum, 'CM-' || printf('%06d', rowid), ifnull(UserID, ''), ComputedDate, "
+                "ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), ifnull(MedOR, 0) "
+                "FROM Medicare.tbMedActual WHERE (rowid + ?) % 31 = 0 ORDER BY rowid"),
+            {salt}, where);
+        for (int r = 0; r < memos.recordCount(); ++r)
+            saveDemoCreditMemo(conn, memos.at(r, 0).toText(), memos.at(r, 1).toText(),
+                               memos.at(r, 2).toText(), memos.at(r, 3).toDateTime(),
+                               {memos.at(r, 4).toDouble(), memos.at(r, 5).toDouble(),
+                                memos.at(r, 6).toDouble(), memos.at(r, 7).toDouble()});
+    }
 
     // Uncomputed admissions: some bills carry the case-rate charge, most bills of discharged
     // patients are closed (days after the discharge, so late by today), a few accounts endorsed.

@@ -277,6 +277,9 @@ HospitalCheck checkHospital(const QString& folder);
 // are final (writeDemoComputationsAsSaved).
 void saveDemoCreditMemo(db::Connection& conn, const QString& idNum, const QString& number, const QString& user,
                         const QDateTime& at, const std::array<double, 4>& amounts);
+// Whether a clerk of the options' site can make a credit memo: the computation windows show their
+// Credit Memo box at ZURB alone, so the demo stores memos there and nowhere else.
+bool demoSiteMakesCreditMemos(const DemoOptions& options);
 // The computed claims as the program saves them, once every bill line is written
 // (DemoShares.cpp): each with its bill by category, a claim with a case rate given its hospital
 // share spread over its categories by their bills, the patient the rest; and the claims `idNums`

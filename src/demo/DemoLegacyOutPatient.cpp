@@ -127,11 +127,11 @@ void writeDemoLegacyOutPatient(db::Connection& conn, const DemoOptions& options,
 namespace {
 
 // Second-generation registrations in the states the window treats apart, each a copy of one of the
-// three above: computed under a package, computed with a stored credit memo, slashed by two
-// clerks, a hemodialysis patient at 89 and one at 90 days used this year, an OWWA patient at 45
-// days, an endorsed account, an uncomputed bill with its case-rate fee ('CF'), and one visit
-// within 90 days of an earlier one, whose member was also confined elsewhere; and 35 doctors on
-// one registration.
+// three above: computed under a package, computed (with a stored credit memo where a clerk can
+// make one), slashed by two clerks, a hemodialysis patient at 89 and one at 90 days used this
+// year, an OWWA patient at 45 days, an endorsed account, an uncomputed bill with its case-rate fee
+// ('CF'), and one visit within 90 days of an earlier one, whose member was also confined
+// elsewhere; and 35 doctors on one registration.
 void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo older out-patient cases");
     auto run = [&](const QString& sql, const db::Params& params = {}) { conn.execute(sql, params, where); };
@@ -218,7 +218,7 @@ void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options
     copy(QStringLiteral("8100009B"), QStringLiteral("8100017B"), 4);
     copy(QStringLiteral("8100017B"), QStringLiteral("8100018B"), -30);
 
-    // Computed under a package, and with a credit memo the clerk issued.
+    // Computed under a package, and (where a clerk can make one) with a credit memo he issued.
     for (const char* computed : {"8100010B", "8100011B"})
         run(QStringLiteral(
                 "INSERT INTO Medicare.tbMedActual (IDNum, HospNum, HBRoomBoard, HBDrug, HBOthers, HBOR, "
@@ -239,7 +239,7 @@ void writeLegacyOutPatientCases(db::Connection& conn, const DemoOptions& options
         QStringLiteral("SELECT ifnull(UserID, ''), ComputedDate, ifnull(MedDrug, 0), ifnull(MedOthers, 0) FROM "
                        "Medicare.tbMedActual WHERE IDNum = '8100011B'"),
         {}, where);
-    if (!memo.isEmpty())
+    if (!memo.isEmpty() && demoSiteMakesCreditMemos(options))
         saveDemoCreditMemo(conn, QStringLiteral("8100011B"), QStringLiteral("CM-OP-0011"), memo.at(0, 0).toText(),
                            memo.at(0, 1).toDateTime(), {0.0, memo.at(0, 2).toDouble(), memo.at(0, 3).toDouble(), 0.0});
     run(QStringLiteral(

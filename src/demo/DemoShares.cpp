@@ -282,6 +282,11 @@ void keepCreditMemoAt(db::Connection& conn, const QString& idNum, const std::arr
 
 }  // namespace
 
+bool demoSiteMakesCreditMemos(const DemoOptions& options) {
+    // Read as the program reads its site: the stored client name, trimmed, compared as written.
+    return options.site.trimmed() == QLatin1String("ZURB");
+}
+
 void saveDemoCreditMemo(db::Connection& conn, const QString& idNum, const QString& number, const QString& user,
                         const QDateTime& at, const std::array<double, 4>& amounts) {
     storeDemoCreditMemo(conn, demoCreditMemo(idNum, number, amounts), user, at, QStringLiteral("demo credit memo"));

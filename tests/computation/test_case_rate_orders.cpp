@@ -1350,9 +1350,10 @@ double sharesAsked(Window& w) {
 
 // Found in generated orders: a claim whose credit memo was stored before (ticked as the window
 // opens) asks nothing that its memo credits, whatever case rate the clerk picks through the look-up
-// and whatever a slashing leaves eligible after it; its save stores shares of nothing.
+// and whatever a slashing leaves eligible after it; its save stores shares of nothing. At ZURB, the
+// one site whose windows make credit memos.
 TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlashing) {
-    OpenedDemo d("");
+    OpenedDemo d("ZURB");
     const ui::ResponderScope answering(d.s.clerk);
     const QString credited =
         d.demo.db()

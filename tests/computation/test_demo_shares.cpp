@@ -743,63 +743,61 @@ TEST_F(DemoRoad, TheOlderWindowsWarnThePatientsAtTheirYearsLimits) {
     }
 }
 
-// Every credit memo of the demo, on a claim of the older second-generation windows or of the
-// case-rate windows, stands as its confirmed memo's save stores it: the memo records the shares
-// credited, the insurer keeps none of them nor of the doctors' fees, the patient carries each
-// category's whole bill, and nothing is posted to the bill. The fees the memo took are recorded
-// beside it, each of a doctor of the claim and within what he billed.
+// Every credit memo of the demo made at ZURB (the one site whose computation windows make them),
+// on a claim of the older second-generation windows or of the case-rate windows, stands as its
+// confirmed memo's save stores it: the memo records the shares credited, the insurer keeps none
+// of them nor of the doctors' fees, the patient carries each category's whole bill, and nothing is
+// posted to the bill. The fees the memo took are recorded beside it, each of a doctor of the claim
+// and within what he billed.
 TEST(DemoCreditMemos, EveryCreditMemoStandsBesideSharesOfNothing) {
-    for (const char* site : {"", "ZQ", "GWA", "ZURB"}) {
-        SCOPED_TRACE(std::string("site ") + (*site ? site : "DEMO"));
-        SiteDemo demo(QString::fromLatin1(site));
-        const db::Recordset claims = demo.db().query(
-            "SELECT A.IDNum, ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), ifnull(A.MedOthers, 0), "
-            "ifnull(A.MedOR, 0), ifnull(A.HBRoomBoard, 0) - ifnull(A.PatRoomBoard, 0), ifnull(A.HBDrug, 0) - "
-            "ifnull(A.PatDrug, 0), ifnull(A.HBOthers, 0) - ifnull(A.PatOthers, 0), ifnull(A.HBOR, 0) - "
-            "ifnull(A.PatOR, 0), ifnull(M.RoomBoard, 0) + ifnull(M.Drug, 0) + ifnull(M.Others, 0) + "
-            "ifnull(M.OR_, 0), (SELECT count(*) FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND "
-            "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
-            "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate), (SELECT ifnull(sum(abs(D.MedicarePF)), 0) "
-            "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), (SELECT count(*) FROM Medicare.tbMedDoctors D "
-            "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> ''), (SELECT count(*) FROM "
-            "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
-            "D WHERE D.IDNum = A.IDNum AND D.DocCode = F.DoctorID AND ifnull(D.DocType, '') = ifnull(F.DocType, "
-            "'') AND (ifnull(D.ActualPF, 0) = 0 OR F.MedicarePF <= D.ActualPF + 0.005))), (SELECT count(*) FROM "
-            "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND F.MedicarePF > 0) FROM Medicare.tbMedCM M JOIN "
-            "Medicare.tbMedActual A ON A.IDNum = M.IdNum "
-            "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
-            "WHERE trim(ifnull(M.CMNumber, '')) <> '' AND coalesce(P.AdmDate, O.AdmDate) >= '2009-04-05' "
-            "ORDER BY A.IDNum");
-        const QString caseRatesFrom =
-            demo.db()
-                .query("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital")
-                .at(0, 0)
-                .toText();
-        QStringList memos;
-        int underCaseRates = 0;
-        int withDoctors = 0;
-        int withRecordedFees = 0;
-        for (int c = 0; c < claims.recordCount(); ++c) {
-            const QString idNum = claims.at(c, 0).toText();
-            memos << idNum;
-            SCOPED_TRACE(idNum.toStdString());
-            for (int k = 1; k <= 8; ++k) EXPECT_NEAR(claims.at(c, k).toDouble(), 0, 0.005) << "column " << k;
-            EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
-            EXPECT_NEAR(claims.at(c, 12).toDouble(), 0, 0.005) << "a doctor's fee asked of the insurer";
-            withDoctors += claims.at(c, 13).toInt() > 0 ? 1 : 0;
-            EXPECT_EQ(claims.at(c, 14).toInt(), 0) << "a recorded fee of no doctor of the claim, or above his bill";
-            withRecordedFees += claims.at(c, 15).toInt() > 0 ? 1 : 0;
-            underCaseRates += claims.at(c, 11).toText() >= caseRatesFrom ? 1 : 0;
-            if (idNum == QLatin1String("8100011B")) {
-                EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
-            }
+    SiteDemo demo(QStringLiteral("ZURB"));
+    const db::Recordset claims = demo.db().query(
+        "SELECT A.IDNum, ifnull(A.MedRoomBoard, 0), ifnull(A.MedDrug, 0), ifnull(A.MedOthers, 0), "
+        "ifnull(A.MedOR, 0), ifnull(A.HBRoomBoard, 0) - ifnull(A.PatRoomBoard, 0), ifnull(A.HBDrug, 0) - "
+        "ifnull(A.PatDrug, 0), ifnull(A.HBOthers, 0) - ifnull(A.PatOthers, 0), ifnull(A.HBOR, 0) - "
+        "ifnull(A.PatOR, 0), ifnull(M.RoomBoard, 0) + ifnull(M.Drug, 0) + ifnull(M.Others, 0) + "
+        "ifnull(M.OR_, 0), (SELECT count(*) FROM Billing.tbBillDailyBill B WHERE B.IDNum = A.IDNum AND "
+        "B.RevenueID = 'SS') + (SELECT count(*) FROM Billing.tbBillOPDailyOut B WHERE B.IDNum = A.IDNum "
+        "AND B.RevenueID = 'SS'), coalesce(P.AdmDate, O.AdmDate), (SELECT ifnull(sum(abs(D.MedicarePF)), 0) "
+        "FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), (SELECT count(*) FROM Medicare.tbMedDoctors D "
+        "WHERE D.IDNum = A.IDNum AND trim(ifnull(D.DocCode, '')) <> ''), (SELECT count(*) FROM "
+        "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedDoctors "
+        "D WHERE D.IDNum = A.IDNum AND D.DocCode = F.DoctorID AND ifnull(D.DocType, '') = ifnull(F.DocType, "
+        "'') AND (ifnull(D.ActualPF, 0) = 0 OR F.MedicarePF <= D.ActualPF + 0.005))), (SELECT count(*) FROM "
+        "Medicare.tbMedCMDoctor F WHERE F.IdNum = A.IDNum AND F.MedicarePF > 0) FROM Medicare.tbMedCM M JOIN "
+        "Medicare.tbMedActual A ON A.IDNum = M.IdNum "
+        "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
+        "WHERE trim(ifnull(M.CMNumber, '')) <> '' AND coalesce(P.AdmDate, O.AdmDate) >= '2009-04-05' "
+        "ORDER BY A.IDNum");
+    const QString caseRatesFrom =
+        demo.db()
+            .query("SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital")
+            .at(0, 0)
+            .toText();
+    QStringList memos;
+    int underCaseRates = 0;
+    int withDoctors = 0;
+    int withRecordedFees = 0;
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        memos << idNum;
+        SCOPED_TRACE(idNum.toStdString());
+        for (int k = 1; k <= 8; ++k) EXPECT_NEAR(claims.at(c, k).toDouble(), 0, 0.005) << "column " << k;
+        EXPECT_EQ(claims.at(c, 10).toInt(), 0) << "a share posted to the bill";
+        EXPECT_NEAR(claims.at(c, 12).toDouble(), 0, 0.005) << "a doctor's fee asked of the insurer";
+        withDoctors += claims.at(c, 13).toInt() > 0 ? 1 : 0;
+        EXPECT_EQ(claims.at(c, 14).toInt(), 0) << "a recorded fee of no doctor of the claim, or above his bill";
+        withRecordedFees += claims.at(c, 15).toInt() > 0 ? 1 : 0;
+        underCaseRates += claims.at(c, 11).toText() >= caseRatesFrom ? 1 : 0;
+        if (idNum == QLatin1String("8100011B")) {
+            EXPECT_GT(claims.at(c, 9).toDouble(), 0) << "what the memo credited";
         }
-        EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
-        EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
-        EXPECT_GT(withDoctors, 0) << memos.join(' ').toStdString();
-        EXPECT_GT(withRecordedFees, 0) << memos.join(' ').toStdString();
-        // The memo took each claim's doctors' fees, a case-rate claim's among them: none is lost.
-        EXPECT_EQ(withRecordedFees, withDoctors) << memos.join(' ').toStdString();
     }
+    EXPECT_TRUE(memos.contains(QStringLiteral("8100011B"))) << memos.join(' ').toStdString();
+    EXPECT_GT(underCaseRates, 0) << memos.join(' ').toStdString();
+    EXPECT_GT(withDoctors, 0) << memos.join(' ').toStdString();
+    EXPECT_GT(withRecordedFees, 0) << memos.join(' ').toStdString();
+    // The memo took each claim's doctors' fees, a case-rate claim's among them: none is lost.
+    EXPECT_EQ(withRecordedFees, withDoctors) << memos.join(' ').toStdString();
 }

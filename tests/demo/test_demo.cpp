@@ -263,29 +263,39 @@ TEST(DemoHospital, UsersLogInWithTheListedPasswordsAndRights) {
 }
 
 // The demo is written as its clerks would save it: whoever it stores as having saved, computed or
-// slashed a claim is a log-in the program signs in (billing's department, "8").
+// slashed a claim is a log-in the program signs in (billing's department, "8"). Credit memos are
+// made only at ZURB, the one site whose computation windows show the Credit Memo box.
 TEST(DemoHospital, EveryClaimIsSavedByAClerkWhoCanSignIn) {
-    TestDatabase t;
-    auto& c = t.db();
-    demo::buildDemoHospital(c, demoOptions(60));
-    const char* const savers[] = {"tbMedPatient.UserID",         "tbMedForm1.Form1User",
-                                  "tbMedActual.UserID",          "tbMedActualDoctor.UserID",
-                                  "tbMedComputedLog.UserID",     "tbMedCM.UserID",
-                                  "tbMedSOA.UserID",             "medic_dumptable.UserID",
-                                  "Medic_DumpCompensable.UserID", "Medic_Compensable.UserID"};
-    for (const char* saver : savers) {
-        SCOPED_TRACE(saver);
-        const QStringList column = QString::fromLatin1(saver).split(QLatin1Char('.'));
-        EXPECT_GT(scalar(c, QStringLiteral("SELECT count(*) FROM Medicare.%1 WHERE ifnull(%2, '') <> ''")
-                                .arg(column[0], column[1])),
-                  0);
-        const db::Recordset strangers = c.query(
-            QStringLiteral("SELECT DISTINCT %2 FROM Medicare.%1 WHERE ifnull(%2, '') <> '' AND %2 NOT IN "
-                           "(SELECT EmployeeID FROM Password.tbPasswordMain WHERE DepartmentID = '8')")
-                .arg(column[0], column[1]));
-        QStringList names;
-        for (int r = 0; r < strangers.recordCount(); ++r) names << strangers.at(r, 0).toText();
-        EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "");
+    for (const char* site : {"", "ZURB"}) {
+        SCOPED_TRACE(*site ? site : "DEMO");
+        TestDatabase t;
+        auto& c = t.db();
+        demo::DemoOptions options = demoOptions(60);
+        options.site = QString::fromLatin1(site);
+        demo::buildDemoHospital(c, options);
+        const char* const savers[] = {"tbMedPatient.UserID",         "tbMedForm1.Form1User",
+                                      "tbMedActual.UserID",          "tbMedActualDoctor.UserID",
+                                      "tbMedComputedLog.UserID",     "tbMedCM.UserID",
+                                      "tbMedSOA.UserID",             "medic_dumptable.UserID",
+                                      "Medic_DumpCompensable.UserID", "Medic_Compensable.UserID"};
+        for (const char* saver : savers) {
+            SCOPED_TRACE(saver);
+            const QStringList column = QString::fromLatin1(saver).split(QLatin1Char('.'));
+            const long long saved =
+                scalar(c, QStringLiteral("SELECT count(*) FROM Medicare.%1 WHERE ifnull(%2, '') <> ''")
+                              .arg(column[0], column[1]));
+            if (column[0] == QLatin1String("tbMedCM") && options.site != QLatin1String("ZURB"))
+                EXPECT_EQ(saved, 0);
+            else
+                EXPECT_GT(saved, 0);
+            const db::Recordset strangers = c.query(
+                QStringLiteral("SELECT DISTINCT %2 FROM Medicare.%1 WHERE ifnull(%2, '') <> '' AND %2 NOT IN "
+                               "(SELECT EmployeeID FROM Password.tbPasswordMain WHERE DepartmentID = '8')")
+                    .arg(column[0], column[1]));
+            QStringList names;
+            for (int r = 0; r < strangers.recordCount(); ++r) names << strangers.at(r, 0).toText();
+            EXPECT_EQ(names.join(QLatin1Char(' ')).toStdString(), "");
+        }
     }
 }
 

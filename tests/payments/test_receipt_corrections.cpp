@@ -259,9 +259,7 @@ TEST_P(DemoReceipts, EveryReceiptReadsOneWay) {
 }
 
 // No credit memo is stored where no window shows the Credit Memo box (every site but ZURB).
-// Disabled: the demo still makes its credit memos at every site, and the report catalogue's demo
-// tests print them at DEMO; it runs again once the demo makes them only at ZURB.
-TEST_P(DemoReceipts, DISABLED_NoCreditMemoStandsWhereNoClerkCouldMakeOne) {
+TEST_P(DemoReceipts, NoCreditMemoStandsWhereNoClerkCouldMakeOne) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
     ASSERT_TRUE(demo.signedIn());

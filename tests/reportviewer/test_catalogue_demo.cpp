@@ -117,7 +117,7 @@ const CatalogueCase kCatalogueCases[] = {
     {"frmView2", 24, 19, "DEMO", CatalogueShows::Rows}, {"frmView2", 25, 20, "DEMO", CatalogueShows::Rows},
     {"frmView2", 27, 4, "DEMO", CatalogueShows::Rows},  {"frmView2", 28, 4, "DEMO", CatalogueShows::Rows},
     {"frmView2", 32, 4, "DEMO", CatalogueShows::Rows},  {"frmView2", 33, 4, "DEMO", CatalogueShows::Rows},
-    {"frmView3", 1, 1, "DEMO", CatalogueShows::Rows},   {"frmView3", 2, 1, "DEMO", CatalogueShows::Rows},
+    {"frmView3", 1, 1, "DEMO", CatalogueShows::Rows},   {"frmView3", 2, 1, "ZURB", CatalogueShows::Rows},
     {"frmView3", 4, 1, "DEMO", CatalogueShows::Rows},   {"frmView3", 5, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 6, 1, "DEMO", CatalogueShows::Rows},   {"frmView3", 7, 1, "DEMO", CatalogueShows::Rows},
     {"frmView3", 8, 1, "DEMO", CatalogueShows::Rows},   {"frmView3", 11, 0, "DEMO", CatalogueShows::Rows},
@@ -134,28 +134,36 @@ struct CatalogueSeen {
     QString request;     // the request's values, for the failure message
 };
 
+// The reports that list credit memos. Only ZURB's computation windows make memos, so these are
+// run on a demo made at ZURB; every other report on the demo's own.
+const char* const kCreditMemoSite = "ZURB";
+bool readsCreditMemos(const QString& window, int code) {
+    return window == QLatin1String("frmView3") && (code == 2 || code == 18);
+}
+
 // The catalogue is walked on the workstation's today and on days where a period's edges fall
 // apart: New Year's Day, a leap day, and the first of a month that is a Sunday. Each day has a
-// demo hospital built around it.
+// demo hospital built around it, and one made at ZURB for the credit memos' reports.
 class CatalogueDemo : public testing::TestWithParam<QDate> {
   protected:
-    static QString demoFolder(const QDate& day) {
-        std::unique_ptr<testing_support::TestDatabase>& database = demos_[day];
+    static QString demoFolder(const QDate& day, const QString& site = QString()) {
+        std::unique_ptr<testing_support::TestDatabase>& database = demos_[{day, site}];
         if (!database) {
             database = std::make_unique<testing_support::TestDatabase>();
             demo::DemoOptions options;
             options.admissions = 400;
             options.today = day;
+            options.site = site;
             testing_support::buildDemoHospital(database->db(), options);
         }
         return database->folder();
     }
     // Each test signs in over a connection of its own to its day's demo.
     static void TearDownTestSuite() { demos_.clear(); }
-    static std::map<QDate, std::unique_ptr<testing_support::TestDatabase>> demos_;
+    static std::map<std::pair<QDate, QString>, std::unique_ptr<testing_support::TestDatabase>> demos_;
 };
 
-std::map<QDate, std::unique_ptr<testing_support::TestDatabase>> CatalogueDemo::demos_;
+std::map<std::pair<QDate, QString>, std::unique_ptr<testing_support::TestDatabase>> CatalogueDemo::demos_;
 
 // Every procedure the reports and their dialogs call.
 void registerCatalogueProcedures(db::Connection& c) {
@@ -213,10 +221,13 @@ TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
     testing_support::WalkingClerk clerk;
     ui::ResponderScope scope(clerk);
     std::map<QString, CatalogueSeen> seen;
-    // The demo's own site first; then the sites whose menus request other reports.
-    const QStringList sites{"DEMO", "QEL", "QOR", "GWA", "ZQ"};
+    // The demo's own site first; then the sites whose menus request other reports; last ZURB, on
+    // the day's demo made there, for the credit memos' reports alone.
+    const QStringList sites{"DEMO", "QEL", "QOR", "GWA", "ZQ", kCreditMemoSite};
     QString site;
     const auto record = [&](reportviewer::ReportWindow& view) {
+        const bool memos = site == QLatin1String(kCreditMemoSite);
+        if (readsCreditMemos(view.objectName(), view.WhatReport()) != memos) return;
         // A request already run at an earlier site (or by another entry) is not run again.
         for (const QString& at : sites)
             if (seen.count(catalogueKey(view.objectName(), view.WhatReport(), view.ReportType(), at))) return;
@@ -239,9 +250,9 @@ TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
         if (view) record(*view);
         return view != nullptr;
     };
-    for (const QString& at : sites) {
+    const auto walk = [&](const QString& at) {
         site = at;
-        context.context().settings.SiteCode = at;
+        shared::app().settings.SiteCode = at;
         reports::frmReportList list;
         list.Form_Load();
         for (const reports::DispatchRow& row : reports::dispatchTable()) {
@@ -249,6 +260,17 @@ TEST_P(CatalogueDemo, EveryRequestedReportOpensWithTheDemosRows) {
             if (a->isVisible() && a->isEnabled()) a->trigger();
         }
         list.Form_Unload();
+    };
+    for (const QString& at : sites) {
+        if (at == QLatin1String(kCreditMemoSite)) continue;
+        walk(at);
+    }
+    {
+        shared::ContextScope zurb;
+        ASSERT_TRUE(signInOnTheDemo(zurb, demoFolder(GetParam(), kCreditMemoSite), GetParam()));
+        zurb.context().settings.isAllowUserVerification = false;
+        rights::Setting().mainWindow = [&]() -> rights::MenuSwitches& { return mainMenus; };
+        walk(kCreditMemoSite);
     }
     reports::reportRequestHook() = nullptr;
     report::setPrintFolder({});
@@ -327,28 +349,16 @@ const DirectCase kDirectCases[] = {
 }  // namespace
 
 TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
-    shared::ContextScope context;
-    ASSERT_TRUE(signInOnTheDemo(context, demoFolder(GetParam()), GetParam()));
-    context.context().settings.SiteCode = QStringLiteral("DEMO");
-    db::Connection& c = context.context().db();
     const bool print = qEnvironmentVariableIsSet("MEDICARE_PRINT_FOLDER");
     testing_support::WalkingClerk clerk;
     ui::ResponderScope scope(clerk);
-
     const QDate today = GetParam();
     const QString day = today.toString(QStringLiteral("MM/dd/yyyy"));
-    const QString claim =
-        c.query("SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'")
-            .at(0, 0)
-            .toText();
-    ASSERT_FALSE(claim.isEmpty());
-    const QString credited = c.query("SELECT min(IdNum) FROM Medicare.tbMedCM WHERE CMDate >= ? AND CMDate < ?",
-                                     {today.toString(QStringLiteral("yyyy-MM-dd")),
-                                      today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))})
-                                 .at(0, 0)
-                                 .toText();
-    ASSERT_FALSE(credited.isEmpty());
-    for (const DirectCase& k : kDirectCases) {
+
+    // One case asked of the demo signed in over `c`: of `claim`, and "Print CM" of the claim
+    // credited today.
+    const auto run = [&](const DirectCase& k, db::Connection& c, const QString& claim,
+                         const QString& credited) {
         reportviewer::ReportWindow* view = nullptr;
         if (QLatin1String(k.window) == QLatin1String("frmView")) view = &reportviewer::frmView::instance();
         if (QLatin1String(k.window) == QLatin1String("frmView2")) view = &reportviewer::frmView2::instance();
@@ -389,10 +399,11 @@ TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
         view->setDateSigned(today.toString(QStringLiteral("MM/dd/yyyy")));  // the letters are dated
         view->setPageCount(QStringLiteral("1"));
         view->setDirect(print);
-        const std::string key = QStringLiteral("%1 %2/%3")
+        const std::string key = QStringLiteral("%1 %2/%3 at %4")
                                     .arg(QLatin1String(k.window))
                                     .arg(k.code)
                                     .arg(k.reportType)
+                                    .arg(shared::app().settings.SiteCode)
                                     .toStdString();
         const qsizetype before = clerk.errors.size();
         QString thrown;
@@ -416,7 +427,34 @@ TEST_P(CatalogueDemo, EveryOtherReportOpensForTheDaysClaim) {
                 << key << " shows no rows";
         }
         view->Set_Nothing();
+    };
+
+    {
+        shared::ContextScope context;
+        ASSERT_TRUE(signInOnTheDemo(context, demoFolder(today), today));
+        context.context().settings.SiteCode = QStringLiteral("DEMO");
+        db::Connection& c = context.context().db();
+        const QString claim =
+            c.query("SELECT min(IDNum) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR-TODAY-01'")
+                .at(0, 0)
+                .toText();
+        ASSERT_FALSE(claim.isEmpty());
+        for (const DirectCase& k : kDirectCases)
+            if (!readsCreditMemos(QLatin1String(k.window), k.code)) run(k, c, claim, QString());
     }
+    // The credit memos' reports on the day's demo made at ZURB, of the claim credited today.
+    shared::ContextScope context;
+    ASSERT_TRUE(signInOnTheDemo(context, demoFolder(today, kCreditMemoSite), today));
+    db::Connection& c = context.context().db();
+    const QString credited =
+        c.query("SELECT min(IdNum) FROM Medicare.tbMedCM WHERE CMDate >= ? AND CMDate < ?",
+                {today.toString(QStringLiteral("yyyy-MM-dd")),
+                 today.addDays(1).toString(QStringLiteral("yyyy-MM-dd"))})
+            .at(0, 0)
+            .toText();
+    ASSERT_FALSE(credited.isEmpty());
+    for (const DirectCase& k : kDirectCases)
+        if (readsCreditMemos(QLatin1String(k.window), k.code)) run(k, c, credited, credited);
     report::setPrintFolder({});
 }
 

@@ -19,11 +19,22 @@
 
 using reportviewer::frmView3;
 
-TEST(View3Demo, EveryReportShowsTheDemosRows) {
+namespace {
+
+struct Request {
+    int code;
+    int reportType;
+    QString patientType;
+};
+
+// Each request of report window 3 on a demo made at `site` (empty: the demo's own), asked as the
+// site's program asks it, shows the demo's rows.
+void expectEveryRequestShowsRows(const QString& site, std::initializer_list<Request> requests) {
     testing_support::TestDatabase database;
     demo::DemoOptions options;
     options.admissions = 400;
     options.today = testing_support::fixedNow().date();
+    options.site = site;
     testing_support::buildDemoHospital(database.db(), options);
     shared::ContextScope scope;
     ASSERT_TRUE(testing_support::signInOver(scope.context(), database.take(), "CLERK1", "clerk1"));
@@ -31,14 +42,16 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
     shared::registerProcedures(c.procedures());
     reportviewer::registerProcedures(c.procedures());
     QTemporaryDir program;
+    const QString siteCode = site.isEmpty() ? QStringLiteral("DEMO") : site;
     scope.context().programFolder = program.path();
-    scope.context().settings.SiteCode = QStringLiteral("DEMO");
+    scope.context().settings.SiteCode = siteCode;
     testing_support::copyReportTemplates(QStringLiteral(MEDICARE_REPORTS_DIR), program.path());
-    // And the demo site's own folder.
-    const QDir site(QStringLiteral(MEDICARE_REPORTS_DIR "/DEMO"));
-    QDir(program.path()).mkpath(QStringLiteral("Reports/DEMO"));
-    for (const QString& f : site.entryList(QDir::Files))
-        QFile::copy(site.filePath(f), QDir(program.path()).filePath(QStringLiteral("Reports/DEMO/") + f));
+    // And the site's own folder.
+    const QDir own(QStringLiteral(MEDICARE_REPORTS_DIR "/") + siteCode);
+    QDir(program.path()).mkpath(QStringLiteral("Reports/") + siteCode);
+    for (const QString& f : own.entryList(QDir::Files))
+        QFile::copy(own.filePath(f),
+                    QDir(program.path()).filePath(QStringLiteral("Reports/%1/%2").arg(siteCode, f)));
     const bool look = qEnvironmentVariableIsSet("MEDICARE_VIEW3_PDF");
     report::setPrintFolder(look ? qEnvironmentVariable("MEDICARE_VIEW3_PDF")
                                 : QDir(program.path()).filePath("printed"));
@@ -52,15 +65,6 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
     const QString logDay = day("SELECT max(LogDate) FROM Medicare.tbMedLogs WHERE Action LIKE 'Approved%'");
     const QString memo = c.query("SELECT max(IdNum) FROM Medicare.tbMedCM").at(0, 0).toText();
 
-    struct Request {
-        int code;
-        int reportType;
-        QString patientType;
-    };
-    const Request requests[] = {
-        {1, 0, {}},   {2, 0, {}},   {3, 0, {}},   {4, 0, {}},   {5, 0, {}},   {6, 1, {}},  {7, 2, {}},
-        {8, 3, {}},   {10, 0, {}},  {11, 0, {}},  {12, 0, {}},  {13, 0, {}},  {18, 0, {}}, {19, 0, {}},
-        {20, 0, "1"}, {20, 0, "2"}, {20, 0, "3"}, {20, 0, "4"}, {20, 0, "5"}, {21, 0, {}}, {22, 0, {}}};
     testing_support::ScriptedResponder responder;
     for (const Request& r : requests) {
         frmView3 w;
@@ -81,9 +85,22 @@ TEST(View3Demo, EveryReportShowsTheDemosRows) {
         // The cover letter lists today's payments, which the demo does not have.
         if (r.code != 13) {
             EXPECT_FALSE(text.contains("No records for this period."))
-                << r.code << " " << r.patientType.toStdString();
+                << r.code << " " << r.patientType.toStdString() << " at " << siteCode.toStdString();
         }
     }
     EXPECT_TRUE(responder.messages().empty());
     report::setPrintFolder({});
+}
+
+}  // namespace
+
+TEST(View3Demo, EveryReportShowsTheDemosRows) {
+    expectEveryRequestShowsRows(
+        QString(), {{1, 0, {}},   {3, 0, {}},   {4, 0, {}},   {5, 0, {}},   {6, 1, {}},   {7, 2, {}},
+                    {8, 3, {}},   {10, 0, {}},  {11, 0, {}},  {12, 0, {}},  {13, 0, {}},  {19, 0, {}},
+                    {20, 0, "1"}, {20, 0, "2"}, {20, 0, "3"}, {20, 0, "4"}, {20, 0, "5"}, {21, 0, {}},
+                    {22, 0, {}}});
+    // The credit memos' summary and a memo's print, on the demo made at ZURB: the one site whose
+    // computation windows make credit memos.
+    expectEveryRequestShowsRows(QStringLiteral("ZURB"), {{2, 0, {}}, {18, 0, {}}});
 }
