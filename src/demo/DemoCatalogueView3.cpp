@@ -164,7 +164,7 @@ SELECT 'CM-' || printf('%06d', rowid), ifnull(UserID, 'CLERK1'), ifnull(MedRoomB
                         memo.at(0, 5).toDouble()});
     conn.execute(QStringLiteral(R"(
 INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
-SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
+SELECT ifnull(UserID, 'CLERK1'), 'Adm#: ' || IdNum || ' - Click Save Computation', CMDate
   FROM Medicare.tbMedCM WHERE IdNum = ?1)"),
                  {claim.at(0, 0)}, kCatalogueView3Where);
 }

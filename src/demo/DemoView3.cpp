@@ -84,11 +84,12 @@ SELECT IDNum, ORNumber, PaymentOrder, CASE WHEN rowid % 6 = 0 AND ifnull(Tax, 0)
   FROM Medicare.tbMedPayment
  WHERE DatePaid IS NOT NULL AND ((rowid % 6 = 0 AND ifnull(Tax, 0) > 0) OR rowid % 11 = 0))"));
 
-    // The action log: each credit memo on its day, and a print of O'BRIEN's claim. The postings and
+    // The action log: the save of each credit memo's computation on its day, in the words the
+    // computation's save logs, and a print of O'BRIEN's claim. The postings and
     // corrections are logged as they are made (postDemoPaymentsThroughTheStores).
     conn.execute(QStringLiteral(R"(
 INSERT INTO Medicare.tbMedLogs (EmployeeID, Action, LogDate)
-SELECT ifnull(UserID, 'CLERK1'), 'Saved credit memo ' || CMNumber || ' of claim ' || IdNum, CMDate
+SELECT ifnull(UserID, 'CLERK1'), 'Adm#: ' || IdNum || ' - Click Save Computation', CMDate
   FROM Medicare.tbMedCM WHERE CMDate IS NOT NULL
 UNION ALL
 SELECT 'CLERK1', 'Printed claim Form II of ' || C.IDNum || ' (' || C.LastName || ')', datetime(C.DcrDate, '+1 day', '+14 hours')
