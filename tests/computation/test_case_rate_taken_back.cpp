@@ -1238,12 +1238,14 @@ struct MemoCase {
     bool feeTyped;      // half the first doctor's insurer fee typed and saved first
     bool memoLast;      // the memo unticked after the case rate is picked back, else before it
     bool twice = false;
+    bool savedUnderMemo = false;  // saved with the memo standing, unticked at the next opening
 };
 
 std::string label(const MemoCase& k) {
     return std::string(k.idNum) + " slot " + std::to_string(k.slot + 1) + (k.toNone ? " NONE" : " another") +
            (k.byLookUp ? " by look-up" : " in the list") + (k.feeTyped ? ", a fee typed and saved" : "") +
-           (k.memoLast ? ", memo unticked last" : ", memo unticked before the pick back") + (k.twice ? ", twice" : "");
+           (k.memoLast ? ", memo unticked last" : ", memo unticked before the pick back") + (k.twice ? ", twice" : "") +
+           (k.savedUnderMemo ? ", saved under the memo and unticked at the next opening" : "");
 }
 
 void PrintTo(const MemoCase& k, std::ostream* os) { *os << label(k); }
@@ -1309,6 +1311,12 @@ void walk(const MemoCase& k, SiteDemo& demo, Clerk& clerk) {
         ASSERT_TRUE(pick(clerk, w, k.slot, to, k.byLookUp));
         if (!k.memoLast) ASSERT_TRUE(pressEnabled(*w.chkCM));
         ASSERT_TRUE(pick(clerk, w, k.slot, mine, k.byLookUp));
+        if (k.savedUnderMemo) {
+            ASSERT_TRUE(typeIntoEnabledBox(*w.txtCM, QStringLiteral("CM-0001")));
+            ASSERT_NO_FATAL_FAILURE(saveAndClose(clerk, w));
+            opened<W>(clerk, idNum);
+            ASSERT_TRUE(w.chkCM->isChecked());
+        }
         if (k.memoLast) ASSERT_TRUE(pressEnabled(*w.chkCM));
         ASSERT_FALSE(w.chkCM->isChecked());
     }
@@ -1350,12 +1358,15 @@ INSTANTIATE_TEST_SUITE_P(
                     MemoCase{"1000200", 1, false, false, true, false},
                     MemoCase{"5000189B", 0, true, false, false, true, true},
                     MemoCase{"5000189B", 0, true, true, false, true, true},
-                    MemoCase{"5000189B", 0, false, false, true, false}),
+                    MemoCase{"5000189B", 0, false, false, true, false},
+                    MemoCase{"1000073", 0, false, false, true, true, false, true},
+                    MemoCase{"5000189B", 0, true, true, false, true, false, true}),
     [](const testing::TestParamInfo<MemoCase>& i) {
         const MemoCase& k = i.param;
         return std::string(k.idNum) + "_Slot" + std::to_string(k.slot + 1) + (k.toNone ? "_None" : "_Another") +
                (k.byLookUp ? "_LookUp" : "_List") + (k.feeTyped ? "_FeeTyped" : "") +
-               (k.memoLast ? "_MemoLast" : "_MemoFirst") + (k.twice ? "_Twice" : "");
+               (k.memoLast ? "_MemoLast" : "_MemoFirst") + (k.twice ? "_Twice" : "") +
+               (k.savedUnderMemo ? "_SavedUnderTheMemo" : "");
     });
 
 }  // namespace
