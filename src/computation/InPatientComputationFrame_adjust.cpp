@@ -73,8 +73,8 @@ void InPatientComputationFrame::takeBackCreditMemo() {
         // A fee the memo took comes back with it (in this opening, or as recorded with a stored
         // memo) and stays within its ceiling; a doctor without one gets what the choices now
         // standing give him: the case rates' fee part spread over the doctors, or the RUV caps'
-        // where no case rate holds. Fees given back above a case rate's fee part (another case
-        // rate picked beneath the memo) give way to that fee part spread over every doctor.
+        // where no case rate holds. Fees given back above the case rates' fee part give way to
+        // that fee part spread over every doctor.
         if (!caseRatesChanged) {
             if (const auto part = caseRateFeeLimit())
                 doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
