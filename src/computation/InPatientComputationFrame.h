@@ -242,6 +242,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
     // case rate chosen, and the memo keeps none of those it took to give back.
     virtual bool caseRateChosenUnderMemo() const { return false; }
+    // Whether the case rates now chosen are those the doctors' fees stand for: none changed since
+    // the fees were given, or every change picked back.
+    bool feesStandForTheCaseRates() const;
     // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
     // doctor above; no value where the window has no case rates or none is chosen.
     virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }

@@ -64,17 +64,23 @@ void InPatientComputationFrame::holdStoredMemo() {
 // each patient's share as it would stand, for the memo is no typing of the clerk's.
 void InPatientComputationFrame::takeBackCreditMemo() {
     if (memoTaken_.stands) {
+        // A case rate changed beneath the memo, and not picked back, works the doctors' fees out
+        // once the memo is gone (creditMemoTakenBack), from those the memo gives back: they are the
+        // fees of before the change, which picking the case rate back later gives back.
+        const bool caseRatesChanged = caseRateChosenUnderMemo() && !feesStandForTheCaseRates();
         window::showUncredited(geCompute, memoTaken_);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
         // A fee the memo took comes back with it (in this opening, or as recorded with a stored
         // memo) and stays within its ceiling; a doctor without one gets what the choices now
         // standing give him: the case rates' fee part spread over the doctors, or the RUV caps'
-        // where no case rate holds. Fees given back above a case rate's fee part (another case
-        // rate picked beneath the memo) give way to that fee part spread over every doctor.
-        if (const auto part = caseRateFeeLimit())
-            doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
-        else
-            ApplyRUVFeeCaps(true);
+        // where no case rate holds. Fees given back above the case rates' fee part give way to
+        // that fee part spread over every doctor.
+        if (!caseRatesChanged) {
+            if (const auto part = caseRateFeeLimit())
+                doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
+            else
+                ApplyRUVFeeCaps(true);
+        }
         refreshPFTotal();
         creditMemoTakenBack();
         geCompute_ValueChanged();

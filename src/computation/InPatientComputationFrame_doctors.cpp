@@ -44,6 +44,11 @@ void InPatientComputationFrame::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
+bool InPatientComputationFrame::feesStandForTheCaseRates() const {
+    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_) ==
+           doctorFees_.standing;
+}
+
 void InPatientComputationFrame::spreadCaseRateFees() {
     if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
                                   multiplier_, doctorFees_,

@@ -35,6 +35,11 @@ void OutPatientComputationFrame::refreshPFTotal() {
     txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
 }
 
+bool OutPatientComputationFrame::feesStandForTheCaseRates() const {
+    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_) ==
+           doctorFees_.standing;
+}
+
 void OutPatientComputationFrame::spreadCaseRateFees() {
     if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
                                   multiplier_, doctorFees_,

@@ -439,7 +439,10 @@ std::optional<double> frmMedComputationOPACR::caseRateShareLimit() const {
 void frmMedComputationOPACR::creditMemoTakenBack() {
     if (!std::exchange(chosenUnderMemo_, false)) return;
     caserates::applyChosenCaseRate(this, 0, false);
-    spreadCaseRateFees();
+    // The fees the memo gave back stand for the case rates chosen before it: where those stand
+    // again (a case rate changed beneath the memo and picked back, a slashing made under it), they
+    // stay as the memo gave them back.
+    if (!feesStandForTheCaseRates()) spreadCaseRateFees();
 }
 
 }  // namespace computation

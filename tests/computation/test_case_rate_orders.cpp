@@ -3120,10 +3120,17 @@ struct TakingBack {
         // An item tagged in the slashing window, and the items cut before.
         int item = 0;
         QString cut{};
-        // The member type chosen before; the credit memo ticked before.
+        // The member type chosen before; the credit memo ticked before, and for one ticked, the case
+        // rates that stood then (the doctors' rows and fees in `rows`, `doctors`, `actuals`, `fees`).
         int memberType = -1;
         bool memo = false;
+        QString caseRates{};
     };
+    // Both slots' case rates and repetitions as the window holds them.
+    QString caseRatesStanding() const {
+        return s.window->ids(0)->currentText().trimmed() + u'x' + QString::number(s.window->multipliers()[0]) +
+               u'/' + s.window->ids(1)->currentText().trimmed() + u'x' + QString::number(s.window->multipliers()[1]);
+    }
     // The case rate a slot holds now, as a change of it is taken back to.
     Taken standing(int slot) const {
         return {slot, s.window->ids(slot)->currentText().trimmed(), s.window->multipliers()[slot],
@@ -3424,6 +3431,26 @@ struct TakingBack {
         RC_ASSERT(memo->isChecked() == t.memo);
         if (memo->isChecked() && s.window->creditMemoNumber()->text().isEmpty())
             s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        // A memo unticked with the case rates of its ticking standing again (every change made
+        // beneath it taken back) gives the doctors the fees they had before it.
+        ui::EntryGrid* g = s.window->doctors();
+        if (!t.memo && t.caseRates == caseRatesStanding() && doctorRows(g) == t.rows) {
+            QStringList shown, was;
+            bool sameDoctors = true, same = true;
+            for (std::size_t n = 0; n < t.rows.size(); ++n) {
+                const int r = t.rows[n];
+                sameDoctors = sameDoctors && g->TextMatrix(r, 0).trimmed() == t.doctors[n] &&
+                              std::abs(cellAmount(g->TextMatrix(r, 2)) - cellAmount(t.actuals[n])) < 0.005;
+                shown << t.doctors[n] + u':' + g->TextMatrix(r, 3);
+                was << t.doctors[n] + u':' + t.fees[n];
+                same = same && std::abs(cellAmount(g->TextMatrix(r, 3)) - cellAmount(t.fees[n])) < 0.005;
+            }
+            if (sameDoctors && !same)
+                RC_FAIL(QStringLiteral("%1: Credit Memo unticked under the case rates %2 of its ticking gives the "
+                                       "doctors %3; before it they had %4")
+                            .arg(s.claim.idNum, t.caseRates, shown.join(u' '), was.join(u' '))
+                            .toStdString());
+        }
         ++memosBack;
         taken();
         return true;
@@ -3672,6 +3699,16 @@ struct ChangeCreditMemo : TakingBackStep {
         TakingBack::Taken was;
         was.kind = TakingBack::Kind::Memo;
         was.memo = memo->isChecked();
+        if (!was.memo) {
+            ui::EntryGrid* g = s.window->doctors();
+            was.caseRates = k.caseRatesStanding();
+            was.rows = doctorRows(g);
+            for (const int r : was.rows) {
+                was.doctors << g->TextMatrix(r, 0).trimmed();
+                was.actuals << g->TextMatrix(r, 2);
+                was.fees << g->TextMatrix(r, 3);
+            }
+        }
         memo->click();
         if (memo->isChecked() == was.memo) return;
         if (memo->isChecked() && s.window->creditMemoNumber()->text().isEmpty())
@@ -3680,6 +3717,71 @@ struct ChangeCreditMemo : TakingBackStep {
         s.checkWindow();
     }
     void show(std::ostream& os) const override { os << "ChangeCreditMemo"; }
+};
+
+// Credit Memo ticked, a slot's case rate changed beneath it (another, or "NONE") and picked back,
+// and the memo unticked, as one step of the clerk's (the memo in either order: unticked last, or
+// before the case rate is picked back): the doctors have the fees of before the memo again, as
+// typed or as the claim was stored with them.
+struct CaseRateChangedUnderAMemo : TakingBackStep {
+    int slot = *testsupport::pick(0, 2);
+    int at = *testsupport::pick(0, 40);
+    bool byLookUp = *rc::gen::arbitrary<bool>();
+    bool toNone = *rc::gen::weightedElement<bool>({{3, false}, {1, true}});
+    bool memoLast = *rc::gen::weightedElement<bool>({{3, true}, {1, false}});
+    void apply(bool&) const override {}
+    void run(const bool&, TakingBack& k) const override {
+        auto& s = k.s;
+        if (!s.window) return;
+        QCheckBox* memo = s.window->creditMemo();
+        if (!memo->isVisible() || !memo->isEnabled() || memo->isChecked()) return;
+        const TakingBack::Taken was = k.standing(slot);
+        if (!caserates::holdsCaseRate(was.id)) return;
+        const QStringList others = otherCaseRates(s, slot);
+        if (!toNone && others.isEmpty()) return;
+        const QString caseRates = k.caseRatesStanding();
+        ui::EntryGrid* g = s.window->doctors();
+        const std::vector<int> rows = doctorRows(g);
+        QStringList before;
+        for (const int r : rows) before << g->TextMatrix(r, 0).trimmed() + u':' + g->TextMatrix(r, 3);
+        memo->click();
+        if (!memo->isChecked()) return;
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        if (toNone)
+            pickNone(s, slot, byLookUp);
+        else
+            s.pick(slot, others[at % others.size()], 1, byLookUp);
+        const auto untick = [&] {
+            if (memo->isChecked() && memo->isEnabled()) memo->click();
+        };
+        if (!memoLast) untick();
+        s.pick(slot, was.id, was.times, byLookUp || was.times > 1, was.code);
+        untick();
+        RC_ASSERT(!memo->isChecked());
+        if (k.caseRatesStanding() != caseRates)
+            RC_FAIL(QStringLiteral("%1: the case rates %2 picked back under Credit Memo show %3")
+                        .arg(s.claim.idNum, caseRates, k.caseRatesStanding())
+                        .toStdString());
+        QStringList after;
+        for (const int r : doctorRows(g)) after << g->TextMatrix(r, 0).trimmed() + u':' + g->TextMatrix(r, 3);
+        bool same = after.size() == before.size();
+        for (qsizetype n = 0; same && n < after.size(); ++n)
+            same = after[n].section(u':', 0, 0) == before[n].section(u':', 0, 0) &&
+                   std::abs(cellAmount(after[n].section(u':', 1)) - cellAmount(before[n].section(u':', 1))) < 0.005;
+        if (!same)
+            RC_FAIL(QStringLiteral("%1: Credit Memo ticked, slot %2's case rate changed beneath it and picked back, "
+                                   "unticked: the doctors have %3; before the memo %4")
+                        .arg(s.claim.idNum)
+                        .arg(slot + 1)
+                        .arg(after.join(u' '), before.join(u' '))
+                        .toStdString());
+        ++k.memosBack;
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override {
+        os << "CaseRateChangedUnderAMemo(" << slot << ", " << (toNone ? std::string("NONE") : "entry " + std::to_string(at))
+           << (byLookUp ? ", by look-up" : ", in the list") << (memoLast ? ", memo unticked last)" : ", memo unticked first)");
+    }
 };
 
 // The latest change standing taken back.
@@ -3821,8 +3923,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
             false, k,
             rc::state::gen::execOneOfWithArgs<
                 ChangeCaseRate, ChangeCaseRate, ChangeRepetitions, ChangeCataract, TypeDoctorsFee,
-                SlashBetween, ChangeMemberType, ChangeCreditMemo, TakeBackCaseRate, TakeBackCaseRate,
-                DistributeShare, LeaveTheGrid, SaveBetween, CloseAndReopen, SaveTakenBack>());
+                SlashBetween, ChangeMemberType, ChangeCreditMemo, CaseRateChangedUnderAMemo, TakeBackCaseRate,
+                TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween, CloseAndReopen, SaveTakenBack>());
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) {
                 k.stuck = true;
