@@ -30,6 +30,37 @@
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
+namespace case_rate_taken_back_record {
+
+// The computation, case rates, codes and cataract flag, the doctors' fees, those kept beside the
+// case rate, and the items, as stored.
+inline std::string storedClaimRecord(db::Connection& c, const QString& idNum) {
+    const auto one = [&](const char* sql) {
+        const db::Recordset rs = c.query(QString::fromLatin1(sql), {idNum});
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    };
+    return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
+                "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' || "
+                "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
+                "ifnull(SecondMultiplier, '') || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
+                "trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), "
+                "ifnull(SecondICDRVSAmount, 0)) || ' cataract ' || ifnull(isCataract, 0) FROM "
+                "Medicare.tbMedActual WHERE IDNum = ?") +
+            " fees " +
+            one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
+                "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
+                "ORDER BY 1)") +
+            " kept " +
+            one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
+                "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY 1)") +
+            " items " +
+            one("SELECT group_concat(f, ' ') FROM (SELECT UserID || '-' || Code || ':' || printf('%.2f', "
+                "ifnull(PHICAmount, 0)) AS f FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY 1)"))
+        .toStdString();
+}
+
+}  // namespace case_rate_taken_back_record
+
 namespace case_rate_taken_back {
 namespace {
 
@@ -82,30 +113,7 @@ class Claims : public computation_test::CaseRateWindowFixture {
     const QString& idNum() const { return idNum_; }
     // What a save stored of the claim: shares, case rates with their repetitions and codes, the
     // cataract flag, the doctors' fees, those kept beside a case rate, and the items' shares.
-    std::string storedClaim() {
-        const auto one = [this](const char* sql) {
-            const db::Recordset rs = db().query(QString::fromLatin1(sql), {idNum_});
-            return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-        };
-        return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
-                    "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' || "
-                    "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
-                    "ifnull(SecondMultiplier, '') || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
-                    "trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), "
-                    "ifnull(SecondICDRVSAmount, 0)) || ' cataract ' || ifnull(isCataract, 0) FROM "
-                    "Medicare.tbMedActual WHERE IDNum = ?") +
-                " fees " +
-                one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
-                    "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                    "ORDER BY 1)") +
-                " kept " +
-                one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
-                    "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY 1)") +
-                " items " +
-                one("SELECT group_concat(f, ' ') FROM (SELECT UserID || '-' || Code || ':' || printf('%.2f', "
-                    "ifnull(PHICAmount, 0)) AS f FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY 1)"))
-            .toStdString();
-    }
+    std::string storedClaim() { return case_rate_taken_back_record::storedClaimRecord(db(), idNum_); }
 
   private:
     QString idNum_;
@@ -924,6 +932,8 @@ TYPED_TEST(TakenBack, AFeeTypedWhileTheCaseRateIsOffIsKeptWithTheCaseRatePickedB
 namespace case_rate_taken_back_demo {
 namespace {
 
+const auto stored = case_rate_taken_back_record::storedClaimRecord;
+
 using computation_tests::SiteDemo;
 using testing_support::reachable;
 
@@ -938,32 +948,6 @@ class Clerk : public ui::Responder {
     QStringList told;
 };
 
-// The computation, case rates, codes and cataract flag, the doctors' fees, those kept beside the
-// case rate, and the items, as stored.
-std::string stored(db::Connection& c, const QString& idNum) {
-    const auto one = [&](const char* sql) {
-        const db::Recordset rs = c.query(QString::fromLatin1(sql), {idNum});
-        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-    };
-    return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
-                "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' || "
-                "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
-                "ifnull(SecondMultiplier, '') || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
-                "trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), "
-                "ifnull(SecondICDRVSAmount, 0)) || ' cataract ' || ifnull(isCataract, 0) FROM "
-                "Medicare.tbMedActual WHERE IDNum = ?") +
-            " fees " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
-                "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                "ORDER BY 1)") +
-            " kept " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
-                "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY 1)") +
-            " items " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT UserID || '-' || Code || ':' || printf('%.2f', "
-                "ifnull(PHICAmount, 0)) AS f FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY 1)"))
-        .toStdString();
-}
 
 template <class W>
 QComboBox* names(W& w, int slot) {
