@@ -52,10 +52,11 @@ void CataractCommands::clerkClicked(bool yes) {
     // Set back as it was: the commands the change set, and nothing has set since, are those of
     // before it (a Save the option held back is ready again, a Slashing it opened waits again); a
     // command set since for the choices standing keeps what it was set to.
+    // The set-back is the clerk's change in its turn: set back again, it gives back these commands.
     Commands now = before;
     for (std::size_t k = 0; k < now.size(); ++k)
         if (before[k] == change_->after[k]) now[k] = change_->before[k];
-    change_.reset();
+    change_ = Change{!yes, before, now};
     for (std::size_t k = 0; k < now.size(); ++k)
         if (commands_[k] != nullptr) commands_[k]->setEnabled(now[k]);
 }

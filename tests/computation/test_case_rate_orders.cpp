@@ -2686,6 +2686,38 @@ TEST(CaseRateOrders, ACataractOptionSetBackGivesBackTheCommandsOfBefore) {
     }
 }
 
+// Found in generated orders (seed 20261214 at ZQ, ten times the count: "ChangeCaseRate(0, entry 6
+// x1, in the list)", "ChangeCataract", "Slash(item 0)", "ChangeCataract", taken back): on 7900009
+// the option changed, a slashing made (Save ready), the option set back and then set again as the
+// clerk had it: Slashing stayed on but Part 3 and 4 and Save went off, waiting for the slashing
+// already made. A set-back is the clerk's change too: set back in its turn, it gives back the
+// commands of before it.
+TEST(CaseRateOrders, ACataractOptionSetBackAfterASlashingCanBeSetBackInItsTurn) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const auto claim = std::find_if(s.claims.begin(), s.claims.end(),
+                                    [](const Claim& c) { return c.idNum == QLatin1String("7900009"); });
+    ASSERT_NE(claim, s.claims.end());
+    s.open(*claim);
+    ASSERT_NE(s.window, nullptr);
+    const QStringList others = otherCaseRates(s, 0);
+    ASSERT_FALSE(others.isEmpty());
+    ASSERT_TRUE(s.pick(0, others[6 % others.size()], 1));
+    const bool yes = s.window->cataract();
+    s.window->cataractOption(!yes)->click();
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+    ASSERT_EQ(s.window->cataract(), !yes);
+    const std::string slashed = commandsShown(s);
+    s.window->cataractOption(yes)->click();
+    const std::string setBack = commandsShown(s);
+    s.window->cataractOption(!yes)->click();
+    EXPECT_EQ(commandsShown(s), slashed);
+    s.window->cataractOption(yes)->click();
+    EXPECT_EQ(commandsShown(s), setBack);
+    s.close();
+}
+
 // Distribute pressed as the clerk presses it: the computation saved, the window left open.
 bool distributeAsClerk(Sut& s) {
     QPushButton* b = s.window->distribute();
