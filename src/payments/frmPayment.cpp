@@ -203,7 +203,7 @@ void frmPayment::openPayment() {
     for (QLabel* l : lblPayment) l->clear();
     fraPatientInfo->clear();
     cmdSearch->setEnabled(isNew());
-    reuseConfirmed_ = false;
+    reuseConfirmedFor_.clear();
     orBalance_ = {};
     entryChanged_ = false;
     cmdAutoAllocate->setEnabled(false);
@@ -360,7 +360,7 @@ void frmPayment::orEntered() {
             if (!confirmOrReuse()) return;
             focusNextChild();
             LoadORAmount();
-            reuseConfirmed_ = true;
+            reuseConfirmedFor_ = number.trimmed();
             cmdSave->setEnabled(claimLoaded_);
             return;
         }
@@ -514,12 +514,13 @@ void frmPayment::cmdSave_Click() {
         // A further payment under an OR the claim already has needs the clerk's yes first; a save
         // that reaches it unasked (the OR typed without Enter, or a second payment at GWA, where the
         // window stays open) asks it here rather than storing nothing without a word.
-        if (isNew() && !reuseConfirmed_ && store::orExists(idNum_, orText)) {
+        if (isNew() && reuseConfirmedFor_.compare(orText, Qt::CaseInsensitive) != 0 &&
+            store::orExists(idNum_, orText)) {
             if (!confirmOrReuse()) {
                 txtPayment->setFocus();
                 return finish(true);
             }
-            reuseConfirmed_ = true;
+            reuseConfirmedFor_ = orText;
         }
         // What is left of the receipt is read again here: another clerk may have drawn on it since
         // the window showed it. A correction under its own OR gives back what it drew before.
@@ -575,7 +576,7 @@ void frmPayment::cmdSave_Click() {
     // Site GWA posts one payment after another from the same window: it goes on from the receipt
     // and the claim as they now stand, the payment just saved drawn and counted.
     if (atPaymentSite("GWA")) {
-        reuseConfirmed_ = false;
+        reuseConfirmedFor_.clear();
         // A corrected payment is saved; what is typed next is a new payment, so the receipt's box
         // counts the corrected one among the receipt's postings instead of leaving its money free.
         entryMode_ = 1;

@@ -101,7 +101,8 @@ class frmPayment : public QDialog {
     bool entryChanged_ = false;
 
     Money orBalance_;
-    bool reuseConfirmed_ = false;
+    // The receipt the clerk said yes to posting under again; a yes holds for that receipt alone.
+    QString reuseConfirmedFor_;
     bool claimLoaded_ = false;
     // The claim as the window loaded it (or as its last post left it): a post refuses when another
     // clerk changed or removed it since.

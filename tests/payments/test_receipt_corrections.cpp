@@ -132,6 +132,30 @@ TEST(ReceiptCorrections, AtGwaASecondSaveUnderTheSameReceiptStoresOrSaysWhy) {
         << heardAfterSecond.toStdString() << "\"";
 }
 
+// A yes to posting again under one receipt is a yes for that receipt alone. 1001 has a payment
+// under OR100 and one under OR200; the clerk types OR100 with Enter and says yes, then types OR200
+// over it without Enter, 50.00 of room and board, and saves: the save asks again, for OR200.
+TEST(ReceiptCorrections, AYesForOneReceiptIsNoYesForAnother) {
+    Hospital h{QStringLiteral("DEMO")};
+    h.storedPayment("1001", "OR100", 1, 100, 0);
+    h.storedPayment("1001", "OR200", 1, 100, 0);
+    Clerk clerk;
+    frmPayment& w = frmPayment::instance();
+    clerk.scripts["frmPaymentList"] = receipt_test::newFromList();
+    clerk.scripts["frmPayment"] = [&](QDialog&) {
+        ASSERT_TRUE(typeEnter(w.txtPayment, "OR100"));
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtPayment, "OR200"));
+        ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtRoomBoard, "50"));
+        ASSERT_TRUE(testing_support::pressEnabled(*w.cmdSave));
+        if (w.isVisible()) EXPECT_TRUE(testing_support::pressEnabled(*w.cmdCancel));
+    };
+    ui::showModal(receipt_test::paymentListOf("1001"));
+    EXPECT_EQ(clerk.said.filter("OR # already exists").size(), 2) << clerk.said.join(" | ").toStdString();
+    EXPECT_EQ(h.payments("1001").join(" ; ").toStdString(),
+              "OR100/1 100.00 (room 0.00, drugs 0.00) ; OR200/1 100.00 (room 0.00, drugs 0.00) ; "
+              "OR200/2 50.00 (room 50.00, drugs 0.00)");
+}
+
 // ---- The demo at the sites the payment windows differ at, as its clerk finds it.
 
 // A row of the payment list clicked with the mouse.
