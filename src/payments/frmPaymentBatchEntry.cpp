@@ -457,8 +457,12 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
         const hospital::ClaimPayment& p = claim.Payments.Items.Item(i);
         if (QString::compare(p.ORNumber.trimmed(), orNumber, Qt::CaseInsensitive) != 0) continue;
         paymentOrder_ = QString::number(p.PaymentOrder);
-        if (const auto details = store::loadPaymentDetails(idNum, orNumber, p.PaymentOrder))
+        if (const auto details = store::loadPaymentDetails(idNum, orNumber, p.PaymentOrder)) {
             showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
+            // Its amount beside its split, not what the boxes held for another payment.
+            txtEntry->setText(
+                store::paymentDraw(idNum, orNumber, p.PaymentOrder).format(QStringLiteral("#########0.00")));
+        }
         break;
     }
     return true;

@@ -132,6 +132,40 @@ TEST(ReceiptCorrections, AtGwaASecondSaveUnderTheSameReceiptStoresOrSaysWhy) {
         << heardAfterSecond.toStdString() << "\"";
 }
 
+// The batch entry's boxes as the clerk reads them.
+QString shownBoxes(const frmPaymentBatchEntry& b) {
+    return QStringLiteral("room %1 drugs %2 payment %3 [%4]")
+        .arg(b.txtRoomBoard->text(), b.txtDrugs->text(), b.txtEntry->text(), b.cmdSave->text());
+}
+
+// Under OR100 today: 1002 order 1, 100.00 of room and board; order 2, 200.00 of drugs; 1003 order
+// 1, 300.00 of room and board. The clerk takes back 1002's 200.00, then looks up 1003, then 1002
+// again. 1003 shows its own payment (300.00 of room and board, payment 300.00), not the taken-back
+// 200.00 beside its split; 1002 looked up after it shows its first payment (100.00), the
+// correction left.
+TEST(ReceiptCorrections, AnotherClaimLookedUpAfterATakeBackShowsNoneOfTheTakenBackPayment) {
+    {
+        Hospital h{QStringLiteral("DEMO")};
+        const QString today = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+        h.db().execute(
+            "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid, RoomBoardAmt, "
+            "DrugAmt, OthersAmt, ORAmt) VALUES ('1002', 'OR100', 1, 100, 0, ?1, 100, 0, 0, 0), "
+            "('1002', 'OR100', 2, 200, 0, ?1, 0, 200, 0, 0), ('1003', 'OR100', 1, 300, 0, ?1, 300, 0, 0, 0)",
+            {today});
+        Clerk clerk;
+        frmPaymentBatchEntry& b = receipt_test::batchOn("OR100");
+        const int row = rowShowing(*b.flexMSHList, "1002", "200.00");
+        ASSERT_GE(row, 0);
+        ASSERT_TRUE(testing_support::doubleClickShownCell(*b.flexMSHList, row, frmPaymentBatchEntry::cAdmNum));
+        ASSERT_EQ(shownBoxes(b).toStdString(), "room .00 drugs 200.00 payment 200.00 [Update]");
+        ASSERT_TRUE(typeEnter(b.txtSearch, "1003"));
+        EXPECT_EQ(shownBoxes(b).toStdString(), "room 300.00 drugs .00 payment 300.00 [&Save]");
+        ASSERT_TRUE(typeEnter(b.txtSearch, "1002"));
+        EXPECT_EQ(shownBoxes(b).toStdString(), "room 100.00 drugs .00 payment 100.00 [&Save]");
+        b.hide();
+    }
+}
+
 // A yes to posting again under one receipt is a yes for that receipt alone. 1001 has a payment
 // under OR100 and one under OR200; the clerk types OR100 with Enter and says yes, then types OR200
 // over it without Enter, 50.00 of room and board, and saves: the save asks again, for OR200.
