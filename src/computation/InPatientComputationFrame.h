@@ -410,9 +410,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
         std::array<std::pair<double, double>, 4> held{};
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
-    // Set while a case rate or package taken off gives way to the rates: the O.R. row it filled is
-    // worked out by the insurer's general bands even where the member type has none of its own.
-    bool orByGeneralBands_ = false;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;

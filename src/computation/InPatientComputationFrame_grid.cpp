@@ -172,7 +172,6 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, true, p)) return;
-    if (orByGeneralBands_) p.orRatesCount = std::max(p.orRatesCount, 1);
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
     p.caseTypeChosen = option >= 0;
     p.band = option < 0 ? 1 : option + 1;
@@ -187,6 +186,9 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
         if (billIsEligible_ && eligible.isEmpty()) eligible = cell(r, 1);
         rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), eligible});
     }
+    // A member type without operation-room bands of its own gives the operating room nothing, as a
+    // window opened afresh under it does: not the share another member type worked out before.
+    if (!roomOnly && p.caseTypeChosen && p.orRatesCount == 0) rows[3].medicare.clear();
     applyCeilings(rows, p);
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, rows[r - 1].medicare);
@@ -415,12 +417,9 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
         if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
         return;
     }
-    // A member type without operation-room bands of its own leaves that row as it stands, which
-    // here is the spread just taken off: the general bands work it out instead, as they do where
-    // the case rate is taken off before the member type is changed.
-    orByGeneralBands_ = true;
+    // The O.R. row the spread filled is worked out again too: a member type without operation-room
+    // bands of its own gives it nothing, as a window opened afresh under it does.
     LoadTempAmounts(false);
-    orByGeneralBands_ = false;
     shareSources_.fill(ShareSource::Rates);
     window::fillPatientShares(geCompute, 4);
     holdOperationClass();

@@ -1968,9 +1968,9 @@ TEST(CaseRateOrders, ACaseRateTakenOffStaysOffThroughEveryRecomputeOfTheShares) 
 }
 
 // The same road with the member type changed while the case rate still holds: where the type has no
-// operation-room bands of its own the rates leave that row as it stands, and "NONE" then showed and
-// stored the case rate's O.R. spread (1000073: 14,112.00), where "NONE" before the type gives the
-// bands' figure. Both orders store the same, and not the spread.
+// operation-room bands of its own the rates left that row as it stood, and "NONE" then showed and
+// stored the case rate's O.R. spread (1000073: 14,112.00). Both orders store the same, and not the
+// spread: what such a type gives the operating room, which is nothing.
 TEST(CaseRateOrders, ACaseRateTakenOffAfterAMemberTypeStoresWhatTheOtherOrderStores) {
     OpenedDemo d("");
     Sut& s = d.s;
@@ -2154,6 +2154,38 @@ TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingL
     type->setCurrentIndex(1);
     EXPECT_TRUE(expectSharesWithinEligible(s));
     s.close();
+}
+
+// Found in generated orders (seed 20261214 at GWA, ten times the count: "Slash(item 0)",
+// "ChangeMemberType(0)", both taken back): 1000275, whose member type has no operation-room bands,
+// stored an O.R. share of 8,975.85 after the first member type was chosen and taken back, where
+// saved untouched it stores none. A member type without bands of its own gives the operating room
+// nothing, whatever member type worked it out before.
+TEST(CaseRateOrders, AMemberTypeTakenBackGivesTheOperatingRoomWhatAnUntouchedSaveGivesIt) {
+    QStringList stored;
+    for (const bool changed : {false, true}) {
+        OpenedDemo d("GWA");
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        s.open({QStringLiteral("1000275"), false});
+        ASSERT_NE(s.window, nullptr);
+        if (changed) {
+            // The slashing gives the rates what is eligible, and its item tagged again gives it back.
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+            const QString before = s.rowsShown();
+            QComboBox* type = s.window->memberType();
+            const int was = type->currentIndex();
+            ASSERT_NE(was, 0);
+            type->setCurrentIndex(0);
+            ASSERT_NE(s.rowsShown().toStdString(), before.toStdString());
+            type->setCurrentIndex(was);
+            EXPECT_EQ(s.rowsShown().toStdString(), before.toStdString());
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+        }
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        stored << storedComputation(s.db(), QStringLiteral("1000275"));
+    }
+    EXPECT_EQ(stored.value(1).toStdString(), stored.value(0).toStdString());
 }
 
 // Found in generated orders (seed 20261214 at ZQ and GWA, 150 walks: "ChangeMemberType(0)"): the
