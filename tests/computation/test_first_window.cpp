@@ -81,12 +81,13 @@ TEST(FirstGenerationWindow, ComputesFromTheMemberTypesRates) {
     w.optD->setChecked(true);
     EXPECT_EQ(gridCell(w, 1, 2), "2400.00");
     EXPECT_EQ(gridCell(w, 4, 2), "4000.00");
-    // Another member type takes its own rates; one without operating-room items keeps the O.R.
+    // Another member type takes its own rates. One without operating-room items gives the O.R.
+    // nothing, as a window opened under it does, not what the member type before it worked out.
     w.optOrdinary->setChecked(true);
     w.cmbType->setCurrentIndex(1);
     EXPECT_EQ(gridCell(w, 1, 2), "800.00");
     EXPECT_EQ(gridCell(w, 2, 2), "1500.00");
-    EXPECT_EQ(gridCell(w, 4, 2), "1000.00");
+    EXPECT_EQ(gridCell(w, 4, 2), "0.00");
     // A member type without rates changes nothing.
     w.cmbType->setCurrentIndex(3);
     EXPECT_EQ(gridCell(w, 1, 2), "800.00");
