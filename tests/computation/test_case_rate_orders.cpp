@@ -3214,6 +3214,10 @@ struct TakingBack {
     // A change no step could take back: the claim is not held to its twin at the walk's end.
     bool stuck = false;
     int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
+    // Openings by another clerk whose save stored the claim while Distribute stayed off for him.
+    int savedByAnother = 0;
+    // The latest distributeOnOpening stored the claim by a save of its own before Distribute.
+    bool savedOnOpening = false;
     // A save between stored a first case rate changed: picked back at a later opening, the package
     // sets the cataract option as any pick of it does (the seventh package answers "Yes"), since the
     // option the clerk had before the change went with that save. From then on the walked claim's
@@ -3291,10 +3295,12 @@ struct TakingBack {
     // confirms the slashing untouched first; where it waits for his own save (another clerk saved
     // the claim), he saves and opens it again.
     bool distributeOnOpening() {
+        savedOnOpening = false;
         if (!s.window) return false;
         if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
             s.clerk.hands.tag(s.window->slashing(), -1);
         if (!s.window->distribute()->isEnabled() && s.window->save()->isEnabled() && save("a save before Distribute")) {
+            savedOnOpening = true;
             const Claim claim = s.claim;
             s.close();
             s.open(claim);
@@ -3306,12 +3312,14 @@ struct TakingBack {
     }
 
     // The claim opened by `clerk` (where he signs in here), distributed, and closed; the clerk of the
-    // walk opens it again. False where he does not sign in or Distribute is off.
+    // walk opens it again. False where he does not sign in or Distribute is off; `savedOnOpening`
+    // tells whether his save before Distribute stored the claim all the same.
     bool distributeAs(const QString& clerk) {
         const QString walker = s.signedIn;
         const Claim claim = s.claim;
         s.close();
         s.signInAs(clerk);
+        savedOnOpening = false;
         bool pressed = false;
         if (s.signedIn == clerk) {
             s.open(claim);
@@ -3324,6 +3332,29 @@ struct TakingBack {
         RC_ASSERT(s.window != nullptr);
         ++reopenings;
         return pressed;
+    }
+
+    // Distribute pressed on the claim as it stands, by the clerk of the walk or by another, counted
+    // for the comparison: Distribute saves the computation, and so does the other clerk's save
+    // before it where Distribute stays off for him (a claim without a statement of account of his).
+    // An account whose one adjustment that save used refuses later saves; the twin is opened by the
+    // same clerk so too.
+    void distributeBy(bool another) {
+        const QString clerk = !another                                  ? s.signedIn
+                              : s.signedIn == QLatin1String("SUPER1") ? QStringLiteral("CLERK1")
+                                                                        : QStringLiteral("SUPER1");
+        savedOnOpening = false;
+        const bool pressed = another ? distributeAs(clerk) : distribute();
+        if (pressed || savedOnOpening) {
+            savedBetween = true;
+            distributors << clerk;
+        }
+        if (pressed) {
+            ++distributions;
+            if (another) ++byAnother;
+        } else if (savedOnOpening) {
+            ++savedByAnother;
+        }
     }
 
     // Changes made and taken back in this walk: a cataract option set back right after its change
@@ -3867,16 +3898,7 @@ struct DistributeShare : TakingBackStep {
     void apply(bool&) const override {}
     void run(const bool&, TakingBack& k) const override {
         if (!k.s.window || !k.changes.empty()) return;
-        const QString clerk = !byAnother                                  ? k.s.signedIn
-                              : k.s.signedIn == QLatin1String("SUPER1") ? QStringLiteral("CLERK1")
-                                                                          : QStringLiteral("SUPER1");
-        if (byAnother ? k.distributeAs(clerk) : k.distribute()) {
-            // Distribute saves the computation: an account endorsed by that save refuses later ones.
-            k.savedBetween = true;
-            k.distributors << clerk;
-            ++k.distributions;
-            if (byAnother) ++k.byAnother;
-        }
+        k.distributeBy(byAnother);
         k.s.checkWindow();
     }
     void show(std::ostream& os) const override { os << (byAnother ? "DistributeByAnother" : "Distribute"); }
@@ -3962,7 +3984,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
     struct {
         int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
             cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0,
-            repetitions = 0, repeatsInList = 0;
+            repetitions = 0, repeatsInList = 0, savedByAnother = 0;
     } total;
     std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
@@ -3998,6 +4020,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         total.compared += k.compared;
         total.distributions += k.distributions;
         total.byAnother += k.byAnother;
+        total.savedByAnother += k.savedByAnother;
         total.savesBetween += k.savesBetween;
         total.reopenings += k.reopenings;
         total.cataracts += k.cataractsBack;
@@ -4012,7 +4035,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
     });
     std::cout << "[ property ] " << code.data() << ": " << walked.size()
               << " claims walked; saves held to an untouched twin: " << total.compared << ", after "
-              << total.distributions << " distributions (" << total.byAnother << " by another clerk), "
+              << total.distributions << " distributions (" << total.byAnother << " by another clerk; "
+              << total.savedByAnother << " saves by another clerk for whom Distribute stayed off), "
               << total.savesBetween << " saves between a change and its take-back, " << total.reopenings
               << " reopenings, " << total.cataracts << " cataract options set back (" << total.cataractsHeld
               << " held to the commands of before), " << total.fees << " fees, " << total.slashings
@@ -4285,6 +4309,67 @@ TEST(CaseRateOrders, ASaveOfAClaimAnotherClerkPostedAsksNoMoreThanTheSaversOwnSl
     EXPECT_LE(share, *eligible + 0.005);
     EXPECT_NEAR(statement, share, 0.005);
     EXPECT_EQ(testing_support::itemsAboveTheirShares(s.db(), twin), QStringList());
+}
+
+// Found in generated orders (seed 20261214 at ZQ, ten times the count: "DistributeByAnother" alone):
+// 1000251 is an endorsed account opened for one adjustment, with Hosp Claim "No", so no statement of
+// account stands and Distribute stays off for SUPER1. His save before it stored the claim and used
+// the adjustment: the clerk's save after it is refused as endorsed, rightly, and so is the twin's
+// once SUPER1 has opened and saved it the same way. The walk counts that save as a save between and
+// gives the twin the same opening, as it does a Distribute.
+TEST(CaseRateOrders, AnotherClerksSaveWhereDistributeStaysOffUsesTheAccountsOneAdjustment) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000251"), false};
+    const auto permission = [&s](const QString& idNum) {
+        return s.db()
+            .query("SELECT (ifnull(InvoiceNumber, '') <> '') || '/' || ifnull(isAdjust, '-') FROM "
+                   "Patient_Data.tbPatient WHERE IDNum = ?",
+                   {idNum})
+            .at(0, 0)
+            .toText();
+    };
+    ASSERT_EQ(permission(claim.idNum), QStringLiteral("1/1"));
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    ASSERT_FALSE(saver.isEmpty());
+    s.signInAs(saver.at(0, 0).toText());
+    const QString clerk = s.signedIn;
+    const QString other = clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        k.distributeBy(true);
+        EXPECT_EQ(k.distributions, 0);
+        EXPECT_EQ(k.savedByAnother, 1);
+        EXPECT_EQ(k.distributors, QStringList{other});
+        EXPECT_EQ(permission(claim.idNum), QStringLiteral("1/0"));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+    EXPECT_TRUE(s.clerk.told.join(u'|').contains(QLatin1String("already been endorsed")))
+        << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    // The twin, opened by the other clerk as the walk opens it: his save uses its adjustment too.
+    const Claim twin{s.copies[claim.idNum], false};
+    ASSERT_EQ(permission(twin.idNum), QStringLiteral("1/1"));
+    s.signInAs(other);
+    ASSERT_EQ(s.signedIn, other);
+    s.open(twin);
+    ASSERT_NE(s.window, nullptr);
+    EXPECT_FALSE(k.distributeOnOpening());
+    EXPECT_TRUE(k.savedOnOpening);
+    s.close();
+    s.signInAs(clerk);
+    s.open(twin);
+    ASSERT_NE(s.window, nullptr);
+    s.clerk.told.clear();
+    EXPECT_FALSE(saveAsClerk(s));
+    EXPECT_TRUE(s.clerk.told.join(u'|').contains(QLatin1String("already been endorsed")));
+    s.close();
 }
 
 // Seen beside the orders above, with another clerk's slashing in place of his Distribute: SUPER1
