@@ -130,6 +130,16 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
     }
 }
 
+void storeShareBasis(db::Connection& c, const QString& number, const std::array<std::optional<double>, 4>& basis,
+                     const QString& where) {
+    db::Params p;
+    for (const std::optional<double>& b : basis) p.push_back(b ? db::Value(shared::roundMoney(*b)) : db::Value());
+    p.push_back(number);
+    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET ShareBasisRoomBoard = ?, ShareBasisDrug = ?, "
+                             "ShareBasisOthers = ?, ShareBasisOR = ? WHERE IDNum = ?"),
+              p, where);
+}
+
 void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedCMDoctor WHERE IdNum = ?"), {in.idNum.trimmed()}, where);
     if (!in.creditMemo) return;
@@ -393,6 +403,8 @@ SaveResult saveComputation(const SaveInput& in) {
                                          "SecondICDRVSAmount = NULL WHERE IDNum = ?"),
                           {number}, QStringLiteral("IP Computation - Save"));
         }
+
+        storeShareBasis(c, number, in.shareBasis, QStringLiteral("IP Computation - Save"));
 
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),

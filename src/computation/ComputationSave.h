@@ -57,6 +57,9 @@ struct ComputationChoices {
     std::optional<std::vector<DoctorFeeRow>> feesWithoutCaseRate;
 
     bool refreshedSlashedItems = false;
+    // What each category's insurer share (room and board, drugs, others, O.R.) was worked out
+    // against: what was eligible of it, else its bill. No value where the clerk chose the share.
+    std::array<std::optional<double>, 4> shareBasis{};
 
     // The claim as the window loaded it (or as its last save left it): the save refuses when
     // another clerk changed or removed it since, and takes it again once stored.
@@ -107,6 +110,10 @@ void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const 
 // and its fees removed. The first generation keeps no memo and touches none.
 void storeCreditMemo(db::Connection& c, const ComputationChoices& in, const QString& user, const QString& where);
 QString noCreditMemoNumberMessage();
+// What each category's share was worked out against, stored beside the shares in the save's
+// transaction: the next opening works a share out again where the slashing has changed since.
+void storeShareBasis(db::Connection& c, const QString& number, const std::array<std::optional<double>, 4>& basis,
+                     const QString& where);
 // The doctors' fees the claim held without a case rate, kept beside the first case rate the save
 // stores (those the window showed in this opening replace what was kept), and removed with the case
 // rate, in the save's transaction: a case rate taken off at a later opening gives them back.

@@ -331,8 +331,11 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // A save stored what the window shows: what the window keeps aside follows it.
     virtual void savedAsShown() {}
     // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
-    // eligible, where a generation's opening shows them as stored.
-    virtual void holdSharesToSaversSlashing() {}
+    // eligible, where a generation's opening shows them as stored. Whether they were worked out.
+    virtual bool holdSharesToSaversSlashing() { return false; }
+    // At the end of the opening: the saved shares worked out over a slashing that has changed since
+    // their save are worked out again, as a return from the slashing window works them out.
+    void workOutSharesOverChangedSlashing();
     // What a generation's own controls show of the claim, once the shared ones are loaded.
     virtual void loadOwnControls() {}
 
@@ -421,6 +424,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // clerk's choice in this opening (typed, set by the operation class, the package or a manual
     // allocation) or the saved computation shown.
     std::array<ShareSource, 4> shareSources_{};
+    // What the shares saved were worked out against, and what a save stores of it.
+    window::ShareBasis<4> shareBasis_;
     // The insurer share and the eligible amount of rows 1 to 4 as the share was last shown from the
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.

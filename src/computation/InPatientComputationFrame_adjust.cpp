@@ -128,6 +128,7 @@ void InPatientComputationFrame::cmdSlashing_Click() {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 1, 4);
         refreshAfterSlashing();
+        shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }
     afterModal();

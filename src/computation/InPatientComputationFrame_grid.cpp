@@ -346,6 +346,17 @@ void InPatientComputationFrame::refreshAfterSlashing() {
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
 }
 
+// The saved shares worked out over a slashing changed since their save are worked out again as
+// this window's return from the slashing window works them out.
+void InPatientComputationFrame::workOutSharesOverChangedSlashing() {
+    shareBasis_.load(store::savedShareBasis(idNum_));
+    if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
+    if (window::workOutOverChangedSlashing(
+            geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); },
+            sharesOutsideTheRates(), [this] { refreshAfterSlashing(); }))
+        geCompute_ValueChanged();
+}
+
 void InPatientComputationFrame::ZeroInsurerShare() {
     for (int r = 1; r <= 4; ++r) {
         setCell(r, 2, QStringLiteral("0.00"));

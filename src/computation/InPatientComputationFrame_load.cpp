@@ -61,6 +61,7 @@ void InPatientComputationFrame::resetState() {
     sharesBeforeSpread_.reset();
     cataractCommands_.reset();
     shareSources_.fill(ShareSource::Rates);
+    shareBasis_.load({});
     clearedShares_.allWorkedOut();
     // Nothing of the claim shown before: its case-rate codes go with it.
     firstIcdRvs_.clear();
@@ -141,6 +142,7 @@ bool InPatientComputationFrame::Open() {
         fraHBPS->setVisible(ofra);
         loadOwnControls();
         holdStoredMemo();
+        workOutSharesOverChangedSlashing();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

@@ -62,6 +62,11 @@ SaveInput InPatientComputationFrame::saveInput() const {
         if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }
     in.refreshedSlashedItems = blnRefreshSlashedItems;
+    // A credit memo's shares are what it credited: nothing was worked out over a slashing.
+    if (!creditMemoStands()) {
+        const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
+        std::copy(basis.begin(), basis.end(), in.shareBasis.begin());
+    }
     return in;
 }
 
@@ -72,7 +77,7 @@ InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
         shortenAndLog();
         return SaveRun::Refused;
     }
-    holdSharesToSaversSlashing();
+    if (holdSharesToSaversSlashing()) shareBasis_.workedOutOverSlashing();
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
     auto input = saveInput();
     input.loaded = &loadedStamp_;

@@ -310,8 +310,11 @@ class OutPatientComputationFrame : public QDialog,
     // A save stored what the window shows: what the window keeps aside follows it.
     virtual void savedAsShown() {}
     // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
-    // eligible, where a generation's opening shows them as stored.
-    virtual void holdSharesToSaversSlashing() {}
+    // eligible, where a generation's opening shows them as stored. Whether they were worked out.
+    virtual bool holdSharesToSaversSlashing() { return false; }
+    // At the end of the opening: the saved shares worked out over a slashing that has changed since
+    // their save are worked out again, as a return from the slashing window works them out.
+    void workOutSharesOverChangedSlashing();
     virtual QString ratesMemberType() const;
     // The report of Parts III and IV the print asks for, and its report type when it has one.
     struct Part34Request {
@@ -444,6 +447,8 @@ class OutPatientComputationFrame : public QDialog,
     // clerk's choice in this opening (typed, set by the package or a manual allocation) or the
     // saved computation shown.
     std::array<ShareSource, 3> shareSources_{};
+    // What the shares saved were worked out against, and what a save stores of it.
+    window::ShareBasis<3> shareBasis_;
     // The insurer share and the eligible amount of rows 1 to 3 as the share was last shown from the
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.

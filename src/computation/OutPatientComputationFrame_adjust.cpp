@@ -72,6 +72,7 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 2, 3);
         refreshAfterSlashing();
+        shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }
     afterModal();

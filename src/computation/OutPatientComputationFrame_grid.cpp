@@ -256,6 +256,21 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
 }
 
+// The saved shares worked out over a slashing changed since their save are worked out again as
+// this window's return from the slashing window works them out.
+void OutPatientComputationFrame::workOutSharesOverChangedSlashing() {
+    // Rows 1 to 3 are the categories drugs, others and the O.R.
+    const auto saved = store::savedShareBasis(idNum_);
+    shareBasis_.load({saved[1], saved[2], saved[3]});
+    if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
+    const bool whole =
+        caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+    if (window::workOutOverChangedSlashing(
+            geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); }, whole,
+            [this] { refreshAfterSlashing(); }))
+        geCompute_ValueChanged();
+}
+
 std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits() {
     if (!selectRates() || selectedCaseOption() < 0) return std::nullopt;
     const std::array<QString, 3> rate = ceilingTexts(selectedCaseOption());

@@ -51,6 +51,7 @@ void OutPatientComputationFrame::resetState() {
     shownOnce_ = false;
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
+    shareBasis_.load({});
     clearedShares_.allWorkedOut();
     memoTaken_ = {};
     sharesBeforeSpread_.reset();
@@ -94,6 +95,7 @@ bool OutPatientComputationFrame::Open() {
         loadOptionsAndButtons();
         loadOwnControls();
         holdStoredMemo();
+        workOutSharesOverChangedSlashing();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

@@ -58,6 +58,12 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
         if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
     }
     in.refreshedSlashedItems = RecomputeRequested;
+    // Rows 1 to 3 are drugs, others and the O.R.; a credit memo's shares are what it credited:
+    // nothing was worked out over a slashing.
+    if (!creditMemoStands()) {
+        const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
+        std::copy(basis.begin(), basis.end(), in.shareBasis.begin() + 1);
+    }
     return in;
 }
 
@@ -68,7 +74,7 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
         if (profile_.actionLogRows) logSave(idNum_);
         return SaveRun::Refused;
     }
-    holdSharesToSaversSlashing();
+    if (holdSharesToSaversSlashing()) shareBasis_.workedOutOverSlashing();
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
     auto input = saveInput();
     input.loaded = &loadedStamp_;

@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -369,6 +371,110 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
             sources[static_cast<std::size_t>(r - 1)] = source;
             held[static_cast<std::size_t>(r - 1)] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
         }
+}
+
+// ---- What the saved shares were worked out against ---------------------------------------------
+
+// Kept beside the saved computation for each category row: what was eligible of it (else its bill)
+// when the window worked its share out. A share worked out over a slashing that has changed since
+// its save (an item given back, another clerk's slashing) is worked out again at the next opening,
+// as a return from the slashing window works it out, so that the claim never keeps a share cut by a
+// slashing no longer standing. A share the clerk chose carries no mark and stays as he chose it; so
+// does every share of a computation saved without marks.
+template <std::size_t Rows>
+class ShareBasis {
+  public:
+    using EligibleOrBill = std::function<double(int row)>;
+
+    // The marks of the saved computation, by row, as the window opens it.
+    void load(const std::array<std::optional<double>, Rows>& saved) {
+        saved_ = saved;
+        marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
+        worked_ = false;
+    }
+    // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
+    void workedOutOverSlashing() { worked_ = true; }
+
+    // The rows shown as saved whose share was worked out over another amount eligible than the
+    // opening clerk's slashing leaves now. A row his slashing does not reach (he has none) is shown
+    // as saved: nothing of his changed it.
+    std::vector<int> changed(const std::array<ShareSource, Rows>& sources,
+                             const std::function<std::optional<double>(int row)>& eligibleOf) const {
+        std::vector<int> rows;
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            if (sources[i] != ShareSource::Saved || !saved_[i]) continue;
+            if (const std::optional<double> now = eligibleOf(r); now && std::abs(*now - *saved_[i]) >= 0.005)
+                rows.push_back(r);
+        }
+        return rows;
+    }
+    // Every row carries a mark: no share of the computation was the clerk's choice.
+    bool everyRowMarked() const {
+        return std::all_of(saved_.begin(), saved_.end(), [](const auto& b) { return b.has_value(); });
+    }
+    // The marks a save stores: a share the rates, a case rate or a slashing worked out in this
+    // opening is marked with what is eligible now; a share shown as saved keeps its mark; one the
+    // clerk chose has none. A computation saved without marks has no typed share known: a slashing
+    // in this opening worked its shares out, and they take marks.
+    std::array<std::optional<double>, Rows> toSave(const std::array<ShareSource, Rows>& sources,
+                                                   const EligibleOrBill& eligibleOrBill) const {
+        std::array<std::optional<double>, Rows> out{};
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            switch (sources[i]) {
+                case ShareSource::Chosen:
+                    break;
+                case ShareSource::Rates:
+                    out[i] = eligibleOrBill(r);
+                    break;
+                case ShareSource::Saved:
+                    out[i] = worked_ && (saved_[i] || !marked_) ? std::optional<double>(eligibleOrBill(r)) : saved_[i];
+                    break;
+            }
+        }
+        return out;
+    }
+
+  private:
+    std::array<std::optional<double>, Rows> saved_{};
+    bool marked_ = false;
+    bool worked_ = false;
+};
+
+// At the end of an opening: the category rows 1..Rows whose saved share was worked out over a
+// slashing that has changed since its save (an item given back, another clerk's slashing) are worked
+// out again by `refresh`, the window's own return from the slashing window, so that what the
+// opening shows and what an untouched save stores agree with the slashing standing. Shares the
+// clerk chose, and those of a computation saved without marks, stay as stored; so do the rows
+// whose slashing did not change, but where a case rate's or package's spread lies over every row
+// (`whole`): that is worked out again whole, and only where no row was chosen. Whether any was.
+template <std::size_t Rows>
+bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, std::array<ShareSource, Rows>& sources,
+                                std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf,
+                                bool whole, const std::function<void()>& refresh) {
+    const std::vector<int> changed = basis.changed(sources, eligibleOf);
+    if (changed.empty() || (whole && !basis.everyRowMarked())) return false;
+    std::array<std::pair<QString, QString>, Rows> kept;
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        kept[i] = {grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)};
+    }
+    // A row worked out again is the rates' (or the case rate's) again, as a fresh computation's.
+    if (!whole)
+        for (int r : changed) sources[static_cast<std::size_t>(r - 1)] = ShareSource::Rates;
+    refresh();
+    for (std::size_t i = 0; i < Rows && !whole; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        if (std::find(changed.begin(), changed.end(), r) != changed.end()) {
+            held[i] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
+            continue;
+        }
+        grid->setTextMatrix(r, 2, kept[i].first);
+        grid->setTextMatrix(r, 3, kept[i].second);
+    }
+    basis.workedOutOverSlashing();
+    return true;
 }
 
 // ---- The member type ---------------------------------------------------------------------------

@@ -308,6 +308,18 @@ bool savedUnderPackage(const QString& idNum) {
                 .isEmpty();
 }
 
+std::array<std::optional<double>, 4> savedShareBasis(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, ShareBasisOR "
+                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum}, "savedShareBasis");
+    std::array<std::optional<double>, 4> out{};
+    if (rs.isEmpty()) return out;
+    for (int k = 0; k < 4; ++k)
+        if (!rs.at(0, k).isNull()) out[static_cast<std::size_t>(k)] = rs.at(0, k).toDouble();
+    return out;
+}
+
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "

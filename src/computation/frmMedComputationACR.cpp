@@ -284,8 +284,8 @@ void frmMedComputationACR::savedAsShown() {
 // save asks no more than this clerk's own slashing leaves eligible, since the statement of account
 // and the prints are built from his items. A share above it makes the case rates spread again over
 // what he left eligible, as his slashing would; without a case rate the share is held to it.
-void frmMedComputationACR::holdSharesToSaversSlashing() {
-    if (!shared::app().settings.isAllowSlashing) return;
+bool frmMedComputationACR::holdSharesToSaversSlashing() {
+    if (!shared::app().settings.isAllowSlashing) return false;
     const bool worked = window::holdSharesToSaversSlashing(
         geCompute, 4, [this](int r) { return eligibleOf(r); }, [this] {
             return caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_,
@@ -293,6 +293,7 @@ void frmMedComputationACR::holdSharesToSaversSlashing() {
                                                     [this] { DistributeHospitalShare(); });
         });
     if (worked) geCompute_ValueChanged();
+    return worked;
 }
 
 bool frmMedComputationACR::caseRatesDriveGrid() const {

@@ -74,7 +74,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // The second slot emptied, its code and repetitions with it.
     void dropSecond();
     void savedAsShown() override;
-    void holdSharesToSaversSlashing() override;
+    bool holdSharesToSaversSlashing() override;
     void loadCaseRates() override;
     void resetState() override;
     void loadOwnControls() override;

@@ -287,8 +287,8 @@ void frmMedComputationOPACR::savedAsShown() {
 // save asks no more than this clerk's own slashing leaves eligible, since the statement of account
 // and the prints are built from his items. A share above it makes the case rates spread again over
 // what he left eligible, as his slashing would; without a case rate the share is held to it.
-void frmMedComputationOPACR::holdSharesToSaversSlashing() {
-    if (!shared::app().settings.isAllowSlashing) return;
+bool frmMedComputationOPACR::holdSharesToSaversSlashing() {
+    if (!shared::app().settings.isAllowSlashing) return false;
     const bool worked = window::holdSharesToSaversSlashing(
         geCompute, 3, [this](int r) { return eligibleOf(r); }, [this] {
             return caserates::respreadAfterSlashing(geCompute, {cmbPackageID[0], cmbPackageID[1]}, idNum_, {1, 2, 3},
@@ -296,6 +296,7 @@ void frmMedComputationOPACR::holdSharesToSaversSlashing() {
                                                     [this] { DistributeHospitalShare(); });
         });
     if (worked) geCompute_ValueChanged();
+    return worked;
 }
 
 bool frmMedComputationOPACR::caseRatesDriveGrid() const {

@@ -74,7 +74,7 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     // The second slot emptied, its code and repetitions with it.
     void dropSecond();
     void savedAsShown() override;
-    void holdSharesToSaversSlashing() override;
+    bool holdSharesToSaversSlashing() override;
     void loadCaseRates() override;
     void loadOwnControls() override;
     void resetOwnControls() override;

@@ -4415,6 +4415,127 @@ TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerk
     }
 }
 
+// The tables of the steps below: a claim without a case rate in each window, and the item of its
+// drugs the clerk cuts.
+struct GivenBack {
+    const char* idNum;
+    bool outPatient;
+    int item;
+    int drugsRow;  // the drugs' row of the window's grid
+};
+const GivenBack kGivenBack[] = {{"1000162", false, 1, 2}, {"5000040B", true, 0, 1}};
+
+// The claim opened by the clerk who saved it, its untouched twin made; an item cut in his slashing
+// and the computation saved; then, opened again, the item given back in the slashing (which stores
+// it at once) and the window closed without a save. `between` runs after the cut, before the save.
+void signInAsSaver(Sut& s, const QString& idNum) {
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+}
+
+void cutSaveAndGiveBack(Sut& s, const GivenBack& c, const std::function<void()>& between = {}) {
+    const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const QString uncut = itemsCut(s);
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+    ASSERT_NE(itemsCut(s), uncut);
+    if (between) between();
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+    ASSERT_EQ(itemsCut(s), uncut);
+    s.close();
+}
+
+// Saved untouched at a fresh opening: what the claim then stores.
+QString untouchedSave(Sut& s, const Claim& claim) {
+    s.open(claim);
+    if (!s.window) return QStringLiteral("not opened");
+    if (!saveAsClerk(s)) return QStringLiteral("not saved: ") + s.clerk.told.join(u'|');
+    s.close();
+    return storedComputation(s.db(), claim.idNum);
+}
+
+// Found by the take-back walk (ten times the count, at DORQA, DEMO and ZQ): 1000162's drugs cut in
+// the slashing and the computation saved (183.43 insurer / 198.24 patient), the item given back
+// at a later opening and the window closed without a save: the next opening showed the saved
+// 183.43 beside an eligible 381.67, and its untouched save stored it, asking the insurer 198.24
+// less than the slashing allows. The share the window worked out over a slashing changed since is
+// worked out again at the opening, as the slashing window's return works it out, in either window:
+// the claim stores what its twin, never cut, stores.
+TEST(CaseRateOrders, AShareWorkedOutOverACutGivenBackAfterItsSaveIsWorkedOutAgainAtTheNextOpening) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    for (const GivenBack& c : kGivenBack) {
+        SCOPED_TRACE(c.idNum);
+        ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c));
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        const QString cut = storedComputation(s.db(), claim.idNum);
+        const QString twin = untouchedSave(s, {s.copies[claim.idNum], c.outPatient});
+        ASSERT_NE(cut.toStdString(), twin.toStdString()) << "the cut changed no share";
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), twin.toStdString());
+    }
+}
+
+// What stays as stored: a drugs share the clerk typed under the cut (below what it left eligible)
+// is his, and the item given back leaves it as typed; a computation stored without the marks of
+// what its shares were worked out against (an older release's) is shown and saved as stored.
+TEST(CaseRateOrders, ATypedShareAndAComputationStoredWithoutMarksStayAsStoredWhenAnItemIsGivenBack) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    {
+        const GivenBack& c = kGivenBack[0];
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        double typed = 0;
+        ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c, [&] {
+            typed = std::floor(cellAmount(s.window->grid()->TextMatrix(c.drugsRow, 2)) / 2);
+            typeShare(*s.window, c.drugsRow, typed);
+            ASSERT_EQ(cellAmount(s.window->grid()->TextMatrix(c.drugsRow, 2)), typed);
+        }));
+        const QString stored = storedComputation(s.db(), claim.idNum);
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), stored.toStdString());
+        EXPECT_EQ(s.db().query("SELECT MedDrug FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum}).at(0, 0).toDouble(),
+                  typed);
+    }
+    // The twins, never cut (the typed claim's made beside it): cut now and saved, their marks then taken off as an older release
+    // stored them; the item given back leaves the saved shares as stored.
+    for (const GivenBack& c : kGivenBack) {
+        SCOPED_TRACE(c.idNum);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        signInAsSaver(s, claim.idNum);
+        if (s.copies.count(claim.idNum) == 0) {
+            s.openWithTwin(claim);
+            s.close();
+        }
+        const Claim twin{s.copies[claim.idNum], c.outPatient};
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        const QString uncut = itemsCut(s);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_TRUE(saveAsClerk(s));
+        s.close();
+        ASSERT_TRUE(s.db().query("SELECT ShareBasisDrug IS NOT NULL FROM Medicare.tbMedActual WHERE IDNum = ?",
+                                 {twin.idNum}).at(0, 0).toBool());
+        s.db().execute("UPDATE Medicare.tbMedActual SET ShareBasisRoomBoard = NULL, ShareBasisDrug = NULL, "
+                       "ShareBasisOthers = NULL, ShareBasisOR = NULL WHERE IDNum = ?",
+                       {twin.idNum});
+        const QString stored = storedComputation(s.db(), twin.idNum);
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_EQ(itemsCut(s), uncut);
+        s.close();
+        EXPECT_EQ(untouchedSave(s, twin).toStdString(), stored.toStdString());
+    }
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }

@@ -424,7 +424,8 @@ void ClaimSavedComputation::Save(const QString& idNum) {
         QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR) "
                        "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
                        "MedRoomBoard = excluded.MedRoomBoard, MedDrug = excluded.MedDrug, "
-                       "MedOthers = excluded.MedOthers, MedOR = excluded.MedOR"),
+                       "MedOthers = excluded.MedOthers, MedOR = excluded.MedOR, ShareBasisRoomBoard = NULL, "
+                       "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL"),
         {id, HospitalClaimRoomAndBoard, HospitalClaimDrugs, HospitalClaimOthers, HospitalClaimOperatingRoom},
         QStringLiteral("ClaimRecord.Charges.SavedComputation.Save"));
     c.execute(

@@ -184,6 +184,8 @@ const Writer kWriters[] = {
          "= ?",
          "storeFlags: UPDATE Medicare.tbMedActual SET isPTB = ?, isMaximize = CASE WHEN ? THEN ? ELSE "
          "isMaximize END WHERE",
+         "storeShareBasis: UPDATE Medicare.tbMedActual SET ShareBasisRoomBoard = ?, ShareBasisDrug = ?, "
+         "ShareBasisOthers = ?, S",
      }},
     {"computation/OutPatientSave.cpp",
      kClaimStamp,
