@@ -166,6 +166,8 @@ bool creditMemoTookShares(const W* w) {
 
 template <class W>
 void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+    // The RVS units the first case rate brought go and come with it, before the rates read them.
+    w->ruvFollowsFirstCaseRate();
     if (!admittedAfterBenefits(w->IdNum())) return;
     if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");

@@ -4415,6 +4415,68 @@ TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerk
     }
 }
 
+// Found in generated orders (ZQ, ten times the count: "ChangeCaseRate(0, entry 28 x3)",
+// "SaveBetween", taken back): 5000145B, a visit without a case rate or RVS code, whose operating room
+// the untouched save gives the patient. Saved under case rate 41 (found by RVS 60240), it opens
+// again showing that code's 250 units. Taken back, the rates read those units and gave the insurer
+// the O.R., 2,337.26, and the save stored them beside it. The units came with the case rate: they
+// go with it, come back with it picked back, and the save stores what an untouched save stores.
+TEST(CaseRateOrders, ACaseRateSavedAndTakenBackGivesTheOperatingRoomWhatAnUntouchedSaveGivesIt) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000145B"), true};
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const auto labels = [&s] {
+        return (s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRVS"))->text().trimmed() + u'/' +
+               s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRUV"))->text().trimmed())
+            .toStdString();
+    };
+    const auto storedRuv = [&s](const QString& idNum) {
+        return s.db()
+            .query("SELECT trim(ifnull(RVS, '')) || '/' || ifnull(RUV, 0) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                   {idNum})
+            .at(0, 0)
+            .toText();
+    };
+    const QString package = QStringLiteral("41");
+    TakingBack k{s};
+    try {
+        const TakingBack::Taken was = k.standing(0);
+        ASSERT_FALSE(caserates::holdsCaseRate(was.id));
+        ASSERT_EQ(labels(), "/");
+        // Three typed in the look-up, as the walk typed them; the package takes one.
+        s.pick(0, package, 3, true);
+        ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), package);
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between the change and its take-back"));
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), package);
+        ASSERT_EQ(labels(), "60240/250");
+        ASSERT_TRUE(k.takeBack(false));
+        EXPECT_EQ(labels(), "/");
+        // Picked back by look-up it brings its units again; "NONE" in the list takes them away.
+        const TakingBack::Taken none = k.standing(0);
+        ASSERT_TRUE(s.pick(0, package, 1, true, QStringLiteral("60240")));
+        k.push(none);
+        EXPECT_EQ(labels(), "60240/250");
+        ASSERT_TRUE(k.takeBack(false));
+        EXPECT_EQ(labels(), "/");
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+    EXPECT_EQ(storedRuv(claim.idNum).toStdString(), storedRuv(s.copies[claim.idNum]).toStdString());
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
