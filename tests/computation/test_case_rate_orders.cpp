@@ -4477,6 +4477,40 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenBackGivesTheOperatingRoomWhatAnUntouc
     EXPECT_EQ(storedRuv(claim.idNum).toStdString(), storedRuv(s.copies[claim.idNum]).toStdString());
 }
 
+// Found in generated orders (ZQ, ten times the count: "ChangeCaseRate(0, entry 0 x1, in the list)"
+// twice, both taken back): 5000189B's ten doctors hold 46.12 each under case rate 12 x2. Changed to
+// another case rate and then to a third, then picked back last first, the doctors were given the
+// fee part spread afresh (140.00 to 260.00), since only the last change's fees were kept. Every
+// change of this opening keeps the fees of before it: picked back, the claim stores what an
+// untouched save stores.
+TEST(CaseRateOrders, TwoCaseRateChangesTakenBackGiveTheDoctorsTheFeesOfBefore) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000189B"), true};
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        for (int change = 0; change < 2; ++change) {
+            const TakingBack::Taken was = k.standing(0);
+            const QString other = otherCaseRates(s, 0).value(0);
+            ASSERT_TRUE(s.pick(0, other, 1));
+            k.push(was);
+        }
+        ASSERT_TRUE(k.takeBack(false));
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+}
+
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
