@@ -193,8 +193,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The shares without a package: the saved computation's, or with none saved the rates' against
     // the eligible amounts, none of them the clerk's choice.
     void LoadSharesWithoutPackage();
-    // The RVS code and units the first case rate brought follow it (window::CaseRateRuv).
-    void ruvFollowsFirstCaseRate();
     // Keeps the shares standing as a case rate or package first takes them over, so that taken off
     // again where no rates work the shares out, the claim shows what stood before it.
     void rememberSharesBeforeSpread();
@@ -412,7 +410,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
         std::array<std::pair<double, double>, 4> held{};
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
-    window::CaseRateRuv caseRateRuv_;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;

@@ -182,15 +182,8 @@ void InPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees, int freshRow) {
 
 bool InPatientComputationFrame::LoadAutomaticRUV(const QString& idNum, bool keepFees) {
     if (!window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); })) return false;
-    caseRateRuv_.proposed(idNum, lblRVS, lblRUV);
-    ruvFollowsFirstCaseRate();
     ApplyRUVFeeCaps(keepFees);
     return true;
-}
-
-void InPatientComputationFrame::ruvFollowsFirstCaseRate() {
-    caseRateRuv_.follow(cmbPackageID[0]->currentText(), lblRVS, lblRUV,
-                        [this](const QString& ruv) { setLabelRuv(ruv); });
 }
 
 double InPatientComputationFrame::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }

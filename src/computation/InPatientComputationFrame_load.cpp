@@ -59,7 +59,6 @@ void InPatientComputationFrame::resetState() {
     feesCapped_ = false;
     savedSpreadTakenOff_ = false;
     sharesBeforeSpread_.reset();
-    caseRateRuv_.reset();
     cataractCommands_.reset();
     shareSources_.fill(ShareSource::Rates);
     clearedShares_.allWorkedOut();
