@@ -166,6 +166,9 @@ bool creditMemoTookShares(const W* w) {
 
 template <class W>
 void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+    // The RVS units the first case rate brought go and come with it, before the rates read them.
+    // (The in-patient window opens showing its saved computation's RVS, never the case rate's.)
+    if constexpr (requires { w->ruvFollowsFirstCaseRate(); }) w->ruvFollowsFirstCaseRate();
     if (!admittedAfterBenefits(w->IdNum())) return;
     if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");

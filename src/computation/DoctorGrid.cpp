@@ -256,8 +256,16 @@ bool feesForCaseRates(ui::EntryGrid& g, const std::array<QString, 2>& packageIds
     const CaseRateChoices now = caseRateChoices(packageIds, multipliers);
     std::optional<CaseRateFeeState::BeforeChange> pickedBack;
     if (now != state.standing) {
-        if (state.beforeChange && state.beforeChange->choices == now) pickedBack = state.beforeChange;
-        state.beforeChange = CaseRateFeeState::BeforeChange{state.standing, feesShown(g)};
+        auto& stood = state.stoodBefore;
+        const auto of = [&stood](const CaseRateChoices& c) {
+            return std::find_if(stood.begin(), stood.end(), [&c](const auto& b) { return b.choices == c; });
+        };
+        if (const auto back = of(now); back != stood.end()) {
+            pickedBack = *back;
+            stood.erase(back);
+        }
+        if (const auto left = of(state.standing); left != stood.end()) stood.erase(left);
+        stood.push_back({state.standing, feesShown(g)});
         state.standing = now;
     }
     if (const std::optional<double> part = store::caseRateFeePart(packageIds, multipliers)) {

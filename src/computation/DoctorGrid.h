@@ -84,13 +84,14 @@ struct CaseRateFeeState {
     bool shownHere = false;
     // The case rates the grid's fees stand for now.
     CaseRateChoices standing;
-    // The case rates that stood before the last change of them, with the fees the doctors held
-    // then (as typed, or as a case rate gave them): picking those case rates back undoes the change.
+    // The case rates that stood before each change of them in this opening, with the fees the
+    // doctors held then (as typed, or as a case rate gave them): picking those case rates back
+    // gives those fees back, however many changes came between.
     struct BeforeChange {
         CaseRateChoices choices;
         FeesByDoctor fees;
     };
-    std::optional<BeforeChange> beforeChange;
+    std::vector<BeforeChange> stoodBefore;
     // The fees the grid was given each time the case rates were taken off in this opening, with the
     // fees without a case rate that stood then: a case rate picked again over such fees, untouched
     // or typed back to them, finds no fees of the claim's own to keep beside it (those of then stand).

@@ -272,6 +272,8 @@ class OutPatientComputationFrame : public QDialog,
     // The shares without a package: the saved computation's, or with none saved the rates' against
     // the eligible amounts, none of them the clerk's choice.
     void LoadSharesWithoutPackage();
+    // The RVS code and units the first case rate brought follow it (window::CaseRateRuv).
+    void ruvFollowsFirstCaseRate();
     // Keeps the shares standing as a case rate or package first takes them over, so that taken off
     // again where no rates work the shares out, the claim shows what stood before it.
     void rememberSharesBeforeSpread();
@@ -465,6 +467,7 @@ class OutPatientComputationFrame : public QDialog,
         std::array<std::pair<double, double>, 3> held{};
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
+    window::CaseRateRuv caseRateRuv_;
     // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
     window::MemberTypeShown<3> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.

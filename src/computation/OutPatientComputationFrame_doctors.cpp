@@ -138,8 +138,16 @@ void OutPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees, int freshRow) {
 
 bool OutPatientComputationFrame::LoadAutomaticRUV(const QString& idNum, bool keepFees) {
     const bool proposed = window::proposeRuv(idNum, lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
-    if (proposed) ApplyRUVFeeCaps(keepFees);
-    return proposed;
+    if (!proposed) return false;
+    caseRateRuv_.proposed(idNum, lblRVS, lblRUV);
+    ruvFollowsFirstCaseRate();
+    ApplyRUVFeeCaps(keepFees);
+    return true;
+}
+
+void OutPatientComputationFrame::ruvFollowsFirstCaseRate() {
+    caseRateRuv_.follow(cmbPackageID[0]->currentText(), lblRVS, lblRUV,
+                        [this](const QString& ruv) { setLabelRuv(ruv); });
 }
 
 double OutPatientComputationFrame::SumDoctorsMedicarePF() const { return doctors::sumMedicare(*geDoctor); }

@@ -55,6 +55,7 @@ void OutPatientComputationFrame::resetState() {
     clearedShares_.allWorkedOut();
     memoTaken_ = {};
     sharesBeforeSpread_.reset();
+    caseRateRuv_.reset();
     cataractCommands_.reset();
 }
 

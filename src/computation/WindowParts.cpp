@@ -218,6 +218,28 @@ bool searchHostRvs(QLabel* rvs, const std::function<void(const QString&)>& setRu
     return true;
 }
 
+void CaseRateRuv::proposed(const QString& idNum, const QLabel* rvs, const QLabel* ruv) {
+    kept_.reset();
+    if (const auto of = store::caseRateRuv(idNum, rvs->text().trimmed()))
+        kept_ = Kept{of->package, {rvs->text(), ruv->text()}, of->without, false};
+}
+
+void CaseRateRuv::follow(const QString& firstPackage, QLabel* rvs, const QLabel* ruv,
+                         const std::function<void(const QString&)>& setRuv) {
+    if (!kept_) return;
+    const bool stands = shared::leadingNumber(firstPackage) == shared::leadingNumber(kept_->package);
+    if (stands == !kept_->aside) return;
+    const auto& shown = kept_->aside ? kept_->without : kept_->with;
+    if (rvs->text().trimmed() != shown.first.trimmed() || ruv->text().trimmed() != shown.second.trimmed()) {
+        kept_.reset();
+        return;
+    }
+    const auto& next = stands ? kept_->with : kept_->without;
+    rvs->setText(next.first);
+    setRuv(next.second);
+    kept_->aside = !stands;
+}
+
 bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv) {
     const auto proposed = store::automaticRuv(idNum);
     if (!proposed) return false;

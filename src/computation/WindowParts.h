@@ -153,6 +153,28 @@ bool usesHostRvsSearch(const QString& idNum);
 bool searchHostRvs(QLabel* rvs, const std::function<void(const QString&)>& setRuv);
 // The RVS code and RUV the database proposes for the claim; false when none.
 bool proposeRuv(const QString& idNum, QLabel* rvs, const std::function<void(const QString&)>& setRuv);
+// The RVS code and units a claim opens with where they are those of the code its stored first case
+// rate was found by: they came with that case rate. Once another case rate or none stands in the
+// first slot they give way to what the claim proposes without it (its entered RVS code, or
+// nothing), as a claim opened without that case rate shows; picked back, the case rate brings them
+// again. Labels the clerk changed since are his and stay.
+class CaseRateRuv {
+public:
+    void reset() { kept_.reset(); }
+    // After the database's proposal was shown in the labels.
+    void proposed(const QString& idNum, const QLabel* rvs, const QLabel* ruv);
+    // After the first slot's case rate changed (or the proposal was shown): the labels follow it.
+    void follow(const QString& firstPackage, QLabel* rvs, const QLabel* ruv,
+                const std::function<void(const QString&)>& setRuv);
+
+private:
+    struct Kept {
+        QString package;
+        std::pair<QString, QString> with, without;
+        bool aside = false;
+    };
+    std::optional<Kept> kept_;
+};
 // "Are you sure to delete RUV?": on Yes the RVS, RUV and their amount are emptied.
 void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QString&)>& setRuv);
 

@@ -433,6 +433,30 @@ std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum) {
                           unit.isNull() ? QString() : QString::number(unit.toDouble(), 'g', 15));
 }
 
+std::optional<CaseRateRuv> caseRateRuv(const QString& idNum, const QString& code) {
+    if (code.trimmed().isEmpty()) return std::nullopt;
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ifnull(A.PackageID, 1), trim(ifnull(A.FirstICDRVS, '')), "
+                       "trim(ifnull((SELECT P.RVS FROM Medicare.tbMedPatient P WHERE P.IDNum = A.IDNum), '')) "
+                       "FROM Medicare.tbMedActual A WHERE A.IDNum = ?"),
+        {idNum.trimmed()}, "Case-rate RUV");
+    if (rs.isEmpty()) return std::nullopt;
+    const QString package = rs.at(0, 0).toText().trimmed();
+    const QString entered = rs.at(0, 2).toText();
+    if (!db::holdsCaseRate(package) || rs.at(0, 1).toText() != code.trimmed() || entered == code.trimmed())
+        return std::nullopt;
+    CaseRateRuv out{package, {}};
+    if (entered.isEmpty()) return out;
+    const db::Recordset unit = conn().query(
+        QStringLiteral("SELECT coalesce(NewUnit, Unit) FROM Medicare.tbMedRVS WHERE NodeLevel = 2 AND "
+                       "Node_Key = ? AND coalesce(NewUnit, Unit) > 0 LIMIT 1"),
+        {entered}, "Case-rate RUV");
+    if (!unit.isEmpty())
+        out.without = {QStringLiteral(" ") + entered,
+                       QStringLiteral(" ") + QString::number(unit.at(0, 0).toDouble(), 'g', 15)};
+    return out;
+}
+
 std::optional<double> ruvFee(const QString& ruv, RvuFees fees) {
     const db::Recordset rs = conn().call(
         fees == RvuFees::Current ? QStringLiteral("Medic_GetNewRVUPts") : QStringLiteral("Medic_GetRVUPts"),

@@ -149,6 +149,14 @@ std::optional<std::pair<QDateTime, QDateTime>> billingAndServerDate(const QStrin
 
 // The relative unit value proposed for the claim (code, unit) and the fee of a value.
 std::optional<std::pair<QString, QString>> automaticRuv(const QString& idNum);
+// Where `code` is the code the claim's stored first case rate was found by, and not the RVS code
+// entered with the claim: that case rate's package, and what the claim proposes without it (the
+// entered RVS code and its units, or nothing). Empty otherwise.
+struct CaseRateRuv {
+    QString package;
+    std::pair<QString, QString> without;
+};
+std::optional<CaseRateRuv> caseRateRuv(const QString& idNum, const QString& code);
 // The fees of a unit: the rates of the second generation and the case rates, or the first
 // generation's own.
 enum class RvuFees { Current, FirstGeneration };

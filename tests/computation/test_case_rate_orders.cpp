@@ -2570,6 +2570,31 @@ QString storedClaim(db::Connection& c, const QString& idNum) {
            keptFees(c, idNum) + options + QStringLiteral(" items ") + distributedItems(c, idNum);
 }
 
+// The doctors' insurer fees a fresh pick of the claim's stored case rates gives them (their fee part
+// spread over the actual fees), sorted as storedClaim lists them; empty without a case rate.
+QString freshCaseRateFees(db::Connection& c, const QString& idNum) {
+    const db::Recordset a = c.query(
+        "SELECT ifnull(PackageID, 1), ifnull(PackageIDSecondary, 1), ifnull(FirstMultiplier, 1), "
+        "ifnull(SecondMultiplier, 1) FROM Medicare.tbMedActual WHERE IDNum = ?",
+        {idNum});
+    if (a.isEmpty()) return {};
+    const auto parts = catalogueParts(c, {a.at(0, 0).toText(), a.at(0, 1).toText()},
+                                      {a.at(0, 2).toInt(), a.at(0, 3).toInt()});
+    if (!parts) return {};
+    const db::Recordset d = c.query(
+        "SELECT trim(DocCode), ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
+        "trim(ifnull(DocCode, '')) <> '' ORDER BY rowid",
+        {idNum});
+    std::vector<double> actuals;
+    for (int r = 0; r < d.recordCount(); ++r) actuals.push_back(d.at(r, 1).toDouble());
+    const std::vector<double> fees = computation::caseRateDoctorFees(actuals, parts->fees);
+    QStringList out;
+    for (int r = 0; r < d.recordCount() && r < static_cast<int>(fees.size()); ++r)
+        out << d.at(r, 0).toText() + u':' + QString::number(fees[static_cast<std::size_t>(r)], 'f', 2);
+    out.sort();
+    return out.join(u' ');
+}
+
 // The claim saved untouched from the demo as made (what `untouched` takes), then the demo put back
 // and the claim opened again for the change.
 void untouchedSaveThenReopen(Sut& s, DemoAsMade& asMade, const Claim& claim, QString& untouched) {
@@ -3228,6 +3253,13 @@ struct TakingBack {
     // it. From then on the fees the walked claim keeps beside its case rate are its own, not its
     // twin's.
     bool keptFromSave = false;
+    // A save between stored a case rate changed: the fees the doctors held under the claim's own
+    // case rates went with that save (a claim keeps no fees of case rates it no longer stores), so
+    // picked back at a later opening those case rates spread their fee part over the doctors as any
+    // fresh pick of them does. From then on the walked claim's doctors hold the twin's fees or that
+    // spread.
+    bool feesFromPick = false;
+    int freshFees = 0;  // comparisons that took a fresh pick's fees for the twin's
     // A save between stored a member type changed: the claim's shares are those that save worked
     // out under it, and a saved claim shows its saved computation whatever the member type (only
     // another case type, answered Yes, works them out again), so taking the type back at a later
@@ -3603,7 +3635,17 @@ struct TakingBack {
             if (keptFromSave) claim.replace(kept, QStringLiteral(" kept ? options "));
             return cataractFromPick ? claim.replace(option, QStringLiteral(" options ?/")) : claim;
         };
-        if (cataractAside(stored) != cataractAside(untouched))
+        // Fees a fresh pick of the stored case rates gives stand for the twin's once a save between
+        // stored other case rates.
+        QString walkedClaim = stored;
+        static const QRegularExpression feesShown(QStringLiteral(" fees (.*?) actual "));
+        if (const auto own = feesShown.match(stored), twins = feesShown.match(untouched);
+            feesFromPick && own.hasMatch() && twins.hasMatch() && own.captured(1) == freshCaseRateFees(s.db(), walked.idNum))
+            if (own.captured(1) != twins.captured(1)) {
+                walkedClaim.replace(own.capturedStart(1), own.capturedLength(1), twins.captured(1));
+                ++freshFees;
+            }
+        if (cataractAside(walkedClaim) != cataractAside(untouched))
             RC_FAIL(QStringLiteral("%1, its changes taken back, stored %2; saved untouched it stores %3")
                         .arg(walked.idNum, stored, untouched)
                         .toStdString());
@@ -3928,6 +3970,7 @@ struct SaveBetween : TakingBackStep {
         if (k.save("a save between a change and its take-back")) {
             for (const TakingBack::Taken& t : k.changes) {
                 if (t.kind == TakingBack::Kind::CaseRate && !t.cataract && t.slot == 0) k.cataractFromPick = true;
+                if (t.kind == TakingBack::Kind::CaseRate && !t.cataract) k.feesFromPick = true;
                 if (t.kind == TakingBack::Kind::MemberType) k.sharesOfAnotherType = true;
             }
             if (!k.s.db()
@@ -3984,7 +4027,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
     struct {
         int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
             cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0,
-            repetitions = 0, repeatsInList = 0, savedByAnother = 0;
+            repetitions = 0, repeatsInList = 0, savedByAnother = 0, freshFees = 0;
     } total;
     std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
@@ -4032,6 +4075,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         total.repetitions += k.repetitionsChanged;
         total.repeatsInList += k.repeatsBackInList;
         total.uncompared += k.stuck ? 1 : 0;
+        total.freshFees += k.freshFees;
     });
     std::cout << "[ property ] " << code.data() << ": " << walked.size()
               << " claims walked; saves held to an untouched twin: " << total.compared << ", after "
@@ -4043,7 +4087,8 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
               << " slashings, " << total.memberTypes << " member types, " << total.memos
               << " credit memos and " << total.repetitions << " repetitions taken back ("
               << total.repeatsInList << " repeated case rates picked back in their lists); " << total.uncompared
-              << " walks left a change no step could take back" << std::endl;
+              << " walks left a change no step could take back; " << total.freshFees
+              << " saves whose doctors held a fresh pick's fees after a save between" << std::endl;
 }
 
 TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
@@ -4534,6 +4579,102 @@ TEST(CaseRateOrders, ATypedShareAndAComputationStoredWithoutMarksStayAsStoredWhe
         s.close();
         EXPECT_EQ(untouchedSave(s, twin).toStdString(), stored.toStdString());
     }
+}
+
+// Found in generated orders (ZQ, ten times the count: "ChangeCaseRate(0, entry 28 x3)",
+// "SaveBetween", taken back): 5000145B, a visit without a case rate or RVS code, whose operating room
+// the untouched save gives the patient. Saved under case rate 41 (found by RVS 60240), it opens
+// again showing that code's 250 units. Taken back, the rates read those units and gave the insurer
+// the O.R., 2,337.26, and the save stored them beside it. The units came with the case rate: they
+// go with it, come back with it picked back, and the save stores what an untouched save stores.
+TEST(CaseRateOrders, ACaseRateSavedAndTakenBackGivesTheOperatingRoomWhatAnUntouchedSaveGivesIt) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000145B"), true};
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const auto labels = [&s] {
+        return (s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRVS"))->text().trimmed() + u'/' +
+               s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRUV"))->text().trimmed())
+            .toStdString();
+    };
+    const auto storedRuv = [&s](const QString& idNum) {
+        return s.db()
+            .query("SELECT trim(ifnull(RVS, '')) || '/' || ifnull(RUV, 0) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                   {idNum})
+            .at(0, 0)
+            .toText();
+    };
+    const QString package = QStringLiteral("41");
+    TakingBack k{s};
+    try {
+        const TakingBack::Taken was = k.standing(0);
+        ASSERT_FALSE(caserates::holdsCaseRate(was.id));
+        ASSERT_EQ(labels(), "/");
+        // Three typed in the look-up, as the walk typed them; the package takes one.
+        s.pick(0, package, 3, true);
+        ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), package);
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between the change and its take-back"));
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), package);
+        ASSERT_EQ(labels(), "60240/250");
+        ASSERT_TRUE(k.takeBack(false));
+        EXPECT_EQ(labels(), "/");
+        // Picked back by look-up it brings its units again; "NONE" in the list takes them away.
+        const TakingBack::Taken none = k.standing(0);
+        ASSERT_TRUE(s.pick(0, package, 1, true, QStringLiteral("60240")));
+        k.push(none);
+        EXPECT_EQ(labels(), "60240/250");
+        ASSERT_TRUE(k.takeBack(false));
+        EXPECT_EQ(labels(), "/");
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+    EXPECT_EQ(storedRuv(claim.idNum).toStdString(), storedRuv(s.copies[claim.idNum]).toStdString());
+}
+
+// Found in generated orders (ZQ, ten times the count: "ChangeCaseRate(0, entry 0 x1, in the list)"
+// twice, both taken back): 5000189B's ten doctors hold 46.12 each under case rate 12 x2. Changed to
+// another case rate and then to a third, then picked back last first, the doctors were given the
+// fee part spread afresh (140.00 to 260.00), since only the last change's fees were kept. Every
+// change of this opening keeps the fees of before it: picked back, the claim stores what an
+// untouched save stores.
+TEST(CaseRateOrders, TwoCaseRateChangesTakenBackGiveTheDoctorsTheFeesOfBefore) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000189B"), true};
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        for (int change = 0; change < 2; ++change) {
+            const TakingBack::Taken was = k.standing(0);
+            const QString other = otherCaseRates(s, 0).value(0);
+            ASSERT_TRUE(s.pick(0, other, 1));
+            k.push(was);
+        }
+        ASSERT_TRUE(k.takeBack(false));
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        ADD_FAILURE() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
 }
 
 TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
