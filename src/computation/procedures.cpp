@@ -44,9 +44,10 @@ db::Params twelveAmounts(const db::Params& args, std::size_t first) {
 // Stores a claim's shares: (IDNumber, HospitalNumber, twelve amounts, user, late code, patient
 // kind, RUV, RVS). The row is created or replaced in its computed columns; the choices saved by
 // the other statements of a save (package ids, flags) stay. What the shares were worked out
-// against is the window's to say: shares stored without it keep none, and are shown as stored. The first save takes over what the
-// claim entry kept while the claim had no computed row (packages, case type, paid-by choices and
-// outside purchases), so that nothing the clerk entered is lost and it lives in one place.
+// against is the window's to say: shares stored without it keep none, and are shown as stored.
+// The first save takes over what the claim entry kept while the claim had no computed row
+// (packages, case type, paid-by choices and outside purchases), so that nothing the clerk entered
+// is lost and it lives in one place.
 void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum, const db::Params& amounts,
                  const QString& user, const db::Value& late, const db::Value& kind, double ruv,
                  const QString& rvs, const QString& where) {
