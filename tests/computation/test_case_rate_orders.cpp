@@ -4243,6 +4243,13 @@ TEST(CaseRateOrders, ASlashingConfirmedAfterDistributeKeepsTheItemsOfSharesItLef
     EXPECT_TRUE(testing_support::itemsAboveTheirShares(s.db(), claim.idNum).isEmpty());
 }
 
+// Signs in the clerk who saved the claim, where one did.
+void signInAsSaver(Sut& s, const QString& idNum) {
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+}
+
 // Found in generated orders (seed 20261214, 150 walks: "Distribute", "Slash(item 1)", taken back):
 // 1000071's drugs share, distributed over PH-10102, was distributed over nothing once the item cut
 // was given back. Cut, the item's part goes to the items left; given back, it takes it again, and
@@ -4252,9 +4259,7 @@ TEST(CaseRateOrders, DistributedThenAnItemCutAndGivenBackStoresWhatAnUntouchedSa
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000071"), false};
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
-    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    signInAsSaver(s, claim.idNum);
     s.openWithTwin(claim);
     ASSERT_NE(s.window, nullptr);
     TakingBack k{s};
@@ -4473,12 +4478,6 @@ const GivenBack kGivenBack[] = {{"1000162", false, 1, 2}, {"5000040B", true, 0, 
 // The claim opened by the clerk who saved it, its untouched twin made; an item cut in his slashing
 // and the computation saved; then, opened again, the item given back in the slashing (which stores
 // it at once) and the window closed without a save. `between` runs after the cut, before the save.
-void signInAsSaver(Sut& s, const QString& idNum) {
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
-    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
-}
-
 void cutSaveAndGiveBack(Sut& s, const GivenBack& c, const std::function<void()>& between = {}) {
     const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
     signInAsSaver(s, claim.idNum);
@@ -4592,9 +4591,7 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenBackGivesTheOperatingRoomWhatAnUntouc
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("5000145B"), true};
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
-    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    signInAsSaver(s, claim.idNum);
     s.openWithTwin(claim);
     ASSERT_NE(s.window, nullptr);
     const auto labels = [&s] {
@@ -4654,9 +4651,7 @@ TEST(CaseRateOrders, TwoCaseRateChangesTakenBackGiveTheDoctorsTheFeesOfBefore) {
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("5000189B"), true};
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
-    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+    signInAsSaver(s, claim.idNum);
     s.openWithTwin(claim);
     ASSERT_NE(s.window, nullptr);
     TakingBack k{s};
