@@ -187,6 +187,12 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool ComputeOK();
     // The shares of the chosen case type computed afresh from the rates and the eligible amounts.
     void LoadTempAmounts(bool roomOnly);
+    // A step of the clerk's that may change the RUV (an RVS picked, or the RUV deleted): where it
+    // did, the O.R. share follows the new RUV (operatingRoomFollowsRuv).
+    void clerkChangesRuv(const std::function<void()>& step);
+    // The O.R. share worked out again as the rates give it under the RUV shown, where the rates give
+    // the shares and the O.R. share is theirs; no other row changes.
+    void operatingRoomFollowsRuv();
     void ZeroInsurerShare();
     // Rows 2 to 4 lose the insurer's share and the patient carries their bill; room and board stays.
     void ClearNonRoomShares();
@@ -349,6 +355,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // an emergency registration at the one site that asks takes today's rates.
     virtual bool caseRates(int option, bool erToday, CeilingParams& p);
     void LoadTempActualAmount();
+    // LoadTempAmounts, writing only row onlyRow (1 to 4) where it is not 0.
+    void workOutRatesShares(bool roomOnly, int onlyRow);
     // Spreads target over the rows in proportion to their bills, or with overEligible to what each
     // may reach (eligibleOrBill).
     void spreadInto(const std::vector<int>& rows, double target, int form, bool overEligible = false);

@@ -184,7 +184,9 @@ bool InPatientComputationFrame::caseRates(int option, bool erToday, CeilingParam
     return true;
 }
 
-void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
+void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) { workOutRatesShares(roomOnly, 0); }
+
+void InPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) {
     const int option = selectedCaseOption();
     CeilingParams p;
     if (!caseRates(option, true, p)) return;
@@ -207,18 +209,38 @@ void InPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
     if (!roomOnly && p.caseTypeChosen && p.orRatesCount == 0) rows[3].medicare.clear();
     applyCeilings(rows, p);
     for (int r = 1; r <= 4; ++r) {
+        if (onlyRow != 0 && r != onlyRow) continue;
         setCell(r, 2, rows[r - 1].medicare);
         setCell(r, 3, rows[r - 1].patient);
     }
     // A row the rates could not work out because nothing of it is eligible yet (the claim not yet
     // slashed) waits for them, as a row the opening cleared does.
     for (int r = 1; r <= (roomOnly ? 1 : 4); ++r) {
+        if (onlyRow != 0 && r != onlyRow) continue;
         if (window::sharePending(rows[r - 1]))
             clearedShares_.clear({r});
         else
             clearedShares_.workedOut({r});
     }
     setMainStatusText(QString());
+}
+
+void InPatientComputationFrame::clerkChangesRuv(const std::function<void()>& step) {
+    const QString before = lblRUV->text().trimmed();
+    step();
+    if (lblRUV->text().trimmed() != before) operatingRoomFollowsRuv();
+}
+
+void InPatientComputationFrame::operatingRoomFollowsRuv() {
+    // Only a share the rates gave follows: a share typed, set by the operation class, shown from
+    // the saved computation or spread by a case rate or package stays as it stands.
+    if (opening_ || sharesOutsideTheRates() || selectedCaseOption() < 0 || shareSources_[3] != ShareSource::Rates)
+        return;
+    const window::MemoStep step(*this);
+    workOutRatesShares(false, 4);
+    heldShares_[3] = {cellAmount(cell(4, 2)), eligibleOf(4).value_or(0)};
+    holdOperationClass();
+    geCompute_ValueChanged();
 }
 
 void InPatientComputationFrame::LoadTempActualAmount() {

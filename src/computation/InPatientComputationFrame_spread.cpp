@@ -85,10 +85,12 @@ void InPatientComputationFrame::cmdHide_Click() {
 }
 
 void InPatientComputationFrame::cmdRUV_Click() {
-    const bool opened = window::pickRvs(
-        lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, profile_.rvsKeptOnCancel);
-    ApplyRUVFeeCaps();
-    if (opened) afterModal();
+    clerkChangesRuv([this] {
+        const bool opened = window::pickRvs(
+            lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, profile_.rvsKeptOnCancel);
+        ApplyRUVFeeCaps();
+        if (opened) afterModal();
+    });
 }
 
 // Every change of the RUV label shows the fee of the new value.
@@ -113,7 +115,7 @@ void InPatientComputationFrame::lblRUV_Change() {
 }
 
 void InPatientComputationFrame::lblRVS_DblClick() {
-    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
+    clerkChangesRuv([this] { window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); }); });
 }
 
 bool InPatientComputationFrame::eventFilter(QObject* watched, QEvent* event) {

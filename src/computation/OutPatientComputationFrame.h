@@ -87,6 +87,14 @@ class OutPatientComputationFrame : public QDialog,
     bool CheckCompensable();
     bool LoadAutomaticRUV(const QString& idNum, bool keepFees = false);
     void LoadTempAmounts(bool roomOnly);
+    // A step of the clerk's that may change the RUV (an RVS picked, or the RUV deleted): where it
+    // did, the O.R. share follows the new RUV (operatingRoomFollowsRuv).
+    void clerkChangesRuv(const std::function<void()>& step);
+    // The O.R. share worked out again as the rates give it under the RUV shown, where the rates give
+    // the shares and the O.R. share is theirs; no other row changes.
+    void operatingRoomFollowsRuv();
+    // LoadTempAmounts, writing only row onlyRow (1 to 3) where it is not 0.
+    void workOutRatesShares(bool roomOnly, int onlyRow);
     void LoadTempActualAmount();
     bool CheckisDistribute();
     QString GetPTB();

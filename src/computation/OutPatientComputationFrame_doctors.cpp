@@ -169,18 +169,20 @@ void OutPatientComputationFrame::lblRUV_Change() {
 }
 
 void OutPatientComputationFrame::lblRVS_Click() {
-    window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); });
+    clerkChangesRuv([this] { window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); }); });
 }
 
 // A new RVS code from the picker, and the caps of its units.
 void OutPatientComputationFrame::cmdRUV_Click() {
-    const auto setRuv = [this](const QString& ruv) { setLabelRuv(ruv); };
-    const bool picked =
-        profile_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
-            ? window::searchHostRvs(lblRVS, setRuv)
-            : window::pickRvs(lblRVS, setRuv, profile_.rvsKeptOnCancel, profile_.trimPickedRvs);
-    ApplyRUVFeeCaps();
-    if (picked) afterModal();
+    clerkChangesRuv([this] {
+        const auto setRuv = [this](const QString& ruv) { setLabelRuv(ruv); };
+        const bool picked =
+            profile_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
+                ? window::searchHostRvs(lblRVS, setRuv)
+                : window::pickRvs(lblRVS, setRuv, profile_.rvsKeptOnCancel, profile_.trimPickedRvs);
+        ApplyRUVFeeCaps();
+        if (picked) afterModal();
+    });
 }
 
 }  // namespace computation

@@ -140,7 +140,9 @@ std::array<QString, 3> OutPatientComputationFrame::ceilingTexts(int option) {
     return out;
 }
 
-void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
+void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) { workOutRatesShares(roomOnly, 0); }
+
+void OutPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) {
     if (!selectRates()) return;
     setMainStatusText(QStringLiteral("Computing Medicare Deduction..."));
     const int option = selectedCaseOption();
@@ -159,6 +161,7 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
         // Each share held to the row's eligible amount, and the patient pays the rest of the bill.
         applyCeilings(rows, CeilingParams{});
         for (int r = 1; r <= 3; ++r) {
+            if (onlyRow != 0 && r != onlyRow) continue;
             setCell(r, 2, rows[r - 1].medicare);
             setCell(r, 3, rows[r - 1].patient);
             // A row the rates could not work out because nothing of it is eligible yet waits for
@@ -170,6 +173,24 @@ void OutPatientComputationFrame::LoadTempAmounts(bool roomOnly) {
         }
     }
     setMainStatusText(QString());
+}
+
+void OutPatientComputationFrame::clerkChangesRuv(const std::function<void()>& step) {
+    const QString before = lblRUV->text().trimmed();
+    step();
+    if (lblRUV->text().trimmed() != before) operatingRoomFollowsRuv();
+}
+
+void OutPatientComputationFrame::operatingRoomFollowsRuv() {
+    // Only a share the rates gave follows: a share typed, shown from the saved computation or spread
+    // by a case rate or package stays as it stands.
+    const bool outsideTheRates =
+        caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+    if (opening_ || outsideTheRates || selectedCaseOption() < 0 || shareSources_[2] != ShareSource::Rates) return;
+    const window::MemoStep step(*this);
+    workOutRatesShares(false, 3);
+    heldShares_[2] = {cellAmount(cell(3, 2)), eligibleOf(3).value_or(0)};
+    geCompute_ValueChanged();
 }
 
 void OutPatientComputationFrame::LoadTempActualAmount() {

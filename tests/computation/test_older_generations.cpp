@@ -651,6 +651,45 @@ TEST(OlderGenerations, AfterSlashingEveryShareIsWorkedOutAgainButATypedOneStays)
     }
 }
 
+// An RVS picked in an older in-patient window works the O.R. share out again under its units at
+// once, as the next step that works the shares out would (here the case type chosen again): a
+// save right after the pick stores the share of the RUV it stores. No other row moves.
+TEST(OlderGenerations, AnRvsPickedWorksTheOperatingRoomOutUnderItsUnits) {
+    for (const Older& o : {olderWindows()[0], olderWindows()[1]}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        QDialog& w = o.open(f);
+        auto& frame = static_cast<InPatientComputationFrame&>(w);
+        frame.optOrdinary->click();
+        slashWithEligible(f, w);
+        const auto shares = [&] {
+            std::vector<std::string> rows;
+            for (int row = 1; row <= 4; ++row)
+                rows.push_back((frame.geCompute->TextMatrix(row, 2) + "/" + frame.geCompute->TextMatrix(row, 3)).toStdString());
+            return rows;
+        };
+        const std::vector<std::string> before = shares();
+        // 100 units: no operating-room band of either generation's rates holds them.
+        openings().rvsPicker = [](QString& code, double& points) {
+            code = QStringLiteral("47600");
+            points = 100;
+            return true;
+        };
+        frame.cmdRUV->click();
+        openings().rvsPicker = nullptr;
+        ASSERT_EQ(frame.lblRUV->text().trimmed(), "100");
+        const std::vector<std::string> picked = shares();
+        EXPECT_NE(picked[3], before[3]) << "the O.R. share stayed that of no RUV";
+        EXPECT_TRUE(std::equal(before.begin(), before.begin() + 3, picked.begin()));
+        frame.optIntensive->click();
+        frame.optOrdinary->click();
+        EXPECT_EQ(shares(), picked);
+        o.closeQuietly(w);
+    }
+}
+
 // Cataract "No" where the hospital does not slash leaves Save and Part 3 and 4 on: no slashing
 // would ever turn them on again. Where it slashes they wait for it.
 TEST(OlderGenerations, CataractNoLeavesSaveOnWhereTheHospitalDoesNotSlash) {

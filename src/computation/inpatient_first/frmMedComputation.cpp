@@ -124,9 +124,11 @@ void frmMedComputation::cmdRUV_Click() {
         return;
     }
     // The hospital system's search; a cancelled one leaves the code and units as they were.
-    window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
-    ApplyRUVFeeCaps();
-    afterModal();
+    clerkChangesRuv([this] {
+        window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+        ApplyRUVFeeCaps();
+        afterModal();
+    });
 }
 
 SaveInput frmMedComputation::saveInput() const {
