@@ -431,8 +431,13 @@ void InPatientComputationFrame::activationChecks() {
     }
     // The caps work out the fees of a claim's first computation; a fee saved, or typed since the
     // window capped them, stays within its ceiling through a reopening or a return from a window.
-    if (!lblRVS->text().trimmed().isEmpty())
-        LoadAutomaticRUV(idNum_, feesCapped_ || store::computationExists(idNum_));
+    if (!lblRVS->text().trimmed().isEmpty()) {
+        const bool keepFees = feesCapped_ || store::computationExists(idNum_);
+        if (rvsPicked_)
+            ApplyRUVFeeCaps(keepFees);
+        else
+            LoadAutomaticRUV(idNum_, keepFees);
+    }
     feesCapped_ = true;
     if (!txtCM->text().isEmpty()) {
         chkLate->setEnabled(true);

@@ -425,6 +425,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;
+    // The clerk picked an RVS with the RVS button in this opening: a return to the window keeps it
+    // rather than proposing the claim's own again.
+    bool rvsPicked_ = false;
     // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
     bool opening_ = false;
     // The claim as the window opened it, or as its last save stored it.

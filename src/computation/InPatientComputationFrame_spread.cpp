@@ -88,6 +88,7 @@ void InPatientComputationFrame::cmdRUV_Click() {
     clerkChangesRuv([this] {
         const bool opened = window::pickRvs(
             lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); }, profile_.rvsKeptOnCancel);
+        rvsPicked_ = rvsPicked_ || opened;
         ApplyRUVFeeCaps();
         if (opened) afterModal();
     });

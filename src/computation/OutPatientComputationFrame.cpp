@@ -435,7 +435,12 @@ void OutPatientComputationFrame::activate() {
             shared::showDbError(e);
         }
         // A fee saved, or typed since the window capped them, stays within its ceiling.
-        if (!lblRVS->text().trimmed().isEmpty()) LoadAutomaticRUV(idNum_, true);
+        if (!lblRVS->text().trimmed().isEmpty()) {
+            if (rvsPicked_)
+                ApplyRUVFeeCaps(true);
+            else
+                LoadAutomaticRUV(idNum_, true);
+        }
     }
     IsLoading = false;
     inActivation_ = false;

@@ -477,6 +477,9 @@ class OutPatientComputationFrame : public QDialog,
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
     window::CaseRateRuv caseRateRuv_;
+    // The clerk picked an RVS with the RVS button in this opening: a return to the window keeps it
+    // rather than proposing the claim's own again.
+    bool rvsPicked_ = false;
     // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
     window::MemberTypeShown<3> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.

@@ -180,6 +180,7 @@ void OutPatientComputationFrame::cmdRUV_Click() {
             profile_.hostRvsSearchBefore2009 && window::usesHostRvsSearch(idNum_)
                 ? window::searchHostRvs(lblRVS, setRuv)
                 : window::pickRvs(lblRVS, setRuv, profile_.rvsKeptOnCancel, profile_.trimPickedRvs);
+        rvsPicked_ = rvsPicked_ || picked;
         ApplyRUVFeeCaps();
         if (picked) afterModal();
     });

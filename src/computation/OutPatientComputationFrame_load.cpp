@@ -44,6 +44,7 @@ void OutPatientComputationFrame::resetState() {
     static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
     typeShown_ = {};
     savedEntry_ = false;
+    rvsPicked_ = false;
     firstIcdRvs_.clear();
     secondIcdRvs_.clear();
     multiplier_ = {1, 1};

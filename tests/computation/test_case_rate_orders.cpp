@@ -2295,6 +2295,92 @@ TEST(CaseRateOrders, AnRuvChangedBeforeOrAfterAMemberTypeTakenBackStoresOneOpera
     }
 }
 
+// Signs in the clerk who saved the claim, where one did.
+void signInAsSaver(Sut& s, const QString& idNum) {
+    const db::Recordset saver =
+        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+}
+
+// An RVS the clerk picks with the RVS button stands over the one the claim proposes: the return to
+// the window after the picker used to put the proposed code and units back, so the pick never stood
+// and the save stored the proposal. In-patient claims whose entry proposes an RVS, saved or not; an
+// out-patient visit proposing the code of the case rate it was saved under.
+TEST(CaseRateOrders, AnRvsPickedOverTheClaimsProposedOneStandsAndIsSaved) {
+    const auto picker = [](QString& code, double& points) {
+        code = QStringLiteral("47600");
+        points = 40;
+        return true;
+    };
+    const auto labels = [](Sut& s) {
+        return (s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRVS"))->text().trimmed() + u'/' +
+                s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRUV"))->text().trimmed())
+            .toStdString();
+    };
+    const auto stored = [](Sut& s, const QString& idNum) {
+        return s.db()
+            .query("SELECT trim(ifnull(RVS, '')) || '/' || ifnull(RUV, 0) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                   {idNum})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    const auto pickAndSave = [&](Sut& s, const Claim& claim) {
+        s.window->dialog().findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
+        EXPECT_EQ(labels(s), "47600/40") << claim.idNum.toStdString();
+        if (!saveAsClerk(s)) {
+            // An endorsed account takes no save: nothing stored to read.
+            EXPECT_TRUE(s.clerk.told.join(u'|').contains(QLatin1String("already been endorsed")))
+                << claim.idNum.toStdString() << ": " << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            return false;
+        }
+        s.close();
+        EXPECT_EQ(stored(s, claim.idNum), "47600/40.0") << claim.idNum.toStdString();
+        return true;
+    };
+    std::map<bool, int> walked;  // in-patient claims by whether a computation was stored
+    for (const char* site : {"", "GWA"}) {
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        DemoAsMade asMade(s.db());
+        computation::openings().rvsPicker = picker;
+        for (const Claim& claim : s.claims) {
+            if (claim.outPatient) continue;
+            asMade.restore();
+            s.clerk.told.clear();
+            s.open(claim);
+            if (!s.window) continue;
+            const bool saved = computation::store::computationExists(claim.idNum);
+            const QString proposed = s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRVS"))->text().trimmed();
+            if (proposed.isEmpty() || proposed == QLatin1String("47600") || walked[saved] >= 2) {
+                s.close();
+                continue;
+            }
+            if (pickAndSave(s, claim)) ++walked[saved];
+        }
+    }
+    EXPECT_GT(walked[false], 0);
+    EXPECT_GT(walked[true], 0);
+
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    computation::openings().rvsPicker = picker;
+    const Claim claim{QStringLiteral("5000145B"), true};
+    signInAsSaver(s, claim.idNum);
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.pick(0, QStringLiteral("41"), 1, true, QStringLiteral("60240")));
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_EQ(labels(s), "60240/250");
+    EXPECT_TRUE(pickAndSave(s, claim));
+}
+
 // Found in generated orders (seed 20261214 at ZQ and GWA, 150 walks: "ChangeMemberType(0)"): the
 // visit 5000045B, saved without a case rate, keeps its saved drugs share when another member type is
 // chosen, above what that type's rates give: the window shows a saved computation for the case type
@@ -4348,13 +4434,6 @@ TEST(CaseRateOrders, ASlashingConfirmedAfterDistributeKeepsTheItemsOfSharesItLef
     ASSERT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), shares.toStdString());
     EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), items.toStdString());
     EXPECT_TRUE(testing_support::itemsAboveTheirShares(s.db(), claim.idNum).isEmpty());
-}
-
-// Signs in the clerk who saved the claim, where one did.
-void signInAsSaver(Sut& s, const QString& idNum) {
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
-    if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
 }
 
 // Found in generated orders (seed 20261214, 150 walks: "Distribute", "Slash(item 1)", taken back):

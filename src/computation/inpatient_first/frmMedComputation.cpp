@@ -125,7 +125,7 @@ void frmMedComputation::cmdRUV_Click() {
     }
     // The hospital system's search; a cancelled one leaves the code and units as they were.
     clerkChangesRuv([this] {
-        window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); });
+        if (window::searchHostRvs(lblRVS, [this](const QString& ruv) { setLabelRuv(ruv); })) rvsPicked_ = true;
         ApplyRUVFeeCaps();
         afterModal();
     });
