@@ -4770,7 +4770,8 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateComesBackWithTheCaseRatePickedBack
             }
             const QString first = s.window->ids(0)->currentText().trimmed();
             const int times = std::max(s.window->multipliers()[0], 1);
-            typeShare(*s.window, 1, cellAmount(s.window->grid()->TextMatrix(1, 1)) / 10);
+            // A hundredth of the bill: another figure than the case rates spread over the row.
+            typeShare(*s.window, 1, cellAmount(s.window->grid()->TextMatrix(1, 1)) / 100);
             if (walk == 1) {
                 ASSERT_TRUE(pickNone(s, 0, false));
                 ASSERT_TRUE(s.pick(0, first, times, times > 1));
