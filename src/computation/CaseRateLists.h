@@ -7,8 +7,12 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
+#include "DoctorGrid.h"
+#include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Recordset.h"
@@ -148,6 +152,70 @@ class CaseRateRepetitions {
     std::array<std::map<QString, int>, 2> kept_;
 };
 
+// The shares of a window's category rows (1 to Rows) as they stand: the grid's insurer, patient
+// and eligible columns, where each share came from, the figures a slashing holds them to, and the
+// rows still waiting for the rates.
+template <std::size_t Rows>
+struct SharesShown {
+    QStringList grid;
+    std::array<ShareSource, Rows> sources{};
+    std::array<std::pair<double, double>, Rows> held{};
+    window::ClearedShares cleared;
+};
+
+// The shares each change of the case rates found standing in this opening, so that the case rates
+// of before picked back (the same packages, the same repetitions) give those shares back rather
+// than spreading their hospital part afresh: a choice taken back leaves the claim as it stood,
+// whoever's slashing the shares were spread over and whatever the clerk typed beneath them. That
+// holds only while nothing else worked the shares out since the change (a slashing, a member type,
+// a case type, the days, a share typed, a credit memo): the window must still show what the change
+// left, and what the shares stand on must be as it was then. Changes taken back last first each
+// give back theirs.
+template <std::size_t Rows>
+class SharesBeforeChange {
+  public:
+    // A new opening, under the case rates `opened`.
+    void opened(const doctors::CaseRateChoices& choices) {
+        standing_ = choices;
+        stood_.clear();
+        changing_ = false;
+    }
+    // The case rates chosen are now `now`, the window showing `shown`, and standing on `on`, as before
+    // the choice. Answers the shares to give back where `now` are the case rates a change left, and the
+    // window shows what that change left.
+    std::optional<SharesShown<Rows>> change(const doctors::CaseRateChoices& now, const SharesShown<Rows>& shown,
+                                            const QStringList& on) {
+        changing_ = now != standing_;
+        if (!changing_) return std::nullopt;
+        std::optional<SharesShown<Rows>> back;
+        const auto found = std::find_if(stood_.rbegin(), stood_.rend(), [&](const Stood& s) {
+            return s.choices == now && !s.left.isEmpty() && s.left == on;
+        });
+        if (found != stood_.rend()) {
+            back = found->shares;
+            stood_.erase(std::prev(found.base()), stood_.end());
+        }
+        stood_.push_back({standing_, shown, {}});
+        standing_ = now;
+        return back;
+    }
+    // What the change just made left the shares standing on: a later change finds it so where nothing
+    // came between. A choice that changed nothing leaves what the changes before it left.
+    void left(const QStringList& on) {
+        if (std::exchange(changing_, false) && !stood_.empty()) stood_.back().left = on;
+    }
+
+  private:
+    struct Stood {
+        doctors::CaseRateChoices choices;
+        SharesShown<Rows> shares;
+        QStringList left;
+    };
+    doctors::CaseRateChoices standing_;
+    std::vector<Stood> stood_;
+    bool changing_ = false;
+};
+
 // The charge grid under the case rate just chosen (index 0 or 1), for a claim admitted after the
 // benefits date: a case rate takes the case-type frame away and spreads the hospital share of the
 // case rates that stand (at the one site that allocates by hand, the look-up zeroes the share
@@ -169,6 +237,9 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     // The RVS units the first case rate brought go and come with it, before the rates read them.
     // (The in-patient window opens showing its saved computation's RVS, never the case rate's.)
     if constexpr (requires { w->ruvFollowsFirstCaseRate(); }) w->ruvFollowsFirstCaseRate();
+    // The shares the case rates now chosen stood with before a change of them, where nothing has
+    // worked the shares out since: those come back in place of a fresh spread.
+    const auto pickedBack = w->caseRatesChosen();
     if (!admittedAfterBenefits(w->IdNum())) return;
     if (creditMemoTookShares(w)) return;
     const bool qel = isSite("QEL");
@@ -177,6 +248,8 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
         if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
         if (fromLookUp && qel)
             w->ZeroInsurerShare();
+        else if (pickedBack)
+            w->giveBackShares(*pickedBack);
         else
             w->DistributeHospitalShare();
     } else {
@@ -185,6 +258,7 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
         w->LoadSharesWithoutPackage();
     }
     w->geCompute_ValueChanged();
+    w->caseRateChangeMade();
 }
 
 // The ICD or RVS code a case rate is sent with once chosen: the first of the candidates (the code

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "CaseRateLists.h"
 #include "CataractCommands.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
@@ -203,6 +204,14 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Keeps the shares standing as a case rate or package first takes them over, so that taken off
     // again where no rates work the shares out, the claim shows what stood before it.
     void rememberSharesBeforeSpread();
+    // The case rates just chosen, kept as a change of those the shares stood with; where they are
+    // the case rates of before a change and nothing has worked the shares out since, the shares
+    // they stood with then (caserates::SharesBeforeChange).
+    std::optional<caserates::SharesShown<4>> caseRatesChosen();
+    // Those shares back in the grid, with where each came from and what it is held to.
+    void giveBackShares(const caserates::SharesShown<4>& shares);
+    // The choice of case rates has worked its shares out: what it left is kept.
+    void caseRateChangeMade();
     // The chosen package's hospital share into the grid.
     virtual void DistributeHospitalShare() = 0;
     void ShowPackageMask();
@@ -422,6 +431,10 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
         std::array<std::pair<double, double>, 4> held{};
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
+    // The shares each change of the case rates in this opening found standing.
+    caserates::SharesBeforeChange<4> sharesBeforeChange_;
+    // The case rates chosen, with their repetitions.
+    doctors::CaseRateChoices chosenCaseRates() const;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;
@@ -451,6 +464,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     window::MemberTypeShown<4> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.
     QStringList typeChoices() const;
+    // The grid's figures and what they stand on beside the case rates: what is eligible, the case
+    // type, the credit memo (and the days where the window has them).
+    QStringList gridAndChoices() const;
     bool memberTypeRated();
     // What the credit memo that stands took from the window.
     window::CreditMemoTaken memoTaken_;

@@ -437,6 +437,30 @@ void InPatientComputationFrame::rememberSharesBeforeSpread() {
     sharesBeforeSpread_ = before;
 }
 
+doctors::CaseRateChoices InPatientComputationFrame::chosenCaseRates() const {
+    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
+}
+
+std::optional<caserates::SharesShown<4>> InPatientComputationFrame::caseRatesChosen() {
+    caserates::SharesShown<4> shown{{}, shareSources_, heldShares_, clearedShares_};
+    for (int r = 1; r <= 4; ++r)
+        for (int c = 2; c <= 4; ++c) shown.grid << cell(r, c);
+    return sharesBeforeChange_.change(chosenCaseRates(), shown,
+                                      gridAndChoices() << QString::number(cmbType->currentIndex()));
+}
+
+void InPatientComputationFrame::giveBackShares(const caserates::SharesShown<4>& shares) {
+    for (int r = 1, i = 0; r <= 4; ++r)
+        for (int c = 2; c <= 4; ++c) setCell(r, c, shares.grid[i++]);
+    shareSources_ = shares.sources;
+    heldShares_ = shares.held;
+    clearedShares_ = shares.cleared;
+}
+
+void InPatientComputationFrame::caseRateChangeMade() {
+    sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
+}
+
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
     const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
     if (store::savedInsurerAmounts(idNum_) && !store::savedUnderPackage(idNum_)) {
@@ -573,14 +597,17 @@ void InPatientComputationFrame::UpDown_DownClick() {
     if (days >= 2) txtDays->setText(shared::plainNumber(days - 1));
 }
 
-QStringList InPatientComputationFrame::typeChoices() const {
+QStringList InPatientComputationFrame::gridAndChoices() const {
     QStringList out;
     for (int r = 1; r < geCompute->Rows(); ++r)
         for (int c = 1; c <= 4; ++c) out << cell(r, c);
     for (int r = 1; r <= 4; ++r) out << QString::number(eligibleOf(r).value_or(-1), 'f', 2);
-    out << txtDays->text() << QString::number(selectedCaseOption()) << cmbPackageID[0]->currentText()
-        << QString::number(chkCM->isChecked());
+    out << txtDays->text() << QString::number(selectedCaseOption()) << QString::number(chkCM->isChecked());
     return out;
+}
+
+QStringList InPatientComputationFrame::typeChoices() const {
+    return gridAndChoices() << cmbPackageID[0]->currentText();
 }
 
 bool InPatientComputationFrame::memberTypeRated() {

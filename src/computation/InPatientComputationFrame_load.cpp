@@ -106,6 +106,7 @@ bool InPatientComputationFrame::Open() {
                 shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
         fraCompute[4]->setVisible(shared::atSite("QEL"));
         loadDoctorFees();
+        sharesBeforeChange_.opened(chosenCaseRates());
         loadSlashingAvailability();
         loadHospitalClaimOptions();
         if (shared::app().settings.isAllowMaximize) moveTo(chkMaximize, 90, profile_.maximizeTop);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "CaseRateLists.h"
 #include "CataractCommands.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
@@ -286,6 +287,14 @@ class OutPatientComputationFrame : public QDialog,
     // Keeps the shares standing as a case rate or package first takes them over, so that taken off
     // again where no rates work the shares out, the claim shows what stood before it.
     void rememberSharesBeforeSpread();
+    // The case rates just chosen, kept as a change of those the shares stood with; where they are
+    // the case rates of before a change and nothing has worked the shares out since, the shares
+    // they stood with then (caserates::SharesBeforeChange).
+    std::optional<caserates::SharesShown<3>> caseRatesChosen();
+    // Those shares back in the grid, with where each came from and what it is held to.
+    void giveBackShares(const caserates::SharesShown<3>& shares);
+    // The choice of case rates has worked its shares out: what it left is kept.
+    void caseRateChangeMade();
     bool ComputationExists(const QString& idNum);
     void ShowPackageMask();
     // keepFees: the fees the grid holds within their ceilings stay (applyRuvFeeCaps), but for the
@@ -476,6 +485,10 @@ class OutPatientComputationFrame : public QDialog,
         std::array<std::pair<double, double>, 3> held{};
     };
     std::optional<SharesBeforeSpread> sharesBeforeSpread_;
+    // The shares each change of the case rates in this opening found standing.
+    caserates::SharesBeforeChange<3> sharesBeforeChange_;
+    // The case rates chosen, with their repetitions.
+    doctors::CaseRateChoices chosenCaseRates() const;
     window::CaseRateRuv caseRateRuv_;
     // The clerk picked an RVS with the RVS button in this opening: a return to the window keeps it
     // rather than proposing the claim's own again.
@@ -484,6 +497,9 @@ class OutPatientComputationFrame : public QDialog,
     window::MemberTypeShown<3> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.
     QStringList typeChoices() const;
+    // The grid's figures and what they stand on beside the case rates: what is eligible, the case
+    // type, the credit memo (and the days where the window has them).
+    QStringList gridAndChoices() const;
     bool memberTypeRated();
     // What the credit memo that stands took from the window.
     window::CreditMemoTaken memoTaken_;

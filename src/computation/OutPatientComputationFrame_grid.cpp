@@ -393,14 +393,17 @@ void OutPatientComputationFrame::cmbType_Click() {
         [this] { return typeChoices(); }, shareSources_, heldShares_, memoTaken_);
 }
 
-QStringList OutPatientComputationFrame::typeChoices() const {
+QStringList OutPatientComputationFrame::gridAndChoices() const {
     QStringList out;
     for (int r = 1; r < geCompute->Rows(); ++r)
         for (int c = 1; c <= 4; ++c) out << cell(r, c);
     for (int r = 1; r <= 3; ++r) out << QString::number(eligibleOf(r).value_or(-1), 'f', 2);
-    out << QString::number(selectedCaseOption()) << cmbPackageID[0]->currentText()
-        << QString::number(chkCM->isChecked());
+    out << QString::number(selectedCaseOption()) << QString::number(chkCM->isChecked());
     return out;
+}
+
+QStringList OutPatientComputationFrame::typeChoices() const {
+    return gridAndChoices() << cmbPackageID[0]->currentText();
 }
 
 bool OutPatientComputationFrame::memberTypeRated() { return selectRates(); }

@@ -89,6 +89,7 @@ bool OutPatientComputationFrame::Open() {
         setMainStatusText(QString());
         ApplyCaseType(false);
         loadDoctorFees();
+        sharesBeforeChange_.opened(chosenCaseRates());
         loadSlashingAvailability();
         geCompute_ValueChanged();
         // The caps work out the fees of a claim's first computation; a saved fee within its

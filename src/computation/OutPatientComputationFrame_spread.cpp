@@ -110,6 +110,30 @@ void OutPatientComputationFrame::rememberSharesBeforeSpread() {
     sharesBeforeSpread_ = before;
 }
 
+doctors::CaseRateChoices OutPatientComputationFrame::chosenCaseRates() const {
+    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
+}
+
+std::optional<caserates::SharesShown<3>> OutPatientComputationFrame::caseRatesChosen() {
+    caserates::SharesShown<3> shown{{}, shareSources_, heldShares_, clearedShares_};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 2; c <= 4; ++c) shown.grid << cell(r, c);
+    return sharesBeforeChange_.change(chosenCaseRates(), shown,
+                                      gridAndChoices() << QString::number(cmbType->currentIndex()));
+}
+
+void OutPatientComputationFrame::giveBackShares(const caserates::SharesShown<3>& shares) {
+    for (int r = 1, i = 0; r <= 3; ++r)
+        for (int c = 2; c <= 4; ++c) setCell(r, c, shares.grid[i++]);
+    shareSources_ = shares.sources;
+    heldShares_ = shares.held;
+    clearedShares_ = shares.cleared;
+}
+
+void OutPatientComputationFrame::caseRateChangeMade() {
+    sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
+}
+
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {
     const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
     RatesWaitForSlashing = false;

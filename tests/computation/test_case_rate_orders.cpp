@@ -1533,8 +1533,9 @@ TEST(CaseRateOrders, ACaseRatePickedAfterASlashingIsSpreadOverWhatIsEligible) {
 // Found in generated orders (seed 20261214, ten times the count: "Save" alone): a case rate is
 // spread over what the signed-in clerk's own slashing left eligible. The demo's 1000197 was
 // computed and slashed by SUPER1 (an item of others cut): the billing clerk, who has no slashing of
-// his own on it, keeps SUPER1's spread through his untouched save, and his own fresh pick spreads
-// over the bill; SUPER1's fresh pick gives what is stored.
+// his own on it, keeps SUPER1's spread through his untouched save, and his own fresh pick (the case
+// rate picked again in its list) spreads over the bill; SUPER1's fresh pick gives what is stored.
+// Taken off and picked back, the case rate gives back the spread it stood with, for either clerk.
 TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
     OpenedDemo d("");
     Sut& s = d.s;
@@ -1542,12 +1543,12 @@ TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
     const Claim claim{QStringLiteral("1000197"), false};
     const QString stored = storedComputation(s.db(), claim.idNum);
     ASSERT_TRUE(stored.contains(QLatin1String("rows 2350.00/2550.00/100.00/0.00"))) << stored.toStdString();
-    const auto pickAgainAndSave = [&] {
+    const auto pickAgainAndSave = [&](bool takenOffFirst) {
         s.open(claim);
         EXPECT_NE(s.window, nullptr);
         if (!s.window) return QString();
         const QString id = s.window->ids(0)->currentText().trimmed();
-        chooseNone(*s.window, 0);
+        if (takenOffFirst) chooseNone(*s.window, 0);
         EXPECT_TRUE(s.pick(0, id, 1));
         EXPECT_TRUE(s.window->save()->isEnabled());
         s.window->save()->click();
@@ -1558,7 +1559,9 @@ TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
     DemoAsMade asMade(s.db());
     s.signInAs(QStringLiteral("SUPER1"));
     ASSERT_EQ(s.signedIn, QLatin1String("SUPER1"));
-    EXPECT_EQ(pickAgainAndSave().toStdString(), stored.toStdString());
+    EXPECT_EQ(pickAgainAndSave(false).toStdString(), stored.toStdString());
+    asMade.restore();
+    EXPECT_EQ(pickAgainAndSave(true).toStdString(), stored.toStdString());
     asMade.restore();
     s.signInAs(QStringLiteral("CLERK1"));
     s.open(claim);
@@ -1568,7 +1571,8 @@ TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
     ASSERT_TRUE(s.window->saved());
     s.close();
     EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
-    EXPECT_TRUE(pickAgainAndSave().contains(QLatin1String("rows 2300.00/2550.00/150.00/0.00")));
+    EXPECT_EQ(pickAgainAndSave(true).toStdString(), stored.toStdString());
+    EXPECT_TRUE(pickAgainAndSave(false).contains(QLatin1String("rows 2300.00/2550.00/150.00/0.00")));
 }
 
 // Seen on the demo at two workstations (1000002 in the older windows): SUPER1 cuts OMEPRAZOLE and
@@ -4862,6 +4866,112 @@ TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
 TEST(CaseRateOrders, HoldInEveryOrderAtZURB) { holdInEveryOrder("ZURB", 12); }
+
+
+// Seen in review: a clerk who did not save the claim, and has no slashing of his own on it, sees
+// its shares as stored, spread over the saver's slashing. Its case rate taken off and picked back
+// with the same repetitions spread the case rate afresh over the bill, and the save stored another
+// spread than his untouched save (1000103: 3,213.00/5,523.00/1,764.00 against
+// 3,339.00/5,743.50/1,417.50). Picked back, by its list or its look-up, the case rate gives back the
+// shares it stood with, and Save stands as it stood.
+TEST(CaseRateOrders, ACaseRatePickedBackByAClerkWhoDidNotSaveTheClaimStoresWhatHisUntouchedSaveStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    for (const char* id : {"1000103", "1000072"}) {
+        const Claim claim{QString::fromLatin1(id), false};
+        ASSERT_EQ(s.db()
+                      .query("SELECT ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?), '')",
+                             {claim.idNum})
+                      .at(0, 0)
+                      .toText(),
+                  QStringLiteral("SUPER1"));
+        for (const bool byLookUp : {false, true}) {
+            SCOPED_TRACE(std::string(id) + (byLookUp ? " by look-up" : " in the list"));
+            std::array<QString, 2> stored;
+            for (const bool walked : {false, true}) {
+                asMade.restore();
+                s.clerk.told.clear();
+                s.signInAs(QStringLiteral("CLERK1"));
+                s.open(claim);
+                ASSERT_NE(s.window, nullptr);
+                ASSERT_FALSE(s.sameSlashing);
+                const bool saveAtOpening = s.window->save()->isEnabled();
+                if (walked) {
+                    const QString first = s.window->ids(0)->currentText().trimmed();
+                    const int times = std::max(s.window->multipliers()[0], 1);
+                    ASSERT_TRUE(pickNone(s, 0, byLookUp));
+                    ASSERT_TRUE(s.pick(0, first, times, byLookUp));
+                    EXPECT_EQ(s.window->save()->isEnabled(), saveAtOpening) << s.clerk.told.join(u'|').toStdString();
+                }
+                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+                s.close();
+                stored[walked ? 1 : 0] = storedComputation(s.db(), claim.idNum);
+            }
+            EXPECT_EQ(stored[1].toStdString(), stored[0].toStdString());
+        }
+    }
+}
+
+// A share the clerk typed under a case rate is his choice: the case rate taken off and picked back
+// gives it back with the shares beside it, in either window, by the clerk who saved the claim too, and the save stores what the save of
+// the typed share stores. A second change picked back first, then the first, gives them back too.
+TEST(CaseRateOrders, AShareTypedUnderACaseRateComesBackWithTheCaseRatePickedBack) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    // The demo as made, the claim opened by the clerk who saved it (the billing clerk where none did).
+    const auto openAsMade = [&](const Claim& claim) {
+        asMade.restore();
+        s.signInAs(QStringLiteral("CLERK1"));
+        signInAsSaver(s, claim.idNum);
+        s.open(claim);
+    };
+    std::array<int, 2> tried{};  // in- and out-patient claims
+    for (const Claim& claim : s.claims) {
+        if (tried[claim.outPatient] == 1) continue;
+        openAsMade(claim);
+        if (!s.window || !s.sameSlashing || !s.window->caseRatesDriveGrid() || !s.window->grid()->AllowEdit() ||
+            s.window->creditMemo()->isChecked() || cellAmount(s.window->grid()->TextMatrix(1, 1)) <= 0 ||
+            otherCaseRates(s, 0).isEmpty()) {
+            s.close();
+            continue;
+        }
+        SCOPED_TRACE(claim.idNum.toStdString());
+        ++tried[claim.outPatient];
+        // Untouched but for the share typed; then "NONE" and back; then another case rate and
+        // "NONE" over it, each picked back last first.
+        std::array<QString, 3> stored;
+        for (int walk = 0; walk < 3; ++walk) {
+            if (walk > 0) {
+                openAsMade(claim);
+                ASSERT_NE(s.window, nullptr);
+            }
+            const QString first = s.window->ids(0)->currentText().trimmed();
+            const int times = std::max(s.window->multipliers()[0], 1);
+            // A hundredth of the bill: another figure than the case rates spread over the row.
+            typeShare(*s.window, 1, cellAmount(s.window->grid()->TextMatrix(1, 1)) / 100);
+            if (walk == 1) {
+                ASSERT_TRUE(pickNone(s, 0, false));
+                ASSERT_TRUE(s.pick(0, first, times, times > 1));
+            } else if (walk == 2) {
+                const QString other = otherCaseRates(s, 0).front();
+                ASSERT_TRUE(s.pick(0, other, 1, true));
+                ASSERT_TRUE(pickNone(s, 0, false));
+                ASSERT_TRUE(s.pick(0, other, 1, true));
+                ASSERT_TRUE(s.pick(0, first, times, true));
+            }
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            stored[static_cast<std::size_t>(walk)] = storedComputation(s.db(), claim.idNum);
+        }
+        EXPECT_EQ(stored[1].toStdString(), stored[0].toStdString()) << "NONE, then picked back";
+        EXPECT_EQ(stored[2].toStdString(), stored[0].toStdString()) << "another, NONE, each picked back";
+    }
+    EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
+}
 
 }  // namespace case_rate_orders
 
