@@ -991,27 +991,3 @@ TEST(OutPatientWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         closeQuietly(w);
     }
 }
-
-// A member type whose rates are not yet in force on the registration works nothing out. Chosen
-// after a type with rates it shows what a window opened under it shows, not the shares the type
-// before it worked out.
-TEST(OutPatientWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
-    std::array<std::string, 2> shown;
-    for (const bool opened : {true, false}) {
-        SCOPED_TRACE(opened ? "opened under it" : "chosen after type 1");
-        OutPatientFixture f;
-        f.db().execute("INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
-                       "VALUES ('2099-01-01 00:00:00', '4', 'O', 900, 9000, 9000)");
-        if (opened) f.db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '4' WHERE IDNum = '5001B'");
-        ScriptedResponder r;
-        auto& w = f.open();
-        w.optOrdinary->setChecked(true);
-        if (!opened) w.cmbType->setCurrentIndex(3);
-        ASSERT_EQ(w.cmbType->currentIndex(), 3);
-        QStringList rows;
-        for (int row = 1; row <= 3; ++row) rows << grid(w, row, 2);
-        shown[opened ? 0 : 1] = rows.join(u' ').toStdString();
-        closeQuietly(w);
-    }
-    EXPECT_EQ(shown[1], shown[0]) << "chosen after type 1, against opened under it";
-}

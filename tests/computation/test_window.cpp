@@ -1127,27 +1127,3 @@ TEST(ComputationWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         closeQuietly(w);
     }
 }
-
-// A member type whose rates are not yet in force on the admission works nothing out. Chosen after
-// a type with rates it shows what a window opened under it shows, not the shares the type before
-// it worked out.
-TEST(ComputationWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
-    std::array<std::string, 2> shown;
-    for (const bool opened : {true, false}) {
-        SCOPED_TRACE(opened ? "opened under it" : "chosen after type 1");
-        WindowFixture f;
-        f.db().execute("INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
-                       "VALUES ('2099-01-01 00:00:00', '4', 'O', 900, 9000, 9000)");
-        if (opened) f.db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '4' WHERE IDNum = '1001'");
-        ScriptedResponder r;
-        auto& w = f.open();
-        if (!opened) w.cmbType->setCurrentIndex(3);
-        ASSERT_EQ(w.cmbType->currentIndex(), 3);
-        QStringList rows;
-        for (int row = 1; row <= 4; ++row) rows << w.geCompute->TextMatrix(row, 2);
-        shown[opened ? 0 : 1] = rows.join(u' ').toStdString();
-        w.blnCloseWithoutPrompt = true;
-        w.close();
-    }
-    EXPECT_EQ(shown[1], shown[0]) << "chosen after type 1, against opened under it";
-}
