@@ -4507,10 +4507,8 @@ TEST(CaseRateOrders, ASaveOfAClaimAnotherClerkPostedAsksNoMoreThanTheSaversOwnSl
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000162"), false};
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
-    ASSERT_FALSE(saver.isEmpty());
-    s.signInAs(saver.at(0, 0).toText());
+    ASSERT_TRUE(computation::store::computationExists(claim.idNum));
+    signInAsSaver(s, claim.idNum);
     const QString clerk = s.signedIn;
     const QString other = clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
     s.openWithTwin(claim);
@@ -4571,10 +4569,8 @@ TEST(CaseRateOrders, AnotherClerksSaveWhereDistributeStaysOffUsesTheAccountsOneA
             .toText();
     };
     ASSERT_EQ(permission(claim.idNum), QStringLiteral("1/1"));
-    const db::Recordset saver =
-        s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
-    ASSERT_FALSE(saver.isEmpty());
-    s.signInAs(saver.at(0, 0).toText());
+    ASSERT_TRUE(computation::store::computationExists(claim.idNum));
+    signInAsSaver(s, claim.idNum);
     const QString clerk = s.signedIn;
     const QString other = clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
     s.openWithTwin(claim);
