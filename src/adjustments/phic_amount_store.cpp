@@ -108,6 +108,18 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
     // its own: counted together they would seem to carry it twice over.
     const db::Recordset items = copyItems(
         c, idNum, shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")), user, where);
+    // Whether the copy was distributed at all, cut items counted: a category whose share was 0.00
+    // when Distribute ran (every item of it cut, say) was given nothing and so carries no mark,
+    // though the clerk distributed the claim. Once its share moves off 0.00 (an item given back,
+    // the share worked out again) it is spread within the new share as the rest of the claim was,
+    // as Distribute would spread it now; left out, its items would keep nothing of the share.
+    const bool copyDistributed =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
+                                "ifnull(isDistribute, 0) <> 0 AND ") +
+                     shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+                     QStringLiteral(" LIMIT 1"),
+                 {idNum, user}, where)
+             .isEmpty();
     bool changed = false;
     for (int k = 0; k < 3; ++k) {
         const Money share = Money::fromPesos((*shares)[static_cast<std::size_t>(k)]);
@@ -121,7 +133,10 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
             distributed = true;
             carried += Money::fromPesos(items.at(r, 3).toDouble());
         }
-        const bool again = spreadAgain[static_cast<std::size_t>(k)];
+        const bool givenNothing = !distributed && copyDistributed && before && !rows.empty() &&
+                                  Money::fromPesos((*before)[static_cast<std::size_t>(k)]) == Money() &&
+                                  share != Money();
+        const bool again = spreadAgain[static_cast<std::size_t>(k)] || givenNothing;
         if (!distributed && !again) continue;
         const bool moved =
             again || !before || Money::fromPesos((*before)[static_cast<std::size_t>(k)]) != share;

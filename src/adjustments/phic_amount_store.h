@@ -50,7 +50,8 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
 // distributed is spread again within its share, as Distribute spreads it, when the share moved
 // from `before` (the shares as they stood before the save; none when the claim had no computed
 // row) or when its items carry more than the share; a category whose share stayed keeps what the
-// clerk distributed. Only the items of the slashing `user`'s save stands on are judged and spread
+// clerk distributed. A category of a distributed claim that carries no mark because its share was
+// 0.00 (nothing to give its items) is spread within its share once the share moves off 0.00. Only the items of the slashing `user`'s save stands on are judged and spread
 // (his own copy where he has one, else the one rebuilt last: the copy his statement of account is
 // built from); another clerk's copy stays as he left it while it fits the shares, and is spread
 // again within a share it carries more than. A category marked in `spreadAgain` (its

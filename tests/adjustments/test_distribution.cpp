@@ -632,6 +632,38 @@ TEST_F(DistributionFixture, TheReadersOfTheItemsReadThePostingClerksCopyAlone) {
     EXPECT_EQ(drugs.at(0, 0).toText().toStdString(), "CLERK1 600.00|CLERK2 600.00");
 }
 
+// A category Distribute gave nothing (its share 0.00 when it ran: every item of it cut, say)
+// carries no mark. Once a save moves its share off 0.00 its items take the share as Distribute
+// would spread it; a claim never distributed, or a category the clerk left undistributed while it
+// had a share, stays as it was.
+TEST_F(DistributionFixture, ACategoryGivenNothingByDistributeTakesItsShareOnceItMovesOffNothing) {
+    struct Case {
+        const char* name;
+        bool distributed;  // the drugs and others items distributed
+        double orBefore;   // the operating room's share before the save
+        const char* orItem;
+    };
+    for (const Case& c : {Case{"distributed, share 0.00", true, 0, "500.00/1"},
+                          Case{"never distributed", false, 0, "/"},
+                          Case{"left undistributed with a share", true, 200, "/"}}) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = NULL, PHICAmount = NULL "
+                                    "WHERE IDNum = '1001'"));
+        if (c.distributed)
+            db().execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET isDistribute = 1, PHICAmount = "
+                                        "CASE RefNum WHEN 'PH-1' THEN 1000 WHEN 'LB-1' THEN 600 ELSE 0 END "
+                                        "WHERE IDNum = '1001' AND Position IN ('2', '3')"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedOR = 500 WHERE IDNum = '1001'"));
+        phic::keepDistributionWithinShares(db(), QStringLiteral("1001"), std::array<double, 3>{1000, 600, c.orBefore},
+                                           QStringLiteral("CLERK1"), QStringLiteral("test"));
+        const db::Recordset item = db().query(QStringLiteral(
+            "SELECT CASE WHEN isDistribute = 1 THEN printf('%.2f', PHICAmount) ELSE '' END || '/' || "
+            "ifnull(isDistribute, '') FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND RefNum = 'OR-1'"));
+        EXPECT_EQ(item.at(0, 0).toText().toStdString(), c.orItem);
+        EXPECT_TRUE(testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001")).isEmpty());
+    }
+}
+
 TEST_F(DistributionFixture, AClaimSlashedAgainKeepsItsBillLines) {
     db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"});
     const db::Recordset items = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "2", "2"});

@@ -4969,5 +4969,45 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateComesBackWithTheCaseRatePickedBack
     EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
 }
 
+// Found after the shares were worked out again at the opening: 5000040B distributed with its
+// drugs item PH-10311 cut (the drugs share 0.00, so Distribute gave the drugs nothing and marked
+// no drugs item) and saved, the cut given back at a later opening: the opening worked the drugs
+// share out again (91.26) and an untouched save stored it, while PH-10311 carried nothing. A
+// category Distribute gave nothing takes its share once a save moves it off 0.00: the items carry
+// what the twin, never cut, distributed and saved, carries (PH-10311: 91.26), in either window.
+TEST(CaseRateOrders, ADistributionOverACutGivenBackFollowsTheShareWorkedOutAgain) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    int walked = 0;
+    for (const GivenBack& c : kGivenBack) {
+        SCOPED_TRACE(c.idNum);
+        asMade.restore();
+        s.startSequence();
+        s.signInAs(QStringLiteral("CLERK1"));
+        bool distributed = false;
+        ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c, [&] { distributed = distributeAsClerk(s); }));
+        if (!distributed) continue;
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        const Claim twin{s.copies[claim.idNum], c.outPatient};
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(distributeAsClerk(s));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString stored = untouchedSave(s, claim);
+        EXPECT_EQ(stored.toStdString(), storedComputation(s.db(), twin.idNum).toStdString());
+        EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), distributedItems(s.db(), twin.idNum).toStdString())
+            << "told: " << s.clerk.told.join(u'|').toStdString();
+        for (int category = 2; category <= 4; ++category) {
+            const auto [share, statement] = shareAndStatement(s.db(), claim.idNum, category);
+            EXPECT_NEAR(statement, share, 0.005) << "category " << category;
+        }
+        ++walked;
+    }
+    std::cout << "walked " << walked << "\n";
+}
+
 }  // namespace case_rate_orders
 
