@@ -501,10 +501,10 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
 
 // ---- The member type ---------------------------------------------------------------------------
 
-// A member type without rates works nothing out: its shares are those that stood under it. They
-// are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
-// else changed, shows them again instead of what the other type's rates gave. Rows: the window's
-// category rows.
+// A member type without rates works nothing out: its shares are those a window opened under it
+// shows (the saved computation, held to what is eligible, or none). They are kept when the clerk
+// chooses a type with rates, so that the type taken back at once, nothing else changed, shows them
+// again instead of what the other type's rates gave. Rows: the window's category rows.
 template <std::size_t Rows>
 struct RatelessShares {
     int type = -1;
@@ -545,7 +545,12 @@ void memberTypeChosen(W& w, MemberTypeShown<Rows>& shown, bool rated, bool openi
     const bool back = !opening && kept && !rated && kept->type == type && kept->left == choices();
     {
         const MemoStep step(w);
-        w.ApplyCaseType(false);
+        // A type without rates works nothing out, and what the type before worked out is not its
+        // own: it shows what a window opened under it shows.
+        if (!opening && !rated)
+            w.showSharesWithoutRates();
+        else
+            w.ApplyCaseType(false);
     }
     if (leaving) {
         leaving->left = choices();
