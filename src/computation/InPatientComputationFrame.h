@@ -138,6 +138,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void geCompute_ValueChanged();
     virtual void LoadMedAmount();
     void ApplyCaseType(bool roomOnly);
+    void showSharesWithoutRates();
     void optCaseType_Click();
     void optOperation_Click(double ceiling);
     void optFP_Click();

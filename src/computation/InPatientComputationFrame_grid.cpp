@@ -131,6 +131,22 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     geCompute_ValueChanged();
 }
 
+// Under a member type without rates the shares are those a window opened under it shows: the
+// saved computation, held to what is eligible, or none. Nothing another member type worked out in
+// this opening stays, so the shares shown and saved do not depend on the type chosen before.
+void InPatientComputationFrame::showSharesWithoutRates() {
+    const bool saved = shared::ClaimRecord().Charges.SavedComputation.Load(idNum_);
+    if (saved && savedSharesStillTheClaims()) {
+        LoadTempActualAmount();
+        blnHasStoredAmounts = true;
+        geCompute->TotalColumn(1, 5, 1);
+        geCompute_ValueChanged();
+        return;
+    }
+    for (int r = 1; r <= 4; ++r) setCell(r, 2, QString());
+    ApplyCaseType(false);
+}
+
 namespace {
 
 // The rates of the case type, member type and applied date; false when none are found.

@@ -192,6 +192,7 @@ class OutPatientComputationFrame : public QDialog,
     // ---- Handlers and routines.
   public slots:
     void ApplyCaseType(bool roomOnly);
+    void showSharesWithoutRates();
     void geCompute_ValueChanged();
     void geCompute_KeyDown(int& keyCode);
     virtual void CapComputationToRates();

@@ -107,6 +107,22 @@ void OutPatientComputationFrame::ApplyCaseType(bool roomOnly) {
     for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
 }
 
+// Under a member type without rates the shares are those a window opened under it shows: the
+// saved computation, held to what is eligible, or none. Nothing another member type worked out in
+// this opening stays, so the shares shown and saved do not depend on the type chosen before.
+void OutPatientComputationFrame::showSharesWithoutRates() {
+    const bool saved = shared::ClaimRecord().Charges.SavedComputation.Load(idNum_);
+    if (saved && savedSharesStillTheClaims()) {
+        LoadTempActualAmount();
+        HasSavedComputation = true;
+        if (creditMemoStands() && memoSteps_ == 0) window::creditShares(geCompute, 3);
+        for (int c = 1; c <= 4; ++c) geCompute->TotalColumn(c, 4, c);
+        return;
+    }
+    for (int r = 1; r <= 3; ++r) setCell(r, 2, QString());
+    ApplyCaseType(false);
+}
+
 bool OutPatientComputationFrame::selectRates() { return loadRates(); }
 
 std::array<QString, 3> OutPatientComputationFrame::ceilingTexts(int option) {

@@ -501,27 +501,29 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
 
 // ---- The member type ---------------------------------------------------------------------------
 
-// A member type without rates works nothing out: its shares are those that stood under it. They
-// are kept when the clerk chooses a type with rates, so that the type taken back at once, nothing
-// else changed, shows them again instead of what the other type's rates gave. Rows: the window's
+// A member type without rates works nothing out: its shares are those a window opened under it
+// shows (the saved computation, held to what is eligible, or none). What stood under the type the
+// clerk leaves is kept, so that the type taken back at once, nothing else changed, shows it again
+// where that type has no rates to work it out (what the other type showed is not its own). Whether
+// a type has rates hangs on the case type too: one that had rates when the clerk left it may have
+// none when he takes it back, so what stood is kept for every type left. Rows: the window's
 // category rows.
 template <std::size_t Rows>
-struct RatelessShares {
+struct SharesOfTypeLeft {
     int type = -1;
     QStringList grid;
     std::array<ShareSource, Rows> sources{};
     std::array<std::pair<double, double>, Rows> held{};
     CreditMemoTaken memo;
-    QStringList left;  // the window as the type with rates left it
+    QStringList left;  // the window as the type chosen after it left it
 };
 
-// The member type a computation window shows (its list's index; -1 before the first is shown),
-// whether it has rates, and the shares a type without rates left for one with rates.
+// The member type a computation window shows (its list's index; -1 before the first is shown), and
+// what stood under the type shown before it.
 template <std::size_t Rows>
 struct MemberTypeShown {
     int type = -1;
-    bool rated = true;
-    std::optional<RatelessShares<Rows>> rateless;
+    std::optional<SharesOfTypeLeft<Rows>> typeLeft;
 };
 
 // The clerk chose a member type in computation window W (its cmbType_Click), `rated` where it has
@@ -534,28 +536,31 @@ void memberTypeChosen(W& w, MemberTypeShown<Rows>& shown, bool rated, bool openi
                       OutsideTheRates outsideTheRates, Choices choices, std::array<ShareSource, Rows>& sources,
                       std::array<std::pair<double, double>, Rows>& held, CreditMemoTaken& memo) {
     const int type = w.cmbType->currentIndex(), was = shown.type;
-    const bool wasRated = shown.rated;
     shown.type = type;
-    shown.rated = rated;
-    const auto kept = std::exchange(shown.rateless, std::nullopt);
+    const auto kept = std::exchange(shown.typeLeft, std::nullopt);
     if (!opening && outsideTheRates()) return;
-    std::optional<RatelessShares<Rows>> leaving;
-    if (!opening && was >= 0 && !wasRated && rated)
-        leaving = RatelessShares<Rows>{was, choices(), sources, held, memo, {}};
+    std::optional<SharesOfTypeLeft<Rows>> leaving;
+    if (!opening && was >= 0 && was != type) leaving = SharesOfTypeLeft<Rows>{was, choices(), sources, held, memo, {}};
     const bool back = !opening && kept && !rated && kept->type == type && kept->left == choices();
     {
         const MemoStep step(w);
-        w.ApplyCaseType(false);
+        // A type without rates works nothing out, and what the type before worked out is not its
+        // own: it shows what a window opened under it shows.
+        if (!opening && !rated)
+            w.showSharesWithoutRates();
+        else
+            w.ApplyCaseType(false);
     }
-    if (leaving) {
-        leaving->left = choices();
-        shown.rateless = std::move(leaving);
-    } else if (back) {
+    if (back) {
         for (int r = 1, i = 0; r < w.geCompute->Rows(); ++r)
             for (int c = 1; c <= 4; ++c) w.geCompute->setTextMatrix(r, c, kept->grid[i++]);
         sources = kept->sources;
         held = kept->held;
         memo = kept->memo;
+    }
+    if (leaving) {
+        leaving->left = choices();
+        shown.typeLeft = std::move(leaving);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
+#include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
 
@@ -54,6 +55,32 @@ void closeQuietly(W& w) {
     else
         w.SkipExitPrompt = true;
     w.close();
+}
+
+// A window under the fourth member type, whose rates are not yet in force on the claim's date,
+// shows one insurer's column whether it opened under that type or the type was chosen after the
+// first: not the shares the type before it worked out. `chooseOrdinary` for the windows that open
+// without a case type.
+template <class Fixture>
+void expectOneSetOfSharesUnderATypeWithoutRates(const QString& idNum, int rows, bool chooseOrdinary) {
+    std::array<std::string, 2> shown;
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "opened under it" : "chosen after type 1");
+        Fixture f;
+        f.db().execute("INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
+                       "VALUES ('2099-01-01 00:00:00', '4', 'O', 900, 9000, 9000)");
+        if (opened) f.db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '4' WHERE IDNum = ?", {idNum});
+        testing_support::ScriptedResponder r;
+        auto& w = f.open();
+        if (chooseOrdinary) w.optOrdinary->setChecked(true);
+        if (!opened) w.cmbType->setCurrentIndex(3);
+        ASSERT_EQ(w.cmbType->currentIndex(), 3);
+        QStringList cells;
+        for (int row = 1; row <= rows; ++row) cells << gridCell(w, row, 2);
+        shown[opened ? 0 : 1] = cells.join(u' ').toStdString();
+        closeQuietly(w);
+    }
+    EXPECT_EQ(shown[1], shown[0]) << "chosen after type 1, against opened under it";
 }
 
 class ComputationFixture : public testing_support::SignedIn {

@@ -88,9 +88,10 @@ TEST(FirstGenerationWindow, ComputesFromTheMemberTypesRates) {
     EXPECT_EQ(gridCell(w, 1, 2), "800.00");
     EXPECT_EQ(gridCell(w, 2, 2), "1500.00");
     EXPECT_EQ(gridCell(w, 4, 2), "0.00");
-    // A member type without rates changes nothing.
+    // A member type without rates works nothing out: on a claim never saved it shows no shares, as
+    // a window opened under it does, not what the member type before it worked out.
     w.cmbType->setCurrentIndex(3);
-    EXPECT_EQ(gridCell(w, 1, 2), "800.00");
+    EXPECT_EQ(gridCell(w, 1, 2), "");
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
@@ -223,4 +224,50 @@ TEST(FirstGenerationWindow, AtFENQATEveryDoctorRowKeepsItsLoadedFee) {
     emit w.geDoctor->MouseClick(2, 33, 1);
     EXPECT_EQ(w.geDoctor->TextMatrix(33, 2), "1133.00");  // its loaded 1,033 and the insurer's 100
     closeQuietly(w);
+}
+
+// A member type without rates works nothing out. Reached from a type with rates or chosen when the
+// window opened, it shows the same shares: the saved computation's, or none; not what the type
+// before it worked out in this opening. Taken back to a type with rates, the rates work them out.
+TEST(FirstGenerationWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
+    struct Case {
+        const char* name;
+        bool saved;
+        const char* shares;
+    };
+    for (const Case& c : {Case{"never saved", false, "   "}, Case{"saved", true, "1111.00 222.00 333.00 444.00"}}) {
+        SCOPED_TRACE(c.name);
+        for (const bool opened : {true, false}) {
+            SCOPED_TRACE(opened ? "opened under it" : "chosen after type 1");
+            FirstWindowFixture f;
+            if (c.saved)
+                f.db().executeScript(R"(
+                    INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType)
+                      VALUES ('1001', 1111, 222, 333, 444, 'CLERK1', 'O');
+                    INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR)
+                      VALUES ('1001', 3000, 2000, 1000, 4000);
+                )");
+            if (opened) f.db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '4' WHERE IDNum = '1001'");
+            ScriptedResponder r;
+            auto& w = f.open();
+            if (c.saved) {
+                // Under type 1 the intensive rates work out shares other than the saved ones.
+                r.expectMessage("Do you want to compute under Intensive Case", ui::Answer::Yes, "REMARKS");
+                w.optIntensive->setChecked(true);
+            }
+            if (!opened) w.cmbType->setCurrentIndex(3);
+            ASSERT_EQ(w.cmbType->currentIndex(), 3);
+            QStringList rows;
+            for (int row = 1; row <= 4; ++row) rows << gridCell(w, row, 2);
+            EXPECT_EQ(rows.join(u' ').toStdString(), c.shares);
+            if (!c.saved && !opened) {
+                w.cmbType->setCurrentIndex(0);
+                rows.clear();
+                for (int row = 1; row <= 4; ++row) rows << gridCell(w, row, 2);
+                EXPECT_EQ(rows.join(u' ').toStdString(), "1200.00 2000.00 1000.00 1000.00");
+            }
+            EXPECT_TRUE(r.allAnswered());
+            closeQuietly(w);
+        }
+    }
 }

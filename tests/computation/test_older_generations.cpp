@@ -2146,10 +2146,10 @@ TEST(OlderGenerations, ADayMoreAndBackLeavesThePatientsShareOfAChosenRow) {
     o.closeQuietly(w);
 }
 
-// A member type without rates works nothing out, so its shares are those that stood under it; a
-// type with rates chosen and taken back at once shows them again, even where a day less under the
-// type without rates left them standing on more days (the generated walk: slash, the second member
-// type, a day less, the first type and back gave 900.00 for the 1,200.00 before).
+// A member type without rates works nothing out, so its shares are those a window opened under it
+// shows; a type with rates chosen and taken back at once shows them again, even after a day less
+// under the type without rates (the generated walk: slash, the second member type, a day less, the
+// first type and back gave 900.00 for the 1,200.00 before).
 TEST(OlderGenerations, AMemberTypeWithRatesTakenBackGivesTheSharesOfTheTypeWithout) {
     for (const int k : {0, 2}) {
         const Older& o = olderWindows()[static_cast<std::size_t>(k)];
@@ -2168,12 +2168,13 @@ TEST(OlderGenerations, AMemberTypeWithRatesTakenBackGivesTheSharesOfTheTypeWitho
         pickListRow(types, 0);
         pickListRow(types, 1);
         EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
-        // Anything changed under the type with rates stands when the type without is chosen.
+        // What the type with rates worked out after a change does not stand under the type
+        // without: it shows what it showed before, the claim never saved giving no shares.
         pickListRow(types, 0);
         if (auto* more = w.findChild<QToolButton*>(QStringLiteral("UpDownUp"))) more->click();
-        const Shown rated = shown(w);
+        ASSERT_NE(shown(w), before);
         pickListRow(types, 1);
-        EXPECT_EQ(shown(w), rated) << text(shown(w)) << " against " << text(rated);
+        EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
         o.closeQuietly(w);
     }
 }

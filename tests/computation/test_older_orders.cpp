@@ -1109,3 +1109,41 @@ TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
         walk(site, window, slashes);
     });
 }
+
+// Found in generated orders (ZQ, the second-generation out-patient window): under a case type
+// without rates the figures worked out at the opening stand; another member type, without rates
+// there too, shows what a window opened under it shows (nothing saved: no shares), and the member
+// type taken back showed no shares either where 2,000.00 and 800.00 stood before. Taken back at
+// once, nothing else changed, it gives back the figures of before, in each older window.
+TEST(OlderOrders, AMemberTypeTakenBackUnderACaseTypeWithoutRatesGivesTheFiguresOfBefore) {
+    for (const int window : {0, 1, 2, 3}) {
+        SCOPED_TRACE(window);
+        testsupport::checkProperty(1, 1, [window] {
+            Desk d;
+            prepare(d, QStringLiteral("ZQ"), window, false);
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* catastrophic = d.control<QRadioButton>("optCatastrophic");
+            RC_ASSERT(catastrophic != nullptr);
+            catastrophic->click();
+            d.check();
+            auto* types = d.control<QComboBox>("cmbType");
+            RC_ASSERT(types != nullptr && types->count() > 1);
+            const int before = types->currentIndex();
+            const QStringList shares = column(*d.w, 2);
+            d.takenBack(
+                [&] {
+                    pickListRow(types, before == 1 ? 0 : 1);
+                    RC_ASSERT(column(*d.w, 2) != shares);
+                    return true;
+                },
+                [&] {
+                    pickListRow(types, before);
+                    return true;
+                },
+                true);
+            d.close();
+        });
+    }
+}

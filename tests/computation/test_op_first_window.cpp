@@ -207,3 +207,28 @@ TEST(FirstOutPatientWindow, AConfinementInAnotherHospitalMovesTheComputationDown
     EXPECT_GT(w.topTwips(w.Picture2), height);
     closeFirstWithoutAsking(w);
 }
+
+// A member type without rates works nothing out. Reached from a type with rates or chosen when the
+// window opened, it shows the same shares, none on a registration never computed, not what the
+// type before it worked out; taken back to a type with rates, the rates work them out again.
+TEST(FirstOutPatientWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "opened under it" : "chosen after type 1");
+        FirstOutPatientFixture f;
+        if (opened) f.db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '4' WHERE IDNum = '7001B'");
+        ScriptedResponder r;
+        auto& w = f.open();
+        w.optOrdinary->setChecked(true);
+        if (!opened) w.cmbType->setCurrentIndex(3);
+        ASSERT_EQ(w.cmbType->currentIndex(), 3);
+        QStringList rows;
+        for (int row = 1; row <= 3; ++row) rows << gridCell(w, row, 2);
+        EXPECT_EQ(rows.join(u' ').toStdString(), "  ");
+        w.cmbType->setCurrentIndex(0);
+        rows.clear();
+        for (int row = 1; row <= 3; ++row) rows << gridCell(w, row, 2);
+        EXPECT_EQ(rows.join(u' ').toStdString(), "1500.00 800.00 1000.00");
+        EXPECT_TRUE(r.allAnswered());
+        closeFirstWithoutAsking(w);
+    }
+}

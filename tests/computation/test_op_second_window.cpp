@@ -428,3 +428,10 @@ TEST(SecondOutPatientWindow, TheTentativePartsCarryTheWindowsRegistrationWhateve
     EXPECT_TRUE(r.allAnswered());
     closeWithoutAsking(w);
 }
+
+// A member type whose rates are not yet in force on the registration works nothing out. Chosen
+// after a type with rates it shows what a window opened under it shows, not the shares the type
+// before it worked out.
+TEST(SecondOutPatientWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
+    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<SecondOutPatientFixture>(QStringLiteral("6001B"), 3, true);
+}

@@ -991,3 +991,10 @@ TEST(OutPatientWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         closeQuietly(w);
     }
 }
+
+// A member type whose rates are not yet in force on the registration works nothing out. Chosen
+// after a type with rates it shows what a window opened under it shows, not the shares the type
+// before it worked out.
+TEST(OutPatientWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
+    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<OutPatientFixture>(QStringLiteral("5001B"), 3, true);
+}

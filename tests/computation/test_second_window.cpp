@@ -303,3 +303,10 @@ TEST(SecondGenerationRules, NoticesOfEarlierConfinementsChooseTheLayout) {
         EXPECT_EQ(l.height == 0, !k.ninetyShown && !k.otherShown);
     }
 }
+
+// A member type whose rates are not yet in force on the admission works nothing out. Chosen after
+// a type with rates it shows what a window opened under it shows, not the shares the type before
+// it worked out.
+TEST(SecondGenerationWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
+    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<SecondWindowFixture>(QStringLiteral("1001"), 4, false);
+}

@@ -1127,3 +1127,10 @@ TEST(ComputationWindow, ASaveOverAnotherClerksChangeOrARemovedClaimIsRefused) {
         closeQuietly(w);
     }
 }
+
+// A member type whose rates are not yet in force on the admission works nothing out. Chosen after
+// a type with rates it shows what a window opened under it shows, not the shares the type before
+// it worked out.
+TEST(ComputationWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
+    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<WindowFixture>(QStringLiteral("1001"), 4, false);
+}
