@@ -277,13 +277,17 @@ struct Desk {
 
     // The reopened window shows what is stored: each category's bill and shares (the insurer's
     // held, where the hospital slashes, to what is now eligible, the patient carrying the rest),
-    // the case type, the operation class, the member type, the package and the credit memo.
+    // the case type, the operation class, the member type, the package and the credit memo. A
+    // share saved over a slashing that has changed since (an item tagged again after the save) is
+    // worked out again at the opening over the slashing standing: it is held to what is eligible
+    // now, the patient carrying the rest, and not to the stored figure.
     void checkShowsStored() {
         const db::Recordset rs = f().db().query(
             "SELECT HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, "
             "PatDrug, PatOthers, PatOR, ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, 1), "
             "(SELECT ifnull(max(CMNumber), '') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType FROM "
-            "Medicare.tbMedPatient WHERE IDNum = ?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
+            "Medicare.tbMedPatient WHERE IDNum = ?1), ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, "
+            "ShareBasisOR FROM Medicare.tbMedActual WHERE IDNum = ?1",
             {shown});
         if (rs.recordCount() == 0) return;
         const QStringList bills = column(*w, 1), shares = column(*w, 2), patient = column(*w, 3);
@@ -300,6 +304,14 @@ struct Desk {
                 rest = bill - share;
             }
             RC_ASSERT(std::abs(cellAmount(bills[r]) - bill) < 0.005);
+            const db::Value& basis = rs.at(0, 17 + first + r);
+            const bool workedOutAgain = slashes && kept && !basis.isNull() && rs.at(0, 15).toText().trimmed().isEmpty() &&
+                                        std::abs(basis.toDouble() - *kept) >= 0.005;
+            if (workedOutAgain) {
+                RC_ASSERT(cellAmount(shares[r]) <= *kept + 0.005);
+                RC_ASSERT(std::abs(cellAmount(patient[r]) - (bill - cellAmount(shares[r]))) < 0.005);
+                continue;
+            }
             RC_ASSERT(std::abs(cellAmount(shares[r]) - share) < 0.005);
             RC_ASSERT(std::abs(cellAmount(patient[r]) - rest) < 0.005);
         }
@@ -914,8 +926,9 @@ void walk(const QString& site, int window, bool slashes) {
     // Each claim the walk saved, opened again and saved untouched (after the slashing the save waits
     // for, nothing tagged), stores nothing new. A slashing after its last save, which the slashing
     // window stores whether or not the computation is saved, may leave less eligible than a stored
-    // share: the first untouched save holds the share to it, and from then on one stores nothing new.
-    // Whether a stored share stood above what is eligible, the claim then saved untouched.
+    // share, or give back what the share was worked out without: the first untouched save holds
+    // the share to it or works it out again, and from then on one stores nothing new. Whether a
+    // stored share stood on another amount eligible than now, the claim then saved untouched.
     const auto saveUntouched = [&d](const QString& claim) {
         d.open(claim);
         RC_ASSERT(d.w != nullptr);
@@ -923,12 +936,18 @@ void walk(const QString& site, int window, bool slashes) {
         const int n = static_cast<int>(column(*d.w, 2).size());
         const auto eligible = d.storedEligible(n);
         const db::Recordset rs = d.f().db().query(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim});
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, "
+            "ShareBasisOR FROM Medicare.tbMedActual WHERE IDNum = ?",
+            {claim});
         bool above = false;
-        for (int r = 0; r < n; ++r)
-            if (const auto kept = eligible[static_cast<std::size_t>(r)];
-                d.f().context().settings.isAllowSlashing && kept && rs.at(0, 4 - n + r).toDouble() > *kept + 0.005)
+        for (int r = 0; r < n; ++r) {
+            const auto kept = eligible[static_cast<std::size_t>(r)];
+            if (!d.f().context().settings.isAllowSlashing || !kept) continue;
+            const db::Value& basis = rs.at(0, 8 - n + r);
+            if (rs.at(0, 4 - n + r).toDouble() > *kept + 0.005 ||
+                (!basis.isNull() && std::abs(basis.toDouble() - *kept) >= 0.005))
                 above = true;
+        }
         if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
         auto* save = d.control<QPushButton>("cmdSave");
         RC_ASSERT(save != nullptr);
