@@ -399,9 +399,9 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
 
 // Kept beside the saved computation for each category row: what was eligible of it (else its bill)
 // when the window worked its share out. A share worked out over a slashing that has changed since
-// its save (an item given back, another clerk's slashing) is worked out again at the next opening,
-// as a return from the slashing window works it out, so that the claim never keeps a share cut by a
-// slashing no longer standing. A share the clerk chose carries no mark and stays as he chose it; so
+// its save (an item given back, another clerk's slashing) is worked out again at the next opening
+// and each time a step shows the saved computation again, as a return from the slashing window
+// works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share the clerk chose carries no mark and stays as he chose it; so
 // does every share of a computation saved without marks.
 template <std::size_t Rows>
 class ShareBasis {
@@ -413,6 +413,13 @@ class ShareBasis {
         saved_ = saved;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
         worked_ = false;
+    }
+    // The marks as stored now, where a step of the clerk's shows the saved computation again after
+    // the opening (a save in this opening stored marks of its own); what this opening worked out
+    // over a slashing stays known.
+    void shownAgain(const std::array<std::optional<double>, Rows>& saved) {
+        saved_ = saved;
+        marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
     }
     // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
     void workedOutOverSlashing() { worked_ = true; }
@@ -464,13 +471,15 @@ class ShareBasis {
     bool worked_ = false;
 };
 
-// At the end of an opening: the category rows 1..Rows whose saved share was worked out over a
-// slashing that has changed since its save (an item given back, another clerk's slashing) are worked
-// out again by `refresh`, the window's own return from the slashing window, so that what the
-// opening shows and what an untouched save stores agree with the slashing standing. Shares the
-// clerk chose, and those of a computation saved without marks, stay as stored; so do the rows
-// whose slashing did not change, but where a case rate's or package's spread lies over every row
-// (`whole`): that is worked out again whole, and only where no row was chosen. Whether any was.
+// At the end of an opening, and wherever a later step shows the saved computation again (a member
+// type, a day, a case type, a case rate taken off): the category rows 1..Rows whose saved share was
+// worked out over a slashing that has changed since its save (an item given back, another clerk's
+// slashing) are worked out again by `refresh`, the window's own return from the slashing window, so
+// that what the window shows and what a save stores agree with the slashing standing, however the
+// saved computation came to be shown. Shares the clerk chose, and those of a computation saved
+// without marks, stay as stored; so do the rows whose slashing did not change, but where a case
+// rate's or package's spread lies over every row (`whole`): that is worked out again whole, and
+// only where no row was chosen. Whether any was.
 template <std::size_t Rows>
 bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, std::array<ShareSource, Rows>& sources,
                                 std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf,
