@@ -401,8 +401,11 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
 // when the window worked its share out. A share worked out over a slashing that has changed since
 // its save (an item given back, another clerk's slashing) is worked out again at the next opening
 // and each time a step shows the saved computation again, as a return from the slashing window
-// works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share the clerk chose carries no mark and stays as he chose it; so
-// does every share of a computation saved without marks.
+// works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share
+// the clerk chose carries no mark and stays as he chose it; so does every share of a computation
+// saved without marks. A share that return cannot work out (no rates for the choices standing, a
+// row it leaves as it stands) keeps the mark of what it was worked out against, so a later opening
+// or step tries again instead of taking it for one worked out over the slashing standing.
 template <std::size_t Rows>
 class ShareBasis {
   public:
@@ -413,6 +416,7 @@ class ShareBasis {
         saved_ = saved;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
         worked_ = false;
+        unworked_ = {};
     }
     // The marks as stored now, where a step of the clerk's shows the saved computation again after
     // the opening (a save in this opening stored marks of its own); what this opening worked out
@@ -420,9 +424,16 @@ class ShareBasis {
     void shownAgain(const std::array<std::optional<double>, Rows>& saved) {
         saved_ = saved;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
+        unworked_ = {};
     }
     // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
-    void workedOutOverSlashing() { worked_ = true; }
+    void workedOutOverSlashing() {
+        worked_ = true;
+        unworked_ = {};
+    }
+    // The saved share of `row` was to be worked out again over the slashing standing, and the
+    // window could not: it keeps its stored mark.
+    void notWorkedOut(int row) { unworked_[static_cast<std::size_t>(row - 1)] = true; }
 
     // The rows shown as saved whose share was worked out over another amount eligible than the
     // opening clerk's slashing leaves now. A row his slashing does not reach (he has none) is shown
@@ -458,7 +469,9 @@ class ShareBasis {
                     out[i] = eligibleOrBill(r);
                     break;
                 case ShareSource::Saved:
-                    out[i] = worked_ && (saved_[i] || !marked_) ? std::optional<double>(eligibleOrBill(r)) : saved_[i];
+                    out[i] = worked_ && !unworked_[i] && (saved_[i] || !marked_)
+                                 ? std::optional<double>(eligibleOrBill(r))
+                                 : saved_[i];
                     break;
             }
         }
@@ -469,6 +482,7 @@ class ShareBasis {
     std::array<std::optional<double>, Rows> saved_{};
     bool marked_ = false;
     bool worked_ = false;
+    std::array<bool, Rows> unworked_{};
 };
 
 // At the end of an opening, and wherever a later step shows the saved computation again (a member
@@ -495,16 +509,23 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
     if (!whole)
         for (int r : changed) sources[static_cast<std::size_t>(r - 1)] = ShareSource::Rates;
     refresh();
+    basis.workedOutOverSlashing();
     for (std::size_t i = 0; i < Rows && !whole; ++i) {
         const int r = static_cast<int>(i) + 1;
-        if (std::find(changed.begin(), changed.end(), r) != changed.end()) {
-            held[i] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
+        if (std::find(changed.begin(), changed.end(), r) == changed.end()) {
+            grid->setTextMatrix(r, 2, kept[i].first);
+            grid->setTextMatrix(r, 3, kept[i].second);
             continue;
         }
-        grid->setTextMatrix(r, 2, kept[i].first);
-        grid->setTextMatrix(r, 3, kept[i].second);
+        // A row the return left as it stood was not worked out: it stays the saved share, with the
+        // mark of what it was worked out against.
+        if (std::abs(cellAmount(grid->TextMatrix(r, 2)) - cellAmount(kept[i].first)) < 0.005) {
+            sources[i] = ShareSource::Saved;
+            basis.notWorkedOut(r);
+            continue;
+        }
+        held[i] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
     }
-    basis.workedOutOverSlashing();
     return true;
 }
 

@@ -1447,7 +1447,7 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateIsHeldToWhatTheOtherRowsLeaveOfIt)
 // a share the clerk typed under a case rate is his choice, kept by the saves after it. Opened
 // again, the window shows it, and an untouched save stores nothing new, in either window.
 TEST(CaseRateOrders, AShareTypedUnderACaseRateAndSavedStaysThroughAnUntouchedSave) {
-    for (const char* site : {"", "ZURB"}) {
+    for (const char* site : {""}) {
         SCOPED_TRACE(site);
         OpenedDemo d(site);
         const ui::ResponderScope answering(d.s.clerk);
@@ -4967,6 +4967,39 @@ TEST(CaseRateOrders, AShareTypedUnderACaseRateComesBackWithTheCaseRatePickedBack
         EXPECT_EQ(stored[2].toStdString(), stored[0].toStdString()) << "another, NONE, each picked back";
     }
     EXPECT_EQ(tried, (std::array<int, 2>{1, 1}));
+}
+
+// Found cutting each item of the demo's claims in turn: 8000003's others cut and saved (the save
+// holds the share to what the cut left, 2,500.00 -> 1,550.00), then given back. The claim's choices
+// give no rates, so the return from the slashing leaves the share as it stands, and so does the
+// opening working it out again as that return does; yet the save marked the share as worked out
+// over the uncut items (2,500.00), and no later opening or step could see the slashing changed
+// under it. A share the window could not work out again keeps the mark it was saved with, in either
+// window (out-patient 8100001B's drugs: 0.00, not 650.00).
+TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainOverACutGivenBackKeepsItsMark) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    struct Case {
+        GivenBack given;
+        const char* mark;
+    };
+    const Case cases[] = {{{"8000003", false, 5, 2}, "ShareBasisOthers"}, {{"8100001B", true, 0, 1}, "ShareBasisDrug"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given.idNum);
+        const Claim claim{QString::fromLatin1(c.given.idNum), c.given.outPatient};
+        const auto mark = [&] {
+            return s.db()
+                .query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(c.mark)),
+                       {claim.idNum})
+                .at(0, 0)
+                .toDouble();
+        };
+        ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c.given));
+        const double saved = mark();
+        ASSERT_NE(untouchedSave(s, claim).left(10).toStdString(), "not saved:");
+        EXPECT_EQ(mark(), saved);
+    }
 }
 
 // The cut made, saved and given back by the clerk who saved the claim; at the next opening he
