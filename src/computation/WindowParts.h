@@ -420,19 +420,15 @@ class ShareBasis {
     }
     // The marks as stored now, where a step of the clerk's shows the saved computation again after
     // the opening (a save in this opening stored marks of its own); what this opening worked out
-    // over a slashing stays known.
+    // over a slashing, or could not, stays known.
     void shownAgain(const std::array<std::optional<double>, Rows>& saved) {
         saved_ = saved;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
-        unworked_ = {};
     }
     // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
-    void workedOutOverSlashing() {
-        worked_ = true;
-        unworked_ = {};
-    }
+    void workedOutOverSlashing() { worked_ = true; }
     // The saved share of `row` was to be worked out again over the slashing standing, and the
-    // window could not: it keeps its stored mark.
+    // window could not: shown as saved, it keeps its stored mark for the rest of the opening.
     void notWorkedOut(int row) { unworked_[static_cast<std::size_t>(row - 1)] = true; }
 
     // The rows shown as saved whose share was worked out over another amount eligible than the
