@@ -349,8 +349,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
     // eligible, where a generation's opening shows them as stored. Whether they were worked out.
     virtual bool holdSharesToSaversSlashing() { return false; }
-    // At the end of the opening: the saved shares worked out over a slashing that has changed since
-    // their save are worked out again, as a return from the slashing window works them out.
+    // At the end of the opening, and each time a step shows the saved computation again: the saved
+    // shares worked out over a slashing that has changed since their save are worked out again, as
+    // a return from the slashing window works them out.
     void workOutSharesOverChangedSlashing();
     // What a generation's own controls show of the claim, once the shared ones are loaded.
     virtual void loadOwnControls() {}

@@ -273,6 +273,9 @@ void InPatientComputationFrame::LoadTempActualAmount() {
         window::holdSharesToEligible(geCompute, 4, ceilings);
     else if (!opening_ && shared::app().settings.isAllowSlashing)
         window::holdSharesToEligible(geCompute, 4, [this](int r) { return eligibleOf(r); });
+    // Shown again after the opening, a share cut by a slashing changed since is worked out again,
+    // as the opening worked it out (the opening does so once it is loaded).
+    if (!opening_) workOutSharesOverChangedSlashing();
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
@@ -385,9 +388,13 @@ void InPatientComputationFrame::refreshAfterSlashing() {
 }
 
 // The saved shares worked out over a slashing changed since their save are worked out again as
-// this window's return from the slashing window works them out.
+// this window's return from the slashing window works them out: at the opening's end, and each time
+// a step shows the saved computation again.
 void InPatientComputationFrame::workOutSharesOverChangedSlashing() {
-    shareBasis_.load(store::savedShareBasis(idNum_));
+    if (opening_)
+        shareBasis_.load(store::savedShareBasis(idNum_));
+    else
+        shareBasis_.shownAgain(store::savedShareBasis(idNum_));
     if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
     if (window::workOutOverChangedSlashing(
             geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); },
@@ -425,6 +432,8 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     // Saved shares shown again are held to what the slashing leaves eligible, as everywhere else
     // in the window; the saved figure stays the one held.
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
+    // A share cut by a slashing changed since is worked out again, as the opening worked it out.
+    if (!opening_) workOutSharesOverChangedSlashing();
 }
 
 void InPatientComputationFrame::rememberSharesBeforeSpread() {

@@ -332,8 +332,9 @@ class OutPatientComputationFrame : public QDialog,
     // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
     // eligible, where a generation's opening shows them as stored. Whether they were worked out.
     virtual bool holdSharesToSaversSlashing() { return false; }
-    // At the end of the opening: the saved shares worked out over a slashing that has changed since
-    // their save are worked out again, as a return from the slashing window works them out.
+    // At the end of the opening, and each time a step shows the saved computation again: the saved
+    // shares worked out over a slashing that has changed since their save are worked out again, as
+    // a return from the slashing window works them out.
     void workOutSharesOverChangedSlashing();
     virtual QString ratesMemberType() const;
     // The report of Parts III and IV the print asks for, and its report type when it has one.

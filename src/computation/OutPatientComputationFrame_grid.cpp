@@ -220,6 +220,9 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
         window::holdSharesToEligible(geCompute, 3, ceilings);
     else if (!opening_ && shared::app().settings.isAllowSlashing)
         window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
+    // Shown again after the opening, a share cut by a slashing changed since is worked out again,
+    // as the opening worked it out (the opening does so once it is loaded).
+    if (!opening_) workOutSharesOverChangedSlashing();
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
@@ -294,11 +297,15 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
 }
 
 // The saved shares worked out over a slashing changed since their save are worked out again as
-// this window's return from the slashing window works them out.
+// this window's return from the slashing window works them out: at the opening's end, and each time
+// a step shows the saved computation again.
 void OutPatientComputationFrame::workOutSharesOverChangedSlashing() {
     // Rows 1 to 3 are the categories drugs, others and the O.R.
     const auto saved = store::savedShareBasis(idNum_);
-    shareBasis_.load({saved[1], saved[2], saved[3]});
+    if (opening_)
+        shareBasis_.load({saved[1], saved[2], saved[3]});
+    else
+        shareBasis_.shownAgain({saved[1], saved[2], saved[3]});
     if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
     const bool whole =
         caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);

@@ -98,6 +98,8 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     // Saved shares shown again are held to what the slashing leaves eligible, as everywhere else
     // in the window; the saved figure stays the one held.
     if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
+    // A share cut by a slashing changed since is worked out again, as the opening worked it out.
+    if (!opening_) workOutSharesOverChangedSlashing();
 }
 
 void OutPatientComputationFrame::rememberSharesBeforeSpread() {

@@ -399,10 +399,13 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
 
 // Kept beside the saved computation for each category row: what was eligible of it (else its bill)
 // when the window worked its share out. A share worked out over a slashing that has changed since
-// its save (an item given back, another clerk's slashing) is worked out again at the next opening,
-// as a return from the slashing window works it out, so that the claim never keeps a share cut by a
-// slashing no longer standing. A share the clerk chose carries no mark and stays as he chose it; so
-// does every share of a computation saved without marks.
+// its save (an item given back, another clerk's slashing) is worked out again at the next opening
+// and each time a step shows the saved computation again, as a return from the slashing window
+// works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share
+// the clerk chose carries no mark and stays as he chose it; so does every share of a computation
+// saved without marks. A share that return cannot work out (no rates for the choices standing, a
+// row it leaves as it stands) keeps the mark of what it was worked out against, so a later opening
+// or step tries again instead of taking it for one worked out over the slashing standing.
 template <std::size_t Rows>
 class ShareBasis {
   public:
@@ -413,9 +416,20 @@ class ShareBasis {
         saved_ = saved;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
         worked_ = false;
+        unworked_ = {};
+    }
+    // The marks as stored now, where a step of the clerk's shows the saved computation again after
+    // the opening (a save in this opening stored marks of its own); what this opening worked out
+    // over a slashing, or could not, stays known.
+    void shownAgain(const std::array<std::optional<double>, Rows>& saved) {
+        saved_ = saved;
+        marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
     }
     // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
     void workedOutOverSlashing() { worked_ = true; }
+    // The saved share of `row` was to be worked out again over the slashing standing, and the
+    // window could not: shown as saved, it keeps its stored mark for the rest of the opening.
+    void notWorkedOut(int row) { unworked_[static_cast<std::size_t>(row - 1)] = true; }
 
     // The rows shown as saved whose share was worked out over another amount eligible than the
     // opening clerk's slashing leaves now. A row his slashing does not reach (he has none) is shown
@@ -451,7 +465,9 @@ class ShareBasis {
                     out[i] = eligibleOrBill(r);
                     break;
                 case ShareSource::Saved:
-                    out[i] = worked_ && (saved_[i] || !marked_) ? std::optional<double>(eligibleOrBill(r)) : saved_[i];
+                    out[i] = worked_ && !unworked_[i] && (saved_[i] || !marked_)
+                                 ? std::optional<double>(eligibleOrBill(r))
+                                 : saved_[i];
                     break;
             }
         }
@@ -462,15 +478,18 @@ class ShareBasis {
     std::array<std::optional<double>, Rows> saved_{};
     bool marked_ = false;
     bool worked_ = false;
+    std::array<bool, Rows> unworked_{};
 };
 
-// At the end of an opening: the category rows 1..Rows whose saved share was worked out over a
-// slashing that has changed since its save (an item given back, another clerk's slashing) are worked
-// out again by `refresh`, the window's own return from the slashing window, so that what the
-// opening shows and what an untouched save stores agree with the slashing standing. Shares the
-// clerk chose, and those of a computation saved without marks, stay as stored; so do the rows
-// whose slashing did not change, but where a case rate's or package's spread lies over every row
-// (`whole`): that is worked out again whole, and only where no row was chosen. Whether any was.
+// At the end of an opening, and wherever a later step shows the saved computation again (a member
+// type, a day, a case type, a case rate taken off): the category rows 1..Rows whose saved share was
+// worked out over a slashing that has changed since its save (an item given back, another clerk's
+// slashing) are worked out again by `refresh`, the window's own return from the slashing window, so
+// that what the window shows and what a save stores agree with the slashing standing, however the
+// saved computation came to be shown. Shares the clerk chose, and those of a computation saved
+// without marks, stay as stored; so do the rows whose slashing did not change, but where a case
+// rate's or package's spread lies over every row (`whole`): that is worked out again whole, and
+// only where no row was chosen. Whether any was.
 template <std::size_t Rows>
 bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, std::array<ShareSource, Rows>& sources,
                                 std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf,
@@ -486,16 +505,23 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
     if (!whole)
         for (int r : changed) sources[static_cast<std::size_t>(r - 1)] = ShareSource::Rates;
     refresh();
+    basis.workedOutOverSlashing();
     for (std::size_t i = 0; i < Rows && !whole; ++i) {
         const int r = static_cast<int>(i) + 1;
-        if (std::find(changed.begin(), changed.end(), r) != changed.end()) {
-            held[i] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
+        if (std::find(changed.begin(), changed.end(), r) == changed.end()) {
+            grid->setTextMatrix(r, 2, kept[i].first);
+            grid->setTextMatrix(r, 3, kept[i].second);
             continue;
         }
-        grid->setTextMatrix(r, 2, kept[i].first);
-        grid->setTextMatrix(r, 3, kept[i].second);
+        // A row the return left as it stood was not worked out: it stays the saved share, with the
+        // mark of what it was worked out against.
+        if (std::abs(cellAmount(grid->TextMatrix(r, 2)) - cellAmount(kept[i].first)) < 0.005) {
+            sources[i] = ShareSource::Saved;
+            basis.notWorkedOut(r);
+            continue;
+        }
+        held[i] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
     }
-    basis.workedOutOverSlashing();
     return true;
 }
 
