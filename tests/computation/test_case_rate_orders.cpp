@@ -5043,66 +5043,31 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainOverACutGivenBackKeepsItsM
 }
 
 // The cut made, saved and given back by the clerk who saved the claim; at the next opening he
-// chooses another member type and saves. The opening works the drugs share out again over the
-// uncut items; the member type shows the saved computation again, still cut, and the save stored
-// it (1000162: drugs 183.43 against the twin's 381.67; 5000040B: 0.00 against 91.26). Shown again,
-// the share is worked out again as at the opening: the claim, no longer cut, stores what its twin,
-// never cut, stores under the same member type.
-TEST(CaseRateOrders, AMemberTypeChosenAfterACutGivenBackStoresWhatTheTwinStores) {
-    OpenedDemo d("");
-    Sut& s = d.s;
-    const ui::ResponderScope answering(s.clerk);
-    DemoAsMade asMade(s.db());
-    int walked = 0;
-    for (const GivenBack& c : kGivenBack) {
-        for (int type = 0; type < 8; ++type) {
-            SCOPED_TRACE(std::string(c.idNum) + " member type " + std::to_string(type));
-            asMade.restore();
-            s.startSequence();
-            s.signInAs(QStringLiteral("CLERK1"));
-            ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c));
-            const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
-            const Claim twin{s.copies[claim.idNum], c.outPatient};
-            std::array<QString, 2> stored;
-            bool chosen = true;
-            for (const Claim& k : {claim, twin}) {
-                s.open(k);
-                ASSERT_NE(s.window, nullptr);
-                QComboBox* types = s.window->memberType();
-                if (!types->isEnabled() || type >= types->count()) {
-                    chosen = false;
-                    s.close();
-                    break;
-                }
-                types->setCurrentIndex(type);
-                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-                s.close();
-                stored[k.idNum == claim.idNum ? 0 : 1] = storedComputation(s.db(), k.idNum);
-            }
-            if (!chosen) break;
-            ++walked;
-            EXPECT_EQ(stored[0].toStdString(), stored[1].toStdString());
-        }
-    }
-    std::cout << "walked " << walked << "\n";
-}
-
-// The same give-back, then at the next opening a step taken and taken back (a day more and one
-// less; a case rate picked and "NONE" again; another member type and back; a credit memo ticked and
-// unticked) and the claim saved. Each step but the memo shows the saved computation again, and
-// showed it still cut in place of what the opening worked out (1000162: drugs 183.43 against the
-// twin's 381.67; 5000040B: 0.00 against 91.26), at DEMO and ZURB alike. No longer cut, the claim
-// stores what its twin, never cut, stores after the same steps.
+// takes a step, or takes one and takes it back (another member type, each in turn; a day more and
+// one less; a case rate picked and "NONE" again; another member type and back; a credit memo ticked
+// and unticked) and saves. Each step but the memo shows the saved computation again, and showed it
+// still cut in place of what the opening worked out (1000162: drugs 183.43 against the twin's
+// 381.67; 5000040B: 0.00 against 91.26), at DEMO and ZURB alike. Shown again, the share is worked
+// out again as at the opening: the claim, no longer cut, stores what its twin, never cut, stores
+// after the same steps.
 void stepTakenBackAfterACutGivenBack(const char* site) {
     OpenedDemo d(site);
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
     struct Walk {
-        const char* name;
+        std::string name;
         std::function<bool(Sut&)> step;
     };
-    const Walk walks[] = {
+    std::vector<Walk> walks;
+    for (int type = 0; type < 8; ++type)
+        walks.push_back({"member type " + std::to_string(type) + " chosen", [type](Sut& s) {
+                             QComboBox* types = s.window->memberType();
+                             if (!types->isEnabled() || type >= types->count()) return false;
+                             types->setCurrentIndex(type);
+                             return true;
+                         }});
+    walks.insert(walks.end(), {
         {"a day more and one less",
          [](Sut& s) {
              QToolButton* up = s.window->daysUp();
@@ -5138,7 +5103,7 @@ void stepTakenBackAfterACutGivenBack(const char* site) {
              memo->click();
              return !memo->isChecked();
          }},
-    };
+    });
     for (const GivenBack& c : kGivenBack) {
         for (const Walk& w : walks) {
             SCOPED_TRACE(std::string(site) + " " + c.idNum + ": " + w.name);
