@@ -266,6 +266,20 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
 // insurer shares itself.
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
 
+// The insurer and patient shares of the category rows as they stand, so that a step that works the
+// insurer's shares out again (the return from the slashing window) can give a row whose insurer
+// share it left as it was the patient's share that stood beside it: where the patient's share does
+// not follow a share the clerk typed, his figure stays until the insurer's share moves, and one
+// claim keeps one set of figures through a slashing that changes nothing of it.
+class SharesStanding {
+  public:
+    SharesStanding(const ui::EntryGrid* grid, int rows);
+    void keepPatientBesideUnchanged(ui::EntryGrid* grid) const;
+
+  private:
+    std::vector<std::array<QString, 2>> shown_;
+};
+
 // The category rows whose insurer share waits for the rates: cleared by the opening for a billed
 // case-rate fee on a claim never computed, or left empty by the rates because nothing of the row
 // was eligible yet (the claim not yet slashed), and not worked out since (by the rates, the clerk's

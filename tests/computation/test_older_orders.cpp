@@ -1098,6 +1098,61 @@ TEST(OlderOrders, APackagePickedAndTakenOffUnderACaseTypeWithoutRatesGivesTheFig
     }
 }
 
+// Found in generated orders (the demo's site, the hospital slashing, the second-generation
+// in-patient window): a package picked, 450.00 typed as room and board's share and saved stored
+// the patient's share beside it as it stood, 2,100.00 of the 3,000.00 bill (the patient's share
+// does not follow a typed share here). The claim opened again waits for a slashing; one that tags
+// nothing left every share as it was, yet the patient's share was worked out again, and the
+// untouched save stored 2,550.00. A slashing that leaves a row's insurer share as it stood leaves
+// the patient's share beside it too: the claim keeps one set of figures. The out-patient window of
+// the generation returns from the slashing the same way.
+TEST(OlderOrders, ASlashingThatChangesNoShareKeepsThePatientShareSavedBesideATypedOne) {
+    for (const int window : {1, 3}) {
+        SCOPED_TRACE(window);
+        testsupport::checkProperty(1, 1, [window] {
+            Desk d;
+            prepare(d, QString(), window, true);
+            const slashing_clerk::SlashingWindowOpens slashingWindow;
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* list = packageList(d);
+            RC_ASSERT(list != nullptr);
+            pickListRow(list, 4 % list->count());
+            auto* grid = d.control<ui::EntryGrid>("geCompute");
+            RC_ASSERT(grid != nullptr && grid->isEditable(1, 2));
+            typeInto(grid, 1, 2, QStringLiteral("450"));
+            const QStringList typed = figures(*d.w);
+            // The patient's share stands as it was beside the typed share.
+            RC_ASSERT(cellAmount(grid->TextMatrix(1, 1)) - cellAmount(grid->TextMatrix(1, 2)) -
+                          cellAmount(grid->TextMatrix(1, 3)) > 0.005);
+            if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
+            RC_ASSERT(figures(*d.w) == typed);
+            d.control<QPushButton>("cmdSave")->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            const QStringList saved = savedClaim(d, d.claims[0]);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            d.checkShowsStored();
+            if (d.control<QPushButton>("cmdSave") == nullptr) RC_ASSERT(d.slash(-1));
+            if (figures(*d.w) != typed)
+                RC_FAIL(QStringLiteral("after a slashing that tagged nothing: %1, saved: %2")
+                            .arg(figures(*d.w).join(u' '), typed.join(u' '))
+                            .toStdString());
+            d.control<QPushButton>("cmdSave")->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            if (savedClaim(d, d.claims[0]) != saved)
+                RC_FAIL(QStringLiteral("saved untouched: %1, saved before: %2")
+                            .arg(savedClaim(d, d.claims[0]).join(u' '), saved.join(u' '))
+                            .toStdString());
+        });
+    }
+}
+
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
