@@ -123,13 +123,13 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
-    const window::SharesStanding before(geCompute, 4);
+    patientBeside_.before(geCompute, heldShares_);
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 1, 4);
         refreshAfterSlashing();
-        before.keepPatientBesideUnchanged(geCompute);
+        patientBeside_.after(geCompute, heldShares_);
         shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }

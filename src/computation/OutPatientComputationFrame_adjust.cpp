@@ -67,13 +67,13 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
-    const window::SharesStanding before(geCompute, 3);
+    patientBeside_.before(geCompute, heldShares_);
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 2, 3);
         refreshAfterSlashing();
-        before.keepPatientBesideUnchanged(geCompute);
+        patientBeside_.after(geCompute, heldShares_);
         shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }

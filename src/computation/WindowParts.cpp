@@ -500,18 +500,6 @@ void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows) {
             row, 3, gridAmount(cellAmount(grid->TextMatrix(row, 1)) - cellAmount(grid->TextMatrix(row, 2))));
 }
 
-SharesStanding::SharesStanding(const ui::EntryGrid* grid, int rows) {
-    for (int r = 1; r <= rows; ++r) shown_.push_back({grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)});
-}
-
-void SharesStanding::keepPatientBesideUnchanged(ui::EntryGrid* grid) const {
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        if (std::abs(cellAmount(grid->TextMatrix(r, 2)) - cellAmount(shown_[i][0])) < 0.005)
-            grid->setTextMatrix(r, 3, shown_[i][1]);
-    }
-}
-
 bool sharePending(const ChargeRow& row) { return row.actual.trimmed().isEmpty() && row.medicare.trimmed().isEmpty(); }
 
 std::vector<int> workOutClearedShares(ui::EntryGrid* grid, ClearedShares& cleared, int lastRow,

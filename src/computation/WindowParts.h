@@ -266,18 +266,43 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
 // insurer shares itself.
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
 
-// The insurer and patient shares of the category rows as they stand, so that a step that works the
-// insurer's shares out again (the return from the slashing window) can give a row whose insurer
-// share it left as it was the patient's share that stood beside it: where the patient's share does
-// not follow a share the clerk typed, his figure stays until the insurer's share moves, and one
-// claim keeps one set of figures through a slashing that changes nothing of it.
-class SharesStanding {
+// The patient's share beside each category row's insurer share across the return from the slashing
+// window. Where the patient's share does not follow a share the clerk typed, his figure stands
+// until the insurer's share moves: a slashing that leaves a row's insurer share as it was leaves the
+// patient's share beside it, and one that cuts the share and then gives back its held figure (as
+// saved or chosen) gives back the patient's share that stood beside that figure. One claim keeps
+// one set of figures through a slashing that changes nothing of it or is taken back.
+template <std::size_t Rows>
+class PatientBesideShares {
   public:
-    SharesStanding(const ui::EntryGrid* grid, int rows);
-    void keepPatientBesideUnchanged(ui::EntryGrid* grid) const;
+    using Held = std::array<std::pair<double, double>, Rows>;
+
+    // Each opening starts with nothing remembered.
+    void clear() { beside_ = {}; }
+    // Before the slashing window: the shares as they stand.
+    void before(const ui::EntryGrid* grid, const Held& held) {
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            shown_[i] = {grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)};
+            if (same(cellAmount(shown_[i][0]), held[i].first)) beside_[i] = {{held[i].first, shown_[i][1]}};
+        }
+    }
+    // After the shares were worked out again over what the slashing left.
+    void after(ui::EntryGrid* grid, const Held& held) const {
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            const double share = cellAmount(grid->TextMatrix(r, 2));
+            if (same(share, cellAmount(shown_[i][0])))
+                grid->setTextMatrix(r, 3, shown_[i][1]);
+            else if (beside_[i] && same(share, beside_[i]->first) && same(share, held[i].first))
+                grid->setTextMatrix(r, 3, beside_[i]->second);
+        }
+    }
 
   private:
-    std::vector<std::array<QString, 2>> shown_;
+    static bool same(double a, double b) { return std::abs(a - b) < 0.005; }
+    std::array<std::array<QString, 2>, Rows> shown_{};
+    std::array<std::optional<std::pair<double, QString>>, Rows> beside_{};
 };
 
 // The category rows whose insurer share waits for the rates: cleared by the opening for a billed

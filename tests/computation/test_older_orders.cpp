@@ -1153,6 +1153,48 @@ TEST(OlderOrders, ASlashingThatChangesNoShareKeepsThePatientShareSavedBesideATyp
     }
 }
 
+// The same rule where a slashing cuts a typed share and the item is given back: drugs typed at
+// 1,500.00 of a 2,000.00 bill (the patient's share, 0.00, left as it stood), cut to 500.00 by an
+// item tagged (the patient carrying 1,500.00), came back at 1,500.00 with the patient's share
+// 500.00. Given back, the share comes back with the patient's share that stood beside it. The
+// out-patient window starts the clerk's slashing over before a first computation, so its claim is
+// saved and opened again first.
+TEST(OlderOrders, ASlashingTakenBackGivesBackThePatientShareBesideATypedOne) {
+    struct Case {
+        int window, row, item;
+    };
+    for (const Case c : {Case{1, 2, 1}, Case{3, 1, 0}}) {
+        SCOPED_TRACE(c.window);
+        testsupport::checkProperty(1, 1, [c] {
+            Desk d;
+            prepare(d, QString(), c.window, true);
+            const slashing_clerk::SlashingWindowOpens slashingWindow;
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr && d.slash(-1));
+            if (!d.inPatient()) {
+                d.control<QPushButton>("cmdSave")->click();
+                QApplication::processEvents();
+                RC_ASSERT(!d.w->isVisible());
+                d.open(d.claims[0]);
+                RC_ASSERT(d.w != nullptr && d.slash(-1));
+            }
+            auto* grid = d.control<ui::EntryGrid>("geCompute");
+            RC_ASSERT(grid != nullptr && grid->isEditable(c.row, 2));
+            typeInto(grid, c.row, 2, QStringLiteral("1500"));
+            const QStringList typed = figures(*d.w);
+            RC_ASSERT(d.slash(c.item));
+            RC_ASSERT(cellAmount(grid->TextMatrix(c.row, 2)) < 1500);
+            RC_ASSERT(d.slash(c.item));
+            if (figures(*d.w) != typed)
+                RC_FAIL(QStringLiteral("given back: %1, typed: %2")
+                            .arg(figures(*d.w).join(u' '), typed.join(u' '))
+                            .toStdString());
+            d.close();
+        });
+    }
+}
+
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
