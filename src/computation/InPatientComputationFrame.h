@@ -454,7 +454,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 4> heldShares_{};
-    window::PatientBesideShares<4> patientBeside_;
     // Rows 1 to 4 whose share waits for the rates (window::ClearedShares).
     window::ClearedShares clearedShares_;
     // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which

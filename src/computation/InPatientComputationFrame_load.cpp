@@ -62,7 +62,6 @@ void InPatientComputationFrame::resetState() {
     cataractCommands_.reset();
     shareSources_.fill(ShareSource::Rates);
     shareBasis_.load({});
-    patientBeside_.clear();
     rvsPicked_ = false;
     clearedShares_.allWorkedOut();
     // Nothing of the claim shown before: its case-rate codes go with it.

@@ -472,7 +472,6 @@ class OutPatientComputationFrame : public QDialog,
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 3> heldShares_{};
-    window::PatientBesideShares<3> patientBeside_;
     // Rows 1 to 3 whose share waits for the rates (window::ClearedShares).
     window::ClearedShares clearedShares_;
     // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which

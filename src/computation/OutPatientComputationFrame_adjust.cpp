@@ -67,13 +67,13 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
-    patientBeside_.before(geCompute, heldShares_);
+    const window::SavedSharesStanding<3> saved(geCompute, shareSources_);
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 2, 3);
         refreshAfterSlashing();
-        patientBeside_.after(geCompute, heldShares_);
+        saved.keepPatientBesideUnchanged(geCompute, shareSources_);
         shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }

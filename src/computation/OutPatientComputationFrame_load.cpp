@@ -53,7 +53,6 @@ void OutPatientComputationFrame::resetState() {
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
     shareBasis_.load({});
-    patientBeside_.clear();
     clearedShares_.allWorkedOut();
     memoTaken_ = {};
     sharesBeforeSpread_.reset();

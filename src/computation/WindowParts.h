@@ -266,43 +266,34 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
 // insurer shares itself.
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
 
-// The patient's share beside each category row's insurer share across the return from the slashing
-// window. Where the patient's share does not follow a share the clerk typed, his figure stands
-// until the insurer's share moves: a slashing that leaves a row's insurer share as it was leaves the
-// patient's share beside it, and one that cuts the share and then gives back its held figure (as
-// saved or chosen) gives back the patient's share that stood beside that figure. One claim keeps
-// one set of figures through a slashing that changes nothing of it or is taken back.
+// The shares saved as they stood before the slashing window. The slashing works the shares out
+// again and the patient carries the rest of each bill, but a share shown as saved that the slashing
+// leaves as it was keeps the patient's share saved beside it, which need not be the rest of the
+// bill where the patient's share does not follow a typed insurer share: a slashing that changes
+// nothing of a saved claim (as the save of a reopened claim waits for) stores nothing new.
 template <std::size_t Rows>
-class PatientBesideShares {
+class SavedSharesStanding {
   public:
-    using Held = std::array<std::pair<double, double>, Rows>;
+    using Sources = std::array<ShareSource, Rows>;
 
-    // Each opening starts with nothing remembered.
-    void clear() { beside_ = {}; }
-    // Before the slashing window: the shares as they stand.
-    void before(const ui::EntryGrid* grid, const Held& held) {
+    SavedSharesStanding(const ui::EntryGrid* grid, const Sources& sources) {
         for (std::size_t i = 0; i < Rows; ++i) {
             const int r = static_cast<int>(i) + 1;
-            shown_[i] = {grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)};
-            if (same(cellAmount(shown_[i][0]), held[i].first)) beside_[i] = {{held[i].first, shown_[i][1]}};
+            if (sources[i] == ShareSource::Saved) shown_[i] = {{grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)}};
         }
     }
     // After the shares were worked out again over what the slashing left.
-    void after(ui::EntryGrid* grid, const Held& held) const {
+    void keepPatientBesideUnchanged(ui::EntryGrid* grid, const Sources& sources) const {
         for (std::size_t i = 0; i < Rows; ++i) {
             const int r = static_cast<int>(i) + 1;
-            const double share = cellAmount(grid->TextMatrix(r, 2));
-            if (same(share, cellAmount(shown_[i][0])))
-                grid->setTextMatrix(r, 3, shown_[i][1]);
-            else if (beside_[i] && same(share, beside_[i]->first) && same(share, held[i].first))
-                grid->setTextMatrix(r, 3, beside_[i]->second);
+            if (shown_[i] && sources[i] == ShareSource::Saved &&
+                std::abs(cellAmount(grid->TextMatrix(r, 2)) - cellAmount((*shown_[i])[0])) < 0.005)
+                grid->setTextMatrix(r, 3, (*shown_[i])[1]);
         }
     }
 
   private:
-    static bool same(double a, double b) { return std::abs(a - b) < 0.005; }
-    std::array<std::array<QString, 2>, Rows> shown_{};
-    std::array<std::optional<std::pair<double, QString>>, Rows> beside_{};
+    std::array<std::optional<std::array<QString, 2>>, Rows> shown_{};
 };
 
 // The category rows whose insurer share waits for the rates: cleared by the opening for a billed

@@ -1098,15 +1098,43 @@ TEST(OlderOrders, APackagePickedAndTakenOffUnderACaseTypeWithoutRatesGivesTheFig
     }
 }
 
+// A claim of a second-generation window saved with a share the clerk typed, the patient's share
+// beside it left as it stood (it does not follow a typed share here), opened again on `d.w`.
+// Where the save waits for a slashing, one that tags nothing comes first. Returns the figures saved.
+QStringList savedWithTypedShare(Desk& d, int row, const QString& amount, int package) {
+    d.open(d.claims[0]);
+    RC_ASSERT(d.w != nullptr);
+    if (package >= 0) {
+        auto* list = packageList(d);
+        RC_ASSERT(list != nullptr);
+        pickListRow(list, package % list->count());
+    }
+    if (d.control<QPushButton>("cmdSave") == nullptr) RC_ASSERT(d.slash(-1));
+    auto* grid = d.control<ui::EntryGrid>("geCompute");
+    RC_ASSERT(grid != nullptr && grid->isEditable(row, 2));
+    typeInto(grid, row, 2, amount);
+    const QStringList typed = figures(*d.w);
+    RC_ASSERT(std::abs(cellAmount(grid->TextMatrix(row, 1)) - cellAmount(grid->TextMatrix(row, 2)) -
+                       cellAmount(grid->TextMatrix(row, 3))) > 0.005);
+    d.control<QPushButton>("cmdSave")->click();
+    QApplication::processEvents();
+    RC_ASSERT(!d.w->isVisible());
+    d.w = nullptr;
+    d.open(d.claims[0]);
+    RC_ASSERT(d.w != nullptr);
+    d.checkShowsStored();
+    RC_ASSERT(figures(*d.w) == typed);
+    return typed;
+}
+
 // Found in generated orders (the demo's site, the hospital slashing, the second-generation
 // in-patient window): a package picked, 450.00 typed as room and board's share and saved stored
-// the patient's share beside it as it stood, 2,100.00 of the 3,000.00 bill (the patient's share
-// does not follow a typed share here). The claim opened again waits for a slashing; one that tags
-// nothing left every share as it was, yet the patient's share was worked out again, and the
-// untouched save stored 2,550.00. A slashing that leaves a row's insurer share as it stood leaves
-// the patient's share beside it too: the claim keeps one set of figures. The out-patient window of
-// the generation returns from the slashing the same way.
-TEST(OlderOrders, ASlashingThatChangesNoShareKeepsThePatientShareSavedBesideATypedOne) {
+// the patient's share beside it as it stood, 2,100.00 of the 3,000.00 bill. The claim opened again
+// waits for a slashing; one that tagged nothing left every share as saved, yet the patient's share
+// was worked out again, and the untouched save stored 2,550.00. A slashing that leaves a saved
+// share as it was leaves the patient's share saved beside it: an untouched save stores nothing
+// new. The out-patient window of the generation returns from the slashing the same way.
+TEST(OlderOrders, ASlashingThatChangesNoSavedShareKeepsThePatientShareSavedBesideIt) {
     for (const int window : {1, 3}) {
         SCOPED_TRACE(window);
         testsupport::checkProperty(1, 1, [window] {
@@ -1114,28 +1142,8 @@ TEST(OlderOrders, ASlashingThatChangesNoShareKeepsThePatientShareSavedBesideATyp
             prepare(d, QString(), window, true);
             const slashing_clerk::SlashingWindowOpens slashingWindow;
             ui::ResponderScope answers(d.clerk);
-            d.open(d.claims[0]);
-            RC_ASSERT(d.w != nullptr);
-            auto* list = packageList(d);
-            RC_ASSERT(list != nullptr);
-            pickListRow(list, 4 % list->count());
-            auto* grid = d.control<ui::EntryGrid>("geCompute");
-            RC_ASSERT(grid != nullptr && grid->isEditable(1, 2));
-            typeInto(grid, 1, 2, QStringLiteral("450"));
-            const QStringList typed = figures(*d.w);
-            // The patient's share stands as it was beside the typed share.
-            RC_ASSERT(cellAmount(grid->TextMatrix(1, 1)) - cellAmount(grid->TextMatrix(1, 2)) -
-                          cellAmount(grid->TextMatrix(1, 3)) > 0.005);
-            if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
-            RC_ASSERT(figures(*d.w) == typed);
-            d.control<QPushButton>("cmdSave")->click();
-            QApplication::processEvents();
-            RC_ASSERT(!d.w->isVisible());
-            d.w = nullptr;
+            const QStringList typed = savedWithTypedShare(d, 1, QStringLiteral("450"), 4);
             const QStringList saved = savedClaim(d, d.claims[0]);
-            d.open(d.claims[0]);
-            RC_ASSERT(d.w != nullptr);
-            d.checkShowsStored();
             if (d.control<QPushButton>("cmdSave") == nullptr) RC_ASSERT(d.slash(-1));
             if (figures(*d.w) != typed)
                 RC_FAIL(QStringLiteral("after a slashing that tagged nothing: %1, saved: %2")
@@ -1149,48 +1157,6 @@ TEST(OlderOrders, ASlashingThatChangesNoShareKeepsThePatientShareSavedBesideATyp
                 RC_FAIL(QStringLiteral("saved untouched: %1, saved before: %2")
                             .arg(savedClaim(d, d.claims[0]).join(u' '), saved.join(u' '))
                             .toStdString());
-        });
-    }
-}
-
-// The same rule where a slashing cuts a typed share and the item is given back: drugs typed at
-// 1,500.00 of a 2,000.00 bill (the patient's share, 0.00, left as it stood), cut to 500.00 by an
-// item tagged (the patient carrying 1,500.00), came back at 1,500.00 with the patient's share
-// 500.00. Given back, the share comes back with the patient's share that stood beside it. The
-// out-patient window starts the clerk's slashing over before a first computation, so its claim is
-// saved and opened again first.
-TEST(OlderOrders, ASlashingTakenBackGivesBackThePatientShareBesideATypedOne) {
-    struct Case {
-        int window, row, item;
-    };
-    for (const Case c : {Case{1, 2, 1}, Case{3, 1, 0}}) {
-        SCOPED_TRACE(c.window);
-        testsupport::checkProperty(1, 1, [c] {
-            Desk d;
-            prepare(d, QString(), c.window, true);
-            const slashing_clerk::SlashingWindowOpens slashingWindow;
-            ui::ResponderScope answers(d.clerk);
-            d.open(d.claims[0]);
-            RC_ASSERT(d.w != nullptr && d.slash(-1));
-            if (!d.inPatient()) {
-                d.control<QPushButton>("cmdSave")->click();
-                QApplication::processEvents();
-                RC_ASSERT(!d.w->isVisible());
-                d.open(d.claims[0]);
-                RC_ASSERT(d.w != nullptr && d.slash(-1));
-            }
-            auto* grid = d.control<ui::EntryGrid>("geCompute");
-            RC_ASSERT(grid != nullptr && grid->isEditable(c.row, 2));
-            typeInto(grid, c.row, 2, QStringLiteral("1500"));
-            const QStringList typed = figures(*d.w);
-            RC_ASSERT(d.slash(c.item));
-            RC_ASSERT(cellAmount(grid->TextMatrix(c.row, 2)) < 1500);
-            RC_ASSERT(d.slash(c.item));
-            if (figures(*d.w) != typed)
-                RC_FAIL(QStringLiteral("given back: %1, typed: %2")
-                            .arg(figures(*d.w).join(u' '), typed.join(u' '))
-                            .toStdString());
-            d.close();
         });
     }
 }
