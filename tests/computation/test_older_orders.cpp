@@ -1133,7 +1133,7 @@ QStringList savedWithTypedShare(Desk& d, int row, const QString& amount, int pac
 // waits for a slashing; one that tagged nothing left every share as saved, yet the patient's share
 // was worked out again, and the untouched save stored 2,550.00. A slashing that leaves a saved
 // share as it was leaves the patient's share saved beside it: an untouched save stores nothing
-// new. The out-patient window of the generation returns from the slashing the same way.
+// new. The out-patient window of the generation, where the clerk runs such a slashing, the same.
 TEST(OlderOrders, ASlashingThatChangesNoSavedShareKeepsThePatientShareSavedBesideIt) {
     for (const int window : {1, 3}) {
         SCOPED_TRACE(window);
@@ -1144,7 +1144,7 @@ TEST(OlderOrders, ASlashingThatChangesNoSavedShareKeepsThePatientShareSavedBesid
             ui::ResponderScope answers(d.clerk);
             const QStringList typed = savedWithTypedShare(d, 1, QStringLiteral("450"), 4);
             const QStringList saved = savedClaim(d, d.claims[0]);
-            if (d.control<QPushButton>("cmdSave") == nullptr) RC_ASSERT(d.slash(-1));
+            RC_ASSERT(d.slash(-1));
             if (figures(*d.w) != typed)
                 RC_FAIL(QStringLiteral("after a slashing that tagged nothing: %1, saved: %2")
                             .arg(figures(*d.w).join(u' '), typed.join(u' '))
