@@ -123,11 +123,13 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
+    const window::SavedSharesStanding<4> saved(geCompute, shareSources_);
     if (!openSlashing(request, viewingOnly)) return;
     if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 1, 4);
         refreshAfterSlashing();
+        saved.keepPatientBesideUnchanged(geCompute, shareSources_);
         shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }

@@ -67,11 +67,13 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     request.Department = QStringLiteral("BILLING");
     request.opener = this;
     bool viewingOnly = false;
+    const window::SavedSharesStanding<3> saved(geCompute, shareSources_);
     if (!openSlashing(request, viewingOnly)) return;
     if (form == QLatin1String("2") || !viewingOnly) {
         const window::MemoStep step(*this);
         window::reloadEligible(geCompute, idNum_, 1, 2, 3);
         refreshAfterSlashing();
+        saved.keepPatientBesideUnchanged(geCompute, shareSources_);
         shareBasis_.workedOutOverSlashing();
         geCompute_ValueChanged();
     }

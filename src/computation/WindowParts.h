@@ -266,6 +266,36 @@ void typedInsurerShare(ui::EntryGrid* grid, int lastCategoryRow, const EligibleO
 // insurer shares itself.
 void patientShareFollows(ui::EntryGrid* grid, const std::vector<int>& rows);
 
+// The shares saved as they stood before the slashing window. The slashing works the shares out
+// again and the patient carries the rest of each bill, but a share shown as saved that the slashing
+// leaves as it was keeps the patient's share saved beside it, which need not be the rest of the
+// bill where the patient's share does not follow a typed insurer share: a slashing that changes
+// nothing of a saved claim (as the save of a reopened claim waits for) stores nothing new.
+template <std::size_t Rows>
+class SavedSharesStanding {
+  public:
+    using Sources = std::array<ShareSource, Rows>;
+
+    SavedSharesStanding(const ui::EntryGrid* grid, const Sources& sources) {
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            if (sources[i] == ShareSource::Saved) shown_[i] = {{grid->TextMatrix(r, 2), grid->TextMatrix(r, 3)}};
+        }
+    }
+    // After the shares were worked out again over what the slashing left.
+    void keepPatientBesideUnchanged(ui::EntryGrid* grid, const Sources& sources) const {
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            if (shown_[i] && sources[i] == ShareSource::Saved &&
+                std::abs(cellAmount(grid->TextMatrix(r, 2)) - cellAmount((*shown_[i])[0])) < 0.005)
+                grid->setTextMatrix(r, 3, (*shown_[i])[1]);
+        }
+    }
+
+  private:
+    std::array<std::optional<std::array<QString, 2>>, Rows> shown_{};
+};
+
 // The category rows whose insurer share waits for the rates: cleared by the opening for a billed
 // case-rate fee on a claim never computed, or left empty by the rates because nothing of the row
 // was eligible yet (the claim not yet slashed), and not worked out since (by the rates, the clerk's

@@ -1117,6 +1117,69 @@ TEST(OlderOrders, APackagePickedAndTakenOffUnderACaseTypeWithoutRatesGivesTheFig
     }
 }
 
+// A claim of a second-generation window saved with a share the clerk typed, the patient's share
+// beside it left as it stood (it does not follow a typed share here), opened again on `d.w`.
+// Where the save waits for a slashing, one that tags nothing comes first. Returns the figures saved.
+QStringList savedWithTypedShare(Desk& d, int row, const QString& amount, int package) {
+    d.open(d.claims[0]);
+    RC_ASSERT(d.w != nullptr);
+    if (package >= 0) {
+        auto* list = packageList(d);
+        RC_ASSERT(list != nullptr);
+        pickListRow(list, package % list->count());
+    }
+    if (d.control<QPushButton>("cmdSave") == nullptr) RC_ASSERT(d.slash(-1));
+    auto* grid = d.control<ui::EntryGrid>("geCompute");
+    RC_ASSERT(grid != nullptr && grid->isEditable(row, 2));
+    typeInto(grid, row, 2, amount);
+    const QStringList typed = figures(*d.w);
+    RC_ASSERT(std::abs(cellAmount(grid->TextMatrix(row, 1)) - cellAmount(grid->TextMatrix(row, 2)) -
+                       cellAmount(grid->TextMatrix(row, 3))) > 0.005);
+    d.control<QPushButton>("cmdSave")->click();
+    QApplication::processEvents();
+    RC_ASSERT(!d.w->isVisible());
+    d.w = nullptr;
+    d.open(d.claims[0]);
+    RC_ASSERT(d.w != nullptr);
+    d.checkShowsStored();
+    RC_ASSERT(figures(*d.w) == typed);
+    return typed;
+}
+
+// Found in generated orders (the demo's site, the hospital slashing, the second-generation
+// in-patient window): a package picked, 450.00 typed as room and board's share and saved stored
+// the patient's share beside it as it stood, 2,100.00 of the 3,000.00 bill. The claim opened again
+// waits for a slashing; one that tagged nothing left every share as saved, yet the patient's share
+// was worked out again, and the untouched save stored 2,550.00. A slashing that leaves a saved
+// share as it was leaves the patient's share saved beside it: an untouched save stores nothing
+// new. The out-patient window of the generation, where the clerk runs such a slashing, the same.
+TEST(OlderOrders, ASlashingThatChangesNoSavedShareKeepsThePatientShareSavedBesideIt) {
+    for (const int window : {1, 3}) {
+        SCOPED_TRACE(window);
+        testsupport::checkProperty(1, 1, [window] {
+            Desk d;
+            prepare(d, QString(), window, true);
+            const slashing_clerk::SlashingWindowOpens slashingWindow;
+            ui::ResponderScope answers(d.clerk);
+            const QStringList typed = savedWithTypedShare(d, 1, QStringLiteral("450"), 4);
+            const QStringList saved = savedClaim(d, d.claims[0]);
+            RC_ASSERT(d.slash(-1));
+            if (figures(*d.w) != typed)
+                RC_FAIL(QStringLiteral("after a slashing that tagged nothing: %1, saved: %2")
+                            .arg(figures(*d.w).join(u' '), typed.join(u' '))
+                            .toStdString());
+            d.control<QPushButton>("cmdSave")->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            if (savedClaim(d, d.claims[0]) != saved)
+                RC_FAIL(QStringLiteral("saved untouched: %1, saved before: %2")
+                            .arg(savedClaim(d, d.claims[0]).join(u' '), saved.join(u' '))
+                            .toStdString());
+        });
+    }
+}
+
 // Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
 // memo and operation class), where the hospital slashes or not, in one of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
