@@ -405,8 +405,10 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
 // works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share
 // the clerk chose carries no mark and stays as he chose it; so does every share of a computation
 // saved without marks. A share that return cannot work out (no rates for the choices standing, a
-// row it leaves as it stands) keeps the mark of what it was worked out against, so a later opening
-// or step tries again instead of taking it for one worked out over the slashing standing.
+// row it leaves as it stands) is given back where its save held it to the slashing (the share of
+// before the hold, kept beside the mark, held to what is now eligible); else it keeps the mark of
+// what it was worked out against, so a later opening or step tries again instead of taking it for
+// one worked out over the slashing standing.
 template <std::size_t Rows>
 class ShareBasis {
   public:
@@ -494,14 +496,17 @@ class ShareBasis {
     std::array<bool, Rows> unworked_{};
 };
 
-// What the save keeps beside each mark (`marks`, as the save stores them): for a row whose share a
-// slashing of the saving clerk's held to what it left eligible, the share it stood at before the
-// hold (`held`, the window's held shares), so that an item given back at a later opening gives it
-// back where the window cannot work the share out again. No value for a row not held, one without
-// a mark, or one his slashing does not reach.
+// What the save keeps beside each mark (`marks`, as the save stores them): for a row shown as saved
+// or chosen whose share a slashing of the saving clerk's held to what it left eligible, the share
+// it stood at before the hold (`held`, the window's held shares), so that an item given back at a
+// later opening gives it back where the window cannot work the share out again. A row his slashing does not reach (he has
+// none) and shown as saved keeps what was kept with it (`basis`): nothing of his changed it. No
+// value for a row not held or one without a mark.
 template <std::size_t Rows>
 std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* grid,
                                                          const std::array<std::optional<double>, Rows>& marks,
+                                                         const ShareBasis<Rows>& basis,
+                                                         const std::array<ShareSource, Rows>& sources,
                                                          const std::array<std::pair<double, double>, Rows>& held,
                                                          const std::function<std::optional<double>(int row)>& eligibleOf) {
     std::array<std::optional<double>, Rows> out{};
@@ -509,12 +514,39 @@ std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* gr
         const int r = static_cast<int>(i) + 1;
         if (!marks[i]) continue;
         const std::optional<double> eligible = eligibleOf(r);
-        if (!eligible) continue;
+        if (!eligible) {
+            if (sources[i] == ShareSource::Saved) out[i] = basis.beforeHold(r);
+            continue;
+        }
+        // A share the rates give is worked out again by them; what they gave before is no share of
+        // the claim's to give back.
+        if (sources[i] == ShareSource::Rates) continue;
         const double share = cellAmount(grid->TextMatrix(r, 2));
         if (std::abs(share - std::max(*eligible, 0.0)) < 0.005 && held[i].first > share + 0.005)
             out[i] = held[i].first;
     }
     return out;
+}
+
+// After a slashing that works the rows `rows` out from nothing (no rates for them): a share shown
+// as saved or chosen that an earlier slashing held below what it stood at (`held`, the window's
+// held shares) is given back, held to what is now eligible, the patient carrying the rest; a share
+// the slashing does not reach stays, and so does one the rates gave. So an item cut and given back
+// in one opening leaves the share as it stood.
+template <std::size_t Rows>
+void giveBackHeldShares(ui::EntryGrid* grid, const std::vector<int>& rows, const std::array<ShareSource, Rows>& sources,
+                        const std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf) {
+    for (int r : rows) {
+        if (r < 1 || r > static_cast<int>(Rows) || sources[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
+            continue;
+        const std::optional<double> eligible = eligibleOf(r);
+        if (!eligible) continue;
+        const double shown = cellAmount(grid->TextMatrix(r, 2));
+        const double given = std::min(held[static_cast<std::size_t>(r - 1)].first, std::max(*eligible, 0.0));
+        if (given <= shown + 0.005) continue;
+        grid->setTextMatrix(r, 2, shared::formatNumber(given, kGridAmountMask));
+        patientShareFollows(grid, {r});
+    }
 }
 
 // At the end of an opening, and wherever a later step shows the saved computation again (a member
@@ -580,10 +612,14 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
             basis.notWorkedOut(r);
             continue;
         }
-        // Worked out to what is eligible now, below the share of before the hold: that share stays
-        // the one a later slashing holds.
-        const bool heldAgain = before && shown + 0.005 < *before && std::abs(shown - eligible) < 0.005;
-        held[i] = {heldAgain ? *before : shown, eligibleOf(r).value_or(0)};
+        // Worked out to the share of before the hold, held to what is eligible now (the return gave
+        // it back): it is the saved share given back, and stays the one a later slashing holds.
+        if (before && std::abs(shown - std::min(*before, eligible)) < 0.005) {
+            sources[i] = ShareSource::Saved;
+            held[i] = {*before, eligible};
+            continue;
+        }
+        held[i] = {shown, eligibleOf(r).value_or(0)};
     }
     return true;
 }

@@ -5041,18 +5041,21 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutB
     struct Case {
         GivenBack given;
         const char* category;  // its column's name
+        int row;               // its row of the window's grid
         bool savedWhileCut;  // an untouched save between the cut's save and the give-back
         int standing;        // an item cut beside it and left cut (the twin cut there alone), -1 none
+        bool anotherBetween = false;  // that save by a clerk with no slashing of his own
     };
     const Case cases[] = {
-        {{"8000003", false, 5, 2}, "Others", false, -1},
-        {{"8100001B", true, 0, 1}, "Drug", false, -1},
-        {{"8000003", false, 5, 2}, "Others", true, -1},
-        {{"8000003", false, 5, 2}, "Others", false, 6},
+        {{"8000003", false, 5, 2}, "Others", 3, false, -1},
+        {{"8100001B", true, 0, 1}, "Drug", 1, false, -1},
+        {{"8000003", false, 5, 2}, "Others", 3, true, -1},
+        {{"8000003", false, 5, 2}, "Others", 3, false, 6},
+        {{"8100001B", true, 0, 1}, "Drug", 1, true, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.given.idNum) + (c.savedWhileCut ? ", saved while cut" : "") +
-                     (c.standing >= 0 ? ", another cut standing" : ""));
+                     (c.anotherBetween ? " by another clerk" : "") + (c.standing >= 0 ? ", another cut standing" : ""));
         asMade.restore();
         s.startSequence();
         s.signInAs(QStringLiteral("CLERK1"));
@@ -5073,7 +5076,18 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutB
         else
             ASSERT_NO_FATAL_FAILURE(tagged(claim, {c.given.item}, true));
         const QString cut = storedComputation(s.db(), claim.idNum);
-        if (c.savedWhileCut) ASSERT_EQ(untouchedSave(s, claim).toStdString(), cut.toStdString());
+        if (c.savedWhileCut) {
+            const QString saver = s.signedIn;
+            if (c.anotherBetween)
+                s.signInAs(saver == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1"));
+            // His own slashing, run for the save, cuts nothing: the share his save stores is held
+            // to nothing of the saver's cut.
+            const QString between = untouchedSave(s, claim);
+            ASSERT_NE(between.left(10).toStdString(), "not saved:");
+            if (!c.anotherBetween) ASSERT_EQ(between.toStdString(), cut.toStdString());
+            ASSERT_EQ(itemsCut(s).isEmpty(), c.anotherBetween) << "his own slashing";
+            s.signInAs(saver);
+        }
         ASSERT_NO_FATAL_FAILURE(tagged(claim, {c.given.item}, false));
         if (c.standing >= 0) ASSERT_NO_FATAL_FAILURE(tagged(twin, {c.standing}, true));
         const QString twinStores = untouchedSave(s, twin);
@@ -5085,6 +5099,29 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutB
         ASSERT_EQ(mark.size(), c.standing >= 0 ? 3 : 2) << mark.join(u' ').toStdString();
         EXPECT_EQ(mark[0].toStdString(), mark[1].toStdString());
         EXPECT_EQ(untouchedSave(s, claim).toStdString(), twinStores.toStdString());
+    }
+    // Cut and given back within one opening, then saved: the case-rate windows, which work neither
+    // share out from rates, left it cut (0.00; 1,550.00) and marked it as worked out over the
+    // uncut items, so no later opening could give it back. It comes back before the save.
+    for (const Case& c : {cases[0], cases[1]}) {
+        SCOPED_TRACE(std::string(c.given.idNum) + ", given back in the same opening");
+        asMade.restore();
+        s.startSequence();
+        s.signInAs(QStringLiteral("CLERK1"));
+        const Claim claim{QString::fromLatin1(c.given.idNum), c.given.outPatient};
+        signInAsSaver(s, claim.idNum);
+        s.openWithTwin(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString shown = s.window->grid()->TextMatrix(c.row, 2);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.given.item));
+        ASSERT_NE(s.window->grid()->TextMatrix(c.row, 2), shown);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.given.item));
+        EXPECT_EQ(s.window->grid()->TextMatrix(c.row, 2), shown);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString stored = storedComputation(s.db(), claim.idNum);
+        EXPECT_EQ(stored.toStdString(), untouchedSave(s, {s.copies[claim.idNum], c.given.outPatient}).toStdString());
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), stored.toStdString());
     }
 }
 
