@@ -131,12 +131,17 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
 }
 
 void storeShareBasis(db::Connection& c, const QString& number, const std::array<std::optional<double>, 4>& basis,
-                     const QString& where) {
+                     const std::array<std::optional<double>, 4>& beforeHold, const QString& where) {
     db::Params p;
     for (const std::optional<double>& b : basis) p.push_back(b ? db::Value(shared::roundMoney(*b)) : db::Value());
+    // A share before a hold means nothing without the mark of what it was held against.
+    for (std::size_t i = 0; i < 4; ++i)
+        p.push_back(basis[i] && beforeHold[i] ? db::Value(shared::roundMoney(*beforeHold[i])) : db::Value());
     p.push_back(number);
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET ShareBasisRoomBoard = ?, ShareBasisDrug = ?, "
-                             "ShareBasisOthers = ?, ShareBasisOR = ? WHERE IDNum = ?"),
+                             "ShareBasisOthers = ?, ShareBasisOR = ?, ShareBeforeHoldRoomBoard = ?, "
+                             "ShareBeforeHoldDrug = ?, ShareBeforeHoldOthers = ?, ShareBeforeHoldOR = ? "
+                             "WHERE IDNum = ?"),
               p, where);
 }
 
@@ -404,7 +409,7 @@ SaveResult saveComputation(const SaveInput& in) {
                           {number}, QStringLiteral("IP Computation - Save"));
         }
 
-        storeShareBasis(c, number, in.shareBasis, QStringLiteral("IP Computation - Save"));
+        storeShareBasis(c, number, in.shareBasis, in.shareBeforeHold, QStringLiteral("IP Computation - Save"));
 
         if (s.SiteCode == QLatin1String("QOR"))
             c.call(QStringLiteral("sp_Medic_UpdateQualityObjective"),

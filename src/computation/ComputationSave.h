@@ -60,6 +60,10 @@ struct ComputationChoices {
     // What each category's insurer share (room and board, drugs, others, O.R.) was worked out
     // against: what was eligible of it, else its bill. No value where the clerk chose the share.
     std::array<std::optional<double>, 4> shareBasis{};
+    // Beside a mark, what the share stood at before the saving clerk's slashing held it to what it
+    // left eligible: given back (held to what is then eligible) where an item comes back. No value
+    // where the share was not held.
+    std::array<std::optional<double>, 4> shareBeforeHold{};
 
     // The claim as the window loaded it (or as its last save left it): the save refuses when
     // another clerk changed or removed it since, and takes it again once stored.
@@ -110,10 +114,11 @@ void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const 
 // and its fees removed. The first generation keeps no memo and touches none.
 void storeCreditMemo(db::Connection& c, const ComputationChoices& in, const QString& user, const QString& where);
 QString noCreditMemoNumberMessage();
-// What each category's share was worked out against, stored beside the shares in the save's
-// transaction: the next opening works a share out again where the slashing has changed since.
+// What each category's share was worked out against, and what a share held to the slashing stood
+// at before the hold, stored beside the shares in the save's transaction: the next opening works a
+// share out again, or gives it back, where the slashing has changed since.
 void storeShareBasis(db::Connection& c, const QString& number, const std::array<std::optional<double>, 4>& basis,
-                     const QString& where);
+                     const std::array<std::optional<double>, 4>& beforeHold, const QString& where);
 // The doctors' fees the claim held without a case rate, kept beside the first case rate the save
 // stores (those the window showed in this opening replace what was kept), and removed with the case
 // rate, in the save's transaction: a case rate taken off at a later opening gives them back.

@@ -392,9 +392,9 @@ void InPatientComputationFrame::refreshAfterSlashing() {
 // a step shows the saved computation again.
 void InPatientComputationFrame::workOutSharesOverChangedSlashing() {
     if (opening_)
-        shareBasis_.load(store::savedShareBasis(idNum_));
+        shareBasis_.load(store::savedShareBasis(idNum_), store::savedShareBeforeHold(idNum_));
     else
-        shareBasis_.shownAgain(store::savedShareBasis(idNum_));
+        shareBasis_.shownAgain(store::savedShareBasis(idNum_), store::savedShareBeforeHold(idNum_));
     if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
     if (window::workOutOverChangedSlashing(
             geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); },

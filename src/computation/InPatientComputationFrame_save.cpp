@@ -66,6 +66,9 @@ SaveInput InPatientComputationFrame::saveInput() const {
     if (!creditMemoStands()) {
         const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
         std::copy(basis.begin(), basis.end(), in.shareBasis.begin());
+        in.shareBeforeHold =
+            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_,
+                                     [this](int r) { return eligibleOf(r); });
     }
     return in;
 }

@@ -302,10 +302,11 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
 void OutPatientComputationFrame::workOutSharesOverChangedSlashing() {
     // Rows 1 to 3 are the categories drugs, others and the O.R.
     const auto saved = store::savedShareBasis(idNum_);
+    const auto before = store::savedShareBeforeHold(idNum_);
     if (opening_)
-        shareBasis_.load({saved[1], saved[2], saved[3]});
+        shareBasis_.load({saved[1], saved[2], saved[3]}, {before[1], before[2], before[3]});
     else
-        shareBasis_.shownAgain({saved[1], saved[2], saved[3]});
+        shareBasis_.shownAgain({saved[1], saved[2], saved[3]}, {before[1], before[2], before[3]});
     if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
     const bool whole =
         caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);

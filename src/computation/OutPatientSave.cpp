@@ -145,7 +145,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
             c.call(QStringLiteral("Medicare..Medic_SaveActualComputation_New_Package"), p);
         }
         storeFlagsAndCaseRates(c, in, number);
-        storeShareBasis(c, number, in.shareBasis, kWhere);
+        storeShareBasis(c, number, in.shareBasis, in.shareBeforeHold, kWhere);
         if (split)
             c.execute(
                 QStringLiteral(

@@ -23,6 +23,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/Format.h"
 
 class QCheckBox;
 class QCloseEvent;
@@ -434,16 +435,21 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
 // works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share
 // the clerk chose carries no mark and stays as he chose it; so does every share of a computation
 // saved without marks. A share that return cannot work out (no rates for the choices standing, a
-// row it leaves as it stands) keeps the mark of what it was worked out against, so a later opening
-// or step tries again instead of taking it for one worked out over the slashing standing.
+// row it leaves as it stands) is given back where its save held it to the slashing (the share of
+// before the hold, kept beside the mark, held to what is now eligible); else it keeps the mark of
+// what it was worked out against, so a later opening or step tries again instead of taking it for
+// one worked out over the slashing standing.
 template <std::size_t Rows>
 class ShareBasis {
   public:
     using EligibleOrBill = std::function<double(int row)>;
 
-    // The marks of the saved computation, by row, as the window opens it.
-    void load(const std::array<std::optional<double>, Rows>& saved) {
+    // The marks of the saved computation, by row, as the window opens it, with what each share held
+    // to the saving clerk's slashing stood at before the hold.
+    void load(const std::array<std::optional<double>, Rows>& saved,
+              const std::array<std::optional<double>, Rows>& beforeHold = {}) {
         saved_ = saved;
+        beforeHold_ = beforeHold;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
         worked_ = false;
         unworked_ = {};
@@ -451,9 +457,17 @@ class ShareBasis {
     // The marks as stored now, where a step of the clerk's shows the saved computation again after
     // the opening (a save in this opening stored marks of its own); what this opening worked out
     // over a slashing, or could not, stays known.
-    void shownAgain(const std::array<std::optional<double>, Rows>& saved) {
+    void shownAgain(const std::array<std::optional<double>, Rows>& saved,
+                    const std::array<std::optional<double>, Rows>& beforeHold = {}) {
         saved_ = saved;
+        beforeHold_ = beforeHold;
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
+    }
+    // What the saved share of `row` stood at before its save held it to the slashing; no value where
+    // it was not held, or carries no mark.
+    std::optional<double> beforeHold(int row) const {
+        const auto i = static_cast<std::size_t>(row - 1);
+        return saved_[i] ? beforeHold_[i] : std::nullopt;
     }
     // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
     void workedOutOverSlashing() { worked_ = true; }
@@ -506,10 +520,64 @@ class ShareBasis {
 
   private:
     std::array<std::optional<double>, Rows> saved_{};
+    std::array<std::optional<double>, Rows> beforeHold_{};
     bool marked_ = false;
     bool worked_ = false;
     std::array<bool, Rows> unworked_{};
 };
+
+// What the save keeps beside each mark (`marks`, as the save stores them): for a row shown as saved
+// or chosen whose share a slashing of the saving clerk's held to what it left eligible, the share
+// it stood at before the hold (`held`, the window's held shares), so that an item given back at a
+// later opening gives it back where the window cannot work the share out again. A row his slashing does not reach (he has
+// none) and shown as saved keeps what was kept with it (`basis`): nothing of his changed it. No
+// value for a row not held or one without a mark.
+template <std::size_t Rows>
+std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* grid,
+                                                         const std::array<std::optional<double>, Rows>& marks,
+                                                         const ShareBasis<Rows>& basis,
+                                                         const std::array<ShareSource, Rows>& sources,
+                                                         const std::array<std::pair<double, double>, Rows>& held,
+                                                         const std::function<std::optional<double>(int row)>& eligibleOf) {
+    std::array<std::optional<double>, Rows> out{};
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        if (!marks[i]) continue;
+        const std::optional<double> eligible = eligibleOf(r);
+        if (!eligible) {
+            if (sources[i] == ShareSource::Saved) out[i] = basis.beforeHold(r);
+            continue;
+        }
+        // A share the rates give is worked out again by them; what they gave before is no share of
+        // the claim's to give back.
+        if (sources[i] == ShareSource::Rates) continue;
+        const double share = cellAmount(grid->TextMatrix(r, 2));
+        if (std::abs(share - std::max(*eligible, 0.0)) < 0.005 && held[i].first > share + 0.005)
+            out[i] = held[i].first;
+    }
+    return out;
+}
+
+// After a slashing that works the rows `rows` out from nothing (no rates for them): a share shown
+// as saved or chosen that an earlier slashing held below what it stood at (`held`, the window's
+// held shares) is given back, held to what is now eligible, the patient carrying the rest; a share
+// the slashing does not reach stays, and so does one the rates gave. So an item cut and given back
+// in one opening leaves the share as it stood.
+template <std::size_t Rows>
+void giveBackHeldShares(ui::EntryGrid* grid, const std::vector<int>& rows, const std::array<ShareSource, Rows>& sources,
+                        const std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf) {
+    for (int r : rows) {
+        if (r < 1 || r > static_cast<int>(Rows) || sources[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
+            continue;
+        const std::optional<double> eligible = eligibleOf(r);
+        if (!eligible) continue;
+        const double shown = cellAmount(grid->TextMatrix(r, 2));
+        const double given = std::min(held[static_cast<std::size_t>(r - 1)].first, std::max(*eligible, 0.0));
+        if (given <= shown + 0.005) continue;
+        grid->setTextMatrix(r, 2, shared::formatNumber(given, kGridAmountMask));
+        patientShareFollows(grid, {r});
+    }
+}
 
 // At the end of an opening, and wherever a later step shows the saved computation again (a member
 // type, a day, a case type, a case rate taken off): the category rows 1..Rows whose saved share was
@@ -524,6 +592,14 @@ template <std::size_t Rows>
 bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, std::array<ShareSource, Rows>& sources,
                                 std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf,
                                 bool whole, const std::function<void()>& refresh) {
+    // A saved share its save held to the slashing is remembered at what it stood at before the hold,
+    // as a hold in this opening leaves it: a later slashing that leaves more gives it back.
+    for (std::size_t i = 0; i < Rows; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        if (sources[i] != ShareSource::Saved) continue;
+        if (const std::optional<double> before = basis.beforeHold(r); before && *before > held[i].first + 0.005)
+            held[i].first = *before;
+    }
     const std::vector<int> changed = basis.changed(sources, eligibleOf);
     if (changed.empty() || (whole && !basis.everyRowMarked())) return false;
     std::array<std::pair<QString, QString>, Rows> kept;
@@ -543,14 +619,37 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
             grid->setTextMatrix(r, 3, kept[i].second);
             continue;
         }
-        // A row the return left as it stood was not worked out: it stays the saved share, with the
-        // mark of what it was worked out against.
-        if (std::abs(cellAmount(grid->TextMatrix(r, 2)) - cellAmount(kept[i].first)) < 0.005) {
+        const std::optional<double> before = basis.beforeHold(r);
+        const double eligible = std::max(eligibleOf(r).value_or(0), 0.0);
+        const double shown = cellAmount(grid->TextMatrix(r, 2));
+        // A row the return left as it stood, held by its save to the slashing, gives back the share
+        // of before the hold, held to what is eligible now, as a slashing of this opening gives it
+        // back; the patient carries the rest.
+        if (std::abs(shown - cellAmount(kept[i].first)) < 0.005 && before && *before > shown + 0.005) {
+            const double given = std::min(*before, eligible);
+            if (std::abs(given - shown) >= 0.005) {
+                grid->setTextMatrix(r, 2, shared::formatNumber(given, kGridAmountMask));
+                patientShareFollows(grid, {r});
+            }
+            sources[i] = ShareSource::Saved;
+            held[i] = {*before, eligible};
+            continue;
+        }
+        // Any other row the return left as it stood was not worked out: it stays the saved share,
+        // with the mark of what it was worked out against.
+        if (std::abs(shown - cellAmount(kept[i].first)) < 0.005) {
             sources[i] = ShareSource::Saved;
             basis.notWorkedOut(r);
             continue;
         }
-        held[i] = {cellAmount(grid->TextMatrix(r, 2)), eligibleOf(r).value_or(0)};
+        // Worked out to the share of before the hold, held to what is eligible now (the return gave
+        // it back): it is the saved share given back, and stays the one a later slashing holds.
+        if (before && std::abs(shown - std::min(*before, eligible)) < 0.005) {
+            sources[i] = ShareSource::Saved;
+            held[i] = {*before, eligible};
+            continue;
+        }
+        held[i] = {shown, eligibleOf(r).value_or(0)};
     }
     return true;
 }

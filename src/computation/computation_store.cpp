@@ -320,6 +320,18 @@ std::array<std::optional<double>, 4> savedShareBasis(const QString& idNum) {
     return out;
 }
 
+std::array<std::optional<double>, 4> savedShareBeforeHold(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT ShareBeforeHoldRoomBoard, ShareBeforeHoldDrug, ShareBeforeHoldOthers, "
+                       "ShareBeforeHoldOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        {idNum}, "savedShareBeforeHold");
+    std::array<std::optional<double>, 4> out{};
+    if (rs.isEmpty()) return out;
+    for (int k = 0; k < 4; ++k)
+        if (!rs.at(0, k).isNull()) out[static_cast<std::size_t>(k)] = rs.at(0, k).toDouble();
+    return out;
+}
+
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), ifnull(MedOthers, 0), "

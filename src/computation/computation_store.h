@@ -123,6 +123,9 @@ std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum);
 // against: what was eligible of it when it was saved. No value where the clerk chose the share, or
 // the computation was saved without the mark (or is not saved).
 std::array<std::optional<double>, 4> savedShareBasis(const QString& idNum);
+// What each saved share held to the saving clerk's slashing stood at before the hold; no value
+// where the share was not held (or carries no mark).
+std::array<std::optional<double>, 4> savedShareBeforeHold(const QString& idNum);
 // What the signed-in clerk's slashing left eligible of a charge category ("1" to "4"): the items
 // not cut, 0.00 where every item was cut; no value when the clerk has no item of it.
 std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category);

@@ -327,9 +327,14 @@ void frmMedComputationOPACR::refreshAfterSlashing() {
         workOutClearedShares();
         LoadTypeFixedAmount();
         // Without a case rate no share asks more than the slashing left eligible: a share typed
-        // or saved before it is held to that figure, as the rates' drugs and others are.
-        if (shared::app().settings.isAllowSlashing)
+        // or saved before it is held to that figure, as the rates' drugs and others are. A share
+        // the rates do not give that an earlier slashing held comes back as far as this one leaves
+        // eligible.
+        if (shared::app().settings.isAllowSlashing) {
+            window::giveBackHeldShares(geCompute, fixedBenefits() ? std::vector<int>{3} : std::vector<int>{1, 2, 3},
+                                       shareSources_, heldShares_, [this](int r) { return eligibleOf(r); });
             window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
+        }
     }
 }
 

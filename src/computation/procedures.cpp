@@ -70,7 +70,9 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
                   "PatOthers = ?, PatOR = ?, UserID = ?, ComputedDate = ?, LateSubmission = ifnull(?, "
                   "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ?, ShareBasisRoomBoard = NULL, "
-                  "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL WHERE IDNum = ?"),
+                  "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL, ShareBeforeHoldRoomBoard = "
+                  "NULL, ShareBeforeHoldDrug = NULL, ShareBeforeHoldOthers = NULL, ShareBeforeHoldOR = NULL "
+                  "WHERE IDNum = ?"),
               p, where);
     // Items distributed over a share this save moved follow it (the save rebuilds the statement of
     // account from them afterwards).

@@ -5010,35 +5010,118 @@ TEST(CaseRateOrders, ADistributionOverACutGivenBackFollowsTheShareWorkedOutAgain
 }
 
 // Found cutting each item of the demo's claims in turn: 8000003's others cut and saved (the save
-// holds the share to what the cut left, 2,500.00 -> 1,550.00), then given back. The claim's choices
-// give no rates, so the return from the slashing leaves the share as it stands, and so does the
-// opening working it out again as that return does; yet the save marked the share as worked out
-// over the uncut items (2,500.00), and no later opening or step could see the slashing changed
-// under it. A share the window could not work out again keeps the mark it was saved with, in either
-// window (out-patient 8100001B's drugs: 0.00, not 650.00).
-TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainOverACutGivenBackKeepsItsMark) {
+// holds the share to what the cut left, 2,500.00 -> 1,550.00), then given back at a later opening.
+// The claim's choices give no rates, so neither the return from the slashing nor the next opening
+// could work the share out again, and the share before the hold was lost with the save: the claim
+// kept 1,550.00 where its twin, never cut, stores 2,500.00 (out-patient 8100001B's drugs: 0.00, not
+// 650.00; 30 of the 62 cuts of the demo's 2009 claims). The save keeps the share of before the hold
+// beside its mark, and the item given back gives it back, held to what is then eligible: the claim
+// stores what its twin stores, marks too, in either window. So it does where an untouched save
+// stood between the cut and the give-back, and where a second cut stays standing (held to what that
+// leaves, as the twin cut there alone).
+TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutBeforeItsSave) {
     OpenedDemo d("");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    // The given-back category's mark and share, and "held" where a share kept from before a hold
+    // stands beside them.
+    const auto marks = [&s](const QString& idNum, const char* category) {
+        return s.db()
+            .query(QStringLiteral("SELECT printf('%.2f %.2f', ShareBasis%1, Med%1) || CASE WHEN "
+                                  "coalesce(ShareBeforeHoldRoomBoard, ShareBeforeHoldDrug, ShareBeforeHoldOthers, "
+                                  "ShareBeforeHoldOR) IS NULL THEN '' ELSE ' held' END FROM Medicare.tbMedActual "
+                                  "WHERE IDNum = ?")
+                       .arg(QLatin1String(category)),
+                   {idNum})
+            .at(0, 0)
+            .toText()
+            .split(u' ');
+    };
     struct Case {
         GivenBack given;
-        const char* mark;
+        const char* category;  // its column's name
+        int row;               // its row of the window's grid
+        bool savedWhileCut;  // an untouched save between the cut's save and the give-back
+        int standing;        // an item cut beside it and left cut (the twin cut there alone), -1 none
+        bool anotherBetween = false;  // that save by a clerk with no slashing of his own
     };
-    const Case cases[] = {{{"8000003", false, 5, 2}, "ShareBasisOthers"}, {{"8100001B", true, 0, 1}, "ShareBasisDrug"}};
+    const Case cases[] = {
+        {{"8000003", false, 5, 2}, "Others", 3, false, -1},
+        {{"8100001B", true, 0, 1}, "Drug", 1, false, -1},
+        {{"8000003", false, 5, 2}, "Others", 3, true, -1},
+        {{"8000003", false, 5, 2}, "Others", 3, false, 6},
+        {{"8100001B", true, 0, 1}, "Drug", 1, true, -1, true},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.given.idNum);
+        SCOPED_TRACE(std::string(c.given.idNum) + (c.savedWhileCut ? ", saved while cut" : "") +
+                     (c.anotherBetween ? " by another clerk" : "") + (c.standing >= 0 ? ", another cut standing" : ""));
+        asMade.restore();
+        s.startSequence();
+        s.signInAs(QStringLiteral("CLERK1"));
         const Claim claim{QString::fromLatin1(c.given.idNum), c.given.outPatient};
-        const auto mark = [&] {
-            return s.db()
-                .query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(c.mark)),
-                       {claim.idNum})
-                .at(0, 0)
-                .toDouble();
+        const auto tagged = [&](const Claim& k, std::initializer_list<int> items, bool save) {
+            s.open(k);
+            ASSERT_NE(s.window, nullptr);
+            for (int item : items) ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), item));
+            if (save) ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
         };
-        ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c.given));
-        const double saved = mark();
-        ASSERT_NE(untouchedSave(s, claim).left(10).toStdString(), "not saved:");
-        EXPECT_EQ(mark(), saved);
+        signInAsSaver(s, claim.idNum);
+        s.openWithTwin(claim);
+        s.close();
+        const Claim twin{s.copies[claim.idNum], c.given.outPatient};
+        if (c.standing >= 0)
+            ASSERT_NO_FATAL_FAILURE(tagged(claim, {c.given.item, c.standing}, true));
+        else
+            ASSERT_NO_FATAL_FAILURE(tagged(claim, {c.given.item}, true));
+        const QString cut = storedComputation(s.db(), claim.idNum);
+        if (c.savedWhileCut) {
+            const QString saver = s.signedIn;
+            if (c.anotherBetween)
+                s.signInAs(saver == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1"));
+            // His own slashing, run for the save, cuts nothing: the share his save stores is held
+            // to nothing of the saver's cut.
+            const QString between = untouchedSave(s, claim);
+            ASSERT_NE(between.left(10).toStdString(), "not saved:");
+            if (!c.anotherBetween) ASSERT_EQ(between.toStdString(), cut.toStdString());
+            ASSERT_EQ(itemsCut(s).isEmpty(), c.anotherBetween) << "his own slashing";
+            s.signInAs(saver);
+        }
+        ASSERT_NO_FATAL_FAILURE(tagged(claim, {c.given.item}, false));
+        if (c.standing >= 0) ASSERT_NO_FATAL_FAILURE(tagged(twin, {c.standing}, true));
+        const QString twinStores = untouchedSave(s, twin);
+        ASSERT_NE(cut.toStdString(), twinStores.toStdString()) << "the cut changed no share";
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), twinStores.toStdString());
+        // Marked with what is eligible now; the share of before the hold is kept only while a cut
+        // still holds it. Saved again, it stands.
+        const QStringList mark = marks(claim.idNum, c.category);
+        ASSERT_EQ(mark.size(), c.standing >= 0 ? 3 : 2) << mark.join(u' ').toStdString();
+        EXPECT_EQ(mark[0].toStdString(), mark[1].toStdString());
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), twinStores.toStdString());
+    }
+    // Cut and given back within one opening, then saved: the case-rate windows, which work neither
+    // share out from rates, left it cut (0.00; 1,550.00) and marked it as worked out over the
+    // uncut items, so no later opening could give it back. It comes back before the save.
+    for (const Case& c : {cases[0], cases[1]}) {
+        SCOPED_TRACE(std::string(c.given.idNum) + ", given back in the same opening");
+        asMade.restore();
+        s.startSequence();
+        s.signInAs(QStringLiteral("CLERK1"));
+        const Claim claim{QString::fromLatin1(c.given.idNum), c.given.outPatient};
+        signInAsSaver(s, claim.idNum);
+        s.openWithTwin(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString shown = s.window->grid()->TextMatrix(c.row, 2);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.given.item));
+        ASSERT_NE(s.window->grid()->TextMatrix(c.row, 2), shown);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.given.item));
+        EXPECT_EQ(s.window->grid()->TextMatrix(c.row, 2), shown);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString stored = storedComputation(s.db(), claim.idNum);
+        EXPECT_EQ(stored.toStdString(), untouchedSave(s, {s.copies[claim.idNum], c.given.outPatient}).toStdString());
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), stored.toStdString());
     }
 }
 

@@ -425,7 +425,9 @@ void ClaimSavedComputation::Save(const QString& idNum) {
                        "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum) DO UPDATE SET "
                        "MedRoomBoard = excluded.MedRoomBoard, MedDrug = excluded.MedDrug, "
                        "MedOthers = excluded.MedOthers, MedOR = excluded.MedOR, ShareBasisRoomBoard = NULL, "
-                       "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL"),
+                       "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL, "
+                       "ShareBeforeHoldRoomBoard = NULL, ShareBeforeHoldDrug = NULL, "
+                       "ShareBeforeHoldOthers = NULL, ShareBeforeHoldOR = NULL"),
         {id, HospitalClaimRoomAndBoard, HospitalClaimDrugs, HospitalClaimOthers, HospitalClaimOperatingRoom},
         QStringLiteral("ClaimRecord.Charges.SavedComputation.Save"));
     c.execute(
