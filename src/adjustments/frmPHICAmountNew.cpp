@@ -465,8 +465,11 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
         written.push_back(r);
     }
     try {
-        // Nothing changed stores nothing, whatever another clerk stored meanwhile.
-        if (!amounts.empty())
+        // Nothing changed stores nothing, whatever another clerk stored meanwhile. A claim with no
+        // item to give anything (every item cut) is stored as distributed all the same once the
+        // clerk ran Distribute over it: its cut items carry the nothing they were given.
+        const bool distributedOverNoItem = grdPHICAmount->rowCount() == 0 && unsaved_;
+        if (!amounts.empty() || distributedOverNoItem)
             db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
                 phic::save(idNum_, amounts, loaded, shared::app().userSession().EmployeeCode());
         });

@@ -55,6 +55,14 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
                            "IsCompensable = 0 AND ") +
                 standingSlashingRows,
             {idNum, r.code, r.revenueId, r.refNum, user, r.amount}, where);
+    // The items cut when the clerk distributed were given nothing, and carry it with the mark: a
+    // claim whose every item was cut is still known as distributed, and an item given back later
+    // takes its part of the share as the rest of the claim did.
+    c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = 0, isDistribute = 1 WHERE "
+                             "IDNum = ?1 AND ifnull(IsCompensable, 0) <> 0 AND Position IN ('2', '3', '4') AND "
+                             "ifnull(isDistribute, 0) = 0 AND ") +
+                  shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")),
+              {idNum, user}, where);
     c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user});
     t.commit();
 }

@@ -36,11 +36,12 @@ struct LoadedAmount {
     QString refNum;
     QString shown;
 };
-// Stores the amounts, each into its own item, marks them distributed and rebuilds the insurer's
-// statement of account from them; one transaction, all of it or nothing. Refused
-// (db::ClaimChangedError), storing nothing, when any item of `loaded` no longer holds the amount
-// its window loaded: the grid's amounts add up to each category's share only together, so a row
-// another clerk stored meanwhile beside the rows written here would put the category above it.
+// Stores the amounts, each into its own item, marks them distributed, marks the clerk's cut items
+// distributed with nothing (0.00) and rebuilds the insurer's statement of account from them; one
+// transaction, all of it or nothing. Refused (db::ClaimChangedError), storing nothing, when any
+// item of `loaded` no longer holds the amount its window loaded: the grid's amounts add up to each
+// category's share only together, so a row another clerk stored meanwhile beside the rows written
+// here would put the category above it.
 void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::vector<LoadedAmount>& loaded,
           const QString& user);
 

@@ -366,7 +366,6 @@ SaveResult saveComputation(const SaveInput& in) {
                 return {SaveOutcome::RefusedUnpaid, unpaidMessage()};
         }
 
-        const bool distributed = shared::IsNonCompensableDistributed(in.idNum);
         db::Transaction t(c);
         if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
@@ -430,7 +429,9 @@ SaveResult saveComputation(const SaveInput& in) {
 
         if (s.isAllowSlashing) {
             if (in.hospitalClaim && cellAmount(in.totalMedicare) != 0) {
-                if (s.SlashingForm != QLatin1String("3") && distributed) {
+                // Read after the shares are stored: a category given back under a distribution is
+                // spread within its share by then, and the statement is built from the items.
+                if (s.SlashingForm != QLatin1String("3") && shared::IsNonCompensableDistributed(in.idNum)) {
                     c.call(QStringLiteral("Medic_SavePHICSOANew"), {in.idNum, user});
                 } else {
                     c.call(QStringLiteral("Medic_SavePHICSOA"), {in.idNum, user});

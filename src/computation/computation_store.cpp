@@ -373,7 +373,8 @@ SavedFlags savedFlags(const QString& idNumber) {
 bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
-                                    "IsCompensable = 0 AND Position IN ('2', '3', '4') AND ") +
+                                    "IsCompensable = 0 AND Position IN ('2', '3', '4') AND "
+                                    "ifnull(isDistribute, 0) <> 0 AND ") +
                          shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
                          QStringLiteral(" LIMIT 1"),
                      {idNum, shared::employeeCode()}, "CheckisDistribute");

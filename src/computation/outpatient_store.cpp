@@ -73,7 +73,17 @@ bool checkIsDistribute(const QString& idNum) {
                      {idNum, shared::employeeCode()}, "CheckisDistribute");
     if (rs.isEmpty()) return false;
     const db::Value& flag = rs[QStringLiteral("isDistribute")];
-    return flag.isNull() || flag.toBool();
+    if (flag.isNull() || flag.toBool()) return true;
+    // The first item found may be of a category all cut when the clerk distributed and given back
+    // since: any item of the copy that carries the mark makes the claim distributed.
+    return !conn()
+                .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
+                                      "IsCompensable = 0 AND Position IN ('2', '3', '4') AND "
+                                      "ifnull(isDistribute, 0) <> 0 AND ") +
+                           shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+                           QStringLiteral(" LIMIT 1"),
+                       {idNum, shared::employeeCode()}, "CheckisDistribute")
+                .isEmpty();
 }
 
 }  // namespace computation::opstore

@@ -56,8 +56,8 @@ QString GetDiagnosisCount(const QString& IdNum);  // "0" when it has no diagnosi
 bool DiagnosisIDExists(const QString& IdNum, const QString& DiagID);
 // Whether a clerk keeps a slashing copy of the claim (a manual allocation is none).
 bool CompensableDumpExists(const QString& IdNum);
-// Whether the insurer's amounts were spread over the claim's non-compensable drugs or others
-// (admission number trimmed).
+// Whether the insurer's amounts were spread over the claim's items (any item of drugs, others or
+// the operating room of the signed-in clerk's slashing carries the mark; admission number trimmed).
 bool IsNonCompensableDistributed(const QString& IdNum);
 bool HasConfinementInOtherHospital(const QString& IdNum);
 // The amount bought outside the hospital, "#######.00"; "0" when the claim has no charges row.

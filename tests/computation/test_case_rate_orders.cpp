@@ -5221,4 +5221,119 @@ TEST(CaseRateOrders, AStepTakenBackAfterACutGivenBackStoresWhatTheTwinStores) {
     for (const char* site : {"", "ZURB"}) stepTakenBackAfterACutGivenBack(site);
 }
 
+// In the slashing window: tags every item of category `position` (cut, or given back where cut)
+// and closes. The number tagged.
+int tagCategory(slashing_clerk::SlashingHands& hands, QPushButton* button, int position) {
+    int tagged = 0;
+    hands.slash(button, [&](adjustments::frmSlashing& w) {
+        slashing_clerk::activate(w);
+        const int items = slashing_clerk::listedItems(w);
+        for (int r = 1; r <= items && w.fraCompensable->isEnabled(); ++r) {
+            if (w.grdCompensable->TextMatrix(r, adjustments::colPosition).trimmed() != QString::number(position))
+                continue;
+            w.grdCompensable->setFocus();
+            w.grdCompensable->setRow(r);
+            QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+            ++tagged;
+        }
+        if (w.cmdExit->isEnabled()) w.cmdExit->click();
+    });
+    return tagged;
+}
+
+// Every item of category `position` of the claim cut by the clerk who saves it (its share 0.00),
+// the claim distributed and saved, the items given back at a later opening; its twin, never cut,
+// distributed and saved. The twin, for an untouched save of the claim to be held to; or what could
+// not be done, as `why`.
+std::optional<Claim> cutUnderDistributeAndGiveBack(Sut& s, DemoAsMade& asMade, const Claim& claim, int position,
+                                                   std::string& why) {
+    asMade.restore();
+    s.startSequence();
+    s.signInAs(QStringLiteral("CLERK1"));
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    if (!s.window) return why = "not opened", std::nullopt;
+    const QString uncut = itemsCut(s);
+    if (tagCategory(s.clerk.hands, s.window->slashing(), position) == 0) return why = "nothing cut", std::nullopt;
+    if (!distributeAsClerk(s)) return why = "not distributed", std::nullopt;
+    if (!saveAsClerk(s)) return why = "not saved: " + s.clerk.told.join(u'|').toStdString(), std::nullopt;
+    s.close();
+    s.open(claim);
+    if (!s.window || tagCategory(s.clerk.hands, s.window->slashing(), position) == 0 || itemsCut(s) != uncut)
+        return why = "not given back", std::nullopt;
+    s.close();
+    const Claim twin{s.copies[claim.idNum], claim.outPatient};
+    s.open(twin);
+    if (!s.window || !distributeAsClerk(s) || !saveAsClerk(s)) return why = "the twin not distributed", std::nullopt;
+    s.close();
+    return twin;
+}
+
+// A visit whose every item is of one category, all cut when the clerk distributed: Distribute had
+// no item to give anything, yet the clerk distributed the claim. Given back, the share an untouched
+// save works out again is spread over the items as over the twin's, never cut.
+TEST(CaseRateOrders, AClaimWhoseEveryItemWasCutWhenDistributedTakesItsShareOnceGivenBack) {
+    struct Case {
+        const char* idNum;
+        int position;
+    };
+    for (const char* site : {"", "ZQ", "ZURB"}) {
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        DemoAsMade asMade(s.db());
+        for (const Case& c : {Case{"5000109B", 3}, Case{"5000138B", 3}, Case{"5000139B", 2}, Case{"5000146B", 2},
+                              Case{"8100019B", 3}}) {
+            SCOPED_TRACE(std::string(*site ? site : "DEMO") + " " + c.idNum + " category " +
+                         std::to_string(c.position));
+            const Claim claim{QString::fromLatin1(c.idNum), true};
+            std::string why;
+            const std::optional<Claim> twin = cutUnderDistributeAndGiveBack(s, asMade, claim, c.position, why);
+            if (!twin) {
+                ADD_FAILURE() << why;
+                s.close();
+                continue;
+            }
+            EXPECT_EQ(untouchedSave(s, claim).toStdString(), storedComputation(s.db(), twin->idNum).toStdString());
+            EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(),
+                      distributedItems(s.db(), twin->idNum).toStdString());
+        }
+    }
+}
+
+// A category cut in full under Distribute and given back: once the untouched save has spread the
+// share again, the statement of account carries each category's share, as the twin's does, in the
+// category given back and in those never cut.
+TEST(CaseRateOrders, TheStatementOfAccountEqualsTheSharesAfterACategoryCutUnderDistributeIsGivenBack) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    struct Case {
+        const char* idNum;
+        bool outPatient;
+        int position;
+    };
+    for (const Case& c : {Case{"1000071", false, 2}, Case{"1000378", false, 2}, Case{"1000387", false, 2},
+                          Case{"1000387", false, 3}, Case{"1000390", false, 2}, Case{"1000390", false, 3},
+                          Case{"8000022", false, 3}, Case{"8000022", false, 2}, Case{"8100019B", true, 3}}) {
+        SCOPED_TRACE(c.idNum);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        std::string why;
+        const std::optional<Claim> twin = cutUnderDistributeAndGiveBack(s, asMade, claim, c.position, why);
+        if (!twin) {
+            ADD_FAILURE() << why;
+            s.close();
+            continue;
+        }
+        EXPECT_EQ(untouchedSave(s, claim).toStdString(), storedComputation(s.db(), twin->idNum).toStdString());
+        for (int category = 2; category <= 4; ++category) {
+            const auto [share, statement] = shareAndStatement(s.db(), claim.idNum, category);
+            const auto [twinShare, twinStatement] = shareAndStatement(s.db(), twin->idNum, category);
+            EXPECT_NEAR(twinStatement, twinShare, 0.005) << "the twin, category " << category;
+            EXPECT_NEAR(statement, share, 0.005) << "category " << category;
+        }
+    }
+}
+
 }  // namespace case_rate_orders
