@@ -452,6 +452,8 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<ShareSource, 4> shareSources_{};
     // What the shares saved were worked out against, and what a save stores of it.
     window::ShareBasis<4> shareBasis_;
+    // What the opening's work over a changed slashing gave, shown again by later steps.
+    window::WorkedOutAtOpening<4> workedOutAtOpening_;
     // The insurer share and the eligible amount of rows 1 to 4 as the share was last shown from the
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.

@@ -398,7 +398,8 @@ void InPatientComputationFrame::workOutSharesOverChangedSlashing() {
     if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
     if (window::workOutOverChangedSlashing(
             geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); },
-            sharesOutsideTheRates(), [this] { refreshAfterSlashing(); }))
+            sharesOutsideTheRates(), [this] { refreshAfterSlashing(); }, workedOutAtOpening_, opening_,
+            store::savedShareBasis(idNum_)))
         geCompute_ValueChanged();
 }
 

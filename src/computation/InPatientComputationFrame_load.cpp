@@ -62,6 +62,7 @@ void InPatientComputationFrame::resetState() {
     cataractCommands_.reset();
     shareSources_.fill(ShareSource::Rates);
     shareBasis_.load({});
+    workedOutAtOpening_ = {};
     rvsPicked_ = false;
     clearedShares_.allWorkedOut();
     // Nothing of the claim shown before: its case-rate codes go with it.

@@ -470,6 +470,8 @@ class OutPatientComputationFrame : public QDialog,
     std::array<ShareSource, 3> shareSources_{};
     // What the shares saved were worked out against, and what a save stores of it.
     window::ShareBasis<3> shareBasis_;
+    // What the opening's work over a changed slashing gave, shown again by later steps.
+    window::WorkedOutAtOpening<3> workedOutAtOpening_;
     // The insurer share and the eligible amount of rows 1 to 3 as the share was last shown from the
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.

@@ -312,7 +312,7 @@ void OutPatientComputationFrame::workOutSharesOverChangedSlashing() {
         caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
     if (window::workOutOverChangedSlashing(
             geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); }, whole,
-            [this] { refreshAfterSlashing(); }))
+            [this] { refreshAfterSlashing(); }, workedOutAtOpening_, opening_, {saved[1], saved[2], saved[3]}))
         geCompute_ValueChanged();
 }
 

@@ -53,6 +53,7 @@ void OutPatientComputationFrame::resetState() {
     billLoaded_ = false;
     shareSources_.fill(ShareSource::Rates);
     shareBasis_.load({});
+    workedOutAtOpening_ = {};
     clearedShares_.allWorkedOut();
     memoTaken_ = {};
     sharesBeforeSpread_.reset();

@@ -474,6 +474,9 @@ class ShareBasis {
     // The saved share of `row` was to be worked out again over the slashing standing, and the
     // window could not: shown as saved, it keeps its stored mark for the rest of the opening.
     void notWorkedOut(int row) { unworked_[static_cast<std::size_t>(row - 1)] = true; }
+    bool notWorkedOutYet(int row) const { return unworked_[static_cast<std::size_t>(row - 1)]; }
+    // A row shown again as the opening left it: worked out over the slashing then, or not.
+    void asAtOpening(int row, bool notWorkedOut) { unworked_[static_cast<std::size_t>(row - 1)] = notWorkedOut; }
 
     // The rows shown as saved whose share was worked out over another amount eligible than the
     // opening clerk's slashing leaves now. A row his slashing does not reach (he has none) is shown
@@ -650,6 +653,88 @@ bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, st
             continue;
         }
         held[i] = {shown, eligibleOf(r).value_or(0)};
+    }
+    return true;
+}
+
+// What the opening's work over a changed slashing gave the rows it worked out again (every row,
+// where a spread over every row was worked out whole): the figures, where they came from, and
+// what stood under them, so that a later step showing the saved computation again shows the
+// computation as the opening corrected it.
+template <std::size_t Rows>
+struct WorkedOutAtOpening {
+    struct Row {
+        bool kept = false;
+        QString insurer, patient;
+        ShareSource source = ShareSource::Saved;
+        std::pair<double, double> held{};
+        std::optional<double> eligible, mark;
+        bool notWorkedOut = false;
+    };
+    bool whole = false;
+    std::array<Row, Rows> rows{};
+};
+
+// The same work at the opening's end (`opening`) and at each later step showing the saved
+// computation again, with `marks` the marks stored now. At the opening it is done and what it gave
+// is kept in `atOpening`. Shown again, a row the opening worked out again (or could not) shows
+// what the opening gave it: the saved computation stands as the opening corrected it for the
+// slashing changed since its save, not worked out afresh under the choices the clerk has made
+// since, which show the saved computation, not a fresh one. A row is worked out again only where
+// the slashing changed again in this opening, or a save of this opening stored other marks, as a
+// return from the slashing window would work it out.
+template <std::size_t Rows>
+bool workOutOverChangedSlashing(ui::EntryGrid* grid, ShareBasis<Rows>& basis, std::array<ShareSource, Rows>& sources,
+                                std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf,
+                                bool whole, const std::function<void()>& refresh, WorkedOutAtOpening<Rows>& atOpening,
+                                bool opening, const std::array<std::optional<double>, Rows>& marks) {
+    const auto same = [](const std::optional<double>& a, const std::optional<double>& b) {
+        return a.has_value() == b.has_value() && (!a || std::abs(*a - *b) < 0.005);
+    };
+    const auto standsAsAtOpening = [&](std::size_t i) {
+        const auto& row = atOpening.rows[i];
+        return row.kept && same(row.mark, marks[i]) && same(row.eligible, eligibleOf(static_cast<int>(i) + 1));
+    };
+    const std::vector<int> changed = basis.changed(sources, eligibleOf);
+    std::vector<int> asAtOpening;
+    if (opening) {
+        atOpening = {};
+    } else if (atOpening.whole == whole) {
+        if (whole) {
+            bool all = true;
+            for (std::size_t i = 0; i < Rows; ++i) all = all && standsAsAtOpening(i);
+            if (all)
+                for (std::size_t i = 0; i < Rows; ++i) asAtOpening.push_back(static_cast<int>(i) + 1);
+        } else {
+            for (int r : changed)
+                if (standsAsAtOpening(static_cast<std::size_t>(r - 1))) asAtOpening.push_back(r);
+        }
+    }
+    // Where every changed row stands as the opening left it, nothing is worked out afresh.
+    const bool none = !asAtOpening.empty() && std::all_of(changed.begin(), changed.end(), [&](int r) {
+        return std::find(asAtOpening.begin(), asAtOpening.end(), r) != asAtOpening.end();
+    });
+    if (!workOutOverChangedSlashing(grid, basis, sources, held, eligibleOf, whole,
+                                    none ? std::function<void()>([] {}) : refresh))
+        return false;
+    if (opening) {
+        atOpening.whole = whole;
+        for (std::size_t i = 0; i < Rows; ++i) {
+            const int r = static_cast<int>(i) + 1;
+            if (!whole && std::find(changed.begin(), changed.end(), r) == changed.end()) continue;
+            atOpening.rows[i] = {true,    grid->TextMatrix(r, 2), grid->TextMatrix(r, 3), sources[i], held[i],
+                                 eligibleOf(r), marks[i], basis.notWorkedOutYet(r)};
+        }
+        return true;
+    }
+    for (int r : asAtOpening) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const auto& row = atOpening.rows[i];
+        grid->setTextMatrix(r, 2, row.insurer);
+        grid->setTextMatrix(r, 3, row.patient);
+        sources[i] = row.source;
+        held[i] = row.held;
+        basis.asAtOpening(r, row.notWorkedOut);
     }
     return true;
 }

@@ -4691,6 +4691,84 @@ QString untouchedSave(Sut& s, const Claim& claim) {
     return storedComputation(s.db(), claim.idNum);
 }
 
+// The cut made, saved and given back by the clerk who saved the claim; at the next opening one
+// step that shows the saved computation again (another case type, another member type, a day more
+// and one less) and a save, on the claim and on its twin, never cut, alike. The step showed the
+// rows the opening had worked out again over the uncut items worked out afresh under the choices
+// now standing, where the twin shows its saved computation: 1000071's drugs 17,500.00 against the
+// twin's 3,375.00 under case type C; 1000145's room 1,575.00 against 1,500.00 and 5000045B's drugs
+// 3,375.00 against 3,712.50 under another member type. Shown again, those rows show what the
+// opening worked out: the claim stores what its twin stores, fees included. 1000172's room after a
+// day more and one less (the days go from 0 to 1 and stay there) is the case where the claim had
+// no computation stored until its cut was saved.
+TEST(CaseRateOrders, AStepShowingTheSavedComputationAfterACutGivenBackStoresWhatTheTwinStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const auto anotherCaseType = [](Sut& s) {
+        static const char* const names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+        auto* o = s.window->dialog().findChild<QRadioButton*>(
+            QLatin1String(names[s.window->caseOption() == 2 ? 0 : 2]));
+        if (!o || !o->isVisible() || !o->isEnabled()) return false;
+        o->click();
+        return true;
+    };
+    const auto anotherMemberType = [](Sut& s) {
+        QComboBox* types = s.window->memberType();
+        if (!types->isEnabled() || types->count() < 2) return false;
+        types->setCurrentIndex(types->currentIndex() == 0 ? 1 : 0);
+        return true;
+    };
+    const auto aDayMoreAndOneLess = [](Sut& s) {
+        QToolButton* up = s.window->daysUp();
+        QToolButton* down = s.window->daysDown();
+        if (!up || !down || !up->isEnabled() || !down->isEnabled()) return false;
+        up->click();
+        down->click();
+        return true;
+    };
+    struct Case {
+        GivenBack given;
+        const char* name;
+        std::function<bool(Sut&)> step;
+    };
+    const Case cases[] = {{{"1000071", false, 1, 2}, "another case type", anotherCaseType},
+                          {{"1000145", false, 1, 2}, "another member type", anotherMemberType},
+                          {{"5000045B", true, 0, 1}, "another member type", anotherMemberType},
+                          {{"1000172", false, 1, 2}, "a day more and one less", aDayMoreAndOneLess}};
+    const auto stored = [&](const QString& idNum) {
+        QStringList fees = storedFees(s.db(), idNum).split(u' ', Qt::SkipEmptyParts);
+        fees.sort();
+        return (storedComputation(s.db(), idNum) + QStringLiteral(" fees ") + fees.join(u' ')).toStdString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.given.idNum) + ": " + c.name);
+        asMade.restore();
+        s.startSequence();
+        s.signInAs(QStringLiteral("CLERK1"));
+        ASSERT_NO_FATAL_FAILURE(cutSaveAndGiveBack(s, c.given));
+        const Claim claim{QString::fromLatin1(c.given.idNum), c.given.outPatient};
+        const Claim twin{s.copies[claim.idNum], c.given.outPatient};
+        // Where the claim had no computation stored before its cut was saved (1000172), the twin is
+        // saved untouched too: a step shows stored amounts only where there are some.
+        if (storedComputation(s.db(), twin.idNum).isEmpty()) {
+            s.open(twin);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+        }
+        for (const Claim& k : {claim, twin}) {
+            s.open(k);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(c.step(s)) << "the step was not taken";
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+        }
+        EXPECT_EQ(stored(claim.idNum), stored(twin.idNum));
+    }
+}
+
 // Found by the take-back walk (ten times the count, at DORQA, DEMO and ZQ): 1000162's drugs cut in
 // the slashing and the computation saved (183.43 insurer / 198.24 patient), the item given back
 // at a later opening and the window closed without a save: the next opening showed the saved
