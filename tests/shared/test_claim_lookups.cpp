@@ -145,7 +145,7 @@ TEST(ClaimLookups, DoctorsDiagnosesWorkTablesAndOthers) {
     EXPECT_TRUE(CompensableDumpExists("1"));
     EXPECT_FALSE(CompensableDumpExists("2"));
     EXPECT_TRUE(IsNonCompensableDistributed(" 1 "));
-    EXPECT_FALSE(IsNonCompensableDistributed("2"));  // position 4 is not looked at
+    EXPECT_TRUE(IsNonCompensableDistributed("2"));  // an operating-room item spread over counts too
     EXPECT_FALSE(IsNonCompensableDistributed("3"));  // a cut item
     EXPECT_FALSE(IsNonCompensableDistributed("4"));
     EXPECT_EQ(GetActualOutside("1"), ".00");
