@@ -308,28 +308,32 @@ bool savedUnderPackage(const QString& idNum) {
                 .isEmpty();
 }
 
-std::array<std::optional<double>, 4> savedShareBasis(const QString& idNum) {
+namespace {
+// The four category figures kept beside the saved computation under `columns` (room and board,
+// drugs, others, O.R.); none where the column is empty or the claim has no computed row.
+std::array<std::optional<double>, 4> savedCategoryFigures(const QString& idNum, const QString& columns,
+                                                          const char* where) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, ShareBasisOR "
-                       "FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {idNum}, "savedShareBasis");
+        QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(columns), {idNum}, where);
     std::array<std::optional<double>, 4> out{};
     if (rs.isEmpty()) return out;
     for (int k = 0; k < 4; ++k)
         if (!rs.at(0, k).isNull()) out[static_cast<std::size_t>(k)] = rs.at(0, k).toDouble();
     return out;
 }
+}  // namespace
+
+std::array<std::optional<double>, 4> savedShareBasis(const QString& idNum) {
+    return savedCategoryFigures(
+        idNum, QStringLiteral("ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, ShareBasisOR"),
+        "savedShareBasis");
+}
 
 std::array<std::optional<double>, 4> savedShareBeforeHold(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ShareBeforeHoldRoomBoard, ShareBeforeHoldDrug, ShareBeforeHoldOthers, "
-                       "ShareBeforeHoldOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
-        {idNum}, "savedShareBeforeHold");
-    std::array<std::optional<double>, 4> out{};
-    if (rs.isEmpty()) return out;
-    for (int k = 0; k < 4; ++k)
-        if (!rs.at(0, k).isNull()) out[static_cast<std::size_t>(k)] = rs.at(0, k).toDouble();
-    return out;
+    return savedCategoryFigures(
+        idNum,
+        QStringLiteral("ShareBeforeHoldRoomBoard, ShareBeforeHoldDrug, ShareBeforeHoldOthers, ShareBeforeHoldOR"),
+        "savedShareBeforeHold");
 }
 
 std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
