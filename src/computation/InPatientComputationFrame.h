@@ -224,6 +224,12 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool LoadAutomaticRUV(const QString& idNum, bool keepFees = false);
     bool CheckDoctorTag(const QString& tag, int row) const;
     void LoadTypeFixedAmount();
+    // The row shows the saved figures the clerk kept under a case type other than the one they
+    // were saved under (asked whether to compute under it, he answered No).
+    bool keptUnderAnotherCaseType(int row) const;
+    // The rows a slashing gives back a held share of where it leaves more eligible: those the rates
+    // do not work out again (without rates for the choices standing, all of them).
+    std::vector<int> heldRowsToGiveBack();
     // After a slashing: the rows whose share waits for the rates (cleared for a billed case-rate
     // fee, or nothing of them eligible before) get the rates' shares, as a fresh computation
     // gives them; every other row keeps its own.

@@ -317,13 +317,33 @@ std::optional<std::array<double, 2>> InPatientComputationFrame::fixedBenefits() 
     return std::array<double, 2>{fixedBenefit(p.drugRate, eligibleOrBill(2)), fixedBenefit(p.otherRate, eligibleOrBill(3))};
 }
 
+bool InPatientComputationFrame::keptUnderAnotherCaseType(int row) const {
+    const QString saved = strSavedCaseType.trimmed();
+    return blnHasStoredAmounts && !saved.isEmpty() && selectedCaseOption() >= 0 && GetCase() != saved &&
+           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved;
+}
+
+std::vector<int> InPatientComputationFrame::heldRowsToGiveBack() {
+    if (!fixedBenefits()) return std::vector<int>{1, 2, 3, 4};
+    std::vector<int> rows;
+    for (int r = 1; r <= 4; ++r) {
+        // Drugs and others follow the rates, unless they show saved figures the clerk kept.
+        const bool rates = r == 2 || r == 3;
+        if (!rates || keptUnderAnotherCaseType(r)) rows.push_back(r);
+    }
+    return rows;
+}
+
 void InPatientComputationFrame::LoadTypeFixedAmount() {
     const auto fixed = fixedBenefits();
     if (!fixed) return;
-    for (int r = 2; r <= 3; ++r)
+    for (int r = 2; r <= 3; ++r) {
+        // Saved figures the clerk kept rather than compute under the case type chosen stay his.
+        if (keptUnderAnotherCaseType(r)) continue;
         setCell(r, 2,
                 shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 2)], window::kGridAmountMask));
-    window::patientShareFollows(geCompute, {2, 3});
+        window::patientShareFollows(geCompute, {r});
+    }
 }
 
 void InPatientComputationFrame::workOutClearedShares() {
@@ -351,7 +371,18 @@ void InPatientComputationFrame::refreshAfterSlashing() {
     const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
     const bool package =
         chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
+    // Rows showing the saved figures the clerk kept rather than compute under the case type chosen
+    // are held to what is now eligible, as a share he chose is: the slashing works nothing out
+    // under a case type he declined, so a later step that shows the saved figures again gives
+    // what it gave.
+    std::array<std::pair<QString, QString>, 4> kept;
+    for (int r = 1; r <= 4; ++r) kept[static_cast<std::size_t>(r - 1)] = {cell(r, 2), cell(r, 3)};
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
+    for (int r = 1; r <= 4; ++r)
+        if (keptUnderAnotherCaseType(r)) {
+            setCell(r, 2, kept[static_cast<std::size_t>(r - 1)].first);
+            setCell(r, 3, kept[static_cast<std::size_t>(r - 1)].second);
+        }
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.
     // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
@@ -376,7 +407,8 @@ void InPatientComputationFrame::refreshAfterSlashing() {
         // share they last gave stands, held to what is now eligible.
         if (!fixed && selectedCaseOption() >= 0 && slashed.source == ShareSource::Rates)
             slashed.source = ShareSource::Saved;
-        if (fixed && (r == 2 || r == 3)) slashed.ratesShare = (*fixed)[static_cast<std::size_t>(r - 2)];
+        if (fixed && (r == 2 || r == 3) && !keptUnderAnotherCaseType(r))
+            slashed.ratesShare = (*fixed)[static_cast<std::size_t>(r - 2)];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
         setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));

@@ -44,6 +44,7 @@ struct OutPatientWindowState {
     bool IsLoading = true;             // until the first activation or the credit memo's load
     bool FirstCaseTypePending = true;  // no case type applied yet over a saved computation
     QString SavedCaseType;             // "O", "I", "C" or "D" of the saved computation
+    QString StoredCaseType;            // ... as stored, whatever a slashing made of the one above
     bool RunActivateChecks = true;
     bool IsComputedInBilling = false;
     bool HasSavedComputation = false;
@@ -100,6 +101,12 @@ class OutPatientComputationFrame : public QDialog,
     bool CheckisDistribute();
     QString GetPTB();
     void LoadTypeFixedAmount();
+    // The row shows the saved figures the clerk kept under a case type other than the one they
+    // were saved under (asked whether to compute under it, he answered No).
+    bool keptUnderAnotherCaseType(int row) const;
+    // The rows a slashing gives back a held share of where it leaves more eligible: those the rates
+    // do not work out again (without rates for the choices standing, all of them).
+    std::vector<int> heldRowsToGiveBack();
     // After a slashing: the rows whose share waits for the rates (cleared for a billed case-rate
     // fee, or nothing of them eligible before) get the rates' shares, as a fresh computation
     // gives them; every other row keeps its own.

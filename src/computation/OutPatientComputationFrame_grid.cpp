@@ -261,7 +261,18 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
     const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
     const bool package =
         chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
+    // Rows showing the saved figures the clerk kept rather than compute under the case type chosen
+    // are held to what is now eligible, as a share he chose is: the slashing works nothing out
+    // under a case type he declined, so a later step that shows the saved figures again gives
+    // what it gave.
+    std::array<std::pair<QString, QString>, 3> kept;
+    for (int r = 1; r <= 3; ++r) kept[static_cast<std::size_t>(r - 1)] = {cell(r, 2), cell(r, 3)};
     if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
+    for (int r = 1; r <= 3; ++r)
+        if (keptUnderAnotherCaseType(r)) {
+            setCell(r, 2, kept[static_cast<std::size_t>(r - 1)].first);
+            setCell(r, 3, kept[static_cast<std::size_t>(r - 1)].second);
+        }
     // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
     // saved computation held; a share the clerk chose in this opening stays, held to that figure.
     // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
@@ -285,7 +296,7 @@ void OutPatientComputationFrame::refreshAfterSlashing() {
         // share they last gave stands, held to what is now eligible.
         if (!fixed && selectedCaseOption() >= 0 && slashed.source == ShareSource::Rates)
             slashed.source = ShareSource::Saved;
-        if (fixed && r <= 2) slashed.ratesShare = (*fixed)[i];
+        if (fixed && r <= 2 && !keptUnderAnotherCaseType(r)) slashed.ratesShare = (*fixed)[i];
         const auto held = heldShareAfterSlashing(slashed);
         if (!held) continue;
         setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
@@ -323,13 +334,33 @@ std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits()
                                  fixedBenefit(cellAmount(rate[1]), eligibleOrBill(2))};
 }
 
+bool OutPatientComputationFrame::keptUnderAnotherCaseType(int row) const {
+    const QString stored = StoredCaseType.trimmed();
+    return HasSavedComputation && !stored.isEmpty() && selectedCaseOption() >= 0 && GetCase() != stored &&
+           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved;
+}
+
+std::vector<int> OutPatientComputationFrame::heldRowsToGiveBack() {
+    if (!fixedBenefits()) return std::vector<int>{1, 2, 3};
+    std::vector<int> rows;
+    for (int r = 1; r <= 3; ++r) {
+        // Drugs and others follow the rates, unless they show saved figures the clerk kept.
+        const bool rates = r == 1 || r == 2;
+        if (!rates || keptUnderAnotherCaseType(r)) rows.push_back(r);
+    }
+    return rows;
+}
+
 void OutPatientComputationFrame::LoadTypeFixedAmount() {
     const auto fixed = fixedBenefits();
     if (!fixed) return;
-    for (int r = 1; r <= 2; ++r)
+    for (int r = 1; r <= 2; ++r) {
+        // Saved figures the clerk kept rather than compute under the case type chosen stay his.
+        if (keptUnderAnotherCaseType(r)) continue;
         setCell(r, 2,
                 shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 1)], window::kGridAmountMask));
-    window::patientShareFollows(geCompute, {1, 2});
+        window::patientShareFollows(geCompute, {r});
+    }
 }
 
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;

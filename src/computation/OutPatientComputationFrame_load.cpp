@@ -191,6 +191,7 @@ void OutPatientComputationFrame::loadSavedCaseType() {
     const auto saved = store::memberCaseType(idNum_);
     if (!saved) return;
     SavedCaseType = saved->CaseType;
+    StoredCaseType = saved->CaseType;
     QRadioButton* options[] = {optOrdinary, optIntensive, optCatastrophic, optD};
     const int option = optionOfStoredLetter(saved->CaseType);
     if (option >= 0) options[option]->setChecked(true);

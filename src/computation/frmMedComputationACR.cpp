@@ -327,7 +327,7 @@ void frmMedComputationACR::refreshAfterSlashing() {
         // the rates do not give that an earlier slashing held comes back as far as this one leaves
         // eligible.
         if (shared::app().settings.isAllowSlashing) {
-            window::giveBackHeldShares(geCompute, fixedBenefits() ? std::vector<int>{1, 4} : std::vector<int>{1, 2, 3, 4},
+            window::giveBackHeldShares(geCompute, heldRowsToGiveBack(),
                                        shareSources_, heldShares_, [this](int r) { return eligibleOf(r); });
             window::holdSharesToEligible(geCompute, 4, [this](int r) { return eligibleOf(r); });
         }

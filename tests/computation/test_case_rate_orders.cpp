@@ -76,6 +76,8 @@ class Clerk : public ui::Responder {
         if (r.text.startsWith(QLatin1String("Items already been post by"))) return ui::Answer::No;
         // The distribution saved: no print of it.
         if (r.text.startsWith(QLatin1String("Successfully saved"))) return ui::Answer::No;
+        if (keepsStoredAmounts && r.text.startsWith(QLatin1String("Do you want to compute under ")))
+            return ui::Answer::No;
         return ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
@@ -103,6 +105,9 @@ class Clerk : public ui::Responder {
     std::function<void(computation::frmLookUp&)> lookUp;
     bool distributes = false;  // the distribution window opened is worked, else closed
     slashing_clerk::SlashingHands hands;
+    // Where the window offers to compute a saved claim under another case type, he keeps the
+    // stored amounts.
+    bool keepsStoredAmounts = false;
 };
 
 class Window;
@@ -1891,7 +1896,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         s.checkReopened();
         ASSERT_TRUE(s.window->save()->isEnabled());
         s.window->save()->click();
-        ASSERT_TRUE(s.window->saved());
+        ASSERT_FALSE(storedComputation(s.db(), claim.idNum).isEmpty());
         s.close();
         EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
         EXPECT_EQ(storedFees(s.db(), claim.idNum).toStdString(), fees.toStdString());
@@ -4680,6 +4685,69 @@ void cutSaveAndGiveBack(Sut& s, const GivenBack& c, const std::function<void()>&
     ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
     ASSERT_EQ(itemsCut(s), uncut);
     s.close();
+}
+
+// The bills and the shares of the grid's rows and TOTAL.
+QStringList gridFigures(Sut& s) {
+    QStringList out;
+    ui::EntryGrid* g = s.window->grid();
+    for (int row = 1; row <= s.window->rows() + 1; ++row)
+        for (int col = 1; col <= 3; ++col) out << QString::number(cellAmount(g->TextMatrix(row, col)), 'f', 2);
+    return out;
+}
+
+// A claim without a case rate saved with a drugs share typed below the rates' figure, opened again,
+// another case type chosen and the stored amounts kept rather than computed under it, an item of
+// drugs cut (the drugs eligible stay above the share): the slashing holds the figures the clerk
+// kept to what it leaves eligible, and does not work drugs and others out under the case type he
+// declined. A step that shows the saved computation again (in-patient a day more and one less,
+// out-patient another member type and back) gives the figures of before, and so does the item
+// given back in the slashing (the figures before the cut).
+TEST(CaseRateOrders, ASlashingKeepsTheStoredAmountsTheClerkKeptUnderAnotherCaseType) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    s.clerk.keepsStoredAmounts = true;
+    for (const GivenBack& c : kGivenBack) {
+        SCOPED_TRACE(c.idNum);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        signInAsSaver(s, claim.idNum);
+        // Saved with a drugs share below what the rates give, so that the rates' figure shows.
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        typeShare(*s.window, c.drugsRow, 100);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        static const char* const names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+        auto* other = s.window->dialog().findChild<QRadioButton*>(
+            QLatin1String(names[s.window->caseOption() == 1 ? 0 : 1]));
+        ASSERT_TRUE(other != nullptr && other->isVisible() && other->isEnabled());
+        const QStringList stored = gridFigures(s);
+        other->click();
+        ASSERT_EQ(gridFigures(s), stored) << "the stored amounts were not kept";
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        const QStringList cut = gridFigures(s);
+        const int drugs = (c.drugsRow - 1) * 3;
+        EXPECT_LE(cellAmount(cut[drugs + 1]), cellAmount(stored[drugs + 1]) + 0.005);
+        EXPECT_EQ(cut.mid(drugs + 3, 3), stored.mid(drugs + 3, 3)) << "others moved";
+        if (c.outPatient) {
+            QComboBox* types = s.window->memberType();
+            ASSERT_TRUE(types->isEnabled() && types->count() > 1);
+            const int was = types->currentIndex();
+            types->setCurrentIndex(was == 0 ? 1 : 0);
+            types->setCurrentIndex(was);
+        } else {
+            ASSERT_TRUE(s.window->daysUp()->isEnabled() && s.window->daysDown()->isEnabled());
+            s.window->daysUp()->click();
+            s.window->daysDown()->click();
+        }
+        EXPECT_EQ(gridFigures(s).join(u' ').toStdString(), cut.join(u' ').toStdString());
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        EXPECT_EQ(gridFigures(s).join(u' ').toStdString(), stored.join(u' ').toStdString());
+        s.close();
+    }
 }
 
 // Saved untouched at a fresh opening: what the claim then stores.

@@ -1229,3 +1229,74 @@ TEST(OlderOrders, AMemberTypeTakenBackUnderACaseTypeWithoutRatesGivesTheFiguresO
         });
     }
 }
+
+// Found in generated orders (ZURB, the hospital slashing, the first-generation in-patient window):
+// a claim saved after a slashing given back, opened again, another case type chosen (catastrophic)
+// and the saved figures kept rather than computed under it, then a slashing: drugs and others
+// followed that case type's rates, 0.00. A day less and back then showed the saved 2,000.00 and
+// 1,000.00 again, undoing what the slashing worked out (the first-generation out-patient window
+// the same by a member type and back: 0.00 then 700.00). A slashing holds the figures the clerk
+// kept to what it leaves eligible, as it holds a share he chose, and a step taken back gives the
+// figures of before: each older window, by a day and by a member type.
+TEST(OlderOrders, AStepTakenBackAfterASlashingUnderAnotherCaseTypeGivesTheFiguresOfBefore) {
+    struct Case {
+        int window;
+        bool days;  // else another member type and back
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{0, false}, Case{1, false}, Case{2, false},
+                         Case{3, false}}) {
+        SCOPED_TRACE(std::to_string(c.window) + (c.days ? " days" : " member type"));
+        testsupport::checkProperty(1, 1, [c] {
+            Desk d;
+            prepare(d, QStringLiteral("ZURB"), c.window, true);
+            const slashing_clerk::SlashingWindowOpens slashingWindow;
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            if (!d.slash(-1)) {
+                auto* ordinary = d.control<QRadioButton>("optOrdinary");
+                RC_ASSERT(ordinary != nullptr);
+                ordinary->click();
+                RC_ASSERT(d.slash(-1));
+            }
+            RC_ASSERT(d.slash(0));
+            RC_ASSERT(d.slash(0));
+            auto* save = d.control<QPushButton>("cmdSave");
+            RC_ASSERT(save != nullptr);
+            save->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* catastrophic = d.control<QRadioButton>("optCatastrophic");
+            RC_ASSERT(catastrophic != nullptr);
+            catastrophic->click();
+            d.check();
+            RC_ASSERT(d.slash(0, true));
+            d.check();
+            const auto press = [&](const char* button) {
+                auto* b = d.control<QToolButton>(button);
+                RC_ASSERT(b != nullptr);
+                b->click();
+                return true;
+            };
+            auto* types = d.control<QComboBox>("cmbType");
+            RC_ASSERT(c.days || (types != nullptr && types->count() > 1));
+            const int type = c.days ? 0 : types->currentIndex();
+            d.takenBack(
+                [&] {
+                    if (c.days) return press("UpDownDown");
+                    pickListRow(types, type == 0 ? 1 : 0);
+                    return true;
+                },
+                [&] {
+                    if (c.days) return press("UpDownUp");
+                    pickListRow(types, type);
+                    return true;
+                },
+                true);
+            d.close();
+        });
+    }
+}
