@@ -320,7 +320,13 @@ std::optional<std::array<double, 2>> InPatientComputationFrame::fixedBenefits() 
 bool InPatientComputationFrame::keptUnderAnotherCaseType(int row) const {
     const QString saved = strSavedCaseType.trimmed();
     return blnHasStoredAmounts && !saved.isEmpty() && selectedCaseOption() >= 0 && GetCase() != saved &&
-           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved;
+           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved &&
+           !savedOverAnotherSlashing(row);
+}
+
+bool InPatientComputationFrame::savedOverAnotherSlashing(int row) const {
+    const std::vector<int> changed = shareBasis_.changed(shareSources_, [this](int r) { return eligibleOf(r); });
+    return std::find(changed.begin(), changed.end(), row) != changed.end();
 }
 
 std::vector<int> InPatientComputationFrame::heldRowsToGiveBack() {

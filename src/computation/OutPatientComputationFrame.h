@@ -102,8 +102,12 @@ class OutPatientComputationFrame : public QDialog,
     QString GetPTB();
     void LoadTypeFixedAmount();
     // The row shows the saved figures the clerk kept under a case type other than the one they
-    // were saved under (asked whether to compute under it, he answered No).
+    // were saved under (asked whether to compute under it, he answered No), and what is eligible of
+    // it is what it was saved over: a share saved over a slashing changed since is worked out
+    // again, as a step that shows the saved computation again works it out.
     bool keptUnderAnotherCaseType(int row) const;
+    // The row's saved share was worked out over another amount eligible than the slashing leaves.
+    bool savedOverAnotherSlashing(int row) const;
     // The rows a slashing gives back a held share of where it leaves more eligible: those the rates
     // do not work out again (without rates for the choices standing, all of them).
     std::vector<int> heldRowsToGiveBack();

@@ -337,7 +337,13 @@ std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits()
 bool OutPatientComputationFrame::keptUnderAnotherCaseType(int row) const {
     const QString stored = StoredCaseType.trimmed();
     return HasSavedComputation && !stored.isEmpty() && selectedCaseOption() >= 0 && GetCase() != stored &&
-           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved;
+           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved &&
+           !savedOverAnotherSlashing(row);
+}
+
+bool OutPatientComputationFrame::savedOverAnotherSlashing(int row) const {
+    const std::vector<int> changed = shareBasis_.changed(shareSources_, [this](int r) { return eligibleOf(r); });
+    return std::find(changed.begin(), changed.end(), row) != changed.end();
 }
 
 std::vector<int> OutPatientComputationFrame::heldRowsToGiveBack() {

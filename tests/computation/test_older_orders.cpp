@@ -1237,18 +1237,27 @@ TEST(OlderOrders, AMemberTypeTakenBackUnderACaseTypeWithoutRatesGivesTheFiguresO
 // 1,000.00 again, undoing what the slashing worked out (the first-generation out-patient window
 // the same by a member type and back: 0.00 then 700.00). A slashing holds the figures the clerk
 // kept to what it leaves eligible, as it holds a share he chose, and a step taken back gives the
-// figures of before: each older window, by a day and by a member type.
+// figures of before: each older window, by a day and by a member type. Where the slashing gives
+// back what the claim was saved cut over (ZQ: others cut at the save, Refresh ticked under
+// intensive), the share is worked out again, as the step showing the saved computation works it
+// out: 1,000.00, not the 0.00 saved.
 TEST(OlderOrders, AStepTakenBackAfterASlashingUnderAnotherCaseTypeGivesTheFiguresOfBefore) {
     struct Case {
+        const char* site;
         int window;
-        bool days;  // else another member type and back
+        int savedCut;          // the item cut when the claim was saved; none: one cut and given back
+        const char* caseType;  // chosen at the next opening
+        bool days;             // else another member type and back
     };
-    for (const Case c : {Case{0, true}, Case{1, true}, Case{0, false}, Case{1, false}, Case{2, false},
-                         Case{3, false}}) {
-        SCOPED_TRACE(std::to_string(c.window) + (c.days ? " days" : " member type"));
+    const Case cases[] = {{"ZURB", 0, -1, "optCatastrophic", true},  {"ZURB", 1, -1, "optCatastrophic", true},
+                          {"ZURB", 0, -1, "optCatastrophic", false}, {"ZURB", 1, -1, "optCatastrophic", false},
+                          {"ZURB", 2, -1, "optCatastrophic", false}, {"ZURB", 3, -1, "optCatastrophic", false},
+                          {"ZQ", 0, 3, "optIntensive", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.site) + " " + std::to_string(c.window) + (c.days ? " days" : " member type"));
         testsupport::checkProperty(1, 1, [c] {
             Desk d;
-            prepare(d, QStringLiteral("ZURB"), c.window, true);
+            prepare(d, QString::fromLatin1(c.site), c.window, true);
             const slashing_clerk::SlashingWindowOpens slashingWindow;
             ui::ResponderScope answers(d.clerk);
             d.open(d.claims[0]);
@@ -1259,8 +1268,12 @@ TEST(OlderOrders, AStepTakenBackAfterASlashingUnderAnotherCaseTypeGivesTheFigure
                 ordinary->click();
                 RC_ASSERT(d.slash(-1));
             }
-            RC_ASSERT(d.slash(0));
-            RC_ASSERT(d.slash(0));
+            if (c.savedCut >= 0) {
+                RC_ASSERT(d.slash(c.savedCut));
+            } else {
+                RC_ASSERT(d.slash(0));
+                RC_ASSERT(d.slash(0));
+            }
             auto* save = d.control<QPushButton>("cmdSave");
             RC_ASSERT(save != nullptr);
             save->click();
@@ -1269,9 +1282,9 @@ TEST(OlderOrders, AStepTakenBackAfterASlashingUnderAnotherCaseTypeGivesTheFigure
             d.w = nullptr;
             d.open(d.claims[0]);
             RC_ASSERT(d.w != nullptr);
-            auto* catastrophic = d.control<QRadioButton>("optCatastrophic");
-            RC_ASSERT(catastrophic != nullptr);
-            catastrophic->click();
+            auto* other = d.control<QRadioButton>(c.caseType);
+            RC_ASSERT(other != nullptr);
+            other->click();
             d.check();
             RC_ASSERT(d.slash(0, true));
             d.check();
