@@ -174,10 +174,12 @@ db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
 // Rebuilds the claim's statement of account from its compensable items: each item the insurer
 // pays, named and counted as billed, with its amount or, once the insurer's amounts were
 // distributed over it, its distributed share (room and board, never distributed, keeps its amount).
+// Every variant reads the marks of a distribution: a hospital whose save always runs the plain
+// variant, and a save that finds no distribution of its own categories, would otherwise print the
+// distributed items at their bills, above the shares spread over them.
 // The items are those of the slashing the save stands on, the saving clerk's own where he has one:
 // another clerk's copy of the claim is not counted beside it.
-void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool distributed,
-                const QString& where) {
+void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
     c.execute(
         QStringLiteral(
@@ -187,15 +189,11 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bo
             "SELECT C.IDNum, row_number() OVER (ORDER BY C.Position, C.RevenueID, C.Code, C.RefNum), "
             "C.RevenueID, "
             "C.Code, ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
-            "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), (SELECT B.Quantity FROM Billing.%2 B "
+            "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), (SELECT B.Quantity FROM Billing.%1 B "
             "WHERE B.IDNum = C.IDNum AND B.RevenueID = C.RevenueID AND B.RefNum = C.RefNum LIMIT 1), "
-            "C.Amount, %1, ? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 "
-            "AND %3")
-            .arg(distributed
-                     ? QStringLiteral("CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) "
-                                      "ELSE C.Amount END")
-                     : QStringLiteral("C.Amount"),
-                 hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
+            "C.Amount, CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount END, "
+            "? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 AND %2")
+            .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
                                                     : QStringLiteral("tbBillOPDailyOut"),
                  shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("C.IDNum"),
                                               QStringLiteral("?3"))),
@@ -203,16 +201,15 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bo
 }
 
 db::Recordset Medic_SavePHICSOA(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), false, QStringLiteral("Medic_SavePHICSOA"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_SavePHICSOA"));
     return {};
 }
 db::Recordset Medic_SavePHICSOANew(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), true, QStringLiteral("Medic_SavePHICSOANew"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_SavePHICSOANew"));
     return {};
 }
 db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), false,
-               QStringLiteral("Medic_SavePHICSOA_Package"));
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_SavePHICSOA_Package"));
     return {};
 }
 

@@ -4750,6 +4750,32 @@ TEST(CaseRateOrders, ASlashingKeepsTheStoredAmountsTheClerkKeptUnderAnotherCaseT
     }
 }
 
+// At a hospital of the third slashing form the save always builds the statement of account as for
+// a claim never distributed: after Distribute an untouched save printed 1000082's drugs at their
+// bills, 16,850.86 against a share of 882.00, while the items carried the share. The statement
+// reads the items' distributed amounts whichever way the save builds it.
+TEST(CaseRateOrders, AtTheThirdSlashingFormASaveAfterDistributeKeepsTheStatementOnTheDistributedItems) {
+    for (const Claim& claim : {Claim{QStringLiteral("1000082"), false}, Claim{QStringLiteral("5000045B"), true}}) {
+        SCOPED_TRACE(claim.idNum.toStdString());
+        OpenedDemo d("");
+        Sut& s = d.s;
+        s.db().execute("UPDATE Medicare.tbMedHospital SET SlashingForm = '3'");
+        ASSERT_TRUE(d.demo.signIn(QStringLiteral("CLERK1")));
+        ASSERT_EQ(shared::app().settings.SlashingForm, QStringLiteral("3"));
+        const ui::ResponderScope answering(s.clerk);
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(distributeAsClerk(s));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        ASSERT_FALSE(distributedItems(s.db(), claim.idNum).isEmpty());
+        for (int category = 2; category <= 4; ++category) {
+            const auto [share, statement] = shareAndStatement(s.db(), claim.idNum, category);
+            EXPECT_NEAR(statement, share, 0.005) << "category " << category;
+        }
+    }
+}
+
 // Saved untouched at a fresh opening: what the claim then stores.
 QString untouchedSave(Sut& s, const Claim& claim) {
     s.open(claim);
