@@ -495,6 +495,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The O.R. share of the operation class chosen, held to its ceiling, after the rates filled
     // the grid again: the class stands through a change of case type or member type.
     void holdOperationClass();
+    // The clerk chose an operation class in this opening: a step that shows the saved computation
+    // again holds the O.R. to it, as the option shows it.
+    bool operationClassChosen_ = false;
     bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.

@@ -276,6 +276,8 @@ void InPatientComputationFrame::LoadTempActualAmount() {
     // Shown again after the opening, a share cut by a slashing changed since is worked out again,
     // as the opening worked it out (the opening does so once it is loaded).
     if (!opening_) workOutSharesOverChangedSlashing();
+    // The saved O.R. stood on the class saved with it; the class the clerk chose since stands.
+    if (!opening_ && operationClassChosen_) holdOperationClass();
 }
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
@@ -559,6 +561,7 @@ void InPatientComputationFrame::optOperation_Click(double ceiling) {
     // the member type give nothing: the same choices give the same shares in either order.
     if (!opening_ && sharesOutsideTheRates()) return;
     const window::MemoStep step(*this);
+    if (!opening_) operationClassChosen_ = true;
     // The class's benefit is the clerk's choice, held to the O.R. bill and, where the hospital
     // slashes, to what is eligible; a later slashing keeps it, held to what is then eligible.
     const double bill = shared::leadingNumber(cell(4, 1));

@@ -45,6 +45,7 @@ void InPatientComputationFrame::resetState() {
     blnUnloadAfterSave = true;
     blnRefreshSlashedItems = false;
     strSavedCaseType.clear();
+    operationClassChosen_ = false;
     blnLoadingCM = true;
     blnHBPSShown = false;
     blnStoredAmountsShown = false;

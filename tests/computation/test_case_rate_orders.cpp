@@ -3579,6 +3579,9 @@ struct TakingBack {
                                                                         : QStringLiteral("SUPER1");
         savedOnOpening = false;
         const bool pressed = another ? distributeAs(clerk) : distribute();
+        // The walker's window was closed unsaved for the other clerk: a saved change he had taken
+        // back without a save stands again.
+        if (another) dropUnsaved();
         if (pressed || savedOnOpening) {
             savedBetween = true;
             distributors << clerk;

@@ -1313,3 +1313,55 @@ TEST(OlderOrders, AStepTakenBackAfterASlashingUnderAnotherCaseTypeGivesTheFigure
         });
     }
 }
+
+// Found in generated orders (ZURB, the second-generation in-patient window): a claim saved with the
+// rates' O.R. (1,500.00), opened again, the minor operation class chosen (1,200.00), then another
+// member type and back: the step showed the saved computation again, O.R. 1,500.00 beside the
+// minor class, and a save would have stored that. A step that shows the saved computation
+// again holds the O.R. to the class the clerk chose: by a member type and by a day.
+TEST(OlderOrders, AStepShowingTheSavedComputationKeepsTheOperationClassChosen) {
+    for (const bool days : {false, true}) {
+        SCOPED_TRACE(days ? "days" : "member type");
+        testsupport::checkProperty(1, 1, [days] {
+            Desk d;
+            prepare(d, QStringLiteral("ZURB"), 1, false);
+            ui::ResponderScope answers(d.clerk);
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* save = d.control<QPushButton>("cmdSave");
+            RC_ASSERT(save != nullptr);
+            save->click();
+            QApplication::processEvents();
+            RC_ASSERT(!d.w->isVisible());
+            d.w = nullptr;
+            d.open(d.claims[0]);
+            RC_ASSERT(d.w != nullptr);
+            auto* minor = d.control<QRadioButton>("optMinor");
+            RC_ASSERT(minor != nullptr && !minor->isChecked());
+            minor->click();
+            d.check();
+            auto* types = d.control<QComboBox>("cmbType");
+            RC_ASSERT(types != nullptr && types->count() > 1);
+            const int type = types->currentIndex();
+            const auto press = [&](const char* button) {
+                auto* b = d.control<QToolButton>(button);
+                RC_ASSERT(b != nullptr);
+                b->click();
+                return true;
+            };
+            d.takenBack(
+                [&] {
+                    if (days) return press("UpDownDown");
+                    pickListRow(types, type == 0 ? 1 : 0);
+                    return true;
+                },
+                [&] {
+                    if (days) return press("UpDownUp");
+                    pickListRow(types, type);
+                    return true;
+                },
+                true);
+            d.close();
+        });
+    }
+}
