@@ -18,6 +18,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
 // The claim Form II print on a 100,000-admission demo hospital: one case-rate claim with twelve
@@ -124,8 +125,5 @@ BENCHMARK(BM_ReprintSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarksOnly(argc, argv);
 }

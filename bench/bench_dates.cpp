@@ -12,6 +12,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "shared/procedures.h"
+#include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -130,4 +131,4 @@ BENCHMARK(BM_ListByDischargesAgainstItsStatement)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runBenchmarksOnly(argc, argv); }

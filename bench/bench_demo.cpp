@@ -2,6 +2,7 @@
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
+#include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
 // Building a demo hospital of the given number of admissions into a fresh data folder.
@@ -23,4 +24,4 @@ static void BM_BuildDemoHospital(benchmark::State& state) {
 BENCHMARK(BM_BuildDemoHospital)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(BM_BuildDemoHospital)->Arg(100000)->Iterations(1)->Unit(benchmark::kSecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runBenchmarksOnly(argc, argv); }

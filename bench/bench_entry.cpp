@@ -17,6 +17,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
+#include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
 // The claim entry windows on a demo hospital of 100,000 admissions: opening each on a stored claim
@@ -210,12 +211,10 @@ BENCHMARK(BM_FirstSaveClaim)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int status = bench::runBenchmarksOnly(argc, argv);
     theCaseRateWindow.reset();
     theSecondWindow.reset();
     theFirstWindow.reset();
     theHospital.reset();
-    return 0;
+    return status;
 }

@@ -34,6 +34,7 @@
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
 #include "shell/store.h"
+#include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -353,8 +354,5 @@ BENCHMARK(BM_LogInToMainWindow)->Iterations(3)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarksOnly(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/ReportEngine.h"
+#include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
 // The bill lines of demo hospitals: one whose report is a thousand pages long, and one with ten
@@ -115,8 +116,5 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     hospital();  // built before anything is timed; the large one when its benchmark sets up
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarksOnly(argc, argv);
 }

@@ -1,10 +1,11 @@
 #include "BenchHospital.h"
 
+#include "RunBenchmarks.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <cstdio>
 #include <stdexcept>
 
 #include "demo/DemoHospital.h"
@@ -140,23 +141,7 @@ int runBenchmarks(int argc, char** argv, ui::Answer answer) {
     QApplication app(argc, argv);
     quiet().answer = answer;
     ui::ResponderScope scope(quiet());
-    benchmark::Initialize(&argc, argv);
-    // Counts the runs that met an error, reporting every run as the console reporter does.
-    struct ErrorsCounted : benchmark::ConsoleReporter {
-        int errors = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& run : runs)
-                if (run.error_occurred) ++errors;
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    if (reporter.errors > 0) {
-        std::fprintf(stderr, "%d benchmark(s) failed: their step did not do its work\n", reporter.errors);
-        return 1;
-    }
-    return 0;
+    return runBenchmarksOnly(argc, argv);
 }
 
 }  // namespace bench

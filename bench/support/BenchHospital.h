@@ -66,9 +66,9 @@ long long runBare(db::Connection& c, const std::vector<StatementRun>& statements
 // counter "rows" gives the rows they read.
 void timeStatementsBare(benchmark::State& state, const std::function<void()>& call);
 
-// The body of a benchmark program's main(): offscreen, boxes answered with `answer`. A benchmark
-// whose step failed (state.SkipWithError) fails the program: it prints no time for a step that
-// did not do its work.
+// The body of a benchmark program's main(): offscreen, boxes answered with `answer`, the run ended
+// by runBenchmarksOnly (RunBenchmarks.h). A benchmark whose step failed (state.SkipWithError)
+// fails the program: it prints no time for a step that did not do its work.
 int runBenchmarks(int argc, char** argv, ui::Answer answer = ui::Answer::Yes);
 
 }  // namespace bench
