@@ -321,6 +321,45 @@ std::array<double, 2> caseRateSlotAmounts(const ComputationChoices& in) {
             store::caseRateSlotAmount(1, in.packageId[1], in.multiplier[1])};
 }
 
+QString distributionLeftBehindNotice(db::Connection& c, const QString& idNum, const QString& user) {
+    const QString where = QStringLiteral("Distribution left behind");
+    const QString claim = idNum.trimmed();
+    // The copy the readers of the claim read until now: its last saver's, else the last rebuilt.
+    const db::Recordset stood = c.query(
+        QStringLiteral("SELECT ifnull(S.UserID, '') FROM Medicare.Medic_Compensable S WHERE S.IDNum = ?1 "
+                       "ORDER BY ifnull(S.UserID, '') = ifnull((SELECT A.UserID FROM Medicare.tbMedActual A "
+                       "WHERE A.IDNum = ?1), '') DESC, S.rowid DESC LIMIT 1"),
+        {claim}, where);
+    // The copy this save makes the statement from: the saver's own, else the last rebuilt.
+    const db::Recordset saving = c.query(
+        QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?1 "
+                       "ORDER BY ifnull(UserID, '') = ?2 DESC, rowid DESC LIMIT 1"),
+        {claim, user}, where);
+    if (stood.isEmpty() || saving.isEmpty()) return {};
+    const QString distributor = stood.at(0, 0).toText();
+    if (distributor == saving.at(0, 0).toText()) return {};
+    const auto distributed = [&](const QString& copy) {
+        return !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
+                                       "ifnull(UserID, '') = ? AND IsCompensable = 0 AND Position IN ('2', "
+                                       "'3', '4') AND ifnull(isDistribute, 0) <> 0 LIMIT 1"),
+                        {claim, copy}, where)
+                    .isEmpty();
+    };
+    if (!distributed(distributor) || distributed(saving.at(0, 0).toText())) return {};
+    const QString name = shared::GetUserName(distributor).trimmed();
+    return QStringLiteral(
+               "The insurer's share of claim %1 was distributed over its items by %2. This save makes the "
+               "statement of account from your own copy of the items, which carries no distribution: "
+               "Distribute must be run again for it.")
+        .arg(claim, name.isEmpty() ? distributor : name);
+}
+
+QString joinedNotice(const QString& first, const QString& second) {
+    if (first.isEmpty()) return second;
+    if (second.isEmpty()) return first;
+    return first + QStringLiteral("\n\n") + second;
+}
+
 SaveResult saveComputation(const SaveInput& in) {
     shared::AppContext& ctx = shared::app();
     const auto& s = ctx.settings;
@@ -368,6 +407,9 @@ SaveResult saveComputation(const SaveInput& in) {
 
         db::Transaction t(c);
         if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
+        const QString leftBehind = s.isAllowSlashing && in.hospitalClaim && cellAmount(in.totalMedicare) != 0
+                                       ? distributionLeftBehindNotice(c, in.idNum, user)
+                                       : QString();
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
 
         db::Params amounts = gridAmounts(in);
@@ -458,7 +500,7 @@ SaveResult saveComputation(const SaveInput& in) {
                            QStringLiteral("IP Computation - Save"));
         if (in.loaded) *in.loaded = db::takeClaimStamp(c, in.idNum);
         t.commit();
-        return {SaveOutcome::Saved, notice};
+        return {SaveOutcome::Saved, joinedNotice(leftBehind, notice)};
     } catch (const db::DbError& e) {
         return failedSave(number, e.message());
     }

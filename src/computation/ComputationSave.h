@@ -143,6 +143,13 @@ void storeDoctorFees(db::Connection& c, const QString& idNum, const std::vector<
 // payments), or nothing.
 QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QString& user,
                        const QString& registrationTable, const QString& billTable, const QString& where);
+// What the clerk is told where his save makes the claim's statement of account from his own copy
+// of the items while the copy the claim stood on, another clerk's, carries the insurer's share
+// distributed over its items: the statement he makes carries no distribution, so he is to run
+// Distribute again. Empty where the copies agree. Read before the save stores who saved it.
+QString distributionLeftBehindNotice(db::Connection& c, const QString& idNum, const QString& user);
+// Two notices of one save, each kept whole.
+QString joinedNotice(const QString& first, const QString& second);
 // What the clerk is told when a save failed: nothing of it was stored, and why.
 SaveResult failedSave(const QString& number, const QString& reason);
 

@@ -131,6 +131,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
 
         db::Transaction t(c);
         if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
+        const QString leftBehind = s.isAllowSlashing ? distributionLeftBehindNotice(c, in.idNum, user) : QString();
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
         int reserved = 0;
         shared::ClaimRecord().Charges.SavedComputation.Save(in.recordIdNumber, in.recordHospitalNumber,
@@ -171,7 +172,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
                                               QStringLiteral("Billing.tbBillOPDailyOut"), kWhere);
         if (in.loaded) *in.loaded = db::takeClaimStamp(c, in.idNum);
         t.commit();
-        return {SaveOutcome::Saved, notice};
+        return {SaveOutcome::Saved, joinedNotice(leftBehind, notice)};
     } catch (const db::DbError& e) {
         return failedSave(number.isEmpty() ? in.idNum.trimmed() : number, e.message());
     }

@@ -5511,4 +5511,65 @@ TEST(CaseRateOrders, TheStatementOfAccountEqualsTheSharesAfterACategoryCutUnderD
     }
 }
 
+// Found in review: CLERK1 distributed a claim's share over its items (1000071 at the demo's own site:
+// drugs 3,375.00 spread); SUPER1 then opened it, declined to view CLERK1's items in the slashing his
+// Save waits for, and saved untouched. The shares stayed, but the statement of account was made from
+// his own copy of the items, which carries no distribution (drugs 26,670.37 against a share of
+// 3,375.00), and nothing told him; the same in the out-patient window (5000153B: drugs 5,569.72
+// against 4,050.00). Either the statement keeps the distribution within the shares, or
+// the saver is told Distribute must be run again; the clerk who distributed, saving again, is told
+// nothing, and his statement keeps within the shares.
+TEST(CaseRateOrders, AnotherClerksSaveAfterDistributeKeepsTheDistributionOrSaysSo) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const auto told = [&] { return s.clerk.told.join(u'|'); };
+    const auto statementWithinShares = [&](const QString& idNum) {
+        bool within = true;
+        for (int category = 2; category <= 4; ++category) {
+            const auto [share, statement] = shareAndStatement(s.db(), idNum, category);
+            within = within && statement <= share + 0.005;
+        }
+        return within;
+    };
+    for (const Claim& claim : {Claim{QStringLiteral("1000071"), false}, Claim{QStringLiteral("5000153B"), true}}) {
+        SCOPED_TRACE(claim.idNum.toStdString());
+        asMade.restore();
+        s.startSequence();
+        s.signInAs(QStringLiteral("CLERK1"));
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        // Distribute waits for a slashing where the opening gave none.
+        if (!s.window->distribute()->isEnabled()) s.clerk.hands.tag(s.window->slashing(), -1);
+        ASSERT_TRUE(distributeAsClerk(s));
+        const QString spread = distributedItems(s.db(), claim.idNum);
+        ASSERT_FALSE(spread.isEmpty());
+        const QString shares = storedComputation(s.db(), claim.idNum);
+        s.close();
+        ASSERT_TRUE(statementWithinShares(claim.idNum));
+
+        s.signInAs(QStringLiteral("SUPER1"));
+        ASSERT_EQ(s.signedIn, QStringLiteral("SUPER1"));
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        s.clerk.told.clear();
+        ASSERT_TRUE(saveAsClerk(s)) << told().toStdString();
+        s.close();
+        ASSERT_EQ(storedComputation(s.db(), claim.idNum), shares);
+        if (!told().contains(QLatin1String("Distribute must be run again"))) {
+            EXPECT_TRUE(statementWithinShares(claim.idNum)) << "told: " << told().toStdString();
+        }
+
+        // The clerk who distributed saves again: his copy carries the distribution, nothing to tell.
+        s.signInAs(QStringLiteral("CLERK1"));
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        s.clerk.told.clear();
+        ASSERT_TRUE(saveAsClerk(s)) << told().toStdString();
+        s.close();
+        EXPECT_FALSE(told().contains(QLatin1String("Distribute"))) << told().toStdString();
+        EXPECT_TRUE(statementWithinShares(claim.idNum));
+    }
+}
 }  // namespace case_rate_orders
