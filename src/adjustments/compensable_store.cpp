@@ -282,9 +282,17 @@ std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
 
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row) {
     db::Transaction t(conn());
+    // The tag changes the cut mark; the allowances are over-medication's. But a line cut elsewhere
+    // (another design's tag, the line a save left cut) is allowed nothing, quantity and amount 0,
+    // and given back with those it would count 0.00: it is allowed its bill again. An allowance
+    // over-medication set keeps the billed quantity, so it is never read as a cut's.
     conn().execute(
-        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND "
-                       "UserID = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, "
+                       "QtyAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND ifnull(AmountAllowed, "
+                       "-1) = 0 THEN Quantity ELSE QtyAllowed END, "
+                       "AmountAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND "
+                       "ifnull(AmountAllowed, -1) = 0 THEN Amount ELSE AmountAllowed END "
+                       "WHERE IDNum = ?2 AND UserID = ?3 AND Code = ?4 AND RevenueID = ?5 AND RefNum = ?6"),
         {row.cut ? 1 : 0, idNum, user, row.code, row.revenueId, row.refNum}, "Tagging");
     recomputeUser(idNum, user);
     t.commit();

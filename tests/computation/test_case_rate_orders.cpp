@@ -5572,4 +5572,41 @@ TEST(CaseRateOrders, AnotherClerksSaveAfterDistributeKeepsTheDistributionOrSaysS
         EXPECT_TRUE(statementWithinShares(claim.idNum));
     }
 }
+
+// 1000082 holds laboratory item 209 (billed 3,000.00) cut in the demo's stored slashing, which
+// allows a cut item nothing. Another case type clicked turns Slashing on under the case rate; the
+// item given back in the slashing window counts its bill again, so the others the slashing leaves
+// eligible are the 6,720.00 of the items not cut.
+TEST(CaseRateOrders, AnItemCutInTheStoredSlashingComesBackWithItsBillWhenGivenBack) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000082"), false};
+    const auto item = [&] {
+        return s.db()
+            .query("SELECT printf('%.2f', Amount) || '/' || IsCompensable FROM Medicare.Medic_Compensable WHERE "
+                   "IDNum = ? AND Code = '209'",
+                   {claim.idNum})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_EQ(item(), "3000.00/1");
+    static const char* const names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+    auto* other = s.window->dialog().findChild<QRadioButton*>(
+        QLatin1String(names[s.window->caseOption() == 1 ? 0 : 1]));
+    ASSERT_TRUE(other != nullptr && other->isVisible() && other->isEnabled());
+    other->click();
+    ASSERT_TRUE(s.clerk.hands.slash(s.window->slashing(), [](adjustments::frmSlashing& w) {
+        slashing_clerk::tagCodeAndClose(w, QStringLiteral("209"));
+    }));
+    EXPECT_EQ(item(), "3000.00/0");
+    const auto eligible = slashing_clerk::eligibleLeft(s.db(), claim.idNum, 3, s.signedIn);
+    ASSERT_TRUE(eligible.has_value());
+    EXPECT_NEAR(*eligible, 6720.0, 0.005);
+    s.close();
+}
+
 }  // namespace case_rate_orders
