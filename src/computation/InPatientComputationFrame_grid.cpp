@@ -612,8 +612,10 @@ void InPatientComputationFrame::optCataract_Click() {
     // "Yes" readies the save without the slashing that works out the shares still waiting for the
     // rates (a claim never computed): a cataract case is not slashed, so they are worked out here
     // over the whole bill, as a slashing that cuts nothing gives them. Otherwise the save would store
-    // them as 0.00.
+    // them as 0.00. Under a standing credit memo they are worked out beneath it, and the memo
+    // credits them: the insurer's shares stay 0.00, and the memo taken back gives them.
     if (yes && !sharesOutsideTheRates()) {
+        const window::MemoStep step(*this);
         billIsEligible_ = true;
         workOutClearedShares();
         billIsEligible_ = false;

@@ -5609,4 +5609,43 @@ TEST(CaseRateOrders, AnItemCutInTheStoredSlashingComesBackWithItsBillWhenGivenBa
     s.close();
 }
 
+// Found by the take-back walk (seed 11 at ZURB, 100 sequences of 80: "ChangeCreditMemo",
+// "ChangeCataract", each taken back, last first): 1000356 (no case rate) with Credit Memo ticked,
+// the cataract option set "Yes" and back to "No", and the memo unticked stored room and board 0.00
+// where an untouched save stores 3,960.00; while the memo stood, "Yes" showed insurer shares.
+TEST(CaseRateOrders, ACataractOptionSetBackUnderACreditMemoTakenBackStoresWhatAnUntouchedSaveStores) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000356"), false};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    QCheckBox* memo = s.window->creditMemo();
+    ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
+    memo->click();
+    ASSERT_TRUE(memo->isChecked());
+    s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+    ASSERT_FALSE(s.window->cataract());
+    ASSERT_TRUE(s.window->cataractOption(true)->isEnabled());
+    const auto credited = [&] {
+        for (int r = 1; r <= s.window->rows(); ++r)
+            EXPECT_EQ(s.window->grid()->TextMatrix(r, 2).toStdString(), "0.00") << "row " << r;
+    };
+    s.window->cataractOption(true)->click();
+    credited();
+    s.window->cataractOption(false)->click();
+    credited();
+    memo->click();
+    ASSERT_FALSE(memo->isChecked());
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    const QString walked = storedClaim(s.db(), claim.idNum);
+    s.open({s.copies[claim.idNum], false});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+}
+
 }  // namespace case_rate_orders

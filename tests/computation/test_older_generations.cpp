@@ -1631,6 +1631,54 @@ TEST(OlderGenerations, ACreditMemoTakenBackGivesBackNoMoreThanTheSlashingLeftEli
         }
 }
 
+// A claim whose shares wait for the rates (a bill carrying the case-rate fee, never computed): the
+// cataract option "Yes" works them out. Under a standing credit memo they are worked out beneath
+// it: every insurer share stays 0.00 while the memo stands, and the memo taken back gives the shares
+// "Yes" and "No" give without it.
+TEST(OlderGenerations, ACataractOptionUnderACreditMemoIsWorkedOutBeneathIt) {
+    for (const Older& o : {olderWindows()[1], inPatient<frmMedComputationACR>("case rates")}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true, QStringLiteral("ZURB"));
+        f.db().execute(
+            "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES ('1001', 'CF', "
+            "'CF', -1500)");
+        ScriptedResponder r;
+        const auto cataract = [](QDialog& w, bool yes) {
+            auto* option = w.findChild<QRadioButton*>(QStringLiteral("optCataract%1").arg(yes ? 0 : 1));
+            ASSERT_TRUE(option->isVisible() && option->isEnabled());
+            option->click();
+        };
+        QStringList insurer, patient;
+        {
+            QDialog& w = o.open(f);
+            const QStringList waiting = shares(w, 4);
+            cataract(w, true);
+            cataract(w, false);
+            insurer = shares(w, 4);
+            patient = column(w, 3);
+            ASSERT_NE(insurer, waiting) << "the option works nothing out";
+            o.closeQuietly(w);
+        }
+        QDialog& w = o.open(f);
+        auto* memo = w.findChild<QCheckBox*>(QStringLiteral("chkCM"));
+        ASSERT_TRUE(memo->isVisible() && memo->isEnabled());
+        r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
+        memo->click();
+        QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCM")), QStringLiteral("CM-2010-0421"));
+        cataract(w, true);
+        expectCredited(w);
+        cataract(w, false);
+        expectCredited(w);
+        memo->click();
+        EXPECT_EQ(shares(w, 4), insurer);
+        EXPECT_EQ(column(w, 3), patient);
+        expectSharesAddUp(w, 4);
+        EXPECT_TRUE(r.allAnswered());
+        o.closeQuietly(w);
+    }
+}
+
 // At ZURB the operation class's amount is a ceiling like every other share: the lower of the class
 // amount and the O.R. bill and, where the hospital slashes, what is eligible, whichever the clerk
 // does first, the class or the slashing; a later slashing with more eligible gives back up to that
