@@ -79,8 +79,8 @@ const Writer kWriters[] = {
          "storeCaseTypeAndRefresh: call medic_insertupdatepatientcase()",
          "tagLineOfClaim: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
          "AmountAllowed = ? WHERE",
-         "tagLineOfUser: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ? WHERE IDNum = ? AND "
-         "UserID = ? AND Code",
+         "tagLineOfUser: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, QtyAllowed = CASE WHEN "
+         "?1 = 0 AND ifnu",
      }},
     {"adjustments/frmNewSlashing.cpp",
      kSlashing,
