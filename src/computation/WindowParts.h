@@ -529,18 +529,22 @@ class ShareBasis {
     std::array<bool, Rows> unworked_{};
 };
 
-// What the save keeps beside each mark (`marks`, as the save stores them): for a row shown as saved
-// or chosen whose share a slashing of the saving clerk's held to what it left eligible, the share
-// it stood at before the hold (`held`, the window's held shares), so that an item given back at a
-// later opening gives it back where the window cannot work the share out again. A row his slashing does not reach (he has
-// none) and shown as saved keeps what was kept with it (`basis`): nothing of his changed it. No
-// value for a row not held or one without a mark.
+// What the save keeps beside each mark (`marks`, as the save stores them): for a row whose share a
+// slashing of the saving clerk's held to what it left eligible, the share it stood at before the
+// hold, so that an item given back or billed at a later opening gives it back, held to what is then
+// eligible. A row shown as saved or chosen stood at its held share (`held`, the window's held
+// shares); a row the rates worked out stood at what they set it (`ratesGave`, by row): shown as
+// saved at the next opening, it is no longer theirs to work out again, so without this a share of
+// theirs the save cut would stay cut. A row his slashing does not reach (he has none) and shown as
+// saved keeps what was kept with it (`basis`): nothing of his changed it. No value for a row not
+// held or one without a mark.
 template <std::size_t Rows>
 std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* grid,
                                                          const std::array<std::optional<double>, Rows>& marks,
                                                          const ShareBasis<Rows>& basis,
                                                          const std::array<ShareSource, Rows>& sources,
                                                          const std::array<std::pair<double, double>, Rows>& held,
+                                                         const std::array<double, Rows>& ratesGave,
                                                          const std::function<std::optional<double>(int row)>& eligibleOf) {
     std::array<std::optional<double>, Rows> out{};
     for (std::size_t i = 0; i < Rows; ++i) {
@@ -551,12 +555,9 @@ std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* gr
             if (sources[i] == ShareSource::Saved) out[i] = basis.beforeHold(r);
             continue;
         }
-        // A share the rates give is worked out again by them; what they gave before is no share of
-        // the claim's to give back.
-        if (sources[i] == ShareSource::Rates) continue;
         const double share = cellAmount(grid->TextMatrix(r, 2));
-        if (std::abs(share - std::max(*eligible, 0.0)) < 0.005 && held[i].first > share + 0.005)
-            out[i] = held[i].first;
+        const double before = sources[i] == ShareSource::Rates ? ratesGave[i] : held[i].first;
+        if (std::abs(share - std::max(*eligible, 0.0)) < 0.005 && before > share + 0.005) out[i] = before;
     }
     return out;
 }
