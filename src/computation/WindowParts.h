@@ -564,19 +564,21 @@ std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* gr
 
 // After a slashing that works the rows `rows` out from nothing (no rates for them): a share shown
 // as saved or chosen that an earlier slashing held below what it stood at (`held`, the window's
-// held shares) is given back, held to what is now eligible, the patient carrying the rest; a share
-// the slashing does not reach stays, and so does one the rates gave. So an item cut and given back
-// in one opening leaves the share as it stood.
+// held shares), or one the rates gave that it held below what they set (`ratesGave`, by row), is
+// given back, held to what is now eligible, the patient carrying the rest; a share the slashing
+// does not reach stays. So an item cut and given back in one opening leaves the share as it stood.
 template <std::size_t Rows>
 void giveBackHeldShares(ui::EntryGrid* grid, const std::vector<int>& rows, const std::array<ShareSource, Rows>& sources,
-                        const std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf) {
+                        const std::array<std::pair<double, double>, Rows>& held,
+                        const std::array<double, Rows>& ratesGave, const EligibleOf& eligibleOf) {
     for (int r : rows) {
-        if (r < 1 || r > static_cast<int>(Rows) || sources[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
-            continue;
+        if (r < 1 || r > static_cast<int>(Rows)) continue;
+        const auto i = static_cast<std::size_t>(r - 1);
         const std::optional<double> eligible = eligibleOf(r);
         if (!eligible) continue;
         const double shown = cellAmount(grid->TextMatrix(r, 2));
-        const double given = std::min(held[static_cast<std::size_t>(r - 1)].first, std::max(*eligible, 0.0));
+        const double before = sources[i] == ShareSource::Rates ? ratesGave[i] : held[i].first;
+        const double given = std::min(before, std::max(*eligible, 0.0));
         if (given <= shown + 0.005) continue;
         grid->setTextMatrix(r, 2, shared::formatNumber(given, kGridAmountMask));
         patientShareFollows(grid, {r});

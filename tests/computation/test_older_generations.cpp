@@ -2561,3 +2561,53 @@ TEST(OlderGenerations, ARatesShareSavedHeldToItsBillComesBackWhenMoreIsBilled) {
             o.closeQuietly(again);
         }
 }
+
+
+// In the case-rate windows without a case rate, room and board and the O.R. the rates work out are
+// not worked out again by a slashing, only held to what it leaves eligible: a slashing that leaves
+// more gives back what the rates set, held to what is eligible, in the same opening (they stayed
+// cut: room and board 1,000.00 and the O.R. 500.00 after the whole bill was eligible again) and,
+// saved cut, at a later opening. The out-patient window gives the O.R. its rate by the RUV: the
+// clerk picks an RVS.
+TEST(OlderGenerations, ACaseRateWindowGivesBackTheRatesShareASlashingHeld) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    for (const Older& o : {inPatient<frmMedComputationACR>("in-patient, case rate"),
+                           outPatient<frmMedComputationOPACR>("out-patient, case rate")}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        std::vector<double> opening;
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            if (QLatin1String(o.claim) != QLatin1String("1001")) {
+                openings().rvsPicker = [](QString& code, double& points) {
+                    code = QStringLiteral("47600");
+                    points = 20;
+                    return true;
+                };
+                w.findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
+                openings().rvsPicker = nullptr;
+            }
+            slashTo(f, w, o, whole);
+            opening = insurerShares(w);
+            ASSERT_GT(opening.back(), down.back());
+            slashTo(f, w, o, down);
+            EXPECT_EQ(insurerShares(w), heldTo(opening, down)) << text(insurerShares(w));
+            slashTo(f, w, o, whole);
+            EXPECT_EQ(insurerShares(w), opening) << text(insurerShares(w));
+            expectSharesAddUp(w, static_cast<int>(opening.size()));
+            slashTo(f, w, o, down);
+            saveOlder(w);
+        }
+        EXPECT_NEAR(stored(f, o.claim, "MedOR"), down.back(), 0.005);
+        {
+            QDialog& w = o.open(f);
+            slashTo(f, w, o, whole);
+            EXPECT_EQ(insurerShares(w), opening) << text(insurerShares(w));
+            saveOlder(w);
+        }
+        EXPECT_NEAR(stored(f, o.claim, "MedOR"), opening.back(), 0.005);
+    }
+}
