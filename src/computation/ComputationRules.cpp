@@ -127,6 +127,7 @@ void applyCeilings(std::vector<ChargeRow>& rows, const CeilingParams& p) {
         if (p.keepActualText && row.category == 4 && row.medicare.isEmpty())
             row.medicare = QStringLiteral("0.00");
         if (!worked(row)) continue;
+        row.ceiling = row.medicare;
         const double eligible = cellAmount(row.actual);
         const double medicare = cellAmount(row.medicare);
         if (eligible < medicare)

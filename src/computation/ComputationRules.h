@@ -55,6 +55,8 @@ struct ChargeRow {
     QString medicare;  // the insurer's share
     QString patient;   // the patient's share
     QString actual;    // the eligible amount, possibly with thousands separators
+    // The insurer's share as the ceilings set it, before it was held to the eligible amount.
+    QString ceiling;
 };
 
 // The rates and choices the ceilings are worked out from.

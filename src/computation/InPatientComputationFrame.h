@@ -468,6 +468,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
     // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
     std::array<std::pair<double, double>, 4> heldShares_{};
+    // What the rates last set each row they worked out at, before holding it to what is eligible:
+    // a share of theirs held below it is given back so far as a later slashing leaves eligible.
+    std::array<double, 4> ratesBeforeHold_{};
     // Rows 1 to 4 whose share waits for the rates (window::ClearedShares).
     window::ClearedShares clearedShares_;
     // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which

@@ -212,6 +212,7 @@ void InPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) {
         if (onlyRow != 0 && r != onlyRow) continue;
         setCell(r, 2, rows[r - 1].medicare);
         setCell(r, 3, rows[r - 1].patient);
+        if (r == 1 || !roomOnly) ratesBeforeHold_[static_cast<std::size_t>(r - 1)] = cellAmount(rows[r - 1].ceiling);
     }
     // A row the rates could not work out because nothing of it is eligible yet (the claim not yet
     // slashed) waits for them, as a row the opening cleared does.

@@ -67,7 +67,7 @@ SaveInput InPatientComputationFrame::saveInput() const {
         const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
         std::copy(basis.begin(), basis.end(), in.shareBasis.begin());
         in.shareBeforeHold =
-            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_,
+            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_, ratesBeforeHold_,
                                      [this](int r) { return eligibleOf(r); });
     }
     return in;

@@ -64,7 +64,7 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
         const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
         std::copy(basis.begin(), basis.end(), in.shareBasis.begin() + 1);
         const auto before =
-            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_,
+            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_, ratesBeforeHold_,
                                      [this](int r) { return eligibleOf(r); });
         std::copy(before.begin(), before.end(), in.shareBeforeHold.begin() + 1);
     }

@@ -529,18 +529,22 @@ class ShareBasis {
     std::array<bool, Rows> unworked_{};
 };
 
-// What the save keeps beside each mark (`marks`, as the save stores them): for a row shown as saved
-// or chosen whose share a slashing of the saving clerk's held to what it left eligible, the share
-// it stood at before the hold (`held`, the window's held shares), so that an item given back at a
-// later opening gives it back where the window cannot work the share out again. A row his slashing does not reach (he has
-// none) and shown as saved keeps what was kept with it (`basis`): nothing of his changed it. No
-// value for a row not held or one without a mark.
+// What the save keeps beside each mark (`marks`, as the save stores them): for a row whose share a
+// slashing of the saving clerk's held to what it left eligible, the share it stood at before the
+// hold, so that an item given back or billed at a later opening gives it back, held to what is then
+// eligible. A row shown as saved or chosen stood at its held share (`held`, the window's held
+// shares); a row the rates worked out stood at what they set it (`ratesGave`, by row): shown as
+// saved at the next opening, it is no longer theirs to work out again, so without this a share of
+// theirs the save cut would stay cut. A row his slashing does not reach (he has none) and shown as
+// saved keeps what was kept with it (`basis`): nothing of his changed it. No value for a row not
+// held or one without a mark.
 template <std::size_t Rows>
 std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* grid,
                                                          const std::array<std::optional<double>, Rows>& marks,
                                                          const ShareBasis<Rows>& basis,
                                                          const std::array<ShareSource, Rows>& sources,
                                                          const std::array<std::pair<double, double>, Rows>& held,
+                                                         const std::array<double, Rows>& ratesGave,
                                                          const std::function<std::optional<double>(int row)>& eligibleOf) {
     std::array<std::optional<double>, Rows> out{};
     for (std::size_t i = 0; i < Rows; ++i) {
@@ -551,31 +555,30 @@ std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* gr
             if (sources[i] == ShareSource::Saved) out[i] = basis.beforeHold(r);
             continue;
         }
-        // A share the rates give is worked out again by them; what they gave before is no share of
-        // the claim's to give back.
-        if (sources[i] == ShareSource::Rates) continue;
         const double share = cellAmount(grid->TextMatrix(r, 2));
-        if (std::abs(share - std::max(*eligible, 0.0)) < 0.005 && held[i].first > share + 0.005)
-            out[i] = held[i].first;
+        const double before = sources[i] == ShareSource::Rates ? ratesGave[i] : held[i].first;
+        if (std::abs(share - std::max(*eligible, 0.0)) < 0.005 && before > share + 0.005) out[i] = before;
     }
     return out;
 }
 
 // After a slashing that works the rows `rows` out from nothing (no rates for them): a share shown
 // as saved or chosen that an earlier slashing held below what it stood at (`held`, the window's
-// held shares) is given back, held to what is now eligible, the patient carrying the rest; a share
-// the slashing does not reach stays, and so does one the rates gave. So an item cut and given back
-// in one opening leaves the share as it stood.
+// held shares), or one the rates gave that it held below what they set (`ratesGave`, by row), is
+// given back, held to what is now eligible, the patient carrying the rest; a share the slashing
+// does not reach stays. So an item cut and given back in one opening leaves the share as it stood.
 template <std::size_t Rows>
 void giveBackHeldShares(ui::EntryGrid* grid, const std::vector<int>& rows, const std::array<ShareSource, Rows>& sources,
-                        const std::array<std::pair<double, double>, Rows>& held, const EligibleOf& eligibleOf) {
+                        const std::array<std::pair<double, double>, Rows>& held,
+                        const std::array<double, Rows>& ratesGave, const EligibleOf& eligibleOf) {
     for (int r : rows) {
-        if (r < 1 || r > static_cast<int>(Rows) || sources[static_cast<std::size_t>(r - 1)] == ShareSource::Rates)
-            continue;
+        if (r < 1 || r > static_cast<int>(Rows)) continue;
+        const auto i = static_cast<std::size_t>(r - 1);
         const std::optional<double> eligible = eligibleOf(r);
         if (!eligible) continue;
         const double shown = cellAmount(grid->TextMatrix(r, 2));
-        const double given = std::min(held[static_cast<std::size_t>(r - 1)].first, std::max(*eligible, 0.0));
+        const double before = sources[i] == ShareSource::Rates ? ratesGave[i] : held[i].first;
+        const double given = std::min(before, std::max(*eligible, 0.0));
         if (given <= shown + 0.005) continue;
         grid->setTextMatrix(r, 2, shared::formatNumber(given, kGridAmountMask));
         patientShareFollows(grid, {r});

@@ -328,11 +328,12 @@ void frmMedComputationOPACR::refreshAfterSlashing() {
         LoadTypeFixedAmount();
         // Without a case rate no share asks more than the slashing left eligible: a share typed
         // or saved before it is held to that figure, as the rates' drugs and others are. A share
-        // the rates do not give that an earlier slashing held comes back as far as this one leaves
-        // eligible.
+        // an earlier slashing held (the rates' room and board or O.R. among them, which nothing
+        // here works out again) comes back as far as this one leaves eligible.
         if (shared::app().settings.isAllowSlashing) {
             window::giveBackHeldShares(geCompute, heldRowsToGiveBack(),
-                                       shareSources_, heldShares_, [this](int r) { return eligibleOf(r); });
+                                       shareSources_, heldShares_, ratesBeforeHold_,
+                                       [this](int r) { return eligibleOf(r); });
             window::holdSharesToEligible(geCompute, 3, [this](int r) { return eligibleOf(r); });
         }
     }

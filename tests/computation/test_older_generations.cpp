@@ -1353,12 +1353,15 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
                     EXPECT_EQ(insurerShares(w), heldTo(chosen, c.savedCut ? down : whole))
                         << text(insurerShares(w));
                 }
-                // Slashed back: a held share is what was saved or chosen, drugs and others without a
-                // package that spread are the rates' (the first opening's).
+                // Slashed back: a held share is what was chosen, or what was saved before the hold.
+                // Without a package that spread, every share the clerk did not type is the rates'
+                // (the first opening's): one saved cut by the slashing gives back what the rates
+                // set, held to what is eligible now.
+                const std::size_t typedRow = inPatient ? 0 : 2;
                 std::vector<double> back = chosen;
                 if (!spread)
-                    for (std::size_t k = drugs; k <= drugs + 1; ++k)
-                        if (!(c.typed && k == drugs)) back[k] = opening[k];
+                    for (std::size_t k = 0; k < rows; ++k)
+                        if (!(c.typed && (k == drugs || k == typedRow))) back[k] = opening[k];
                 slashTo(f, w, o, whole);
                 EXPECT_EQ(insurerShares(w), back) << text(insurerShares(w));
                 slashTo(f, w, o, down);
@@ -2528,5 +2531,131 @@ TEST(DoctorFees, AFeeTypedStaysWhenTheClerkPicksOrTagsAnotherDoctor) {
         openings().rvsPicker = nullptr;
         openings().doctorPick = nullptr;
         o.closeQuietly(w);
+    }
+}
+
+
+// A share the rates work out, held by the slashing to a bill below their figure and saved so, comes
+// back as a share held to nothing does once more is eligible (a clerk's road: the O.R. billed
+// 300.00 below the rates' figure, saved; billing posts another O.R. line; at the next opening the
+// clerk ticks Refresh and slashes with nothing cut): the rates' figure, held to what is now
+// eligible, shown, saved and shown again. In-patient, room and board billed below the rates' too.
+// The out-patient second generation gives the O.R. its rate by the RUV: the clerk picks an RVS.
+TEST(OlderGenerations, ARatesShareSavedHeldToItsBillComesBackWhenMoreIsBilled) {
+    // The rates' room and board (four days) and O.R. for the ordinary case of each window.
+    const std::array<std::array<double, 2>, 4> rates{{{1200, 1000}, {3200, 1500}, {0, 1000}, {0, 1500}}};
+    struct Case {
+        const char* name;
+        double posted;  // the line billing posts to each held category between the openings
+    };
+    const std::vector<Case> cases{{"more posted than the rates give", 5000}, {"less posted", 400}};
+    for (std::size_t k = 0; k < olderWindows().size(); ++k)
+        for (const Case& c : cases) {
+            const Older& o = olderWindows()[k];
+            SCOPED_TRACE(std::string(o.name) + ", " + c.name);
+            OlderFixture f;
+            f.hospital(true);
+            ScriptedResponder r;
+            const slashing_clerk::SlashingWindowOpens slashingWindow;
+            const QString claim = QString::fromLatin1(o.claim);
+            const bool inPatient = !claim.endsWith(u'B');
+            const QString bill = inPatient ? QStringLiteral("Billing.tbBillDailyBill")
+                                           : QStringLiteral("Billing.tbBillOPDailyOut");
+            std::vector<const char*> held{"OR"};
+            if (inPatient) held.insert(held.begin(), "RB");
+            for (const char* revenue : held)
+                f.db().execute(QStringLiteral("UPDATE %1 SET Amount = 300 WHERE IDNum = ? AND RevenueID = ?").arg(bill),
+                               {claim, QString::fromLatin1(revenue)});
+            const auto heldRows = [&](QDialog& w) {
+                const std::vector<double> shares = insurerShares(w);
+                return inPatient ? std::vector<double>{shares[0], shares[3]} : std::vector<double>{shares[2]};
+            };
+            {
+                QDialog& w = o.open(f);
+                ordinaryCase(w);
+                if (k == 3) {
+                    openings().rvsPicker = [](QString& code, double& points) {
+                        code = QStringLiteral("47600");
+                        points = 20;
+                        return true;
+                    };
+                    w.findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
+                    openings().rvsPicker = nullptr;
+                }
+                slashInWindow(r, w);
+                ASSERT_EQ(heldRows(w), std::vector<double>(held.size(), 300)) << text(insurerShares(w));
+                saveOlder(w);
+            }
+            for (const char* revenue : held)
+                f.db().execute(
+                    QStringLiteral("INSERT INTO %1 (IDNum, RevenueID, ItemID, Amount) VALUES (?, ?, 'X2', ?)").arg(bill),
+                    {claim, QString::fromLatin1(revenue), c.posted});
+            std::vector<double> expected;
+            for (std::size_t h = inPatient ? 0 : 1; h < 2; ++h) expected.push_back(std::min(rates[k][h], 300 + c.posted));
+            {
+                QDialog& w = o.open(f);
+                EXPECT_EQ(heldRows(w), std::vector<double>(held.size(), 300)) << text(insurerShares(w));
+                w.findChild<QCheckBox*>(inPatient ? QStringLiteral("ChkRecompute") : QStringLiteral("chkRecompute"))
+                    ->click();
+                slashInWindow(r, w);
+                EXPECT_EQ(heldRows(w), expected) << text(insurerShares(w));
+                expectSharesAddUp(w, static_cast<int>(insurerShares(w).size()));
+                saveOlder(w);
+            }
+            EXPECT_NEAR(stored(f, o.claim, "MedOR"), expected.back(), 0.005);
+            if (inPatient) EXPECT_NEAR(stored(f, o.claim, "MedRoomBoard"), expected.front(), 0.005);
+            QDialog& again = o.open(f);
+            EXPECT_EQ(heldRows(again), expected) << text(insurerShares(again));
+            o.closeQuietly(again);
+        }
+}
+
+
+// In the case-rate windows without a case rate, room and board and the O.R. the rates work out are
+// not worked out again by a slashing, only held to what it leaves eligible: a slashing that leaves
+// more gives back what the rates set, held to what is eligible, in the same opening (they stayed
+// cut: room and board 1,000.00 and the O.R. 500.00 after the whole bill was eligible again) and,
+// saved cut, at a later opening. The out-patient window gives the O.R. its rate by the RUV: the
+// clerk picks an RVS.
+TEST(OlderGenerations, ACaseRateWindowGivesBackTheRatesShareASlashingHeld) {
+    const std::array<double, 4> whole{3000, 2000, 1000, 4000}, down{1000, 800, 400, 500};
+    for (const Older& o : {inPatient<frmMedComputationACR>("in-patient, case rate"),
+                           outPatient<frmMedComputationOPACR>("out-patient, case rate")}) {
+        SCOPED_TRACE(o.name);
+        OlderFixture f;
+        f.hospital(true);
+        ScriptedResponder r;
+        std::vector<double> opening;
+        {
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            if (QLatin1String(o.claim) != QLatin1String("1001")) {
+                openings().rvsPicker = [](QString& code, double& points) {
+                    code = QStringLiteral("47600");
+                    points = 20;
+                    return true;
+                };
+                w.findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
+                openings().rvsPicker = nullptr;
+            }
+            slashTo(f, w, o, whole);
+            opening = insurerShares(w);
+            ASSERT_GT(opening.back(), down.back());
+            slashTo(f, w, o, down);
+            EXPECT_EQ(insurerShares(w), heldTo(opening, down)) << text(insurerShares(w));
+            slashTo(f, w, o, whole);
+            EXPECT_EQ(insurerShares(w), opening) << text(insurerShares(w));
+            expectSharesAddUp(w, static_cast<int>(opening.size()));
+            slashTo(f, w, o, down);
+            saveOlder(w);
+        }
+        EXPECT_NEAR(stored(f, o.claim, "MedOR"), down.back(), 0.005);
+        {
+            QDialog& w = o.open(f);
+            slashTo(f, w, o, whole);
+            EXPECT_EQ(insurerShares(w), opening) << text(insurerShares(w));
+            saveOlder(w);
+        }
+        EXPECT_NEAR(stored(f, o.claim, "MedOR"), opening.back(), 0.005);
     }
 }
