@@ -50,9 +50,11 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
             });
         else if (form != QLatin1String("2") && form != QLatin1String("3") &&
                  !shared::SavedComputationExists(idNum_))
-            // Before a first computation only what this clerk slashed goes: another clerk's
-            // slashing of the visit is not lost.
-            store::deleteDumpCompensable(claimNumber(), false, shared::employeeCode());
+            // Before a first computation the clerk's copy is made again from the bill: another
+            // clerk's slashing of the visit is not lost, and the lines he cut stay as he cut them,
+            // so that an item he gives back counts what was billed of it, not the nothing a line
+            // made again as cut allows.
+            store::deleteUncutDumpCompensable(claimNumber(), shared::employeeCode());
         if (form == QLatin1String("2"))
             request.Refreshed = chkRecompute->isChecked();
         else if (cmbType->currentIndex() < 0 && cmbType->count() > 0)

@@ -541,6 +541,14 @@ void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QStrin
                    p, QStringLiteral("Slashing"));
 }
 
+void deleteUncutDumpCompensable(const QString& idNum, const QString& user) {
+    conn().execute(
+        QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND "
+                       "ifnull(isCompensable, 0) = 0 AND %1")
+            .arg(shared::slashingCopyRows()),
+        {idNum.trimmed(), user}, QStringLiteral("Slashing"));
+}
+
 void deleteCompensable(const QString& idNum, const QString& onlyUser) {
     db::Params p{idNum.trimmed()};
     if (!onlyUser.isEmpty()) p.push_back(onlyUser);

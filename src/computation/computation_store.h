@@ -179,6 +179,10 @@ void updateDumpMemberType(const QString& idNum, int memberType, bool maximize);
 // Slashing work tables.
 // The claim's slashed items; with onlyUser only those that clerk slashed.
 void deleteDumpCompensable(const QString& idNum, bool keepPharmacy, const QString& onlyUser = QString());
+// The clerk's copy of the claim's items but for the lines he cut: the slashing window makes the rest
+// again from the bill, while a line he cut keeps what was allowed of it, so that given back it
+// counts as billed again.
+void deleteUncutDumpCompensable(const QString& idNum, const QString& user);
 void deleteCompensable(const QString& idNum, const QString& onlyUser = QString());
 double allocatedTotal(const QString& idNum);
 

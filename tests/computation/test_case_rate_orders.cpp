@@ -2125,9 +2125,9 @@ TEST(CaseRateOrders, AShareTypedWithoutACaseRateIsHeldToWhatTheSlashingLeftEligi
 
 // Found in review: 5000123B, a registration of the case-rate generation not yet computed, shows
 // its case rate's others as 0.00 once an item is tagged a second time. Before a first computation
-// each press of Slashing starts the clerk's copy anew from the bill, so the second tag cuts the item
-// again: the share is what that slashing leaves eligible, as a fresh window given that one cut
-// gives it, and it is spread again once nothing is cut.
+// each press of Slashing makes the clerk's copy again from the bill but for the lines he cut, which
+// it lists cut: the second tag gives the item back, and the case rate is spread again as before the
+// cut; a slashing left as it stands changes nothing.
 TEST(CaseRateOrders, BeforeAFirstComputationEachSlashingStartsFromTheBill) {
     OpenedDemo d("");
     Sut& s = d.s;
@@ -2139,8 +2139,10 @@ TEST(CaseRateOrders, BeforeAFirstComputationEachSlashingStartsFromTheBill) {
     ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
     const QString cut = s.rowsShown();
     EXPECT_NE(cut.toStdString(), whole.toStdString());
-    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
     EXPECT_EQ(s.rowsShown().toStdString(), cut.toStdString());
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+    EXPECT_EQ(s.rowsShown().toStdString(), whole.toStdString());
     ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
     EXPECT_EQ(s.rowsShown().toStdString(), whole.toStdString());
     s.close();
@@ -5646,6 +5648,56 @@ TEST(CaseRateOrders, ACataractOptionSetBackUnderACreditMemoTakenBackStoresWhatAn
     ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
     s.close();
     EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+}
+
+// An item cut and given back in the same opening of a claim without a case rate, never computed,
+// leaves each category's share as the claim's untouched twin saved stores it. Before a first
+// computation the out-patient windows make the clerk's copy of the items again at each Slashing: an
+// item cut in the first and given back in the second counted nothing eligible, so 5000079B's X-ray
+// XR-303 (4,500.00) left others at 1,851.01 where the rates give 2,250.00, and ZURB's 5000046B its
+// drugs at 171.69 against 588.50. The in-patient window keeps the copy; its cases hold it so.
+TEST(CaseRateOrders, AnItemCutAndGivenBackStoresTheShareAnUntouchedSaveStores) {
+    struct Case {
+        const char* site;
+        const char* idNum;
+        bool outPatient;
+        int item;           // the row of the slashing grid tagged twice
+        const char* code;   // the item it cuts
+        int row;            // the category row it cuts
+        const char* share;  // the row's share an untouched save stores
+    };
+    for (const Case& c : {Case{"", "5000079B", true, 5, "XR-303", 2, "2250.00"},
+                          Case{"DORQA", "5000079B", true, 5, "XR-303", 2, "2250.00"},
+                          Case{"ZURB", "5000046B", true, 1, "PH-OPDRUG1", 1, "588.50"},
+                          Case{"", "1000074", false, 1, "PH-10115", 2, "3375.00"}}) {
+        const char* site = c.site;
+        SCOPED_TRACE(std::string(*site ? site : "DEMO") + " " + c.idNum);
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        const db::Recordset saver = s.db().query(
+            "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+        s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
+                                                                          : QStringLiteral("CLERK1"));
+        s.openWithTwin(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_EQ(itemsCut(s).toStdString(), "");
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_EQ(itemsCut(s).toStdString(), c.code);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_EQ(itemsCut(s).toStdString(), "");
+        EXPECT_EQ(s.window->grid()->TextMatrix(c.row, 2).toStdString(), c.share)
+            << s.rowsShown().toStdString();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString walked = storedClaim(s.db(), claim.idNum);
+        s.open({s.copies[claim.idNum], c.outPatient});
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+    }
 }
 
 }  // namespace case_rate_orders

@@ -2151,12 +2151,11 @@ TEST(OlderGenerations, AtZURBTheOperationClassStandsThroughACaseTypeOrMemberType
 }
 
 // An item cut in the slashing window and given back gives the share back: the lower of the ceiling
-// and what is eligible again, as before the cut. The out-patient windows start the clerk's slashing
-// over at each Slashing before a first computation: tagging the item again cuts it again, and the
-// share stays what that slashing leaves eligible.
+// and what is eligible again, as before the cut. The out-patient windows make the clerk's copy of
+// the items again at each Slashing before a first computation; the line he cut stays as he cut it,
+// listed cut, so that given back it counts what was billed of it, as in the in-patient window.
 TEST(OlderGenerations, AnItemCutAndGivenBackGivesItsShareBack) {
     for (const Older& o : olderWindows()) {
-        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         SCOPED_TRACE(o.name);
         OlderFixture f;
         f.hospital(true, QStringLiteral("ZQ"));
@@ -2172,7 +2171,7 @@ TEST(OlderGenerations, AnItemCutAndGivenBackGivesItsShareBack) {
         const Shown cut = shown(w);
         EXPECT_NE(cut, before) << text(cut);
         slashInWindow(r, w, QStringLiteral("D1"));
-        EXPECT_EQ(shown(w), inPatient ? before : cut) << text(shown(w));
+        EXPECT_EQ(shown(w), before) << text(shown(w));
         o.closeQuietly(w);
     }
 }

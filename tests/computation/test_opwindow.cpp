@@ -497,11 +497,14 @@ TEST(OutPatientWindow, SlashingKeepsOtherClerksCopyUnlessRecomputeIsTicked) {
         ScriptedResponder r;
         auto& w = f.open();
         ASSERT_TRUE(w.cmdSlashing->isEnabled());
-        // Both clerks slashed the visit in their own copies after this window opened.
+        // Both clerks slashed the visit in their own copies after this window opened; this clerk's
+        // cut line keeps what was allowed of it, to count again where he gives it back.
         f.db().execute(
             "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
             "RefNum, isCompensable) VALUES ('5001B', 'PH', 'D1', '10', 1500, 'CLERK1', 'R1', 0), "
-            "('5001B', 'LB', 'L1', '10', 1000, 'CLERK2', 'R2', 1)");
+            "('5001B', 'LB', 'L1', '10', 1000, 'CLERK2', 'R2', 1), ('5001B', 'XR', 'X1', '10', 4500, "
+            "'CLERK1', "
+            "'R3', 1)");
         openings().slashing = [&](const SlashingRequest&, bool& viewingOnly) {
             viewingOnly = true;  // looked at and closed untouched
             return true;
@@ -509,7 +512,12 @@ TEST(OutPatientWindow, SlashingKeepsOtherClerksCopyUnlessRecomputeIsTicked) {
         w.chkRecompute->setChecked(recompute);
         w.cmdSlashing->click();
         openings().slashing = nullptr;
-        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1'"), 0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1' AND "
+                          "isCompensable = 0"),
+                  0);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1' AND "
+                          "isCompensable = 1"),
+                  recompute ? 0 : 1);
         EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
                   recompute ? 0 : 1);
         closeQuietly(w);
