@@ -229,6 +229,12 @@ const Writer kWriters[] = {
          "IDNum = ?",
      }},
     {"computation/computation_store.cpp",
+     kSlashing,
+     {
+         "deleteUncutDumpCompensable: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = "
+         "? AND ifnull(isCompensable,",
+     }},
+    {"computation/computation_store.cpp",
      kWorkRows,
      {
          "prepareCharges: call medic_chargescleartable()",
