@@ -2533,6 +2533,21 @@ TEST(DoctorFees, AFeeTypedStaysWhenTheClerkPicksOrTagsAnotherDoctor) {
     }
 }
 
+namespace {
+
+// The clerk picks an RVS of 20 units in the window's picker: the out-patient second generation
+// rates the O.R. by RUV alone.
+void pickRvsOf20Units(QDialog& w) {
+    openings().rvsPicker = [](QString& code, double& points) {
+        code = QStringLiteral("47600");
+        points = 20;
+        return true;
+    };
+    w.findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
+    openings().rvsPicker = nullptr;
+}
+
+}  // namespace
 
 // A share the rates work out, held by the slashing to a bill below their figure and saved so, comes
 // back as a share held to nothing does once more is eligible (a clerk's road: the O.R. billed
@@ -2572,15 +2587,7 @@ TEST(OlderGenerations, ARatesShareSavedHeldToItsBillComesBackWhenMoreIsBilled) {
             {
                 QDialog& w = o.open(f);
                 ordinaryCase(w);
-                if (k == 3) {
-                    openings().rvsPicker = [](QString& code, double& points) {
-                        code = QStringLiteral("47600");
-                        points = 20;
-                        return true;
-                    };
-                    w.findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
-                    openings().rvsPicker = nullptr;
-                }
+                if (k == 3) pickRvsOf20Units(w);
                 slashInWindow(r, w);
                 ASSERT_EQ(heldRows(w), std::vector<double>(held.size(), 300)) << text(insurerShares(w));
                 saveOlder(w);
@@ -2628,15 +2635,7 @@ TEST(OlderGenerations, ACaseRateWindowGivesBackTheRatesShareASlashingHeld) {
         {
             QDialog& w = o.open(f);
             ordinaryCase(w);
-            if (QLatin1String(o.claim) != QLatin1String("1001")) {
-                openings().rvsPicker = [](QString& code, double& points) {
-                    code = QStringLiteral("47600");
-                    points = 20;
-                    return true;
-                };
-                w.findChild<QPushButton*>(QStringLiteral("cmdRUV"))->click();
-                openings().rvsPicker = nullptr;
-            }
+            if (QLatin1String(o.claim) != QLatin1String("1001")) pickRvsOf20Units(w);
             slashTo(f, w, o, whole);
             opening = insurerShares(w);
             ASSERT_GT(opening.back(), down.back());
