@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <algorithm>
 #include <array>
 
@@ -436,12 +437,31 @@ void InPatientComputationFrame::workOutSharesOverChangedSlashing() {
         shareBasis_.load(store::savedShareBasis(idNum_), store::savedShareBeforeHold(idNum_));
     else
         shareBasis_.shownAgain(store::savedShareBasis(idNum_), store::savedShareBeforeHold(idNum_));
-    if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
-    if (window::workOutOverChangedSlashing(
+    // A standing memo's shares are worked out at the opening and within a step of the clerk's;
+    // elsewhere the grid shows them credited, and nothing is worked out over that.
+    if (!shared::app().settings.isAllowSlashing || (creditMemoStands() && !opening_ && memoSteps_ == 0))
+        return;
+    bool worked = false;
+    {
+        // Under a standing memo the shares worked out again are those beneath it, which it credits,
+        // as in a step of the clerk's: the opening shows them credited, so they are shown for the
+        // work and credited again after it.
+        const bool beneathMemo = creditMemoStands() && opening_;
+        if (beneathMemo) {
+            ++memoSteps_;
+            window::showUncredited(geCompute, memoTaken_);
+        }
+        const auto credited = qScopeGuard([&] {
+            if (!beneathMemo) return;
+            --memoSteps_;
+            creditAsTheMemoStands();
+        });
+        worked = window::workOutOverChangedSlashing(
             geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); },
             sharesOutsideTheRates(), [this] { refreshAfterSlashing(); }, workedOutAtOpening_, opening_,
-            store::savedShareBasis(idNum_)))
-        geCompute_ValueChanged();
+            store::savedShareBasis(idNum_));
+    }
+    if (worked) geCompute_ValueChanged();
 }
 
 void InPatientComputationFrame::ZeroInsurerShare() {

@@ -62,8 +62,11 @@ SaveInput InPatientComputationFrame::saveInput() const {
         if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }
     in.refreshedSlashedItems = blnRefreshSlashedItems;
-    // A credit memo's shares are what it credited: nothing was worked out over a slashing.
-    if (!creditMemoStands()) {
+    // Under a credit memo the marks are those of the shares beneath it (its amounts): a later
+    // opening works them out again over a slashing changed since, and the memo taken back gives
+    // what the same changes give a claim saved without it.
+    {
+        const window::UncreditedShown beneath(geCompute, memoTaken_, creditMemoStands() && memoSteps_ == 0);
         const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
         std::copy(basis.begin(), basis.end(), in.shareBasis.begin());
         in.shareBeforeHold =

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
@@ -319,13 +320,35 @@ void OutPatientComputationFrame::workOutSharesOverChangedSlashing() {
         shareBasis_.load({saved[1], saved[2], saved[3]}, {before[1], before[2], before[3]});
     else
         shareBasis_.shownAgain({saved[1], saved[2], saved[3]}, {before[1], before[2], before[3]});
-    if (!shared::app().settings.isAllowSlashing || creditMemoStands()) return;
+    // A standing memo's shares are worked out at the opening and within a step of the clerk's;
+    // elsewhere the grid shows them credited, and nothing is worked out over that.
+    if (!shared::app().settings.isAllowSlashing || (creditMemoStands() && !opening_ && memoSteps_ == 0))
+        return;
     const bool whole =
         caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-    if (window::workOutOverChangedSlashing(
-            geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); }, whole,
-            [this] { refreshAfterSlashing(); }, workedOutAtOpening_, opening_, {saved[1], saved[2], saved[3]}))
-        geCompute_ValueChanged();
+    bool worked = false;
+    {
+        // Under a standing memo the shares worked out again are those beneath it, which it credits,
+        // as in a step of the clerk's: the opening shows them credited, so they are shown for the
+        // work (with the eligible column the memo moved) and credited again after it.
+        const bool beneathMemo = creditMemoStands() && opening_;
+        if (beneathMemo) {
+            ++memoSteps_;
+            window::showUncredited(geCompute, memoTaken_);
+            for (int r = 1; r <= memoTaken_.eligible.size() && r <= 3; ++r)
+                setCell(r, 4, memoTaken_.eligible[r - 1]);
+        }
+        const auto credited = qScopeGuard([&] {
+            if (!beneathMemo) return;
+            --memoSteps_;
+            creditAsTheMemoStands();
+        });
+        worked = window::workOutOverChangedSlashing(
+            geCompute, shareBasis_, shareSources_, heldShares_, [this](int r) { return eligibleOf(r); },
+            whole, [this] { refreshAfterSlashing(); }, workedOutAtOpening_, opening_,
+            {saved[1], saved[2], saved[3]});
+    }
+    if (worked) geCompute_ValueChanged();
 }
 
 std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits() {

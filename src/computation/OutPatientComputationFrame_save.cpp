@@ -58,9 +58,11 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
         if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
     }
     in.refreshedSlashedItems = RecomputeRequested;
-    // Rows 1 to 3 are drugs, others and the O.R.; a credit memo's shares are what it credited:
-    // nothing was worked out over a slashing.
-    if (!creditMemoStands()) {
+    // Rows 1 to 3 are drugs, others and the O.R. Under a credit memo the marks are those of the
+    // shares beneath it (its amounts): a later opening works them out again over a slashing changed
+    // since, and the memo taken back gives what the same changes give a claim saved without it.
+    {
+        const window::UncreditedShown beneath(geCompute, memoTaken_, creditMemoStands() && memoSteps_ == 0);
         const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
         std::copy(basis.begin(), basis.end(), in.shareBasis.begin() + 1);
         const auto before =

@@ -709,6 +709,21 @@ void showUncredited(ui::EntryGrid* compute, const CreditMemoTaken& taken) {
     }
 }
 
+UncreditedShown::UncreditedShown(ui::EntryGrid* compute, const CreditMemoTaken& taken, bool stands)
+    : compute_(compute) {
+    if (!stands) return;
+    for (int r = 1; r <= taken.uncreditedShares.size() && r < compute->Rows(); ++r)
+        shown_ << compute->TextMatrix(r, 2) << compute->TextMatrix(r, 3);
+    showUncredited(compute, taken);
+}
+
+UncreditedShown::~UncreditedShown() {
+    for (int i = 0; i + 1 < shown_.size(); i += 2) {
+        compute_->setTextMatrix(i / 2 + 1, 2, shown_[i]);
+        compute_->setTextMatrix(i / 2 + 1, 3, shown_[i + 1]);
+    }
+}
+
 ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QString& idNum,
                                             const std::array<QComboBox*, 2>& packageIds,
                                             const std::array<QLabel*, 2>& descriptions,

@@ -395,6 +395,20 @@ void creditShares(ui::EntryGrid* compute, int lastRow);
 void keepUncredited(ui::EntryGrid* compute, int lastRow, CreditMemoTaken& taken);
 // The grid shows the shares kept as those without the memo again; nothing where none are kept.
 void showUncredited(ui::EntryGrid* compute, const CreditMemoTaken& taken);
+// While it lives, the grid shows the shares beneath a standing memo (`stands`: those kept in
+// `taken`, which it credits); at its end, the figures it showed before. So what the memo's amounts
+// were worked out over can be read without changing what the window shows.
+class UncreditedShown {
+  public:
+    UncreditedShown(ui::EntryGrid* compute, const CreditMemoTaken& taken, bool stands);
+    ~UncreditedShown();
+    UncreditedShown(const UncreditedShown&) = delete;
+    UncreditedShown& operator=(const UncreditedShown&) = delete;
+
+  private:
+    ui::EntryGrid* compute_;
+    QStringList shown_;  // the insurer's and the patient's shares of each row shown again, row by row
+};
 
 // One step of the clerk in a window that holds a credit memo: while it runs the window works on the
 // shares as they would stand without the memo, and credits them again once it ends (the window's

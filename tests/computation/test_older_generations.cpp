@@ -1634,6 +1634,46 @@ TEST(OlderGenerations, ACreditMemoTakenBackGivesBackNoMoreThanTheSlashingLeftEli
         }
 }
 
+// An item cut while a credit memo stands and saved with it, given back at a later opening: the memo
+// taken back gives the shares of before the cut, whether a step between shows the saved
+// computation again (another member type and back) or the window is closed unsaved and opened again
+// on the slashing given back. The save under the memo keeps what its shares were worked out over.
+TEST(OlderGenerations, AnItemCutUnderASavedCreditMemoAndGivenBackGivesItsSharesBack) {
+    for (const Older& o :
+         {olderWindows()[1], olderWindows()[3], inPatient<frmMedComputationACR>("in-patient, case rates"),
+          outPatient<frmMedComputationOPACR>("out-patient, case rates")})
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(std::string(o.name) + (reopened ? ", opened again" : ", a member type and back"));
+            CreditedClaim c(o);
+            {
+                QDialog& w = c.openCredited(QStringLiteral("CM-2010-0422"));
+                slashInWindow(c.r, w, c.cutItem());
+                expectCredited(w);
+                saveOlder(w);
+            }
+            QDialog* w = &o.open(c.f);
+            slashInWindow(c.r, *w, c.cutItem());
+            if (reopened) {
+                o.closeQuietly(*w);
+                w = &o.open(c.f);
+            } else {
+                auto* types = w->findChild<QComboBox*>(QStringLiteral("cmbType"));
+                ASSERT_GT(types->count(), 1);
+                const int was = types->currentIndex();
+                pickListRow(types, (was + 1) % types->count());
+                pickListRow(types, was);
+                ASSERT_EQ(types->currentIndex(), was);
+            }
+            expectCredited(*w);
+            auto* memo = w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
+            ASSERT_TRUE(memo->isChecked());
+            memo->click();
+            EXPECT_EQ(insurerShares(*w), c.credited);
+            expectSharesAddUp(*w, static_cast<int>(c.credited.size()));
+            o.closeQuietly(*w);
+        }
+}
+
 // A claim whose shares wait for the rates (a bill carrying the case-rate fee, never computed): the
 // cataract option "Yes" works them out. Under a standing credit memo they are worked out beneath
 // it: every insurer share stays 0.00 while the memo stands, and the memo taken back gives the shares
