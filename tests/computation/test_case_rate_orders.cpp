@@ -4302,6 +4302,7 @@ TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15
 TEST(CaseRateOrders, TakenBackInEveryOrderAtZURB) { takenBackInEveryOrder("ZURB", 15); }
 TEST(CaseRateOrders, TakenBackInEveryOrderAtZQ) { takenBackInEveryOrder("ZQ", 15); }
 TEST(CaseRateOrders, TakenBackInEveryOrderAtGWA) { takenBackInEveryOrder("GWA", 15); }
+TEST(CaseRateOrders, TakenBackInEveryOrderAtDORQA) { takenBackInEveryOrder("DORQA", 15); }
 
 // Found in generated orders (seed 20261214 at ZURB: "ChangeCaseRate(0, entry 0 x1, in the list)",
 // "TypeDoctorsFee(doctor 0, insurer's 2/10 of his actual)"): 1000379's doctors asked 9,087.02 under a
