@@ -5700,4 +5700,145 @@ TEST(CaseRateOrders, AnItemCutAndGivenBackStoresTheShareAnUntouchedSaveStores) {
     }
 }
 
+// Another clerk distributed the claim over his own copy of its items; the clerk of the walk picks a
+// case rate, saves (the shares shrink, and the other copy is spread within them), and takes it back
+// at a later opening. The shares come back, and the other copy must be spread within them again:
+// 1000378 kept its laboratory at 1,680.00 and its drugs at 210.00 (of 2,700.00 and 969.38).
+void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const char* idNum) {
+    SCOPED_TRACE(std::string(*site ? site : "DEMO") + " " + idNum);
+    OpenedDemo d(site);
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QString::fromLatin1(idNum), false};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        k.distributeBy(true);
+        ASSERT_EQ(k.distributions, 1);
+        const TakingBack::Taken was = k.standing(0);
+        ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, true));
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between a change and its take-back"));
+        k.cataractFromPick = k.feesFromPick = true;
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        k.dropUnsaved();
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+}
+TEST(CaseRateOrders, DistributedByAnotherThenACaseRateSavedAndTakenOffKeepsTheItemsOfAnUntouchedSave) {
+    caseRateSavedAndTakenOffAfterAnotherDistributed("DORQA", "1000378");
+    caseRateSavedAndTakenOffAfterAnotherDistributed("", "7900009");
+}
+
+// Another clerk distributed the claim; the clerk of the walk cuts its item (the share drops to 0.00,
+// and the other copy with it), saves, and gives the item back at a later opening: the other copy
+// must carry the share again, as an untouched save leaves it (5000139B's drugs 0.00 of 1,998.13).
+void itemCutSavedAndGivenBackAfterAnotherDistributed(const char* site, const char* idNum) {
+    SCOPED_TRACE(std::string(site) + " " + idNum);
+    OpenedDemo d(site);
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QString::fromLatin1(idNum), true};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        k.distributeBy(true);
+        ASSERT_EQ(k.distributions, 1);
+        k.saveAndCompare();
+        ASSERT_EQ(k.compared, 1);
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::Slash;
+        was.item = 0;
+        was.cut = itemsCut(s);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+        s.slashed = true;
+        ASSERT_NE(itemsCut(s), was.cut);
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between a change and its take-back"));
+        k.keptFromSave = true;
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        k.dropUnsaved();
+        ASSERT_TRUE(k.takeBack(false));
+        ASSERT_EQ(itemsCut(s).toStdString(), was.cut.toStdString());
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 2);
+    s.close();
+}
+TEST(CaseRateOrders, AnItemCutSavedAndGivenBackAfterADistributionKeepsTheItemsOfAnUntouchedSave) {
+    itemCutSavedAndGivenBackAfterAnotherDistributed("ZQ", "5000139B");
+    itemCutSavedAndGivenBackAfterAnotherDistributed("ZURB", "5000109B");
+}
+
+// A claim saved under a credit memo (its shares 0.00) is distributed by another clerk, who gives
+// every item 0.00; the memo unticked at the next opening brings the shares back, and the items must
+// take their parts of them, as the claim distributed without the memo carries them (5000109B's
+// ER-601 500.00 and LB-207 300.00, not 0.00).
+TEST(CaseRateOrders, ACreditMemoTakenBackAfterADistributionUnderItGivesTheItemsTheirShares) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000109B"), true};
+    signInAsSaver(s, claim.idNum);
+    const QString walker = s.signedIn;
+    const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const Claim twin{s.copies[claim.idNum], true};
+    TakingBack k{s};
+    try {
+        QCheckBox* memo = s.window->creditMemo();
+        ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
+        memo->click();
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.signInAs(other);
+        ASSERT_EQ(s.signedIn, other);
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(k.distributeOnOpening());
+        s.close();
+        s.signInAs(walker);
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        memo = s.window->creditMemo();
+        ASSERT_TRUE(memo->isChecked());
+        memo->click();
+        ASSERT_FALSE(memo->isChecked());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString walked = storedClaim(s.db(), claim.idNum);
+        // The twin, distributed by the same clerk, saved untouched by the walker.
+        s.signInAs(other);
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(k.distributeOnOpening());
+        s.close();
+        s.signInAs(walker);
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+}
+
 }  // namespace case_rate_orders
