@@ -3440,6 +3440,10 @@ struct TakingBack {
     bool savedBetween = false;
     // The clerks who distributed since the last comparison, in order: the twin is distributed by them.
     QStringList distributors;
+    // Those of them whose turn only saved the claim, Distribute staying off for them (a case-rate
+    // claim under a credit memo has no statement of account to distribute): on the twin they save
+    // it so too, and do not distribute what nobody distributed on the claim.
+    std::set<qsizetype> onlySaved;
     // A change no step could take back: the claim is not held to its twin at the walk's end.
     bool stuck = false;
     int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
@@ -3530,13 +3534,14 @@ struct TakingBack {
     // Distribute pressed by a clerk who opened the claim: where it waits for his slashing, he
     // confirms the slashing untouched first; where it waits for his own save (another clerk saved
     // the claim), he saves and opens it again.
-    bool distributeOnOpening() {
+    bool distributeOnOpening(bool press = true) {
         savedOnOpening = false;
         if (!s.window) return false;
         if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
             s.clerk.hands.tag(s.window->slashing(), -1);
         if (!s.window->distribute()->isEnabled() && s.window->save()->isEnabled() && save("a save before Distribute")) {
             savedOnOpening = true;
+            if (!press) return false;
             const Claim claim = s.claim;
             s.close();
             s.open(claim);
@@ -3544,7 +3549,7 @@ struct TakingBack {
             if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
                 s.clerk.hands.tag(s.window->slashing(), -1);
         }
-        return distribute();
+        return press && distribute();
     }
 
     // The claim opened by `clerk` (where he signs in here), distributed, and closed; the clerk of the
@@ -3586,6 +3591,7 @@ struct TakingBack {
         if (another) dropUnsaved();
         if (pressed || savedOnOpening) {
             savedBetween = true;
+            if (!pressed) onlySaved.insert(distributors.size());
             distributors << clerk;
         }
         if (pressed) {
@@ -3809,13 +3815,14 @@ struct TakingBack {
         if (!walkedSaved && savedBetween && told.contains(QStringLiteral("already been endorsed"))) return;
         s.close();
         const Claim twin{s.copies[walked.idNum], walked.outPatient};
-        for (const QString& clerk : distributors) {
+        for (qsizetype n = 0; n < distributors.size(); ++n) {
+            const QString& clerk = distributors[n];
             s.close();
             s.signInAs(clerk);
             RC_ASSERT(s.signedIn == clerk);
             s.open(twin);
             RC_ASSERT(s.window != nullptr);
-            distributeOnOpening();
+            distributeOnOpening(onlySaved.count(n) == 0);
         }
         if (!s.window || s.signedIn != walker) {
             s.close();
@@ -3835,6 +3842,7 @@ struct TakingBack {
         s.open(walked);
         RC_ASSERT(s.window != nullptr);
         distributors.clear();
+        onlySaved.clear();
         ++compared;
         const auto cataractAside = [this](QString claim) {
             static const QRegularExpression option(QStringLiteral(" options \\d/"));
@@ -5839,6 +5847,36 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAfterADistributionUnderItGivesTheItemsT
     } catch (const rc::detail::CaseResult& failed) {
         FAIL() << failed.description;
     }
+}
+
+// A case-rate claim saved under a credit memo keeps no statement of account, so another clerk who
+// opens it finds Distribute off and only saves it. The memo taken back, the claim is held to a twin
+// that clerk saved but did not distribute either (8000021 was held to one he distributed, its items
+// carrying 4,095.00 and 1,680.00 that nobody spread over the claim's own).
+TEST(CaseRateOrders, AClaimAnotherClerkCouldNotDistributeUnderAMemoIsHeldToATwinHeDidNotDistribute) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("8000021"), false};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        ChangeCreditMemo{}.run(true, k);
+        ASSERT_EQ(k.changes.size(), 1u);
+        SaveBetween{}.run(true, k);
+        ASSERT_TRUE(k.takeBack(false));
+        k.distributeBy(true);
+        ASSERT_EQ(k.distributions, 0);
+        ASSERT_EQ(k.savedByAnother, 1);
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
 }
 
 }  // namespace case_rate_orders
