@@ -151,27 +151,30 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
         if (!moved && carried <= share) continue;
         changed = spreadAgainWithin(c, items, rows, k, share, where) || changed;
     }
-    // Another clerk's copy stays as he distributed it while it fits the shares; one that carries more
+    // Another clerk's copy stays as he distributed it while its category's share stays and it fits
+    // it. A share this save moved has it spread again within the new share, as his own is: left as
+    // it was, a share taken back later would find it still spread within the one between (or
+    // nothing where the share stood at 0.00), not as Distribute spread it. One that carries more
     // than a share now is spread again within it, so that no copy a reader may turn to is above it.
-    const db::Recordset over = c.query(
-        QStringLiteral("SELECT ifnull(C.UserID, ''), C.Position FROM Medicare.Medic_Compensable C JOIN "
-                       "Medicare.tbMedActual A ON A.IDNum = C.IDNum WHERE C.IDNum = ?1 AND "
-                       "ifnull(C.isDistribute, 0) <> 0 AND ifnull(C.IsCompensable, 0) = 0 AND "
-                       "C.Position IN ('2', '3', '4') AND NOT (") +
+    const db::Recordset others = c.query(
+        QStringLiteral("SELECT ifnull(C.UserID, ''), C.Position, sum(ifnull(C.PHICAmount, 0)) FROM "
+                       "Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isDistribute, 0) <> 0 AND "
+                       "ifnull(C.IsCompensable, 0) = 0 AND C.Position IN ('2', '3', '4') AND NOT (") +
             shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("?1"), QStringLiteral("?2")) +
-            QStringLiteral(") GROUP BY ifnull(C.UserID, ''), C.Position HAVING round(sum(ifnull(C.PHICAmount, 0)), "
-                           "2) > round(CASE C.Position WHEN '2' THEN ifnull(A.MedDrug, 0) WHEN '3' THEN "
-                           "ifnull(A.MedOthers, 0) ELSE ifnull(A.MedOR, 0) END, 2)"),
+            QStringLiteral(") GROUP BY ifnull(C.UserID, ''), C.Position"),
         {idNum, user}, where);
-    for (int o = 0; o < over.recordCount(); ++o) {
-        const std::optional<int> k = distribution::poolOf(over.at(o, 1).toText());
+    for (int o = 0; o < others.recordCount(); ++o) {
+        const std::optional<int> k = distribution::poolOf(others.at(o, 1).toText());
         if (!k) continue;
+        const Money share = Money::fromPesos((*shares)[static_cast<std::size_t>(*k)]);
+        const bool moved = !before || Money::fromPesos((*before)[static_cast<std::size_t>(*k)]) != share;
+        if (!moved && Money::fromPesos(others.at(o, 2).toDouble()) <= share) continue;
         const db::Recordset theirs =
-            copyItems(c, idNum, QStringLiteral("ifnull(UserID, '') = ?2"), over.at(o, 0).toText(), where);
+            copyItems(c, idNum, QStringLiteral("ifnull(UserID, '') = ?2"), others.at(o, 0).toText(), where);
         std::vector<int> rows;
         for (int r = 0; r < theirs.recordCount(); ++r)
             if (distribution::poolOf(theirs.at(r, 1).toText()) == *k) rows.push_back(r);
-        spreadAgainWithin(c, theirs, rows, *k, Money::fromPesos((*shares)[static_cast<std::size_t>(*k)]), where);
+        spreadAgainWithin(c, theirs, rows, *k, share, where);
     }
     return changed;
 }

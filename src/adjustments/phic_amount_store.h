@@ -54,8 +54,8 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
 // clerk distributed. A category of a distributed claim that carries no mark because its share was
 // 0.00 (nothing to give its items) is spread within its share once the share moves off 0.00. Only the items of the slashing `user`'s save stands on are judged and spread
 // (his own copy where he has one, else the one rebuilt last: the copy his statement of account is
-// built from); another clerk's copy stays as he left it while it fits the shares, and is spread
-// again within a share it carries more than. A category marked in `spreadAgain` (its
+// built from); another clerk's distributed copy stays as he left it while it fits the shares, and
+// is spread again within a share this save moved or one it carries more than. A category marked in `spreadAgain` (its
 // items changed under a distribution) is spread again within its share whatever moved. Returns
 // whether an item changed: the caller rebuilds the statement of account from the items then.
 bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,

@@ -632,6 +632,38 @@ TEST_F(DistributionFixture, TheReadersOfTheItemsReadThePostingClerksCopyAlone) {
     EXPECT_EQ(drugs.at(0, 0).toText().toStdString(), "CLERK1 600.00|CLERK2 600.00");
 }
 
+// Another clerk's copy (750 on PH-1 and 250 on PH-3 of the drugs' 1000, as he typed them) stays as
+// he left it while a save leaves the share where it was. A save that moves the share spreads his
+// copy again within it, as Distribute spreads it, up as well as down: left as it was, a share
+// lowered and then put back by two saves would leave his items spread within the lower one.
+TEST_F(DistributionFixture, AnotherClerksDistributionFollowsAShareASaveMoves) {
+    activate(QStringLiteral("CLERK2"));
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK2"});
+    struct Case {
+        const char* name;
+        double drugs;        // the drugs share the save stores (1000 before it)
+        const char* theirs;  // the other clerk's drug items after it
+    };
+    for (const Case& c : {Case{"share kept", 1000, "PH-1 750.00|PH-2 0.00|PH-3 250.00"},
+                          Case{"share raised", 1200, "PH-1 1200.00|PH-2 0.00|PH-3 0.00"},
+                          Case{"share lowered", 600, "PH-1 600.00|PH-2 0.00|PH-3 0.00"}}) {
+        SCOPED_TRACE(c.name);
+        db().execute(QStringLiteral(
+            "UPDATE Medicare.Medic_Compensable SET isDistribute = 1, PHICAmount = CASE WHEN UserID = 'CLERK1' THEN "
+            "CASE RefNum WHEN 'PH-1' THEN 1000 ELSE 0 END ELSE CASE RefNum WHEN 'PH-1' THEN 750 WHEN 'PH-3' THEN "
+            "250 ELSE 0 END END WHERE IDNum = '1001' AND Position = '2'"));
+        db().execute(QStringLiteral("UPDATE Medicare.tbMedActual SET MedDrug = ? WHERE IDNum = '1001'"), {c.drugs});
+        phic::keepDistributionWithinShares(db(), QStringLiteral("1001"), std::array<double, 3>{1000, 600, 3000},
+                                           QStringLiteral("CLERK1"), QStringLiteral("test"));
+        const db::Recordset theirs = db().query(QStringLiteral(
+            "SELECT group_concat(RefNum || ' ' || printf('%.2f', PHICAmount), '|') FROM (SELECT * FROM "
+            "Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID = 'CLERK2' AND Position = '2' ORDER BY "
+            "RefNum)"));
+        EXPECT_EQ(theirs.at(0, 0).toText().toStdString(), c.theirs);
+        EXPECT_TRUE(testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001")).isEmpty());
+    }
+}
+
 // A category Distribute gave nothing (its share 0.00 when it ran: every item of it cut, say)
 // carries no mark. Once a save moves its share off 0.00 its items take the share as Distribute
 // would spread it; a claim never distributed, or a category the clerk left undistributed while it

@@ -3440,6 +3440,10 @@ struct TakingBack {
     bool savedBetween = false;
     // The clerks who distributed since the last comparison, in order: the twin is distributed by them.
     QStringList distributors;
+    // Those of them whose turn only saved the claim, Distribute staying off for them (a case-rate
+    // claim under a credit memo has no statement of account to distribute): on the twin they save
+    // it so too, and do not distribute what nobody distributed on the claim.
+    std::set<qsizetype> onlySaved;
     // A change no step could take back: the claim is not held to its twin at the walk's end.
     bool stuck = false;
     int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
@@ -3530,13 +3534,14 @@ struct TakingBack {
     // Distribute pressed by a clerk who opened the claim: where it waits for his slashing, he
     // confirms the slashing untouched first; where it waits for his own save (another clerk saved
     // the claim), he saves and opens it again.
-    bool distributeOnOpening() {
+    bool distributeOnOpening(bool press = true) {
         savedOnOpening = false;
         if (!s.window) return false;
         if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
             s.clerk.hands.tag(s.window->slashing(), -1);
         if (!s.window->distribute()->isEnabled() && s.window->save()->isEnabled() && save("a save before Distribute")) {
             savedOnOpening = true;
+            if (!press) return false;
             const Claim claim = s.claim;
             s.close();
             s.open(claim);
@@ -3544,7 +3549,7 @@ struct TakingBack {
             if (!s.window->distribute()->isEnabled() && s.window->slashing()->isEnabled())
                 s.clerk.hands.tag(s.window->slashing(), -1);
         }
-        return distribute();
+        return press && distribute();
     }
 
     // The claim opened by `clerk` (where he signs in here), distributed, and closed; the clerk of the
@@ -3586,6 +3591,7 @@ struct TakingBack {
         if (another) dropUnsaved();
         if (pressed || savedOnOpening) {
             savedBetween = true;
+            if (!pressed) onlySaved.insert(distributors.size());
             distributors << clerk;
         }
         if (pressed) {
@@ -3809,13 +3815,14 @@ struct TakingBack {
         if (!walkedSaved && savedBetween && told.contains(QStringLiteral("already been endorsed"))) return;
         s.close();
         const Claim twin{s.copies[walked.idNum], walked.outPatient};
-        for (const QString& clerk : distributors) {
+        for (qsizetype n = 0; n < distributors.size(); ++n) {
+            const QString& clerk = distributors[n];
             s.close();
             s.signInAs(clerk);
             RC_ASSERT(s.signedIn == clerk);
             s.open(twin);
             RC_ASSERT(s.window != nullptr);
-            distributeOnOpening();
+            distributeOnOpening(onlySaved.count(n) == 0);
         }
         if (!s.window || s.signedIn != walker) {
             s.close();
@@ -3835,6 +3842,7 @@ struct TakingBack {
         s.open(walked);
         RC_ASSERT(s.window != nullptr);
         distributors.clear();
+        onlySaved.clear();
         ++compared;
         const auto cataractAside = [this](QString claim) {
             static const QRegularExpression option(QStringLiteral(" options \\d/"));
@@ -5762,6 +5770,137 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
         ASSERT_FALSE(s.window->creditMemo()->isChecked());
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
+// Another clerk distributed the claim over his own copy of its items; the clerk of the walk picks a
+// case rate, saves (the shares shrink, and the other copy is spread within them), and takes it back
+// at a later opening. The shares come back, and the other copy must be spread within them again:
+// 1000378 kept its laboratory at 1,680.00 and its drugs at 210.00 (of 2,700.00 and 969.38).
+void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const char* idNum) {
+    SCOPED_TRACE(std::string(*site ? site : "DEMO") + " " + idNum);
+    OpenedDemo d(site);
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QString::fromLatin1(idNum), false};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        k.distributeBy(true);
+        ASSERT_EQ(k.distributions, 1);
+        const TakingBack::Taken was = k.standing(0);
+        ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, true));
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between a change and its take-back"));
+        k.cataractFromPick = k.feesFromPick = true;
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        k.dropUnsaved();
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
+}
+TEST(CaseRateOrders, DistributedByAnotherThenACaseRateSavedAndTakenOffKeepsTheItemsOfAnUntouchedSave) {
+    caseRateSavedAndTakenOffAfterAnotherDistributed("DORQA", "1000378");
+    caseRateSavedAndTakenOffAfterAnotherDistributed("", "7900009");
+}
+
+// Another clerk distributed the claim; the clerk of the walk cuts its item (the share drops to 0.00,
+// and the other copy with it), saves, and gives the item back at a later opening: the other copy
+// must carry the share again, as an untouched save leaves it (5000139B's drugs 0.00 of 1,998.13).
+void itemCutSavedAndGivenBackAfterAnotherDistributed(const char* site, const char* idNum) {
+    SCOPED_TRACE(std::string(site) + " " + idNum);
+    OpenedDemo d(site);
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QString::fromLatin1(idNum), true};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        k.distributeBy(true);
+        ASSERT_EQ(k.distributions, 1);
+        k.saveAndCompare();
+        ASSERT_EQ(k.compared, 1);
+        TakingBack::Taken was;
+        was.kind = TakingBack::Kind::Slash;
+        was.item = 0;
+        was.cut = itemsCut(s);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));
+        s.slashed = true;
+        ASSERT_NE(itemsCut(s), was.cut);
+        k.push(was);
+        ASSERT_TRUE(k.save("a save between a change and its take-back"));
+        k.keptFromSave = true;
+        k.savedNow();
+        k.savedBetween = true;
+        k.reopen();
+        k.dropUnsaved();
+        ASSERT_TRUE(k.takeBack(false));
+        ASSERT_EQ(itemsCut(s).toStdString(), was.cut.toStdString());
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 2);
+    s.close();
+}
+TEST(CaseRateOrders, AnItemCutSavedAndGivenBackAfterADistributionKeepsTheItemsOfAnUntouchedSave) {
+    itemCutSavedAndGivenBackAfterAnotherDistributed("ZQ", "5000139B");
+    itemCutSavedAndGivenBackAfterAnotherDistributed("ZURB", "5000109B");
+}
+
+// A claim saved under a credit memo (its shares 0.00) is distributed by another clerk, who gives
+// every item 0.00; the memo unticked at the next opening brings the shares back, and the items must
+// take their parts of them, as the claim distributed without the memo carries them (5000109B's
+// ER-601 500.00 and LB-207 300.00, not 0.00).
+TEST(CaseRateOrders, ACreditMemoTakenBackAfterADistributionUnderItGivesTheItemsTheirShares) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000109B"), true};
+    signInAsSaver(s, claim.idNum);
+    const QString walker = s.signedIn;
+    const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const Claim twin{s.copies[claim.idNum], true};
+    TakingBack k{s};
+    try {
+        QCheckBox* memo = s.window->creditMemo();
+        ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
+        memo->click();
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.signInAs(other);
+        ASSERT_EQ(s.signedIn, other);
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(k.distributeOnOpening());
+        s.close();
+        s.signInAs(walker);
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        memo = s.window->creditMemo();
+        ASSERT_TRUE(memo->isChecked());
+        memo->click();
+        ASSERT_FALSE(memo->isChecked());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString walked = storedClaim(s.db(), claim.idNum);
+        // The twin, distributed by the same clerk, saved untouched by the walker.
+        s.signInAs(other);
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(k.distributeOnOpening());
+        s.close();
+        s.signInAs(walker);
         s.open(twin);
         ASSERT_NE(s.window, nullptr);
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
@@ -5769,6 +5908,42 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
         EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(),
                   storedClaim(s.db(), twin.idNum).toStdString());
     }
+}
+
+        EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+}
+
+// A case-rate claim saved under a credit memo keeps no statement of account, so another clerk who
+// opens it finds Distribute off and only saves it. The memo taken back, the claim is held to a twin
+// that clerk saved but did not distribute either (8000021 was held to one he distributed, its items
+// carrying 4,095.00 and 1,680.00 that nobody spread over the claim's own).
+TEST(CaseRateOrders, AClaimAnotherClerkCouldNotDistributeUnderAMemoIsHeldToATwinHeDidNotDistribute) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("8000021"), false};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    TakingBack k{s};
+    try {
+        ChangeCreditMemo{}.run(true, k);
+        ASSERT_EQ(k.changes.size(), 1u);
+        SaveBetween{}.run(true, k);
+        ASSERT_TRUE(k.takeBack(false));
+        k.distributeBy(true);
+        ASSERT_EQ(k.distributions, 0);
+        ASSERT_EQ(k.savedByAnother, 1);
+        ASSERT_TRUE(k.takeBack(false));
+        k.saveAndCompare();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    EXPECT_EQ(k.compared, 1);
+    s.close();
 }
 
 }  // namespace case_rate_orders
