@@ -5804,6 +5804,7 @@ void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const cha
     EXPECT_EQ(k.compared, 1);
     s.close();
 }
+
 TEST(CaseRateOrders, DistributedByAnotherThenACaseRateSavedAndTakenOffKeepsTheItemsOfAnUntouchedSave) {
     caseRateSavedAndTakenOffAfterAnotherDistributed("DORQA", "1000378");
     caseRateSavedAndTakenOffAfterAnotherDistributed("", "7900009");
