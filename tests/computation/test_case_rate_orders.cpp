@@ -5709,67 +5709,6 @@ TEST(CaseRateOrders, AnItemCutAndGivenBackStoresTheShareAnUntouchedSaveStores) {
     }
 }
 
-// A save under a credit memo keeps what the memo's shares were worked out over, as a save without
-// one does: Credit Memo ticked, an item cut, a save; at the next opening the item given back and the
-// memo unticked store what an untouched save stores, whether a step between shows the saved
-// computation again (another member type and back) or the window is closed unsaved and opened again
-// on the slashing given back. A save that kept nothing left 1000356's drugs at 0.00 against 2,123.20.
-TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntouchedSaveStores) {
-    enum class Between { Nothing, MemberType, Reopening };
-    struct Case {
-        const char* idNum;
-        bool outPatient;
-        int item;          // the row of the slashing grid tagged, cut then given back
-        const char* code;  // the item it cuts
-        Between between;   // after the item is given back
-    };
-    for (const Case& c : {Case{"1000356", false, 1, "PH-10047", Between::Nothing},
-                          Case{"1000356", false, 1, "PH-10047", Between::MemberType},
-                          Case{"1000356", false, 1, "PH-10047", Between::Reopening},
-                          Case{"5000109B", true, 1, "LB-207", Between::MemberType},
-                          Case{"5000109B", true, 1, "LB-207", Between::Reopening}}) {
-        const char* step[] = {"", " with a member type between", " opened again between"};
-        SCOPED_TRACE(std::string(c.idNum) + step[static_cast<int>(c.between)]);
-        OpenedDemo d("ZURB");
-        Sut& s = d.s;
-        const ui::ResponderScope answering(s.clerk);
-        const Claim walked{QString::fromLatin1(c.idNum), c.outPatient};
-        signInAsSaver(s, walked.idNum);
-        s.openWithTwin(walked);
-        const Claim twin{s.copies[walked.idNum], c.outPatient};
-        ASSERT_NE(s.window, nullptr);
-        QCheckBox* memo = s.window->creditMemo();
-        ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
-        memo->click();
-        ASSERT_TRUE(memo->isChecked());
-        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
-        ASSERT_EQ(itemsCut(s).toStdString(), "");
-        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
-        ASSERT_EQ(itemsCut(s).toStdString(), c.code);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.open(walked);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(s.window->creditMemo()->isChecked());
-        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
-        ASSERT_EQ(itemsCut(s).toStdString(), "");
-        if (c.between == Between::MemberType) {
-            QComboBox* type = s.window->memberType();
-            ASSERT_TRUE(type->isEnabled() && type->count() > 1);
-            const int was = type->currentIndex();
-            type->setCurrentIndex(was == 0 ? 1 : 0);
-            type->setCurrentIndex(was);
-        } else if (c.between == Between::Reopening) {
-            s.close();
-            s.open(walked);
-            ASSERT_NE(s.window, nullptr);
-            ASSERT_EQ(itemsCut(s).toStdString(), "");
-        }
-        ASSERT_TRUE(s.window->creditMemo()->isChecked());
-        s.window->creditMemo()->click();
-        ASSERT_FALSE(s.window->creditMemo()->isChecked());
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
 // Another clerk distributed the claim over his own copy of its items; the clerk of the walk picks a
 // case rate, saves (the shares shrink, and the other copy is spread within them), and takes it back
 // at a later opening. The shares come back, and the other copy must be spread within them again:
@@ -5804,7 +5743,6 @@ void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const cha
     EXPECT_EQ(k.compared, 1);
     s.close();
 }
-
 TEST(CaseRateOrders, DistributedByAnotherThenACaseRateSavedAndTakenOffKeepsTheItemsOfAnUntouchedSave) {
     caseRateSavedAndTakenOffAfterAnotherDistributed("DORQA", "1000378");
     caseRateSavedAndTakenOffAfterAnotherDistributed("", "7900009");
@@ -5906,11 +5844,6 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAfterADistributionUnderItGivesTheItemsT
         ASSERT_NE(s.window, nullptr);
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
-        EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(),
-                  storedClaim(s.db(), twin.idNum).toStdString());
-    }
-}
-
         EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
     } catch (const rc::detail::CaseResult& failed) {
         FAIL() << failed.description;
@@ -5945,6 +5878,76 @@ TEST(CaseRateOrders, AClaimAnotherClerkCouldNotDistributeUnderAMemoIsHeldToATwin
     }
     EXPECT_EQ(k.compared, 1);
     s.close();
+}
+
+// A save under a credit memo keeps what the memo's shares were worked out over, as a save without
+// one does: Credit Memo ticked, an item cut, a save; at the next opening the item given back and the
+// memo unticked store what an untouched save stores, whether a step between shows the saved
+// computation again (another member type and back) or the window is closed unsaved and opened again
+// on the slashing given back. A save that kept nothing left 1000356's drugs at 0.00 against 2,123.20.
+TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntouchedSaveStores) {
+    enum class Between { Nothing, MemberType, Reopening };
+    struct Case {
+        const char* idNum;
+        bool outPatient;
+        int item;          // the row of the slashing grid tagged, cut then given back
+        const char* code;  // the item it cuts
+        Between between;   // after the item is given back
+    };
+    for (const Case& c : {Case{"1000356", false, 1, "PH-10047", Between::Nothing},
+                          Case{"1000356", false, 1, "PH-10047", Between::MemberType},
+                          Case{"1000356", false, 1, "PH-10047", Between::Reopening},
+                          Case{"5000109B", true, 1, "LB-207", Between::MemberType},
+                          Case{"5000109B", true, 1, "LB-207", Between::Reopening}}) {
+        const char* step[] = {"", " with a member type between", " opened again between"};
+        SCOPED_TRACE(std::string(c.idNum) + step[static_cast<int>(c.between)]);
+        OpenedDemo d("ZURB");
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        const Claim walked{QString::fromLatin1(c.idNum), c.outPatient};
+        signInAsSaver(s, walked.idNum);
+        s.openWithTwin(walked);
+        const Claim twin{s.copies[walked.idNum], c.outPatient};
+        ASSERT_NE(s.window, nullptr);
+        QCheckBox* memo = s.window->creditMemo();
+        ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
+        memo->click();
+        ASSERT_TRUE(memo->isChecked());
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        ASSERT_EQ(itemsCut(s).toStdString(), "");
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_EQ(itemsCut(s).toStdString(), c.code);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(walked);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_EQ(itemsCut(s).toStdString(), "");
+        if (c.between == Between::MemberType) {
+            QComboBox* type = s.window->memberType();
+            ASSERT_TRUE(type->isEnabled() && type->count() > 1);
+            const int was = type->currentIndex();
+            type->setCurrentIndex(was == 0 ? 1 : 0);
+            type->setCurrentIndex(was);
+        } else if (c.between == Between::Reopening) {
+            s.close();
+            s.open(walked);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_EQ(itemsCut(s).toStdString(), "");
+        }
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        s.window->creditMemo()->click();
+        ASSERT_FALSE(s.window->creditMemo()->isChecked());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(),
+                  storedClaim(s.db(), twin.idNum).toStdString());
+    }
 }
 
 }  // namespace case_rate_orders
