@@ -508,6 +508,11 @@ void InPatientComputationFrame::giveBackShares(const caserates::SharesShown<4>& 
     clearedShares_ = shares.cleared;
 }
 
+void InPatientComputationFrame::giveBackSharesWithoutCaseRate(const caserates::SharesShown<4>& shares) {
+    sharesBeforeSpread_.reset();
+    giveBackShares(shares);
+}
+
 void InPatientComputationFrame::caseRateChangeMade() {
     sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
 }

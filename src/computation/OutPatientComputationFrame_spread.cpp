@@ -132,6 +132,11 @@ void OutPatientComputationFrame::giveBackShares(const caserates::SharesShown<3>&
     clearedShares_ = shares.cleared;
 }
 
+void OutPatientComputationFrame::giveBackSharesWithoutCaseRate(const caserates::SharesShown<3>& shares) {
+    sharesBeforeSpread_.reset();
+    giveBackShares(shares);
+}
+
 void OutPatientComputationFrame::caseRateChangeMade() {
     sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
 }
