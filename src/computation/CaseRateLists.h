@@ -220,8 +220,9 @@ class SharesBeforeChange {
 // benefits date: a case rate takes the case-type frame away and spreads the hospital share of the
 // case rates that stand (at the one site that allocates by hand, the look-up zeroes the share
 // instead); with none left the frame comes back with the shares of a claim without a case rate
-// (the saved ones, else the rates'), whether the case rate was taken off in its list or its
-// look-up. A credited claim asks nothing its credit memo credits: nothing is spread over it.
+// (the saved ones, else the rates'; those that stood before the pick where it is taken back with
+// nothing worked out since), whether the case rate was taken off in its list or its look-up. A
+// credited claim asks nothing its credit memo credits: nothing is spread over it.
 // The claim stands credited (creditMemoStands): Credit Memo ticked in this opening, or a memo stored
 // before (ticked as the window opened). Its memo took the insurer's shares: no case rate or
 // slashing asks them again until the clerk takes the memo back.
@@ -255,7 +256,13 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     } else {
         if (qel && billedCF(w->IdNum())) w->ZeroInsurerShare();
         w->fraCompute[0]->setEnabled(true);
-        w->LoadSharesWithoutPackage();
+        // Taken off again with nothing worked out since the pick, the case rates leave the shares
+        // as they stood before it, a share the clerk typed included (it was held to what is
+        // eligible when typed, and that has not moved); the saved ones would drop his typing.
+        if (pickedBack)
+            w->giveBackSharesWithoutCaseRate(*pickedBack);
+        else
+            w->LoadSharesWithoutPackage();
     }
     w->geCompute_ValueChanged();
     w->caseRateChangeMade();

@@ -210,6 +210,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::optional<caserates::SharesShown<4>> caseRatesChosen();
     // Those shares back in the grid, with where each came from and what it is held to.
     void giveBackShares(const caserates::SharesShown<4>& shares);
+    // The case rates taken off again by the change that picked them: the shares of before them back,
+    // the next pick keeping them afresh.
+    void giveBackSharesWithoutCaseRate(const caserates::SharesShown<4>& shares);
     // The choice of case rates has worked its shares out: what it left is kept.
     void caseRateChangeMade();
     // The chosen package's hospital share into the grid.

@@ -528,6 +528,14 @@ void InPatientComputationFrame::giveBackShares(const caserates::SharesShown<4>& 
     clearedShares_ = shares.cleared;
 }
 
+void InPatientComputationFrame::giveBackSharesWithoutCaseRate(const caserates::SharesShown<4>& shares) {
+    sharesBeforeSpread_.reset();
+    // As when the shares are loaded without one: a spread saved under a case rate or package is
+    // no longer the claim's.
+    if (store::savedInsurerAmounts(idNum_)) savedSpreadTakenOff_ = true;
+    giveBackShares(shares);
+}
+
 void InPatientComputationFrame::caseRateChangeMade() {
     sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
 }

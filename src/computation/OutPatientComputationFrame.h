@@ -304,6 +304,9 @@ class OutPatientComputationFrame : public QDialog,
     std::optional<caserates::SharesShown<3>> caseRatesChosen();
     // Those shares back in the grid, with where each came from and what it is held to.
     void giveBackShares(const caserates::SharesShown<3>& shares);
+    // The case rates taken off again by the change that picked them: the shares of before them back,
+    // the next pick keeping them afresh.
+    void giveBackSharesWithoutCaseRate(const caserates::SharesShown<3>& shares);
     // The choice of case rates has worked its shares out: what it left is kept.
     void caseRateChangeMade();
     bool ComputationExists(const QString& idNum);

@@ -132,6 +132,14 @@ void OutPatientComputationFrame::giveBackShares(const caserates::SharesShown<3>&
     clearedShares_ = shares.cleared;
 }
 
+void OutPatientComputationFrame::giveBackSharesWithoutCaseRate(const caserates::SharesShown<3>& shares) {
+    sharesBeforeSpread_.reset();
+    // As when the shares are loaded without one: a spread saved under a case rate or package is
+    // no longer the claim's.
+    if (store::savedInsurerAmounts(idNum_)) SavedSpreadTakenOff = true;
+    giveBackShares(shares);
+}
+
 void OutPatientComputationFrame::caseRateChangeMade() {
     sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
 }

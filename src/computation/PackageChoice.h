@@ -24,7 +24,8 @@ void colourKind(QLabel* caseRate, QLabel* zBenefit, const QString& zBenefitFlag)
 // after the benefits date a package takes the case type away and spreads its share (at the site
 // that allocates by hand, qelClear clears the shares instead); "no package" gives the case type
 // back and the saved shares (with none saved, the rates' shares: nothing of the package's spread
-// stays behind). Then the commands by the package's slashing and the cataract choice;
+// stays behind; taken off right after its pick, with nothing worked out since, the shares of
+// before it). Then the commands by the package's slashing and the cataract choice;
 // with cataractAlways the cataract option's handling runs even where the option was already chosen.
 // The package's name is the description the manual allocation is given.
 template <class W>
@@ -36,6 +37,9 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
         box->setCurrentIndex(position);
     if (shared::atSite("ZQ")) w->ShowPackageMask();
     colourKind(w->lblCaseRate, w->lblZBenefits, w->cmbzbenefit->currentText());
+    // The shares that stood before the package now chosen was last changed, where nothing has
+    // worked them out since.
+    const auto pickedBack = w->caseRatesChosen();
     if (caserates::admittedAfterBenefits(w->IdNum())) {
         const bool qel = !caserates::packageSpreadsShare();
         if (caserates::holdsCaseRate(w->cmbPackageID[0]->currentText())) {
@@ -48,9 +52,15 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
         } else {
             if (qel && caserates::billedCF(w->IdNum())) qelClear();
             w->fraCompute[0]->setEnabled(true);
-            w->LoadSharesWithoutPackage();
+            // Taken off again with nothing worked out since the pick, the package leaves the shares
+            // as they stood before it, a share the clerk typed included.
+            if (pickedBack)
+                w->giveBackSharesWithoutCaseRate(*pickedBack);
+            else
+                w->LoadSharesWithoutPackage();
         }
         w->geCompute_ValueChanged();
+        w->caseRateChangeMade();
     }
     const bool slashing = second::flagIsSet(w->cmbPackageSlashing[0]->currentText());
     if (shared::atSite("QEL")) {

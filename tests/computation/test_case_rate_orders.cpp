@@ -5950,4 +5950,79 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
     }
 }
 
+// Another untouched copy of a claim (its rows in every table) under an unused number of the same
+// form, beside the twin `Sut::copyClaim` makes: one per walk to hold to the twin.
+QString copyOfClaim(Sut& s, const QString& idNum) {
+    for (const QChar first : QStringLiteral("6432798"))
+        for (const QChar second : QStringLiteral("0123456789")) {
+            const QString candidate = QString(first) + second + idNum.mid(2);
+            if (!s.db().query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT 1 FROM "
+                              "Patient_Data.tbPatient WHERE IDNum = ?1 UNION ALL SELECT 1 FROM Patient_Data.tbOutPatient "
+                              "WHERE IDNum = ?1",
+                              {candidate})
+                     .isEmpty())
+                continue;
+            db::Transaction t(s.db());
+            for (const QString& statement : s.copyStatements) s.db().execute(statement, {candidate, idNum});
+            t.commit();
+            return candidate;
+        }
+    return {};
+}
+
+// On a claim without a case rate, a share the clerk typed stays through a case rate picked and
+// taken off again ("NONE" in the list or the look-up): the window gives back the shares of before
+// the pick, not the claim's saved ones, and the save stores what a save of the typing alone stores.
+// Showing the saved share again dropped the typing: 1000071's drugs typed 1,687.00 stored 3,375.00
+// (posted 5,695.00 against 4,007.00); 1000162's typed 190.00 stored 381.67; the out-patient
+// 5000153B's typed 2,025.00 stored 4,050.00.
+TEST(CaseRateOrders, AShareTypedWithoutACaseRateStaysThroughACaseRatePickedAndTakenBack) {
+    for (const char* site : {"", "ZQ", "GWA", "ZURB", "DORQA"}) {
+        SCOPED_TRACE(std::string("site ") + site);
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        struct Case {
+            const char* idNum;
+            bool outPatient;
+            double typed;  // the drugs share
+        };
+        for (const Case& c : {Case{"1000071", false, 1687.00}, Case{"1000162", false, 190.00},
+                              Case{"5000153B", true, 2025.00}}) {
+            const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+            const int drugs = c.outPatient ? 1 : 2;
+            const db::Recordset saver =
+                s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {claim.idNum});
+            s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
+                                                                              : QStringLiteral("CLERK1"));
+            s.copyClaim(claim.idNum);  // readies the copies of its rows, before any opening
+            // Typed and saved: what the walks are held to.
+            const Claim typedOnly{copyOfClaim(s, claim.idNum), c.outPatient};
+            s.open(typedOnly);
+            ASSERT_NE(s.window, nullptr);
+            typeShare(*s.window, drugs, c.typed);
+            ASSERT_EQ(cellAmount(s.window->grid()->TextMatrix(drugs, 2)), c.typed);
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            const QString expected = storedClaim(s.db(), typedOnly.idNum);
+            for (const bool byLookUp : {false, true}) {
+                SCOPED_TRACE(std::string(c.idNum) + (byLookUp ? " by look-up" : " in the list"));
+                const Claim walked{copyOfClaim(s, claim.idNum), c.outPatient};
+                s.open(walked);
+                ASSERT_NE(s.window, nullptr);
+                ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
+                typeShare(*s.window, drugs, c.typed);
+                const QStringList others = otherCaseRates(s, 0);
+                ASSERT_FALSE(others.isEmpty());
+                ASSERT_TRUE(s.pick(0, others[0], 1, byLookUp));
+                ASSERT_TRUE(pickNone(s, 0, byLookUp));
+                EXPECT_NEAR(cellAmount(s.window->grid()->TextMatrix(drugs, 2)), c.typed, 0.005);
+                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+                s.close();
+                EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(), expected.toStdString());
+            }
+        }
+    }
+}
+
 }  // namespace case_rate_orders

@@ -1365,3 +1365,47 @@ TEST(OlderOrders, AStepShowingTheSavedComputationKeepsTheOperationClassChosen) {
         });
     }
 }
+
+// On a claim without a package, a share the clerk typed stays through a package picked and taken
+// off again at once: the window gives back the figures of before the pick, and the save stores
+// them. Showing the saved (else the rates') shares again dropped the typing: the out-patient
+// window's drugs typed 450.00 came back as the rates' 2,000.00.
+TEST(OlderOrders, AShareTypedWithoutAPackageStaysThroughAPackagePickedAndTakenOff) {
+    for (const char* site : {"", "ZQ", "GWA", "ZURB"})
+        for (const int window : {1, 3}) {
+            SCOPED_TRACE(std::string("site ") + site + ", window " + std::to_string(window));
+            testsupport::checkProperty(1, 1, [site, window] {
+                Desk d;
+                prepare(d, QString::fromLatin1(site), window, false);
+                ui::ResponderScope answers(d.clerk);
+                d.open(d.claims[0]);
+                RC_ASSERT(d.w != nullptr);
+                auto* grid = d.control<ui::EntryGrid>("geCompute");
+                RC_ASSERT(grid != nullptr && grid->isEditable(1, 2));
+                typeInto(grid, 1, 2, QStringLiteral("450"));
+                const QStringList before = figures(*d.w);
+                auto* list = packageList(d);
+                RC_ASSERT(list != nullptr);
+                pickListRow(list, 1);
+                RC_ASSERT(figures(*d.w) != before);
+                pickListRow(list, list->findText(QStringLiteral("NONE")));
+                if (figures(*d.w) != before)
+                    RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                                .arg(figures(*d.w).join(u' '), before.join(u' '))
+                                .toStdString());
+                // Saved where the window offers Save again ("NONE" leaves the in-patient window's
+                // commands to the slashing): the claim stores the figures shown.
+                auto* save = d.control<QPushButton>("cmdSave");
+                if (save == nullptr) return d.close();
+                save->click();
+                QApplication::processEvents();
+                RC_ASSERT(!d.w->isVisible());
+                d.w = nullptr;
+                d.open(d.claims[0]);
+                RC_ASSERT(d.w != nullptr);
+                d.checkShowsStored();
+                RC_ASSERT(figures(*d.w) == before);
+                d.close();
+            });
+        }
+}
