@@ -2829,7 +2829,7 @@ QStringList otherCaseRates(Sut& s, int slot) {
 // Found in review: a case rate picked and taken back ("NONE" after a pick on a claim without one,
 // the case rate of before picked back after another, in either slot, by list or look-up) stored
 // the doctors' insurer fees 0.00 (8000022's 2,400.00, 1000071's 1,028.64, 5000153B's 1,557.25,
-// 1000162's 789.44, 5000138B's 194.31), set 1000273's cataract option, and "NONE" in the first slot
+// 1000162's 789.44, 5000140B's 194.31), set 1000273's cataract option, and "NONE" in the first slot
 // emptied the second case rate, so that the first picked back asked for the first alone (1000200's
 // room and board 10,800.00 -> 6,300.00). Taken back, every change leaves what an untouched save
 // stores: shares, fees, options, case rates and their codes.
@@ -2847,7 +2847,7 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
     };
     for (const Case c : {Case{"8000022", 0, false, 1, false}, Case{"1000071", 0, false, 1, true},
                          Case{"5000153B", 0, false, 1, false}, Case{"1000162", 0, false, 2, false},
-                         Case{"5000138B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false},
+                         Case{"5000140B", 0, false, 2, true}, Case{"1000273", 0, false, 1, false},
                          Case{"1000130", 0, false, 1, false}, Case{"1000273", 0, false, 1, true},
                          Case{"1000200", 0, true, 1, false}, Case{"1000200", 0, true, 1, true},
                          Case{"1000200", 1, false, 1, true}, Case{"1000200", 1, true, 1, false},
@@ -5459,8 +5459,8 @@ TEST(CaseRateOrders, AClaimWhoseEveryItemWasCutWhenDistributedTakesItsShareOnceG
         Sut& s = d.s;
         const ui::ResponderScope answering(s.clerk);
         DemoAsMade asMade(s.db());
-        for (const Case& c : {Case{"5000109B", 3}, Case{"5000138B", 3}, Case{"5000139B", 2}, Case{"5000146B", 2},
-                              Case{"8100019B", 3}}) {
+        for (const Case& c : {Case{"5000109B", 3}, Case{"5000140B", 3}, Case{"5000139B", 2},
+                              Case{"5000146B", 2}, Case{"8100019B", 3}}) {
             SCOPED_TRACE(std::string(*site ? site : "DEMO") + " " + c.idNum + " category " +
                          std::to_string(c.position));
             const Claim claim{QString::fromLatin1(c.idNum), true};
@@ -5697,6 +5697,108 @@ TEST(CaseRateOrders, AnItemCutAndGivenBackStoresTheShareAnUntouchedSaveStores) {
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
         EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+    }
+}
+
+// Another untouched copy of a claim (its rows in every table) under an unused number of the same
+// form, beside the twin `Sut::copyClaim` makes: one per walk to hold to the twin.
+QString copyOfClaim(Sut& s, const QString& idNum) {
+    for (const QChar first : QStringLiteral("6432798"))
+        for (const QChar second : QStringLiteral("0123456789")) {
+            const QString candidate = QString(first) + second + idNum.mid(2);
+            if (!s.db()
+                     .query("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ?1 UNION ALL SELECT 1 FROM "
+                            "Patient_Data.tbPatient WHERE IDNum = ?1 UNION ALL SELECT 1 FROM "
+                            "Patient_Data.tbOutPatient "
+                            "WHERE IDNum = ?1",
+                            {candidate})
+                     .isEmpty())
+                continue;
+            db::Transaction t(s.db());
+            for (const QString& statement : s.copyStatements) s.db().execute(statement, {candidate, idNum});
+            t.commit();
+            return candidate;
+        }
+    return {};
+}
+
+// With the first case rate "NONE" the second is kept aside, and the first slot may take its package:
+// the second gives way, so that the claim holds each package once. The first put back, to its own
+// case rate at once or by way of "NONE", gives the second back as it stood, with its code and
+// repetitions, though the clerk never touched it: the claim stores what an untouched save stores.
+// (1000200, 6/9, stored 6/1 with room and board 4,473.00 and a fee of 2,700.00 where an untouched
+// save stores 6/9, 7,668.00 and 7,200.00.)
+TEST(CaseRateOrders, TheFirstPutBackAfterTakingTheKeptSecondsPackageGivesTheSecondBack) {
+    struct Case {
+        const char* site;
+        const char* idNum;
+        bool outPatient;
+    };
+    // The demo holds no visit with two case rates: 5000140B is given a second (by look-up, with its
+    // code) and saved first.
+    const std::vector<Case> cases{
+        {"", "1000200", false},     {"", "1000265", false},      {"", "1000379", false},
+        {"", "5000140B", true},     {"ZQ", "1000200", false},    {"GWA", "1000265", false},
+        {"ZURB", "1000379", false}, {"DORQA", "5000140B", true}, {"DORQA", "1000200", false}};
+    std::unique_ptr<OpenedDemo> d;
+    std::string site = "none";
+    for (const Case& c : cases) {
+        if (site != c.site) {
+            d.reset();
+            d = std::make_unique<OpenedDemo>(c.site);
+            site = c.site;
+        }
+        Sut& s = d->s;
+        const ui::ResponderScope answering(s.clerk);
+        const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
+        SCOPED_TRACE(std::string(*c.site ? c.site : "DEMO") + " " + c.idNum);
+        if (c.outPatient) {
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
+            const QStringList others = otherCaseRates(s, 1);
+            ASSERT_FALSE(others.isEmpty());
+            ASSERT_TRUE(s.pick(1, others[0], 1, true));
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+        }
+        s.openWithTwin(claim);
+        ASSERT_NE(s.window, nullptr);
+        s.close();
+        const Claim twin{s.copies[claim.idNum], claim.outPatient};
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString untouched = storedClaim(s.db(), twin.idNum);
+        for (const bool byLookUp : {false, true})
+            for (const bool viaNone : {false, true}) {
+                SCOPED_TRACE(std::string(byLookUp ? "by look-up" : "in the list") +
+                             (viaNone ? ", by way of NONE" : ""));
+                const Claim walked{copyOfClaim(s, twin.idNum), claim.outPatient};
+                s.open(walked);
+                ASSERT_NE(s.window, nullptr);
+                const QString first = s.window->ids(0)->currentText().trimmed();
+                const QString second = s.window->ids(1)->currentText().trimmed();
+                const int times = s.window->multipliers()[0];
+                const QString code = s.window->codes()[0];
+                ASSERT_TRUE(caserates::holdsCaseRate(first) && caserates::holdsCaseRate(second));
+                ASSERT_TRUE(pickNone(s, 0, byLookUp));
+                ASSERT_TRUE(s.pick(0, second, 1, byLookUp));
+                EXPECT_FALSE(caserates::holdsCaseRate(s.window->ids(1)->currentText()));
+                if (viaNone) {
+                    ASSERT_TRUE(pickNone(s, 0, byLookUp));
+                    // Kept aside again, asking nothing, while the first is none.
+                    EXPECT_EQ(s.window->ids(1)->currentText().trimmed().toStdString(), second.toStdString());
+                    EXPECT_FALSE(s.window->names(1)->isEnabled());
+                }
+                ASSERT_TRUE(s.pick(0, first, times, byLookUp || times > 1, code));
+                EXPECT_EQ(s.window->ids(1)->currentText().trimmed().toStdString(), second.toStdString());
+                EXPECT_TRUE(s.window->names(1)->isEnabled());
+                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+                s.close();
+                EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(), untouched.toStdString());
+            }
     }
 }
 
