@@ -150,7 +150,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    secondFollowsFirst(index);
+    if (index == 0) secondFollowsFirst();
     // The second case rate counts only beside a first.
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
@@ -199,7 +199,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    secondFollowsFirst(index);
+    if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -259,19 +259,20 @@ bool frmMedComputationACR::ratesWaitForSlashing() const {
 
 // The first case rate picked with the package of the second kept aside (while the first was none)
 // takes it: the second gives way, set aside as it stood, so that the claim holds each package once.
-// The first put back to another package, or to none, gives the second back as it stood; a case rate
-// the clerk gives the second slot himself replaces it.
-void frmMedComputationACR::secondFollowsFirst(int index) {
+// The first put back to another package, or to none, gives the second back as it stood, unless the
+// clerk has given the second slot a case rate of his own since: his stands.
+void frmMedComputationACR::secondFollowsFirst() {
     const QString first = cmbPackageID[0]->currentText().trimmed();
-    if (index == 1) {
-        if (caserates::holdsCaseRate(cmbPackageID[1]->currentText())) secondAside_.reset();
-        return;
-    }
     if (caserates::holdsCaseRate(first) && first == cmbPackageID[1]->currentText().trimmed()) {
         secondAside_ = caserates::keepSecondAside(slotLists()[1], lblCaseRates[1], txtPF[1], secondIcdRvs_,
                                                   multiplier_[1]);
         dropSecond();
     } else if (secondAside_ && first != secondAside_->packageId()) {
+        // A case rate the clerk gave the second slot since stands in place of the one set aside.
+        if (caserates::holdsCaseRate(cmbPackageID[1]->currentText())) {
+            secondAside_.reset();
+            return;
+        }
         caserates::putSecondBack(*secondAside_, slotLists()[1], lblCaseRates[1], txtPF[1]);
         setSecondICDRVS(secondAside_->code);
         multiplier_[1] = secondAside_->multiplier;

@@ -70,8 +70,8 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     void restoreCommandsWithoutCaseRate();
     bool ratesWaitForSlashing() const;
     // The first slot took the package of the second kept aside: the second gives way, set aside;
-    // the first put back to another package (or none) gives it back.
-    void secondFollowsFirst(int index);
+    // the first put back to another package (or none) gives it back where the second slot is empty.
+    void secondFollowsFirst();
     // The second slot emptied, its code and repetitions with it.
     void dropSecond();
     void savedAsShown() override;
@@ -100,7 +100,7 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     caserates::CataractOption cataract_;
     caserates::CaseRateRepetitions repetitions_;
     // The second case rate that gave way to the first taking its package, until the first is put
-    // back, the second slot is given a case rate, or a save stores the claim without it.
+    // back or a save stores the claim without it.
     std::optional<caserates::SecondAside> secondAside_;
 };
 

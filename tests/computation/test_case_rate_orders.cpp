@@ -5802,4 +5802,58 @@ TEST(CaseRateOrders, TheFirstPutBackAfterTakingTheKeptSecondsPackageGivesTheSeco
     }
 }
 
+// A second set aside for the first taking its package stands again only while the clerk has not
+// decided the second slot himself or saved: a case rate he gives the second slot stands when the
+// first is put back ("NONE" given it after, taking that pick back, gives the one set aside back);
+// a save with the first holding the second's package stores no second, and the first put back
+// after it, in that opening or a later one, asks for the first alone.
+TEST(CaseRateOrders, TheSecondSetAsideForTheFirstGivesWayToTheClerksOwnSecondAndToASave) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000200"), false};
+    for (const bool byLookUp : {false, true})
+        for (const int walk : {0, 1, 2, 3}) {
+            const bool ownSecond = walk < 2;
+            SCOPED_TRACE(std::string(byLookUp ? "by look-up, " : "in the list, ") +
+                         (walk == 0   ? "a second of the clerk's"
+                          : walk == 1 ? "a second of the clerk's taken back"
+                          : walk == 2 ? "saved by Distribute"
+                                      : "saved and reopened"));
+            asMade.restore();
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            const QString first = s.window->ids(0)->currentText().trimmed();
+            const QString second = s.window->ids(1)->currentText().trimmed();
+            const int times = s.window->multipliers()[0];
+            const QString code = s.window->codes()[0];
+            ASSERT_TRUE(pickNone(s, 0, byLookUp));
+            ASSERT_TRUE(s.pick(0, second, 1, byLookUp));
+            QString expected = QStringLiteral("1");
+            if (ownSecond) {
+                QStringList others = otherCaseRates(s, 1);
+                others.removeAll(first);
+                ASSERT_FALSE(others.isEmpty());
+                // By look-up, with the code it is found by: a pick without one is refused on Save.
+                ASSERT_TRUE(s.pick(1, others[0], 1, true));
+                expected = others[0];
+                if (walk == 1) {
+                    ASSERT_TRUE(pickNone(s, 1, byLookUp));
+                    expected = second;
+                }
+            } else {
+                ASSERT_NO_FATAL_FAILURE(storeAsItStands(s, claim, walk == 3));
+                ASSERT_EQ(storedCaseRates(s, claim.idNum).toStdString(), (second + "/1").toStdString());
+            }
+            ASSERT_TRUE(s.pick(0, first, times, byLookUp || times > 1, code));
+            const QString shown = s.window->ids(1)->currentText().trimmed();
+            EXPECT_EQ((caserates::holdsCaseRate(shown) ? shown : QStringLiteral("1")).toStdString(),
+                      expected.toStdString());
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            EXPECT_EQ(storedCaseRates(s, claim.idNum).toStdString(), (first + u'/' + expected).toStdString());
+        }
+}
+
 }  // namespace case_rate_orders
