@@ -161,6 +161,32 @@ void dropSecond(const std::array<SlotLists, 2>& lists, QLabel* description, QLin
     pf->setText(QStringLiteral("0"));
 }
 
+SecondAside keepSecondAside(const SlotLists& second, const QLabel* description, const QLineEdit* pf,
+                            const QString& code, int multiplier) {
+    SecondAside aside;
+    const std::array<QComboBox*, 4> boxes{second.package, second.slashing, second.id, second.amount};
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        aside.boxes[k] = {boxes[k]->currentIndex(), boxes[k]->currentText()};
+    aside.description = description->text();
+    aside.pf = pf->text();
+    aside.code = code;
+    aside.multiplier = multiplier;
+    return aside;
+}
+
+void putSecondBack(const SecondAside& aside, const SlotLists& second, QLabel* description, QLineEdit* pf) {
+    const std::array<QComboBox*, 4> boxes{second.package, second.slashing, second.id, second.amount};
+    for (std::size_t k = 0; k < boxes.size(); ++k) {
+        const QSignalBlocker quiet(boxes[k]);
+        boxes[k]->setCurrentIndex(aside.boxes[k].first);
+        // A package shown by its stored figures (retired, or repeated) is in the box's text alone.
+        if (boxes[k]->isEditable()) boxes[k]->setEditText(aside.boxes[k].second);
+    }
+    nameFromStart(second.package);
+    description->setText(aside.description);
+    pf->setText(aside.pf);
+}
+
 bool CataractOption::of(const QComboBox* ids) const {
     const QString id = ids->currentText().trimmed();
     if (const auto kept = kept_.find(id); kept != kept_.end()) return kept->second;

@@ -110,6 +110,21 @@ bool otherSlotHolds(int slot, const QString& picked, const QString& ownNow, cons
 // The second slot emptied, quietly: its list shows its empty package and it asks nothing. The
 // window forgets its code and repetitions with it.
 void dropSecond(const std::array<SlotLists, 2>& lists, QLabel* description, QLineEdit* pf);
+// The second slot as it stood when it gave way to the first taking its package (with its
+// repetitions and code): the first put back to another package, or to none, gives it back as it
+// was, so that a change taken back leaves the claim's second case rate standing.
+struct SecondAside {
+    std::array<std::pair<int, QString>, 4> boxes;  // package, slashing, id, amount: entry and text
+    QString description;
+    QString pf;
+    QString code;
+    int multiplier = 1;
+    QString packageId() const { return boxes[2].second.trimmed(); }
+};
+SecondAside keepSecondAside(const SlotLists& second, const QLabel* description, const QLineEdit* pf,
+                            const QString& code, int multiplier);
+// The second slot shown again as `aside` kept it, quietly: no change handler runs.
+void putSecondBack(const SecondAside& aside, const SlotLists& second, QLabel* description, QLineEdit* pf);
 // The cataract option a first case rate shows once picked: the one it last had in this opening
 // (as the claim opened with it, or as the clerk left it), so that a case rate picked back gives
 // back the option of before; else whether it is the cataract package (isCataractEntry).

@@ -150,7 +150,7 @@ void frmMedComputationACR::ComputePackage(int index, const QString& packageId) {
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbpackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    if (index == 0) giveSecondsPackageToFirst();
+    if (index == 0) secondFollowsFirst();
     // The second case rate counts only beside a first.
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
@@ -199,7 +199,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         box->setCurrentIndex(position);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    if (index == 0) giveSecondsPackageToFirst();
+    if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -258,12 +258,31 @@ bool frmMedComputationACR::ratesWaitForSlashing() const {
 }
 
 // The first case rate picked with the package of the second kept aside (while the first was none)
-// takes it: the second gives way, so that the claim holds each package once.
-void frmMedComputationACR::giveSecondsPackageToFirst() {
-    if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) ||
-        cmbPackageID[0]->currentText().trimmed() != cmbPackageID[1]->currentText().trimmed())
+// takes it: the second gives way, set aside as it stood, so that the claim holds each package once.
+// The first put back to another package, or to none, gives the second back as it stood, unless the
+// clerk has given the second slot a case rate of his own since: his stands.
+void frmMedComputationACR::secondFollowsFirst() {
+    const QString first = cmbPackageID[0]->currentText().trimmed();
+    if (caserates::holdsCaseRate(first) && first == cmbPackageID[1]->currentText().trimmed()) {
+        secondAside_ = caserates::keepSecondAside(slotLists()[1], lblCaseRates[1], txtPF[1], secondIcdRvs_,
+                                                  multiplier_[1]);
+        dropSecond();
+    } else if (secondAside_ && first != secondAside_->packageId()) {
+        // A case rate the clerk gave the second slot since stands in place of the one set aside.
+        if (caserates::holdsCaseRate(cmbPackageID[1]->currentText())) {
+            secondAside_.reset();
+            return;
+        }
+        caserates::putSecondBack(*secondAside_, slotLists()[1], lblCaseRates[1], txtPF[1]);
+        setSecondICDRVS(secondAside_->code);
+        multiplier_[1] = secondAside_->multiplier;
+        secondAside_.reset();
+    } else {
         return;
-    dropSecond();
+    }
+    // The second counts only beside a first.
+    caserates::showPackageTotals(caserates::holdsCaseRate(first) ? 1 : 0, txtTotalPackageAmount,
+                                 {txtPF[0]->text(), txtPF[1]->text()}, lblPackageAmount, lblPF);
 }
 
 void frmMedComputationACR::dropSecond() {
@@ -273,8 +292,10 @@ void frmMedComputationACR::dropSecond() {
     multiplier_[1] = 1;
 }
 
-// Saved with the first case rate none, the claim holds no second: the window keeps none aside.
+// Saved, the claim holds what the window shows: with the first case rate none, no second; a second
+// set aside for the first is kept no more.
 void frmMedComputationACR::savedAsShown() {
+    secondAside_.reset();
     if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) &&
         caserates::holdsCaseRate(cmbPackageID[1]->currentText()))
         dropSecond();
@@ -384,6 +405,7 @@ void frmMedComputationACR::loadCaseRates() {
     const QString number = labelNumber();
     chosenUnderMemo_ = false;
     cataract_.reset();
+    secondAside_.reset();
     repetitions_.reset();
     multiplier_[0] = store::savedMultiplier(number, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(number, true).value_or(1);

@@ -69,8 +69,9 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     // The first case rate taken off: the commands of the claim without one, as it opened.
     void restoreCommandsWithoutCaseRate();
     bool ratesWaitForSlashing() const;
-    // The first slot took the package of the second kept aside: the second gives way.
-    void giveSecondsPackageToFirst();
+    // The first slot took the package of the second kept aside: the second gives way, set aside;
+    // the first put back to another package (or none) gives it back where the second slot is empty.
+    void secondFollowsFirst();
     // The second slot emptied, its code and repetitions with it.
     void dropSecond();
     void savedAsShown() override;
@@ -98,6 +99,9 @@ class frmMedComputationACR : public InPatientComputationFrame, public CaseRateCa
     bool chosenUnderMemo_ = false;
     caserates::CataractOption cataract_;
     caserates::CaseRateRepetitions repetitions_;
+    // The second case rate that gave way to the first taking its package, until the first is put
+    // back or a save stores the claim without it.
+    std::optional<caserates::SecondAside> secondAside_;
 };
 
 }  // namespace computation

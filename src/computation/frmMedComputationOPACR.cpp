@@ -168,7 +168,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     // The case rate's name in the list shows the case rate the look-up chose, as its label does.
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
-    if (index == 0) giveSecondsPackageToFirst();
+    if (index == 0) secondFollowsFirst();
     // The second case rate counts only beside a first.
     lblPackageAmount->setText(
         shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
@@ -217,7 +217,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
-    if (index == 0) giveSecondsPackageToFirst();
+    if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     ShowPackageMask();
     caserates::applyChosenCaseRate(this, index, false);
@@ -261,12 +261,31 @@ void frmMedComputationOPACR::restoreCommandsWithoutCaseRate() {
 }
 
 // The first case rate picked with the package of the second kept aside (while the first was none)
-// takes it: the second gives way, so that the claim holds each package once.
-void frmMedComputationOPACR::giveSecondsPackageToFirst() {
-    if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) ||
-        cmbPackageID[0]->currentText().trimmed() != cmbPackageID[1]->currentText().trimmed())
+// takes it: the second gives way, set aside as it stood, so that the claim holds each package once.
+// The first put back to another package, or to none, gives the second back as it stood, unless the
+// clerk has given the second slot a case rate of his own since: his stands.
+void frmMedComputationOPACR::secondFollowsFirst() {
+    const QString first = cmbPackageID[0]->currentText().trimmed();
+    if (caserates::holdsCaseRate(first) && first == cmbPackageID[1]->currentText().trimmed()) {
+        secondAside_ = caserates::keepSecondAside(slotLists()[1], lblCaseRates[1], txtPF[1]->lineEdit(),
+                                                  secondIcdRvs_, multiplier_[1]);
+        dropSecond();
+    } else if (secondAside_ && first != secondAside_->packageId()) {
+        // A case rate the clerk gave the second slot since stands in place of the one set aside.
+        if (caserates::holdsCaseRate(cmbPackageID[1]->currentText())) {
+            secondAside_.reset();
+            return;
+        }
+        caserates::putSecondBack(*secondAside_, slotLists()[1], lblCaseRates[1], txtPF[1]->lineEdit());
+        setSecondICDRVS(secondAside_->code);
+        multiplier_[1] = secondAside_->multiplier;
+        secondAside_.reset();
+    } else {
         return;
-    dropSecond();
+    }
+    // The second counts only beside a first.
+    caserates::showPackageTotals(caserates::holdsCaseRate(first) ? 1 : 0, txtTotalPackageAmount,
+                                 {txtPF[0]->currentText(), txtPF[1]->currentText()}, lblPackageAmount, lblPF);
 }
 
 void frmMedComputationOPACR::dropSecond() {
@@ -276,8 +295,10 @@ void frmMedComputationOPACR::dropSecond() {
     multiplier_[1] = 1;
 }
 
-// Saved with the first case rate none, the claim holds no second: the window keeps none aside.
+// Saved, the claim holds what the window shows: with the first case rate none, no second; a second
+// set aside for the first is kept no more.
 void frmMedComputationOPACR::savedAsShown() {
+    secondAside_.reset();
     if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) &&
         caserates::holdsCaseRate(cmbPackageID[1]->currentText()))
         dropSecond();
@@ -391,6 +412,7 @@ void frmMedComputationOPACR::loadCaseRates() {
     const QString c = claimNumber();
     chosenUnderMemo_ = false;
     cataract_.reset();
+    secondAside_.reset();
     repetitions_.reset();
     multiplier_[0] = store::savedMultiplier(c, false).value_or(1);
     multiplier_[1] = store::savedMultiplier(c, true).value_or(1);

@@ -69,8 +69,9 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     void loadCommandStates() override;
     // The first case rate taken off: the commands of the claim without one, as it opened.
     void restoreCommandsWithoutCaseRate();
-    // The first slot took the package of the second kept aside: the second gives way.
-    void giveSecondsPackageToFirst();
+    // The first slot took the package of the second kept aside: the second gives way, set aside;
+    // the first put back to another package (or none) gives it back where the second slot is empty.
+    void secondFollowsFirst();
     // The second slot emptied, its code and repetitions with it.
     void dropSecond();
     void savedAsShown() override;
@@ -99,6 +100,9 @@ class frmMedComputationOPACR : public OutPatientComputationFrame, public CaseRat
     bool chosenUnderMemo_ = false;
     caserates::CataractOption cataract_;
     caserates::CaseRateRepetitions repetitions_;
+    // The second case rate that gave way to the first taking its package, until the first is put
+    // back or a save stores the claim without it.
+    std::optional<caserates::SecondAside> secondAside_;
 };
 
 }  // namespace computation
