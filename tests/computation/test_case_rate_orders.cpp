@@ -5770,4 +5770,46 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
     }
 }
 
+// Found in generated orders (seed 31337 at ZURB): a doctor's fee typed, Credit Memo ticked, another
+// case rate picked and saved under the memo; at the next opening the claim's case rate picked back
+// and the memo unticked gave the doctor the case rate's spread (4,500.00), not the fee the clerk had
+// typed before the memo (600.00): the save under the memo recorded no doctor's fee with it.
+TEST(CaseRateOrders, AMemoUntickedAfterASaveUnderAnotherCaseRateGivesBackTheFeeTypedBeforeIt) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("8000014"), false};
+    signInAsSaver(s, claim.idNum);
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    const QString first = s.window->ids(0)->currentText().trimmed();
+    const QString code = s.window->codes()[0];
+    ui::EntryGrid* g = s.window->doctors();
+    const std::vector<int> rows = doctorRows(g);
+    ASSERT_FALSE(rows.empty());
+    const int row = rows[0];
+    const double typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
+    typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
+    ASSERT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005) << feesShown(s).toStdString();
+    s.window->creditMemo()->click();
+    ASSERT_TRUE(s.window->creditMemo()->isChecked());
+    s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+    const QString other = otherCaseRates(s, 0).value(0);
+    s.pick(0, other, 3, true);
+    ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), other);
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.pick(0, first, 1, false, code));
+    ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), first);
+    s.window->creditMemo()->click();
+    ASSERT_FALSE(s.window->creditMemo()->isChecked());
+    g = s.window->doctors();
+    EXPECT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005)
+        << "case rate " << first.toStdString() << " (" << code.toStdString() << "), other " << other.toStdString()
+        << "; fees " << feesShown(s).toStdString();
+    s.close();
+}
+
 }  // namespace case_rate_orders
