@@ -650,13 +650,18 @@ struct Sut {
         noteRepetitions();
     }
 
-    // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1).
+    // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1): the one its computation
+    // stores, or, saved under a credit memo, the one the memo credited (what the save would have
+    // stored without it, which taking the memo back shows).
     bool showsSavedShare(int k, double share) {
         const db::Recordset saved = db().query(
             "SELECT CASE ? WHEN 0 THEN ifnull(MedDrug, 0) ELSE ifnull(MedOthers, 0) END FROM Medicare.tbMedActual "
-            "WHERE IDNum = ?",
-            {k, claim.idNum});
-        return !saved.isEmpty() && std::abs(saved.at(0, 0).toDouble() - share) < 0.005;
+            "WHERE IDNum = ? UNION ALL SELECT CASE ? WHEN 0 THEN ifnull(Drug, 0) ELSE ifnull(Others, 0) END "
+            "FROM Medicare.tbMedCM WHERE IdNum = ?",
+            {k, claim.idNum, k, claim.idNum});
+        for (int i = 0; i < saved.recordCount(); ++i)
+            if (std::abs(saved.at(i, 0).toDouble() - share) < 0.005) return true;
+        return false;
     }
 
     // The drugs and others rates of the case type the window shows (none chosen: no ceiling), of the
