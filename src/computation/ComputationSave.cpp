@@ -150,9 +150,11 @@ void storeCreditMemoFees(db::Connection& c, const ComputationChoices& in, const 
     if (!in.creditMemo) return;
     for (const DoctorFeeRow& d : in.creditMemoFees) {
         if (d.code.trimmed().isEmpty()) continue;
-        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCMDoctor (IdNum, DoctorID, DocType, MedicarePF) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {in.idNum.trimmed(), d.code.trimmed(), d.tag.trimmed(), shared::roundMoney(cellAmount(d.medicare))},
+        c.execute(QStringLiteral("INSERT INTO Medicare.tbMedCMDoctor (IdNum, DoctorID, DocType, MedicarePF, "
+                                 "PackageID1, Multiplier1, PackageID2, Multiplier2) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {in.idNum.trimmed(), d.code.trimmed(), d.tag.trimmed(), shared::roundMoney(cellAmount(d.medicare)),
+                   in.creditMemoFeesPackages[0], in.creditMemoFeesMultipliers[0], in.creditMemoFeesPackages[1],
+                   in.creditMemoFeesMultipliers[1]},
                   where);
     }
 }

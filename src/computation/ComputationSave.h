@@ -43,6 +43,9 @@ struct ComputationChoices {
     std::array<double, 4> creditMemoAmounts{};  // room and board, drugs, others, operating room
     // The doctors' insurer fees the memo took (code, tag and fee), given back when it is taken back.
     std::vector<DoctorFeeRow> creditMemoFees;
+    // The case rates those fees stood for (package of each slot, '1' for none, and its multiplier).
+    std::array<QString, 2> creditMemoFeesPackages{QStringLiteral("1"), QStringLiteral("1")};
+    std::array<int, 2> creditMemoFeesMultipliers{1, 1};
 
     std::array<QString, 2> packageId{QStringLiteral("1"), QStringLiteral("1")};
     std::array<QString, 2> packageAmount;

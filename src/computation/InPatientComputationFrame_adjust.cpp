@@ -31,6 +31,7 @@ void InPatientComputationFrame::chkCM_Click() {
     // The shares as they stand are those the memo credits; they go on being worked out beneath it.
     creditAsTheMemoStands();
     window::lockForCreditMemo(geCompute, geDoctor, fraCM, txtCM, memoTaken_);
+    memoTaken_.feesFor = doctorFees_.standing;
 }
 
 void InPatientComputationFrame::creditAsTheMemoStands() {
@@ -69,6 +70,7 @@ void InPatientComputationFrame::takeBackCreditMemo() {
         // fees of before the change, which picking the case rate back later gives back.
         const bool caseRatesChanged = caseRateChosenUnderMemo() && !feesStandForTheCaseRates();
         window::showUncredited(geCompute, memoTaken_);
+        window::keepRecordedFeesOf(memoTaken_, doctorFees_.standing);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
         // A fee the memo took comes back with it (in this opening, or as recorded with a stored
         // memo) and stays within its ceiling; a doctor without one gets what the choices now

@@ -295,6 +295,7 @@ void InPatientComputationFrame::loadDoctorFees() {
     doctorFees_ = doctors::openingFeeState(
         idNum_, caserates::holdsCaseRate(packageIds[0]) || store::savedUnderPackage(idNum_),
         doctors::caseRateChoices(packageIds, multiplier_));
+    if (memoTaken_.stands) window::placeRecordedMemoFees(idNum_, memoTaken_, doctorFees_);
     for (int r = 1; r < geDoctor->Rows(); ++r)
         if (!geDoctor->TextMatrix(r, 0).isEmpty())
             dblLoadedActualPF[r] = shared::leadingNumber(geDoctor->TextMatrix(r, 2));

@@ -46,10 +46,9 @@ SaveInput InPatientComputationFrame::saveInput() const {
     in.medium = optMedium->isChecked();
     in.minor = optMinor->isChecked();
     in.creditMemoAmounts = dblCM;
-    // A case rate changed beneath the memo and picked back leaves the doctors' fees the memo took
-    // the claim's own: the memo keeps them to give back.
-    if (!caseRateChosenUnderMemo() || feesStandForTheCaseRates())
-        in.creditMemoFees = window::creditMemoFeesToSave(geDoctor, memoTaken_);
+    // The memo keeps the fees it took with the case rates they stood for, whatever was chosen
+    // beneath it: taking it back gives them back where those case rates stand again.
+    window::putCreditMemoFees(geDoctor, memoTaken_, in);
     in.feesWithoutCaseRate = doctors::feesToKeepWithoutCaseRate(*geDoctor, doctorFees_);
     // A claim with a credit memo number is a late one: every activation ticks the box for it, so
     // the save stores it so too, and the next opening's untouched save stores nothing new.

@@ -521,6 +521,7 @@ void OutPatientComputationFrame::chkCM_Click() {
     creditAsTheMemoStands();
     const QStringList eligible = memoTaken_.eligible;
     window::lockForCreditMemo(geCompute, geDoctor, txtCM, txtCM, memoTaken_);
+    memoTaken_.feesFor = doctorFees_.standing;
     memoTaken_.eligible = eligible;
 }
 
@@ -571,6 +572,7 @@ void OutPatientComputationFrame::takeBackCreditMemo() {
         // fees of before the change, which picking the case rate back later gives back.
         const bool caseRatesChanged = caseRateChosenUnderMemo() && !feesStandForTheCaseRates();
         window::showUncredited(geCompute, memoTaken_);
+        window::keepRecordedFeesOf(memoTaken_, doctorFees_.standing);
         window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
         // A fee the memo took comes back with it (in this opening, or as recorded with a stored
         // memo) and stays within its ceiling; a doctor without one gets what the choices now

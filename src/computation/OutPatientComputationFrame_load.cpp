@@ -221,6 +221,7 @@ void OutPatientComputationFrame::loadDoctorFees() {
     doctorFees_ = doctors::openingFeeState(
         idNum_, caserates::holdsCaseRate(packageIds[0]) || store::savedUnderPackage(idNum_),
         doctors::caseRateChoices(packageIds, multiplier_));
+    if (memoTaken_.stands) window::placeRecordedMemoFees(idNum_, memoTaken_, doctorFees_);
 }
 
 void OutPatientComputationFrame::loadSlashingAvailability() {

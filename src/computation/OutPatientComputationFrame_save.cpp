@@ -46,10 +46,9 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c) in.cells[r][c] = cell(r + 1, c + 1);
     in.creditMemoAmounts = {dblRoomBoard, dblDrug, dblOthers, dblOR};
-    // A case rate changed beneath the memo and picked back leaves the doctors' fees the memo took
-    // the claim's own: the memo keeps them to give back.
-    if (!caseRateChosenUnderMemo() || feesStandForTheCaseRates())
-        in.creditMemoFees = window::creditMemoFeesToSave(geDoctor, memoTaken_);
+    // The memo keeps the fees it took with the case rates they stood for, whatever was chosen
+    // beneath it: taking it back gives them back where those case rates stand again.
+    window::putCreditMemoFees(geDoctor, memoTaken_, in);
     in.feesWithoutCaseRate = doctors::feesToKeepWithoutCaseRate(*geDoctor, doctorFees_);
     // No case rate is sent as "1", as the in-patient save sends it.
     for (int i = 0; i < 2; ++i) {

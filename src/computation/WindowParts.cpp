@@ -644,6 +644,31 @@ void loadRecordedMemoFees(const QString& idNum, CreditMemoTaken& taken) {
         taken.recordedFees.push_back({f.DoctorID.trimmed(), f.DocType.trimmed(), f.Medicare});
 }
 
+void placeRecordedMemoFees(const QString& idNum, CreditMemoTaken& taken, doctors::CaseRateFeeState& state) {
+    taken.feesFor = state.standing;
+    if (taken.locked || taken.recordedFees.empty()) return;
+    const std::optional<store::CaseRatesOfFees> recorded = store::creditMemoFeesCaseRates(idNum);
+    if (!recorded) return;
+    taken.feesFor = doctors::caseRateChoices(recorded->packageIds, recorded->multipliers);
+    if (taken.feesFor == state.standing) return;
+    doctors::FeesByDoctor fees;
+    for (const MemoFee& f : taken.recordedFees) fees.emplace(f.code, f.fee);
+    auto& stood = state.stoodBefore;
+    stood.erase(std::remove_if(stood.begin(), stood.end(), [&taken](const auto& b) { return b.choices == taken.feesFor; }),
+                stood.end());
+    stood.push_back({taken.feesFor, fees});
+}
+
+void keepRecordedFeesOf(CreditMemoTaken& taken, const doctors::CaseRateChoices& standing) {
+    if (!taken.locked && taken.feesFor != standing) taken.recordedFees.clear();
+}
+
+void putCreditMemoFees(const ui::EntryGrid* doctors, const CreditMemoTaken& taken, ComputationChoices& in) {
+    in.creditMemoFees = creditMemoFeesToSave(doctors, taken);
+    in.creditMemoFeesPackages = taken.feesFor.packageIds;
+    in.creditMemoFeesMultipliers = taken.feesFor.multipliers;
+}
+
 std::vector<DoctorFeeRow> creditMemoFeesToSave(const ui::EntryGrid* doctors, const CreditMemoTaken& taken) {
     std::vector<DoctorFeeRow> out;
     if (!taken.stands) return out;

@@ -19,6 +19,7 @@
 #include "ComputationRules.h"
 #include "ComputationOpenings.h"
 #include "ComputationSave.h"
+#include "DoctorGrid.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Dialogs.h"
@@ -366,6 +367,9 @@ struct CreditMemoTaken {
     QStringList doctorsFees;  // the doctors' insurer fees, by row from 1
     // The doctors' fees a memo stored at an earlier opening took (none where it was stored without).
     std::vector<MemoFee> recordedFees;
+    // The case rates the doctors' fees it took stood for: those standing when its confirmation
+    // took them, or those recorded with a stored memo's fees.
+    doctors::CaseRateChoices feesFor;
     QStringList eligible;     // the computation grid's eligible column, by row from 1, where a window moved it
     // The insurer's and the patient's shares of the category rows, by row from 1, as they would
     // stand without the memo: each step taken while it stands works on these, and taking the memo
@@ -383,10 +387,22 @@ void lockForCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, QWidget* 
 void giveBackCreditMemo(ui::EntryGrid* compute, ui::EntryGrid* doctors, CreditMemoTaken& taken);
 // A stored memo's recorded fees read for the claim (the memo standing in `taken`).
 void loadRecordedMemoFees(const QString& idNum, CreditMemoTaken& taken);
+// The case rates a stored memo's recorded fees stood for, read once the window's fee state is
+// opened (`state`): those recorded with them, or the case rates the window opened with for fees
+// recorded without them. Fees that stood for other case rates than the window opened with are
+// the fees of before a change: picking those case rates back gives them back (they are kept in
+// `state` as the fees of before a change).
+void placeRecordedMemoFees(const QString& idNum, CreditMemoTaken& taken, doctors::CaseRateFeeState& state);
+// The memo taken back gives back the fees recorded with it only where they stand for the case
+// rates the grid's fees stand for (`standing`); fees of other case rates are given back by
+// picking those (see placeRecordedMemoFees).
+void keepRecordedFeesOf(CreditMemoTaken& taken, const doctors::CaseRateChoices& standing);
 // The doctors' fees the memo standing takes, as its save records them beside it: those its
 // confirmation in this opening took from doctors whose fee no later step worked out again, or
 // those recorded with a memo stored before; none where no memo stands.
 std::vector<DoctorFeeRow> creditMemoFeesToSave(const ui::EntryGrid* doctors, const CreditMemoTaken& taken);
+// The memo's fees to save and the case rates they stood for, put into the save's choices.
+void putCreditMemoFees(const ui::EntryGrid* doctors, const CreditMemoTaken& taken, ComputationChoices& in);
 // The insurer's shares of the category rows 1 to lastRow credited back: each 0.00, the patient
 // carrying the row's whole bill.
 void creditShares(ui::EntryGrid* compute, int lastRow);

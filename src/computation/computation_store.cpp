@@ -58,6 +58,18 @@ std::vector<DoctorFee> creditMemoFees(const QString& idNum) {
     return out;
 }
 
+std::optional<CaseRatesOfFees> creditMemoFeesCaseRates(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT PackageID1, ifnull(Multiplier1, 1), ifnull(PackageID2, '1'), ifnull(Multiplier2, 1) "
+                       "FROM Medicare.tbMedCMDoctor WHERE IdNum = ? AND PackageID1 IS NOT NULL ORDER BY rowid LIMIT 1"),
+        {idNum.trimmed()}, "Credit memo fees");
+    if (rs.isEmpty()) return std::nullopt;
+    CaseRatesOfFees of;
+    of.packageIds = {rs.at(0, 0).toText().trimmed(), rs.at(0, 2).toText().trimmed()};
+    of.multipliers = {rs.at(0, 1).toInt(), rs.at(0, 3).toInt()};
+    return of;
+}
+
 std::vector<DoctorFee> feesWithoutCaseRate(const QString& idNum) {
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT DoctorID, printf('%.2f', ifnull(MedicarePF, 0)), ifnull(DocType, '') FROM "

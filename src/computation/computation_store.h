@@ -38,6 +38,13 @@ std::vector<DoctorFee> doctorFees(const QString& idNum);
 // The doctors' insurer fees the claim's stored credit memo took (DoctorID, Medicare and DocType
 // filled), in the order they were saved; none for a memo stored without them.
 std::vector<DoctorFee> creditMemoFees(const QString& idNum);
+// The case rates the stored memo's doctors' fees stood for (package of each slot, '1' for none, and
+// its multiplier); none where the memo recorded no fees or recorded them without their case rates.
+struct CaseRatesOfFees {
+    std::array<QString, 2> packageIds;
+    std::array<int, 2> multipliers{1, 1};
+};
+std::optional<CaseRatesOfFees> creditMemoFeesCaseRates(const QString& idNum);
 // The doctors' insurer fees the claim held without a case rate, kept beside the case rate its
 // computation stores (DoctorID, Medicare and DocType filled); none where it kept none.
 std::vector<DoctorFee> feesWithoutCaseRate(const QString& idNum);

@@ -650,13 +650,18 @@ struct Sut {
         noteRepetitions();
     }
 
-    // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1).
+    // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1): the one its computation
+    // stores, or, saved under a credit memo, the one the memo credited (what the save would have
+    // stored without it, which taking the memo back shows).
     bool showsSavedShare(int k, double share) {
         const db::Recordset saved = db().query(
             "SELECT CASE ? WHEN 0 THEN ifnull(MedDrug, 0) ELSE ifnull(MedOthers, 0) END FROM Medicare.tbMedActual "
-            "WHERE IDNum = ?",
-            {k, claim.idNum});
-        return !saved.isEmpty() && std::abs(saved.at(0, 0).toDouble() - share) < 0.005;
+            "WHERE IDNum = ? UNION ALL SELECT CASE ? WHEN 0 THEN ifnull(Drug, 0) ELSE ifnull(Others, 0) END "
+            "FROM Medicare.tbMedCM WHERE IdNum = ?",
+            {k, claim.idNum, k, claim.idNum});
+        for (int i = 0; i < saved.recordCount(); ++i)
+            if (std::abs(saved.at(i, 0).toDouble() - share) < 0.005) return true;
+        return false;
     }
 
     // The drugs and others rates of the case type the window shows (none chosen: no ceiling), of the
@@ -6157,6 +6162,138 @@ TEST(CaseRateOrders, TheSecondSetAsideForTheFirstGivesWayToTheClerksOwnSecondAnd
             s.close();
             EXPECT_EQ(storedCaseRates(s, claim.idNum).toStdString(), (first + u'/' + expected).toStdString());
         }
+}
+
+// Found in generated orders (seed 31337 at ZURB): a doctor's fee typed, Credit Memo ticked, another
+// case rate picked and saved under the memo; at the next opening the claim's case rate picked back
+// and the memo unticked gave the doctor the case rate's spread (4,500.00), not the fee the clerk had
+// typed before the memo (600.00): the save under the memo recorded no doctor's fee with it.
+TEST(CaseRateOrders, AMemoUntickedAfterASaveUnderAnotherCaseRateGivesBackTheFeeTypedBeforeIt) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("8000014"), false};
+    signInAsSaver(s, claim.idNum);
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    const QString first = s.window->ids(0)->currentText().trimmed();
+    const QString code = s.window->codes()[0];
+    ui::EntryGrid* g = s.window->doctors();
+    const std::vector<int> rows = doctorRows(g);
+    ASSERT_FALSE(rows.empty());
+    const int row = rows[0];
+    const double typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
+    typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
+    ASSERT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005) << feesShown(s).toStdString();
+    s.window->creditMemo()->click();
+    ASSERT_TRUE(s.window->creditMemo()->isChecked());
+    s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+    const QString other = otherCaseRates(s, 0).value(0);
+    s.pick(0, other, 3, true);
+    ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), other);
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    s.open(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(s.pick(0, first, 1, false, code));
+    ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), first);
+    s.window->creditMemo()->click();
+    ASSERT_FALSE(s.window->creditMemo()->isChecked());
+    g = s.window->doctors();
+    EXPECT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005)
+        << "case rate " << first.toStdString() << " (" << code.toStdString() << "), other " << other.toStdString()
+        << "; fees " << feesShown(s).toStdString();
+    s.close();
+}
+
+// A memo keeps the doctors' fees it took with the case rates they stood for, however the case rate
+// changed beneath it and whenever it was saved (in the opening that ticked it, or a later one): at
+// the next opening, the memo taken back under the case rate saved gives what taking it back gave
+// before the save, and the first case rate picked back, before or after, gives back the fee typed
+// before the memo.
+TEST(CaseRateOrders, AMemoKeepsTheFeesBeneathItThroughASaveUnderAnotherCaseRate) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    struct Case {
+        const char* idNum;
+        bool changedLater;  // the memo saved first, the case rate changed at the next opening
+    };
+    for (const Case c : {Case{"8000014", true}, Case{"5000160B", false}, Case{"5000160B", true}}) {
+        SCOPED_TRACE(std::string(c.idNum) + (c.changedLater ? " changed at a later opening" : ""));
+        const Claim claim{QString::fromLatin1(c.idNum), QString::fromLatin1(c.idNum).endsWith(u'B')};
+        QString first, code, other;
+        int row = 0;
+        double typed = 0;
+        // Fee typed, memo ticked, another case rate picked beneath it (saved between where asked).
+        const auto beneath = [&] {
+            asMade.restore();
+            signInAsSaver(s, claim.idNum);
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            first = s.window->ids(0)->currentText().trimmed();
+            ASSERT_TRUE(caserates::holdsCaseRate(first));
+            code = s.window->codes()[0];
+            ui::EntryGrid* g = s.window->doctors();
+            const std::vector<int> rows = doctorRows(g);
+            ASSERT_FALSE(rows.empty());
+            row = rows[0];
+            typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
+            ASSERT_GT(typed, 0);
+            typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
+            ASSERT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005) << feesShown(s).toStdString();
+            s.window->creditMemo()->click();
+            ASSERT_TRUE(s.window->creditMemo()->isChecked());
+            s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+            if (c.changedLater) {
+                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+                s.close();
+                s.open(claim);
+                ASSERT_NE(s.window, nullptr);
+                ASSERT_TRUE(s.window->creditMemo()->isChecked());
+            }
+            other = otherCaseRates(s, 0).value(0);
+            ASSERT_TRUE(s.pick(0, other, 1, true));
+            ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), other);
+        };
+        const auto untick = [&] {
+            s.window->creditMemo()->click();
+            ASSERT_FALSE(s.window->creditMemo()->isChecked());
+        };
+        const auto savedAndOpened = [&] {
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), other);
+        };
+        const auto typedStands = [&] {
+            EXPECT_NEAR(cellAmount(s.window->doctors()->TextMatrix(row, 3)), typed, 0.005)
+                << first.toStdString() << " (" << code.toStdString() << "), other " << other.toStdString()
+                << "; fees " << feesShown(s).toStdString();
+        };
+        // Taken back before the save: what the other case rate gives.
+        ASSERT_NO_FATAL_FAILURE(beneath());
+        ASSERT_NO_FATAL_FAILURE(untick());
+        const QString unsaved = feesShown(s);
+        s.close();
+        // Taken back after it, then the first case rate picked back.
+        ASSERT_NO_FATAL_FAILURE(beneath());
+        ASSERT_NO_FATAL_FAILURE(savedAndOpened());
+        ASSERT_NO_FATAL_FAILURE(untick());
+        EXPECT_EQ(feesShown(s).toStdString(), unsaved.toStdString());
+        ASSERT_TRUE(s.pick(0, first, 1, true, code));
+        typedStands();
+        s.close();
+        // The first case rate picked back beneath the memo, then the memo taken back.
+        ASSERT_NO_FATAL_FAILURE(beneath());
+        ASSERT_NO_FATAL_FAILURE(savedAndOpened());
+        ASSERT_TRUE(s.pick(0, first, 1, true, code));
+        ASSERT_NO_FATAL_FAILURE(untick());
+        typedStands();
+        s.close();
+    }
 }
 
 }  // namespace case_rate_orders
