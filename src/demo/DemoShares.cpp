@@ -18,10 +18,10 @@
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/SlashingRules.h"
 #include "adjustments/compensable_store.h"
-#include "adjustments/procedures.h"
 #include "adjustments/frmOverMedicationRules.h"
 #include "adjustments/frmPHICAmountRules.h"
 #include "adjustments/phic_amount_store.h"
+#include "adjustments/procedures.h"
 #include "computation/ComputationRules.h"
 #include "computation/ComputationSave.h"
 #include "computation/GenerationProfile.h"
@@ -874,7 +874,6 @@ void spreadCaseRatesOverEligible(db::Connection& conn, const ProgramProcedures& 
         distributeDemoShares(conn, {idNum});
 }
 
-
 // Each clerk's slashing of a computed claim as his slashing window stores it, on the day the claim
 // was computed: its Activate (the items the window lists for him, each put into his copy through
 // the window's own insert, his items rebuilt from the copy), then his tags as the window makes
@@ -1003,6 +1002,8 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
                            "C.IDNum = A.IDNum) ORDER BY B.rowid")
                 .arg(hospital::billCategoryOfCentreSql(), bill),
             {}, where);
+    // Each clerk's copy of the items as his slashing window stores it (the demo's own design).
+    if (form == QLatin1String("1")) slashAsTheWindowStores(conn, where);
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
@@ -1014,12 +1015,11 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
             "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum")
             .arg(outPatientClaimSql()),
         {}, where);
-    // Each clerk's copy of the items as his slashing window stores it (the demo's own design).
-    if (form == QLatin1String("1")) slashAsTheWindowStores(conn, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
         const db::Value user = claims.at(r, 1);
-        // The copy the slashing window kept of each item, by the clerk who computed the claim.
+        // Under the other designs, the copy their window kept of each item, by the clerk who
+        // computed the claim.
         if (form != QLatin1String("1") && claims.at(r, 4).toBool())
             conn.execute(
                 QStringLiteral(
