@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -15,9 +16,12 @@
 
 #include "DemoHospital.h"
 #include "adjustments/AllocationProcedures.h"
+#include "adjustments/SlashingRules.h"
+#include "adjustments/compensable_store.h"
 #include "adjustments/frmOverMedicationRules.h"
 #include "adjustments/frmPHICAmountRules.h"
 #include "adjustments/phic_amount_store.h"
+#include "adjustments/procedures.h"
 #include "computation/ComputationRules.h"
 #include "computation/ComputationSave.h"
 #include "computation/GenerationProfile.h"
@@ -28,12 +32,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/ShownRows.h"
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimChargeSummary.h"
 #include "platform/hospital/MemberTypeTable.h"
 #include "shared/BillingLookups.h"
 #include "shared/CaseRateAmounts.h"
+#include "shared/CompensableRows.h"
 #include "shared/Format.h"
 #include "shared/Money.h"
 #include "shared/clsNewRates.h"
@@ -868,6 +874,97 @@ void spreadCaseRatesOverEligible(db::Connection& conn, const ProgramProcedures& 
         distributeDemoShares(conn, {idNum});
 }
 
+// Each clerk's slashing of a computed claim as his slashing window stores it, on the day the claim
+// was computed: its Activate (the items the window lists for him, each put into his copy through
+// the window's own insert, his items rebuilt from the copy), then his tags as the window makes
+// them: a line he may tag (drugs, others) cut where the demo cut it in his copy (else in his
+// items), every other line kept. A line of room and board or of the operating room cannot be
+// tagged in the window, so none stands cut. A line neither his copy nor his items hold was billed
+// after his slashing, which the computation's save marks cut: he cuts it in the window too.
+void slashAsTheWindowStores(db::Connection& conn, const QString& where) {
+    const db::Recordset slashings = conn.query(
+        QStringLiteral("SELECT IDNum, UserID FROM (SELECT IDNum, UserID FROM Medicare.Medic_DumpCompensable K "
+                       "WHERE %1 UNION SELECT IDNum, UserID FROM Medicare.Medic_Compensable) S WHERE "
+                       "ifnull(UserID, '') <> '' AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE "
+                       "A.IDNum = S.IDNum) ORDER BY IDNum, UserID")
+            .arg(shared::slashingCopyRows(QStringLiteral("K"))),
+        {}, where);
+    withTheProgramsStores(conn, [&] {
+        adjustments::registerAdjustmentProcedures(conn.procedures());
+        for (int r = 0; r < slashings.recordCount(); ++r) {
+            const QString idNum = slashings.at(r, 0).toText();
+            const QString user = slashings.at(r, 1).toText();
+            // The lines the demo cut for him: in his copy where it holds the line, else in his items.
+            const db::Recordset cut = conn.query(
+                QStringLiteral(
+                    "SELECT Code || '|' || RevenueID || '|' || ifnull(RefNum, '') FROM (SELECT "
+                    "ifnull(K.Code, '') AS Code, ifnull(K.RevenueID, '') AS RevenueID, K.RefNum, "
+                    "ifnull(K.isCompensable, 0) AS Cut FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1 "
+                    "AND K.UserID = ?2 AND %1 UNION ALL SELECT ifnull(C.Code, ''), ifnull(C.RevenueID, ''), "
+                    "C.RefNum, ifnull(C.IsCompensable, 0) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 "
+                    "AND C.UserID = ?2 AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE "
+                    "K.IDNum = ?1 AND K.UserID = ?2 AND %1 AND ifnull(K.Code, '') = ifnull(C.Code, '') AND "
+                    "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, ''))) WHERE Cut <> 0")
+                    .arg(shared::slashingCopyRows(QStringLiteral("K"))),
+                {idNum, user}, where);
+            QSet<QString> chosen;
+            for (int k = 0; k < cut.recordCount(); ++k) chosen.insert(cut.at(k, 0).toText());
+            const db::Recordset claim = conn.query(
+                QStringLiteral("SELECT ifnull(CaseType, ''), ifnull(MemberType, ''), ComputedDate FROM "
+                               "Medicare.tbMedActual WHERE IDNum = ?"),
+                {idNum}, where);
+            const db::Recordset held = conn.query(
+                QStringLiteral("SELECT ifnull(Code, '') || '|' || ifnull(RevenueID, '') || '|' || ifnull(RefNum, '') "
+                               "FROM Medicare.Medic_DumpCompensable K WHERE IDNum = ?1 AND UserID = ?2 AND %1 "
+                               "UNION SELECT ifnull(Code, '') || '|' || ifnull(RevenueID, '') || '|' || "
+                               "ifnull(RefNum, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND UserID = ?2")
+                    .arg(shared::slashingCopyRows(QStringLiteral("K"))),
+                {idNum, user}, where);
+            QSet<QString> slashed;
+            for (int k = 0; k < held.recordCount(); ++k) slashed.insert(held.at(k, 0).toText().trimmed());
+            const db::Recordset listed =
+                adjustments::store::itemList(QStringLiteral("Medicare..Medic_GetCompensable"), {idNum, user});
+            if (listed.isEmpty()) continue;
+            std::vector<adjustments::store::ItemRow> rows;
+            for (int k = 0; k < listed.recordCount(); ++k) {
+                adjustments::store::ItemRow row;
+                row.code = listed.at(k, adjustments::colCode).toText();
+                row.description = listed.at(k, adjustments::colDescription).toText();
+                row.quantity = listed.at(k, adjustments::colQuantity).toDouble();
+                row.amount = listed.at(k, adjustments::colAmount).toDouble();
+                row.revenueId = listed.at(k, adjustments::colRevenue).toText();
+                row.position = listed.at(k, adjustments::colPosition).toText();
+                row.passOn = listed.at(k, adjustments::colPassOn).toText();
+                row.locationId = listed.at(k, adjustments::colLocation).toText();
+                row.refNum = listed.at(k, adjustments::colRefNum).toText();
+                row.user = user;
+                row.cut = listed.at(k, adjustments::colFlag).toText() != QLatin1String("0");
+                rows.push_back(row);
+            }
+            const db::Connection::Clock kept = conn.clock();
+            const QDateTime computed = claim.at(0, 2).toDateTime();
+            if (computed.isValid()) conn.setClock([computed] { return computed; });
+            adjustments::store::activate(idNum, QStringLiteral("Medicare..Medic_InsertCompensable"), rows,
+                                         claim.at(0, 0).toText(), claim.at(0, 1).toText(),
+                                         adjustments::store::Rebuild::PerUser, user);
+            const adjustments::store::StoredLines stored = adjustments::store::storedLines(idNum, user);
+            for (adjustments::store::ItemRow& row : rows) {
+                const QString key = adjustments::store::lineKey(row.code, row.revenueId, row.refNum);
+                const auto line = stored.constFind(key);
+                if (line == stored.cend() || line->empty()) continue;
+                const bool standsCut = !db::sameValue(line->front().values.at(0), 0);
+                const QString bill = row.code.trimmed() + u'|' + row.revenueId.trimmed() + u'|' + row.refNum;
+                const bool wanted = !adjustments::isViewOnlyPosition(row.position) &&
+                                    (chosen.contains(bill) || !slashed.contains(bill));
+                if (standsCut == wanted) continue;
+                row.cut = wanted;
+                adjustments::store::tagLineOfUser(idNum, user, row);
+            }
+            conn.setClock(kept);
+        }
+    });
+}
+
 }  // namespace
 
 // A computed claim's slashing as the program keeps it: the slashing clerk's copy of the items (the
@@ -905,6 +1002,8 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
                            "C.IDNum = A.IDNum) ORDER BY B.rowid")
                 .arg(hospital::billCategoryOfCentreSql(), bill),
             {}, where);
+    // Each clerk's copy of the items as his slashing window stores it (the demo's own design).
+    if (form == QLatin1String("1")) slashAsTheWindowStores(conn, where);
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
@@ -919,8 +1018,9 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
         const db::Value user = claims.at(r, 1);
-        // The copy the slashing window kept of each item, by the clerk who computed the claim.
-        if (claims.at(r, 4).toBool())
+        // Under the other designs, the copy their window kept of each item, by the clerk who
+        // computed the claim.
+        if (form != QLatin1String("1") && claims.at(r, 4).toBool())
             conn.execute(
                 QStringLiteral(
                     "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "

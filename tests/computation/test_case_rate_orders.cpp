@@ -6296,4 +6296,170 @@ TEST(CaseRateOrders, AMemoKeepsTheFeesBeneathItThroughASaveUnderAnotherCaseRate)
     }
 }
 
+// Found in review: the cataract option saved "Yes" and set back at a later opening asks for the
+// clerk's slashing, and the slashing window stored other items than the demo's for the same tags:
+// 1000111 counted a drug its copy cut (room and board 9,450.00 where an untouched save stores
+// 5,565.00), 1000158 gave back a ward no slashing window can cut.
+TEST(CaseRateOrders, ACataractOptionSavedAndSetBackAtALaterOpeningStoresWhatAnUntouchedSaveStores) {
+    struct Case {
+        const char* site;
+        const char* idNum;
+        const char* clerk;
+    };
+    for (const Case& c : {Case{"", "1000111", "SUPER1"}, Case{"ZURB", "1000111", "SUPER1"},
+                          Case{"GWA", "1000158", "CLERK1"}}) {
+        SCOPED_TRACE(std::string(*c.site ? c.site : "DEMO") + " " + c.idNum);
+        OpenedDemo d(c.site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        const Claim claim{QString::fromLatin1(c.idNum), false};
+        s.signInAs(QString::fromLatin1(c.clerk));
+        ASSERT_EQ(s.signedIn.toStdString(), c.clerk);
+        s.openWithTwin(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_FALSE(s.window->cataract());
+        s.window->cataractOption(true)->click();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->cataract());
+        s.window->cataractOption(false)->click();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        const QString walked = storedClaim(s.db(), claim.idNum);
+        s.open({s.copies[claim.idNum], false});
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+    }
+}
+
+// Found in review by the take-back walk (seed 2026 at DEMO, 100 sequences of 80: "ChangeCataract",
+// "ChangeCaseRate(0, NONE, in the list)", "ChangeCataract", each taken back, last first): in one
+// opening of 1000158 (package 5), the cataract option set "Yes", the case rate "NONE" (which answers
+// "No"), the option "Yes" again, then the option "No", the package picked back and "No" leave Save waiting
+// for a slashing its opening did not ask for; that slashing gives the ward (2,400.00), which the
+// claim's items hold cut, back, and the save stores room and board 560.00 (3,920.00 drugs, 1,120.00
+// others) where an untouched save stores 0.00 (4,368.00, 1,232.00).
+TEST(CaseRateOrders, ACataractOptionAndACaseRateTakenBackInOneOpeningStoreWhatAnUntouchedSaveStores) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000158"), false};
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const QString package = s.window->ids(0)->currentText().trimmed();
+    const QString code = s.window->codes()[0];
+    ASSERT_EQ(package.toStdString(), "5");
+    ASSERT_FALSE(s.window->cataract());
+    s.window->cataractOption(true)->click();
+    ASSERT_TRUE(pickNone(s, 0, false));
+    ASSERT_FALSE(s.window->cataract());  // "NONE" answers "No"
+    s.window->cataractOption(true)->click();
+    // Each taken back, last first: "No", the package, and "No" as before the first change.
+    s.window->cataractOption(false)->click();
+    ASSERT_TRUE(s.pick(0, package, 1, false, code));
+    s.window->cataractOption(false)->click();
+    ASSERT_FALSE(s.window->cataract());
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    const QString walked = storedClaim(s.db(), claim.idNum);
+    s.open({s.copies[claim.idNum], false});
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+}
+
+
+// A clerk's slashing of a claim as stored: each line of his copy (its tag and allowances) and
+// each of his items (cut, what it counts, what was distributed over it), by line.
+struct StoredSlashing {
+    std::map<QString, QString> copy, items;
+};
+StoredSlashing storedSlashing(db::Connection& c, const QString& idNum, const QString& user) {
+    StoredSlashing out;
+    const db::Recordset rs = c.query(
+        "SELECT 'copy', ifnull(Code, '') || '/' || ifnull(RevenueID, '') || '/' || ifnull(RefNum, ''), "
+        "ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0)) "
+        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2 AND (RefNum IS NOT NULL OR "
+        "SlashedDate IS NOT NULL) UNION ALL SELECT 'item', ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
+        "'/' || ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(Amount, 0), "
+        "ifnull(PHICAmount, 0)) || ',' || ifnull(isDistribute, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ?1 "
+        "AND UserID = ?2",
+        {idNum, user});
+    for (int r = 0; r < rs.recordCount(); ++r)
+        (rs.at(r, 0).toText() == QLatin1String("copy") ? out.copy : out.items)[rs.at(r, 1).toText()] +=
+            rs.at(r, 2).toText() + u' ';
+    return out;
+}
+
+// What a slashing confirmed untouched changed of the stored one: any item, any line of the copy.
+QStringList slashingMoved(const StoredSlashing& before, const StoredSlashing& after) {
+    QStringList moved;
+    std::set<QString> lines;
+    for (const auto* m : {&before.copy, &before.items, &after.copy, &after.items})
+        for (const auto& [line, value] : *m) lines.insert(line);
+    const auto of = [](const std::map<QString, QString>& m, const QString& line) {
+        const auto found = m.find(line);
+        return found == m.end() ? QStringLiteral("none") : found->second.trimmed();
+    };
+    for (const QString& line : lines) {
+        const QString copyWas = of(before.copy, line), copyNow = of(after.copy, line);
+        const QString itemWas = of(before.items, line), itemNow = of(after.items, line);
+        if (itemWas != itemNow) moved << line + QStringLiteral(" item ") + itemWas + QStringLiteral(" -> ") + itemNow;
+        if (copyWas != copyNow)
+            moved << line + QStringLiteral(" copy ") + copyWas + QStringLiteral(" -> ") + copyNow;
+    }
+    return moved;
+}
+
+// Found in review: the demo stored clerks' slashings its slashing window does not store for the
+// same tags (a ward cut, which the window cannot tag; items counted in full against a copy that cut
+// them; a clerk's items with no copy of them), so a slashing confirmed untouched moved the claim's
+// shares. Over the whole demo of each site, each clerk's slashing opened in the slashing window,
+// activated and closed untouched, stores nothing new.
+TEST(CaseRateOrders, EveryDemoSlashingIsWhatTheSlashingWindowStoresForItsTags) {
+    for (const char* site : {"", "ZQ", "GWA", "ZURB", "DORQA"}) {
+        SCOPED_TRACE(*site ? site : "DEMO");
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        if (!shared::app().settings.isAllowSlashing) continue;
+        const db::Recordset slashings = s.db().query(
+            "SELECT S.IDNum, S.UserID, ifnull(A.CaseType, ''), ifnull(A.MemberType, ''), "
+            "EXISTS (SELECT 1 FROM Patient_Data.tbPatient P WHERE P.IDNum = S.IDNum) FROM (SELECT IDNum, UserID "
+            "FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NOT NULL OR SlashedDate IS NOT NULL UNION "
+            "SELECT IDNum, UserID FROM Medicare.Medic_Compensable) S JOIN Medicare.tbMedActual A ON A.IDNum = "
+            "S.IDNum WHERE ifnull(S.UserID, '') <> '' ORDER BY S.UserID, S.IDNum");
+        ASSERT_GT(slashings.recordCount(), 20);
+        QStringList moved;
+        int opened = 0;
+        for (int r = 0; r < slashings.recordCount(); ++r) {
+            const QString idNum = slashings.at(r, 0).toText();
+            const QString user = slashings.at(r, 1).toText();
+            s.signInAs(user);
+            if (s.signedIn != user) continue;
+            const StoredSlashing before = storedSlashing(s.db(), idNum, user);
+            auto& w = adjustments::frmSlashing::instance();
+            w.setOpener(nullptr);
+            w.setIdNum(idNum);
+            w.setCaseType(slashings.at(r, 2).toText());
+            w.setMedType(slashings.at(r, 3).toText());
+            w.setPatientType(slashings.at(r, 4).toBool() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"));
+            w.setNewCircularPatient(true);
+            s.clerk.hands.work = [](adjustments::frmSlashing& opened) { slashing_clerk::tagAndClose(opened, -1); };
+            w.Show();
+            s.clerk.hands.work = nullptr;
+            ++opened;
+            const QStringList lines = slashingMoved(before, storedSlashing(s.db(), idNum, user));
+            if (!lines.isEmpty()) moved << idNum + u' ' + user + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
+        }
+        EXPECT_GT(opened, 20);
+        EXPECT_EQ(moved.size(), 0) << moved.mid(0, 5).join(u'\n').toStdString();
+    }
+}
+
 }  // namespace case_rate_orders

@@ -1204,6 +1204,7 @@ const Writer kWriters[] = {
          "distributeDemoShares: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
          "IDNum = ? AND Code = ?",
          "distributeDemoShares: call medic_savephicsoanew()",
+         "slashAsTheWindowStores: call medic_insertcompensable()",
          "spreadCaseRatesOverEligible: UPDATE Medicare.tbMedActual SET ComputedDate = ? WHERE IDNum = ?",
          "spreadCaseRatesOverEligible: call medic_saveactualcomputationnew()",
          "spreadFees: UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?",
