@@ -874,92 +874,146 @@ void spreadCaseRatesOverEligible(db::Connection& conn, const ProgramProcedures& 
         distributeDemoShares(conn, {idNum});
 }
 
-// Each clerk's slashing of a computed claim as his slashing window stores it, on the day the claim
-// was computed: its Activate (the items the window lists for him, each put into his copy through
-// the window's own insert, his items rebuilt from the copy), then his tags as the window makes
-// them: a line he may tag (drugs, others) cut where the demo cut it in his copy (else in his
-// items), every other line kept. A line of room and board or of the operating room cannot be
-// tagged in the window, so none stands cut. A line neither his copy nor his items hold was billed
-// after his slashing, which the computation's save marks cut: he cuts it in the window too.
-void slashAsTheWindowStores(db::Connection& conn, const QString& where) {
-    const db::Recordset slashings = conn.query(
-        QStringLiteral("SELECT IDNum, UserID FROM (SELECT IDNum, UserID FROM Medicare.Medic_DumpCompensable K "
-                       "WHERE %1 UNION SELECT IDNum, UserID FROM Medicare.Medic_Compensable) S WHERE "
-                       "ifnull(UserID, '') <> '' AND EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE "
-                       "A.IDNum = S.IDNum) ORDER BY IDNum, UserID")
-            .arg(shared::slashingCopyRows(QStringLiteral("K"))),
-        {}, where);
+// The lines of a claim's slashing as the demo left them, by bill line (code|revenue|reference):
+// those cut (in the copy where it holds the line, else in the items) and those held at all. One
+// clerk's where `user` is given, the whole claim's otherwise (the design with one copy per claim).
+struct DemoCuts {
+    QSet<QString> chosen, held;
+};
+DemoCuts demoCuts(db::Connection& conn, const QString& idNum, const QString& user, const QString& where) {
+    const QString ofUser = user.isEmpty() ? QString() : QStringLiteral(" AND K.UserID = ?2");
+    const QString itemOfUser = user.isEmpty() ? QString() : QStringLiteral(" AND C.UserID = ?2");
+    const db::Params params = user.isEmpty() ? db::Params{idNum} : db::Params{idNum, user};
+    const QString copy = shared::slashingCopyRows(QStringLiteral("K"));
+    DemoCuts out;
+    const db::Recordset cut = conn.query(
+        QStringLiteral(
+            "SELECT Code || '|' || RevenueID || '|' || ifnull(RefNum, '') FROM (SELECT "
+            "ifnull(K.Code, '') AS Code, ifnull(K.RevenueID, '') AS RevenueID, K.RefNum, "
+            "ifnull(K.isCompensable, 0) AS Cut FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1%2 "
+            "AND %1 UNION ALL SELECT ifnull(C.Code, ''), ifnull(C.RevenueID, ''), "
+            "C.RefNum, ifnull(C.IsCompensable, 0) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1%3 "
+            "AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE "
+            "K.IDNum = ?1%2 AND %1 AND ifnull(K.Code, '') = ifnull(C.Code, '') AND "
+            "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, ''))) WHERE Cut <> 0")
+            .arg(copy, ofUser, itemOfUser),
+        params, where);
+    for (int k = 0; k < cut.recordCount(); ++k) out.chosen.insert(cut.at(k, 0).toText());
+    const db::Recordset held = conn.query(
+        QStringLiteral("SELECT ifnull(Code, '') || '|' || ifnull(RevenueID, '') || '|' || ifnull(RefNum, '') "
+                       "FROM Medicare.Medic_DumpCompensable K WHERE IDNum = ?1%2 AND %1 "
+                       "UNION SELECT ifnull(Code, '') || '|' || ifnull(RevenueID, '') || '|' || "
+                       "ifnull(RefNum, '') FROM Medicare.Medic_Compensable C WHERE IDNum = ?1%3")
+            .arg(copy, ofUser, itemOfUser),
+        params, where);
+    for (int k = 0; k < held.recordCount(); ++k) out.held.insert(held.at(k, 0).toText().trimmed());
+    return out;
+}
+
+// The rows a slashing window lists, as its Activate hands them to the insert, for `user`.
+std::vector<adjustments::store::ItemRow> listedRows(const db::Recordset& listed, const QString& user) {
+    std::vector<adjustments::store::ItemRow> rows;
+    for (int k = 0; k < listed.recordCount(); ++k) {
+        adjustments::store::ItemRow row;
+        row.code = listed.at(k, adjustments::colCode).toText();
+        row.description = listed.at(k, adjustments::colDescription).toText();
+        row.quantity = listed.at(k, adjustments::colQuantity).toDouble();
+        row.amount = listed.at(k, adjustments::colAmount).toDouble();
+        row.revenueId = listed.at(k, adjustments::colRevenue).toText();
+        row.position = listed.at(k, adjustments::colPosition).toText();
+        row.passOn = listed.at(k, adjustments::colPassOn).toText();
+        row.locationId = listed.at(k, adjustments::colLocation).toText();
+        row.refNum = listed.at(k, adjustments::colRefNum).toText();
+        row.user = user;
+        row.cut = listed.at(k, adjustments::colFlag).toText() != QLatin1String("0");
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Each clerk's slashing of a computed claim as his hospital's slashing window stores it, on the
+// day the claim was computed: its Activate (the items the window lists, each put into the copy
+// through the window's own insert), then the tags as the window makes them: a line the clerk may
+// tag (drugs, others) cut where the demo cut it in the copy (else in the items), every other line
+// kept. A line of room and board or of the operating room cannot be tagged in the window, so none
+// stands cut. Each design as its window keeps it:
+// - "1": a copy per clerk, his items rebuilt from it at each step. A line neither his copy nor his
+//   items hold was billed after his slashing, which the computation's save marks cut: he cuts it
+//   in the window too.
+// - "2": one copy per claim, taken over by the clerk who computed the claim, and the claim's items
+//   rebuilt from it; a line billed after the slashing is cut as under "1".
+// - "3": a copy per clerk, made by his Activate only where he has none (else his window opens on
+//   it), his tags stored by its Save; the window rebuilds no items, and the computation's save
+//   marks no late line cut, so the tags follow the demo's cuts alone.
+void slashAsTheWindowStores(db::Connection& conn, const QString& form, const QString& where) {
+    namespace store = adjustments::store;
+    const bool oneCopy = form == QLatin1String("2");
+    const bool saves = form == QLatin1String("3");
+    const db::Recordset slashings =
+        oneCopy ? conn.query(QStringLiteral(
+                                 "SELECT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE ifnull(A.UserID, '') "
+                                 "<> '' AND (EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum "
+                                 "= A.IDNum AND %1) OR EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
+                                 "C.IDNum = A.IDNum)) ORDER BY A.IDNum")
+                                 .arg(shared::slashingCopyRows(QStringLiteral("K"))),
+                             {}, where)
+                : conn.query(QStringLiteral(
+                                 "SELECT IDNum, UserID FROM (SELECT IDNum, UserID FROM "
+                                 "Medicare.Medic_DumpCompensable K WHERE %1 UNION SELECT IDNum, UserID FROM "
+                                 "Medicare.Medic_Compensable) S WHERE ifnull(UserID, '') <> '' AND EXISTS (SELECT "
+                                 "1 FROM Medicare.tbMedActual A WHERE A.IDNum = S.IDNum) ORDER BY IDNum, UserID")
+                                 .arg(shared::slashingCopyRows(QStringLiteral("K"))),
+                             {}, where);
     withTheProgramsStores(conn, [&] {
         adjustments::registerAdjustmentProcedures(conn.procedures());
         for (int r = 0; r < slashings.recordCount(); ++r) {
             const QString idNum = slashings.at(r, 0).toText();
             const QString user = slashings.at(r, 1).toText();
-            // The lines the demo cut for him: in his copy where it holds the line, else in his items.
-            const db::Recordset cut = conn.query(
-                QStringLiteral(
-                    "SELECT Code || '|' || RevenueID || '|' || ifnull(RefNum, '') FROM (SELECT "
-                    "ifnull(K.Code, '') AS Code, ifnull(K.RevenueID, '') AS RevenueID, K.RefNum, "
-                    "ifnull(K.isCompensable, 0) AS Cut FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1 "
-                    "AND K.UserID = ?2 AND %1 UNION ALL SELECT ifnull(C.Code, ''), ifnull(C.RevenueID, ''), "
-                    "C.RefNum, ifnull(C.IsCompensable, 0) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 "
-                    "AND C.UserID = ?2 AND NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE "
-                    "K.IDNum = ?1 AND K.UserID = ?2 AND %1 AND ifnull(K.Code, '') = ifnull(C.Code, '') AND "
-                    "K.RevenueID = C.RevenueID AND ifnull(K.RefNum, '') = ifnull(C.RefNum, ''))) WHERE Cut <> 0")
-                    .arg(shared::slashingCopyRows(QStringLiteral("K"))),
-                {idNum, user}, where);
-            QSet<QString> chosen;
-            for (int k = 0; k < cut.recordCount(); ++k) chosen.insert(cut.at(k, 0).toText());
+            const DemoCuts demo = demoCuts(conn, idNum, oneCopy ? QString() : user, where);
             const db::Recordset claim = conn.query(
                 QStringLiteral("SELECT ifnull(CaseType, ''), ifnull(MemberType, ''), ComputedDate FROM "
                                "Medicare.tbMedActual WHERE IDNum = ?"),
                 {idNum}, where);
-            const db::Recordset held = conn.query(
-                QStringLiteral("SELECT ifnull(Code, '') || '|' || ifnull(RevenueID, '') || '|' || ifnull(RefNum, '') "
-                               "FROM Medicare.Medic_DumpCompensable K WHERE IDNum = ?1 AND UserID = ?2 AND %1 "
-                               "UNION SELECT ifnull(Code, '') || '|' || ifnull(RevenueID, '') || '|' || "
-                               "ifnull(RefNum, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND UserID = ?2")
-                    .arg(shared::slashingCopyRows(QStringLiteral("K"))),
-                {idNum, user}, where);
-            QSet<QString> slashed;
-            for (int k = 0; k < held.recordCount(); ++k) slashed.insert(held.at(k, 0).toText().trimmed());
             const db::Recordset listed =
-                adjustments::store::itemList(QStringLiteral("Medicare..Medic_GetCompensable"), {idNum, user});
+                oneCopy ? store::itemList(QStringLiteral("Medicare..Medic_GetCompensableNew"), {idNum})
+                        : store::itemList(QStringLiteral("Medicare..Medic_GetCompensable"), {idNum, user});
             if (listed.isEmpty()) continue;
-            std::vector<adjustments::store::ItemRow> rows;
-            for (int k = 0; k < listed.recordCount(); ++k) {
-                adjustments::store::ItemRow row;
-                row.code = listed.at(k, adjustments::colCode).toText();
-                row.description = listed.at(k, adjustments::colDescription).toText();
-                row.quantity = listed.at(k, adjustments::colQuantity).toDouble();
-                row.amount = listed.at(k, adjustments::colAmount).toDouble();
-                row.revenueId = listed.at(k, adjustments::colRevenue).toText();
-                row.position = listed.at(k, adjustments::colPosition).toText();
-                row.passOn = listed.at(k, adjustments::colPassOn).toText();
-                row.locationId = listed.at(k, adjustments::colLocation).toText();
-                row.refNum = listed.at(k, adjustments::colRefNum).toText();
-                row.user = user;
-                row.cut = listed.at(k, adjustments::colFlag).toText() != QLatin1String("0");
-                rows.push_back(row);
-            }
+            std::vector<store::ItemRow> rows = listedRows(listed, user);
             const db::Connection::Clock kept = conn.clock();
             const QDateTime computed = claim.at(0, 2).toDateTime();
             if (computed.isValid()) conn.setClock([computed] { return computed; });
-            adjustments::store::activate(idNum, QStringLiteral("Medicare..Medic_InsertCompensable"), rows,
-                                         claim.at(0, 0).toText(), claim.at(0, 1).toText(),
-                                         adjustments::store::Rebuild::PerUser, user);
-            const adjustments::store::StoredLines stored = adjustments::store::storedLines(idNum, user);
-            for (adjustments::store::ItemRow& row : rows) {
-                const QString key = adjustments::store::lineKey(row.code, row.revenueId, row.refNum);
-                const auto line = stored.constFind(key);
+            const QString caseType = claim.at(0, 0).toText(), medType = claim.at(0, 1).toText();
+            if (oneCopy)
+                store::activate(idNum, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType,
+                                medType, store::Rebuild::Claim, user);
+            else if (!saves)
+                store::activate(idNum, QStringLiteral("Medicare..Medic_InsertCompensable"), rows, caseType,
+                                medType, store::Rebuild::PerUser, user);
+            else if (!store::hasCopy(idNum, user))
+                store::activate(idNum, QStringLiteral("Medicare..Medic_InsertCompensable"), rows, caseType,
+                                medType, store::Rebuild::None, user);
+            const store::StoredLines stored = store::storedLines(idNum, oneCopy ? QString() : user);
+            std::vector<store::ItemRow> tagged;
+            for (store::ItemRow& row : rows) {
+                const auto line = stored.constFind(store::lineKey(row.code, row.revenueId, row.refNum));
                 if (line == stored.cend() || line->empty()) continue;
-                const bool standsCut = !db::sameValue(line->front().values.at(0), 0);
                 const QString bill = row.code.trimmed() + u'|' + row.revenueId.trimmed() + u'|' + row.refNum;
                 const bool wanted = !adjustments::isViewOnlyPosition(row.position) &&
-                                    (chosen.contains(bill) || !slashed.contains(bill));
-                if (standsCut == wanted) continue;
+                                    (demo.chosen.contains(bill) || (!saves && !demo.held.contains(bill)));
+                // The claim's one copy may hold the line more than once: the tag writes every row.
+                bool standsAsWanted = true;
+                for (const store::StoredLine& copy : oneCopy ? *line : std::vector<store::StoredLine>{line->front()})
+                    standsAsWanted = standsAsWanted && db::sameValue(copy.values.at(0), 0) != wanted;
+                if (standsAsWanted) continue;
                 row.cut = wanted;
-                adjustments::store::tagLineOfUser(idNum, user, row);
+                if (oneCopy)
+                    store::tagLineOfClaim(idNum, row, *line);
+                else if (!saves)
+                    store::tagLineOfUser(idNum, user, row);
+                else
+                    tagged.push_back(row);
             }
+            if (!tagged.empty()) store::saveTags(idNum, user, tagged, stored);
             conn.setClock(kept);
         }
     });
@@ -1002,46 +1056,21 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
                            "C.IDNum = A.IDNum) ORDER BY B.rowid")
                 .arg(hospital::billCategoryOfCentreSql(), bill),
             {}, where);
-    // Each clerk's copy of the items as his slashing window stores it (the demo's own design).
-    if (form == QLatin1String("1")) slashAsTheWindowStores(conn, where);
+    // Each clerk's copy of the items as his hospital's slashing window stores it.
+    slashAsTheWindowStores(conn, form, where);
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT A.IDNum, ifnull(A.UserID, ''), ifnull(A.isPTB, 'Y') <> 'N' AND "
             "ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
             "ifnull(A.MedOR, 0) <> 0, EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE "
             "C.IDNum = A.IDNum AND C.IsCompensable = 0 AND C.Position IN ('2', '3') AND "
-            "ifnull(C.isDistribute, 0) <> 0), NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable "
-            "D WHERE D.IDNum = A.IDNum), %1 FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
+            "ifnull(C.isDistribute, 0) <> 0), %1 FROM Medicare.tbMedActual A WHERE EXISTS (SELECT 1 FROM "
             "Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum) ORDER BY A.IDNum")
             .arg(outPatientClaimSql()),
         {}, where);
     for (int r = 0; r < claims.recordCount(); ++r) {
         const QString idNum = claims.at(r, 0).toText();
         const db::Value user = claims.at(r, 1);
-        // Under the other designs, the copy their window kept of each item, by the clerk who
-        // computed the claim.
-        if (form != QLatin1String("1") && claims.at(r, 4).toBool())
-            conn.execute(
-                QStringLiteral(
-                    "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
-                    "Quantity, UserID, RefNum, isCompensable, QtyAllowed, AmountAllowed, isHMO, SlashedDate, "
-                    "Description, Position, BillDate) SELECT C.IDNum, C.RevenueID, C.Code, ifnull(C.LocationID, "
-                    "(SELECT B.LocationID FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum)), "
-                    "C.Amount, (SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = "
-                    "C.RefNum), "
-                    "?2, C.RefNum, ifnull(C.IsCompensable, 0), CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN "
-                    "(SELECT B.Quantity FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) ELSE 0 "
-                    "END, "
-                    "CASE WHEN ifnull(C.IsCompensable, 0) = 0 THEN C.Amount ELSE 0 END, 0, "
-                    "(SELECT ComputedDate FROM Medicare.tbMedActual A WHERE A.IDNum = C.IDNum), "
-                    "ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
-                    "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), C.Position, (SELECT B.TransDate "
-                    "FROM %1 B WHERE B.IDNum = C.IDNum AND B.RefNum = C.RefNum) FROM "
-                    "Medicare.Medic_Compensable "
-                    "C WHERE C.IDNum = ?1 ORDER BY C.rowid")
-                    .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("Billing.tbBillDailyBill")
-                                                            : QStringLiteral("Billing.tbBillOPDailyOut")),
-                {idNum, user}, where);
         if (form != QLatin1String("3")) {
             if (kelv)
                 procedures.call(conn, "Medicare.Medic_AutoComputeNonCompensableNew", {idNum});
@@ -1052,7 +1081,7 @@ long long writeDemoSlashingAsSaved(db::Connection& conn) {
         if (form == QLatin1String("3")) continue;
         // The statement of account of a hospital claim the insurer is asked to pay; another has none.
         // The out-patient save rebuilds it for every claim it saves, a credited one too.
-        if (!claims.at(r, 2).toBool() && !claims.at(r, 5).toBool()) {
+        if (!claims.at(r, 2).toBool() && !claims.at(r, 4).toBool()) {
             conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
             continue;
         }

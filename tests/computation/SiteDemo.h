@@ -20,15 +20,17 @@
 namespace computation_tests {
 
 // The demo hospital made for a site on the tests' fixed day, as the program opens it, with no one
-// signed in yet: what the whole-demo computation tests start from.
+// signed in yet: what the whole-demo computation tests start from. A slashing design ("1" to "3")
+// makes the hospital of that design; none keeps the demo's own.
 class SiteDemo {
   public:
-    explicit SiteDemo(const QString& site) {
+    explicit SiteDemo(const QString& site, const QString& slashingForm = QString()) {
         auto conn = db::Connection::create(dir_.path());
         conn->setClock(testing_support::fixedNow);
         demo::DemoOptions options;
         options.today = testing_support::fixedNow().date();
         options.site = site;
+        options.slashingForm = slashingForm;
         testing_support::buildDemoHospital(*conn, options);
         shared::registerProcedures(conn->procedures());
         computation::registerProcedures(conn->procedures());

@@ -35,7 +35,9 @@
 #include "support/DistributedItems.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/frmPHICAmountNew.h"
+#include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmSlashing.h"
+#include "adjustments/frmSlashingNew.h"
 #include "computation/CaseRateLists.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/ComputationRules.h"
@@ -1251,7 +1253,8 @@ std::vector<Claim> caseRateClaims(db::Connection& c) {
 
 // Opens the site's demo with its billing clerk signed in, the two windows ready.
 struct OpenedDemo {
-    explicit OpenedDemo(const char* site) : demo(QString::fromLatin1(site)) {
+    explicit OpenedDemo(const char* site, const char* slashingForm = "")
+        : demo(QString::fromLatin1(site), QString::fromLatin1(slashingForm)) {
         EXPECT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
         s.demo = &demo;
         s.claims = caseRateClaims(demo.db());
@@ -6379,20 +6382,22 @@ TEST(CaseRateOrders, ACataractOptionAndACaseRateTakenBackInOneOpeningStoreWhatAn
 struct StoredSlashing {
     std::map<QString, QString> copy, items;
 };
+// One clerk's, or with no clerk the whole claim's, each line then named with its clerk.
 StoredSlashing storedSlashing(db::Connection& c, const QString& idNum, const QString& user) {
     StoredSlashing out;
     const db::Recordset rs = c.query(
         "SELECT 'copy', ifnull(Code, '') || '/' || ifnull(RevenueID, '') || '/' || ifnull(RefNum, ''), "
-        "ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0)) "
-        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND UserID = ?2 AND (RefNum IS NOT NULL OR "
-        "SlashedDate IS NOT NULL) UNION ALL SELECT 'item', ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
-        "'/' || ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(Amount, 0), "
-        "ifnull(PHICAmount, 0)) || ',' || ifnull(isDistribute, 0) FROM Medicare.Medic_Compensable WHERE IDNum = ?1 "
-        "AND UserID = ?2",
+        "ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0)), "
+        "ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND (?2 = '' OR UserID = ?2) AND "
+        "(RefNum IS NOT NULL OR SlashedDate IS NOT NULL) UNION ALL SELECT 'item', ifnull(Code, '') || '/' || "
+        "ifnull(RevenueID, '') || '/' || ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || "
+        "printf('%.2f,%.2f', ifnull(Amount, 0), ifnull(PHICAmount, 0)) || ',' || ifnull(isDistribute, 0), "
+        "ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND (?2 = '' OR UserID = ?2)",
         {idNum, user});
-    for (int r = 0; r < rs.recordCount(); ++r)
-        (rs.at(r, 0).toText() == QLatin1String("copy") ? out.copy : out.items)[rs.at(r, 1).toText()] +=
-            rs.at(r, 2).toText() + u' ';
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QString line = rs.at(r, 1).toText() + (user.isEmpty() ? u'/' + rs.at(r, 3).toText() : QString());
+        (rs.at(r, 0).toText() == QLatin1String("copy") ? out.copy : out.items)[line] += rs.at(r, 2).toText() + u' ';
+    }
     return out;
 }
 
@@ -6455,6 +6460,101 @@ TEST(CaseRateOrders, EveryDemoSlashingIsWhatTheSlashingWindowStoresForItsTags) {
             s.clerk.hands.work = nullptr;
             ++opened;
             const QStringList lines = slashingMoved(before, storedSlashing(s.db(), idNum, user));
+            if (!lines.isEmpty()) moved << idNum + u' ' + user + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
+        }
+        EXPECT_GT(opened, 20);
+        EXPECT_EQ(moved.size(), 0) << moved.mid(0, 5).join(u'\n').toStdString();
+    }
+}
+
+// The clerk works the slashing window of the other designs as `work` says; every other dialog as
+// the case-rate clerk does.
+class OtherDesignClerk : public Clerk {
+  public:
+    int showModal(QDialog& d) override {
+        if (!work || (d.objectName() != QLatin1String("frmSlashingNew") &&
+                      d.objectName() != QLatin1String("frmNewSlashing")))
+            return Clerk::showModal(d);
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        work(d);
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+    std::function<void(QDialog&)> work;
+};
+
+// The same over the demo made for each other slashing design: under the design with one copy per
+// claim ("2") the clerk who computed the claim opens it in its window, activates and closes, and
+// nothing of the claim's copy or items moves; under the design whose window saves its tags ("3")
+// each clerk opens his slashing, activates where the window asks and closes without a change.
+TEST(CaseRateOrders, EveryDemoSlashingOfTheOtherDesignsIsWhatTheirWindowsStoreForItsTags) {
+    struct Case {
+        const char* site;
+        const char* form;
+    };
+    for (const Case& c : {Case{"", "2"}, Case{"", "3"}, Case{"GWA", "2"}, Case{"GWA", "3"}}) {
+        SCOPED_TRACE(std::string(*c.site ? c.site : "DEMO") + " design " + c.form);
+        OpenedDemo d(c.site, c.form);
+        Sut& s = d.s;
+        OtherDesignClerk clerk;
+        const ui::ResponderScope answering(clerk);
+        ASSERT_EQ(shared::app().settings.SlashingForm.toStdString(), c.form);
+        if (!shared::app().settings.isAllowSlashing) continue;
+        const bool oneCopy = QLatin1String(c.form) == QLatin1String("2");
+        const db::Recordset slashings = s.db().query(
+            oneCopy ? "SELECT A.IDNum, A.UserID, ifnull(A.CaseType, ''), ifnull(A.MemberType, ''), EXISTS (SELECT 1 "
+                      "FROM Patient_Data.tbPatient P WHERE P.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE "
+                      "ifnull(A.UserID, '') <> '' AND (EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE "
+                      "K.IDNum = A.IDNum AND (K.RefNum IS NOT NULL OR K.SlashedDate IS NOT NULL)) OR EXISTS (SELECT 1 "
+                      "FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum)) ORDER BY A.UserID, A.IDNum"
+                    : "SELECT S.IDNum, S.UserID, ifnull(A.CaseType, ''), ifnull(A.MemberType, ''), "
+                      "EXISTS (SELECT 1 FROM Patient_Data.tbPatient P WHERE P.IDNum = S.IDNum) FROM (SELECT IDNum, "
+                      "UserID FROM Medicare.Medic_DumpCompensable WHERE RefNum IS NOT NULL OR SlashedDate IS NOT NULL "
+                      "UNION SELECT IDNum, UserID FROM Medicare.Medic_Compensable) S JOIN Medicare.tbMedActual A ON "
+                      "A.IDNum = S.IDNum WHERE ifnull(S.UserID, '') <> '' ORDER BY S.UserID, S.IDNum");
+        ASSERT_GT(slashings.recordCount(), 20);
+        QStringList moved;
+        int opened = 0;
+        for (int r = 0; r < slashings.recordCount(); ++r) {
+            const QString idNum = slashings.at(r, 0).toText();
+            const QString user = slashings.at(r, 1).toText();
+            s.signInAs(user);
+            if (s.signedIn != user) continue;
+            const QString whose = oneCopy ? QString() : user;
+            const StoredSlashing before = storedSlashing(s.db(), idNum, whose);
+            const auto request = [&](adjustments::SlashingDialog& w) {
+                w.setOpener(nullptr);
+                w.setIdNum(idNum);
+                w.setCaseType(slashings.at(r, 2).toText());
+                w.setMedType(slashings.at(r, 3).toText());
+                w.setPatientType(slashings.at(r, 4).toBool() ? QStringLiteral("INPATIENT")
+                                                             : QStringLiteral("OUTPATIENT"));
+                w.setNewCircularPatient(true);
+            };
+            if (oneCopy) {
+                auto& w = adjustments::frmSlashingNew::instance();
+                request(w);
+                w.setDepartment(QStringLiteral("BILLING"));
+                w.setRefreshed(false);
+                clerk.work = [&w](QDialog&) {
+                    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                    if (w.cmdExit->isEnabled()) w.cmdExit->click();
+                };
+                w.Show();
+            } else {
+                auto& w = adjustments::frmNewSlashing::instance();
+                request(w);
+                clerk.work = [&w](QDialog&) {
+                    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                    if (w.cmdExit->isEnabled()) w.cmdExit->click();
+                };
+                w.Show();
+            }
+            clerk.work = nullptr;
+            ++opened;
+            const QStringList lines = slashingMoved(before, storedSlashing(s.db(), idNum, whose));
             if (!lines.isEmpty()) moved << idNum + u' ' + user + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
         }
         EXPECT_GT(opened, 20);

@@ -1205,6 +1205,8 @@ const Writer kWriters[] = {
          "IDNum = ? AND Code = ?",
          "distributeDemoShares: call medic_savephicsoanew()",
          "slashAsTheWindowStores: call medic_insertcompensable()",
+         "slashAsTheWindowStores: call medic_insertcompensable()",
+         "slashAsTheWindowStores: call medic_insertcompensablenew()",
          "spreadCaseRatesOverEligible: UPDATE Medicare.tbMedActual SET ComputedDate = ? WHERE IDNum = ?",
          "spreadCaseRatesOverEligible: call medic_saveactualcomputationnew()",
          "spreadFees: UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?",
