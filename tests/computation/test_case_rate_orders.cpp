@@ -4807,6 +4807,16 @@ QString untouchedSave(Sut& s, const Claim& claim) {
     return storedComputation(s.db(), claim.idNum);
 }
 
+// The claim's twin, never touched, opened and saved as it stands: what the claim stores saved untouched.
+QString twinSavedUntouched(Sut& s, const Claim& claim) {
+    const Claim twin{s.copies[claim.idNum], claim.outPatient};
+    s.open(twin);
+    if (!s.window) return QStringLiteral("not opened");
+    if (!saveAsClerk(s)) return QStringLiteral("not saved: ") + s.clerk.told.join(u'|');
+    s.close();
+    return storedClaim(s.db(), twin.idNum);
+}
+
 // The cut made, saved and given back by the clerk who saved the claim; at the next opening one
 // step that shows the saved computation again (another case type, another member type, a day more
 // and one less) and a save, on the claim and on its twin, never cut, alike. The step showed the
@@ -5660,11 +5670,7 @@ TEST(CaseRateOrders, ACataractOptionSetBackUnderACreditMemoTakenBackStoresWhatAn
     ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
     s.close();
     const QString walked = storedClaim(s.db(), claim.idNum);
-    s.open({s.copies[claim.idNum], false});
-    ASSERT_NE(s.window, nullptr);
-    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-    s.close();
-    EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+    EXPECT_EQ(walked.toStdString(), twinSavedUntouched(s, claim).toStdString());
 }
 
 // An item cut and given back in the same opening of a claim without a case rate, never computed,
@@ -5709,11 +5715,7 @@ TEST(CaseRateOrders, AnItemCutAndGivenBackStoresTheShareAnUntouchedSaveStores) {
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
         const QString walked = storedClaim(s.db(), claim.idNum);
-        s.open({s.copies[claim.idNum], c.outPatient});
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+        EXPECT_EQ(walked.toStdString(), twinSavedUntouched(s, claim).toStdString());
     }
 }
 
@@ -6331,11 +6333,7 @@ TEST(CaseRateOrders, ACataractOptionSavedAndSetBackAtALaterOpeningStoresWhatAnUn
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
         const QString walked = storedClaim(s.db(), claim.idNum);
-        s.open({s.copies[claim.idNum], false});
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+        EXPECT_EQ(walked.toStdString(), twinSavedUntouched(s, claim).toStdString());
     }
 }
 
@@ -6369,11 +6367,7 @@ TEST(CaseRateOrders, ACataractOptionAndACaseRateTakenBackInOneOpeningStoreWhatAn
     ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
     s.close();
     const QString walked = storedClaim(s.db(), claim.idNum);
-    s.open({s.copies[claim.idNum], false});
-    ASSERT_NE(s.window, nullptr);
-    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-    s.close();
-    EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), s.copies[claim.idNum]).toStdString());
+    EXPECT_EQ(walked.toStdString(), twinSavedUntouched(s, claim).toStdString());
 }
 
 
