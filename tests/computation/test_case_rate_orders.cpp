@@ -6556,4 +6556,298 @@ TEST(CaseRateOrders, EveryDemoSlashingOfTheOtherDesignsIsWhatTheirWindowsStoreFo
     }
 }
 
+// A share typed without a case rate, a case rate picked, then a slashing (or, in-patient, another
+// number of days) before "NONE": the shares of before the pick were held to what was eligible then,
+// so "NONE" must not give back a share above what the slashing now leaves eligible.
+TEST(CaseRateOrders, NoneAfterASlashingOrDaysSinceThePickAsksNoMoreThanIsEligible) {
+    int slashed = 0;
+    for (const char* site : {"", "ZURB", "ZQ"}) {
+        SCOPED_TRACE(std::string("site ") + site);
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        DemoAsMade asMade(s.db());
+        for (const auto& [idNum, outPatient] : {std::pair{"1000071", false}, std::pair{"5000153B", true}}) {
+            for (const bool days : {false, true}) {
+                if (days && outPatient) continue;
+                for (const bool byLookUp : {false, true}) {
+                    SCOPED_TRACE(std::string(idNum) + (days ? " days" : " slashing") +
+                                 (byLookUp ? " by look-up" : " in the list"));
+                    asMade.restore();
+                    const Claim claim{QString::fromLatin1(idNum), outPatient};
+                    signInAsSaver(s, claim.idNum);
+                    s.open(claim);
+                    ASSERT_NE(s.window, nullptr);
+                    ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
+                    const int drugs = outPatient ? 1 : 2;
+                    typeShare(*s.window, drugs, cellAmount(s.window->grid()->TextMatrix(drugs, 1)));
+                    const QString typed = s.rowsShown();
+                    ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, byLookUp));
+                    if (days) {
+                        ASSERT_NE(s.window->daysDown(), nullptr);
+                        s.window->daysDown()->click();
+                    } else {
+                        if (!s.window->slashing()->isEnabled()) {
+                            s.close();
+                            continue;
+                        }
+                        ++slashed;
+                        for (int item = 0; item < 4; ++item) s.clerk.hands.tag(s.window->slashing(), item);
+                        s.slashed = true;
+                    }
+                    ASSERT_TRUE(pickNone(s, 0, byLookUp));
+                    expectSharesWithinEligible(s);
+                    EXPECT_LE(sharesAsked(*s.window), [&] {
+                        double total = 0;
+                        for (int r = 1; r <= s.window->rows(); ++r)
+                            total += s.storedEligible(r).value_or(cellAmount(s.window->grid()->TextMatrix(r, 1)));
+                        return total;
+                    }() + 0.005) << "typed: " << typed.toStdString() << "; now " << s.rowsShown().toStdString();
+                    s.close();
+                }
+            }
+        }
+    }
+    EXPECT_GT(slashed, 0);
+}
+
+// A share typed without a case rate, a case rate picked, a slashing, then "NONE" and Save: the claim
+// must store what the same typing and slashing without the case rate store.
+TEST(CaseRateOrders, APickTakenBackAfterASlashingStoresWhatTheSlashingAloneStores) {
+    int compared = 0;
+    for (const char* site : {"", "ZQ", "ZURB"}) {
+        SCOPED_TRACE(std::string("site ") + site);
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        for (const auto& [idNum, outPatient] : {std::pair{"1000071", false}, std::pair{"5000153B", true}}) {
+            const Claim claim{QString::fromLatin1(idNum), outPatient};
+            signInAsSaver(s, claim.idNum);
+            s.copyClaim(claim.idNum);
+            const int drugs = outPatient ? 1 : 2;
+            const auto typeAll = [&] {
+                typeShare(*s.window, drugs, cellAmount(s.window->grid()->TextMatrix(drugs, 1)));
+            };
+            const auto slash = [&] {
+                for (int item = 0; item < 4; ++item) s.clerk.hands.tag(s.window->slashing(), item);
+                s.slashed = true;
+            };
+            const Claim twin{copyOfClaim(s, claim.idNum), outPatient};
+            s.open(twin);
+            ASSERT_NE(s.window, nullptr);
+            typeAll();
+            slash();
+            const QString twinShown = s.rowsShown();
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            const Claim walked{copyOfClaim(s, claim.idNum), outPatient};
+            s.open(walked);
+            ASSERT_NE(s.window, nullptr);
+            typeAll();
+            ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, false));
+            if (!s.window->slashing()->isEnabled()) {
+                s.close();
+                continue;
+            }
+            slash();
+            ASSERT_TRUE(pickNone(s, 0, false));
+            EXPECT_EQ(s.rowsShown().toStdString(), twinShown.toStdString()) << idNum;
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(), storedClaim(s.db(), twin.idNum).toStdString())
+                << idNum;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
+// Another clerk distributes a claim saved under a credit memo (its shares 0.00: his items are given
+// nothing) while the clerk who saved it has a slashing copy of his own; the memo taken back and
+// saved, the other clerk's items must carry their parts of the shares again, as they do where he
+// distributed the claim without the memo.
+TEST(CaseRateOrders, AMemoTakenBackGivesAnotherClerksItemsTheirSharesBesideTheSaversOwnCopy) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("5000109B"), true};
+    signInAsSaver(s, claim.idNum);
+    const QString walker = s.signedIn;
+    const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    const Claim twin{s.copies[claim.idNum], true};
+    s.close();
+    TakingBack k{s};
+    try {
+        for (const bool memo : {true, false}) {
+            SCOPED_TRACE(memo ? "under a memo" : "the twin");
+            const Claim c = memo ? claim : twin;
+            s.signInAs(walker);
+            s.open(c);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(s.window->slashing()->isEnabled());
+            s.clerk.hands.tag(s.window->slashing(), -1);  // his own copy, nothing cut
+            if (memo) {
+                s.window->creditMemo()->click();
+                ASSERT_TRUE(s.window->creditMemo()->isChecked());
+                s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+            }
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+            s.signInAs(other);
+            ASSERT_EQ(s.signedIn, other);
+            s.open(c);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(k.distributeOnOpening());
+            s.close();
+            s.signInAs(walker);
+            s.open(c);
+            ASSERT_NE(s.window, nullptr);
+            if (memo) {
+                ASSERT_TRUE(s.window->creditMemo()->isChecked());
+                s.window->creditMemo()->click();
+                ASSERT_FALSE(s.window->creditMemo()->isChecked());
+            }
+            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            s.close();
+        }
+        EXPECT_EQ(storedClaim(s.db(), claim.idNum).toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
+        EXPECT_TRUE(distributedItems(s.db(), twin.idNum).contains(QStringLiteral(":500.00")))
+            << distributedItems(s.db(), twin.idNum).toStdString();
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+}
+
+// A memo ticked and saved; at a later opening an item is cut beneath it and the claim saved with the
+// memo; at the next the memo is taken back and the claim saved: it must store what the same cut
+// stores on a claim never credited.
+TEST(CaseRateOrders, AnItemCutBeneathASavedMemoThenTheMemoTakenBackStoresWhatTheCutAloneStores) {
+    struct Case {
+        const char* idNum;
+        bool outPatient;
+        int item;
+    };
+    for (const Case& c : {Case{"1000356", false, 1}, Case{"5000109B", true, 1}}) {
+        SCOPED_TRACE(c.idNum);
+        OpenedDemo d("ZURB");
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        const Claim walked{QString::fromLatin1(c.idNum), c.outPatient};
+        signInAsSaver(s, walked.idNum);
+        s.openWithTwin(walked);
+        const Claim twin{s.copies[walked.idNum], c.outPatient};
+        ASSERT_NE(s.window, nullptr);
+        s.window->creditMemo()->click();
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(walked);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        const QString cut = itemsCut(s);
+        ASSERT_NE(cut.toStdString(), "");
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(walked);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        s.window->creditMemo()->click();
+        ASSERT_FALSE(s.window->creditMemo()->isChecked());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(twin);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
+        ASSERT_EQ(itemsCut(s).toStdString(), cut.toStdString());
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
+    }
+}
+
+// A memo saved by one clerk over another case rate than its fees stood for: another clerk who opens
+// the claim finds what its saver finds, the memo taken back under the case rate saved giving what
+// that case rate gives and the first case rate picked back giving back the fee typed before the memo.
+TEST(CaseRateOrders, AnotherClerkFindsTheMemosFeesAsItsSaverDoes) {
+    OpenedDemo d("ZURB");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    for (const char* idNum : {"8000014", "5000160B"}) {
+        SCOPED_TRACE(idNum);
+        asMade.restore();
+        const Claim claim{QString::fromLatin1(idNum), QString::fromLatin1(idNum).endsWith(u'B')};
+        signInAsSaver(s, claim.idNum);
+        const QString walker = s.signedIn;
+        const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString first = s.window->ids(0)->currentText().trimmed();
+        const QString code = s.window->codes()[0];
+        ui::EntryGrid* g = s.window->doctors();
+        const std::vector<int> rows = doctorRows(g);
+        ASSERT_FALSE(rows.empty());
+        const int row = rows[0];
+        const double typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
+        typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
+        s.window->creditMemo()->click();
+        ASSERT_TRUE(s.window->creditMemo()->isChecked());
+        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        const QString otherRate = otherCaseRates(s, 0).value(0);
+        ASSERT_TRUE(s.pick(0, otherRate, 1, true));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        QString byClerk[2][2];  // [clerk][unticked under the case rate saved, then the first picked back]
+        for (const int k : {0, 1}) {
+            s.signInAs(k == 0 ? walker : other);
+            ASSERT_EQ(s.signedIn, k == 0 ? walker : other);
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(s.window->creditMemo()->isChecked());
+            s.window->creditMemo()->click();
+            ASSERT_FALSE(s.window->creditMemo()->isChecked());
+            byClerk[k][0] = feesShown(s);
+            ASSERT_TRUE(s.pick(0, first, 1, true, code));
+            byClerk[k][1] = feesShown(s);
+            EXPECT_NEAR(cellAmount(s.window->doctors()->TextMatrix(row, 3)), typed, 0.005)
+                << "clerk " << k << ": " << feesShown(s).toStdString();
+            s.close();
+        }
+        EXPECT_EQ(byClerk[1][0].toStdString(), byClerk[0][0].toStdString());
+        EXPECT_EQ(byClerk[1][1].toStdString(), byClerk[0][1].toStdString());
+    }
+}
+
+// With the first case rate "NONE" the second is kept aside asking nothing: the grid and the doctors
+// show what they show with both slots "NONE".
+TEST(CaseRateOrders, ASecondKeptAsideWhileTheFirstIsNoneAsksNothing) {
+    for (const char* site : {"", "DORQA"}) {
+        OpenedDemo d(site);
+        Sut& s = d.s;
+        const ui::ResponderScope answering(s.clerk);
+        for (const bool byLookUp : {false, true}) {
+            SCOPED_TRACE(std::string(site) + (byLookUp ? " by look-up" : " in the list"));
+            const Claim claim{QStringLiteral("1000200"), false};
+            signInAsSaver(s, claim.idNum);
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(caserates::holdsCaseRate(s.window->ids(1)->currentText()));
+            ASSERT_TRUE(pickNone(s, 1, byLookUp));
+            ASSERT_TRUE(pickNone(s, 0, byLookUp));
+            const QString both = s.rowsShown() + " | " + feesShown(s);
+            s.close();
+            s.open(claim);
+            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(pickNone(s, 0, byLookUp));
+            ASSERT_TRUE(caserates::holdsCaseRate(s.window->ids(1)->currentText()));
+            EXPECT_EQ((s.rowsShown() + " | " + feesShown(s)).toStdString(), both.toStdString());
+            s.close();
+        }
+    }
+}
+
 }  // namespace case_rate_orders
