@@ -3454,6 +3454,9 @@ struct TakingBack {
     std::set<qsizetype> onlySaved;
     // A change no step could take back: the claim is not held to its twin at the walk's end.
     bool stuck = false;
+    // Of them a slashing ("Yes" set back turns Slashing off): the items cut no longer follow the
+    // take-backs after it, which are run all the same but not held to the items cut before them.
+    bool slashingLeft = false;
     int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0;
     // Openings by another clerk whose save stored the claim while Distribute stayed off for him.
     int savedByAnother = 0;
@@ -3751,7 +3754,7 @@ struct TakingBack {
     bool takeBackSlash(const Taken& t) {
         if (!s.clerk.hands.tag(s.window->slashing(), t.item)) return false;
         if (itemsCut(s) != t.cut) s.clerk.hands.tag(s.window->slashing(), -1);
-        if (itemsCut(s) != t.cut)
+        if (itemsCut(s) != t.cut && !slashingLeft)
             RC_FAIL(QStringLiteral("%1: item %2 tagged back leaves cut '%3', where '%4' was cut before")
                         .arg(s.claim.idNum)
                         .arg(t.item)
@@ -4280,6 +4283,7 @@ void takenBackInEveryOrder(const char* site, int ciCount) {
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) {
                 k.stuck = true;
+                if (k.changes.back().kind == TakingBack::Kind::Slash) k.slashingLeft = true;
                 k.changes.pop_back();
             }
         k.saveAndCompare();
@@ -6848,6 +6852,46 @@ TEST(CaseRateOrders, ASecondKeptAsideWhileTheFirstIsNoneAsksNothing) {
             s.close();
         }
     }
+}
+
+// Found by the take-back walk (ZQ, seed 2468) on 1000140: an item cut, the cataract option set
+// "Yes" and saved; at the next opening the item given back, "No" and saved. "Yes" turns Slashing
+// off, so the item cannot be cut again while "Yes" set back stands: the clerk gives it back first.
+// Taken back so, every change leaves what an untouched save of the claim stores.
+TEST(CaseRateOrders, AnItemCutAroundSavedCataractOptionsAndTakenBackStoresWhatAnUntouchedSaveStores) {
+    OpenedDemo d("ZQ");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    const Claim claim{QStringLiteral("1000140"), false};
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
+    ASSERT_FALSE(s.window->cataract());
+    const QString none = itemsCut(s);
+    const auto tagAndSave = [&](bool yes) {
+        ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 1));
+        s.window->cataractOption(yes)->click();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+    };
+    tagAndSave(true);
+    const QString cut = itemsCut(s);
+    ASSERT_NE(cut.toStdString(), none.toStdString());
+    tagAndSave(false);
+    ASSERT_EQ(itemsCut(s).toStdString(), none.toStdString());
+    // Taken back: the item cut again while "No" stands, "Yes", "No", and the item given back.
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 1));
+    EXPECT_EQ(itemsCut(s).toStdString(), cut.toStdString());
+    s.window->cataractOption(true)->click();
+    s.window->cataractOption(false)->click();
+    ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 1));
+    EXPECT_EQ(itemsCut(s).toStdString(), none.toStdString());
+    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+    s.close();
+    const QString walked = storedClaim(s.db(), claim.idNum);
+    EXPECT_EQ(walked.toStdString(), twinSavedUntouched(s, claim).toStdString());
 }
 
 }  // namespace case_rate_orders
