@@ -11,9 +11,11 @@
 #include <QVBoxLayout>
 
 #include "ItemGrid.h"
+#include "SlashingReach.h"
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
 #include "compensable_store.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
@@ -172,6 +174,20 @@ bool SlashingDialog::refuseTagWhileViewing() const {
     ui::msgBox(QStringLiteral("You are not allowed to slash! This is a Viewing Only!"), ui::Buttons::Ok,
                QStringLiteral("Slashing Message"));
     return true;
+}
+
+SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
+    SlashingReach reach = SlashingReach::Nothing;
+    try {
+        reach = slashingReachOf(idNum_, employeeCode(), pharmacy);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return SlashingReach::Nothing;
+    }
+    if (reach == SlashingReach::Nothing)
+        ui::msgBox(declinedPostedWords(postingUser_), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
+                   ui::Icon::Exclamation);
+    return reach;
 }
 
 bool SlashingDialog::refuseViewOnlyRow(int row) const {

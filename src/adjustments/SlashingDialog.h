@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "SlashingReach.h"
 #include "platform/db/ClaimStamp.h"
 
 class QComboBox;
@@ -112,6 +113,10 @@ class SlashingDialog : public QDialog {
 
     // Says no to a tag while only looking at another user's items; true when refused.
     bool refuseTagWhileViewing() const;
+    // What the clerk may change of the claim's slashing before his activation: the one rule over
+    // the claim as stored now. Where it is nothing (another user's posted slashing he declined to
+    // view), or the claim cannot be read, he is told so here and nothing is stored.
+    SlashingReach reachOrRefuse(bool pharmacy);
     // Says no to a tag of a row that can only be looked at; true when refused.
     bool refuseViewOnlyRow(int row) const;
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <array>
 
+#include "SlashingReach.h"
 #include "phic_amount_store.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ShownRows.h"
@@ -221,6 +222,14 @@ bool hasCopyOfOthers(const QString& idNum, const QString& user) {
                 .isEmpty();
 }
 
+bool slashingStands(const QString& idNum) {
+    return !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND ") +
+                  shared::slashingCopyRows() +
+                  QStringLiteral(" UNION ALL SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 LIMIT 1"),
+              {idNum.trimmed()}, "CheckCompensable")
+                .isEmpty();
+}
+
 QString copySlashedDate(const QString& idNum, const QString& user) {
     const db::Recordset rs =
         q(QStringLiteral("SELECT SlashedDate FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? "
@@ -264,18 +273,23 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
 }
 
 std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
-                                       const std::vector<StoredLine>& shown) {
+                                       const std::vector<StoredLine>& shown, const QString& onlyUser) {
     db::Transaction t(conn());
     db::Params p = tagValues(row);
-    refuseIfLineChanged(idNum, QString(), row, shown, p);
-    const db::Params where = lineParams(idNum, row);
+    refuseIfLineChanged(idNum, onlyUser, row, shown, p);
+    db::Params where = lineParams(idNum, row);
+    if (!onlyUser.isEmpty()) where.push_back(onlyUser);
     p.insert(p.end(), where.begin(), where.end());
     conn().execute(
         QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                       "AmountAllowed = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?"),
+                       "AmountAllowed = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?%1")
+            .arg(onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
         p, "Tagging");
-    recomputeClaim(idNum);
-    std::vector<StoredLine> after = storedRowsOfLine(idNum, QString(), row);
+    if (onlyUser.isEmpty())
+        recomputeClaim(idNum);
+    else
+        recomputeUser(idNum, onlyUser);
+    std::vector<StoredLine> after = storedRowsOfLine(idNum, onlyUser, row);
     t.commit();
     return after;
 }
@@ -339,6 +353,9 @@ StoredLines saveTags(const QString& idNum, const QString& user, const std::vecto
                            "RevenueID = ? AND RefNum = ?"),
             p, "Save Slashed Items");
     }
+    // The computation reads what is eligible from the user's compensable items: they follow his
+    // copy as saved.
+    recomputeUser(idNum, user);
     StoredLines after = storedLines(idNum, user);
     t.commit();
     return after;
@@ -357,14 +374,26 @@ QString caseType(const QString& idNum) {
 }
 
 void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
-                             const QString& refreshIdNum, db::ClaimStamp& loaded) {
+                             const QString& refreshIdNum, db::ClaimStamp& loaded, const QString& user,
+                             bool oneCopy) {
     db::writeIfClaimUnchanged(conn(), loaded, [&] {
+        if (refreshPharmacy && oneCopy) {
+            // The one copy's pharmacy lines are the pharmacy's, but a cut another user made there
+            // is his work: it is not taken away unseen.
+            const db::Recordset cut = q(
+                QStringLiteral("SELECT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                               "ifnull(LocationID, '') = '20' AND ifnull(UserID, '') <> ? AND "
+                               "ifnull(isCompensable, 0) <> 0 AND ") +
+                    shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
+                {refreshIdNum, user}, "Refresh Slashed Item");
+            if (!cut.isEmpty()) throw SlashingRefused(pharmacyRefreshWords(cut.at(0, 0).toText()));
+        }
         conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
         if (refreshPharmacy)
             conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                          "ifnull(LocationID, '') = '20' AND ") +
+                                          "ifnull(LocationID, '') = '20' AND (? OR UserID = ?) AND ") +
                                shared::slashingCopyRows(),
-                           {refreshIdNum}, "Refresh Slashed Item");
+                           {refreshIdNum, oneCopy ? 1 : 0, user}, "Refresh Slashed Item");
     });
 }
 

@@ -34,6 +34,8 @@ std::optional<QString> postingUser(const QString& idNum);
 bool hasCopy(const QString& idNum, const QString& user);
 // Whether the claim's copy holds rows of a user other than `user`.
 bool hasCopyOfOthers(const QString& idNum, const QString& user);
+// Whether the claim's slashing stands: rows of its slashing copy or of its compensable items.
+bool slashingStands(const QString& idNum);
 // The slashing date of the user's copy (ISO text); the current date and time when the copy's
 // first row has none; empty when there is no copy.
 QString copySlashedDate(const QString& idNum, const QString& user);
@@ -68,8 +70,10 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
 // then the claim's rebuild. Every row it writes must still hold what the window listed for it
 // (`shown`), or already what the tag stores; else it refuses (db::RowChangedError), storing
 // nothing. Answers the line's rows as stored after the tag.
+// With `onlyUser` (a hospital whose copies are per user) the tag writes that user's rows of the
+// line only, and rebuilds his items alone.
 std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
-                                       const std::vector<StoredLine>& shown);
+                                       const std::vector<StoredLine>& shown, const QString& onlyUser = {});
 // A tag of the first design: the line's tag in the user's copy, then the user's rebuild.
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row);
 // The rebuilds on their own (after the over-medication dialog).
@@ -80,19 +84,25 @@ void rebuildForUser(const QString& idNum, const QString& user);
 double categoryInsurerAmount(const QString& idNum, const QString& position);
 
 // The third design's Save: the tag and allowances of each listed row whose tag the user changed
-// from the one the window listed (`shown`, the user's copy as listed), in the user's copy. Every
-// row it writes must still hold what was listed (or already what the save stores); else it
-// refuses (db::RowChangedError), storing nothing. Answers the user's copy as stored after it.
+// from the one the window listed (`shown`, the user's copy as listed), in the user's copy, then
+// the user's compensable items rebuilt from his copy, which the computation reads. Every row it
+// writes must still hold what was listed (or already what the save stores); else it refuses
+// (db::RowChangedError), storing nothing. Answers the user's copy as stored after it.
 StoredLines saveTags(const QString& idNum, const QString& user, const std::vector<ItemRow>& rows,
                      const StoredLines& shown);
 // The third design's Recompute: drops the user's copy.
 void deleteCopy(const QString& idNum, const QString& user);
 
-// The pharmacy entry: the claim's case type, and the refresh of the pharmacy's rows.
+// The claim's case type as the pharmacy entry shows it.
 QString caseType(const QString& idNum);
-// Refuses (db::ClaimChangedError) a claim another clerk changed or removed since the pharmacy's
-// window loaded it (`loaded`), storing nothing.
+// The pharmacy entry: the claim's case type, and the refresh of the pharmacy's rows: those of the
+// claim's one copy (`oneCopy`, the second design), else the pharmacy user's own. A billing user's
+// tags are never among them: where another user's row of the one copy holds a pharmacy line cut,
+// the refresh is refused (SlashingRefused) before anything is stored. Refuses
+// (db::ClaimChangedError) a claim another clerk changed or removed since the pharmacy's window
+// loaded it (`loaded`), storing nothing.
 void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
-                             const QString& refreshIdNum, db::ClaimStamp& loaded);
+                             const QString& refreshIdNum, db::ClaimStamp& loaded, const QString& user,
+                             bool oneCopy);
 
 }  // namespace adjustments::store

@@ -272,6 +272,8 @@ void frmNewSlashing::ShowTagPictures() {
 void frmNewSlashing::ComputeTotals() { showTotals(true); }
 
 void frmNewSlashing::cmdActivate_Click() {
+    // A copy of his own beside another user's posted slashing would be saved over it.
+    if (reachOrRefuse(false) == SlashingReach::Nothing) return;
     cmdActivate->setVisible(false);
     pb1->setVisible(true);
     fraCompensable->setEnabled(true);
@@ -283,7 +285,7 @@ void frmNewSlashing::cmdActivate_Click() {
         writeUnchanged([&] {
             store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
                             itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
-                            store::Rebuild::None, employeeCode(), progressStep());
+                            store::Rebuild::PerUser, employeeCode(), progressStep());
             stored = store::storedLines(idNum_, employeeCode());
         });
         shownCopy_ = stored;

@@ -145,6 +145,8 @@ void frmSlashing::showReloadedItems() {
 }
 
 void frmSlashing::cmdActivate_Click() {
+    // A copy of his own beside another user's posted slashing would be saved over it.
+    if (reachOrRefuse(false) == SlashingReach::Nothing) return;
     if (!itemsLoaded_) {
         FormatItemGrid();
         LoadCompensableItems();

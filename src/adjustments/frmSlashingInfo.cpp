@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "PatientHeader.h"
+#include "SlashingReach.h"
 #include "SlashingRules.h"
 #include "compensable_store.h"
 #include "frmSlashingNew.h"
@@ -174,7 +175,9 @@ void frmSlashingInfo::cmdSlashing_Click() {
     const QString letter = caseLetter();
     const QString number = lblPatInfo[3]->text().trimmed();
     try {
-        store::storeCaseTypeAndRefresh(idNum_, letter, ChkRecompute->isChecked(), number, loadedStamp_);
+        store::storeCaseTypeAndRefresh(idNum_, letter, ChkRecompute->isChecked(), number, loadedStamp_,
+                                       employeeCode(),
+                                       shared::app().settings.SlashingForm == QLatin1String("2"));
         auto& w = frmSlashingNew::instance();
         w.setIdNum(number);
         w.setCaseType(letter);
@@ -185,6 +188,8 @@ void frmSlashingInfo::cmdSlashing_Click() {
         w.setRefreshed(ChkRecompute->isChecked());
         w.setOpener(nullptr);  // the pharmacy writes back into no computation window
         w.Show();
+    } catch (const SlashingRefused& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
     } catch (const db::ClaimChangedError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     } catch (const db::DbError& e) {

@@ -14,6 +14,7 @@
 #include "AdjustmentOpenings.h"
 #include "ComputationOpener.h"
 #include "ItemGrid.h"
+#include "SlashingReach.h"
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
 #include "compensable_store.h"
@@ -80,7 +81,7 @@ void frmSlashingNew::Form_Load() {
     cmdExit->setEnabled(false);
     pb1->setVisible(false);  // shown while the items are inserted
     startOpening();
-    declinedToView_ = false;
+    reach_ = SlashingReach::Everything;
     const bool saved = CheckMedActual();
     if (saved && postingUser_ == employeeCode()) {
         panel(3)->setText(QStringLiteral("Editing Mode..."));
@@ -97,7 +98,6 @@ void frmSlashingNew::Form_Load() {
         fraCompensable->setEnabled(true);
         cmbSearch->setEnabled(true);
     } else {
-        declinedToView_ = saved;
         FormatItemGrid();
         LoadCompensableItems();
         ShowTagPictures();
@@ -106,6 +106,12 @@ void frmSlashingNew::Form_Load() {
         setProgressRange();
     }
     refreshed_ = false;
+}
+
+// The billing opens this window only where the hospital keeps one copy; the pharmacy's entry opens
+// it at every hospital.
+bool frmSlashingNew::oneCopy() const {
+    return !pharmacy() || shared::app().settings.SlashingForm == QLatin1String("2");
 }
 
 bool frmSlashingNew::CheckCompensable() { return store::hasCopy(idNum_, workingUser()); }
@@ -200,26 +206,13 @@ void frmSlashingNew::showReloadedItems() {
 }
 
 void frmSlashingNew::cmdActivate_Click() {
-    // The claim has one copy: activating it over the posted items of a user whose items this user
-    // declined to view would take them over, and his tags would change them unseen. The pharmacy
-    // slashes its own lines apart from the billing's: its activation adds only the lines of its
-    // department the copy lacks and leaves every stored row as it is.
-    bool keepStored = false;
-    try {
-        keepStored = declinedToView_ && store::hasCopyOfOthers(idNum_, employeeCode());
-        if (keepStored && !pharmacy()) {
-            ui::msgBox(
-                QStringLiteral("Items already been post by %1, and you chose not to view them: they "
-                               "cannot be changed here. Open the slashing again and view them. Nothing "
-                               "was saved.")
-                    .arg(shared::GetUserName(postingUser_)),
-                ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
-            return;
-        }
-    } catch (const db::DbError& e) {
-        reportFailure(e);
-        return;
-    }
+    // The claim has one copy: activating it over another user's posted items would take them over,
+    // and tags would change them unseen. The pharmacy slashes its own lines apart from the billing:
+    // over them its activation adds only the lines of its department the copy lacks and leaves
+    // every stored row as it is.
+    reach_ = reachOrRefuse(pharmacy());
+    if (reach_ == SlashingReach::Nothing) return;
+    const bool keepStored = reach_ == SlashingReach::PharmacyLinesOnly;
     fraActivate->setVisible(false);
     cmbSearch->setEnabled(true);
     fraCompensable->setEnabled(true);
@@ -237,8 +230,11 @@ void frmSlashingNew::cmdActivate_Click() {
         BusyCursor busy;
         // The inserts and the rebuild that follows them are stored together or not at all.
         writeUnchanged([&] {
-            store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensableNew"), rows, caseType_,
-                            medType_, store::Rebuild::Claim, employeeCode(), progressStep(), keepStored);
+            store::activate(idNum_,
+                            oneCopy() ? QStringLiteral("Medicare..Medic_InsertCompensableNew")
+                                      : QStringLiteral("Medicare..Medic_InsertCompensable"),
+                            rows, caseType_, medType_, oneCopy() ? store::Rebuild::Claim : store::Rebuild::PerUser,
+                            employeeCode(), progressStep(), keepStored);
         });
     } catch (const db::DbError& e) {
         reportFailure(e);
@@ -263,22 +259,33 @@ void frmSlashingNew::grdCompensable_Tag() {
                     grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
         return;
     if (refuseViewOnlyRow(row)) return;
-    if (declinedToView_ && pharmacy() &&
-        grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20")) {
-        ui::msgBox(QStringLiteral("Items already been post by %1, and you chose not to view them: only the "
-                                  "pharmacy's own items can be slashed here. Nothing was saved.")
-                       .arg(shared::GetUserName(postingUser_)),
-                   ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
+    const QString key = store::lineKey(grdCompensable->TextMatrix(row, colCode),
+                                       grdCompensable->TextMatrix(row, colRevenue),
+                                       grdCompensable->TextMatrix(row, colRefNum));
+    const auto own = [&] {
+        const std::vector<store::StoredLine> lines = shownLines_.value(key);
+        return std::any_of(lines.begin(), lines.end(),
+                           [](const store::StoredLine& l) { return l.user == employeeCode(); });
+    };
+    // Over another user's posted slashing the pharmacy tags only pharmacy lines: of the claim's one
+    // copy, or of its own copy where each user keeps one.
+    if (reach_ == SlashingReach::PharmacyLinesOnly &&
+        (grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20") ||
+         (!oneCopy() && !own()))) {
+        ui::msgBox(pharmacyOnlyWords(postingUser_), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
+                   ui::Icon::Exclamation);
         return;
     }
     const QString position = grdCompensable->TextMatrix(row, colPosition);
     store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
     item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
-    const QString key = store::lineKey(item.code, item.revenueId, item.refNum);
     try {
         BusyCursor busy;
         std::vector<store::StoredLine> stored;
-        writeUnchanged([&] { stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key)); });
+        writeUnchanged([&] {
+            stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key),
+                                           oneCopy() ? QString() : employeeCode());
+        });
         shownLines_.insert(key, stored);
     } catch (const db::DbError& e) {
         reportFailure(e);
@@ -315,7 +322,12 @@ void frmSlashingNew::cmdUpdate_Click() {
     if (!openOverMedication(department_, idNum_)) return;
     showReloadedItems();
     try {
-        writeUnchanged([&] { store::rebuildClaim(idNum_); });
+        writeUnchanged([&] {
+            if (oneCopy())
+                store::rebuildClaim(idNum_);
+            else
+                store::rebuildForUser(idNum_, employeeCode());
+        });
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "SlashingDialog.h"
+#include "SlashingReach.h"
 #include "compensable_store.h"
 
 class QComboBox;
@@ -72,8 +73,13 @@ class frmSlashingNew : public SlashingDialog {
     // The user answered No to viewing the items another user posted: the claim's one copy holds
     // them, and he never saw them, so his window changes none of them. The pharmacy still slashes
     // its own department's lines, leaving every other stored tag as it is.
-    bool declinedToView_ = false;
+    // What the user may change of the claim's slashing, as the rule gave it at activation.
+    SlashingReach reach_ = SlashingReach::Everything;
     bool pharmacy() const { return department_ == QLatin1String("PHARMA"); }
+    // Whether the hospital keeps one copy of a claim's items (this window's own design). Where
+    // each user keeps his own (the pharmacy's entry at a hospital of another design), this window
+    // inserts, tags and rebuilds the signed-in user's rows alone.
+    bool oneCopy() const;
     // The copy's rows as the list showed them: a tag writes a line only while its rows are so.
     void keepShownLines();
     store::StoredLines shownLines_;

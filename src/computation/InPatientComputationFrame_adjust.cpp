@@ -16,6 +16,7 @@
 #include "InPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "frmManualComputation.h"
+#include "adjustments/SlashingReach.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -100,13 +101,16 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     request.form = s.SlashingForm;
     request.IdNum = labelNumber();
     request.CaseType = GetCase();
-    // The slashed items are refreshed only where the claim is still stored as this window has it:
-    // a stale window takes no other clerk's slashing away.
+    // The refresh takes the clerk's own slashed items, and only where the claim is still stored as
+    // this window has it: a stale window takes no other clerk's slashing away, and over another
+    // user's posted slashing it is refused before anything is deleted.
     const bool refresh = s.SlashingForm != QLatin1String("3") && ChkRecompute->isChecked();
     if (refresh) {
         try {
             db::writeIfClaimUnchanged(shared::app().db(), loadedStamp_, [&] {
-                store::deleteDumpCompensable(labelNumber(), s.SlashingForm == QLatin1String("2"));
+                adjustments::refuseRefreshOverPosted(labelNumber(), shared::employeeCode());
+                store::deleteDumpCompensable(labelNumber(), s.SlashingForm == QLatin1String("2"),
+                                             shared::employeeCode());
             });
         } catch (const db::DbError& e) {
             window::showError(e);

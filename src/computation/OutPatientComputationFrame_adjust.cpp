@@ -15,6 +15,7 @@
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "frmManualComputation.h"
+#include "adjustments/SlashingReach.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "computation_store.h"
 #include "platform/db/DbError.h"
@@ -41,12 +42,14 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     request.IdNum = claimNumber();
     request.CaseType = SavedCaseType;
     try {
-        // The refresh takes every clerk's copy away: only where the claim is still stored as this
-        // window has it, so that a stale window takes no other clerk's slashing away.
+        // The refresh takes the clerk's own copy, and only where the claim is still stored as this
+        // window has it: a stale window takes no other clerk's slashing away, and over another
+        // user's posted slashing it is refused before anything is deleted.
         if (form != QLatin1String("3") && chkRecompute->isChecked())
             db::writeIfClaimUnchanged(shared::app().db(), loadedStamp_, [&] {
+                adjustments::refuseRefreshOverPosted(claimNumber(), shared::employeeCode());
                 // The pharmacy's own rows (location 20) stay in the second design's refresh.
-                store::deleteDumpCompensable(claimNumber(), form == QLatin1String("2"));
+                store::deleteDumpCompensable(claimNumber(), form == QLatin1String("2"), shared::employeeCode());
             });
         else if (form != QLatin1String("2") && form != QLatin1String("3") &&
                  !shared::SavedComputationExists(idNum_))

@@ -14,6 +14,7 @@
 #include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingNew.h"
+#include "computation/computation_store.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -58,12 +59,11 @@ struct GivenBack : ::testing::Test, AdjustmentsFixture {
 struct Design {
     const char* name;
     bool perUser;  // whose copy it works on: the clerk's own, or the claim's one copy
-    bool rebuilds;  // whether a tag rebuilds the compensable items at once
     std::function<void(FakeOpener&, const char*)> giveBack;  // activate, tag the line, keep, close
 };
 
 const Design kDesigns[] = {
-    {"first design (SlashingForm 1 and others)", true, true,
+    {"first design (SlashingForm 1 and others)", true,
      [](FakeOpener& opener, const char* refNum) {
          frmSlashing& w = frmSlashing::instance();
          requestClaim(w, &opener);
@@ -72,7 +72,7 @@ const Design kDesigns[] = {
          tagRow(w, QString::fromLatin1(refNum));
          w.cmdExit->click();
      }},
-    {"second design (SlashingForm 2)", false, true,
+    {"second design (SlashingForm 2)", false,
      [](FakeOpener& opener, const char* refNum) {
          frmSlashingNew& w = frmSlashingNew::instance();
          requestClaim(w, &opener);
@@ -83,7 +83,7 @@ const Design kDesigns[] = {
          tagRow(w, QString::fromLatin1(refNum));
          w.cmdExit->click();
      }},
-    {"third design (SlashingForm 3)", true, false,
+    {"third design (SlashingForm 3)", true,
      [](FakeOpener& opener, const char* refNum) {
          frmNewSlashing& w = frmNewSlashing::instance();
          requestClaim(w, &opener);
@@ -109,7 +109,29 @@ TEST_F(GivenBack, AnItemCutInTheStoredSlashingComesBackWithItsBill) {
         stored("LB-1", 1, 0, 0);
         d.giveBack(opener, "LB-1");
         EXPECT_EQ(copyLine("LB-1"), "0/1/1000.00");
-        if (d.rebuilds) EXPECT_EQ(compensableLine("LB-1"), "0/1000.00");
+        EXPECT_EQ(compensableLine("LB-1"), "0/1000.00");
+    }
+}
+
+// What the clerk cuts and keeps in each design's window is what the computation reads as eligible
+// (his compensable items): a laboratory line cut leaves nothing of the laboratory, a drug line cut
+// leaves the other drug lines; in the third design, whose window stores its tags on Save, too.
+TEST_F(GivenBack, ACutKeptInEachDesignLowersWhatTheComputationReadsAsEligible) {
+    const auto eligible = [](int category) {
+        const auto total =
+            computation::store::eligibleAfterSlashing(QStringLiteral("1001"), QString::number(category));
+        return total ? QString::number(*total).toStdString() : std::string("none");
+    };
+    for (const Design& d : kDesigns) {
+        SCOPED_TRACE(d.name);
+        db().execute("DELETE FROM Medicare.Medic_DumpCompensable");
+        db().execute("DELETE FROM Medicare.Medic_Compensable");
+        d.giveBack(opener, "LB-1");
+        EXPECT_EQ(eligible(3), "0");
+        EXPECT_EQ(eligible(2), "2250");
+        d.giveBack(opener, "PH-1");
+        EXPECT_EQ(eligible(2), "750");
+        EXPECT_EQ(eligible(3), "0");
     }
 }
 

@@ -17,6 +17,7 @@
 #include "shared/AppContext.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
+#include "support/TestDatabase.h"
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
@@ -130,84 +131,51 @@ TEST_F(SlashingWindow, AnotherUsersComputationIsViewedFromHisCopyOrWorkedOnInOwn
     }
 }
 
-// SUPER1 slashed the claim (the laboratory cut) and saved its computation; the clerk opens it,
-// declines to view SUPER1's items and works his own copy. Whatever he presses, SUPER1's
-// compensable items stay as SUPER1 left them, and a save's statement reads one clerk's items: his
-// own where he has them, else the slashing that stands.
-TEST_F(SlashingWindow, AClerkWhoDeclinesToViewAnothersItemsNeverTakesTheirTags) {
-    struct Case {
-        const char* name;
-        std::function<void(frmSlashing&)> work;  // after ACTIVATE
-        const char* clerkDrugs;                  // what the clerk's own slashing leaves of the drugs
-        const char* clerkKeeps;                  // the drug, others and theatre lines he keeps
-    };
+// SUPER1 slashed the claim (the laboratory cut) and saved its computation; the clerk opens it and
+// declines to view SUPER1's items. His ACTIVATE is refused with words, before anything is stored:
+// a copy of his own would be saved over SUPER1's slashing. SUPER1's items stay as SUPER1 left them,
+// and a save's statement by the clerk stands on them.
+TEST_F(SlashingWindow, AClerkWhoDeclinesToViewAnothersItemsChangesNothingOfThem) {
     computation::registerSaveProcedures(db().procedures());
     adjustments::registerAllocationAdjustmentProcedures(db().procedures());
-    shared::app().settings.isAllowUpdateSlashingCharges = true;
-    adjustments::openings().overMedicationNew = [](const QString&, const QString&) { return true; };
-    const std::vector<Case> cases{
-        {"ACTIVATE", [](frmSlashing&) {}, "2250", "LB-1 OR-1 PH-1 PH-2 PH-3"},
-        {"ACTIVATE and a tag", [](frmSlashing& w) { tagRow(w, "PH-1"); }, "750", "LB-1 OR-1 PH-2 PH-3"},
-        {"ACTIVATE and Update Charges", [](frmSlashing& w) { w.cmdUpdate->click(); }, "2250",
-         "LB-1 OR-1 PH-1 PH-2 PH-3"},
-    };
     // The statement a save by `user` rebuilds: its items' references.
     const auto statement = [&](const QString& user) {
         db().call(QStringLiteral("Medic_SavePHICSOA"), {"1001", user});
         QStringList refs;
         const db::Recordset rs = db().query(
             "SELECT B.RefNum FROM Medicare.tbMedSOA S JOIN Billing.tbBillDailyBill B ON B.IDNum = S.IDNum "
-            "AND "
-            "B.RevenueID = S.RevenueID AND B.ItemID = S.ItemID AND B.Amount = S.Amount WHERE S.IDNum = "
-            "'1001' "
-            "ORDER BY B.RefNum");
+            "AND B.RevenueID = S.RevenueID AND B.ItemID = S.ItemID AND B.Amount = S.Amount WHERE S.IDNum = "
+            "'1001' ORDER BY B.RefNum");
         for (int r = 0; r < rs.recordCount(); ++r) refs << rs.at(r, 0).toText();
         return refs.join(u' ').toStdString();
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        db().executeScript(
-            R"(DELETE FROM Medicare.Medic_DumpCompensable; DELETE FROM Medicare.Medic_Compensable;
-                              DELETE FROM Medicare.tbMedActual;)");
-        activate(QStringLiteral("SUPER1"));
-        db().execute(
-            "UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = 0, "
-            "AmountAllowed = 0 WHERE RefNum = 'LB-1'");
-        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "SUPER1"});
-        db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER1')");
-        // Nobody else slashed it yet: any clerk's save stands on SUPER1's slashing.
-        EXPECT_EQ(statement("CLERK2"), "OR-1 PH-1 PH-2 PH-3 RB-1");
+    activate(QStringLiteral("SUPER1"));
+    db().execute(
+        "UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 1, QtyAllowed = 0, "
+        "AmountAllowed = 0 WHERE RefNum = 'LB-1'");
+    db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "SUPER1"});
+    db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER1')");
+    const QByteArray before = testing_support::folderDigest(folder());
 
-        ScriptedResponder responder;
-        responder.expectMessage("Items already been post by", ui::Answer::No, "Notice");
-        responder.expectModal("frmSlashing", [&](QDialog&) {
-            auto& w = frmSlashing::instance();
-            w.cmdActivate->click();
-            c.work(w);
-            w.cmdExit->click();
-        });
-        window().Show();
-        EXPECT_TRUE(responder.allAnswered());
-        EXPECT_EQ(db().query("SELECT group_concat(RefNum) FROM Medicare.Medic_Compensable WHERE UserID = "
-                             "'SUPER1' AND IsCompensable = 1")
-                      .at(0, 0)
-                      .toText(),
-                  "LB-1");
-        EXPECT_EQ(eligible("2", "SUPER1"), "2250");
-        EXPECT_EQ(eligible("3", "CLERK1"), "1000");
-        EXPECT_EQ(eligible("2", "CLERK1"), c.clerkDrugs);
-        EXPECT_EQ(statement("SUPER1"), "OR-1 PH-1 PH-2 PH-3 RB-1");
-        EXPECT_EQ(statement("CLERK1"), std::string(c.clerkKeeps) + " RB-1");
-        // A clerk with no slashing of his own stands on the one rebuilt last.
-        EXPECT_EQ(statement("CLERK2"), statement("CLERK1"));
-        // The distribution window spreads over the signed-in clerk's own items, each once.
-        const db::Recordset spread = db().call(QStringLiteral("Medic_GetCompensablePHIC"), {"1001", "", "1"});
-        QStringList refs;
-        for (int r = 0; r < spread.recordCount(); ++r)
-            refs << spread.at(r, QStringLiteral("RefNum")).toText();
-        refs.sort();
-        EXPECT_EQ(refs.join(u' ').toStdString(), c.clerkKeeps);
-    }
+    ScriptedResponder responder;
+    responder.expectMessage("Items already been post by", ui::Answer::No, "Notice");
+    responder.expectModal("frmSlashing", [&](QDialog&) {
+        auto& w = frmSlashing::instance();
+        w.cmdActivate->click();
+        EXPECT_TRUE(w.cmdActivate->isVisible());
+        EXPECT_FALSE(w.fraCompensable->isEnabled());
+        EXPECT_FALSE(w.cmdExit->isEnabled());
+        w.reject();
+    });
+    responder.expectMessage("and you chose not to view them: they cannot be changed here", ui::Answer::Ok,
+                            "Slashing Message");
+    window().Show();
+    EXPECT_TRUE(responder.allAnswered());
+    EXPECT_EQ(testing_support::folderDigest(folder()), before);
+    EXPECT_EQ(eligible("2", "SUPER1"), "2250");
+    EXPECT_EQ(eligible("3", "CLERK1"), "none");
+    EXPECT_EQ(statement("SUPER1"), "OR-1 PH-1 PH-2 PH-3 RB-1");
+    EXPECT_EQ(statement("CLERK1"), statement("SUPER1"));
 }
 
 TEST_F(SlashingWindow, AFailedActivationLeavesNoCopyAndTheWindowBeforeActivation) {

@@ -7,6 +7,7 @@
 #include "AdjustmentsFixture.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
+#include "shared/AppContext.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -36,7 +37,9 @@ class SlashingInfoWindow : public testing::Test, public AdjustmentsFixture {
     }
 };
 
+// In the second design the claim has one copy: its pharmacy lines are the pharmacy's to refresh.
 TEST_F(SlashingInfoWindow, AnAdmissionOpensThePharmacysSlashingAfterRefreshingItsRows) {
+    shared::app().settings.SlashingForm = QStringLiteral("2");
     db().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {"1001", "I"});
     ScriptedResponder responder;
     responder.expectModal("frmSlashingInfo", [&](QDialog&) {

@@ -3,10 +3,13 @@
 // the second stored is lost: the first's save is refused with words, or stored beside it where
 // they changed different rows; a user who declined to view another's posted items never changes
 // them. An untouched save stores nothing.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTableWidget>
 #include <functional>
+#include <type_traits>
 
 #include <QtTest/QTest>
 
@@ -17,6 +20,7 @@
 #include "adjustments/frmOverMedication.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmSlashing.h"
+#include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
 #include "computation/procedures.h"
 #include "payments/frmReason.h"
@@ -75,6 +79,8 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
     ScriptedResponder unexpected;
 
     TwoWorkstations() {
+        // The second design's hospital, where the pharmacy's window shares the claim's one copy.
+        designAtBoth("2");
         registerMore(db().procedures());
         shared::PatientRecords().OpenConnection(db().connectionString());
         second.at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
@@ -131,6 +137,57 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
         w.Form_Load();
         return w;
     }
+    // The hospital's slashing design at both workstations.
+    void designAtBoth(const char* form) {
+        shared::app().settings.SlashingForm = QString::fromLatin1(form);
+        second.at([form] { shared::app().settings.SlashingForm = QString::fromLatin1(form); });
+    }
+    // The claim's case type the pharmacy's entry stored; empty when none.
+    QString caseType() { return one("SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '1001'"); }
+    // The pharmacy's entry at this workstation: case D chosen, "&Refresh Slashed Item" ticked,
+    // SLASHING pressed; its slashing window (where it opens) is closed untouched. `refusal`: the
+    // words it is refused with, where it is.
+    void pharmacyRefreshes(const char* refusal) {
+        auto& w = adjustments::frmSlashingInfo::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.optD->setChecked(true);
+        w.ChkRecompute->setChecked(true);
+        ScriptedResponder r;
+        if (refusal)
+            r.expectMessage(refusal, ui::Answer::Ok, "Slashing Message");
+        else
+            r.expectModal("frmSlashingNew", [](QDialog&) { frmSlashingNew::instance().reject(); });
+        w.cmdSlashing->click();
+        EXPECT_TRUE(r.allAnswered());
+    }
+    // The third design's window on the claim at this workstation, loaded.
+    frmNewSlashing& openNewSlashing() {
+        frmNewSlashing& w = frmNewSlashing::instance();
+        requestClaim(w, &opener[station()]);
+        w.Form_Load();
+        return w;
+    }
+    // The third design's window: the user's copy activated, the laboratory cut and saved; the
+    // window is left open.
+    frmNewSlashing& openNewSlashingCutAndSaved() {
+        frmNewSlashing& w = openNewSlashingActivated();
+        tagRow(w, "LB-1");
+        ScriptedResponder r;
+        r.expectMessage("Data saved successfully!");
+        w.cmdSave->click();
+        return w;
+    }
+    // A window's ACTIVATE is refused with the words of a posted slashing its user declined to view;
+    // the window stays before activation and is left by its close box.
+    template <class Window>
+    static void activationRefused(Window& w) {
+        ScriptedResponder r;
+        r.expectMessage("and you chose not to view them: they cannot be changed here");
+        w.cmdActivate->click();
+        EXPECT_FALSE(w.fraCompensable->isEnabled());
+        w.reject();
+    }
     // The third design's window on the signed-in user's own copy, activated.
     frmNewSlashing& openNewSlashingActivated() {
         frmNewSlashing& w = frmNewSlashing::instance();
@@ -167,7 +224,10 @@ struct TwoWorkstations : ::testing::Test, AdjustmentsFixture {
     template <class Window>
     void postedAtSecond(Window& (TwoWorkstations::*open)()) {
         second.at([&] {
-            cutAndExit((this->*open)(), "LB-1");
+            if constexpr (std::is_same_v<Window, frmNewSlashing>)
+                (this->*open)().reject();
+            else
+                cutAndExit((this->*open)(), "LB-1");
             shared::conn().execute(
                 "INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
         });
@@ -246,31 +306,30 @@ struct Race {
 };
 
 const Race kRaces[] = {
-    // The second user's slashing is posted; the first declines to view it and works his own list
-    // while the second cuts another line: the first's activation and cut leave the second's cuts.
+    // The second user's slashing is posted; the first declines to view it: his activation is
+    // refused with words whether or not the second cut another line meanwhile, in every design.
     {"SlashingOfAUserWhoDeclinedToViewAnothersPostedItems",
      [](TwoWorkstations& t) {
          t.declinesPostedAtSecond(&TwoWorkstations::openSlashing, &TwoWorkstations::openSlashing);
      },
      [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashing(), "PH-3"); },
-     [](TwoWorkstations&) {
-         frmSlashing& w = frmSlashing::instance();
-         ScriptedResponder r;
-         r.expectMessage(
-             "This claim was changed by another clerk since the window opened: nothing was saved.");
-         w.cmdActivate->click();
-         EXPECT_FALSE(w.fraCompensable->isEnabled());
-         w.reject();
-     },
+     [](TwoWorkstations&) { TwoWorkstations::activationRefused(frmSlashing::instance()); },
      [](TwoWorkstations& t) { return t.bothUsersCutLines(); }, "LB-1,PH-3 / "},
-    // Nobody changed the claim since: his own list is activated and cut beside the other's.
     {"SlashingBesideAnothersPostedItemsNobodyChanged",
      [](TwoWorkstations& t) {
          t.declinesPostedAtSecond(&TwoWorkstations::openSlashing, &TwoWorkstations::openSlashing);
      },
      [](TwoWorkstations&) {},
-     [](TwoWorkstations&) { TwoWorkstations::cutAndExit(frmSlashing::instance(), "PH-1"); },
-     [](TwoWorkstations& t) { return t.bothUsersCutLines(); }, "LB-1 / PH-1"},
+     [](TwoWorkstations&) { TwoWorkstations::activationRefused(frmSlashing::instance()); },
+     [](TwoWorkstations& t) { return t.bothUsersCutLines(); }, "LB-1 / "},
+    {"NewSlashingOfAUserWhoDeclinedToViewAnothersPostedItems",
+     [](TwoWorkstations& t) {
+         t.declinesPostedAtSecond(&TwoWorkstations::openNewSlashingCutAndSaved,
+                                  &TwoWorkstations::openNewSlashing);
+     },
+     [](TwoWorkstations&) {},
+     [](TwoWorkstations&) { TwoWorkstations::activationRefused(frmNewSlashing::instance()); },
+     [](TwoWorkstations& t) { return t.bothUsersCutLines(); }, "LB-1 / "},
     // The second design keeps one copy of the claim: a user who declined to view the items another
     // posted cannot activate it over them, nor so tag them unseen, whether or not the other changed
     // them meanwhile.
@@ -316,6 +375,21 @@ const Race kRaces[] = {
          w.reject();
      },
      [](TwoWorkstations& t) { return t.claimCutLines(); }, "LB-1,PH-1"},
+    // The pharmacy's "Refresh Slashed Item" renews the pharmacy's own rows: in the first design a
+    // billing user's cut of a pharmacy line in his own copy stays; in the second, where the one
+    // copy holds a pharmacy line another user cut, it is refused with words before anything is
+    // stored (the case type it would store too).
+    {"PharmacyRefreshBesideABillingUsersCutOfAPharmacyLine",
+     [](TwoWorkstations& t) { t.designAtBoth("1"); },
+     [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashing(), "PH-1"); },
+     [](TwoWorkstations& t) { t.pharmacyRefreshes(nullptr); },
+     [](TwoWorkstations& t) { return t.pharmacyLines("SUPER2") + " / " + t.caseType(); },
+     "PH-1=1/1500.0,PH-2=0/250.0 / D"},
+    {"PharmacyRefreshOfTheOneCopyWithABillingUsersCut",
+     [](TwoWorkstations& t) { t.designAtBoth("2"); },
+     [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashingNew(), "PH-1"); },
+     [](TwoWorkstations& t) { t.pharmacyRefreshes("Pharmacy items of this claim are slashed by"); },
+     [](TwoWorkstations& t) { return t.claimCutLines() + " / " + t.caseType(); }, "PH-1 / "},
     // Another pharmacy user allowed part of a line after the list showed it (his over-medication
     // window writes every copy's allowances): a cut here would write them over unseen.
     {"PharmacySlashingOfALineAllowedMeanwhile",

@@ -153,7 +153,8 @@ TEST_F(WorkTableKinds, EachKindsCleanUpLeavesTheOther) {
         {"the pharmacy's refresh",
          [&] {
              db::ClaimStamp loaded = db::takeClaimStamp(db(), claim);
-             adjustments::store::storeCaseTypeAndRefresh(claim, QStringLiteral("O"), true, claim, loaded);
+             adjustments::store::storeCaseTypeAndRefresh(claim, QStringLiteral("O"), true, claim, loaded,
+                                                         QStringLiteral("CLERK1"), false);
          },
          3},
         {"the computation's Refresh, the pharmacy kept",

@@ -1,0 +1,55 @@
+#include "SlashingReach.h"
+
+#include "compensable_store.h"
+#include "shared/ActionLog.h"
+
+namespace adjustments {
+
+SlashingReach slashingReach(const QString& user, const QString& postingUser, bool slashingStands,
+                            bool pharmacy) {
+    const QString poster = postingUser.trimmed();
+    if (poster.isEmpty() || poster == user.trimmed() || !slashingStands) return SlashingReach::Everything;
+    return pharmacy ? SlashingReach::PharmacyLinesOnly : SlashingReach::Nothing;
+}
+
+SlashingReach slashingReachOf(const QString& idNum, const QString& user, bool pharmacy) {
+    const std::optional<QString> poster = store::postingUser(idNum);
+    if (!poster || poster->trimmed().isEmpty() || poster->trimmed() == user.trimmed())
+        return SlashingReach::Everything;
+    return slashingReach(user, *poster, store::slashingStands(idNum), pharmacy);
+}
+
+QString declinedPostedWords(const QString& postingUser) {
+    return QStringLiteral(
+               "Items already been post by %1, and you chose not to view them: they cannot be changed here. "
+               "Open the slashing again and view them. Nothing was saved.")
+        .arg(shared::GetUserName(postingUser));
+}
+
+QString pharmacyOnlyWords(const QString& postingUser) {
+    return QStringLiteral(
+               "Items already been post by %1, and you chose not to view them: only the pharmacy's own items "
+               "can be slashed here. Nothing was saved.")
+        .arg(shared::GetUserName(postingUser));
+}
+
+QString refreshOverPostedWords(const QString& postingUser) {
+    return QStringLiteral(
+               "Items already been post by %1: the slashed items cannot be refreshed here. Untick Refresh to "
+               "open the slashing and view them. Nothing was deleted.")
+        .arg(shared::GetUserName(postingUser));
+}
+
+QString pharmacyRefreshWords(const QString& cuttingUser) {
+    return QStringLiteral(
+               "Pharmacy items of this claim are slashed by %1: the pharmacy's slashed items cannot be "
+               "refreshed here. Untick Refresh Slashed Item to open the slashing. Nothing was deleted.")
+        .arg(shared::GetUserName(cuttingUser));
+}
+
+void refuseRefreshOverPosted(const QString& idNum, const QString& user) {
+    if (slashingReachOf(idNum, user, false) == SlashingReach::Everything) return;
+    throw SlashingRefused(refreshOverPostedWords(store::postingUser(idNum).value_or(QString())));
+}
+
+}  // namespace adjustments

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/db/DbError.h"
+
+// Who may change what of a claim's slashing. Every slashing window, the pharmacy's entry and the
+// computation windows' Refresh ask this one rule before they write or delete a slashing row.
+namespace adjustments {
+
+enum class SlashingReach {
+    Everything,         // the user's own slashing: he may activate, tag, save and refresh it
+    PharmacyLinesOnly,  // the pharmacy over another's posted slashing: only its own lines the copy lacks
+    Nothing             // another user's posted slashing: viewed read-only, or left as it is
+};
+
+// A user works his own slashing. Once another user posted the claim's computation and the claim's
+// slashing stands (rows of its slashing copy or of its compensable items), what this user would
+// activate, tag or refresh is that user's work, on which the stored shares stand: a billing user
+// changes nothing of it (viewing it is read-only), the pharmacy only its own department's lines.
+SlashingReach slashingReach(const QString& user, const QString& postingUser, bool slashingStands,
+                            bool pharmacy);
+
+// The rule over the claim as it is stored now.
+SlashingReach slashingReachOf(const QString& idNum, const QString& user, bool pharmacy);
+
+// A step the rule refuses, said before anything is stored or deleted.
+class SlashingRefused : public db::DbError {
+  public:
+    explicit SlashingRefused(const QString& words) : DbError(words) {}
+};
+
+// The words of a refusal: an activation (or tag) over a posted slashing its user declined to view,
+// a pharmacy tag of another department's line there, a Refresh over a posted slashing, and a
+// pharmacy Refresh where another user cut a pharmacy line.
+QString declinedPostedWords(const QString& postingUser);
+QString pharmacyOnlyWords(const QString& postingUser);
+QString refreshOverPostedWords(const QString& postingUser);
+QString pharmacyRefreshWords(const QString& cuttingUser);
+
+// Refuses (SlashingRefused) a Refresh of the user's slashing rows where the rule lets him change
+// nothing of the claim's slashing; run inside the Refresh's transaction, before its delete.
+void refuseRefreshOverPosted(const QString& idNum, const QString& user);
+
+}  // namespace adjustments

@@ -1,0 +1,236 @@
+// A claim whose computation one user posted over his slashing, opened by another user of the same
+// hospital: at the demo made for each slashing design, and at KELV for the pharmacy's entry, over
+// every demo claim with a cut. Whatever road the other user takes (he views the posted items, he
+// declines to view them and activates, he ticks Refresh, he is the pharmacy and refreshes its
+// items), no other user's stored cut moves, and every refusal is said before anything is deleted.
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <map>
+
+#include "SiteDemo.h"
+#include "SlashingClerk.h"
+#include "adjustments/ItemGrid.h"
+#include "adjustments/SlashingDialog.h"
+#include "adjustments/SlashingRules.h"
+#include "adjustments/frmSlashingInfo.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shell/Links.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using computation_tests::SiteDemo;
+
+// The other user's answers: the posted items viewed or not as the road says, every other question
+// Yes (go on) and every notice OK, all recorded; a slashing window shown is worked by `work`.
+class OtherUser : public ui::Responder {
+  public:
+    bool views = false;
+    std::function<void(adjustments::SlashingDialog&)> work;
+    QStringList told, shown;
+
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        if (r.text.startsWith(QLatin1String("Items already been post by")))
+            return views ? ui::Answer::Yes : ui::Answer::No;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        shown << d.objectName();
+        auto* slashing = dynamic_cast<adjustments::SlashingDialog*>(&d);
+        if (!slashing || !work) return QDialog::Rejected;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        work(*slashing);
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+    bool wasTold(const char* words) const {
+        return std::any_of(told.begin(), told.end(),
+                           [&](const QString& t) { return t.contains(QLatin1String(words)); });
+    }
+    bool showedSlashing() const {
+        return std::any_of(shown.begin(), shown.end(), [](const QString& n) {
+            return n == QLatin1String("frmSlashing") || n == QLatin1String("frmSlashingNew") ||
+                   n == QLatin1String("frmNewSlashing");
+        });
+    }
+};
+
+// Every user's stored slashing of a claim, line by line: the copy's tag and allowances and the
+// compensable item's tag and amount, each named with its user. `except`: a user whose own rows
+// are left out (he may change his own).
+std::map<QString, QString> slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
+    const db::Recordset rs = c.query(
+        "SELECT 'copy/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
+        "'/' || ifnull(RefNum, ''), ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(QtyAllowed, "
+        "0), ifnull(AmountAllowed, 0)) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND "
+        "ifnull(UserID, '') <> ?2 AND (RefNum IS NOT NULL OR SlashedDate IS NOT NULL) UNION ALL SELECT "
+        "'item/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || '/' || "
+        "ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || printf('%.2f', ifnull(Amount, 0)) FROM "
+        "Medicare.Medic_Compensable WHERE IDNum = ?1 AND ifnull(UserID, '') <> ?2",
+        {idNum, except});
+    std::map<QString, QString> out;
+    for (int r = 0; r < rs.recordCount(); ++r) out[rs.at(r, 0).toText()] += rs.at(r, 1).toText() + u' ';
+    return out;
+}
+
+// The claim's own computation window (generation by admission, in- or out-patient), opened for
+// the claim and shown; `step` works it; then it is closed. False where it does not open.
+template <class W>
+bool inWindow(const QString& idNum, const std::function<void(QDialog&)>& step) {
+    auto& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return false;
+    w.show();
+    QApplication::processEvents();
+    step(w);
+    static_cast<QDialog&>(w).reject();
+    QApplication::processEvents();
+    return true;
+}
+
+bool inClaimsWindow(db::Connection& c, const QString& idNum, const std::function<void(QDialog&)>& step) {
+    const db::Recordset rs = c.query(
+        "SELECT P.IDNum IS NULL, coalesce(P.AdmDate, O.AdmDate) < '2009-04-05', coalesce(P.AdmDate, "
+        "O.AdmDate) >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) FROM "
+        "Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum LEFT JOIN "
+        "Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum WHERE A.IDNum = ?",
+        {idNum});
+    const bool out = rs.at(0, 0).toBool(), first = rs.at(0, 1).toBool(), acr = rs.at(0, 2).toBool();
+    using namespace computation;
+    if (out)
+        return acr ? inWindow<frmMedComputationOPACR>(idNum, step)
+                   : (first ? inWindow<frmMedComputationOP>(idNum, step)
+                            : inWindow<frmMedComputationOPNew>(idNum, step));
+    return acr ? inWindow<frmMedComputationACR>(idNum, step)
+               : (first ? inWindow<frmMedComputation>(idNum, step) : inWindow<frmMedComputationNew>(idNum, step));
+}
+
+// Presses the window's Slashing where the clerk can, the Refresh box ticked first where it is on.
+void slash(QDialog& w, bool refresh) {
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+    if (!button || !button->isVisible() || !button->isEnabled()) return;
+    if (refresh)
+        for (const char* name : {"ChkRecompute", "chkRecompute"})
+            if (auto* box = w.findChild<QCheckBox*>(QLatin1String(name)); box && box->isEnabled())
+                box->setChecked(true);
+    button->click();
+    QApplication::processEvents();
+}
+
+// In a slashing window: ACTIVATE where it is offered, the first drug line of the pharmacy (else
+// the first drug line, else the first line) tagged where the list takes clicks, then the window's
+// close box.
+void activateTagAndClose(adjustments::SlashingDialog& w) {
+    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+    const adjustments::ItemGrid& g = *w.grdCompensable;
+    int at = g.Rows() > 1 ? 1 : -1;
+    for (int pass = 0; pass < 2 && at >= 1 && g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2");
+         ++pass)
+        for (int r = 1; r < g.Rows(); ++r)
+            if (g.TextMatrix(r, adjustments::colPosition) == QLatin1String("2") &&
+                (pass == 1 || g.TextMatrix(r, adjustments::colLocation).trimmed() == QLatin1String("20"))) {
+                at = r;
+                break;
+            }
+    if (w.fraCompensable->isEnabled() && at >= 1) {
+        w.grdCompensable->setFocus();
+        w.grdCompensable->setRow(at);
+        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+    }
+    w.reject();
+}
+
+struct Road {
+    const char* name;
+    bool views;
+    bool refresh;
+    bool pharmacy;
+    // The words the road is refused with (where one is), and whether the refusal comes before
+    // any slashing window shows.
+    const char* refusal;
+    bool beforeTheWindow;
+};
+
+struct Hospital {
+    const char* site;
+    const char* form;
+    std::vector<Road> roads;
+};
+
+TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
+    const slashing_clerk::SlashingWindowOpens links;
+    const std::vector<Hospital> hospitals{
+        {"", "1",
+         {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
+          {"declines and activates", false, false, false, "they cannot be changed here", false},
+          {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true}}},
+        {"", "2",
+         {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
+          {"declines and activates", false, false, false, "they cannot be changed here", false},
+          {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true}}},
+        {"", "3",
+         {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
+          {"declines and activates", false, false, false, "they cannot be changed here", false}}},
+        {"KELV", "", {{"the pharmacy refreshes its items", false, true, true, nullptr, false}}},
+    };
+    for (const Hospital& h : hospitals) {
+        SCOPED_TRACE(std::string(*h.site ? h.site : "DEMO") + " design " + (*h.form ? h.form : "of the site"));
+        SiteDemo demo(QString::fromLatin1(h.site), QString::fromLatin1(h.form));
+        const db::Recordset claims = demo.db().query(
+            "SELECT DISTINCT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE A.UserID IN ('CLERK1', "
+            "'SUPER1') AND (EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND "
+            "C.IsCompensable = 1 AND C.Position IN ('2', '3')) OR EXISTS (SELECT 1 FROM "
+            "Medicare.Medic_DumpCompensable K WHERE K.IDNum = A.IDNum AND K.isCompensable = 1 AND "
+            "K.Position IN ('2', '3') AND K.RefNum IS NOT NULL)) ORDER BY A.UserID, A.IDNum");
+        ASSERT_GT(claims.recordCount(), 5);
+        int refused = 0;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            const QString poster = claims.at(c, 1).toText();
+            const QString other = poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1")
+                                                                    : QStringLiteral("CLERK1");
+            ASSERT_TRUE(demo.signIn(other));
+            for (const Road& road : h.roads) {
+                SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString() + ", " + other.toStdString() +
+                             " " + road.name);
+                const auto before = slashingOf(demo.db(), idNum, road.pharmacy ? other : QString());
+                OtherUser user;
+                user.views = road.views;
+                user.work = activateTagAndClose;
+                const ui::ResponderScope answering(user);
+                if (road.pharmacy) {
+                    auto& w = adjustments::frmSlashingInfo::instance();
+                    w.setIdNum(idNum);
+                    w.Form_Load();
+                    w.ChkRecompute->setChecked(true);
+                    w.cmdSlashing->click();
+                } else if (!inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { slash(w, road.refresh); })) {
+                    continue;
+                }
+                EXPECT_EQ(slashingOf(demo.db(), idNum, road.pharmacy ? other : QString()), before);
+                if (!road.refusal || (!user.showedSlashing() && !road.beforeTheWindow)) continue;
+                EXPECT_TRUE(user.wasTold(road.refusal)) << user.told.join(u'|').toStdString();
+                if (road.beforeTheWindow) EXPECT_FALSE(user.showedSlashing());
+                ++refused;
+            }
+        }
+        if (h.roads.front().refusal) EXPECT_GT(refused, 5);
+    }
+}
+
+}  // namespace
