@@ -17,6 +17,7 @@
 #include "adjustments/SlashingDialog.h"
 #include "adjustments/SlashingRules.h"
 #include "adjustments/frmSlashingInfo.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
@@ -120,16 +121,44 @@ bool inClaimsWindow(db::Connection& c, const QString& idNum, const std::function
                : (first ? inWindow<frmMedComputation>(idNum, step) : inWindow<frmMedComputationNew>(idNum, step));
 }
 
-// Presses the window's Slashing where the clerk can, the Refresh box ticked first where it is on.
-void slash(QDialog& w, bool refresh) {
+// The hospital's slashing window for a claim, opened as a computation window opens it (the
+// request its Slashing makes, with no window to write back into).
+bool openSlashingOf(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        "SELECT ifnull(A.CaseType, ''), ifnull(A.MemberType, ''), EXISTS (SELECT 1 FROM Patient_Data.tbPatient P "
+        "WHERE P.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE A.IDNum = ?",
+        {idNum});
+    computation::SlashingRequest r;
+    r.form = shared::app().settings.SlashingForm;
+    r.IdNum = idNum;
+    r.CaseType = rs.at(0, 0).toText();
+    r.MedType = rs.at(0, 1).toText();
+    r.PatientType = rs.at(0, 2).toBool() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT");
+    bool viewingOnly = false;
+    return computation::openings().slashing(r, viewingOnly);
+}
+
+// Presses the window's Slashing where the clerk can (a window that opens with it off turns it on
+// when the clerk clicks the claim's case type again), the Refresh box ticked first where it is on.
+// False where he cannot.
+bool slash(QDialog& w, bool refresh) {
     auto* button = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
-    if (!button || !button->isVisible() || !button->isEnabled()) return;
+    if (!button || !button->isVisible()) return false;
+    if (!button->isEnabled())
+        for (const char* name : {"optOrdinary", "optIntensive", "optCatastrophic", "optD"})
+            if (auto* o = w.findChild<QRadioButton*>(QLatin1String(name));
+                o && o->isChecked() && o->isEnabled() && o->isVisible()) {
+                o->click();
+                break;
+            }
+    if (!button->isEnabled()) return false;
     if (refresh)
         for (const char* name : {"ChkRecompute", "chkRecompute"})
             if (auto* box = w.findChild<QCheckBox*>(QLatin1String(name)); box && box->isEnabled())
                 box->setChecked(true);
     button->click();
     QApplication::processEvents();
+    return true;
 }
 
 // In a slashing window: ACTIVATE where it is offered, the first drug line of the pharmacy (else
@@ -173,7 +202,6 @@ struct Hospital {
 };
 
 TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
-    const slashing_clerk::SlashingWindowOpens links;
     const std::vector<Hospital> hospitals{
         {"", "1",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
@@ -191,6 +219,8 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
     for (const Hospital& h : hospitals) {
         SCOPED_TRACE(std::string(*h.site ? h.site : "DEMO") + " design " + (*h.form ? h.form : "of the site"));
         SiteDemo demo(QString::fromLatin1(h.site), QString::fromLatin1(h.form));
+        // The computation windows open the slashing window the hospital's design names.
+        const slashing_clerk::SlashingWindowOpens links;
         const db::Recordset claims = demo.db().query(
             "SELECT DISTINCT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE A.UserID IN ('CLERK1', "
             "'SUPER1') AND (EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND "
@@ -219,8 +249,13 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                     w.Form_Load();
                     w.ChkRecompute->setChecked(true);
                     w.cmdSlashing->click();
-                } else if (!inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { slash(w, road.refresh); })) {
-                    continue;
+                } else {
+                    bool pressed = false;
+                    inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = slash(w, road.refresh); });
+                    // A case-rate claim whose package the hospital does not slash keeps the window's
+                    // Slashing off: its slashing is opened as the computation windows open it.
+                    if (!pressed && !road.refresh) pressed = openSlashingOf(demo.db(), idNum);
+                    if (!pressed) continue;
                 }
                 EXPECT_EQ(slashingOf(demo.db(), idNum, road.pharmacy ? other : QString()), before);
                 if (!road.refusal || (!user.showedSlashing() && !road.beforeTheWindow)) continue;

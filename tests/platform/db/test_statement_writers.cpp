@@ -75,7 +75,7 @@ const Writer kWriters[] = {
          "saveTags: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
          "AmountAllowed = ? WHERE",
          "storeCaseTypeAndRefresh: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-         "ifnull(LocationID, '') = '20' AND",
+         "ifnull(LocationID, '') = '20' AND (?",
          "storeCaseTypeAndRefresh: call medic_insertupdatepatientcase()",
          "tagLineOfClaim: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
          "AmountAllowed = ? WHERE",
@@ -95,6 +95,7 @@ const Writer kWriters[] = {
     {"adjustments/frmSlashingNew.cpp",
      kSlashing,
      {
+         "cmdActivate_Click: call medic_insertcompensable()",
          "cmdActivate_Click: call medic_insertcompensablenew()",
      }},
     {"adjustments/over_medication_store.cpp",
