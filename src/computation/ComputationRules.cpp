@@ -167,8 +167,9 @@ std::optional<double> heldShareAfterSlashing(const SlashedShare& s) {
     // A package's share of nothing stays nothing: the package, not the rates, fixed it.
     if (held && (anAmount || s.package)) {
         // Held to the lower of the ceiling and what is now eligible; never raised, so a package's
-        // spread never asks more than the package.
-        const double limit = s.ratesShare ? std::min(eligible, *s.ratesShare) : eligible;
+        // spread never asks more than the package. A package's spread takes the place of the
+        // ceilings: it is held to what is eligible alone, so a slashing that cuts nothing leaves it.
+        const double limit = s.ratesShare && !s.package ? std::min(eligible, *s.ratesShare) : eligible;
         return std::clamp(s.share, 0.0, std::max(0.0, limit));
     }
     if (s.ratesShare) return *s.ratesShare;

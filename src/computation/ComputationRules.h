@@ -120,7 +120,8 @@ struct SlashedShare {
 // A category's insurer share once a slashing changed what is eligible. Drugs and others follow the
 // rates (ratesShare) unless the clerk chose the share in this opening, when it stays, held to that
 // figure. Under a package that spread its share the shares chosen or saved are that spread: they
-// stay, held to the same figure, never raised (a package's share of nothing stays nothing). Room
+// stay, held only to the new eligible amount (the package, not the ceilings, fixed them), never
+// raised (a package's share of nothing stays nothing). Room
 // and board and the O.R. (and drugs and others without a case type's rates) have no ratesShare: a
 // share chosen or saved stays, held to the new eligible amount. No value where the share is to be
 // worked out again from the rates: a share the rates worked out, or a chosen share of nothing

@@ -359,9 +359,12 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     virtual void loadCommandStates();
     // A save stored what the window shows: what the window keeps aside follows it.
     virtual void savedAsShown() {}
-    // Before a save: the shares shown brought within what the saving clerk's own slashing leaves
-    // eligible, where a generation's opening shows them as stored. Whether they were worked out.
+    // The shares shown brought within what the signed-in clerk's own slashing leaves eligible, where
+    // a generation holds them to it. Whether they were worked out.
     virtual bool holdSharesToSaversSlashing() { return false; }
+    // That hold, at the opening's end and before each save: the window shows from its opening what
+    // an untouched save stores, a slashing tagged and left unsaved standing. Whether shares moved.
+    bool holdToTheSlashingStanding();
     // At the end of the opening, and each time a step shows the saved computation again: the saved
     // shares worked out over a slashing that has changed since their save are worked out again, as
     // a return from the slashing window works them out.

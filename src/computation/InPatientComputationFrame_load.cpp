@@ -147,6 +147,7 @@ bool InPatientComputationFrame::Open() {
         loadOwnControls();
         holdStoredMemo();
         workOutSharesOverChangedSlashing();
+        holdToTheSlashingStanding();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

@@ -75,6 +75,12 @@ SaveInput InPatientComputationFrame::saveInput() const {
     return in;
 }
 
+bool InPatientComputationFrame::holdToTheSlashingStanding() {
+    if (!holdSharesToSaversSlashing()) return false;
+    shareBasis_.workedOutOverSlashing();
+    return true;
+}
+
 // Runs the save: Saved, Refused (a check said no; the callers that asked for it go on) or
 // Failed (nothing was stored; the callers stop).
 InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
@@ -82,7 +88,7 @@ InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
         shortenAndLog();
         return SaveRun::Refused;
     }
-    if (holdSharesToSaversSlashing()) shareBasis_.workedOutOverSlashing();
+    holdToTheSlashingStanding();
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
     auto input = saveInput();
     input.loaded = &loadedStamp_;

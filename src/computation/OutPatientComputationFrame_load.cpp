@@ -100,6 +100,7 @@ bool OutPatientComputationFrame::Open() {
         loadOwnControls();
         holdStoredMemo();
         workOutSharesOverChangedSlashing();
+        holdToTheSlashingStanding();
     } catch (const db::DbError& e) {
         setMainStatusText(QString());
         window::showOpenFailure(idNum_, e);

@@ -72,6 +72,12 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
     return in;
 }
 
+bool OutPatientComputationFrame::holdToTheSlashingStanding() {
+    if (!holdSharesToSaversSlashing()) return false;
+    shareBasis_.workedOutOverSlashing();
+    return true;
+}
+
 // Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
 // stored, the clerk was told why and the window stays open).
 OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
@@ -79,7 +85,7 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
         if (profile_.actionLogRows) logSave(idNum_);
         return SaveRun::Refused;
     }
-    if (holdSharesToSaversSlashing()) shareBasis_.workedOutOverSlashing();
+    holdToTheSlashingStanding();
     setMainStatusText(QStringLiteral("Saving Medicare Computations..."));
     auto input = saveInput();
     input.loaded = &loadedStamp_;

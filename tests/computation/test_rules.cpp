@@ -158,7 +158,8 @@ TEST(Caps, DrugsAndOthersHeldToRateAndEligible) {
 // held to the new eligible amount; a share of the rates, or a chosen share of nothing while nothing
 // was eligible, is worked out again (no value). Drugs and others take the rates figure (the lower
 // of ceiling and eligible amount) unless chosen in this opening, when they are held to it; a
-// package's spread, chosen or saved, is held to it too, never raised, and its 0 stays 0.
+// package's spread, chosen or saved, is held to what is eligible alone, never raised, and its 0
+// stays 0.
 TEST(Caps, AShareAfterSlashingIsHeldOrFollowsTheRates) {
     using S = ShareSource;
     const std::optional<double> none;
@@ -193,11 +194,13 @@ TEST(Caps, AShareAfterSlashingIsHeldOrFollowsTheRates) {
              Case{slashed(S::Chosen, 0, 0, 1800, 1800.0), 1800.0},
              // a saved share below what is now eligible moves to the lower of ceiling and eligible
              Case{slashed(S::Saved, 700, 1000, 800, 800.0), 800.0},
-             // a package's spread, chosen or saved, is held to the lower of the eligible amount and
-             // the ceiling, never raised; its share of nothing stays nothing
+             // a package's spread, chosen or saved, is held to the eligible amount alone (the
+             // package, not the ceiling, fixed it), never raised; its share of nothing stays nothing
              Case{slashed(S::Saved, 1000, 1000, 1800, 1800.0, true), 1000.0},
              Case{slashed(S::Saved, 1000, 1000, 800, 800.0, true), 800.0},
-             Case{slashed(S::Chosen, 3400, 4000, 4000, 3200.0, true), 3200.0},
+             Case{slashed(S::Chosen, 3400, 4000, 4000, 3200.0, true), 3400.0},
+             Case{slashed(S::Saved, 3400, 4000, 4000, 3200.0, true), 3400.0},
+             Case{slashed(S::Chosen, 3400, 4000, 3300, 3200.0, true), 3300.0},
              Case{slashed(S::Saved, 3400, 4000, 3000, 3000.0, true), 3000.0},
              Case{slashed(S::Saved, 0, 0, 1800, 1800.0, true), 0.0},
              Case{slashed(S::Chosen, 0, 0, 1800, 1800.0, true), 0.0},

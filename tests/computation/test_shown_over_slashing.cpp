@@ -1,0 +1,225 @@
+// What a computation window shows as it opens is what its untouched save stores, also where the
+// clerk tagged an item in the slashing window and left the computation unsaved: the slashing window
+// stores each tag at once, so the claim reopens over a slashing its saved shares were not worked
+// out over. Every window, on the demo's own claims.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <type_traits>
+
+#include "SiteDemo.h"
+#include "SlashingClerk.h"
+#include "adjustments/SlashingRules.h"
+#include "adjustments/frmSlashing.h"
+#include "computation/ComputationRules.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
+#include "computation/inpatient_first/frmMedComputation.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/outpatient_first/frmMedComputationOP.h"
+#include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EntryGrid.h"
+#include <gtest/gtest.h>
+
+namespace shown_over_slashing {
+namespace {
+
+using computation_tests::SiteDemo;
+
+// A clerk who goes on (Yes, Ok) but keeps the stored amounts where the window offers to compute
+// the claim again; his hands work the slashing window.
+class Clerk : public ui::Responder {
+  public:
+    QStringList told;
+    slashing_clerk::SlashingHands hands;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+        if (r.text.startsWith(QLatin1String("Do you want to compute under "))) return ui::Answer::No;
+        return ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        if (const auto shown = hands.showModal(d)) return *shown;
+        return QDialog::Rejected;
+    }
+};
+
+// In the slashing window: the clerk's copy activated, the item of the largest amount that may be
+// tagged cut (or given back where it was cut), and the window closed.
+void cutTheLargestItem(adjustments::frmSlashing& w) {
+    slashing_clerk::activate(w);
+    int at = -1;
+    double largest = 0;
+    for (int r = 1; r <= slashing_clerk::listedItems(w) && w.fraCompensable->isEnabled(); ++r) {
+        if (adjustments::isViewOnlyPosition(w.grdCompensable->TextMatrix(r, adjustments::colPosition))) continue;
+        const double amount = adjustments::cellNumber(w.grdCompensable->TextMatrix(r, adjustments::colAmount));
+        if (amount > largest) {
+            largest = amount;
+            at = r;
+        }
+    }
+    if (at > 0) {
+        w.grdCompensable->setFocus();
+        w.grdCompensable->setRow(at);
+        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+    }
+    if (w.cmdExit->isEnabled()) w.cmdExit->click();
+}
+
+template <class W>
+constexpr int categoryRows() {
+    return std::is_base_of_v<computation::OutPatientComputationFrame, W> ? 3 : 4;
+}
+
+template <class W>
+QString shownShares(W& w) {
+    QStringList out;
+    for (int r = 1; r <= categoryRows<W>(); ++r)
+        out << QString::number(computation::cellAmount(w.geCompute->TextMatrix(r, 2)), 'f', 2);
+    return out.join(QLatin1Char('/'));
+}
+
+QString storedShares(db::Connection& c, const QString& idNum, bool outPatient) {
+    const db::Recordset rs =
+        c.query("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    QStringList out;
+    for (int k = outPatient ? 1 : 0; k < 4; ++k) out << QString::number(rs.at(0, k).toDouble(), 'f', 2);
+    return out.join(QLatin1Char('/'));
+}
+
+template <class W>
+bool openShown(const QString& idNum) {
+    W& w = W::instance();
+    w.setIdNum(idNum);
+    if (!w.Open()) return false;
+    w.show();
+    QApplication::processEvents();
+    return w.isVisible();
+}
+
+template <class W>
+void closeUnsaved() {
+    W& w = W::instance();
+    QPushButton* close = nullptr;
+    if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
+        close = w.cmdCancel;
+    else
+        close = w.cmdClose;
+    if (w.isVisible() && close->isEnabled()) close->click();
+    QApplication::processEvents();
+    if (w.isVisible()) {
+        if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
+            w.SkipExitPrompt = true;
+        else
+            w.blnCloseWithoutPrompt = true;
+        w.hide();
+    }
+}
+
+// The claim opened by the clerk signed in, the largest item cut in the slashing window and the
+// window closed unsaved; then opened again and saved untouched. Answers what it showed and what the
+// save stored ("shown | stored"), or nothing where a step was not open to the clerk.
+template <class W>
+std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& demo, Clerk& clerk,
+                                                                     const QString& idNum) {
+    W& w = W::instance();
+    if (!openShown<W>(idNum)) {
+        closeUnsaved<W>();
+        return std::nullopt;
+    }
+    const bool slashed = clerk.hands.slash(w.cmdSlashing, cutTheLargestItem);
+    closeUnsaved<W>();
+    if (!slashed || !openShown<W>(idNum)) {
+        closeUnsaved<W>();
+        return std::nullopt;
+    }
+    const QString shown = shownShares(w);
+    if (!w.cmdSave->isEnabled()) {
+        closeUnsaved<W>();
+        return std::nullopt;
+    }
+    w.cmdSave->click();
+    QApplication::processEvents();
+    const bool saved = w.SavedEntry();
+    closeUnsaved<W>();
+    if (!saved) return std::nullopt;
+    return std::make_pair(shown,
+                          storedShares(demo.db(), idNum, std::is_base_of_v<computation::OutPatientComputationFrame, W>));
+}
+
+struct WindowRow {
+    const char* name;
+    // Which claims the main window opens in it: in-patient or out-patient, admitted in which span.
+    bool outPatient;
+    const char* from;  // admitted on or after (SQL over the hospital's dates)
+    const char* before;
+    std::function<std::optional<std::pair<QString, QString>>(SiteDemo&, Clerk&, const QString&)> run;
+};
+
+const std::vector<WindowRow>& windows() {
+    static const std::vector<WindowRow> all{
+        {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'",
+         reopenedOverAnUnsavedCut<computation::frmMedComputation>},
+        {"frmMedComputationNew", false, "'2009-04-05'", "H.ACRFormsImplementationDate",
+         reopenedOverAnUnsavedCut<computation::frmMedComputationNew>},
+        {"frmMedComputationACR", false, "H.ACRFormsImplementationDate", "'9999-12-31'",
+         reopenedOverAnUnsavedCut<computation::frmMedComputationACR>},
+        {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'",
+         reopenedOverAnUnsavedCut<computation::frmMedComputationOP>},
+        {"frmMedComputationOPNew", true, "'2009-04-05'", "H.ACRFormsImplementationDate",
+         reopenedOverAnUnsavedCut<computation::frmMedComputationOPNew>},
+        {"frmMedComputationOPACR", true, "H.ACRFormsImplementationDate", "'9999-12-31'",
+         reopenedOverAnUnsavedCut<computation::frmMedComputationOPACR>},
+    };
+    return all;
+}
+
+}  // namespace
+
+TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSaveStores) {
+    for (const char* site : {"", "QOR", "ZURB"}) {
+        SCOPED_TRACE(*site ? site : "DEMO");
+        SiteDemo demo(QString::fromLatin1(site));
+        Clerk clerk;
+        const ui::ResponderScope answering(clerk);
+        const slashing_clerk::SlashingWindowOpens program;
+        for (const WindowRow& row : windows()) {
+            SCOPED_TRACE(row.name);
+            const db::Recordset claims = demo.db().query(
+                QStringLiteral("SELECT A.IDNum, A.UserID FROM Medicare.tbMedActual A "
+                               "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+                               "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum, Medicare.tbMedHospital H "
+                               "WHERE substr(A.IDNum, -1) <> 'D' AND (O.IDNum IS NOT NULL AND P.IDNum IS NULL) = ? "
+                               "AND coalesce(P.AdmDate, O.AdmDate) >= %1 AND coalesce(P.AdmDate, O.AdmDate) < %2 "
+                               "ORDER BY A.UserID, A.IDNum")
+                    .arg(QLatin1String(row.from), QLatin1String(row.before)),
+                {row.outPatient ? 1 : 0});
+            QString signedIn;
+            QStringList differ;
+            int held = 0;
+            for (int c = 0; c < claims.recordCount(); ++c) {
+                const QString id = claims.at(c, 0).toText();
+                const QString saver = claims.at(c, 1).toText();
+                if (saver != signedIn) {
+                    if (!demo.signIn(saver)) continue;
+                    signedIn = saver;
+                }
+                const auto outcome = row.run(demo, clerk, id);
+                if (!outcome) continue;
+                ++held;
+                if (outcome->first != outcome->second)
+                    differ << id + QStringLiteral(": shown ") + outcome->first + QStringLiteral(", stored ") +
+                                  outcome->second;
+            }
+            EXPECT_EQ(differ.join('\n').toStdString(), "");
+            std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name, held);
+        }
+    }
+}
+
+}  // namespace shown_over_slashing
