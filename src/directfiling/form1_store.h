@@ -16,16 +16,20 @@ struct OtherHospitalRow {
     QString period, hospitalName;
     QString amounts[7];    // room and board, drugs, others, O.R., physician, surgeon, anaesthetist
     QString memberNumber;  // of a stored row
-    QString orderNumber;   // of a stored row
+    QString orderNumber;   // of a stored row: its number, or its position for one stored without
+    // A stored row without an order number: it is found by what it holds, never by the position
+    // that stands for its number.
+    bool unnumbered = false;
 };
 std::vector<OtherHospitalRow> otherHospitalRows(const QString& memberNumber);
 // Whether two rows hold the same confinement as a save would write it (texts trimmed, amounts
 // read as numbers).
 bool sameConfinement(const OtherHospitalRow& a, const OtherHospitalRow& b);
 // Removes the stored row the window showed (`shown`, a row it loaded) and lowers the order numbers
-// of those after it, in one transaction. The member's rows are his record, shared by his claims'
-// Form 1 windows: where the row stored under its number is no longer the one shown (another clerk
-// changed, deleted or moved it since), throws db::ClaimChangedError and deletes nothing.
+// of those after it, in one transaction; a row stored without a number is removed alone. The
+// member's rows are his record, shared by his claims' Form 1 windows: where the row stored under
+// its number (or, without one, a row holding what it showed) is no longer the one shown (another
+// clerk changed, deleted or moved it since), throws db::ClaimChangedError and deletes nothing.
 void deleteOtherHospitalRow(const OtherHospitalRow& shown);
 
 // The description of an admitting membership code; false when the code is not in the table.
@@ -56,7 +60,8 @@ struct Form1 {
 // member in the window; an untouched save leaves every row of the members' file as it is. Of the
 // member's confinements in other hospitals it writes only the rows the clerk added or changed,
 // each over the row as the window loaded it: where another clerk changed, deleted or moved that row
-// (or stored one where the clerk added his) it throws db::ClaimChangedError and stores nothing.
+// (or stored one where the clerk added his) it throws db::ClaimChangedError and stores nothing. A
+// row stored without a number is corrected in place, found by what the window showed of it.
 void saveForm1(const Form1& form, bool qualityObjective, db::ClaimStamp& loaded);
 
 }  // namespace directfiling::form1store

@@ -251,7 +251,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         LoadSaveInfo();
         try {
             claim.Save();
-        } catch (const hospital::MemberRemovedError& e) {
+        } catch (const hospital::MemberFilesError& e) {
             e.forgetShown(memberShown, memberShownOnFile);
             throw;
         }
@@ -272,6 +272,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         // A print leaves the window open on what it stored.
         loadedStamp_ = db::takeClaimStamp(shared::conn(), id);
         t.commit();
+        markMemberShown(QString::number(cmbType->currentIndex() + 1));
         idNum_ = id;
         txtPatInfo[0]->setText(id);
         txtPatInfo[1]->setText(claim.HospNum);

@@ -155,6 +155,7 @@ class frmForm1Entry : public QDialog {
     hospital::MemberFilesShown memberShownOnFile_;
     // What the window shows of the member is what its save compares with from now on.
     void markMemberShown(const hospital::MemberEntries& shown);
+    void markEmployerShown();
 };
 
 }  // namespace directfiling

@@ -158,7 +158,7 @@ void frmForm1Entry::txtEmplrNumber_Enter() {
         txtEmplrNumber->setText(employer.EmployerNumber);
         txtMember[14]->setText(employer.EmployerName);
         txtMember[13]->setText(employer.EmployerAddress);
-        memberShownOnFile_.employer = employer.EmployerNumber.trimmed();
+        markEmployerShown();
         txtMember[13]->setFocus();
         return;
     }
@@ -178,7 +178,16 @@ void frmForm1Entry::cmdEmployerList_Click() {
     txtEmplrNumber->setText(employer.EmployerNumber);
     txtMember[14]->setText(employer.EmployerName);
     txtMember[13]->setText(employer.EmployerAddress);
-    memberShownOnFile_.employer = employer.EmployerNumber.trimmed();
+    markEmployerShown();
+}
+
+// An employer looked up shows his own name and address: what the clerk changes of them is judged
+// against them.
+void frmForm1Entry::markEmployerShown() {
+    memberShown_.EmployerName = txtMember[14]->text();
+    memberShown_.EmployerAddress = txtMember[13]->text();
+    memberShownOnFile_.takeEmployer(
+        hospital::memberFilesHold(shared::conn(), QString(), txtEmplrNumber->text()));
 }
 
 void frmForm1Entry::cmdMemFindZip_Click() {

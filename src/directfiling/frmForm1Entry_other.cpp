@@ -95,9 +95,14 @@ void frmForm1Entry::geList_Enter() {
 
 std::optional<form1store::OtherHospitalRow> frmForm1Entry::otherHospitalShown(int row) const {
     if (geList->TextMatrix(row, 10).trimmed().isEmpty()) return std::nullopt;
-    const QString order = geList->TextMatrix(row, 11).trimmed();
-    for (const form1store::OtherHospitalRow& shown : otherHospitalsShown_)
-        if (shown.orderNumber.trimmed() == order) return shown;
+    // The loaded rows stand at the top of the grid in the order they were loaded (rows typed here
+    // come after them, and a deleted one leaves both): the row is the loaded row of its place
+    // among them. A row stored without a number shows its position, which another row may hold as
+    // its number.
+    std::size_t loaded = 0;
+    for (int r = 1; r < row; ++r)
+        if (!geList->TextMatrix(r, 10).trimmed().isEmpty()) ++loaded;
+    if (loaded < otherHospitalsShown_.size()) return otherHospitalsShown_[loaded];
     return std::nullopt;
 }
 
@@ -106,19 +111,22 @@ void frmForm1Entry::cmdDelete_Click() {
     // A row the window loaded is deleted only as it was shown; a row typed here is only in the grid.
     if (const std::optional<form1store::OtherHospitalRow> shown = otherHospitalShown(row)) {
         if (!written([&] { form1store::deleteOtherHospitalRow(*shown); })) return;
-        // The rows below moved up in the table: their hidden numbers, and what the window shows
-        // of them, follow.
-        const int order = shown->orderNumber.trimmed().toInt();
-        std::erase_if(otherHospitalsShown_, [&](const form1store::OtherHospitalRow& r) {
-            return r.orderNumber.trimmed().toInt() == order;
-        });
-        for (form1store::OtherHospitalRow& r : otherHospitalsShown_)
-            if (const int stored = r.orderNumber.trimmed().toInt(); stored > order)
-                r.orderNumber = QString::number(stored - 1);
-        for (int r = row + 1; r < geList->Rows(); ++r) {
-            const int stored = geList->TextMatrix(r, 11).trimmed().toInt();
-            if (stored > order) geList->setTextMatrix(r, 11, QString::number(stored - 1));
+        std::size_t loaded = 0;
+        for (int r = 1; r < row; ++r)
+            if (!geList->TextMatrix(r, 10).trimmed().isEmpty()) ++loaded;
+        otherHospitalsShown_.erase(otherHospitalsShown_.begin() + static_cast<std::ptrdiff_t>(loaded));
+        // The numbered rows below moved up in the table: their hidden numbers, and what the window
+        // shows of them, follow. A row stored without a number took none with it.
+        if (!shown->unnumbered) {
+            const int order = shown->orderNumber.trimmed().toInt();
+            for (form1store::OtherHospitalRow& r : otherHospitalsShown_)
+                if (const int stored = r.orderNumber.trimmed().toInt(); !r.unnumbered && stored > order)
+                    r.orderNumber = QString::number(stored - 1);
         }
+        std::size_t next = loaded;
+        for (int r = row + 1; r < geList->Rows(); ++r)
+            if (!geList->TextMatrix(r, 10).trimmed().isEmpty() && next < otherHospitalsShown_.size())
+                geList->setTextMatrix(r, 11, otherHospitalsShown_[next++].orderNumber);
     }
     if (geList->Rows() > 2) {
         geList->removeRow(row);

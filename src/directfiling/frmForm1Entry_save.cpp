@@ -65,7 +65,7 @@ bool frmForm1Entry::SaveForm1() {
     if (!written([&] {
             try {
                 form1store::saveForm1(f, shared::atSite("QOR"), loadedStamp_);
-            } catch (const hospital::MemberRemovedError& e) {
+            } catch (const hospital::MemberFilesError& e) {
                 e.forgetShown(memberShown_, memberShownOnFile_);
                 throw;
             }

@@ -13,6 +13,8 @@
 #include <utility>
 
 #include "ReferenceFixture.h"
+#include "directfiling/frmForm1Entry.h"
+#include "directfiling/procedures.h"
 #include "reference/BuildFilesWindow.h"
 #include "reference/frmBuildCaseRate.h"
 #include "reference/frmBuildFiles.h"
@@ -218,6 +220,59 @@ void clickEquipmentItem(int column, bool reopen) {
     ADD_FAILURE() << "EQ001 is not listed";
 }
 
+// A member named by two admissions' Form 1, with his employer, and Form 1 at each workstation.
+void memberOfTwoAdmissions(TwoWorkstations& t) {
+    t.c.executeScript(
+        "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName, Sex, SSSGSIS) VALUES ('H1', "
+        "'REYES', "
+        "'ANA', 'F', '797979797979');"
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1000227', 'H1', "
+        "'2024-03-01 08:30:00', '2024-03-05 14:00:00'), ('1000359', 'H1', '2024-06-01 08:30:00', "
+        "'2024-06-04 10:00:00');"
+        "INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1User, Form1date) VALUES ('1000227', "
+        "'797979797979', 'CLERK1', '2024-03-02 10:00:00'), ('1000359', '797979797979', 'CLERK1', "
+        "'2024-06-02 10:00:00');"
+        "INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) VALUES ('E-1004', "
+        "'TARLAC SUGAR MILLS', 'TARLAC CITY 2300');"
+        "INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, Street, "
+        "EmployerNum, "
+        "BirthDate) VALUES ('797979797979', 1, 'SANTOS', 'ANA', '12 RIZAL ST', 'E-1004', '1970-02-03 "
+        "00:00:00');");
+    // "Save/Check MDR" saves and closes, as at a hospital without the online check.
+    for (shared::AppContext* c : {&t.fixture.context(), &t.second.context()})
+        c->settings.ActivatePhase1 = false;
+    directfiling::registerAllDirectFilingProcedures(t.c.procedures());
+    t.second.at([] { directfiling::registerAllDirectFilingProcedures(shared::conn().procedures()); });
+}
+
+// Form 1 on an admission, as the main window opens it.
+std::shared_ptr<directfiling::frmForm1Entry> form1On(const QString& idNum) {
+    shared::app().state.Form1HospNum = QStringLiteral("H1");
+    shared::app().state.Form1IdNum = idNum;
+    auto w = std::make_shared<directfiling::frmForm1Entry>();
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->Form_Load();
+    w->show();
+    return w;
+}
+
+// Types over a box of Form 1's member or employer (11 street, 12 last name, 13 the employer's address,
+// 14 his name), enabled, as the clerk does.
+void typeMember(directfiling::frmForm1Entry& w, int box, const QString& text) {
+    QLineEdit* b = w.txtMember[box];
+    ASSERT_TRUE(b->isEnabled());
+    b->setFocus();
+    b->selectAll();
+    reference_test::type(b, text);
+}
+
+// The second clerk's Form 1 on the member's other admission: a box typed over and "Save/Check MDR".
+void memberSavedFromTheOtherAdmission(int box, const QString& text) {
+    auto w = form1On(QStringLiteral("1000359"));
+    typeMember(*w, box, text);
+    w->cmdCheckMDR->click();
+}
+
 // One window at two workstations: what the first opens, what the second saves meanwhile through the
 // same window, what the first then changes and saves, and what must be stored afterwards.
 struct Race {
@@ -261,6 +316,8 @@ std::vector<Race> races(TwoWorkstations& t) {
         w.LoadList();
         w.flexMSHList->setCurrentCell(row, 0);
     };
+    // The first workstation's Form 1, kept from its opening to its save.
+    auto first = std::make_shared<std::shared_ptr<directfiling::frmForm1Entry>>();
     auto editSignatory = [signatories](std::function<void(QDialog&)> typing) {
         ScriptedResponder r;
         r.expectModal("frmEntrySignatory", typing);
@@ -320,9 +377,9 @@ std::vector<Race> races(TwoWorkstations& t) {
              r.expectMessage("has been successfully inserted...");
              icd()->cmdTodo[0]->click();
          },
-         [icd] { icd()->cmdTodo[0]->click(); },
-         "is already exist in the database",
-         "SELECT Description || '|' || (SELECT count(*) FROM Medicare.tbMedPackage WHERE Package = 'DENGUE') FROM "
+         [icd] { icd()->cmdTodo[0]->click(); }, "is already exist in the database",
+         "SELECT Description || '|' || (SELECT count(*) FROM Medicare.tbMedPackage WHERE Package = 'DENGUE') "
+         "FROM "
          "Medicare.tbMed_MedicalCaseRates WHERE ICDCode = 'A91'",
          "DENGUE HEMORRHAGIC FEVER|1", false},
         {"CataloguePackageBothChanged", [icd] { editCode(*icd(), "J18.9"); },
@@ -552,6 +609,59 @@ std::vector<Race> races(TwoWorkstations& t) {
              frmDeleteMember::instance().cmdDelete->click();
          },
          "", "SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'", "TALA FOODS"},
+        {"MemberStreetBothChanged",
+         [&t, first] {
+             memberOfTwoAdmissions(t);
+             *first = form1On("1000227");
+         },
+         [] { memberSavedFromTheOtherAdmission(11, "3 LUNA ST"); },
+         [first] {
+             typeMember(**first, 11, "7 BONIFACIO ST");
+             (*first)->cmdCheckMDR->click();
+         },
+         "member 797979797979's street (now \"3 LUNA ST\")",
+         "SELECT Street || '|' || LastName FROM Medicare.tbMedMember WHERE MemberNumber = '797979797979'",
+         "3 LUNA ST|SANTOS"},
+        {"MemberFieldsApartMerged",
+         [&t, first] {
+             memberOfTwoAdmissions(t);
+             *first = form1On("1000227");
+         },
+         [] { memberSavedFromTheOtherAdmission(11, "3 LUNA ST"); },
+         [first] {
+             typeMember(**first, 12, "DELOS SANTOS");
+             (*first)->cmdCheckMDR->click();
+         },
+         "", "SELECT Street || '|' || LastName FROM Medicare.tbMedMember WHERE MemberNumber = '797979797979'",
+         "3 LUNA ST|DELOS SANTOS"},
+        {"EmployerAddressBothChanged",
+         [&t, first] {
+             memberOfTwoAdmissions(t);
+             *first = form1On("1000227");
+         },
+         [] { memberSavedFromTheOtherAdmission(13, "CONCEPCION, TARLAC 2316"); },
+         [first] {
+             typeMember(**first, 13, "CAPAS, TARLAC 2315");
+             (*first)->cmdCheckMDR->click();
+         },
+         "employer E-1004's address (now \"CONCEPCION, TARLAC 2316\")",
+         "SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer WHERE EmployerNum = "
+         "'E-1004'",
+         "TARLAC SUGAR MILLS|CONCEPCION, TARLAC 2316"},
+        {"EmployerFieldsApartMerged",
+         [&t, first] {
+             memberOfTwoAdmissions(t);
+             *first = form1On("1000227");
+         },
+         [] { memberSavedFromTheOtherAdmission(13, "CONCEPCION, TARLAC 2316"); },
+         [first] {
+             typeMember(**first, 14, "TARLAC AGRI CORP.");
+             (*first)->cmdCheckMDR->click();
+         },
+         "",
+         "SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer WHERE EmployerNum = "
+         "'E-1004'",
+         "TARLAC AGRI CORP.|CONCEPCION, TARLAC 2316"},
     };
 }
 
@@ -593,11 +703,15 @@ std::string raceName(const ::testing::TestParamInfo<int>& param) {
                                         "PurgeDeleteOfAClaimAnotherUnmarked",
                                         "PurgeDeleteAllBesideAClaimAnotherUnmarked",
                                         "MemberDeleteOfAMemberAnotherClaimNamedSince",
-                                        "EmployerDeleteOfAnEmployerAnotherMemberNamedSince"};
+                                        "EmployerDeleteOfAnEmployerAnotherMemberNamedSince",
+                                        "MemberStreetBothChanged",
+                                        "MemberFieldsApartMerged",
+                                        "EmployerAddressBothChanged",
+                                        "EmployerFieldsApartMerged"};
     return names[param.param];
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 18), raceName);
+INSTANTIATE_TEST_SUITE_P(Windows, WindowsAtTwoWorkstations, ::testing::Range(0, 22), raceName);
 
 // A window opened after another workstation corrected the hospital's particulars shows them, and
 // so does everything that prints them: nothing keeps the particulars read at the program's start.

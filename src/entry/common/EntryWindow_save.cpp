@@ -398,7 +398,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     try {
         claim.Save();
-    } catch (const hospital::MemberRemovedError& e) {
+    } catch (const hospital::MemberFilesError& e) {
         e.forgetShown(memberShown, memberShownOnFile);
         throw;
     }
@@ -444,9 +444,11 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
             transmittalCategoryShown = code;
         }
     }
-    // The window stays open after a print: what it stored is what it now holds.
+    // The window stays open after a print: what it stored is what it now holds, the member as
+    // stored among it.
     loadedStamp_ = db::takeClaimStamp(c, id);
     t.commit();
+    markMemberShown(QString::number(cmbType->currentIndex() + 1));
     return true;
 }
 

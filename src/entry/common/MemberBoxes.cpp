@@ -25,8 +25,8 @@ void MemberFrameControls::markMemberShown(const QString& memberType) {
 void MemberFrameControls::markEmployerShown() {
     memberShown.EmployerName = txtMember[5]->text();
     memberShown.EmployerAddress = txtMember[6]->text();
-    memberShownOnFile.employer =
-        hospital::memberFilesHold(shared::conn(), QString(), txtEmplrNumber->text()).employer;
+    memberShownOnFile.takeEmployer(
+        hospital::memberFilesHold(shared::conn(), QString(), txtEmplrNumber->text()));
 }
 
 QLabel* addMemberRows(QGridLayout* g, QWidget* frame, const QString& numberCaption, const MemberBoxes& boxes,

@@ -154,27 +154,72 @@ struct MemberEntries {
 
 // The member and the employer a window showed from their files (their numbers; empty for one it
 // did not show, or showed while he was not on file): a save never names one another clerk removed
-// since, so that a member delete and a save naming him cannot both succeed.
+// since, so that a member delete and a save naming him cannot both succeed. With them, what the
+// files held then of the member and of the employer the window looked up (`memberLooked`,
+// `employerLooked`; all empty for one not on file): a save refuses an entry its clerk changed where
+// another clerk changed the same field since.
 struct MemberFilesShown {
     QString member;
     QString employer;
+    QString memberLooked;
+    QString employerLooked;
+    // The member's record: names, address, zip code, birth date, type and employer number.
+    MemberEntries memberFiled;
+    // The employer's name and address.
+    MemberEntries employerFiled;
+    // The employer of `held` (a look-up of another employer), the member's left as they were.
+    void takeEmployer(const MemberFilesShown& held);
 };
-// Those of the member `memberNumber` and the employer `employerNumber` that the files hold now.
+// Those of the member `memberNumber` and the employer `employerNumber` that the files hold now,
+// with what the files hold of them.
 MemberFilesShown memberFilesHold(db::Connection& c, const QString& memberNumber,
                                  const QString& employerNumber);
 
+// Refused: what a window showed of a member or an employer from the files is no longer stored so;
+// nothing was saved.
+class MemberFilesError : public db::DbError {
+  public:
+    using db::DbError::DbError;
+    // Takes, in what the window showed, what the files hold now where the save was refused: the
+    // clerk, told, saves again to store what his boxes show.
+    virtual void forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const = 0;
+};
+
 // Refused: the member (or employer) a window showed from the files was removed by another clerk
 // since; nothing was saved.
-class MemberRemovedError : public db::DbError {
+class MemberRemovedError : public MemberFilesError {
   public:
     MemberRemovedError(bool employer, const QString& number);
     bool employer() const { return employer_; }
     // Forgets, in what the window showed, the one removed: the window's next save enters him anew
     // from its boxes, which the clerk was told.
-    void forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const;
+    void forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const override;
 
   private:
     bool employer_;
+};
+
+// Refused: a field of the member or the employer that the clerk changed was changed by another
+// clerk since the window showed it; nothing was saved. The words name each such field and what it
+// holds now.
+class MemberChangedError : public MemberFilesError {
+  public:
+    struct Field {
+        bool employer = false;
+        QString number;                           // the member's or the employer's
+        QString name;                             // as the words name it: "street", "address"
+        QString MemberEntries::*entry = nullptr;  // none: the birth date
+        QString stored;                           // as the files hold it now, as the boxes show it
+        QDateTime storedDate;
+    };
+    explicit MemberChangedError(std::vector<Field> fields);
+    const std::vector<Field>& fields() const { return fields_; }
+    // What the files hold now of each field becomes what the window showed: the next save stores
+    // the clerk's entries in place of them.
+    void forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const override;
+
+  private:
+    std::vector<Field> fields_;
 };
 
 // Writes the member and his employer into their files with only what the clerk changed from what
@@ -183,8 +228,11 @@ class MemberRemovedError : public db::DbError {
 // clerk changed since it opened never goes over the member's current record. A member or employer
 // not on file is added whole once anything of him was entered, unless the window showed him from
 // the files (`shownOnFile`) and another clerk removed him since: then it throws
-// MemberRemovedError, in the save's transaction, before writing anything of him. Every window that
-// saves a member writes him through this one function.
+// MemberRemovedError, in the save's transaction, before writing anything of him. Where a field the
+// clerk changed was changed by another clerk since the window showed it (`shownOnFile` holds what
+// the files held then), it throws MemberChangedError before writing anything; another clerk's
+// change to a field this clerk left as shown stays. Every window that saves a member writes him
+// through this one function.
 void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
                        const MemberFilesShown& shownOnFile, const QString& where);
 

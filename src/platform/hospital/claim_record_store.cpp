@@ -144,28 +144,61 @@ MemberFilesShown memberFilesHold(db::Connection& c, const QString& memberNumber,
     const QString member = memberNumber.trimmed();
     const QString employer = employerNumber.trimmed();
     const QString where = QStringLiteral("memberFilesHold");
-    if (!member.isEmpty() &&
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedMember WHERE MemberNumber = ?"), {member}, where)
-             .isEmpty())
-        held.member = member;
-    if (!employer.isEmpty() &&
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {employer},
-                 where)
-             .isEmpty())
-        held.employer = employer;
+    held.memberLooked = member;
+    held.employerLooked = employer;
+    if (!member.isEmpty()) {
+        const db::Recordset rs = c.query(
+            QStringLiteral("SELECT ifnull(LastName, ''), ifnull(FirstName, ''), ifnull(MiddleName, ''), "
+                           "ifnull(Street, ''), ifnull(Barangay, ''), ifnull(ZipCode, ''), "
+                           "ifnull(EmployerNum, ''), ifnull(CAST(MemberType AS TEXT), ''), BirthDate "
+                           "FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
+            {member}, where);
+        if (!rs.isEmpty()) {
+            held.member = member;
+            MemberEntries& f = held.memberFiled;
+            f.MemberNumber = member;
+            f.LastName = rs.at(0, 0).toText().trimmed();
+            f.FirstName = rs.at(0, 1).toText().trimmed();
+            f.MiddleName = rs.at(0, 2).toText().trimmed();
+            f.Street = rs.at(0, 3).toText().trimmed();
+            f.Barangay = rs.at(0, 4).toText().trimmed();
+            f.ZipCode = rs.at(0, 5).toText().trimmed();
+            f.EmployerNumber = rs.at(0, 6).toText().trimmed();
+            f.MemberType = rs.at(0, 7).toText().trimmed();
+            f.BirthDate = db::dateTimeOrInvalid(rs.at(0, 8));
+        }
+    }
+    if (!employer.isEmpty()) {
+        const db::Recordset rs =
+            c.query(QStringLiteral("SELECT ifnull(EmployerName, ''), ifnull(EmployerAddress, '') FROM "
+                                   "Medicare.tbMedEmployer WHERE EmployerNum = ?"),
+                    {employer}, where);
+        if (!rs.isEmpty()) {
+            held.employer = employer;
+            held.employerFiled.EmployerNumber = employer;
+            held.employerFiled.EmployerName = rs.at(0, 0).toText().trimmed();
+            held.employerFiled.EmployerAddress = rs.at(0, 1).toText().trimmed();
+        }
+    }
     return held;
 }
 
+void MemberFilesShown::takeEmployer(const MemberFilesShown& held) {
+    employer = held.employer;
+    employerLooked = held.employerLooked;
+    employerFiled = held.employerFiled;
+}
+
 MemberRemovedError::MemberRemovedError(bool employer, const QString& number)
-    : db::DbError(employer
-                      ? QStringLiteral("Employer %1 was removed by another clerk since this window showed "
-                                       "it: nothing was saved. Save again to enter the employer anew as "
-                                       "the boxes show it, or pick another employer.")
-                            .arg(number.trimmed())
-                      : QStringLiteral("Member %1 was removed by another clerk since this window showed "
-                                       "him: nothing was saved. Save again to enter the member anew as "
-                                       "the boxes show him, or pick another member.")
-                            .arg(number.trimmed())),
+    : MemberFilesError(
+          employer ? QStringLiteral("Employer %1 was removed by another clerk since this window showed "
+                                    "it: nothing was saved. Save again to enter the employer anew as "
+                                    "the boxes show it, or pick another employer.")
+                         .arg(number.trimmed())
+                   : QStringLiteral("Member %1 was removed by another clerk since this window showed "
+                                    "him: nothing was saved. Save again to enter the member anew as "
+                                    "the boxes show him, or pick another member.")
+                         .arg(number.trimmed())),
       employer_(employer) {}
 
 void MemberRemovedError::forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const {
@@ -174,9 +207,63 @@ void MemberRemovedError::forgetShown(MemberEntries& shown, MemberFilesShown& onF
         shown.EmployerName.clear();
         shown.EmployerAddress.clear();
         onFile.employer.clear();
+        onFile.employerLooked.clear();
+        onFile.employerFiled = {};
     } else {
         shown.MemberNumber.clear();
         onFile.member.clear();
+        onFile.memberLooked.clear();
+        onFile.memberFiled = {};
+    }
+}
+
+namespace {
+
+// The words of a refusal naming each field another clerk changed, with what it holds now.
+QString memberChangedWords(const std::vector<MemberChangedError::Field>& fields) {
+    QStringList named;
+    for (const MemberChangedError::Field& f : fields) {
+        const QString now =
+            f.entry
+                ? f.stored
+                : (f.storedDate.isValid() ? f.storedDate.toString(QStringLiteral("MM/dd/yyyy")) : QString());
+        named << QStringLiteral("%1 %2's %3 (now %4)")
+                     .arg(f.employer ? QStringLiteral("employer") : QStringLiteral("member"), f.number,
+                          f.name,
+                          now.isEmpty() ? QStringLiteral("empty") : QStringLiteral("\"%1\"").arg(now));
+    }
+    QString list = named.join(QStringLiteral(", "));
+    if (named.size() > 1) {
+        const qsizetype lastComma = list.lastIndexOf(QStringLiteral(", "));
+        list.replace(lastComma, 2, QStringLiteral(" and "));
+    }
+    return QStringLiteral(
+               "Another clerk changed %1 since this window showed %2: nothing was saved. Your entries "
+               "are still in the boxes: save again to store them in place of what he stored, or "
+               "change them.")
+        .arg(list, fields.size() > 1 ? QStringLiteral("them") : QStringLiteral("it"));
+}
+
+// A day as the files keep it: none for an invalid date or the old tools' zero date.
+QDate storedDay(const QDateTime& dt) {
+    return dt.isValid() && dt.date() > QDate(1899, 12, 30) ? dt.date() : QDate();
+}
+
+}  // namespace
+
+MemberChangedError::MemberChangedError(std::vector<Field> fields)
+    : MemberFilesError(memberChangedWords(fields)), fields_(std::move(fields)) {}
+
+void MemberChangedError::forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const {
+    for (const Field& f : fields_) {
+        MemberEntries& filed = f.employer ? onFile.employerFiled : onFile.memberFiled;
+        if (f.entry) {
+            shown.*(f.entry) = f.stored;
+            filed.*(f.entry) = f.stored;
+        } else {
+            shown.BirthDate = f.storedDate;
+            filed.BirthDate = f.storedDate;
+        }
     }
 }
 
@@ -193,16 +280,82 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
         throw MemberRemovedError(false, number);
     if (!employer.isEmpty() && employer == shownOnFile.employer.trimmed() && held.employer.isEmpty())
         throw MemberRemovedError(true, employer);
+    if (now == shown) return;
+    const bool onFile = !held.member.isEmpty();
+    const bool employerOnFile = !held.employer.isEmpty();
+    const MemberEntries& stored = held.memberFiled;
+
+    // A field the clerk changed from what the window showed of a member (or employer) it looked up
+    // in the files is judged against what the files held then: where another clerk stored another
+    // value since, the save is refused, naming the field; where he stored just what the clerk typed,
+    // there is nothing to write. A field the clerk left as shown is not written, so another clerk's
+    // change to it stays.
+    const bool memberJudged = onFile && number == shownOnFile.memberLooked.trimmed();
+    const bool employerJudged = employerOnFile && employer == shownOnFile.employerLooked.trimmed();
+    using Field = MemberChangedError::Field;
+    std::vector<Field> clashes;
+    struct TextField {
+        QString MemberEntries::*entry;
+        const char* column;
+        const char* name;
+    };
+    static const TextField memberFields[] = {
+        {&MemberEntries::LastName, "LastName", "last name"},
+        {&MemberEntries::FirstName, "FirstName", "first name"},
+        {&MemberEntries::MiddleName, "MiddleName", "middle name"},
+        {&MemberEntries::Street, "Street", "street"},
+        {&MemberEntries::Barangay, "Barangay", "barangay"},
+        {&MemberEntries::ZipCode, "ZipCode", "zip code"},
+        {&MemberEntries::EmployerNumber, "EmployerNum", "employer number"},
+    };
+    // Whether another clerk changed the field since, for a field the clerk changed: the files hold
+    // neither what they held when the window showed it nor what the clerk typed.
+    const auto textClash = [](const MemberEntries& storedNow, const MemberEntries& filedThen,
+                              QString MemberEntries::*entry, const QString& typed) {
+        return storedNow.*entry != typed && storedNow.*entry != filedThen.*entry;
+    };
     const bool typeChanged = now.MemberType != shown.MemberType;
-    const bool memberChanged = now != shown;
-    if (!memberChanged) return;
-    const db::Recordset stored = c.query(
-        QStringLiteral("SELECT ifnull(LastName, ''), ifnull(FirstName, ''), ifnull(MiddleName, ''), "
-                       "ifnull(Street, ''), ifnull(Barangay, ''), ifnull(ZipCode, ''), ifnull(EmployerNum, ''), "
-                       "ifnull(CAST(MemberType AS TEXT), ''), BirthDate "
-                       "FROM Medicare.tbMedMember WHERE MemberNumber = ?"),
-        {number}, where);
-    const bool onFile = !stored.isEmpty();
+    const bool birthChanged = now.BirthDate != shown.BirthDate;
+    if (memberJudged) {
+        const MemberEntries& then = shownOnFile.memberFiled;
+        for (const TextField& f : memberFields)
+            if (now.*f.entry != shown.*f.entry && textClash(stored, then, f.entry, now.*f.entry))
+                clashes.push_back({false, number, QLatin1String(f.name), f.entry, stored.*f.entry, {}});
+        if (typeChanged && memberTypeValue(stored.MemberType) != memberTypeValue(now.MemberType) &&
+            memberTypeValue(stored.MemberType) != memberTypeValue(then.MemberType))
+            clashes.push_back({false,
+                               number,
+                               QStringLiteral("member type"),
+                               &MemberEntries::MemberType,
+                               stored.MemberType,
+                               {}});
+        if (birthChanged && storedDay(stored.BirthDate) != storedDay(now.BirthDate) &&
+            storedDay(stored.BirthDate) != storedDay(then.BirthDate))
+            clashes.push_back({false, number, QStringLiteral("birth date"), nullptr, {}, stored.BirthDate});
+    }
+    const bool nameChanged = now.EmployerName != shown.EmployerName;
+    const bool addressChanged = now.EmployerAddress != shown.EmployerAddress;
+    if (employerJudged) {
+        const MemberEntries& then = shownOnFile.employerFiled;
+        const MemberEntries& storedEmployer = held.employerFiled;
+        if (nameChanged && textClash(storedEmployer, then, &MemberEntries::EmployerName, now.EmployerName))
+            clashes.push_back({true,
+                               employer,
+                               QStringLiteral("name"),
+                               &MemberEntries::EmployerName,
+                               storedEmployer.EmployerName,
+                               {}});
+        if (addressChanged &&
+            textClash(storedEmployer, then, &MemberEntries::EmployerAddress, now.EmployerAddress))
+            clashes.push_back({true,
+                               employer,
+                               QStringLiteral("address"),
+                               &MemberEntries::EmployerAddress,
+                               storedEmployer.EmployerAddress,
+                               {}});
+    }
+    if (!clashes.empty()) throw MemberChangedError(std::move(clashes));
+
     if (!onFile) {
         c.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, "
@@ -222,28 +375,24 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
         // Where the window showed this member, an entry goes into the file only where the file still
         // holds what the box showed: a window showing the claim's own member (the employer or type he
         // was filed with, since changed) must not write over his current record, which it never
-        // showed, and a member another clerk changed meanwhile keeps that clerk's change. A member
-        // whose number the clerk typed in takes what was typed for him; a box left empty empties
-        // nothing of his.
+        // showed (another clerk's change since was refused above). A member whose number the clerk
+        // typed in takes what was typed for him; a box left empty empties nothing of his.
         const bool showedThisMember = shown.MemberNumber == number;
-        const auto heldShown = [&](int at, const QString& was) { return stored.at(0, at).toText().trimmed() == was; };
-        const auto setText = [&](const char* column, int at, const QString& value, const QString& was) {
+        const auto setText = [&](const char* column, QString MemberEntries::*entry) {
+            const QString& value = now.*entry;
+            const QString& was = shown.*entry;
             const bool overwrites = showedThisMember || value.isEmpty();
-            set(column, value, value != was && (!overwrites || heldShown(at, was)));
+            set(column, value,
+                value != was && value != stored.*entry && (!overwrites || stored.*entry == was));
         };
         set("MemberType", memberTypeValue(now.MemberType),
             typeChanged && (!showedThisMember ||
-                            memberTypeValue(stored.at(0, 7).toText()) == memberTypeValue(shown.MemberType)));
-        setText("LastName", 0, now.LastName, shown.LastName);
-        setText("FirstName", 1, now.FirstName, shown.FirstName);
-        setText("MiddleName", 2, now.MiddleName, shown.MiddleName);
-        setText("Street", 3, now.Street, shown.Street);
-        setText("Barangay", 4, now.Barangay, shown.Barangay);
-        setText("ZipCode", 5, now.ZipCode, shown.ZipCode);
+                            memberTypeValue(stored.MemberType) == memberTypeValue(shown.MemberType)));
+        for (const TextField& f : memberFields)
+            if (f.entry != &MemberEntries::EmployerNumber) setText(f.column, f.entry);
         set("BirthDate", dateValue(now.BirthDate),
-            now.BirthDate != shown.BirthDate &&
-                (!showedThisMember || db::dateTimeOrInvalid(stored.at(0, 8)) == shown.BirthDate));
-        setText("EmployerNum", 6, employer, shown.EmployerNumber);
+            birthChanged && (!showedThisMember || stored.BirthDate == shown.BirthDate));
+        setText("EmployerNum", &MemberEntries::EmployerNumber);
         if (!sets.isEmpty()) {
             values.push_back(number);
             c.execute(QStringLiteral("UPDATE Medicare.tbMedMember SET %1 WHERE MemberNumber = ?")
@@ -258,13 +407,7 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     // on file), never the previous employer's.
     if (employer.isEmpty()) return;
     const bool sameEmployer = employer == shown.EmployerNumber;
-    const bool nameChanged = now.EmployerName != shown.EmployerName;
-    const bool addressChanged = now.EmployerAddress != shown.EmployerAddress;
     if (sameEmployer && !nameChanged && !addressChanged) return;
-    const bool employerOnFile =
-        !c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedEmployer WHERE EmployerNum = ?"), {employer},
-                 where)
-             .isEmpty();
     if (!employerOnFile) {
         c.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedEmployer (EmployerNum, EmployerName, EmployerAddress) "
@@ -276,10 +419,13 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     }
     // Another employer picked or typed shows his own record, or what the clerk typed for him: an
     // entry left empty is no name.
-    if (nameChanged && (sameEmployer || !now.EmployerName.isEmpty()))
+    const MemberEntries& storedEmployer = held.employerFiled;
+    if (nameChanged && (sameEmployer || !now.EmployerName.isEmpty()) &&
+        now.EmployerName != storedEmployer.EmployerName)
         c.execute(QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerName = ? WHERE EmployerNum = ?"),
                   {now.EmployerName, employer}, where);
-    if (addressChanged && (sameEmployer || !now.EmployerAddress.isEmpty()))
+    if (addressChanged && (sameEmployer || !now.EmployerAddress.isEmpty()) &&
+        now.EmployerAddress != storedEmployer.EmployerAddress)
         c.execute(
             QStringLiteral("UPDATE Medicare.tbMedEmployer SET EmployerAddress = ? WHERE EmployerNum = ?"),
             {now.EmployerAddress, employer}, where);

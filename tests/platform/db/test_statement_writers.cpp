@@ -44,10 +44,9 @@ const char* const kSlashing =
     "user code";
 const char* const kMembers =
     "the members' and employers' file: a claim's save writes a member only where its clerk changed him and "
-    "refuses "
-    "one removed meanwhile, in the claim's transaction; a delete takes only a member or employer no claim "
-    "names, "
-    "judged in its own statement";
+    "refuses one removed meanwhile, or a field its clerk changed that another changed since, in the "
+    "claim's transaction; a delete takes only a member or employer no claim names, judged in its own "
+    "statement";
 const char* const kOwnNames = "the classification procedures' own names, given to their log: no call";
 const char* const kClaimRemoval =
     "a direct filer's claim removed whole at its user's word, asked for each claim: the removal is recorded "
@@ -304,11 +303,14 @@ const Writer kWriters[] = {
      {
          "deleteOtherHospitalRow: DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ? AND "
          "OrderNum = ?",
+         "deleteOtherHospitalRow: DELETE FROM Medicare.tbPHICOtherHospital WHERE rowid = ?",
          "deleteOtherHospitalRow: UPDATE Medicare.tbPHICOtherHospital SET OrderNum = OrderNum - 1 WHERE "
          "MemberNumber = ? AND OrderNum",
          "saveForm1: call medic_insertupdateform1()",
          "saveForm1: call medic_savememberrelationship()",
          "saveForm1: call sp_medic_updatequalityobjective()",
+         "saveForm1: UPDATE Medicare.tbPHICOtherHospital SET ConfinementPeriod = ?, HospitalName = ?, "
+         "RoomAndBoard = ?, D",
          "saveForm1: call sp_phic_otherhospital()",
      }},
     {"directfiling/form1_store.cpp",

@@ -1,0 +1,315 @@
+// Two clerks, each at his own workstation on the demo's one data folder, change one member named by
+// two claims: the second clerk through his window on one claim, the first through his window on the
+// other, opened before. A field both changed is refused at the first clerk's save with words naming
+// the member (or employer) and the field, nothing stored and his entries kept for him to save again;
+// fields they changed apart both stand; an untouched save stores nothing over the second clerk's
+// change. In the entry window of every generation, the direct filer's window and Form 1.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <memory>
+
+#include "demo/DemoHospital.h"
+#include "directfiling/frmDirect.h"
+#include "directfiling/frmForm1Entry.h"
+#include "directfiling/procedures.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/common/procedures.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
+#include "payments/procedures.h"
+#include "platform/db/ClaimStamp.h"
+#include "platform/ui/Dialogs.h"
+#include "reference/procedures.h"
+#include "reportviewer/procedures.h"
+#include "shared/AppContext.h"
+#include "support/ClaimSnapshot.h"
+#include "support/ClerkSteps.h"
+#include "support/DemoSignedIn.h"
+#include "support/SignedIn.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::typeOver;
+
+// Answers every question Yes (or Ok) and keeps what was said.
+class Said : public ui::Responder {
+  public:
+    QStringList said;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        said << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog&) override { return QDialog::Rejected; }
+};
+
+enum class Kind { OldEntry, Entry, CaseRateEntry, Direct, Form1 };
+
+const char* kindName(Kind k) {
+    switch (k) {
+        case Kind::OldEntry:
+            return "first generation's entry";
+        case Kind::Entry:
+            return "second generation's entry";
+        case Kind::CaseRateEntry:
+            return "case-rate entry";
+        case Kind::Direct:
+            return "direct filer's window";
+        case Kind::Form1:
+            return "Form 1";
+    }
+    return "";
+}
+
+void registerClerksProcedures(db::ProcedureRegistry& r) {
+    reportviewer::registerProcedures(r);
+    entry::registerEntryProcedures(r);
+    reference::registerReferenceProcedures(r);
+    directfiling::registerAllDirectFilingProcedures(r);
+    payments::registerPaymentProcedures(r);
+}
+
+// A member's or employer's box, as every claim window shows it.
+enum class Box { LastName, Street, EmployerName, EmployerAddress };
+
+// A workstation's windows, one of each kind, as the program keeps them from one claim to the next.
+struct Windows {
+    entry::frmOldEntry old;
+    entry::frmEntry second;
+    entry::frmEntryACR caseRate;
+    directfiling::frmDirect direct;
+    std::unique_ptr<directfiling::frmForm1Entry> form1;
+
+    entry::EntryWindow& entryOf(Kind kind) {
+        return kind == Kind::OldEntry ? static_cast<entry::EntryWindow&>(old)
+               : kind == Kind::Entry  ? static_cast<entry::EntryWindow&>(second)
+                                      : caseRate;
+    }
+    void open(Kind kind, const QString& id, const QString& hospNum) {
+        if (kind == Kind::Form1) {
+            // As the main window opens it on the admission its list shows.
+            shared::app().state.Form1HospNum = hospNum;
+            shared::app().state.Form1IdNum = id;
+            form1 = std::make_unique<directfiling::frmForm1Entry>();
+            form1->setAttribute(Qt::WA_DeleteOnClose, false);
+            form1->Form_Load();
+            form1->show();
+            return;
+        }
+        if (kind == Kind::Direct) {
+            direct.setIdNum(id);
+            direct.Form_Load();
+            direct.show();
+            return;
+        }
+        entry::EntryWindow& w = entryOf(kind);
+        w.setIdNum(id);
+        w.Form_Load();
+    }
+    QLineEdit* box(Kind kind, Box which) {
+        if (kind == Kind::Form1) {
+            static constexpr int form1Boxes[] = {12, 11, 14, 13};
+            return form1->txtMember[form1Boxes[static_cast<int>(which)]];
+        }
+        static constexpr int boxes[] = {0, 1, 5, 6};
+        auto& member = kind == Kind::Direct ? direct.txtMember : entryOf(kind).txtMember;
+        return member[boxes[static_cast<int>(which)]];
+    }
+    // Types over a box the window has enabled.
+    void type(Kind kind, Box which, const QString& text) {
+        QLineEdit* b = box(kind, which);
+        ASSERT_TRUE(b->isEnabled());
+        typeOver(*b, text);
+    }
+    // Presses what saves (Form 1: "Save/Check MDR"), enabled.
+    void save(Kind kind) {
+        QPushButton* button = kind == Kind::Form1    ? form1->cmdCheckMDR
+                              : kind == Kind::Direct ? direct.cmdSave
+                                                     : entryOf(kind).cmdSave;
+        ASSERT_TRUE(button->isEnabled());
+        button->click();
+    }
+};
+
+// The demo's claims by the window their clerk works them in, with the hospital numbers.
+struct DemoClaim {
+    QString id, hospNum, member, employer;
+    Kind kind;
+};
+std::vector<DemoClaim> claimsNamingSharedMembers(testing_support::DemoSignedIn& demo) {
+    const auto& s = demo.context().settings;
+    const QDate forms = s.FormsImplementationDate.date();
+    const QDate caseRates = s.ACRFormsImplementationDate.date();
+    // Claims filed under the member's employer as the members' file holds him, whose member another
+    // claim names under the same employer.
+    const db::Recordset rs =
+        demo.db().query(QStringLiteral("SELECT P.IDNum, coalesce(A.AdmDate, O.AdmDate, P.AdmDate), "
+                                       "coalesce(A.HospNum, O.HospNum, P.HospNum), "
+                                       "M.MemberNumber, M.EmployerNum FROM Medicare.tbMedPatient P "
+                                       "JOIN Medicare.tbMedMember M ON M.MemberNumber = trim(P.MemberNumber) "
+                                       "JOIN Medicare.tbMedEmployer E ON E.EmployerNum = M.EmployerNum "
+                                       "LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = P.IDNum "
+                                       "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum "
+                                       "WHERE trim(ifnull(P.EmployerNum, '')) = M.EmployerNum AND EXISTS "
+                                       "(SELECT 1 FROM Medicare.tbMedPatient Q "
+                                       "WHERE trim(Q.MemberNumber) = M.MemberNumber AND Q.IDNum <> P.IDNum "
+                                       "AND trim(ifnull(Q.EmployerNum, '')) = "
+                                       "M.EmployerNum) ORDER BY P.IDNum"));
+    std::vector<DemoClaim> claims;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        const QString id = rs.at(r, 0).toText();
+        const QDate admitted = rs.at(r, 1).toDateTime().date();
+        claims.push_back({id, rs.at(r, 2).toText(), rs.at(r, 3).toText(), rs.at(r, 4).toText(),
+                          id.endsWith(QLatin1Char('D')) ? Kind::Direct
+                          : admitted < forms            ? Kind::OldEntry
+                          : admitted < caseRates        ? Kind::Entry
+                                                        : Kind::CaseRateEntry});
+    }
+    return claims;
+}
+
+// One race: what the second clerk types and saves meanwhile, what the first then types and saves.
+struct Race {
+    const char* name;
+    std::vector<std::pair<Box, const char*>> second, first;
+    // Part of the words the first clerk is told, or empty where his save is stored.
+    const char* refusal;
+};
+
+}  // namespace
+
+TEST(MemberFilesAtTwoWorkstations, NothingTheSecondClerkStoredOfTheMemberIsLost) {
+    testing_support::DemoSignedIn demo{QString()};
+    ASSERT_TRUE(demo.signedIn());
+    registerClerksProcedures(demo.db().procedures());
+    testing_support::SecondWorkstation other(demo.context(), demo.folder(), QStringLiteral("CLERK2"),
+                                             registerClerksProcedures);
+    for (shared::AppContext* c : {&demo.context(), &other.context()}) {
+        c->settings.isAllowUserVerification = false;
+        c->settings.isUserVerified = true;
+        c->settings.ActivatePhase1 = false;
+    }
+    const std::vector<DemoClaim> claims = claimsNamingSharedMembers(demo);
+    // The member: claims 1000227 and 1000359 name him.
+    const auto named = [&](const QString& id) {
+        return std::any_of(claims.begin(), claims.end(), [&](const DemoClaim& c) { return c.id == id; });
+    };
+    EXPECT_TRUE(named("1000227") && named("1000359"));
+    // The first clerk's claim of each kind (Form 1 on the first case-rate admission), and another claim
+    // of its member that the second clerk works in its own window.
+    std::vector<std::pair<DemoClaim, DemoClaim>> siblings;
+    for (Kind kind : {Kind::OldEntry, Kind::Entry, Kind::CaseRateEntry, Kind::Direct, Kind::Form1}) {
+        const Kind of = kind == Kind::Form1 ? Kind::CaseRateEntry : kind;
+        const auto mine = std::find_if(claims.begin(), claims.end(), [&](const DemoClaim& c) {
+            return c.kind == of && (kind != Kind::CaseRateEntry || c.id == QLatin1String("1000227"));
+        });
+        if (mine == claims.end()) {
+            ADD_FAILURE() << "no demo claim of the " << kindName(kind) << " names a member another names";
+            continue;
+        }
+        const auto his = std::find_if(claims.begin(), claims.end(), [&](const DemoClaim& c) {
+            return c.member == mine->member && c.id != mine->id;
+        });
+        DemoClaim first = *mine;
+        first.kind = kind;
+        siblings.push_back({first, *his});
+    }
+
+    const std::vector<Race> races = {
+        {"street, both",
+         {{Box::Street, "3 LUNA ST"}},
+         {{Box::Street, "7 BONIFACIO ST"}},
+         "'s street (now \"3 LUNA ST\")"},
+        {"last name, both",
+         {{Box::LastName, "SANTOS-CRUZ"}},
+         {{Box::LastName, "DELOS SANTOS"}},
+         "'s last name (now \"SANTOS-CRUZ\")"},
+        {"employer's address, both",
+         {{Box::EmployerAddress, "CONCEPCION, TARLAC 2316"}},
+         {{Box::EmployerAddress, "CAPAS, TARLAC 2315"}},
+         "'s address (now \"CONCEPCION, TARLAC 2316\")"},
+        {"street and last name apart", {{Box::Street, "3 LUNA ST"}}, {{Box::LastName, "DELOS SANTOS"}}, ""},
+        {"employer's address and name apart",
+         {{Box::EmployerAddress, "CONCEPCION, TARLAC 2316"}},
+         {{Box::EmployerName, "TARLAC AGRI CORP."}},
+         ""},
+        {"untouched",
+         {{Box::Street, "3 LUNA ST"}, {Box::EmployerAddress, "CONCEPCION, TARLAC 2316"}},
+         {},
+         ""},
+    };
+
+    Windows first;
+    std::unique_ptr<Windows> second(other.at([] { return std::make_unique<Windows>(); }));
+    testing_support::ClaimSnapshots snapshots(demo.db());
+    int round = 0;
+    for (const auto& [mine, his] : siblings) {
+        const QString memberRow =
+            QStringLiteral(
+                "SELECT M.LastName || '|' || M.Street || '|' || E.EmployerName || '|' || E.EmployerAddress "
+                "FROM "
+                "Medicare.tbMedMember M JOIN Medicare.tbMedEmployer E ON E.EmployerNum = M.EmployerNum WHERE "
+                "M.MemberNumber = '%1'")
+                .arg(mine.member);
+        const auto memberNow = [&] { return demo.db().query(memberRow).at(0, 0).toText(); };
+        for (const Race& race : races) {
+            ++round;
+            SCOPED_TRACE(std::string(kindName(mine.kind)) + " on " + mine.id.toStdString() + ", " +
+                         race.name);
+            // Each round types values of its own, so that each is a change of what is stored.
+            const auto value = [&](const char* text) { return QStringLiteral("%1 %2").arg(text).arg(round); };
+            Said r;
+            ui::ResponderScope scope(r);
+            first.open(mine.kind, mine.id, mine.hospNum);
+            const QString before = memberNow();
+            other.at([&] {
+                Said hisSaid;
+                ui::ResponderScope hisScope(hisSaid);
+                second->open(his.kind, his.id, his.hospNum);
+                for (const auto& [box, text] : race.second) second->type(his.kind, box, value(text));
+                second->save(his.kind);
+            });
+            const QString hisRow = memberNow();
+            ASSERT_NE(hisRow, before);
+            const testing_support::ClaimSnapshot claimBefore = snapshots.take(mine.id);
+            for (const auto& [box, text] : race.first) first.type(mine.kind, box, value(text));
+            r.said.clear();
+            first.save(mine.kind);
+            QStringList expected = hisRow.split(u'|');
+            if (*race.refusal) {
+                // Refused, naming the member or employer and the field: nothing stored of the claim or
+                // the member, the clerk's entries still in the boxes.
+                const bool employer = race.first.front().first >= Box::EmployerName;
+                const QString words =
+                    QStringLiteral("%1 %2%3")
+                        .arg(employer ? QStringLiteral("employer") : QStringLiteral("member"),
+                             employer ? mine.employer : mine.member)
+                        .arg(QString::fromUtf8(race.refusal))
+                        .replace(QStringLiteral("\")"), QStringLiteral(" %1\")").arg(round));
+                ASSERT_EQ(r.said.size(), 1);
+                EXPECT_TRUE(r.said[0].contains(words)) << r.said[0].toStdString() << "\n"
+                                                       << words.toStdString();
+                EXPECT_TRUE(r.said[0].contains(QStringLiteral("nothing was saved")));
+                EXPECT_EQ(memberNow(), hisRow);
+                EXPECT_TRUE(snapshots.differences(claimBefore, snapshots.take(mine.id)).isEmpty());
+                for (const auto& [box, text] : race.first)
+                    EXPECT_EQ(first.box(mine.kind, box)->text(), value(text));
+                // Told, the clerk saves again: his entries are stored in place of the other clerk's.
+                r.said.clear();
+                first.save(mine.kind);
+                EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+                for (const auto& [box, text] : race.first) expected[static_cast<int>(box)] = value(text);
+            } else {
+                // Different fields: both stand. Untouched: nothing over the second clerk's change.
+                EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+                for (const auto& [box, text] : race.first) expected[static_cast<int>(box)] = value(text);
+            }
+            EXPECT_EQ(memberNow(), expected.join(u'|'));
+        }
+    }
+    EXPECT_EQ(siblings.size(), 5u);
+}
