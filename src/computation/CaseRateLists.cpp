@@ -308,4 +308,18 @@ void showListPick(int slot, const std::array<SlotLists, 2>& lists, const std::ar
                       packageAmount, pf);
 }
 
+QString secondNotSavedWords(const QString& packageName) {
+    return QStringLiteral(
+               "The computation was saved without the 2nd Case Rate %1: a 2nd Case Rate is claimed only "
+               "beside a 1st Case Rate, and the 1st is NONE. Choose the 1st Case Rate, then the 2nd, and "
+               "save again to claim it.")
+        .arg(packageName);
+}
+
+void tellSecondNotSaved(const QString& firstPackageId, const QString& secondPackageId) {
+    if (holdsCaseRate(firstPackageId) || !holdsCaseRate(secondPackageId)) return;
+    ui::msgBox(secondNotSavedWords(shared::caseRatePackageName(shared::app().db(), secondPackageId.trimmed())),
+               ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+}
+
 }  // namespace computation::caserates

@@ -123,6 +123,11 @@ struct SecondAside {
 };
 SecondAside keepSecondAside(const SlotLists& second, const QLabel* description, const QLineEdit* pf,
                             const QString& code, int multiplier);
+// A save with the first case rate none stores no second: a second the window showed beside it
+// (kept while the first was none, or given back when the first went back to none) was not saved,
+// and the clerk is told which. Nothing is said where the window showed none.
+void tellSecondNotSaved(const QString& firstPackageId, const QString& secondPackageId);
+QString secondNotSavedWords(const QString& packageName);
 // The second slot shown again as `aside` kept it, quietly: no change handler runs.
 void putSecondBack(const SecondAside& aside, const SlotLists& second, QLabel* description, QLineEdit* pf);
 // The cataract option a first case rate shows once picked: the one it last had in this opening

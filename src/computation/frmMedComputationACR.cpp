@@ -297,8 +297,12 @@ void frmMedComputationACR::dropSecond() {
 void frmMedComputationACR::savedAsShown() {
     secondAside_.reset();
     if (!caserates::holdsCaseRate(cmbPackageID[0]->currentText()) &&
-        caserates::holdsCaseRate(cmbPackageID[1]->currentText()))
+        caserates::holdsCaseRate(cmbPackageID[1]->currentText())) {
+        // The save stored none of the second the window showed: the clerk is told, not left to
+        // find it gone.
+        caserates::tellSecondNotSaved(cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText());
         dropSecond();
+    }
 }
 
 // The opening shows saved shares as stored, whoever saved them and over whichever slashing: the

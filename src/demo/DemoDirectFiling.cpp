@@ -147,15 +147,16 @@ void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options) {
                 addReceipt(conn, second, QStringLiteral("OR-D2%1").arg(k), today.addDays(-14 + 7 * k),
                            revenues.at(k % revenues.size()), 1200 + 100 * k);
         }
-        // Then a pensioner and an indigent.
+        // Then a pensioner and an indigent, the indigent's claim saved with neither Discharged nor
+        // Expired chosen, as the window stores it: no condition.
         if (direct.size() > 2)
             conn.execute(
                 QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?"),
                 {direct.at(2)}, kDirectWhere);
         if (direct.size() > 3)
             conn.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '2' "
-                               "WHERE IDNum = ?"),
+                QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '2', "
+                               "Condition = '' WHERE IDNum = ?"),
                 {direct.at(3)}, kDirectWhere);
     }
     // New direct filers are numbered after those on file.

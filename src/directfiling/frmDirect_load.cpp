@@ -262,7 +262,8 @@ void frmDirect::loadStoredClaim() {
     (claim.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     select(optRel.data(), 4, entry::codes::relationshipOption(claim.Relationship));
     fraCondition->setEnabled(true);
-    optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    // A claim stored without a condition opens without one, so that a save keeps it so.
+    select(optCondition.data(), 2, entry::codes::conditionOption(claim.Condition));
     select(optCase.data(), 4, entry::codes::caseOption(claim.CaseType));
     (claim.IsPTB ? optPTBYes : optPTBNo)->setChecked(true);
     showComputedChoices();
@@ -366,9 +367,8 @@ bool frmDirect::loadVisit(bool outPatient) {
     entry::showNameAndAddress(*this, p.LastName, p.FirstName, p.MiddleName, p.Address);
     (p.Sex == QLatin1String("F") ? optPatFemale : optPatMale)->setChecked(true);
     clearGroup({optRel[0], optRel[1], optRel[2], optRel[3]});
-    optCondition[0]->setAutoExclusive(false);
-    optCondition[0]->setChecked(false);
-    optCondition[0]->setAutoExclusive(true);
+    // No condition is chosen for an admission or a visit: never the claim shown before's Expired.
+    clearGroup({optCondition[0], optCondition[1]});
     optCase[0]->setChecked(true);
     clearGroup({optPTBYes, optPTBNo});
     txtPatInfo[7]->setText(p.Age);

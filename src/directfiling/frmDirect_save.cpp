@@ -175,6 +175,7 @@ bool frmDirect::entriesValid(QString* why) const {
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
+    if (why->isEmpty()) *why = entry::helpers::doctorRowWithoutCodeRefusal(*geDoctors);
     if (!why->isEmpty()) return false;
     // The grid's doctors and the stored ones it has no row for stand on the claim together: those
     // of its kinds past its rows, every cardiologist, whom the window never shows, and any of no

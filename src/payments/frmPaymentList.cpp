@@ -268,6 +268,10 @@ void frmPaymentList::openClaim() {
     if (!onFile) cmdNew->setEnabled(false);
     chkRefund->setEnabled(false);
     fraRefund->setEnabled(false);
+    // The refund panel and its Save belong to the claim they were activated for: a refund typed
+    // for the claim shown before is not left open to be saved onto this one.
+    picRefunded->hide();
+    cmdSaveRefunded->setEnabled(false);
     lateTimer_->start();
     refundTimer_->start();
     // Opened from a list read before another clerk removed the claim: said, not shown as a claim

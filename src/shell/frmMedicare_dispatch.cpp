@@ -182,14 +182,10 @@ void frmMedicare::computeFromList(int tab, bool outPatientOnComputed) {
         auto* model = static_cast<ListModel*>(refreshed->model());
         const int row = refreshed->currentIndex().isValid() ? refreshed->currentIndex().row() : 0;
         model->removeResultRow(row);
-        // The claim that takes its place is the one picked, so that the next computation starts
-        // from a claim the list shows; a list left empty has none picked.
-        if (model->resultRows() > 0) {
-            refreshed->setCurrentIndex(model->index(std::min(row, model->resultRows() - 1), 0));
-            refreshed->selectRow(refreshed->currentIndex().row());
-        } else {
-            refreshed->selectionModel()->clear();
-        }
+        // The claim the clerk worked on has left the list, and no other claim is picked in its
+        // place: the next Automatic Computation opens only a claim the clerk picks (with none
+        // picked it says so).
+        refreshed->selectionModel()->clear();
     }
 }
 

@@ -36,6 +36,7 @@ struct MainWindowTest : ::testing::Test {
     void SetUp() override {
         demo::DemoOptions options;
         options.admissions = admissions();
+        options.site = site();
         options.today = testing_support::fixedNow().date();
         testing_support::buildDemoHospital(database.db(), options);
         shell::registerAllProcedures(database.db());
@@ -52,6 +53,8 @@ struct MainWindowTest : ::testing::Test {
 
     // The size of the demo hospital.
     virtual int admissions() const { return 120; }
+    // The demo hospital's site; the demo's own by default.
+    virtual QString site() const { return {}; }
     // Rows a test adds before the user signs in.
     virtual void prepare(db::Connection&) {}
 

@@ -709,11 +709,10 @@ TEST_F(MainWindowTest, ARemovedClaimLeavesOnlyWhatIsKeptOnPurposeAndIsNotFiledAg
     EXPECT_TRUE(db::claimRemoved(db(), claim));
 }
 
-// A computation saved from a claims list takes its claim off the list, and the claim that takes
-// its place (the one below it) is the one picked and selected, so that Automatic Computation opens
-// it next; a list emptied by saving its last claim has none picked, and Automatic Computation then
-// says why rather than doing nothing without a word.
-TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksTheClaimInItsPlace) {
+// A computation saved from a claims list takes its claim off the list, and no other claim is
+// picked in its place: the next Automatic Computation opens only a claim the clerk picks, and with
+// none picked it says why rather than opening the claim below or doing nothing without a word.
+TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksNoOtherClaim) {
     shared::app().settings.isAllowSlashing = false;
     shared::app().settings.isAllowUserVerification = false;
     const int tab = 3;
@@ -735,9 +734,7 @@ TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksTheClaimInItsPlace) {
                    QDate::fromString(shared::GetAdmissionDate(m.text(row, 1)), "MM/dd/yyyy"),
                    shared::app().settings.ACRFormsImplementationDate.date()) == rules::Generation::Second;
     };
-    // Searched and not picked: the first claim is computed, and the one below takes its place;
-    // picked amid the list: the claim picked, and the one below it takes its place.
-    // A claim picked amid the list: the one below it takes its place.
+    // A claim picked amid the list: saved, it leaves the list and none is picked.
     search(tab, "");
     const int rows = m.resultRows();
     int row = -1;
@@ -749,10 +746,14 @@ TEST_F(MainWindowTest, AfterAComputationsSaveTheListPicksTheClaimInItsPlace) {
     save();
     ASSERT_EQ(m.resultRows(), rows - 1);
     EXPECT_EQ(m.text(row, 1), below);
-    EXPECT_EQ(list(tab)->currentIndex().row(), row);
-    const QModelIndexList selected = list(tab)->selectionModel()->selectedRows();
-    ASSERT_EQ(selected.size(), 1);
-    EXPECT_EQ(selected.first().row(), row);
+    EXPECT_FALSE(list(tab)->currentIndex().isValid());
+    EXPECT_TRUE(list(tab)->selectionModel()->selectedRows().isEmpty());
+    {
+        ScriptedResponder none;
+        none.expectMessage("The list shows no claim to compute.");
+        w().mnuAutomaticComputation_Click();
+        EXPECT_TRUE(none.allAnswered());
+    }
 
     // The list narrowed to one claim by its patient's name, and that claim saved.
     QString only;
@@ -805,15 +806,15 @@ TEST_F(MainWindowTest, NoListAutomaticComputationReadsOffersADirectFilersClaim) 
     }
 }
 
-// The "1. In-Patient" list, computed claim after claim from Automatic Computation alone: each save
-// takes its claim off the list, the claim below it takes its place picked and selected (never an
-// empty row), and the next Automatic Computation opens exactly that claim.
+// The "1. In-Patient" list, computed claim after claim from Automatic Computation: each save takes
+// its claim off the list and leaves none picked; the clerk picks the claim below it, and the next
+// Automatic Computation opens exactly that claim.
 // A hospital with more patients confined than the small demo's two.
 struct MoreConfinedTest : MainWindowTest {
     int admissions() const override { return 700; }
 };
 
-TEST_F(MoreConfinedTest, ClaimAfterClaimComputedFromTheInPatientListEachSaveLeavesTheNextPicked) {
+TEST_F(MoreConfinedTest, ClaimAfterClaimComputedFromTheInPatientListEachSaveLeavesNonePicked) {
     shared::app().settings.isAllowSlashing = false;
     shared::app().settings.isAllowUserVerification = false;
     const int tab = 0, idColumn = 4, saves = 3;
@@ -875,16 +876,14 @@ TEST_F(MoreConfinedTest, ClaimAfterClaimComputedFromTheInPatientListEachSaveLeav
             ASSERT_TRUE(r.allAnswered());
             EXPECT_EQ(opened.trimmed(), picked.trimmed());
         }
-        // The saved claim left the list; the one below it is picked and selected in its place.
+        // The saved claim left the list and none is picked in its place; the clerk picks the one
+        // that came up into its row.
         ASSERT_EQ(m.resultRows(), before - 1);
         for (int r = 0; r < m.resultRows(); ++r) EXPECT_NE(m.text(r, idColumn), picked) << "row " << r;
-        const QModelIndex current = list(tab)->currentIndex();
-        ASSERT_TRUE(current.isValid());
-        EXPECT_EQ(current.row(), row);
-        EXPECT_EQ(m.text(current.row(), idColumn), below);
-        const QModelIndexList selected = list(tab)->selectionModel()->selectedRows();
-        ASSERT_EQ(selected.size(), 1);
-        EXPECT_EQ(selected.first().row(), row);
+        EXPECT_FALSE(list(tab)->currentIndex().isValid());
+        EXPECT_TRUE(list(tab)->selectionModel()->selectedRows().isEmpty());
+        EXPECT_EQ(m.text(row, idColumn), below);
+        pick(tab, row);
     }
     // Automatic Computation opens the claim the list shows picked.
     const QString shown = m.text(row, idColumn);

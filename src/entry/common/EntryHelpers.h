@@ -57,6 +57,29 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
     return {};
 }
 
+// A doctor's row is stored under his code (column 1): a row without one that shows a name (2), a fee
+// (3 to 5, other than 0) or services (6) would lose them at the save. The first such row is named,
+// before anything is stored or any supervisor asked; empty when there is none. The same rule in
+// every claim-entry window and generation and in the direct filer's window.
+inline QString doctorRowWithoutCodeRefusal(const ui::EntryGrid& grid) {
+    static const char* const captions[] = {nullptr,          nullptr,          "a doctor's name", "an Actual fee",
+                                           "a Medicare fee", "a Patient fee", "services"};
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (!grid.TextMatrix(row, 1).trimmed().isEmpty()) continue;
+        for (int col = 2; col <= 6 && col < grid.Cols(); ++col) {
+            const QString text = grid.TextMatrix(row, col).trimmed();
+            if (text.isEmpty()) continue;
+            if (col >= 3 && col <= 5 && amountOf(text) == 0) continue;
+            const QString caption = grid.TextMatrix(row, 0).trimmed();
+            return QStringLiteral("%1 has no doctor's code but shows %2 (\"%3\"): a doctor's row is stored "
+                                  "only under his code. Enter the doctor's code, or clear the row.")
+                .arg(caption.isEmpty() ? QStringLiteral("Row %1").arg(row) : caption,
+                     QLatin1String(captions[col]), text);
+        }
+    }
+    return {};
+}
+
 // The doctors' Medicare fees (column 4) by their codes (column 1), as a save would store them, for
 // the check that holds them to a case-rate computation's.
 inline std::vector<std::pair<QString, double>> insurerFeesOf(const ui::EntryGrid& grid) {

@@ -441,8 +441,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
     if (outPatient) fraCondition->setEnabled(true);
     // A claim stored without a condition opens without one, so that a save keeps it so.
     uncheckAll(optCondition);
-    if (!claim.Condition.isEmpty())
-        optCondition[claim.Condition == QLatin1String("D") ? 0 : 1]->setChecked(true);
+    if (const int condition = codes::conditionOption(claim.Condition); condition >= 0)
+        optCondition[condition]->setChecked(true);
     // The case and who files the claim are its computation's where it has one (the case it was
     // computed under, its "Hosp Claim", which the bill's posting follows): a computed claim shows
     // them as a claim not yet entered does, so a recompute under another case or as the member's

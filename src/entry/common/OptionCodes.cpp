@@ -32,6 +32,12 @@ QString relationshipName(const QString& code) {
     return option > 0 ? names.at(option) : QString();
 }
 
+int conditionOption(const QString& code) {
+    const QString c = code.trimmed();
+    if (c.isEmpty()) return -1;
+    return c == QLatin1String("D") ? 0 : 1;
+}
+
 QString caseCode(int option) {
     return option >= 0 && option < caseCodes().size() ? caseCodes().at(option) : QString();
 }

@@ -12,6 +12,10 @@ int relationshipOption(const QString& code);
 // "Spouse", "Child", "Parent" for their codes; empty for any other.
 QString relationshipName(const QString& code);
 
+// Condition on discharge: Discharged "D" (0), Expired for any other code (1); a claim stored
+// without one (empty or blank) chooses none, so that a save keeps it so.
+int conditionOption(const QString& code);
+
 // Case: A "O", B "I", C "C", D "D"; the option of a case also reads the computation's letters
 // "A" to "D".
 QString caseCode(int option);

@@ -48,6 +48,14 @@ QString receiptRecordedSinceShownWords(const QDate& stored) {
                                 "shown: nothing was saved. Show the claim again to see it.");
 }
 
+QString returnedAwaitsRefilingWords(const QDate& returnedOn, const QDate& picked) {
+    return QStringLiteral(
+               "The Date Received (%1) is after the claim was returned to the hospital (%2), and the claim "
+               "awaits refiling: nothing was saved, the receipt on file stays. Refile the claim, then enter "
+               "the receipt of that refiling.")
+        .arg(picked.toString(QStringLiteral("MM/dd/yyyy")), returnedOn.toString(QStringLiteral("MM/dd/yyyy")));
+}
+
 void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
                        const ClaimStamp* loaded, bool dayPicked, const QString& where,
                        const std::optional<QDate>& shownReceipt, bool refuseDaysAfterToday) {
@@ -90,6 +98,12 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
                 .arg(state->returnedOn.isValid()
                          ? QStringLiteral(" on %1").arg(state->returnedOn.toString(QStringLiteral("MM/dd/yyyy")))
                          : QString()));
+    // Returned and awaiting its refiling: the insurer gave back the filing it had received, so a first
+    // receipt dated after the return would replace the one on file while every list still reads the
+    // claim as returned and not received. A correction dated on or before the return is taken.
+    if (!shownRefiled && state->awaitsRefiling && state->returnedOn.isValid() && day.isValid() &&
+        day > state->returnedOn)
+        throw DbError(returnedAwaitsRefilingWords(state->returnedOn, day));
     // The first filing's receipt keeps the time of day picked with it; a refiling's is the day alone.
     Value stored;
     if (day.isValid()) stored = shownRefiled ? Value(day) : Value(received);

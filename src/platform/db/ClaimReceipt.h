@@ -34,7 +34,8 @@ std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
 // stamp: db::ClaimChangedError); a claim not on file, removed by another clerk or never entered;
 // a refiled receipt dated before the refiling, which no list would count; a refiling's receipt for a
 // claim returned again since and awaiting its next refiling, which no list would count either (the
-// receipt on file stays); a receipt dated after
+// receipt on file stays); a first filing's receipt dated after the return of a claim awaiting its
+// refiling (a correction dated on or before the return is taken); a receipt dated after
 // today (the lists would count days to come: `refuseDaysAfterToday`, off only for the demo maker,
 // whose today is its own and need not be the clock's); and, where the window says which receipt it showed for
 // that filing (`shownReceipt`, an invalid day for none), another clerk's receipt recorded since.
@@ -45,6 +46,8 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
                        const std::optional<QDate>& shownReceipt = std::nullopt, bool refuseDaysAfterToday = true);
 
 QString refiledSinceShownWords();
+// The words of a first filing's receipt dated after the claim's return, while it awaits refiling.
+QString returnedAwaitsRefilingWords(const QDate& returnedOn, const QDate& picked);
 // The words of a receipt another clerk recorded (or took back) since the window showed the claim.
 QString receiptRecordedSinceShownWords(const QDate& stored);
 
