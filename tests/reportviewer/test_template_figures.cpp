@@ -140,8 +140,12 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
         const Printed details =
             print("MonthlyTransmittalRepDetails.rpt", {{QStringLiteral("@STARTDATE"), first}}, "Claimed");
         EXPECT_EQ(details.byClaim, expected) << first.toString(Qt::ISODate).toStdString();
+        // The summary by month, and the list asked for the month's first to last day (its own period).
         for (const char* summary : {"MonthlyTransmittalRepSummary.rpt", "MonthlyTransmittalListSummary.rpt"}) {
-            const Printed s = print(summary, {{QStringLiteral("@STARTDATE"), first}}, "Claimed");
+            std::map<QString, QVariant> period{{QStringLiteral("@STARTDATE"), first}};
+            if (QLatin1String(summary).contains(QLatin1String("List")))
+                period[QStringLiteral("@ENDDATE")] = first.addMonths(1).addDays(-1);
+            const Printed s = print(summary, period, "Claimed");
             EXPECT_EQ(s.total, sum(expected)) << summary << " " << first.toString(Qt::ISODate).toStdString();
         }
         if (expected.empty()) {
