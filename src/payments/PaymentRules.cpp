@@ -92,11 +92,16 @@ ClaimStatus claimStatus(Money hospitalClaim, Money paid, bool hasPayments, Money
     const QString pattern = QStringLiteral("#########0.00");
     const Money deducted = hasPayments ? paid : Money{};
     const Money d = hospitalClaim - deducted;
+    // What is left of the claim, by the rule every list of a claim's balance reads.
+    const auto balance = [&] {
+        return Money::fromCentavos(
+            db::claimBalanceCentavos(hospitalClaim.centavos(), paid.centavos(), refunded.centavos()));
+    };
     ClaimStatus s;
     if (d > Money{}) {
         s.status = PaidStatus::Under;
         s.balanceCaption = QStringLiteral("Balance");
-        s.figureText = u' ' + (hospitalClaim - paid).format(pattern);
+        s.figureText = u' ' + balance().format(pattern);
     } else if (d.isZero()) {
         s.status = PaidStatus::Full;
         s.balanceCaption = QStringLiteral("Balance");
@@ -104,7 +109,7 @@ ClaimStatus claimStatus(Money hospitalClaim, Money paid, bool hasPayments, Money
     } else {
         s.status = PaidStatus::Over;
         s.balanceCaption = QStringLiteral("Refund");
-        s.figureText = u' ' + (hospitalClaim - paid + refunded).format(pattern);
+        s.figureText = u' ' + balance().format(pattern);
     }
     s.word = statusWord(s.status);
     s.newAllowed = !(hospitalClaim > Money{} && d.isZero());

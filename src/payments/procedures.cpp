@@ -449,6 +449,8 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
     // A claim is listed under the status the one rule gives it (db::claimStatusSql of its one
     // amount and paid figure): a case-rate claim whose doctors were paid and whose hospital share
     // was not is under-paid, though no hospital payment row is on file.
+    // Its balance is what is left of it as its payment list reads it (db::claimBalanceCentavos): an
+    // over-payment refunded leaves only what was not given back.
     const QString compare = db::claimStatusSql(QStringLiteral("X.ClaimC"), QStringLiteral("X.PaidC")) +
                             (status == PaidStatusKind::Under  ? QStringLiteral(" = 'U'")
                              : status == PaidStatusKind::Over ? QStringLiteral(" = 'O'")
@@ -460,22 +462,24 @@ db::Recordset fillPaidList(db::Connection& c, const db::Params& args, PaidStatus
             "INSERT INTO Medicare.Medic_Underpaid (EmployeeID, IDnum, PatientName, HospitalClaim, Payments, "
             "Balance, "
             "Confinement, MemberNumber, MemberType) "
-            "SELECT ?1, X.IDNum, X.PatientName, X.ClaimC / 100.0, X.PaidC / 100.0, (X.ClaimC - X.PaidC) / "
-            "100.0, "
+            "SELECT ?1, X.IDNum, X.PatientName, X.ClaimC / 100.0, X.PaidC / 100.0, %9 / 100.0, "
             "X.Confinement, X.MemberNumber, X.MemberType FROM ("
             "SELECT H.IDNum, %8 AS PatientName, "
             "ifnull(strftime('%m/%d/%Y', %6), '') || ' - ' || ifnull(strftime('%m/%d/%Y', S.Discharged), "
             "'') "
             "AS Confinement, ifnull(H.MemberNumber, '') AS MemberNumber, claimMemberType(H.MemberType) AS "
             "MemberType, "
-            "%1 AS ClaimC, %2 AS PaidC "
+            "%1 AS ClaimC, %2 AS PaidC, %10 AS RefundedC "
             "FROM (%7) S JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum "
             "WHERE (?4 = '' OR claimMemberType(H.MemberType) = ?4) AND %3 AND %4) X "
             "WHERE %5 ORDER BY X.PatientName, X.IDNum")
             .arg(claimAmountCentavosSql(), claimPaidCentavosSql(), kind, accountTest, compare,
                  shared::claimAdmissionSql(QStringLiteral("H")),
                  shared::claimsDischargedSql(QStringLiteral("%1 >= ?2 AND %1 < date(?3, '+1 day')")),
-                 shared::claimPatientNameSql()),
+                 shared::claimPatientNameSql(),
+                 db::claimBalanceCentavosSql(QStringLiteral("X.ClaimC"), QStringLiteral("X.PaidC"),
+                                             QStringLiteral("X.RefundedC")),
+                 db::claimFigureSql(QStringLiteral("H"), QStringLiteral("RefundedCentavos"))),
         {employee, start, end, memberType}, where);
     t.commit();
     return {};

@@ -148,6 +148,8 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
 // their sum (what the claim was credited), and who approved it. The audit keeps the payment's
 // stored amount, which at site ZEK holds the tax: the net and the change are read the way every
 // reader of a payment reads it, so that the tax is counted once.
+// A purged claim's corrections stay on the report under the name kept at its purge, as the
+// ledger and the refund lists print it.
 db::Recordset MedicRep_PaymentAdjustments(db::Connection& c, const db::Params& args) {
     const QString held = db::amountHoldsTaxSql();
     const auto centavos = [](const char* column) {
@@ -163,16 +165,17 @@ db::Recordset MedicRep_PaymentAdjustments(db::Connection& c, const db::Params& a
     };
     return claimsQuery(c,
                        QStringLiteral(R"(
-SELECT U.ActionTime, U.IDNum, ifnull(L.PatientName, '') AS PatientName, ifnull(U.ORNumber, '') AS ORNumber,
+SELECT U.ActionTime, U.IDNum, ifnull(%5, '') AS PatientName, ifnull(U.ORNumber, '') AS ORNumber,
        U.Action, %1 / 100.0 AS NetBefore, ifnull(U.TaxBefore, 0) AS TaxBefore,
        %2 / 100.0 AS NetAfter, ifnull(U.TaxAfter, 0) AS TaxAfter, (%4 - %3) / 100.0 AS Difference,
        ifnull(U.EmployeeID, '') AS EmployeeID, ifnull(U.ApprovedBy, '') AS ApprovedBy, ifnull(U.Detail, '') AS Detail
-  FROM Medicare.tbMedPaymentAudit U LEFT JOIN Claims L ON L.IDNum = U.IDNum
+  FROM Medicare.tbMedPaymentAudit U
  WHERE U.Action IN ('edit', 'split', 'assign OR', 'delete', 'refund')
    AND U.ActionTime >= ?1 AND U.ActionTime < ?2
  ORDER BY U.ActionTime, U.AuditID)")
                            .arg(net("AmountBefore", "TaxBefore"), net("AmountAfter", "TaxAfter"),
-                                credit("AmountBefore", "TaxBefore"), credit("AmountAfter", "TaxAfter")),
+                                credit("AmountBefore", "TaxBefore"), credit("AmountAfter", "TaxAfter"),
+                                db::claimNameLiveOrKeptSql(QStringLiteral("U.IDNum"))),
                        periodBounds(args, 0, 1), QStringLiteral("MedicRep_PaymentAdjustments"));
 }
 

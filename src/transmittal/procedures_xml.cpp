@@ -69,6 +69,9 @@ db::Recordset withVisitDischarges(db::Recordset rs) {
 // eClaims file carries. PxID is the admission number; a column the hospital keeps no source for is Null. A
 // fee sent as charged is at least the insurer's share of it, as the fee grid raises a doctor's actual fee to
 // the share when it may: no co-pay or amount due goes out negative.
+// The employer is the one the claim keeps, as its entry shows it. What the patient bought outside
+// during the stay goes out as drugs, medicines and supplies bought ("Y" and the whole amount: the
+// claim keeps no split between drugs and examinations); a claim with none sends "N" and no amount.
 db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
     const ClaimSelection sent =
         transmittalClaims(c, {db::argument(args, 0).toText().trimmed(), db::argument(args, 1).toDate()});
@@ -96,7 +99,7 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "strftime('%m-%d-%Y', %11) AS PatientBirthDate, ifnull(A.Sex, "
             "PM.Sex) AS PatientSex, A.EmployerNum AS "
             "PEN, "
-            "NULL AS EmployerName, CASE WHEN F.isPatientReferred = 1 THEN 'Y' ELSE 'N' END AS "
+            "%12 AS EmployerName, CASE WHEN F.isPatientReferred = 1 THEN 'Y' ELSE 'N' END AS "
             "PatientReferred, NULL AS ReferredIHCPAccreCode, "
             "strftime('%m-%d-%Y', %1) AS AdmissionDate, strftime('%H:%M', %1) AS AdmissionTime, "
             "strftime('%m-%d-%Y', %2) AS DischargeDate, strftime('%H:%M', %2) AS DischargeTime, "
@@ -124,8 +127,9 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
             "A.IDNum) AS PFTotalActualCharges, "
             "0 AS PFDiscount, (SELECT sum(ifnull(MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE IDNum = "
             "A.IDNum) "
-            "AS PFDodaruzudeBenefit, NULL AS PFMemberPatient, NULL AS PFHMO, NULL AS PFOthers, 'N' AS "
-            "DrugsMedicinesSupplies, NULL AS DMSTotalAmount, 'N' AS Examinations, NULL AS ExamTotalAmount, "
+            "AS PFDodaruzudeBenefit, NULL AS PFMemberPatient, NULL AS PFHMO, NULL AS PFOthers, CASE WHEN %13 > 0 THEN 'Y' ELSE 'N' END AS "
+            "DrugsMedicinesSupplies, CASE WHEN %13 > 0 THEN %13 / 100.0 END AS DMSTotalAmount, 'N' AS Examinations, "
+            "NULL AS ExamTotalAmount, "
             "NULL AS "
             "CataractPreAuth, %2 AS StoredDischarge, VO.DcrDate AS RecordedDischarge, %1 AS Admitted "
             "FROM Medicare.tbMedPatient A LEFT JOIN Patient_Data.tbMaster PM ON PM.HospNum = "
@@ -148,7 +152,9 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
                 QStringLiteral("(ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + "
                                "ifnull(X.MedOR, 0))"),
                 fileDateSql(QStringLiteral("M.BirthDate")),
-                fileDateSql(QStringLiteral("ifnull(A.BirthDate, PM.BirthDate)"))),
+                fileDateSql(QStringLiteral("ifnull(A.BirthDate, PM.BirthDate)")),
+                db::claimEmployerNameSql(QStringLiteral("A")),
+                db::claimOutsidePurchasesCentavosSql(QStringLiteral("A"))),
         sent.params, QStringLiteral("MedicRep_PatientXML")));
 }
 

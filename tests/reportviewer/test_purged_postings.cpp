@@ -19,6 +19,7 @@
 #include "entry/acr/frmEntryACR.h"
 #include "entry/common/procedures.h"
 #include "payments/frmDoctorListPatient.h"
+#include "payments/frmMedPaymentByPatient.h"
 #include "payments/frmPayment.h"
 #include "payments/frmPaymentList.h"
 #include "payments/procedures.h"
@@ -724,6 +725,55 @@ TEST_F(PurgedRefunds, ARefundPaidInPartLeavesTheRestOwedOnEveryList) {
         EXPECT_TRUE(before.contains(QLatin1String(line))) << line << " in\n" << before.join('\n').toStdString();
     purgeInTheWindow();
     EXPECT_EQ(refundLists(false).join('\n').toStdString(), before.join('\n').toStdString());
+}
+
+// A refund paid in part (300.00 of 500.00 over) leaves on the over-paid claims list the balance the
+// claim's payment list reads (-200.00), not the whole over-payment; the report of the insurer's adjustments names the refund's claim, and keeps naming it by the name kept
+// at its purge, as the refund lists and the ledger do.
+TEST_F(PurgedRefunds, TheOverPaidListReadsTheBalanceOfThePaymentListAndTheAdjustmentsTheKeptName) {
+    const auto paymentList = [&] {
+        auto& w = payments::frmPaymentList::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        QString shown;
+        responder_.expectModal(QStringLiteral("frmPaymentList"),
+                               [&](QDialog&) { shown = w.lblDetails[2]->text().trimmed(); });
+        ui::showModal(w);
+        return shown;
+    };
+    const auto overPaidList = [&] {
+        auto& w = payments::frmMedPaymentByPatient::instance();
+        w.setReportType(QStringLiteral("2"));
+        w.setFromReport(false);
+        QString shown = QStringLiteral("not listed");
+        responder_.expectModal(QStringLiteral("frmMedPaymentByPatient"), [&](QDialog&) {
+            testing_support::pickDate(*w.dpStart, QDate(2014, 2, 1));
+            w.chkViewAll->setChecked(true);
+            w.cmdSearch->click();
+            for (int r = 0; r < w.grdMedPayment->rowCount(); ++r)
+                if (w.grdMedPayment->item(r, payments::frmMedPaymentByPatient::cAdmNum)->text().trimmed() == "1001")
+                    shown = w.grdMedPayment->item(r, payments::frmMedPaymentByPatient::cBalance)->text();
+        });
+        ui::showModal(w);
+        return shown;
+    };
+    const auto adjustments = [&] {
+        // A cell's wrapped lines read as one.
+        return dump(QStringLiteral("ReportOnAdjustment.rpt"), {{"@STARTDATE", "01/01/2000"}, {"@ENDDATE", "12/31/2099"}})
+            .replace(QStringLiteral(" / "), QStringLiteral(" "));
+    };
+    EXPECT_EQ(overPaidList(), "-500.00");
+    refundInThePanel(QStringLiteral("300.00"), QStringLiteral("0.00"));
+    EXPECT_EQ(paymentList(), "-200.00");
+    EXPECT_EQ(overPaidList(), "-200.00");
+    EXPECT_TRUE(responder_.allAnswered());
+
+    const QString name = QStringLiteral("DELA CRUZ, MARIA");
+    const QString before = adjustments();
+    ASSERT_TRUE(before.contains(name)) << before.toStdString();
+    purgeInTheWindow();
+    const QString after = adjustments();
+    EXPECT_TRUE(after.contains(name + QStringLiteral(" (PURGED)"))) << after.toStdString();
+    EXPECT_EQ(after.count(QStringLiteral("1001")), before.count(QStringLiteral("1001")));
 }
 
 TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <map>
 #include <vector>
 
 #include "platform/db/ClaimPeople.h"
@@ -43,6 +44,27 @@ inline bool readsWhoFilesOwnWay(const QString& statement) {
     QString rest = statement;
     for (const QRegularExpression& rule : rules) rest.remove(rule);
     return rest.contains(QLatin1String("isPTB"), Qt::CaseInsensitive);
+}
+
+// Whether a statement's or a template's text works a claim's amount out itself: it adds the
+// insurer's shares of the computation (MedRoomBoard, MedDrug, ...) into one figure, where the one
+// reader of what a claim asks gives it (temp.ClaimFigures, db::claimAmountCentavosSql): a case-rate
+// claim's doctors' fees and who files the claim are then left out, or read another way.
+inline bool worksClaimAmountOwnWay(const QString& text) {
+    static const QRegularExpression added(QStringLiteral(R"(MedRoomBoard[^+;<>]{0,40}\+[^+;<>]{0,40}MedDrug)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return added.match(text).hasMatch();
+}
+
+// The templates that add a claim's shares up themselves, by file name, each with why what it prints
+// is not what the claim asks.
+inline const std::map<QString, const char*>& templatesAddingSharesThemselves() {
+    static const std::map<QString, const char*> listed = {
+        {QStringLiteral("UnpaidCharges.rpt"),
+         "the hospital's possible charges: what the patient would owe were the claim never paid, the "
+         "hospital's shares and every doctor's fee shown apart, whatever the claim asks the insurer"},
+    };
+    return listed;
 }
 
 }  // namespace testing_support

@@ -243,10 +243,20 @@ QString claimDeductionsSql() {
              claimShareOnBillSql(QStringLiteral("CDA"), QStringLiteral("CDA")));
 }
 
+namespace {
+
+// The name a removed claim prints (a row aliased `row` of Medicare.tbMedPurgedClaim): the name kept
+// at its removal, marked as purged.
+QString removedClaimNameSql(const QString& row) {
+    return QStringLiteral("(ifnull(%1.PatientName, '') || ' (PURGED)')").arg(row);
+}
+
+}  // namespace
+
 QString removedClaimsSql() {
     return QStringLiteral(
                "SELECT RCK.IDNum AS IDNum, RCK.Discharged AS Discharged, claimMemberType(RCK.MemberType) AS MemberType, "
-               "ifnull(RCK.PatientName, '') || ' (PURGED)' AS Patient, RCK.PackageID AS PackageID, "
+               "%2 AS Patient, RCK.PackageID AS PackageID, "
                "ifnull(RCK.ClaimCentavos, 0) AS ClaimCentavos, %1 AS PaidCentavos, "
                "ifnull(RCK.PatientType, 'O') AS PatientType, RCK.TransDate AS TransDate, "
                "ifnull(RCK.Received, 1) AS Received, ifnull(RCK.DoctorsPFCentavos, 0) AS DoctorsPFCentavos, "
@@ -255,7 +265,7 @@ QString removedClaimsSql() {
                "RCK.DeductionCentavos AS DeductionCentavos, "
                "CASE WHEN RCK.PatientType IS NULL THEN 0 ELSE 1 END AS Registered "
                "FROM Medicare.tbMedPurgedClaim RCK")
-        .arg(removedClaimPaidCentavosSql(QStringLiteral("RCK")));
+        .arg(removedClaimPaidCentavosSql(QStringLiteral("RCK")), removedClaimNameSql(QStringLiteral("RCK")));
 }
 
 QString removedClaimsViewSql() {
@@ -264,7 +274,7 @@ QString removedClaimsViewSql() {
 
 QString removedClaimRefundsSql() {
     return QStringLiteral(
-               "SELECT RRF.IDNum AS IDNum, ifnull(RRF.PatientName, '') || ' (PURGED)' AS Patient, RRF.HospNum AS "
+               "SELECT RRF.IDNum AS IDNum, %5 AS Patient, RRF.HospNum AS "
                "HospNum, RRF.Discharged AS Discharged, claimMemberType(RRF.MemberType) AS MemberType, ifnull(RRF.ClaimCentavos, 0) "
                "AS ClaimCentavos, %1 AS Refunded, %2 AS RefundDate, %3 AS HospitalRefundedCentavos, %4 AS "
                "DoctorsRefundedCentavos, (%3 + CASE WHEN ifnull(RRF.HeldDoctorsFees, 0) = 1 THEN %4 ELSE 0 END) "
@@ -273,7 +283,7 @@ QString removedClaimRefundsSql() {
                "WHERE RRF.isRefunded IS NOT NULL")
         .arg(claimRefundStandsSql(QStringLiteral("RRF")), claimRefundDateSql(QStringLiteral("RRF")),
              claimHospitalRefundedCentavosSql(QStringLiteral("RRF")),
-             claimDoctorsRefundedCentavosSql(QStringLiteral("RRF")));
+             claimDoctorsRefundedCentavosSql(QStringLiteral("RRF")), removedClaimNameSql(QStringLiteral("RRF")));
 }
 
 QString removedClaimRefundsViewSql() {
@@ -373,6 +383,40 @@ QString claimStatusSql(const QString& claim, const QString& paid) {
                "(CASE WHEN %1 = 0 AND %2 = 0 THEN NULL WHEN %2 = 0 THEN 'N' WHEN %2 < %1 THEN 'U' "
                "WHEN %2 > %1 THEN 'O' ELSE 'F' END)")
         .arg(claim, paid);
+}
+
+qint64 claimBalanceCentavos(qint64 claim, qint64 paid, qint64 refunded) {
+    // A refund gives back only what was paid over the claim: on a claim paid short it stands for
+    // nothing of its balance.
+    return claim - paid + (paid > claim ? refunded : 0);
+}
+
+QString claimBalanceCentavosSql(const QString& claim, const QString& paid, const QString& refunded) {
+    return QStringLiteral("claimBalanceCentavos(%1, %2, %3)").arg(claim, paid, refunded);
+}
+
+QString claimNameLiveOrKeptSql(const QString& idNum) {
+    // The kept row is read itself rather than through temp.RemovedClaims, whose paid figure reads
+    // the receipts: a name is no money.
+    return QStringLiteral(
+               "coalesce((SELECT NLP.PatientName FROM temp.ClaimPeople NLP WHERE NLP.IDNum = %1), "
+               "(SELECT %2 FROM Medicare.tbMedPurgedClaim NLK WHERE NLK.IDNum = %1 ORDER BY NLK.rowid DESC "
+               "LIMIT 1))")
+        .arg(idNum, removedClaimNameSql(QStringLiteral("NLK")));
+}
+
+QString claimEmployerNameSql(const QString& h) {
+    return QStringLiteral(
+               "(SELECT ifnull(CE.EmployerName, '') FROM Medicare.tbMedEmployer CE WHERE CE.EmployerNum = "
+               "nullif(trim(%1.EmployerNum), ''))")
+        .arg(h);
+}
+
+QString claimOutsidePurchasesCentavosSql(const QString& h) {
+    return QStringLiteral(
+               "ifnull((SELECT CAST(round(ifnull(CO.ActualOutside, 0) * 100) AS INTEGER) FROM Medicare.tbMedClaim CO "
+               "WHERE CO.IDNum = %1.IDNum), 0)")
+        .arg(h);
 }
 
 QString hospitalFilesClaimSql(const QString& computation) {

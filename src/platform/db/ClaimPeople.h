@@ -87,6 +87,13 @@ QString claimDoctorsRefundedCentavosSql(const QString& header);
 // where none stands), as SQL over the claim header aliased `header`.
 QString claimRefundStandsSql(const QString& header);
 QString claimRefundDateSql(const QString& header);
+// What is left of a claim, in whole centavos, from its amount, its paid figure and what was refunded
+// on it (claimRefundedCentavosSql): its amount less what was paid, and for a claim paid over its
+// amount the refund given back on top, so that an over-payment refunded whole leaves nothing. The
+// payment list's balance and every list of a claim's balance read this one rule; the SQL form
+// calls it through the connection's function claimBalanceCentavos(claim, paid, refunded).
+qint64 claimBalanceCentavos(qint64 claim, qint64 paid, qint64 refunded);
+QString claimBalanceCentavosSql(const QString& claim, const QString& paid, const QString& refunded);
 // A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
 // centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that
 // owes nothing and was paid nothing (the member files it), which is on no status list.
@@ -107,6 +114,20 @@ QString claimShareOnBillSql(const QString& header, const QString& computation);
 // files it (hospitalFilesClaimSql). Every reader of who files a claim by its header reads this one
 // rule: the claim's one amount, the ledger, the payment-status lists, the possible charges.
 QString hospitalCollectsClaimSql(const QString& header);
+// The patient's name a claim prints by its number (the SQL of an IDNum), whether or not it is still
+// on file: a live claim's by the one rule (temp.ClaimPeople), a purged one's as the purge kept it
+// and every ledger and refund list prints it (temp.RemovedClaims: the kept name and " (PURGED)");
+// NULL where neither knows the number (a claim purged before its name was kept).
+QString claimNameLiveOrKeptSql(const QString& idNum);
+// The employer a claim names, as SQL over the claim header aliased `header`: the name on file of
+// the employer the claim itself keeps (its EmployerNum), as the claim's entry loads and shows it;
+// NULL for a claim kept without an employer, whatever its member's employer is now.
+QString claimEmployerNameSql(const QString& header);
+// What the patient bought outside the hospital during the stay (drugs, medicines and examinations,
+// one figure: the claim keeps no split), in whole centavos, as SQL over the claim header aliased
+// `header`: the actual charge of the claim's outside-purchases row, as Form II prints it on its
+// row e; 0 where the claim records none.
+QString claimOutsidePurchasesCentavosSql(const QString& header);
 // Whether a claim's doctors' fees are owed through the hospital, as SQL over the claim header
 // aliased `header`: exactly where the hospital collects the claim (hospitalCollectsClaimSql); not
 // for a claim the member files (its doctors are paid by the member with the bill), so its doctors'

@@ -1,5 +1,6 @@
 #include "SqlFunctions.h"
 
+#include "ClaimPeople.h"
 #include "Connection.h"
 #include "MemberTypeName.h"
 #include "TransmittalCategory.h"
@@ -44,6 +45,12 @@ void transmittalCategoryFunction(sqlite3_context* ctx, int, sqlite3_value** argv
     sqlite3_result_text(ctx, category.constData(), static_cast<int>(category.size()), SQLITE_TRANSIENT);
 }
 
+// claimBalanceCentavos(claim, paid, refunded): what is left of a claim (db::claimBalanceCentavos).
+void claimBalanceFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_result_int64(ctx, claimBalanceCentavos(sqlite3_value_int64(argv[0]), sqlite3_value_int64(argv[1]),
+                                                   sqlite3_value_int64(argv[2])));
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -57,6 +64,8 @@ void registerSqlFunctions(Connection& connection) {
                                claimMemberTypeFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "transmittalCategory", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                transmittalCategoryFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "claimBalanceCentavos", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               claimBalanceFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db

@@ -114,6 +114,7 @@ struct Reads {
     bool refunds = false;   // the refunds of removed claims: a list of refunds
     bool doctors = false;   // the doctors' fee payments
     bool postings = false;  // the insurer's payments to the hospital
+    bool claimFigures = false;  // a claim's own figures, by their one reader
     bool whoFiles = false;  // who files a claim, read by the statement itself
     QStringList whoFilesOwnWay;  // statements reading who files other than by its one reading
 };
@@ -129,6 +130,7 @@ int watchReads(void*, int action, const char* table, const char* column, const c
     if (v == QLatin1String("DoctorPayments")) reads.doctors = true;
     if (v == QLatin1String("ReceiptPostings") || v == QLatin1String("ReceiptDraws")) reads.postings = true;
     if (v == kRemovedRefunds) reads.refunds = true;
+    if (v == QLatin1String("ClaimFigures")) reads.claimFigures = true;
     if (!view && t.compare(QLatin1String("tbMedActual"), Qt::CaseInsensitive) == 0 &&
         c.compare(QLatin1String("isPTB"), Qt::CaseInsensitive) == 0)
         reads.whoFiles = true;
@@ -1657,7 +1659,7 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
     const Walk before = walk();
 
     // Every report the menu reaches opens without an error.
-    std::set<QString> reached, paymentEntries, bucketEntries, whoFilesEntries;
+    std::set<QString> reached, paymentEntries, bucketEntries, whoFilesEntries, claimFigureReports;
     int memberTypeEntries = 0, receiptReports = 0;
     for (const auto& [entry, byTag] : before) {
         if (byTag.count(QStringLiteral("ALL"))) ++memberTypeEntries;
@@ -1680,6 +1682,23 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
                     << " reads who files its own way: "
                     << run.reads.whoFilesOwnWay.join(QStringLiteral("; ")).toStdString();
                 if (run.reads.whoFiles) whoFilesEntries.insert(entry);
+                // What a claim asks is read through its one reader: the monthly transmittal report
+                // and the licensing report among them, which print it for every claim.
+                const QString file = QFileInfo(run.file).fileName();
+                if (!run.file.isEmpty() && !testing_support::templatesAddingSharesThemselves().count(file)) {
+                    QFile text(run.file);
+                    EXPECT_TRUE(text.open(QIODevice::ReadOnly) &&
+                                !testing_support::worksClaimAmountOwnWay(QString::fromUtf8(text.readAll())))
+                        << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
+                        << " adds a claim's shares up itself";
+                }
+                if (file.startsWith(QLatin1String("MonthlyTransmittal")) ||
+                    file == QLatin1String("PHICLicensingReport.rpt")) {
+                    claimFigureReports.insert(file);
+                    EXPECT_TRUE(run.reads.claimFigures)
+                        << entry.toStdString() << " " << tag.toStdString() << ": " << run.report.toStdString()
+                        << " prints what each claim asks without its one reader";
+                }
             }
     }
     // The payment aging and the claims' aging are among the reports whose buckets were added up,
@@ -1694,6 +1713,8 @@ TEST_P(CatalogueSweep, EveryReportOpensViewsEveryMemberTypeAndKeepsItsMoneyWhate
         EXPECT_TRUE(listed) << "the payment aging lists the payment of a claim with no discharge on record";
     }
     EXPECT_GE(bucketEntries.size(), 2u);
+    // The monthly transmittal report's three templates and the licensing report were among them.
+    EXPECT_EQ(claimFigureReports.size(), 4u) << GetParam();
     if (before.count(QStringLiteral("mnuPossibleMed"))) {
         EXPECT_TRUE(whoFilesEntries.count(QStringLiteral("mnuPossibleMed")));
     }

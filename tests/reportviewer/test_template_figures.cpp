@@ -1,0 +1,194 @@
+// What a claim asks and who files it are read by every template through their one reader (the
+// claim's figures, temp.ClaimFigures; {HospitalFilesClaim(row)}): no template adds a claim's shares
+// up itself, so that a case-rate claim keeps its doctors' case-rate fees and a claim the member
+// files asks the hospital nothing, on the monthly transmittal report and the licensing report as
+// on the claims registers. The payments' own readers are held by the statement test.
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "demo/DemoHospital.h"
+#include "platform/db/Connection.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
+#include "shared/AppContext.h"
+#include "support/DemoCache.h"
+#include "support/PaymentColumns.h"
+#include "support/SignedIn.h"
+#include "support/TestDatabase.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::map<QString, const char*>& kOwnFigureTemplates = testing_support::templatesAddingSharesThemselves();
+
+TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
+    std::set<QString> found;
+    QDirIterator it(QStringLiteral(MEDICARE_REPORTS_DIR), {QStringLiteral("*.rpt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    int read = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        const QString text = QString::fromUtf8(file.readAll());
+        ++read;
+        const bool amount = testing_support::worksClaimAmountOwnWay(text);
+        const bool whoFiles = testing_support::readsWhoFilesOwnWay(text);
+        if (!amount && !whoFiles) continue;
+        const QString name = QFileInfo(path).fileName();
+        found.insert(name);
+        EXPECT_TRUE(kOwnFigureTemplates.count(name))
+            << qPrintable(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).relativeFilePath(path))
+            << (amount ? " adds a claim's shares up itself" : " reads who files itself")
+            << ": read temp.ClaimFigures and {HospitalFilesClaim(row)}";
+    }
+    EXPECT_GT(read, 150);
+    for (const auto& [name, why] : kOwnFigureTemplates)
+        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer does: take it off";
+    // The readings the one reader replaced are caught; the one reader and a share read alone are not.
+    for (const char* own :
+         {"ifnull((SELECT CAST(ROUND((ifnull(X.MedRoomBoard,0)+ifnull(X.MedDrug,0)+ifnull(X.MedOthers,0)"
+          "+ifnull(X.MedOR,0))*100) AS INTEGER) FROM Medicare.tbMedActual X WHERE X.IDNum = A.IDNum) / 100.0, 0)",
+          "CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS "
+          "INTEGER)"})
+        EXPECT_TRUE(testing_support::worksClaimAmountOwnWay(QLatin1String(own))) << own;
+    for (const char* sound : {"(SELECT CF.ClaimCentavos FROM temp.ClaimFigures CF WHERE CF.IDNum = A.IDNum)",
+                              "d.MedRoomBoard, d.MedDrug, d.MedOthers, d.MedOR"})
+        EXPECT_FALSE(testing_support::worksClaimAmountOwnWay(QLatin1String(sound))) << sound;
+}
+
+// The demo hospital of 400 admissions, signed in.
+class ClaimedOnReports : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        demo::DemoOptions options;
+        options.admissions = 400;
+        options.today = QDate(2026, 12, 15);
+        testing_support::buildDemoHospital(database_.db(), options);
+        ASSERT_TRUE(testing_support::signInOver(context_.context(), database_.take(), "CLERK1", "clerk1"));
+    }
+    db::Connection& db() { return context_.context().db(); }
+
+    // A template's rows, read whole, with its parameters given by name.
+    struct Printed {
+        std::map<QString, qint64> byClaim;  // IDNum -> Claimed, in centavos (details)
+        qint64 total = 0;                   // the sum of its Claimed column
+        int rows = 0;
+    };
+    Printed print(const char* file, const std::map<QString, QVariant>& parameters, const char* column) {
+        report::ReportEngine engine(db());
+        auto r = engine.OpenReport(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(QLatin1String(file)));
+        for (const auto& [name, value] : parameters) r->setParameterValue(name, value);
+        report::ReportData data(*r);
+        data.readAll();
+        Printed out;
+        out.rows = data.rowCount();
+        for (int i = 0; i < data.rowCount(); ++i) {
+            const qint64 v = std::llround(data.field(i, QLatin1String(column)).toDouble() * 100);
+            out.byClaim[data.field(i, QStringLiteral("IDNum")).toString().trimmed()] = v;
+            out.total += v;
+        }
+        return out;
+    }
+
+    // What each claim transmitted in a month asks, by the one reader.
+    std::map<QString, qint64> asked(const QString& where, const db::Params& params) {
+        std::map<QString, qint64> out;
+        const db::Recordset rs = db().query(
+            QStringLiteral("SELECT H.IDNum, F.ClaimCentavos FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON "
+                           "F.IDNum = H.IDNum LEFT JOIN temp.ClaimPeople P ON P.IDNum = H.IDNum WHERE ") +
+                where,
+            params);
+        for (int i = 0; i < rs.recordCount(); ++i) out[rs.at(i, 0).toText().trimmed()] = rs.at(i, 1).toInt64();
+        return out;
+    }
+
+    testing_support::TestDatabase database_;
+    shared::ContextScope context_;
+};
+
+qint64 sum(const std::map<QString, qint64>& m) {
+    qint64 s = 0;
+    for (const auto& [id, v] : m) s += v;
+    return s;
+}
+
+// Code 50, its three templates, every month the demo transmitted in and one it did not: each claim
+// prints what it asks, a case-rate claim its package (its shares and its doctors' case-rate fees),
+// a claim its member files nothing; and code 32 over each year the same.
+TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachClaimAsks) {
+    const db::Recordset months = db().query(QStringLiteral(
+        "SELECT DISTINCT substr(TransDate, 1, 7) FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND "
+        "TransDate IS NOT NULL ORDER BY 1"));
+    ASSERT_GT(months.recordCount(), 3);
+    bool packageSeen = false, memberFiledSeen = false;
+    QStringList checked;
+    for (int m = 0; m <= months.recordCount(); ++m) {
+        // After the transmitted months, one with no transmittal.
+        const QDate first = m < months.recordCount()
+                                ? QDate::fromString(months.at(m, 0).toText() + QStringLiteral("-01"), Qt::ISODate)
+                                : QDate(2031, 1, 1);
+        ASSERT_TRUE(first.isValid());
+        const std::map<QString, qint64> expected =
+            asked(QStringLiteral("H.TagTransmittal = 1 AND H.TransDate >= ? AND H.TransDate < ?"),
+                  {first.toString(Qt::ISODate), first.addMonths(1).toString(Qt::ISODate)});
+        const Printed details =
+            print("MonthlyTransmittalRepDetails.rpt", {{QStringLiteral("@STARTDATE"), first}}, "Claimed");
+        EXPECT_EQ(details.byClaim, expected) << first.toString(Qt::ISODate).toStdString();
+        // The summary by month, and the list asked for the month's first to last day (its own period).
+        for (const char* summary : {"MonthlyTransmittalRepSummary.rpt", "MonthlyTransmittalListSummary.rpt"}) {
+            std::map<QString, QVariant> period{{QStringLiteral("@STARTDATE"), first}};
+            if (QLatin1String(summary).contains(QLatin1String("List")))
+                period[QStringLiteral("@ENDDATE")] = first.addMonths(1).addDays(-1);
+            const Printed s = print(summary, period, "Claimed");
+            EXPECT_EQ(s.total, sum(expected)) << summary << " " << first.toString(Qt::ISODate).toStdString();
+        }
+        if (expected.empty()) {
+            EXPECT_EQ(details.rows, 0);
+            checked << QStringLiteral("none");
+        }
+        // Each claim by what it is, its figure worked out from its own rows.
+        for (const auto& [id, printed] : details.byClaim) {
+            const db::Recordset c = db().query(
+                QStringLiteral(
+                    "SELECT CAST(round((ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
+                    "ifnull(A.MedOR, 0)) * 100) AS INTEGER), (SELECT CAST(round(sum(ifnull(D.MedicarePF, 0)) * 100) "
+                    "AS INTEGER) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), upper(trim(ifnull(A.isPTB, "
+                    "'Y'))) = 'N', upper(trim(CAST(ifnull(A.PackageID, 1) AS TEXT))) NOT IN ('0', '1', '', 'NONE') "
+                    "FROM Medicare.tbMedActual A WHERE A.IDNum = ?"),
+                {id});
+            if (c.isEmpty() || id.endsWith(QLatin1Char('D'))) continue;
+            const qint64 shares = c.at(0, 0).toInt64(), fees = c.at(0, 1).toInt64();
+            if (c.at(0, 2).toBool()) {
+                EXPECT_EQ(printed, 0) << id.toStdString() << " is filed by its member";
+                memberFiledSeen = memberFiledSeen || shares > 0;
+            } else if (c.at(0, 3).toBool() && fees > 0) {
+                EXPECT_EQ(printed, shares + fees) << id.toStdString() << ": the package, its doctors' fees in it";
+                packageSeen = true;
+            }
+        }
+    }
+    EXPECT_TRUE(packageSeen) << "a transmitted case-rate claim with its doctors' case-rate fees";
+    EXPECT_TRUE(memberFiledSeen) << "a transmitted claim its member files, with shares of its own";
+    EXPECT_TRUE(checked.contains(QStringLiteral("none")));
+
+    // The licensing report, year by year: what the claims discharged in it ask.
+    for (int year = 2023; year <= 2026; ++year) {
+        const QDate from(year, 1, 1), until(year, 12, 31);
+        const std::map<QString, qint64> expected =
+            asked(QStringLiteral("P.DcrDate >= ? AND P.DcrDate < ?"),
+                  {from.toString(Qt::ISODate), until.addDays(1).toString(Qt::ISODate)});
+        const Printed licensing = print(
+            "PHICLicensingReport.rpt",
+            {{QStringLiteral("@STARTDATE"), from}, {QStringLiteral("@ENDDATE"), until}, {QStringLiteral("PREPAREDBY"), "X"}},
+            "Claimed");
+        EXPECT_EQ(licensing.total, sum(expected)) << year;
+    }
+}
+
+}  // namespace
