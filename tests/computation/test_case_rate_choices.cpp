@@ -333,10 +333,12 @@ TYPED_TEST(CaseRateChoices, ASecondCaseRatesPartsAddUpToIt) {
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
         "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
         "(20, 'HALF CENTAVOS', 9502.25, 4751.12, 4751.13, 50, 50, 1, 1, 0, 1, 0, 0)");
+    f.db().execute("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+                   "('A01.0', 'TYPHOID FEVER', 20)");
     ScriptedResponder r;
     auto& w = openOn<K>(f);
-    pickShown<K>(w, 0, "PNEUMONIA");
-    pickShown<K>(w, 1, "HALF CENTAVOS");
+    pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    pickByLookUp(r, w, 1, "TYP", "TYPHOID FEVER");
     EXPECT_EQ(w.lblPackageAmount->text(), "15,251.12");
     EXPECT_EQ(w.lblPF->text(), "9,251.13");
     EXPECT_NEAR(rowsTotal<K>(w), 15251.12, 0.001);
