@@ -345,8 +345,15 @@ TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
 // time the clerk sets is kept, and a date the hospital corrects again reaches the claim with it.
 TEST_F(FirstEntryTest, AtGWAAHospitalsCorrectedDischargeDateReachesTheClaimAtTheTimeTheClerkSet) {
     context().settings.SiteCode = "GWA";
-    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
     const auto storedDischarge = [&] { return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'"); };
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
+    {
+        auto w = openFirst("1001");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    ASSERT_EQ(storedDischarge(), "2024-03-03 16:30:00");
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-05 14:00:00' WHERE IDNum = '1001'");
     {
         auto w = openFirst("1001");
         EXPECT_FALSE(w->dtpDcr->isEnabled());
