@@ -239,7 +239,8 @@ void frmPayment::openPayment() {
                 // The stored tax beside the stored amount, at every site: site ZQ works its tax out
                 // afresh only once the clerk changes the split, and its amount moves with it. A live
                 // tax put beside the stored amount would store a payment that no longer adds up.
-                showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
+                showPaymentDetails(*details,
+                                   {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
                 // The payment list hands the payment's cash, the tax apart at every site.
                 const Money shown = Money::fromPesos(payment_) + doctorsPayments_;
                 txtEntry->setText(shown.format(QStringLiteral("#########0.00")));

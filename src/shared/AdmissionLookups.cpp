@@ -77,7 +77,8 @@ StoredDischarge storedDischargeKept(const QString& site, bool firstEntry) {
                : StoredDischarge::None;
 }
 
-QDateTime dischargeAtStoredTime(const QDateTime& hospital, const QDateTime& stored, const QDateTime& admitted) {
+QDateTime dischargeAtStoredTime(const QDateTime& hospital, const QDateTime& stored,
+                                const QDateTime& admitted) {
     const QDateTime at(hospital.date(), stored.time());
     return admitted.isValid() && at < admitted ? hospital : at;
 }
@@ -99,17 +100,18 @@ bool firstEntryClaim(const QDate& admission) {
 QString GetClaimDischargeDate(const QString& IdNum) {
     if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT M.DcrDate AS Stored, coalesce(M.AdmDate, A.AdmDate) AS Admitted, "
-                       "A.AdmDate AS HospitalAdmitted, A.DcrDate AS HospitalDischarge FROM Patient_Data.tbPatient A "
-                       "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
+        QStringLiteral(
+            "SELECT M.DcrDate AS Stored, coalesce(M.AdmDate, A.AdmDate) AS Admitted, "
+            "A.AdmDate AS HospitalAdmitted, A.DcrDate AS HospitalDischarge FROM Patient_Data.tbPatient A "
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
         {IdNum}, QStringLiteral("GetClaimDischargeDate"));
     if (rs.isEmpty()) return GetDischargeDate(IdNum);
     const QDateTime stored = rs[QStringLiteral("Stored")].toDateTime();
     const QDateTime admitted = rs[QStringLiteral("Admitted")].toDateTime();
     const bool storedIsReal = stored.isValid() && stored.date() > QDate(1900, 1, 1) &&
                               (!admitted.isValid() || stored >= admitted);
-    const StoredDischarge kept =
-        storedDischargeKept(siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date()));
+    const StoredDischarge kept = storedDischargeKept(
+        siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date()));
     if (storedIsReal && kept == StoredDischarge::Whole) return generalDate(stored);
     // A patient the hospital still counts as confined: the entry shows the discharge the claim
     // was saved with, so the stay is counted to it rather than to today.
@@ -137,7 +139,8 @@ QString claimDischargeRuleSql(const QString& claim, const QString& stay, int fir
                              "(%1.DcrDate IS NOT NULL AND date(%1.DcrDate) > '1900-01-01' AND "
                              "julianday(%1.DcrDate) >= %2)")
                              .arg(claim, admitted);
-    const QString atStoredTime = QStringLiteral("(date(%1.DcrDate) || ' ' || time(%2.DcrDate))").arg(stay, claim);
+    const QString atStoredTime =
+        QStringLiteral("(date(%1.DcrDate) || ' ' || time(%2.DcrDate))").arg(stay, claim);
     return QStringLiteral(
                "CASE WHEN %3 AND (%5 = %6 OR %2.DcrDate IS NULL OR julianday(%2.DcrDate) < "
                "julianday(%2.AdmDate)) THEN %1.DcrDate WHEN %3 AND %5 = %7 AND julianday(%8) >= %4 THEN %8 "
@@ -154,8 +157,8 @@ db::Params claimDischargeParams() {
         return d.isValid() ? db::Value(d.date().toString(Qt::ISODate)) : db::Value();
     };
     return {static_cast<int>(storedDischargeKept(siteCode(), true)),
-            static_cast<int>(storedDischargeKept(siteCode(), false)),
-            day(s.FormsImplementationDate), day(s.ACRFormsImplementationDate)};
+            static_cast<int>(storedDischargeKept(siteCode(), false)), day(s.FormsImplementationDate),
+            day(s.ACRFormsImplementationDate)};
 }
 
 QString GetAdmissionTime(const QString& IdNum) {

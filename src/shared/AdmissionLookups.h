@@ -47,7 +47,8 @@ enum class StoredDischarge { None = 0, Whole = 1, TimeOfDay = 2 };
 StoredDischarge storedDischargeKept(const QString& site, bool firstEntry);
 // The discharge a claim that keeps the time of day of its stored one counts to: the hospital's
 // date at the stored time; the hospital's own discharge where that would come before the admission.
-QDateTime dischargeAtStoredTime(const QDateTime& hospital, const QDateTime& stored, const QDateTime& admitted);
+QDateTime dischargeAtStoredTime(const QDateTime& hospital, const QDateTime& stored,
+                                const QDateTime& admitted);
 
 // The claim-entry window of a claim's generation, by its admission date: the case-rate window
 // from the case-rate forms' implementation day, the second from the forms', else the first.

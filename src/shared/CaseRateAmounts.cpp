@@ -21,7 +21,8 @@ QString secondHospitalExactSql(const QString& package) {
 }
 QString secondFeeExactSql(const QString& package) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.PFPercentage, 0) = 100 THEN ifnull(%1.PF, 0) * ifnull(%1.PFPercentage, 0) "
+               "(CASE WHEN ifnull(%1.PFPercentage, 0) = 100 THEN ifnull(%1.PF, 0) * ifnull(%1.PFPercentage, "
+               "0) "
                "/ 100.0 ELSE ifnull(%1.Amount, 0) * ifnull(%1.PFPercentage, 0) / 100.0 END)")
         .arg(package);
 }

@@ -333,8 +333,9 @@ TYPED_TEST(CaseRateChoices, ASecondCaseRatesPartsAddUpToIt) {
         "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
         "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
         "(20, 'HALF CENTAVOS', 9502.25, 4751.12, 4751.13, 50, 50, 1, 1, 0, 1, 0, 0)");
-    f.db().execute("INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
-                   "('A01.0', 'TYPHOID FEVER', 20)");
+    f.db().execute(
+        "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+        "('A01.0', 'TYPHOID FEVER', 20)");
     ScriptedResponder r;
     auto& w = openOn<K>(f);
     pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
@@ -348,10 +349,11 @@ TYPED_TEST(CaseRateChoices, ASecondCaseRatesPartsAddUpToIt) {
                        "printf('%.2f', FirstICDRVSAmount + SecondICDRVSAmount)"),
               "15251.12 / 15251.12");
     EXPECT_EQ(shared::Money::fromPesos(shared::GetClaimedPackageAmount(f.idNum())).plain(), "24502.25");
-    const double fees = f.db()
-                            .query("SELECT total(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {f.idNum()})
-                            .at(0, 0)
-                            .toDouble();
+    const double fees =
+        f.db()
+            .query("SELECT total(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {f.idNum()})
+            .at(0, 0)
+            .toDouble();
     EXPECT_LE(fees, 9251.13 + 0.001);
     EXPECT_TRUE(r.allAnswered());
 }

@@ -345,7 +345,9 @@ TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
 // time the clerk sets is kept, and a date the hospital corrects again reaches the claim with it.
 TEST_F(FirstEntryTest, AtGWAAHospitalsCorrectedDischargeDateReachesTheClaimAtTheTimeTheClerkSet) {
     context().settings.SiteCode = "GWA";
-    const auto storedDischarge = [&] { return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'"); };
+    const auto storedDischarge = [&] {
+        return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    };
     db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
     {
         auto w = openFirst("1001");

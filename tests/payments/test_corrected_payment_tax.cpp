@@ -28,9 +28,10 @@ class CorrectedPaymentTax : public payments_test::PaymentsFixture, public testin
     // The claim's one payment row, as "amount / tax / room, drugs, others, OR".
     QString stored() {
         return db()
-            .query("SELECT printf('%.2f / %.2f / %.2f, %.2f, %.2f, %.2f', Amount, ifnull(Tax, 0), "
-                   "ifnull(RoomBoardAmt, 0), ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), ifnull(ORAmt, 0)) "
-                   "FROM Medicare.tbMedPayment WHERE IDNum = '1001'")
+            .query(
+                "SELECT printf('%.2f / %.2f / %.2f, %.2f, %.2f, %.2f', Amount, ifnull(Tax, 0), "
+                "ifnull(RoomBoardAmt, 0), ifnull(DrugAmt, 0), ifnull(OthersAmt, 0), ifnull(ORAmt, 0)) "
+                "FROM Medicare.tbMedPayment WHERE IDNum = '1001'")
             .at(0, 0)
             .toText();
     }

@@ -88,9 +88,10 @@ TEST(Money, ACaseRatesPartsAddUpToIt) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.amount);
         s.db().execute("DELETE FROM Medicare.tbMedPackage");
-        s.db().execute("INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
-                       "HCIPercentage, PFPercentage) VALUES (2, 'P', ?, ?, ?, ?, ?)",
-                       {r.amount, r.roomBoard, r.pf, r.hciPercent, r.pfPercent});
+        s.db().execute(
+            "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
+            "HCIPercentage, PFPercentage) VALUES (2, 'P', ?, ?, ?, ?, ?)",
+            {r.amount, r.roomBoard, r.pf, r.hciPercent, r.pfPercent});
         for (int slot : {1, 0}) {
             const QString hospital = shared::caseRateHospitalShareSql(QStringLiteral("K"), slot);
             const QString fee = shared::caseRateFeeShareSql(QStringLiteral("K"), slot);

@@ -394,7 +394,8 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
                 showDischarge(readDateTime(claim.DischargeDate));
                 break;
             case DischargeStart::HospitalDayClaimTime:
-                showDischarge(QDateTime(readDateTime(hospital).date(), readDateTime(claim.DischargeDate).time()));
+                showDischarge(
+                    QDateTime(readDateTime(hospital).date(), readDateTime(claim.DischargeDate).time()));
                 break;
             case DischargeStart::Hospital:
                 showDischarge(readDateTime(hospital));
