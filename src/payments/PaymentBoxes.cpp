@@ -34,7 +34,7 @@ void showPaymentDetails(const store::PaymentDetails& details, const SplitBoxes& 
     boxes.drugs->setText(details.split.drugs.format(stored));
     boxes.others->setText(details.split.others.format(stored));
     boxes.operatingRoom->setText(details.split.operatingRoom.format(stored));
-    if (boxes.tax) boxes.tax->setText(details.tax.format(stored));
+    boxes.tax->setText(details.tax.format(stored));
     boxes.apvNum->setText(details.apvNum);
 }
 

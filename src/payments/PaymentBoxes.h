@@ -38,7 +38,7 @@ struct SplitBoxes {
     QLineEdit* drugs;
     QLineEdit* others;
     QLineEdit* operatingRoom;
-    QLineEdit* tax;  // nullptr where the window keeps the stored tax to itself
+    QLineEdit* tax;
     QLineEdit* apvNum;
 };
 // Shows a stored payment's split, tax and voucher as the windows show them ("#######.00").

@@ -236,11 +236,11 @@ void frmPayment::openPayment() {
                 // split (as the batch entry allows) stores more than the split. Working it out
                 // again would show a different payment and an untouched save would store it.
                 filling_ = true;
-                // Site ZQ works the tax out afresh from the split.
-                showPaymentDetails(*details, {txtRoomBoard, txtDrugs, txtOthers, txtORAmt,
-                                              atPaymentSite("ZQ") ? nullptr : txtTax, txtAPVNum});
-                if (atPaymentSite("ZQ") && !details->split.total().isZero())
-                    txtTax->setText(liveTax(typedSplit().total()).format(kBox));
+                // The stored tax beside the stored amount, at every site: site ZQ works its tax out
+                // afresh only once the clerk changes the split, and its amount moves with it. A live
+                // tax put beside the stored amount would store a payment that no longer adds up.
+                showPaymentDetails(*details,
+                                   {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtAPVNum});
                 // The payment list hands the payment's cash, the tax apart at every site.
                 const Money shown = Money::fromPesos(payment_) + doctorsPayments_;
                 txtEntry->setText(shown.format(QStringLiteral("#########0.00")));

@@ -191,10 +191,9 @@ std::optional<Split> computedShare(const QString& idNum) {
 
 std::optional<PackageRates> packageRates(int packageId) {
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(Amount, 0) AS Amount, ifnull(PF, 0) AS PF, "
-                       "CASE WHEN CAST(HCIPercentage AS REAL) = 100 THEN ifnull(MedRoomBoard, 0) "
-                       "ELSE ifnull(Amount, 0) * ifnull(HCIPercentage, 0) / 100.0 END AS HCIClaim "
-                       "FROM Medicare.tbMedPackage WHERE PackageID = ?"),
+        QStringLiteral("SELECT ifnull(K.Amount, 0) AS Amount, ifnull(K.PF, 0) AS PF, %1 AS HCIClaim "
+                       "FROM Medicare.tbMedPackage K WHERE K.PackageID = ?")
+            .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 1)),
         {packageId}, QStringLiteral("packageRates"));
     if (rs.isEmpty()) return std::nullopt;
     return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};

@@ -84,8 +84,9 @@ Money paymentDraw(const QString& idNum, const QString& orNumber, int paymentOrde
 // The insurer's computed share of the claim by category; none when it was never computed.
 std::optional<Split> computedShare(const QString& idNum);
 
-// A claim's case-rate package: its amount, professional fee and hospital claim (MedRoomBoard
-// when HCIPercentage is '100', else Amount times HCIPercentage / 100), one the catalogue has since
+// A claim's case-rate package: its amount, professional fee and hospital claim as a second case
+// rate (shared::caseRateHospitalShareSql: its hospital percentage, the part its fee percentage
+// leaves of the case rate to the centavo), one the catalogue has since
 // retired too (the claim keeps it). None when the catalogue holds no such package.
 struct PackageRates {
     Money amount;

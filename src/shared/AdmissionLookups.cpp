@@ -65,10 +65,22 @@ QString LoadDischargeDate(const QString& IdNum) {
     return app().state.DcrDate;
 }
 
-bool keepsStoredDischarge(const QString& site, bool firstEntry) {
-    if (site == QLatin1String("GWA") || site == QLatin1String("JALP")) return true;
-    if (firstEntry) return site == QLatin1String("ZQ");
-    return site == QLatin1String("KELV") || site == QLatin1String("YUB");
+StoredDischarge storedDischargeKept(const QString& site, bool firstEntry) {
+    if (firstEntry) {
+        if (site == QLatin1String("GWA")) return StoredDischarge::TimeOfDay;
+        return site == QLatin1String("ZQ") || site == QLatin1String("JALP") ? StoredDischarge::Whole
+                                                                            : StoredDischarge::None;
+    }
+    return site == QLatin1String("GWA") || site == QLatin1String("JALP") || site == QLatin1String("KELV") ||
+                   site == QLatin1String("YUB")
+               ? StoredDischarge::Whole
+               : StoredDischarge::None;
+}
+
+QDateTime dischargeAtStoredTime(const QDateTime& hospital, const QDateTime& stored,
+                                const QDateTime& admitted) {
+    const QDateTime at(hospital.date(), stored.time());
+    return admitted.isValid() && at < admitted ? hospital : at;
 }
 
 std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& formsImplementation,
@@ -88,39 +100,55 @@ bool firstEntryClaim(const QDate& admission) {
 QString GetClaimDischargeDate(const QString& IdNum) {
     if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
     const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT M.DcrDate AS Stored, coalesce(M.AdmDate, A.AdmDate) AS Admitted, "
-                       "A.AdmDate AS HospitalAdmitted FROM Patient_Data.tbPatient A "
-                       "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
+        QStringLiteral(
+            "SELECT M.DcrDate AS Stored, coalesce(M.AdmDate, A.AdmDate) AS Admitted, "
+            "A.AdmDate AS HospitalAdmitted, A.DcrDate AS HospitalDischarge FROM Patient_Data.tbPatient A "
+            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
         {IdNum}, QStringLiteral("GetClaimDischargeDate"));
     if (rs.isEmpty()) return GetDischargeDate(IdNum);
     const QDateTime stored = rs[QStringLiteral("Stored")].toDateTime();
     const QDateTime admitted = rs[QStringLiteral("Admitted")].toDateTime();
     const bool storedIsReal = stored.isValid() && stored.date() > QDate(1900, 1, 1) &&
                               (!admitted.isValid() || stored >= admitted);
-    if (storedIsReal &&
-        keepsStoredDischarge(siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date())))
-        return generalDate(stored);
+    const StoredDischarge kept = storedDischargeKept(
+        siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date()));
+    if (storedIsReal && kept == StoredDischarge::Whole) return generalDate(stored);
     // A patient the hospital still counts as confined: the entry shows the discharge the claim
     // was saved with, so the stay is counted to it rather than to today.
     const QString hospitalDischarge = GetDischargeDate(IdNum);
     if (hospitalDischarge.isEmpty() && storedIsReal) return generalDate(stored);
+    if (storedIsReal && kept == StoredDischarge::TimeOfDay)
+        return generalDate(
+            dischargeAtStoredTime(rs[QStringLiteral("HospitalDischarge")].toDateTime(), stored, admitted));
     return hospitalDischarge;
 }
 
 QString claimDischargeRuleSql(const QString& claim, const QString& stay, int first) {
-    // Parameters: kept for a first-window claim, kept for a later one, the forms' and the
-    // case-rate forms' implementation days (NULL when not set).
+    // Parameters: what is kept of a first-window claim's discharge and of a later one's
+    // (StoredDischarge), the forms' and the case-rate forms' implementation days (NULL when not set).
+    const QString kept = QStringLiteral(
+                             "(CASE WHEN (?%3 IS NULL OR date(%1.AdmDate) < ?%3) AND (?%4 IS NULL OR "
+                             "date(%1.AdmDate) < ?%4) THEN ?%2 ELSE ?%5 END)")
+                             .arg(stay)
+                             .arg(first)
+                             .arg(first + 2)
+                             .arg(first + 3)
+                             .arg(first + 1);
+    const QString admitted = QStringLiteral("julianday(coalesce(%1.AdmDate, %2.AdmDate))").arg(claim, stay);
+    const QString real = QStringLiteral(
+                             "(%1.DcrDate IS NOT NULL AND date(%1.DcrDate) > '1900-01-01' AND "
+                             "julianday(%1.DcrDate) >= %2)")
+                             .arg(claim, admitted);
+    const QString atStoredTime =
+        QStringLiteral("(date(%1.DcrDate) || ' ' || time(%2.DcrDate))").arg(stay, claim);
     return QStringLiteral(
-               "CASE WHEN ((CASE WHEN (?%4 IS NULL OR date(%2.AdmDate) < ?%4) AND (?%5 IS NULL OR "
-               "date(%2.AdmDate) < ?%5) THEN ?%3 ELSE ?%6 END) <> 0 OR %2.DcrDate IS NULL OR "
-               "julianday(%2.DcrDate) < julianday(%2.AdmDate)) AND %1.DcrDate IS NOT NULL AND "
-               "date(%1.DcrDate) > '1900-01-01' AND julianday(%1.DcrDate) >= "
-               "julianday(coalesce(%1.AdmDate, %2.AdmDate)) THEN %1.DcrDate ELSE %2.DcrDate END")
-        .arg(claim, stay)
-        .arg(first)
-        .arg(first + 2)
-        .arg(first + 3)
-        .arg(first + 1);
+               "CASE WHEN %3 AND (%5 = %6 OR %2.DcrDate IS NULL OR julianday(%2.DcrDate) < "
+               "julianday(%2.AdmDate)) THEN %1.DcrDate WHEN %3 AND %5 = %7 AND julianday(%8) >= %4 THEN %8 "
+               "ELSE %2.DcrDate END")
+        .arg(claim, stay, real, admitted, kept)
+        .arg(static_cast<int>(StoredDischarge::Whole))
+        .arg(static_cast<int>(StoredDischarge::TimeOfDay))
+        .arg(atStoredTime);
 }
 
 db::Params claimDischargeParams() {
@@ -128,8 +156,9 @@ db::Params claimDischargeParams() {
     const auto day = [](const QDateTime& d) {
         return d.isValid() ? db::Value(d.date().toString(Qt::ISODate)) : db::Value();
     };
-    return {keepsStoredDischarge(siteCode(), true), keepsStoredDischarge(siteCode(), false),
-            day(s.FormsImplementationDate), day(s.ACRFormsImplementationDate)};
+    return {static_cast<int>(storedDischargeKept(siteCode(), true)),
+            static_cast<int>(storedDischargeKept(siteCode(), false)), day(s.FormsImplementationDate),
+            day(s.ACRFormsImplementationDate)};
 }
 
 QString GetAdmissionTime(const QString& IdNum) {

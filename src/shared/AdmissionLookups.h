@@ -35,13 +35,20 @@ bool IsDischargeAfterAdmission(const QString& IdNum, const QDateTime& discharge,
 // app().state.DcrDate, which is emptied first.
 QString LoadDischargeDate(const QString& IdNum);
 
-// Whether an in-patient claim keeps the discharge it stores (one on or after its admission) over
-// the hospital's, at a site, for a claim of the first entry window or of a later one. The entry
-// window shows and keeps it where the clerk sets the discharge (GWA and JALP in the first window;
-// GWA, KELV, YUB and JALP in the later ones) and, in the first window, at ZQ, which keeps the one
-// filed; everywhere else the hospital's discharge is the claim's, and its save stores it. Every
-// window and count of a claim's stay reads its discharge by this one rule.
-bool keepsStoredDischarge(const QString& site, bool firstEntry);
+// How much of the discharge an in-patient claim stores (one on or after its admission) stands over
+// the hospital's, at a site, for a claim of the first entry window or of a later one. The whole of
+// it where the entry window lets the clerk set the discharge date (GWA, KELV, YUB and JALP in the
+// later windows) and, in the first window, at ZQ and JALP, which keep the one filed. Its time of
+// day alone at GWA in the first window, which lets the clerk set the time but not the date: the
+// claim takes the hospital's date (a date the hospital corrects reaches it) at the time the clerk
+// set. Nothing of it everywhere else: the hospital's discharge is the claim's, and its save stores
+// it. Every window and count of a claim's stay reads its discharge by this one rule.
+enum class StoredDischarge { None = 0, Whole = 1, TimeOfDay = 2 };
+StoredDischarge storedDischargeKept(const QString& site, bool firstEntry);
+// The discharge a claim that keeps the time of day of its stored one counts to: the hospital's
+// date at the stored time; the hospital's own discharge where that would come before the admission.
+QDateTime dischargeAtStoredTime(const QDateTime& hospital, const QDateTime& stored,
+                                const QDateTime& admitted);
 
 // The claim-entry window of a claim's generation, by its admission date: the case-rate window
 // from the case-rate forms' implementation day, the second from the forms', else the first.
@@ -54,7 +61,7 @@ std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& f
 bool firstEntryClaim(const QDate& admission);
 
 // An in-patient claim's discharge as its windows show it and count its stay to, as general date
-// text: the one the claim stores where the site keeps it (keepsStoredDischarge) and it is on or
+// text: the one the claim stores where the site keeps it (storedDischargeKept) and it is on or
 // after the admission, and also where the hospital records none (the patient still confined, as
 // the entry window shows it); else the hospital's, as GetDischargeDate answers it. Any other
 // number answers GetDischargeDate's.

@@ -2,26 +2,44 @@
 
 #include <functional>
 
+#include "Money.h"
 #include "platform/db/ClaimPeople.h"
 
 namespace shared {
 
-QString caseRateHospitalShareSql(const QString& package, int slot) {
-    if (slot == 0) return QStringLiteral("(ifnull(%1.Amount, 0) - ifnull(%1.PF, 0))").arg(package);
+namespace {
+
+// A second case rate's parts as its catalogue percentages work them out, before any rounding: the
+// hospital's percentage of the package (of its hospital part, at 100 %), the doctors' of the
+// package (of its fee part, at 100 %).
+QString secondHospitalExactSql(const QString& package) {
     return QStringLiteral(
                "(CASE WHEN ifnull(%1.HCIPercentage, 0) = 100 THEN ifnull(%1.MedRoomBoard, 0) * "
                "ifnull(%1.HCIPercentage, 0) / 100.0 ELSE ifnull(%1.Amount, 0) * ifnull(%1.HCIPercentage, 0) "
                "/ 100.0 END)")
         .arg(package);
 }
-
-QString caseRateFeeShareSql(const QString& package, int slot) {
-    if (slot == 0) return QStringLiteral("ifnull(%1.PF, 0)").arg(package);
+QString secondFeeExactSql(const QString& package) {
     return QStringLiteral(
                "(CASE WHEN ifnull(%1.PFPercentage, 0) = 100 THEN ifnull(%1.PF, 0) * ifnull(%1.PFPercentage, "
                "0) "
                "/ 100.0 ELSE ifnull(%1.Amount, 0) * ifnull(%1.PFPercentage, 0) / 100.0 END)")
         .arg(package);
+}
+
+}  // namespace
+
+// A case rate's parts add up to the case rate: the fee part is the catalogue's (its percentage
+// to the centavo, as a second case rate), and the hospital part takes the rest, so a second case
+// rate whose percentages leave half centavos asks no centavo more than its case rate.
+QString caseRateHospitalShareSql(const QString& package, int slot) {
+    if (slot == 0) return QStringLiteral("(ifnull(%1.Amount, 0) - ifnull(%1.PF, 0))").arg(package);
+    return restPartSql(secondHospitalExactSql(package), secondFeeExactSql(package));
+}
+
+QString caseRateFeeShareSql(const QString& package, int slot) {
+    if (slot == 0) return QStringLiteral("ifnull(%1.PF, 0)").arg(package);
+    return roundedPartSql(secondFeeExactSql(package));
 }
 
 QString packageMayRepeatSql(const QString& package) {

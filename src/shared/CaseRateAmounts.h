@@ -6,11 +6,13 @@ namespace shared {
 
 // The hospital share of one case rate, as SQL over its package's catalogue row aliased `package`,
 // before the multiplier: as the first case rate (slot 0) the package less its fee part; as a second
-// case rate (slot 1) the package's hospital percentage of it. The case-rate computation works a
-// claim's shares out with it, and a claim's case-rate amount is it times the multiplier.
+// case rate (slot 1) what its fee part leaves of the case rate, its percentages' parts added up to
+// the centavo (shared::restPartSql), so that the two parts add up to it. The case-rate
+// computation works a claim's shares out with it, and a claim's case-rate amount is it times the
+// multiplier.
 QString caseRateHospitalShareSql(const QString& package, int slot);
 // The doctors' part of one case rate over the same row, before the multiplier: the package's fee
-// as the first case rate, its fee percentage of it as a second.
+// as the first case rate, its fee percentage of it to the centavo as a second.
 QString caseRateFeeShareSql(const QString& package, int slot);
 
 // Whether a package may be claimed more than once (its catalogue flag canMultiple), as SQL over its

@@ -51,6 +51,14 @@ QString Money::plain() const {
 
 QString Money::format(const QString& pattern) const { return formatNumber(pesos(), pattern); }
 
+// SQLite's round() takes a figure to 15 significant digits before it rounds a half away from zero,
+// as Money::fromPesos does: 4,751.125 (stored a hair below) is 4,751.13 however it is read.
+QString roundedPartSql(const QString& exact) { return QStringLiteral("round(%1, 2)").arg(exact); }
+
+QString restPartSql(const QString& restExact, const QString& otherExact) {
+    return QStringLiteral("round(round((%1) + (%2), 2) - round(%2, 2), 2)").arg(restExact, otherExact);
+}
+
 QString centavoSumSql(const QString& column) {
     return QStringLiteral("sum(CAST(round(%1 * 100) AS INTEGER))").arg(column);
 }

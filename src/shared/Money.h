@@ -58,6 +58,15 @@ class Money {
     std::int64_t centavos_ = 0;
 };
 
+// Divides an amount worked out in two parts (a case rate's hospital and fee percentages of its
+// package, before any rounding) into parts to the centavo that add up to it, as SQL over the two
+// exact parts' expressions: the whole is their sum to the centavo; the other part is its own figure
+// to the centavo (roundedPartSql) and the part named rest takes what the whole leaves (restPartSql).
+// So the centavo two halves would add, or two near-halves lose, goes to that one part: 4,751.125
+// and 4,751.125 make 9,502.25, the rest 4,751.12 and the other 4,751.13.
+QString restPartSql(const QString& restExact, const QString& otherExact);
+QString roundedPartSql(const QString& exact);
+
 // The SQL that sums a REAL peso column exactly, in whole centavos (the caller divides by 100 or
 // reads the result with Money::fromCentavos): "sum(CAST(round(x * 100) AS INTEGER))".
 QString centavoSumSql(const QString& column);

@@ -27,6 +27,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimCaseRates.h"
+#include "shared/Money.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -318,6 +319,42 @@ TYPED_TEST(CaseRateChoices, ARepetitionBelongsToTheCaseRateThatMayRepeat) {
     ASSERT_TRUE(w.SavedEntry());
     EXPECT_EQ(f.stored("FirstMultiplier || '/' || (ifnull(MedRoomBoard, 0) + MedDrug + MedOthers + MedOR)"),
               "1/10500.0");
+    EXPECT_TRUE(r.allAnswered());
+}
+
+// A second case rate whose catalogue percentages leave half centavos (50 % of 9,502.25 twice): its
+// fee part is 4,751.13 and its hospital part the 4,751.12 left, so the window, the save, the
+// case-rate amounts and what the claim's packages are worth (Form II's package amount) ask the
+// case rates to the centavo, not 0.01 more.
+TYPED_TEST(CaseRateChoices, ASecondCaseRatesPartsAddUpToIt) {
+    using K = TypeParam;
+    Choices f(K::idNum());
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, "
+        "PFPercentage, isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES "
+        "(20, 'HALF CENTAVOS', 9502.25, 4751.12, 4751.13, 50, 50, 1, 1, 0, 1, 0, 0)");
+    f.db().execute(
+        "INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+        "('A01.0', 'TYPHOID FEVER', 20)");
+    ScriptedResponder r;
+    auto& w = openOn<K>(f);
+    pickByLookUp(r, w, 0, "PNEU", "PNEUMONIA, UNSPECIFIED ORGANISM");
+    pickByLookUp(r, w, 1, "TYP", "TYPHOID FEVER");
+    EXPECT_EQ(w.lblPackageAmount->text(), "15,251.12");
+    EXPECT_EQ(w.lblPF->text(), "9,251.13");
+    EXPECT_NEAR(rowsTotal<K>(w), 15251.12, 0.001);
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_EQ(f.stored("printf('%.2f', ifnull(MedRoomBoard, 0) + MedDrug + MedOthers + MedOR) || ' / ' || "
+                       "printf('%.2f', FirstICDRVSAmount + SecondICDRVSAmount)"),
+              "15251.12 / 15251.12");
+    EXPECT_EQ(shared::Money::fromPesos(shared::GetClaimedPackageAmount(f.idNum())).plain(), "24502.25");
+    const double fees =
+        f.db()
+            .query("SELECT total(MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = ?", {f.idNum()})
+            .at(0, 0)
+            .toDouble();
+    EXPECT_LE(fees, 9251.13 + 0.001);
     EXPECT_TRUE(r.allAnswered());
 }
 

@@ -107,11 +107,12 @@ TEST(StoredDischarge, TheEntryTheComputationAndTheYearsConsumedDaysReadOneDischa
     }
 }
 
-// A claim of the first entry window keeps its filed discharge where that window lets the clerk set
-// the discharge time (GWA, JALP) and at ZQ; at KELV and YUB that window shows the hospital's. The
-// computation and the count of the year's days (the 45-day check of the second window) follow it.
+// A claim of the first entry window keeps its filed discharge at ZQ and JALP; at KELV and YUB that
+// window shows the hospital's, and at GWA, where it lets the clerk set the time but not the date, the
+// hospital's date (03/05, 01/20) at the time filed. The computation and the count of the year's days
+// (the 45-day check of the second window) follow it.
 TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWindowShows) {
-    for (const Site& c : {Site{"ZQ", true}, Site{"GWA", true}, Site{"JALP", true}, Site{"KELV", false},
+    for (const Site& c : {Site{"ZQ", true}, Site{"GWA", false}, Site{"JALP", true}, Site{"KELV", false},
                           Site{"YUB", false}, Site{"", false}}) {
         SCOPED_TRACE(c.site);
         StoredDischargeFixture f;

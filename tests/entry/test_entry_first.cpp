@@ -20,6 +20,7 @@
 #include "entry/first/frmOldEntry.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
 #include "support/Screenshot.h"
 
@@ -336,6 +337,56 @@ TEST_F(FirstEntryTest, PickersDaysAgeAndDatesAsTheOlderWindowKeepsThem) {
     EXPECT_TRUE(visit->dtpAdm->isEnabled());
     EXPECT_FALSE(visit->dpDcrTime->isEnabled());
     EXPECT_EQ(visit->geDx->TextMatrix(1, 1), "");  // no hemodialysis diagnosis here
+}
+
+// At GWA the first window lets the clerk set the discharge time but not its date: a claim filed with
+// 03/03 04:30 PM whose discharge the hospital then corrected to 03/05 opens at 03/05 04:30 PM (the
+// hospital's date, the clerk's time), as its stay is counted, and an untouched save stores it; a
+// time the clerk sets is kept, and a date the hospital corrects again reaches the claim with it.
+TEST_F(FirstEntryTest, AtGWAAHospitalsCorrectedDischargeDateReachesTheClaimAtTheTimeTheClerkSet) {
+    context().settings.SiteCode = "GWA";
+    const auto storedDischarge = [&] {
+        return one("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    };
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
+    {
+        auto w = openFirst("1001");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    ASSERT_EQ(storedDischarge(), "2024-03-03 16:30:00");
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-05 14:00:00' WHERE IDNum = '1001'");
+    {
+        auto w = openFirst("1001");
+        EXPECT_FALSE(w->dtpDcr->isEnabled());
+        EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 3, 5));
+        EXPECT_EQ(w->dpDcrTime->time(), QTime(16, 30));
+        EXPECT_EQ(w->txtDays->text(), "4");
+        EXPECT_EQ(shared::GetClaimDischargeDate("1001"), "3/5/2024 4:30:00 PM");
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    EXPECT_EQ(storedDischarge(), "2024-03-05 16:30:00");
+    {
+        auto w = openFirst("1001");
+        ASSERT_TRUE(w->dpDcrTime->isEnabled());
+        w->dpDcrTime->setTime(QTime(11, 15));
+        w->cmdSave_Click();
+        ASSERT_TRUE(w->blnEntrySaved);
+    }
+    EXPECT_EQ(storedDischarge(), "2024-03-05 11:15:00");
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
+    auto w = openFirst("1001");
+    EXPECT_EQ(w->dtpDcr->date(), QDate(2024, 3, 6));
+    EXPECT_EQ(w->dpDcrTime->time(), QTime(11, 15));
+    EXPECT_EQ(shared::GetClaimDischargeDate("1001"), "3/6/2024 11:15:00 AM");
+    // A time the hospital's day would put before the admission is no discharge: the hospital's stands.
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = '2024-03-01 10:00:00' WHERE IDNum = '1001'");
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2024-03-03 07:00:00' WHERE IDNum = '1001'");
+    auto before = openFirst("1001");
+    EXPECT_EQ(before->dtpDcr->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(before->dpDcrTime->time(), QTime(10, 0));
+    EXPECT_EQ(shared::GetClaimDischargeDate("1001"), "3/1/2024 10:00:00 AM");
 }
 
 // Cancel in the print options stores nothing; a print refused before storing keeps asking on

@@ -1253,6 +1253,7 @@ TEST_F(PaymentList, APaymentWithoutASplitOpensAtItsAmountAndAnUntouchedSaveStore
         {"DEMO", "NULL", 700, 0, "700.00"},
         {"DEMO", "0", 700, 0, "700.00"},
         {"ZEK", "0", 18500, 370, "18130.00"},  // the stored amount holds its tax there
+        {"ZQ", "NULL", 500, 10, "500.00"},     // its tax kept, though no split gives a live one
     };
     // The payment as every reader takes it: an empty split and a split of zeros are one.
     const auto rowText = [&] {

@@ -204,11 +204,15 @@ TEST(ReceiptCorrections, AYesForOneReceiptIsNoYesForAnother) {
 }
 
 class DemoReceipts : public testing::TestWithParam<const char*> {};
+// The sites whose payment entry goes its own way: the stored amount holding its tax (ZEK), the
+// package claims' totals (ZEK, QEL), the window staying open (GWA), the live tax (ZQ), the receipts
+// ending in "N" (ZURB).
+class DemoCorrections : public testing::TestWithParam<const char*> {};
 
 // Every demo payment opened for correction from its claim's payment list (Edit) shows what is left
 // of its receipt as the program's one reader reads it, and Save pressed without a change stores
 // nothing new: its amount, tax, split, receipt and day stay as they were.
-TEST_P(DemoReceipts, EveryPaymentOpenedForCorrectionShowsWhatIsLeftAndAnUntouchedSaveKeepsIt) {
+TEST_P(DemoCorrections, EveryPaymentOpenedForCorrectionShowsWhatIsLeftAndAnUntouchedSaveKeepsIt) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
     ASSERT_TRUE(demo.signedIn());
@@ -376,6 +380,8 @@ TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPaym
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, DemoReceipts, testing::Values("DEMO", "ZEK", "QEL", "GWA"),
+                         [](const auto& p) { return std::string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Sites, DemoCorrections, testing::Values("DEMO", "ZEK", "QEL", "GWA", "ZQ", "ZURB"),
                          [](const auto& p) { return std::string(p.param); });
 
 }  // namespace receipt_corrections

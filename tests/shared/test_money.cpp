@@ -1,3 +1,4 @@
+#include "shared/CaseRateAmounts.h"
 #include "shared/Money.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -62,6 +63,46 @@ TEST(Money, SqlSumsInWholeCentavos) {
     const db::Recordset rs =
         s.db().query(QStringLiteral("SELECT %1 AS c FROM t").arg(shared::centavoSumSql("x")), {});
     EXPECT_EQ(Money::fromCentavos(rs[QStringLiteral("c")].toInt()).plain(), "100");
+}
+
+// A case rate's two parts add up to it, whatever half centavos its catalogue percentages leave: the
+// fee part is its percentage to the centavo and the hospital part takes the rest of the case rate
+// to the centavo, where rounding each on its own asked a centavo more (9,502.25 as 4,751.13 twice)
+// or less (5,000.01 as 3,500.00 and 1,500.00). A first case rate is its package less its fee.
+TEST(Money, ACaseRatesPartsAddUpToIt) {
+    testing_support::SignedIn s;
+    struct Row {
+        double amount, roomBoard, pf, hciPercent, pfPercent;
+        const char* second;  // hospital part / fee part / the whole, as a second case rate
+        const char* first;   // the same as a first case rate
+    };
+    const Row rows[] = {
+        {9502.25, 4751.13, 4751.12, 50, 50, "4751.12 / 4751.13 / 9502.25", "4751.13 / 4751.12 / 9502.25"},
+        {10000.01, 7000, 3000.01, 35, 15, "3500.01 / 1500.00 / 5000.01", "7000.00 / 3000.01 / 10000.01"},
+        {0.03, 0.02, 0.01, 50, 50, "0.01 / 0.02 / 0.03", "0.02 / 0.01 / 0.03"},
+        {1.50, 1, 0.50, 33.33, 16.67, "0.50 / 0.25 / 0.75", "1.00 / 0.50 / 1.50"},
+        {4000.50, 3000.25, 1000.25, 100, 100, "3000.25 / 1000.25 / 4000.50", "3000.25 / 1000.25 / 4000.50"},
+        {2000.01, 1000, 1000.01, 100, 50, "1000.00 / 1000.01 / 2000.01", "1000.00 / 1000.01 / 2000.01"},
+        {15000, 10500, 4500, 50, 50, "7500.00 / 7500.00 / 15000.00", "10500.00 / 4500.00 / 15000.00"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.amount);
+        s.db().execute("DELETE FROM Medicare.tbMedPackage");
+        s.db().execute(
+            "INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, MedRoomBoard, PF, "
+            "HCIPercentage, PFPercentage) VALUES (2, 'P', ?, ?, ?, ?, ?)",
+            {r.amount, r.roomBoard, r.pf, r.hciPercent, r.pfPercent});
+        for (int slot : {1, 0}) {
+            const QString hospital = shared::caseRateHospitalShareSql(QStringLiteral("K"), slot);
+            const QString fee = shared::caseRateFeeShareSql(QStringLiteral("K"), slot);
+            const db::Recordset rs = s.db().query(
+                QStringLiteral("SELECT printf('%.2f / %.2f / %.2f', %1, %2, round(%1 + %2, 2)) FROM "
+                               "Medicare.tbMedPackage K")
+                    .arg(hospital, fee),
+                {});
+            EXPECT_EQ(rs.at(0, 0).toText(), QLatin1String(slot == 1 ? r.second : r.first)) << "slot " << slot;
+        }
+    }
 }
 
 }  // namespace

@@ -106,12 +106,15 @@ QDateTime readDateTime(const QString& text) {
 }
 
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
-                                    bool keepsStored) {
+                                    shared::StoredDischarge kept) {
     const QDateTime h = readDateTime(hospital);
     const QDateTime c = readDateTime(claim);
     if (h.isValid() && c.isValid() && h == c) return DischargeStart::Claim;
     if (c.isValid() && c < admitted) return h.isValid() ? DischargeStart::Hospital : DischargeStart::Today;
-    if (keepsStored && c.isValid()) return DischargeStart::Claim;
+    if (kept == shared::StoredDischarge::Whole && c.isValid()) return DischargeStart::Claim;
+    if (kept == shared::StoredDischarge::TimeOfDay && c.isValid() && h.isValid())
+        return shared::dischargeAtStoredTime(h, c, admitted) == h ? DischargeStart::Hospital
+                                                                  : DischargeStart::HospitalDayClaimTime;
     if (h.isValid()) return DischargeStart::Hospital;
     // Still confined: the discharge the claim was saved with, as long as it is a real one; a
     // picker left at its blank start would count the stay from a date that means nothing.

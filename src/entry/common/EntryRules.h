@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+#include "shared/AdmissionLookups.h"
+
 namespace entry {
 
 // The insurer's share of a doctor's fee by case: the smaller of the fee and the days times the
@@ -62,11 +64,12 @@ std::optional<int> daysToStore(const QString& boxText, const QString& counted);
 QDateTime readDateTime(const QString& text);
 
 // Where the discharge pickers of a stored in-patient claim start: the claim's own discharge, the
-// hospital's, or today while the patient is still confined. hospital is the hospital's discharge
-// text (empty while confined), claim the claim's ("01/01/1900" when it has none).
-enum class DischargeStart { Claim, Hospital, Today };
+// hospital's, the hospital's date at the claim's time of day (where the site keeps the time alone,
+// shared::storedDischargeKept), or today while the patient is still confined. hospital is the
+// hospital's discharge text (empty while confined), claim the claim's ("01/01/1900" when it has none).
+enum class DischargeStart { Claim, Hospital, HospitalDayClaimTime, Today };
 DischargeStart storedDischargeStart(const QString& hospital, const QString& claim, const QDateTime& admitted,
-                                    bool keepsStored);
+                                    shared::StoredDischarge kept);
 
 // The first doctor's code that stands more than once among the codes (blanks and case ignored);
 // empty when each stands once.

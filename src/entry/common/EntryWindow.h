@@ -90,7 +90,7 @@ struct EntryProfile {
     bool codeJoinsRowBefore = false;
     // The date pickers follow the claim's kind alone (the discharge time opens at GWA and JALP
     // only); the window is the first entry window, whose sites keep a stored in-patient discharge
-    // by that window's list of shared::keepsStoredDischarge; the days box shows, checks and stores
+    // by that window's list of shared::storedDischargeKept; the days box shows, checks and stores
     // the claim's own days where the hospital lets them be edited.
     bool pickersByKindOnly = false;
     bool firstEntry = false;

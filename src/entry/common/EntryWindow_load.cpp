@@ -389,9 +389,13 @@ void EntryWindow::loadStoredClaim(bool outPatient) {
         // Where the clerk sets the discharge (or the first window keeps the filed one), the one the
         // claim stores stands over the hospital's: the rule every window and count of the stay reads.
         switch (storedDischargeStart(hospital, claim.DischargeDate, claim.AdmissionDate,
-                                     shared::keepsStoredDischarge(shared::siteCode(), profile_.firstEntry))) {
+                                     shared::storedDischargeKept(shared::siteCode(), profile_.firstEntry))) {
             case DischargeStart::Claim:
                 showDischarge(readDateTime(claim.DischargeDate));
+                break;
+            case DischargeStart::HospitalDayClaimTime:
+                showDischarge(
+                    QDateTime(readDateTime(hospital).date(), readDateTime(claim.DischargeDate).time()));
                 break;
             case DischargeStart::Hospital:
                 showDischarge(readDateTime(hospital));
