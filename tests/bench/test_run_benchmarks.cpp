@@ -60,9 +60,9 @@ std::string readAll(const std::filesystem::path& path) {
     return s.str();
 }
 
-std::filesystem::path scratch(const char* name) {
-    return std::filesystem::temp_directory_path() /
-           (std::string("medicare_run_benchmarks_") + std::to_string(::getpid()) + "_" + name);
+// A file of the test's own; a death test's child names it as its parent does.
+std::filesystem::path scratch(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("medicare_run_benchmarks_" + name);
 }
 
 TEST(RunBenchmarks, ExitStatusFollowsTheErrorsOfTheRunsPicked) {
@@ -108,7 +108,7 @@ TEST(RunBenchmarks, TheScreenReportTakesTheFormatAsked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.format) + " " + c.filter);
-        const auto shown = scratch("shown");
+        const auto shown = scratch(std::string("shown_") + c.format + "_" + std::to_string(c.status));
         EXPECT_EXIT(
             {
                 if (!std::freopen(shown.c_str(), "w", stdout)) std::_Exit(99);
@@ -127,7 +127,7 @@ TEST(RunBenchmarks, TheScreenReportTakesTheFormatAsked) {
 
 TEST(RunBenchmarks, TheFileReportTakesItsOwnFormat) {
     registerOnce();
-    const auto out = scratch("out.json");
+    const auto out = scratch("out_" + std::to_string(::getpid()) + ".json");
     EXPECT_EQ(runWith({"--benchmark_filter=^(works|errorsInTheLoop)$", "--benchmark_out=" + out.string(),
                        "--benchmark_out_format=json"}),
               1);
