@@ -151,7 +151,7 @@ TEST_F(PaymentStore, PostsInOneTransactionCountWhatEveryWriteDrewOnTheReceipt) {
         db::Transaction batch(db());
         store::postPayment(posting("OR200", 200), clerk);
         store::postPayment(posting("OR200", 150), clerk);
-        storedPayment("2000", "OR200", 1, 60, 0);  // 410.00 drawn
+        storedPayment("1001", "OR200", 9, 60, 0);  // 410.00 drawn
         EXPECT_TRUE(refused(100));
         EXPECT_EQ(onOR200(), 3);
         store::postPayment(posting("OR200", 90), clerk);  // to the centavo
@@ -169,7 +169,7 @@ TEST_F(PaymentStore, PostsInOneTransactionCountWhatEveryWriteDrewOnTheReceipt) {
     }
     other->execute(
         "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
-        "('2001', 'OR200', 1, 150, 0, '2024-04-01 00:00:00')");
+        "('1001', 'OR200', 9, 150, 0, '2024-04-01 00:00:00')");
     db::Transaction batch(db());
     EXPECT_TRUE(refused(100));
     store::postPayment(posting("OR200", 50), clerk);
