@@ -18,6 +18,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
+#include "support/BenchHospital.h"
 #include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
@@ -30,15 +31,7 @@ struct Hospital {
     QString claim;
     shared::ContextScope scope;
     Hospital() {
-        // BENCH_HOSPITAL names a folder to keep the demo in from one run to the next.
-        const QString kept = qEnvironmentVariable("BENCH_HOSPITAL_100K");
-        const QString folder = kept.isEmpty() ? dir.path() : kept;
-        if (!QFileInfo::exists(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Medicare"))))) {
-            demo::DemoOptions options;
-            options.admissions = 100000;
-            QDir().mkpath(folder);
-            demo::makeDemoHospital(folder, options);
-        }
+        const QString folder = bench::placeBenchHospital(dir);
         auto connection = std::make_shared<std::unique_ptr<db::Connection>>(db::Connection::open(folder));
         auto& ctx = scope.context();
         ctx.session = std::make_unique<hospital::UserSession>([connection] { return std::move(*connection); },

@@ -1,6 +1,6 @@
 // Reading dates: a million parses of each form the program stores, and the patient list by
 // discharges over three years of a 100,000-admission demo hospital against its bare statement.
-// MEDICARE_BENCH_HOSPITAL=<folder> uses a demo hospital made before instead of making one.
+// The hospital is the benchmarks' own (bench::placeBenchHospital).
 
 #include <QDate>
 #include <QDir>
@@ -12,6 +12,7 @@
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "shared/procedures.h"
+#include "support/BenchHospital.h"
 #include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -49,14 +50,8 @@ struct Hospital {
 Hospital& hospital() {
     static Hospital h = [] {
         Hospital made;
-        QString folder = qEnvironmentVariable("MEDICARE_BENCH_HOSPITAL");
-        if (folder.isEmpty()) {
-            made.dir = std::make_unique<QTemporaryDir>();
-            folder = QDir(made.dir->path()).filePath(QStringLiteral("hospital"));
-            demo::DemoOptions options;
-            options.admissions = 100'000;
-            demo::makeDemoHospital(folder, options);
-        }
+        made.dir = std::make_unique<QTemporaryDir>();
+        const QString folder = bench::placeBenchHospital(*made.dir);
         made.db = db::Connection::open(folder);
         shared::registerProcedures(made.db->procedures());
         return made;

@@ -17,6 +17,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "shared/procedures.h"
+#include "support/BenchHospital.h"
 #include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
@@ -48,16 +49,7 @@ struct Hospital {
     QString newFirst;
 
     Hospital() {
-        // BENCH_HOSPITAL names a folder to keep the demo in from one run to the next.
-        const QString kept = qEnvironmentVariable("BENCH_HOSPITAL_ENTRY");
-        const QString folder = kept.isEmpty() ? dir.path() : kept;
-        if (!QFileInfo::exists(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Medicare"))))) {
-            demo::DemoOptions options;
-            options.admissions = 100000;
-            options.today = QDate(2014, 3, 5);
-            QDir().mkpath(folder);
-            demo::makeDemoHospital(folder, options);
-        }
+        const QString folder = bench::placeBenchHospital(dir);
         shared::AppContext& app = scope.context();
         app.session = std::make_unique<hospital::UserSession>(
             [folder] {

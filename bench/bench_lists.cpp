@@ -1,8 +1,7 @@
 // The main window's patient lists on a demo hospital of 100,000 admissions: each list loaded and
 // searched the way the window does it (statements, list model), next to the same statements run
 // bare on the SQLite files; and the way from an accepted log-in to the main window showing its
-// first list. MEDICARE_BENCH_DATA names a folder to keep the demo hospital between runs;
-// MEDICARE_BENCH_HOSPITAL one made by the demo maker, copied for the run.
+// first list. The hospital is the benchmarks' own (bench::placeBenchHospital).
 //
 // Like with like: the confined list, and a list whose statement sorts (a search by number, on the
 // computed and posted lists a search by name, a selective filter: ListQuery without a count), are
@@ -34,6 +33,7 @@
 #include "shell/frmMedicare.h"
 #include "shell/frmSplash.h"
 #include "shell/store.h"
+#include "support/BenchHospital.h"
 #include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -42,28 +42,7 @@ namespace {
 
 QString dataFolder() {
     static QTemporaryDir temporary;
-    static const QString folder = [] {
-        const QString kept = qEnvironmentVariable("MEDICARE_BENCH_DATA");
-        const QString path = kept.isEmpty() ? temporary.path() : kept;
-        // MEDICARE_BENCH_HOSPITAL names a 100,000-admission hospital made by the demo maker
-        // (medicare-demo <folder> --admissions 100000): its files are copied in place of making one.
-        const QString made = qEnvironmentVariable("MEDICARE_BENCH_HOSPITAL");
-        if (kept.isEmpty() && !made.isEmpty()) {
-            for (const QString& database : db::SchemaSet::databases())
-                if (!QFile::copy(QDir(made).filePath(db::Connection::fileName(database)),
-                                 QDir(path).filePath(db::Connection::fileName(database))))
-                    std::abort();
-            return path;
-        }
-        if (!QFileInfo::exists(QDir(path).filePath(QStringLiteral("Medicare.db")))) {
-            QDir().mkpath(path);
-            demo::DemoOptions options;
-            options.admissions = 100000;
-            options.today = QDate(2014, 3, 5);
-            demo::makeDemoHospital(path, options);
-        }
-        return path;
-    }();
+    static const QString folder = bench::placeBenchHospital(temporary);
     return folder;
 }
 

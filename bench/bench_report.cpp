@@ -1,12 +1,12 @@
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/ReportEngine.h"
+#include "support/BenchHospital.h"
 #include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
 
@@ -17,15 +17,14 @@ namespace {
 struct Hospital {
     QTemporaryDir dir;
     std::unique_ptr<db::Connection> connection;
-    Hospital(const QString& keptIn, int admissions) {
-        const QString folder = keptIn.isEmpty() ? dir.path() : keptIn;
-        if (!QFileInfo::exists(QDir(folder).filePath(db::Connection::fileName(QStringLiteral("Medicare"))))) {
-            demo::DemoOptions options;
-            options.admissions = admissions;
-            options.today = QDate(2014, 3, 5);
-            QDir().mkpath(folder);
-            demo::makeDemoHospital(folder, options);
-        }
+    explicit Hospital(const QString& folder) : connection(db::Connection::open(folder)) {}
+    // A demo hospital of `admissions` made for the run.
+    explicit Hospital(int admissions) {
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("hospital"));
+        demo::DemoOptions options;
+        options.admissions = admissions;
+        options.today = QDate(2014, 3, 5);
+        demo::makeDemoHospital(folder, options);
         connection = db::Connection::open(folder);
     }
     long long billLines() {
@@ -34,22 +33,15 @@ struct Hospital {
     }
 };
 
-// BENCH_HOSPITAL names a folder to keep the thousand-page demo in from one run to the next; the
-// larger one is kept beside it, in the same name with "-x10".
-QString keptFolder(const char* suffix) {
-    const QString kept = qEnvironmentVariable("BENCH_HOSPITAL");
-    return kept.isEmpty() ? kept : kept + QLatin1String(suffix);
-}
-
 Hospital& hospital() {
-    static Hospital h(keptFolder(""), 7000);
+    static Hospital h(7000);
     return h;
 }
 
-// Ten times the small hospital's admissions, a little more so that it surely has ten times its
-// bill lines.
+// The benchmarks' own hospital, more than ten times the small one's bill lines.
 Hospital& largeHospital() {
-    static Hospital h(keptFolder("-x10"), 72000);
+    static QTemporaryDir dir;
+    static Hospital h(bench::placeBenchHospital(dir));
     return h;
 }
 

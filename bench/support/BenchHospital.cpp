@@ -22,32 +22,34 @@ QuietResponder& quiet() {
     return r;
 }
 
+QString placeBenchHospital(const QTemporaryDir& dir) {
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("hospital"));
+    const QString made = qEnvironmentVariable("MEDICARE_BENCH_HOSPITAL");
+    if (made.isEmpty()) {
+        demo::DemoOptions options;
+        options.admissions = kBenchAdmissions;
+        demo::makeDemoHospital(folder, options);
+        return folder;
+    }
+    if (!QDir().mkpath(folder)) throw std::runtime_error("no folder for the benchmarks' hospital");
+    for (const QString& database : db::SchemaSet::databases())
+        if (!QFile::copy(QDir(made).filePath(db::Connection::fileName(database)),
+                         QDir(folder).filePath(db::Connection::fileName(database))))
+            throw std::runtime_error("MEDICARE_BENCH_HOSPITAL holds no complete hospital");
+    return folder;
+}
+
 DemoHospital::DemoHospital(const std::function<void(db::Connection&)>& addClaim,
-                           const std::function<void(db::ProcedureRegistry&)>& registerProcedures) {
+                           const std::function<void(db::ProcedureRegistry&)>& registerProcedures)
+    : folder_(placeBenchHospital(dir_)) {
     {
-        // MEDICARE_BENCH_HOSPITAL names a 100,000-admission hospital made by the demo maker today
-        // (medicare-demo <folder> --admissions 100000): its files are copied in place of making
-        // one, which saves minutes a benchmark program; it is brought up to this build's schema.
-        const QString made = qEnvironmentVariable("MEDICARE_BENCH_HOSPITAL");
-        std::unique_ptr<db::Connection> conn;
-        if (made.isEmpty()) {
-            conn = db::Connection::create(dir_.path());
-            demo::DemoOptions options;
-            options.admissions = 100000;
-            demo::buildDemoHospital(*conn, options);
-        } else {
-            for (const QString& database : db::SchemaSet::databases())
-                if (!QFile::copy(QDir(made).filePath(db::Connection::fileName(database)),
-                                 QDir(dir_.path()).filePath(db::Connection::fileName(database))))
-                    throw std::runtime_error("MEDICARE_BENCH_HOSPITAL holds no complete hospital");
-            conn = db::Connection::open(dir_.path());
-        }
+        const std::unique_ptr<db::Connection> conn = db::Connection::open(folder_);
         db::Transaction t(*conn);
         addClaim(*conn);
         t.commit();
     }
     scope_ = std::make_unique<shared::ContextScope>();
-    const QString folder = dir_.path();
+    const QString folder = folder_;
     auto& ctx = scope_->context();
     ctx.session = std::make_unique<hospital::UserSession>(
         [folder, registerProcedures] {

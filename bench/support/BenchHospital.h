@@ -32,7 +32,17 @@ struct QuietResponder : ui::Responder {
 };
 QuietResponder& quiet();
 
-// A 100,000-admission demo hospital in a temporary folder. `addClaim` writes the benchmark's own
+// How many admissions the benchmarks' hospital holds.
+inline constexpr int kBenchAdmissions = 100000;
+
+// Lays the benchmarks' hospital in a new folder under `dir` and answers its path. Every benchmark
+// works on the same one: MEDICARE_BENCH_HOSPITAL names a hospital made once by the demo maker
+// (medicare-demo <folder> --admissions 100000), whose files are copied in, so that what a benchmark
+// writes leaves it as made; without it the demo maker makes one (some minutes). The copy is brought
+// up to this build's schema when it is opened.
+QString placeBenchHospital(const QTemporaryDir& dir);
+
+// A 100,000-admission demo hospital in a temporary folder (placeBenchHospital). `addClaim` writes the benchmark's own
 // claim into it, in one transaction; every connection then opened registers the procedures
 // `registerProcedures` names. CLERK1 is signed in and the hospital-system components connected.
 class DemoHospital {
@@ -42,6 +52,7 @@ class DemoHospital {
 
   private:
     QTemporaryDir dir_;
+    QString folder_;
     std::unique_ptr<shared::ContextScope> scope_;
 };
 

@@ -5,8 +5,9 @@
 // that times the programs would take a run that measured nothing for a good one.
 namespace bench {
 
-// Reads the benchmark flags of the command line and runs the benchmarks they pick, each reported as
-// the console reporter reports it. Answers the program's exit status: 1 when a flag is not one of
+// Reads the benchmark flags of the command line and runs the benchmarks they pick, reported as the
+// library's own flags ask (--benchmark_format on the screen, --benchmark_out and
+// --benchmark_out_format to a file). Answers the program's exit status: 1 when a flag is not one of
 // the benchmark library's or when any run of any benchmark reported an error, 0 otherwise.
 // Takes the flags it reads out of argc and argv, as benchmark::Initialize does: a program's Qt
 // application, made first, keeps seeing the command line it holds a reference to.

@@ -7,6 +7,7 @@
 // saved through the refund panel's save, on their days, and only where the panel would take them.
 
 #include <QDateTime>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -132,6 +133,7 @@ void bookReceiptsAfterTheirClaims(db::Connection& conn, const QString& where) {
             "R.IDNum WHERE ifnull(R.RefNum, '') <> '' GROUP BY upper(R.RefNum) HAVING Discharged IS NOT "
             "NULL"),
         {}, where);
+    conn.execute(QStringLiteral("CREATE INDEX temp.demo_receipt_days_ref ON demo_receipt_days (RefNum)"), {}, where);
     for (const QString& table :
          {QStringLiteral("Billing.tbCashORMaster"), QStringLiteral("Billing.tbCashLumpSum"),
           QStringLiteral("Billing.tbBillOPDailyOut")})
@@ -179,6 +181,16 @@ void logAction(db::Connection& conn, const QString& employee, const QString& act
 void postDemoPaymentsThroughTheStores(db::Connection& conn) {
     const QString where = QStringLiteral("demo payments posted");
     bookReceiptsAfterTheirClaims(conn, where);
+    // The day each receipt was first booked, by its number as typed, read once for every payment.
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_receipt_booked"), {}, where);
+    conn.execute(QStringLiteral("CREATE TEMP TABLE demo_receipt_booked AS SELECT trim(RefNum) AS RefNum, "
+                                "min(date(TransDate)) AS Booked FROM (SELECT RefNum, TransDate FROM "
+                                "Billing.tbCashORMaster UNION ALL SELECT RefNum, TransDate FROM "
+                                "Billing.tbCashLumpSum UNION ALL SELECT RefNum, TransDate FROM "
+                                "Billing.tbBillOPDailyOut) GROUP BY trim(RefNum)"),
+                 {}, where);
+    conn.execute(QStringLiteral("CREATE INDEX temp.demo_receipt_booked_ref ON demo_receipt_booked (RefNum)"), {},
+                 where);
     // Each payment as the demo left it, with its claim's discharge and the day its receipt was booked.
     const db::Recordset rows = conn.query(
         QStringLiteral(
@@ -188,13 +200,10 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
             "(SELECT date(coalesce(M.DcrDate, A.DcrDate, O.DcrDate)) FROM (SELECT 1) LEFT JOIN "
             "Medicare.tbMedPatient M ON M.IDNum = P.IDNum LEFT JOIN Patient_Data.tbPatient A ON A.IDNum = "
             "P.IDNum LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = P.IDNum), "
-            "(SELECT min(date(B.TransDate)) FROM (SELECT TransDate FROM Billing.tbCashORMaster WHERE "
-            "trim(RefNum) = "
-            "trim(P.ORNumber) UNION ALL SELECT TransDate FROM Billing.tbCashLumpSum WHERE trim(RefNum) = "
-            "trim(P.ORNumber) UNION ALL SELECT TransDate FROM Billing.tbBillOPDailyOut WHERE trim(RefNum) = "
-            "trim(P.ORNumber)) B) "
+            "(SELECT B.Booked FROM temp.demo_receipt_booked B WHERE B.RefNum = trim(P.ORNumber)) "
             "FROM Medicare.tbMedPayment P ORDER BY P.IDNum, upper(P.ORNumber), ifnull(P.PaymentOrder, 0)"),
         {}, where);
+    conn.execute(QStringLiteral("DROP TABLE temp.demo_receipt_booked"), {}, where);
     std::map<std::tuple<QString, QString, int>, std::pair<QString, QDateTime>> corrections;
     // The corrections the demo means (DemoView3.cpp), none where it meant none.
     conn.execute(
@@ -275,20 +284,25 @@ void postDemoPaymentsThroughTheStores(db::Connection& conn) {
             } else {
                 // Posted first under another line of the receipt picker: the receipt the cashier
                 // booked last before the payment's day.
+                // The latest booked first (the lower number of a day first): the first that holds
+                // the payment is taken. What each has left is read only till then.
                 const db::Recordset listed = store::cashierReceipts(p.day.addYears(-3), p.day);
-                QDate latest;
+                std::vector<std::pair<QDate, QString>> candidates;
                 for (int r = 0; r < listed.recordCount(); ++r) {
                     const QString number = listed.at(r, "RefNum").toText().trimmed();
                     const QDate booked =
                         QDate::fromString(listed.at(r, "TransDate").toText(), QStringLiteral("MM/dd/yyyy"));
-                    if (number.compare(p.orNumber, Qt::CaseInsensitive) == 0 || !booked.isValid() ||
-                        !fits(number, post.amount))
-                        continue;
-                    if (!latest.isValid() || booked > latest || (booked == latest && number < postedUnder)) {
-                        latest = booked;
-                        postedUnder = number;
-                    }
+                    if (number.compare(p.orNumber, Qt::CaseInsensitive) == 0 || !booked.isValid()) continue;
+                    candidates.emplace_back(booked, number);
                 }
+                std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
+                    return a.first != b.first ? a.first > b.first : a.second < b.second;
+                });
+                for (const auto& [booked, number] : candidates)
+                    if (fits(number, post.amount)) {
+                        postedUnder = number;
+                        break;
+                    }
                 post.orNumber = postedUnder;
             }
         }

@@ -285,6 +285,8 @@ long long writeDemoLateInsurerShares(db::Connection& conn) {
             "WHERE substr(C.IDNum, -1) <> 'D'"),
         {}, where);
     conn.execute(QStringLiteral("ALTER TABLE temp.demo_shares ADD COLUMN Target REAL"), {}, where);
+    // Looked up by claim for every payment row.
+    conn.execute(QStringLiteral("CREATE INDEX temp.demo_shares_claim ON demo_shares (IDNum)"), {}, where);
     conn.execute(
         QStringLiteral("UPDATE temp.demo_shares SET Target = CASE WHEN Computed + Paid - Posted > 0.5 "
                        "THEN round(Computed + Paid - Posted, 2) ELSE Computed END "

@@ -58,6 +58,7 @@ void writeDemoTransmittals(db::Connection& conn, const DemoOptions& options) {
         "dense_rank() OVER (PARTITION BY date(TransDate) ORDER BY TransmittalNum) AS IndexNumber "
         "FROM Medicare.tbMedPatient WHERE TagTransmittal = 1 AND ifnull(TransmittalNum, '') <> '' "
         "GROUP BY date(TransDate), TransmittalNum"));
+    run(QStringLiteral("CREATE INDEX temp.demo_index_day ON demo_index (Day, TransmittalNum)"));
     run(QStringLiteral(
         "UPDATE Medicare.tbMedPatient SET IndexNumber = (SELECT CAST(I.IndexNumber AS TEXT) FROM "
         "temp.demo_index I WHERE I.Day = date(tbMedPatient.TransDate) AND I.TransmittalNum = "

@@ -49,6 +49,8 @@ QString waiverTransDate(WaiverKind kind, const QDate& admitted, const QDate& dis
                         const QList<QDate>& treatmentDates) {
     if (kind != WaiverKind::Confinement) return treatmentDatesText(treatmentDates);
     const QString f = QStringLiteral("MM/dd/yyyy");
+    // A stay not yet ended (an invalid discharge) has its admission alone.
+    if (!discharged.isValid()) return admitted.toString(f);
     return admitted.toString(f) + QStringLiteral(" - ") + discharged.toString(f);
 }
 

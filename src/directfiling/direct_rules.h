@@ -32,7 +32,8 @@ struct WaiverKindInfo {
 WaiverKind waiverKindOf(int index);
 WaiverKindInfo waiverKindInfo(WaiverKind kind);
 // The transaction date a waiver prints: the confinement "mm/dd/yyyy - mm/dd/yyyy" of admission
-// and discharge, the treatment dates for every other kind.
+// and discharge (the admission alone while the patient is still confined: an invalid discharge),
+// the treatment dates for every other kind.
 QString waiverTransDate(WaiverKind kind, const QDate& admitted, const QDate& discharged,
                         const QList<QDate>& treatmentDates);
 

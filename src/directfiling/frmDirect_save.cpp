@@ -29,6 +29,7 @@
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
+#include "shared/ClaimDischarge.h"
 #include "shared/DoctorLookups.h"
 #include "shared/ErrorBox.h"
 #include "shared/HospitalComponents.h"
@@ -385,7 +386,11 @@ void frmDirect::cmdPrintWaiver_Click() {
     view.setAmountVariousOR(entry::amountOf(txtAmount->text()));
     view.setRefNum(txtORNumber->text().trimmed());
     WaiverTransDates = treatmentDatesText(treatmentDates());
-    view.setTransDate(waiverTransDate(kind, dtpAdm->date(), dtpDcr->date(), treatmentDates()));
+    // The stay as Form II prints it: a patient still confined has no discharge, whatever the
+    // picker holds meanwhile.
+    const hospital::ClaimRecord& claim = shared::ClaimRecord();
+    const QDateTime discharged = shared::claimDischarge(idNum_, claim.DischargeDate, claim.AdmissionDate);
+    view.setTransDate(waiverTransDate(kind, dtpAdm->date(), discharged.date(), treatmentDates()));
     ui::showModal(view);
 }
 

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include <sqlite3.h>
+
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/TransactionId.h"
 #include "PaymentRules.h"
 #include "procedures.h"
 #include "shared/AdditionalClass.h"
@@ -239,27 +242,84 @@ static void refuseIfRefundLeftAbovePaid(const QString& idNum, const ClaimFigures
 
 namespace {
 
+// What a receipt's postings drew as the last post in this transaction left it. A batch of posts in
+// one transaction reads the receipt's whole draw once and counts each post's own draw on it: the
+// transaction began IMMEDIATE, so no other workstation writes until it ends, and the connection's
+// count of rows changed tells that nothing but those posts wrote in between; anything else (another
+// transaction, another write) reads the draw again.
+struct KnownDraw {
+    quint64 transaction = 0;
+    sqlite3_int64 changes = 0;
+    QString orNumber;
+    ReceiptUse use;
+};
+
+KnownDraw& knownDraw() {
+    static KnownDraw known;
+    return known;
+}
+
+sqlite3_int64 rowsChanged(const db::Connection& c) { return sqlite3_total_changes64(c.handle()); }
+
+// What one claim's postings draw on a receipt (its share of shared::GetORAmountUsed).
+Money claimDraw(const QString& orNumber, const QString& idNum) {
+    return centavosIn(conn().query(QStringLiteral("SELECT ifnull(sum(D.Centavos), 0) AS Centavos FROM "
+                                                  "temp.ReceiptDraws D WHERE D.ORNumber = ? AND D.IDNum = ?"),
+                                   {orNumber, idNum}, QStringLiteral("claimDraw")),
+                      "Centavos");
+}
+
 // Taken inside a write's transaction before it, checked after it: a receipt pays out no more than
 // the cashier took in. A write that draws more on a booked receipt than it drew before is refused
 // when the receipt then has less than nothing left, also where another clerk drew on it since the
 // window read it. A write that draws no more (a correction lowered, a receipt older data overdrew)
-// goes through.
+// goes through. Given the one claim whose postings alone the write changes (a post), the guard reads
+// that claim's draw before and after and the receipt's whole draw only where this transaction has
+// not already read it.
 class ReceiptGuard {
   public:
-    explicit ReceiptGuard(const QString& orNumber)
-        : orNumber_(orNumber.trimmed()), before_(receiptUse(orNumber_)) {}
-    void check() const {
+    explicit ReceiptGuard(const QString& orNumber, const QString& onlyClaim = {})
+        : orNumber_(orNumber.trimmed()), claim_(onlyClaim.trimmed()) {
+        db::Connection& c = conn();
+        const KnownDraw& known = knownDraw();
+        if (!claim_.isEmpty() && db::transactionId(c) != 0 && known.transaction == db::transactionId(c) &&
+            known.changes == rowsChanged(c) && known.orNumber == orNumber_)
+            before_ = known.use;
+        else
+            before_ = receiptUse(orNumber_);
+        if (before_ && !claim_.isEmpty()) claimBefore_ = claimDraw(orNumber_, claim_);
+    }
+    void check() {
         if (!before_) return;
-        const std::optional<ReceiptUse> after = receiptUse(orNumber_);
-        if (!after || after->drawn <= before_->drawn || after->left() >= Money{}) return;
+        if (claim_.isEmpty()) {
+            after_ = receiptUse(orNumber_);
+        } else {
+            after_ = before_;
+            after_->drawn = before_->drawn - claimBefore_ + claimDraw(orNumber_, claim_);
+        }
+        if (!after_ || after_->drawn <= before_->drawn || after_->left() >= Money{}) return;
         throw db::DbError(before_->left() <= Money{} ? receiptUsedUpWords()
                                                      : receiptTooSmallWords(orNumber_, before_->left()),
                           {}, QStringLiteral("receiptOverdrawn"));
     }
+    // Once the write is kept (its savepoint released): the next post of the transaction starts
+    // from what this one left.
+    void keep() const {
+        db::Connection& c = conn();
+        KnownDraw& known = knownDraw();
+        if (!after_ || claim_.isEmpty() || db::transactionId(c) == 0) {
+            known = {};
+            return;
+        }
+        known = {db::transactionId(c), rowsChanged(c), orNumber_, *after_};
+    }
 
   private:
     QString orNumber_;
+    QString claim_;
     std::optional<ReceiptUse> before_;
+    std::optional<ReceiptUse> after_;
+    Money claimBefore_;
 };
 
 }  // namespace
@@ -270,7 +330,8 @@ int postPayment(const Posting& p, const Signoff& signoff) {
     const QString idNum = p.idNum.trimmed();
     db::refuseIfClaimChangedOrNotOnFile(c, idNum, p.loaded);
     const QString orNumber = p.orNumber.trimmed();
-    const ReceiptGuard receipt(orNumber);
+    // A day's payments moved onto the receipt change other claims' draws on it: read it whole then.
+    ReceiptGuard receipt(orNumber, p.assignDayToOR ? QString() : idNum);
     const QDateTime paid(p.datePaid, QTime(0, 0));
     int order = 0;
     if (p.withTaxInsert) {
@@ -311,6 +372,7 @@ int postPayment(const Posting& p, const Signoff& signoff) {
     receipt.check();
     retakeStamp(c, idNum, p.loaded);
     t.commit();
+    receipt.keep();
     return order;
 }
 
@@ -327,7 +389,7 @@ int editPayment(const Correction& e, const Signoff& signoff) {
                     signoff.employee,
                     QString::number(e.paymentOrder)};
     if (e.sendTax) args.push_back(e.tax.plain());
-    const ReceiptGuard receipt(e.newOR);
+    ReceiptGuard receipt(e.newOR);
     const ClaimFigures before = claimFigures(idNum);
     const db::Recordset r = c.call(QStringLiteral("Medicare..Medic_EditPayment"), args);
     const int order = r.at(0, "PaymentOrder").toInt();
@@ -578,7 +640,7 @@ void saveDoctorPayments(const QString& idNum, const QString& orNumber, const QDa
     const QString date = shared::formatDate(datePaid, QStringLiteral("MM/dd/yyyy"));
     shared::AdditionalClass& additional = shared::AdditionalClass::instance();
     const ClaimFigures figuresBefore = claimFigures(idNum.trimmed());
-    const ReceiptGuard receipt(orNumber);
+    ReceiptGuard receipt(orNumber);
     QStringList paidElsewhere;
     for (const DoctorPayment& p : payments) {
         const db::Recordset stood = c.query(

@@ -45,6 +45,7 @@ TEST(DirectRules, WaiverKindsAndTheirTransactionDate) {
 
     const QList<QDate> list{d(3, 5), d(3, 12), d(3, 19)};
     EXPECT_EQ(waiverTransDate(WaiverKind::Confinement, d(3, 1), d(3, 4), list), "03/01/2024 - 03/04/2024");
+    EXPECT_EQ(waiverTransDate(WaiverKind::Confinement, d(3, 1), QDate(), list), "03/01/2024");  // still confined
     EXPECT_EQ(waiverTransDate(WaiverKind::Chemotherapy, d(3, 1), d(3, 4), list), "03/05, 03/12 & 03/19/2024");
     EXPECT_EQ(waiverTransDate(WaiverKind::Capd, d(3, 1), d(3, 4), {}), "");
 }

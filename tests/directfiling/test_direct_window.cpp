@@ -308,6 +308,20 @@ TEST_F(DirectFixture, AnEmptiedWaiverAmountCountsNothing) {
     EXPECT_EQ(seen->TransDate(), "03/01/2024 - 03/05/2024");
 }
 
+// A patient still confined has no discharge on his confinement waiver, as on his Form II: the
+// picker's day (the admission's) is not his discharge.
+TEST_F(DirectFixture, AStillConfinedPatientsWaiverPrintsNoDischarge) {
+    installReports();
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = NULL WHERE IDNum = '9000001D'");
+    auto w = open("9000001D");
+    reportviewer::frmView3* seen = nullptr;
+    responder_.expectModal("frmView3", [&](QDialog& d) { seen = static_cast<reportviewer::frmView3*>(&d); });
+    w->cmdPrintWaiver_Click();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->TransDate(), "03/01/2024");
+    EXPECT_EQ(one("SELECT ifnull(DcrDate, 'none') FROM Medicare.tbMedPatient WHERE IDNum = '9000001D'"), "none");
+}
+
 TEST_F(DirectFixture, DoctorCodesFillTheirRowAndChargesKeepTheirTotals) {
     auto w = open("9000001D");
     ui::EntryGrid& g = *w->geDoctors;

@@ -131,6 +131,52 @@ TEST_F(PaymentStore, APostingLooksItsPaymentsUpByTheClaimNotByWalkingTheOR) {
     }
 }
 
+// A batch posts its claims in one transaction and reads the receipt's draw once: each post counts
+// on what the posts before it left. What else draws on the receipt is counted all the same: a
+// payment stored between two posts of the batch, and another workstation's post between two
+// batches. OR200 holds 500.00.
+TEST_F(PaymentStore, PostsInOneTransactionCountWhatEveryWriteDrewOnTheReceipt) {
+    const auto onOR200 = [this] {
+        return db().query("SELECT count(*) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'").at(0, 0).toInt();
+    };
+    const auto refused = [&](double amount) {
+        try {
+            store::postPayment(posting("OR200", amount), clerk);
+            return false;
+        } catch (const db::DbError& e) {
+            return e.where() == "receiptOverdrawn";
+        }
+    };
+    {
+        db::Transaction batch(db());
+        store::postPayment(posting("OR200", 200), clerk);
+        store::postPayment(posting("OR200", 150), clerk);
+        storedPayment("1001", "OR200", 9, 60, 0);  // 410.00 drawn
+        EXPECT_TRUE(refused(100));
+        EXPECT_EQ(onOR200(), 3);
+        store::postPayment(posting("OR200", 90), clerk);  // to the centavo
+        EXPECT_TRUE(refused(0.01));
+        batch.commit();
+    }
+    EXPECT_EQ(onOR200(), 4);
+
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'");
+    const auto other = db::Connection::open(folder());
+    {
+        db::Transaction batch(db());
+        store::postPayment(posting("OR200", 300), clerk);
+        batch.commit();
+    }
+    other->execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
+        "('1001', 'OR200', 9, 150, 0, '2024-04-01 00:00:00')");
+    db::Transaction batch(db());
+    EXPECT_TRUE(refused(100));
+    store::postPayment(posting("OR200", 50), clerk);
+    batch.commit();
+    EXPECT_EQ(onOR200(), 3);
+}
+
 // Two workstations on one folder: a payment is posted only onto the claim its window loaded. One
 // another clerk changed since is refused, and so is one removed (purged or deleted): nothing is
 // stored, no receipt is drawn on. A post nobody raced goes through and leaves the window on the

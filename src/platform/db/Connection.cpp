@@ -1,4 +1,5 @@
 #include "Connection.h"
+#include "TransactionId.h"
 
 #include <QDebug>
 #include <QDir>
@@ -1046,6 +1047,30 @@ void Connection::ensureClaimPeople() {
     }
 }
 
+namespace {
+
+// The outermost transaction each connection last began (TransactionId.h).
+struct TransactionsBegun {
+    std::mutex guard;
+    quint64 count = 0;
+    QHash<const Connection*, quint64> last;
+};
+
+// Never destroyed: a connection kept in a static may close after the program's other statics went.
+TransactionsBegun& transactionsBegun() {
+    static auto* begun = new TransactionsBegun;
+    return *begun;
+}
+
+}  // namespace
+
+quint64 transactionId(const Connection& c) {
+    if (c.transactionDepth() == 0) return 0;
+    TransactionsBegun& begun = transactionsBegun();
+    const std::lock_guard<std::mutex> lock(begun.guard);
+    return begun.last.value(&c);
+}
+
 Connection::~Connection() { close(); }
 
 void Connection::close() {
@@ -1059,6 +1084,9 @@ void Connection::close() {
     cache_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
+    TransactionsBegun& begun = transactionsBegun();
+    const std::lock_guard<std::mutex> lock(begun.guard);
+    begun.last.remove(this);
 }
 
 QString Connection::connectionString() const {
@@ -1385,9 +1413,12 @@ std::unique_ptr<Cursor> Connection::openProcedureCursor(const QString& procedure
 }
 
 void Connection::begin() {
-    if (depth_ == 0)
+    if (depth_ == 0) {
         execute(QStringLiteral("BEGIN IMMEDIATE"));
-    else
+        TransactionsBegun& begun = transactionsBegun();
+        const std::lock_guard<std::mutex> lock(begun.guard);
+        begun.last.insert(this, ++begun.count);
+    } else
         execute(QStringLiteral("SAVEPOINT nested_%1").arg(depth_));
     ++depth_;
 }
