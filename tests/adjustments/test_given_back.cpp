@@ -109,7 +109,9 @@ TEST_F(GivenBack, AnItemCutInTheStoredSlashingComesBackWithItsBill) {
         stored("LB-1", 1, 0, 0);
         d.giveBack(opener, "LB-1");
         EXPECT_EQ(copyLine("LB-1"), "0/1/1000.00");
-        if (d.rebuilds) EXPECT_EQ(compensableLine("LB-1"), "0/1000.00");
+        if (d.rebuilds) {
+            EXPECT_EQ(compensableLine("LB-1"), "0/1000.00");
+        }
     }
 }
 
