@@ -43,7 +43,7 @@ struct AllowanceRow {
     // The HMO mark the window loaded; compared only where the save writes the mark.
     bool loadedHmo = false;
     // Where the save writes every user's copy of the line: each copy as the window loaded it.
-    std::vector<CopyAllowance> loadedCopies;
+    std::vector<CopyAllowance> loadedCopies{};
 };
 
 // Writes the allowances into the user's copy, each row into its own bill line's row; one

@@ -56,7 +56,7 @@ struct ChargeRow {
     QString patient;   // the patient's share
     QString actual;    // the eligible amount, possibly with thousands separators
     // The insurer's share as the ceilings set it, before it was held to the eligible amount.
-    QString ceiling;
+    QString ceiling{};
 };
 
 // The rates and choices the ceilings are worked out from.

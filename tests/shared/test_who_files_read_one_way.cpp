@@ -63,9 +63,10 @@ TEST(WhoFilesReadOneWay, TheHospitalClaimAnswerReadsEveryClaimAsTheLedgerDoes) {
             c.query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
                         .arg(db::hospitalCollectsClaimSql(QStringLiteral("H"))),
                     {id});
-        if (!open && !ledger.isEmpty())
+        if (!open && !ledger.isEmpty()) {
             EXPECT_EQ(ledger.at(0, 0).toInt() == 1 ? QStringLiteral("Y") : QStringLiteral("N"),
                       state.isHospitalClaim);
+        }
     }
     sqlite3_trace_v2(c.handle(), 0, nullptr, nullptr);
 }

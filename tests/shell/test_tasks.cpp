@@ -799,9 +799,10 @@ TEST_F(MainWindowTest, NoListAutomaticComputationReadsOffersADirectFilersClaim) 
             const shell::ListModel& m = w().listModel(tab);
             for (int r = 0; r < m.resultRows(); ++r)
                 for (int c = 0; c < m.columnCount(); ++c) EXPECT_NE(m.text(r, c).trimmed(), filer) << r;
-            if (tab == 2)
+            if (tab == 2) {
                 for (int r = 0; r < w().subListModel().resultRows(); ++r)
                     EXPECT_NE(w().subListModel().text(r, 3).trimmed(), filer);
+            }
         }
     }
 }
