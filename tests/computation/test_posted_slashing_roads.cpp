@@ -74,7 +74,7 @@ class OtherUser : public ui::Responder {
 // Every user's stored slashing of a claim, line by line: the copy's tag and allowances and the
 // compensable item's tag and amount, each named with its user. `except`: a user whose own rows
 // are left out (he may change his own).
-std::map<QString, QString> slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
+std::string slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
     const db::Recordset rs = c.query(
         "SELECT 'copy/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
         "'/' || ifnull(RefNum, ''), ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(QtyAllowed, "
@@ -84,9 +84,11 @@ std::map<QString, QString> slashingOf(db::Connection& c, const QString& idNum, c
         "ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || printf('%.2f', ifnull(Amount, 0)) FROM "
         "Medicare.Medic_Compensable WHERE IDNum = ?1 AND ifnull(UserID, '') <> ?2",
         {idNum, except});
-    std::map<QString, QString> out;
-    for (int r = 0; r < rs.recordCount(); ++r) out[rs.at(r, 0).toText()] += rs.at(r, 1).toText() + u' ';
-    return out;
+    std::map<QString, QString> lines;
+    for (int r = 0; r < rs.recordCount(); ++r) lines[rs.at(r, 0).toText()] += rs.at(r, 1).toText() + u' ';
+    QString out;
+    for (const auto& [line, value] : lines) out += line + u'=' + value.trimmed() + u'\n';
+    return out.toStdString();
 }
 
 // The claim's own computation window (generation by admission, in- or out-patient), opened for
