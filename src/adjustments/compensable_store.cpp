@@ -225,7 +225,8 @@ bool hasCopyOfOthers(const QString& idNum, const QString& user) {
 bool slashingStands(const QString& idNum) {
     return !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND ") +
                   shared::slashingCopyRows() +
-                  QStringLiteral(" UNION ALL SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 LIMIT 1"),
+                  QStringLiteral(
+                      " UNION ALL SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 LIMIT 1"),
               {idNum.trimmed()}, "CheckCompensable")
                 .isEmpty();
 }
@@ -380,12 +381,12 @@ void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bo
         if (refreshPharmacy && oneCopy) {
             // The one copy's pharmacy lines are the pharmacy's, but a cut another user made there
             // is his work: it is not taken away unseen.
-            const db::Recordset cut = q(
-                QStringLiteral("SELECT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                               "ifnull(LocationID, '') = '20' AND ifnull(UserID, '') <> ? AND "
-                               "ifnull(isCompensable, 0) <> 0 AND ") +
-                    shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
-                {refreshIdNum, user}, "Refresh Slashed Item");
+            const db::Recordset cut =
+                q(QStringLiteral("SELECT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                 "ifnull(LocationID, '') = '20' AND ifnull(UserID, '') <> ? AND "
+                                 "ifnull(isCompensable, 0) <> 0 AND ") +
+                      shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
+                  {refreshIdNum, user}, "Refresh Slashed Item");
             if (!cut.isEmpty()) throw SlashingRefused(pharmacyRefreshWords(cut.at(0, 0).toText()));
         }
         conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});

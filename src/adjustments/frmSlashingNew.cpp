@@ -233,8 +233,9 @@ void frmSlashingNew::cmdActivate_Click() {
             store::activate(idNum_,
                             oneCopy() ? QStringLiteral("Medicare..Medic_InsertCompensableNew")
                                       : QStringLiteral("Medicare..Medic_InsertCompensable"),
-                            rows, caseType_, medType_, oneCopy() ? store::Rebuild::Claim : store::Rebuild::PerUser,
-                            employeeCode(), progressStep(), keepStored);
+                            rows, caseType_, medType_,
+                            oneCopy() ? store::Rebuild::Claim : store::Rebuild::PerUser, employeeCode(),
+                            progressStep(), keepStored);
         });
     } catch (const db::DbError& e) {
         reportFailure(e);
@@ -259,9 +260,9 @@ void frmSlashingNew::grdCompensable_Tag() {
                     grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
         return;
     if (refuseViewOnlyRow(row)) return;
-    const QString key = store::lineKey(grdCompensable->TextMatrix(row, colCode),
-                                       grdCompensable->TextMatrix(row, colRevenue),
-                                       grdCompensable->TextMatrix(row, colRefNum));
+    const QString key =
+        store::lineKey(grdCompensable->TextMatrix(row, colCode), grdCompensable->TextMatrix(row, colRevenue),
+                       grdCompensable->TextMatrix(row, colRefNum));
     const auto own = [&] {
         const std::vector<store::StoredLine> lines = shownLines_.value(key);
         return std::any_of(lines.begin(), lines.end(),

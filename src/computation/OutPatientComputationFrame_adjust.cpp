@@ -49,7 +49,8 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
             db::writeIfClaimUnchanged(shared::app().db(), loadedStamp_, [&] {
                 adjustments::refuseRefreshOverPosted(claimNumber(), shared::employeeCode());
                 // The pharmacy's own rows (location 20) stay in the second design's refresh.
-                store::deleteDumpCompensable(claimNumber(), form == QLatin1String("2"), shared::employeeCode());
+                store::deleteDumpCompensable(claimNumber(), form == QLatin1String("2"),
+                                             shared::employeeCode());
             });
         else if (form != QLatin1String("2") && form != QLatin1String("3") &&
                  !shared::SavedComputationExists(idNum_))

@@ -93,7 +93,8 @@ struct Desk : AdjustmentsFixture {
             "SELECT 'copy ' || RefNum, isCompensable || '/' || QtyAllowed || '/' || AmountAllowed FROM "
             "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'SUPER2' AND NOT (?1 AND "
             "LocationID = '20') UNION ALL SELECT 'item ' || RefNum, "
-            "IsCompensable || '/' || Amount FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID = "
+            "IsCompensable || '/' || Amount FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID "
+            "= "
             "'SUPER2' AND NOT (?1 AND LocationID = '20')",
             {oneCopy() ? 1 : 0});
         std::map<QString, QString> out;
@@ -145,7 +146,8 @@ struct Desk : AdjustmentsFixture {
         if (now != posted) {
             QStringList moved;
             for (const auto& [line, value] : now)
-                if (posted[line] != value) moved << line + u' ' + posted[line] + QStringLiteral("-> ") + value;
+                if (posted[line] != value)
+                    moved << line + u' ' + posted[line] + QStringLiteral("-> ") + value;
             for (const auto& [line, value] : posted)
                 if (!now.count(line)) moved << line + QStringLiteral(" gone");
             RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
@@ -217,7 +219,8 @@ TEST(PostedSlashingWalk, NoOtherUserMovesAPostedSlashingInAnyOrder) {
         d.db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
         d.posted = d.super2Slashing();
         if (d.posted.empty()) RC_FAIL(d.told.join(u'|').toStdString());
-        rc::state::check(false, d, rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster>());
+        rc::state::check(false, d,
+                         rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster>());
     });
 }
 

@@ -5,8 +5,8 @@
 // them. An untouched save stores nothing.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <functional>
 #include <type_traits>
@@ -379,14 +379,12 @@ const Race kRaces[] = {
     // billing user's cut of a pharmacy line in his own copy stays; in the second, where the one
     // copy holds a pharmacy line another user cut, it is refused with words before anything is
     // stored (the case type it would store too).
-    {"PharmacyRefreshBesideABillingUsersCutOfAPharmacyLine",
-     [](TwoWorkstations& t) { t.designAtBoth("1"); },
+    {"PharmacyRefreshBesideABillingUsersCutOfAPharmacyLine", [](TwoWorkstations& t) { t.designAtBoth("1"); },
      [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashing(), "PH-1"); },
      [](TwoWorkstations& t) { t.pharmacyRefreshes(nullptr); },
      [](TwoWorkstations& t) { return t.pharmacyLines("SUPER2") + " / " + t.caseType(); },
      "PH-1=1/1500.0,PH-2=0/250.0 / D"},
-    {"PharmacyRefreshOfTheOneCopyWithABillingUsersCut",
-     [](TwoWorkstations& t) { t.designAtBoth("2"); },
+    {"PharmacyRefreshOfTheOneCopyWithABillingUsersCut", [](TwoWorkstations& t) { t.designAtBoth("2"); },
      [](TwoWorkstations& t) { TwoWorkstations::cutAndExit(t.openSlashingNew(), "PH-1"); },
      [](TwoWorkstations& t) { t.pharmacyRefreshes("Pharmacy items of this claim are slashed by"); },
      [](TwoWorkstations& t) { return t.claimCutLines() + " / " + t.caseType(); }, "PH-1 / "},

@@ -251,8 +251,8 @@ TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormO
     closeWithoutAsking(w);
 }
 
-TEST(SecondOutPatientWindow,
-     SlashingBeforeAFirstComputationClearsOnlyTheClerksOwnRowsUnlessRecomputeIsTicked) {
+// Recompute ticked or not, only the clerk's own rows go: another clerk's are his work.
+TEST(SecondOutPatientWindow, SlashingBeforeAFirstComputationClearsOnlyTheClerksOwnRows) {
     for (const bool recompute : {false, true}) {
         SCOPED_TRACE(recompute);
         SecondOutPatientFixture f;
@@ -277,8 +277,7 @@ TEST(SecondOutPatientWindow,
         EXPECT_EQ(seen.PatientType, "OUTPATIENT");
         EXPECT_TRUE(seen.NewCircularPatient);
         EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1'"), 0);
-        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
-                  recompute ? 0 : 1);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"), 1);
         openings().slashing = nullptr;
         closeWithoutAsking(w);
     }

@@ -487,8 +487,8 @@ TEST(OutPatientWindow, SlashingHandsTheRegistrationToTheChosenDialogAndTakesBack
 }
 
 // Before a first computation of the first design, Slashing clears only this clerk's slashed items:
-// another clerk's slashing of the visit stays unless Recompute is ticked.
-TEST(OutPatientWindow, SlashingKeepsOtherClerksCopyUnlessRecomputeIsTicked) {
+// another clerk's slashing of the visit is his work and stays, Recompute ticked or not.
+TEST(OutPatientWindow, SlashingKeepsOtherClerksCopyRecomputeTickedOrNot) {
     for (const bool recompute : {false, true}) {
         SCOPED_TRACE(recompute);
         OutPatientFixture f;
@@ -518,8 +518,7 @@ TEST(OutPatientWindow, SlashingKeepsOtherClerksCopyUnlessRecomputeIsTicked) {
         EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK1' AND "
                           "isCompensable = 1"),
                   recompute ? 0 : 1);
-        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"),
-                  recompute ? 0 : 1);
+        EXPECT_EQ(f.count("SELECT count(*) FROM Medicare.Medic_DumpCompensable WHERE UserID = 'CLERK2'"), 1);
         closeQuietly(w);
     }
 }

@@ -74,19 +74,22 @@ class OtherUser : public ui::Responder {
 // Every user's stored slashing of a claim, line by line: the copy's tag and allowances and the
 // compensable item's tag and amount, each named with its user. `except`: a user whose own rows
 // are left out (he may change his own).
-std::map<QString, QString> slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
+std::string slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
     const db::Recordset rs = c.query(
         "SELECT 'copy/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
-        "'/' || ifnull(RefNum, ''), ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', ifnull(QtyAllowed, "
+        "'/' || ifnull(RefNum, ''), ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', "
+        "ifnull(QtyAllowed, "
         "0), ifnull(AmountAllowed, 0)) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND "
         "ifnull(UserID, '') <> ?2 AND (RefNum IS NOT NULL OR SlashedDate IS NOT NULL) UNION ALL SELECT "
         "'item/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || '/' || "
         "ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || printf('%.2f', ifnull(Amount, 0)) FROM "
         "Medicare.Medic_Compensable WHERE IDNum = ?1 AND ifnull(UserID, '') <> ?2",
         {idNum, except});
-    std::map<QString, QString> out;
-    for (int r = 0; r < rs.recordCount(); ++r) out[rs.at(r, 0).toText()] += rs.at(r, 1).toText() + u' ';
-    return out;
+    std::map<QString, QString> lines;
+    for (int r = 0; r < rs.recordCount(); ++r) lines[rs.at(r, 0).toText()] += rs.at(r, 1).toText() + u' ';
+    QString out;
+    for (const auto& [line, value] : lines) out += line + u'=' + value.trimmed() + u'\n';
+    return out.toStdString();
 }
 
 // The claim's own computation window (generation by admission, in- or out-patient), opened for
@@ -118,14 +121,16 @@ bool inClaimsWindow(db::Connection& c, const QString& idNum, const std::function
                    : (first ? inWindow<frmMedComputationOP>(idNum, step)
                             : inWindow<frmMedComputationOPNew>(idNum, step));
     return acr ? inWindow<frmMedComputationACR>(idNum, step)
-               : (first ? inWindow<frmMedComputation>(idNum, step) : inWindow<frmMedComputationNew>(idNum, step));
+               : (first ? inWindow<frmMedComputation>(idNum, step)
+                        : inWindow<frmMedComputationNew>(idNum, step));
 }
 
 // The hospital's slashing window for a claim, opened as a computation window opens it (the
 // request its Slashing makes, with no window to write back into).
 bool openSlashingOf(db::Connection& c, const QString& idNum) {
     const db::Recordset rs = c.query(
-        "SELECT ifnull(A.CaseType, ''), ifnull(A.MemberType, ''), EXISTS (SELECT 1 FROM Patient_Data.tbPatient P "
+        "SELECT ifnull(A.CaseType, ''), ifnull(A.MemberType, ''), EXISTS (SELECT 1 FROM "
+        "Patient_Data.tbPatient P "
         "WHERE P.IDNum = A.IDNum) FROM Medicare.tbMedActual A WHERE A.IDNum = ?",
         {idNum});
     computation::SlashingRequest r;
@@ -168,8 +173,8 @@ void activateTagAndClose(adjustments::SlashingDialog& w) {
     if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
     const adjustments::ItemGrid& g = *w.grdCompensable;
     int at = g.Rows() > 1 ? 1 : -1;
-    for (int pass = 0; pass < 2 && at >= 1 && g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2");
-         ++pass)
+    for (int pass = 0;
+         pass < 2 && at >= 1 && g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2"); ++pass)
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, adjustments::colPosition) == QLatin1String("2") &&
                 (pass == 1 || g.TextMatrix(r, adjustments::colLocation).trimmed() == QLatin1String("20"))) {
@@ -203,21 +208,25 @@ struct Hospital {
 
 TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
     const std::vector<Hospital> hospitals{
-        {"", "1",
+        {"",
+         "1",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
           {"declines and activates", false, false, false, "they cannot be changed here", false},
           {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true}}},
-        {"", "2",
+        {"",
+         "2",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
           {"declines and activates", false, false, false, "they cannot be changed here", false},
           {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true}}},
-        {"", "3",
+        {"",
+         "3",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
           {"declines and activates", false, false, false, "they cannot be changed here", false}}},
         {"KELV", "", {{"the pharmacy refreshes its items", false, true, true, nullptr, false}}},
     };
     for (const Hospital& h : hospitals) {
-        SCOPED_TRACE(std::string(*h.site ? h.site : "DEMO") + " design " + (*h.form ? h.form : "of the site"));
+        SCOPED_TRACE(std::string(*h.site ? h.site : "DEMO") + " design " +
+                     (*h.form ? h.form : "of the site"));
         SiteDemo demo(QString::fromLatin1(h.site), QString::fromLatin1(h.form));
         // The computation windows open the slashing window the hospital's design names.
         const slashing_clerk::SlashingWindowOpens links;
@@ -232,12 +241,12 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
         for (int c = 0; c < claims.recordCount(); ++c) {
             const QString idNum = claims.at(c, 0).toText();
             const QString poster = claims.at(c, 1).toText();
-            const QString other = poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1")
-                                                                    : QStringLiteral("CLERK1");
+            const QString other =
+                poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
             ASSERT_TRUE(demo.signIn(other));
             for (const Road& road : h.roads) {
-                SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString() + ", " + other.toStdString() +
-                             " " + road.name);
+                SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString() + ", " +
+                             other.toStdString() + " " + road.name);
                 const auto before = slashingOf(demo.db(), idNum, road.pharmacy ? other : QString());
                 OtherUser user;
                 user.views = road.views;
