@@ -10,9 +10,12 @@
 #include <map>
 #include <type_traits>
 
+#include "CaseRateWindowFixture.h"
+#include "OlderWindows.h"
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
 #include "adjustments/SlashingRules.h"
+#include "adjustments/procedures.h"
 #include "adjustments/frmSlashing.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
@@ -220,6 +223,45 @@ TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSa
             std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name, held);
         }
     }
+}
+
+// A share the clerk typed and saved (others 625.00, at ZURB), then, in a later opening, its item cut
+// in the slashing window (which stores the tag at once) and the computation left unsaved: the next
+// opening shows the share held to what the cut leaves eligible, as its untouched save stores it.
+TEST(ShownOverSlashing, ATypedShareSavedShowsWhatALaterUnsavedCutLeavesEligible) {
+    computation_test::CaseRateWindowFixture f;
+    adjustments::registerAdjustmentProcedures(f.db().procedures());
+    f.context().settings.SiteCode = QStringLiteral("ZURB");
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = QStringLiteral("1");
+    Clerk clerk;
+    const ui::ResponderScope answering(clerk);
+    const slashing_clerk::SlashingWindowOpens program;
+    const auto others = [&] {
+        return f.db().query("SELECT MedOthers FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toDouble();
+    };
+    {
+        auto& w = f.open();
+        ASSERT_TRUE(clerk.hands.tag(w.cmdSlashing, -1));  // his copy of the items, none cut
+        older_test::typeInto(w.geCompute, 3, 2, QStringLiteral("625"));
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+    }
+    ASSERT_DOUBLE_EQ(others(), 625.0);
+    {
+        auto& w = f.open();
+        ASSERT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(625));
+        ASSERT_TRUE(clerk.hands.slash(
+            w.cmdSlashing, [](adjustments::frmSlashing& s) { slashing_clerk::tagCodeAndClose(s, QStringLiteral("L1")); }));
+        closeUnsaved<computation::frmMedComputationACR>();
+    }
+    auto& w = f.open();
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(0));
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_DOUBLE_EQ(others(), 0.0);
 }
 
 }  // namespace shown_over_slashing
