@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "CaseRateWindowFixture.h"
+#include "DemoWindowSweep.h"
 #include "OlderWindows.h"
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
@@ -32,25 +33,8 @@ namespace shown_over_slashing {
 namespace {
 
 using computation_tests::SiteDemo;
-
-// A clerk who goes on (Yes, Ok) but keeps the stored amounts where the window offers to compute
-// the claim again; his hands work the slashing window.
-class Clerk : public ui::Responder {
-  public:
-    QStringList told;
-    slashing_clerk::SlashingHands hands;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
-        if (r.text.startsWith(QLatin1String("Do you want to compute under "))) return ui::Answer::No;
-        return ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& d) override {
-        if (const auto shown = hands.showModal(d)) return *shown;
-        return QDialog::Rejected;
-    }
-};
+using demo_window_sweep::Clerk;
+using demo_window_sweep::closeUnsaved;
 
 // In the slashing window: the clerk's copy activated, the item of the largest amount that may be
 // tagged cut (or given back where it was cut), and the window closed.
@@ -76,7 +60,7 @@ void cutTheLargestItem(adjustments::frmSlashing& w) {
 
 template <class W>
 constexpr int categoryRows() {
-    return std::is_base_of_v<computation::OutPatientComputationFrame, W> ? 3 : 4;
+    return demo_window_sweep::outPatient<W>() ? 3 : 4;
 }
 
 template <class W>
@@ -103,25 +87,6 @@ bool openShown(const QString& idNum) {
     w.show();
     QApplication::processEvents();
     return w.isVisible();
-}
-
-template <class W>
-void closeUnsaved() {
-    W& w = W::instance();
-    QPushButton* close = nullptr;
-    if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
-        close = w.cmdCancel;
-    else
-        close = w.cmdClose;
-    if (w.isVisible() && close->isEnabled()) close->click();
-    QApplication::processEvents();
-    if (w.isVisible()) {
-        if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
-            w.SkipExitPrompt = true;
-        else
-            w.blnCloseWithoutPrompt = true;
-        w.hide();
-    }
 }
 
 // The claim opened by the clerk signed in, the largest item cut in the slashing window and the
@@ -152,7 +117,7 @@ std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& de
     closeUnsaved<W>();
     if (!saved) return std::nullopt;
     return std::make_pair(shown,
-                          storedShares(demo.db(), idNum, std::is_base_of_v<computation::OutPatientComputationFrame, W>));
+                          storedShares(demo.db(), idNum, demo_window_sweep::outPatient<W>()));
 }
 
 struct WindowRow {
@@ -193,15 +158,8 @@ TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSa
         const slashing_clerk::SlashingWindowOpens program;
         for (const WindowRow& row : windows()) {
             SCOPED_TRACE(row.name);
-            const db::Recordset claims = demo.db().query(
-                QStringLiteral("SELECT A.IDNum, A.UserID FROM Medicare.tbMedActual A "
-                               "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-                               "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum, Medicare.tbMedHospital H "
-                               "WHERE substr(A.IDNum, -1) <> 'D' AND (O.IDNum IS NOT NULL AND P.IDNum IS NULL) = ? "
-                               "AND coalesce(P.AdmDate, O.AdmDate) >= %1 AND coalesce(P.AdmDate, O.AdmDate) < %2 "
-                               "ORDER BY A.UserID, A.IDNum")
-                    .arg(QLatin1String(row.from), QLatin1String(row.before)),
-                {row.outPatient ? 1 : 0});
+            const db::Recordset claims =
+                demo_window_sweep::claimsOfWindow(demo, row.outPatient, row.from, row.before);
             QString signedIn;
             QStringList differ;
             int held = 0;
