@@ -16,8 +16,8 @@
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
 #include "adjustments/SlashingRules.h"
-#include "adjustments/procedures.h"
 #include "adjustments/frmSlashing.h"
+#include "adjustments/procedures.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
@@ -43,8 +43,10 @@ void cutTheLargestItem(adjustments::frmSlashing& w) {
     int at = -1;
     double largest = 0;
     for (int r = 1; r <= slashing_clerk::listedItems(w) && w.fraCompensable->isEnabled(); ++r) {
-        if (adjustments::isViewOnlyPosition(w.grdCompensable->TextMatrix(r, adjustments::colPosition))) continue;
-        const double amount = adjustments::cellNumber(w.grdCompensable->TextMatrix(r, adjustments::colAmount));
+        if (adjustments::isViewOnlyPosition(w.grdCompensable->TextMatrix(r, adjustments::colPosition)))
+            continue;
+        const double amount =
+            adjustments::cellNumber(w.grdCompensable->TextMatrix(r, adjustments::colAmount));
         if (amount > largest) {
             largest = amount;
             at = r;
@@ -72,8 +74,8 @@ QString shownShares(W& w) {
 }
 
 QString storedShares(db::Connection& c, const QString& idNum, bool outPatient) {
-    const db::Recordset rs =
-        c.query("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    const db::Recordset rs = c.query(
+        "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
     QStringList out;
     for (int k = outPatient ? 1 : 0; k < 4; ++k) out << QString::number(rs.at(0, k).toDouble(), 'f', 2);
     return out.join(QLatin1Char('/'));
@@ -94,7 +96,7 @@ bool openShown(const QString& idNum) {
 // save stored ("shown | stored"), or nothing where a step was not open to the clerk.
 template <class W>
 std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& demo, Clerk& clerk,
-                                                                     const QString& idNum) {
+                                                                    const QString& idNum) {
     W& w = W::instance();
     if (!openShown<W>(idNum)) {
         closeUnsaved<W>();
@@ -116,8 +118,7 @@ std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& de
     const bool saved = w.SavedEntry();
     closeUnsaved<W>();
     if (!saved) return std::nullopt;
-    return std::make_pair(shown,
-                          storedShares(demo.db(), idNum, demo_window_sweep::outPatient<W>()));
+    return std::make_pair(shown, storedShares(demo.db(), idNum, demo_window_sweep::outPatient<W>()));
 }
 
 struct WindowRow {
@@ -178,7 +179,8 @@ TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSa
                                   outcome->second;
             }
             EXPECT_EQ(differ.join('\n').toStdString(), "");
-            std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name, held);
+            std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name,
+                        held);
         }
     }
 }
@@ -196,7 +198,10 @@ TEST(ShownOverSlashing, ATypedShareSavedShowsWhatALaterUnsavedCutLeavesEligible)
     const ui::ResponderScope answering(clerk);
     const slashing_clerk::SlashingWindowOpens program;
     const auto others = [&] {
-        return f.db().query("SELECT MedOthers FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toDouble();
+        return f.db()
+            .query("SELECT MedOthers FROM Medicare.tbMedActual WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toDouble();
     };
     {
         auto& w = f.open();
@@ -210,8 +215,9 @@ TEST(ShownOverSlashing, ATypedShareSavedShowsWhatALaterUnsavedCutLeavesEligible)
     {
         auto& w = f.open();
         ASSERT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(625));
-        ASSERT_TRUE(clerk.hands.slash(
-            w.cmdSlashing, [](adjustments::frmSlashing& s) { slashing_clerk::tagCodeAndClose(s, QStringLiteral("L1")); }));
+        ASSERT_TRUE(clerk.hands.slash(w.cmdSlashing, [](adjustments::frmSlashing& s) {
+            slashing_clerk::tagCodeAndClose(s, QStringLiteral("L1"));
+        }));
         closeUnsaved<computation::frmMedComputationACR>();
     }
     auto& w = f.open();

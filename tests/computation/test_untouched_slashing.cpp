@@ -89,12 +89,12 @@ struct WindowRow {
 
 const std::vector<WindowRow>& windows() {
     static const std::vector<WindowRow> all{
-        {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'", untouchedSlashing<computation::frmMedComputation>,
-         false},
+        {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'",
+         untouchedSlashing<computation::frmMedComputation>, false},
         {"frmMedComputationNew", false, "'2009-04-05'", "H.ACRFormsImplementationDate",
          untouchedSlashing<computation::frmMedComputationNew>, true},
-        {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'", untouchedSlashing<computation::frmMedComputationOP>,
-         false},
+        {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'",
+         untouchedSlashing<computation::frmMedComputationOP>, false},
         {"frmMedComputationOPNew", true, "'2009-04-05'", "H.ACRFormsImplementationDate",
          untouchedSlashing<computation::frmMedComputationOPNew>, true},
     };
@@ -117,9 +117,11 @@ TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyOlderClaim) {
             // The packages of these windows the clerk may slash under, each picked in turn.
             QStringList packages{QString()};
             const db::Recordset slashable = demo.db().query(
-                "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID > 1 AND ifnull(IsAllowSlashing, 0) <> 0 "
+                "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID > 1 AND ifnull(IsAllowSlashing, "
+                "0) <> 0 "
                 "AND ifnull(isACR, 0) = 0 AND Status = 1 ORDER BY PackageID");
-            for (int k = 0; k < slashable.recordCount() && row.packages; ++k) packages << slashable.at(k, 0).toText();
+            for (int k = 0; k < slashable.recordCount() && row.packages; ++k)
+                packages << slashable.at(k, 0).toText();
             QString signedIn;
             QStringList moved;
             int slashed = 0, packaged = 0;
@@ -140,8 +142,8 @@ TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyOlderClaim) {
                 }
             }
             EXPECT_EQ(moved.join('\n').toStdString(), "");
-            std::printf("%s %s: %d claims slashed untouched, %d under a package picked\n", *site ? site : "DEMO",
-                        row.name, slashed, packaged);
+            std::printf("%s %s: %d claims slashed untouched, %d under a package picked\n",
+                        *site ? site : "DEMO", row.name, slashed, packaged);
         }
     }
 }
