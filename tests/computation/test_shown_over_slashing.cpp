@@ -10,10 +10,14 @@
 #include <map>
 #include <type_traits>
 
+#include "CaseRateWindowFixture.h"
+#include "DemoWindowSweep.h"
+#include "OlderWindows.h"
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
 #include "adjustments/SlashingRules.h"
 #include "adjustments/frmSlashing.h"
+#include "adjustments/procedures.h"
 #include "computation/ComputationRules.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
@@ -29,25 +33,8 @@ namespace shown_over_slashing {
 namespace {
 
 using computation_tests::SiteDemo;
-
-// A clerk who goes on (Yes, Ok) but keeps the stored amounts where the window offers to compute
-// the claim again; his hands work the slashing window.
-class Clerk : public ui::Responder {
-  public:
-    QStringList told;
-    slashing_clerk::SlashingHands hands;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
-        if (r.text.startsWith(QLatin1String("Do you want to compute under "))) return ui::Answer::No;
-        return ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& d) override {
-        if (const auto shown = hands.showModal(d)) return *shown;
-        return QDialog::Rejected;
-    }
-};
+using demo_window_sweep::Clerk;
+using demo_window_sweep::closeUnsaved;
 
 // In the slashing window: the clerk's copy activated, the item of the largest amount that may be
 // tagged cut (or given back where it was cut), and the window closed.
@@ -56,8 +43,10 @@ void cutTheLargestItem(adjustments::frmSlashing& w) {
     int at = -1;
     double largest = 0;
     for (int r = 1; r <= slashing_clerk::listedItems(w) && w.fraCompensable->isEnabled(); ++r) {
-        if (adjustments::isViewOnlyPosition(w.grdCompensable->TextMatrix(r, adjustments::colPosition))) continue;
-        const double amount = adjustments::cellNumber(w.grdCompensable->TextMatrix(r, adjustments::colAmount));
+        if (adjustments::isViewOnlyPosition(w.grdCompensable->TextMatrix(r, adjustments::colPosition)))
+            continue;
+        const double amount =
+            adjustments::cellNumber(w.grdCompensable->TextMatrix(r, adjustments::colAmount));
         if (amount > largest) {
             largest = amount;
             at = r;
@@ -73,7 +62,7 @@ void cutTheLargestItem(adjustments::frmSlashing& w) {
 
 template <class W>
 constexpr int categoryRows() {
-    return std::is_base_of_v<computation::OutPatientComputationFrame, W> ? 3 : 4;
+    return demo_window_sweep::outPatient<W>() ? 3 : 4;
 }
 
 template <class W>
@@ -85,8 +74,8 @@ QString shownShares(W& w) {
 }
 
 QString storedShares(db::Connection& c, const QString& idNum, bool outPatient) {
-    const db::Recordset rs =
-        c.query("SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    const db::Recordset rs = c.query(
+        "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
     QStringList out;
     for (int k = outPatient ? 1 : 0; k < 4; ++k) out << QString::number(rs.at(0, k).toDouble(), 'f', 2);
     return out.join(QLatin1Char('/'));
@@ -102,31 +91,12 @@ bool openShown(const QString& idNum) {
     return w.isVisible();
 }
 
-template <class W>
-void closeUnsaved() {
-    W& w = W::instance();
-    QPushButton* close = nullptr;
-    if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
-        close = w.cmdCancel;
-    else
-        close = w.cmdClose;
-    if (w.isVisible() && close->isEnabled()) close->click();
-    QApplication::processEvents();
-    if (w.isVisible()) {
-        if constexpr (std::is_base_of_v<computation::OutPatientComputationFrame, W>)
-            w.SkipExitPrompt = true;
-        else
-            w.blnCloseWithoutPrompt = true;
-        w.hide();
-    }
-}
-
 // The claim opened by the clerk signed in, the largest item cut in the slashing window and the
 // window closed unsaved; then opened again and saved untouched. Answers what it showed and what the
 // save stored ("shown | stored"), or nothing where a step was not open to the clerk.
 template <class W>
 std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& demo, Clerk& clerk,
-                                                                     const QString& idNum) {
+                                                                    const QString& idNum) {
     W& w = W::instance();
     if (!openShown<W>(idNum)) {
         closeUnsaved<W>();
@@ -148,8 +118,7 @@ std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& de
     const bool saved = w.SavedEntry();
     closeUnsaved<W>();
     if (!saved) return std::nullopt;
-    return std::make_pair(shown,
-                          storedShares(demo.db(), idNum, std::is_base_of_v<computation::OutPatientComputationFrame, W>));
+    return std::make_pair(shown, storedShares(demo.db(), idNum, demo_window_sweep::outPatient<W>()));
 }
 
 struct WindowRow {
@@ -190,15 +159,8 @@ TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSa
         const slashing_clerk::SlashingWindowOpens program;
         for (const WindowRow& row : windows()) {
             SCOPED_TRACE(row.name);
-            const db::Recordset claims = demo.db().query(
-                QStringLiteral("SELECT A.IDNum, A.UserID FROM Medicare.tbMedActual A "
-                               "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-                               "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum, Medicare.tbMedHospital H "
-                               "WHERE substr(A.IDNum, -1) <> 'D' AND (O.IDNum IS NOT NULL AND P.IDNum IS NULL) = ? "
-                               "AND coalesce(P.AdmDate, O.AdmDate) >= %1 AND coalesce(P.AdmDate, O.AdmDate) < %2 "
-                               "ORDER BY A.UserID, A.IDNum")
-                    .arg(QLatin1String(row.from), QLatin1String(row.before)),
-                {row.outPatient ? 1 : 0});
+            const db::Recordset claims =
+                demo_window_sweep::claimsOfWindow(demo, row.outPatient, row.from, row.before);
             QString signedIn;
             QStringList differ;
             int held = 0;
@@ -217,9 +179,53 @@ TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSa
                                   outcome->second;
             }
             EXPECT_EQ(differ.join('\n').toStdString(), "");
-            std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name, held);
+            std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name,
+                        held);
         }
     }
+}
+
+// A share the clerk typed and saved (others 625.00, at ZURB), then, in a later opening, its item cut
+// in the slashing window (which stores the tag at once) and the computation left unsaved: the next
+// opening shows the share held to what the cut leaves eligible, as its untouched save stores it.
+TEST(ShownOverSlashing, ATypedShareSavedShowsWhatALaterUnsavedCutLeavesEligible) {
+    computation_test::CaseRateWindowFixture f;
+    adjustments::registerAdjustmentProcedures(f.db().procedures());
+    f.context().settings.SiteCode = QStringLiteral("ZURB");
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = QStringLiteral("1");
+    Clerk clerk;
+    const ui::ResponderScope answering(clerk);
+    const slashing_clerk::SlashingWindowOpens program;
+    const auto others = [&] {
+        return f.db()
+            .query("SELECT MedOthers FROM Medicare.tbMedActual WHERE IDNum = '1001'")
+            .at(0, 0)
+            .toDouble();
+    };
+    {
+        auto& w = f.open();
+        ASSERT_TRUE(clerk.hands.tag(w.cmdSlashing, -1));  // his copy of the items, none cut
+        older_test::typeInto(w.geCompute, 3, 2, QStringLiteral("625"));
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+    }
+    ASSERT_DOUBLE_EQ(others(), 625.0);
+    {
+        auto& w = f.open();
+        ASSERT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(625));
+        ASSERT_TRUE(clerk.hands.slash(w.cmdSlashing, [](adjustments::frmSlashing& s) {
+            slashing_clerk::tagCodeAndClose(s, QStringLiteral("L1"));
+        }));
+        closeUnsaved<computation::frmMedComputationACR>();
+    }
+    auto& w = f.open();
+    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(0));
+    ASSERT_TRUE(w.cmdSave->isEnabled());
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry());
+    EXPECT_DOUBLE_EQ(others(), 0.0);
 }
 
 }  // namespace shown_over_slashing

@@ -10,6 +10,7 @@
 #include <functional>
 #include <type_traits>
 
+#include "DemoWindowSweep.h"
 #include "OlderWindows.h"
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
@@ -27,28 +28,9 @@ namespace untouched_slashing {
 namespace {
 
 using computation_tests::SiteDemo;
-
-// A clerk who goes on (Yes, Ok) but keeps the stored amounts where the window offers to compute
-// the claim again; his hands work the slashing window.
-class Clerk : public ui::Responder {
-  public:
-    slashing_clerk::SlashingHands hands;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
-        if (r.text.startsWith(QLatin1String("Do you want to compute under "))) return ui::Answer::No;
-        return ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& d) override {
-        if (const auto shown = hands.showModal(d)) return *shown;
-        return QDialog::Rejected;
-    }
-};
-
-template <class W>
-constexpr bool outPatient() {
-    return std::is_base_of_v<computation::OutPatientComputationFrame, W>;
-}
+using demo_window_sweep::Clerk;
+using demo_window_sweep::closeUnsaved;
+using demo_window_sweep::outPatient;
 
 template <class W>
 QString shares(W& w) {
@@ -67,16 +49,6 @@ QComboBox* packageList(W& w) {
         return w.cmbpackage[0];
 }
 
-template <class W>
-void closeUnsaved(W& w) {
-    if (!w.isVisible()) return;
-    if constexpr (outPatient<W>())
-        w.SkipExitPrompt = true;
-    else
-        w.blnCloseWithoutPrompt = true;
-    w.hide();
-}
-
 // The claim opened by the clerk signed in; with a `package` named, that package picked in the list
 // as the clerk picks it. Then the slashing opened, the clerk's copy activated and closed with
 // nothing tagged. Answers what moved ("before -> after"), empty where nothing did; nothing where the
@@ -92,7 +64,7 @@ std::optional<QString> untouchedSlashing(Clerk& clerk, const QString& idNum, con
         QComboBox* list = packageList(w);
         const int row = list->findText(package);
         if (!list->isVisible() || !list->isEnabled() || row < 0) {
-            closeUnsaved(w);
+            closeUnsaved<W>();
             return std::nullopt;
         }
         older_test::pickListRow(list, row);
@@ -101,7 +73,7 @@ std::optional<QString> untouchedSlashing(Clerk& clerk, const QString& idNum, con
     const QString before = shares(w);
     const bool slashed = clerk.hands.tag(w.cmdSlashing, -1);
     const QString after = shares(w);
-    closeUnsaved(w);
+    closeUnsaved<W>();
     if (!slashed) return std::nullopt;
     return before == after ? QString() : before + QStringLiteral(" -> ") + after;
 }
@@ -117,12 +89,12 @@ struct WindowRow {
 
 const std::vector<WindowRow>& windows() {
     static const std::vector<WindowRow> all{
-        {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'", untouchedSlashing<computation::frmMedComputation>,
-         false},
+        {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'",
+         untouchedSlashing<computation::frmMedComputation>, false},
         {"frmMedComputationNew", false, "'2009-04-05'", "H.ACRFormsImplementationDate",
          untouchedSlashing<computation::frmMedComputationNew>, true},
-        {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'", untouchedSlashing<computation::frmMedComputationOP>,
-         false},
+        {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'",
+         untouchedSlashing<computation::frmMedComputationOP>, false},
         {"frmMedComputationOPNew", true, "'2009-04-05'", "H.ACRFormsImplementationDate",
          untouchedSlashing<computation::frmMedComputationOPNew>, true},
     };
@@ -140,21 +112,16 @@ TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyOlderClaim) {
         const slashing_clerk::SlashingWindowOpens program;
         for (const WindowRow& row : windows()) {
             SCOPED_TRACE(row.name);
-            const db::Recordset claims = demo.db().query(
-                QStringLiteral("SELECT A.IDNum, A.UserID FROM Medicare.tbMedActual A "
-                               "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-                               "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum, Medicare.tbMedHospital H "
-                               "WHERE substr(A.IDNum, -1) <> 'D' AND (O.IDNum IS NOT NULL AND P.IDNum IS NULL) = ? "
-                               "AND coalesce(P.AdmDate, O.AdmDate) >= %1 AND coalesce(P.AdmDate, O.AdmDate) < %2 "
-                               "ORDER BY A.UserID, A.IDNum")
-                    .arg(QLatin1String(row.from), QLatin1String(row.before)),
-                {row.outPatient ? 1 : 0});
+            const db::Recordset claims =
+                demo_window_sweep::claimsOfWindow(demo, row.outPatient, row.from, row.before);
             // The packages of these windows the clerk may slash under, each picked in turn.
             QStringList packages{QString()};
             const db::Recordset slashable = demo.db().query(
-                "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID > 1 AND ifnull(IsAllowSlashing, 0) <> 0 "
+                "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID > 1 AND ifnull(IsAllowSlashing, "
+                "0) <> 0 "
                 "AND ifnull(isACR, 0) = 0 AND Status = 1 ORDER BY PackageID");
-            for (int k = 0; k < slashable.recordCount() && row.packages; ++k) packages << slashable.at(k, 0).toText();
+            for (int k = 0; k < slashable.recordCount() && row.packages; ++k)
+                packages << slashable.at(k, 0).toText();
             QString signedIn;
             QStringList moved;
             int slashed = 0, packaged = 0;
@@ -175,8 +142,8 @@ TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyOlderClaim) {
                 }
             }
             EXPECT_EQ(moved.join('\n').toStdString(), "");
-            std::printf("%s %s: %d claims slashed untouched, %d under a package picked\n", *site ? site : "DEMO",
-                        row.name, slashed, packaged);
+            std::printf("%s %s: %d claims slashed untouched, %d under a package picked\n",
+                        *site ? site : "DEMO", row.name, slashed, packaged);
         }
     }
 }
