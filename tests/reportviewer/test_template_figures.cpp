@@ -1,5 +1,5 @@
 // What a claim asks and who files it are read by every template through their one reader (the
-// claim's figures, temp.ClaimFigures; {HospitalFilesClaim(row)}): no template adds a claim's shares
+// claim's amount, temp.ClaimAmounts or temp.ClaimFigures; {HospitalFilesClaim(row)}): no template adds a claim's shares
 // up itself, so that a case-rate claim keeps its doctors' case-rate fees and a claim the member
 // files asks the hospital nothing, on the monthly transmittal report and the licensing report as
 // on the claims registers. The payments' own readers are held by the statement test.
@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -45,7 +46,7 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
         EXPECT_TRUE(kOwnFigureTemplates.count(name))
             << qPrintable(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).relativeFilePath(path))
             << (amount ? " adds a claim's shares up itself" : " reads who files itself")
-            << ": read temp.ClaimFigures and {HospitalFilesClaim(row)}";
+            << ": read temp.ClaimAmounts and {HospitalFilesClaim(row)}";
     }
     EXPECT_GT(read, 150);
     for (const auto& [name, why] : kOwnFigureTemplates)
@@ -153,6 +154,7 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
             checked << QStringLiteral("none");
         }
         // Each claim by what it is, its figure worked out from its own rows.
+        qint64 sharesOfTheMonth = 0;
         for (const auto& [id, printed] : details.byClaim) {
             const db::Recordset c = db().query(
                 QStringLiteral(
@@ -162,8 +164,10 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
                     "'Y'))) = 'N', upper(trim(CAST(ifnull(A.PackageID, 1) AS TEXT))) NOT IN ('0', '1', '', 'NONE') "
                     "FROM Medicare.tbMedActual A WHERE A.IDNum = ?"),
                 {id});
-            if (c.isEmpty() || id.endsWith(QLatin1Char('D'))) continue;
+            if (c.isEmpty()) continue;
             const qint64 shares = c.at(0, 0).toInt64(), fees = c.at(0, 1).toInt64();
+            sharesOfTheMonth += shares;
+            if (id.endsWith(QLatin1Char('D'))) continue;
             if (c.at(0, 2).toBool()) {
                 EXPECT_EQ(printed, 0) << id.toStdString() << " is filed by its member";
                 memberFiledSeen = memberFiledSeen || shares > 0;
@@ -172,6 +176,10 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
                 packageSeen = true;
             }
         }
+        if (!expected.empty())
+            std::cout << "[ claimed  ] " << first.toString(QStringLiteral("yyyy-MM")).toStdString() << ": "
+                      << expected.size() << " claims ask " << details.total << " centavos; their shares add up to "
+                      << sharesOfTheMonth << std::endl;
     }
     EXPECT_TRUE(packageSeen) << "a transmitted case-rate claim with its doctors' case-rate fees";
     EXPECT_TRUE(memberFiledSeen) << "a transmitted claim its member files, with shares of its own";

@@ -1021,6 +1021,7 @@ void Connection::ensureClaimPeople() {
         execute(paymentFiguresViewSql());
         execute(doctorFeesPaidViewSql());
         execute(claimFiguresViewSql());
+        execute(claimAmountsViewSql());
         const Recordset purged =
             query(QStringLiteral("SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name "
                                  "IN ('tbMedPurgedPayment', 'tbMedPurgedClaim')"));
