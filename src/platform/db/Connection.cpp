@@ -957,6 +957,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptDraws"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimAmounts"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.PaymentFigures"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptPostings"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorPayments"));
