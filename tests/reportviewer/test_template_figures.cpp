@@ -1,12 +1,13 @@
 // What a claim asks and who files it are read by every template through their one reader (the
-// claim's figures, temp.ClaimFigures; {HospitalFilesClaim(row)}): no template adds a claim's shares
-// up itself, so that a case-rate claim keeps its doctors' case-rate fees and a claim the member
-// files asks the hospital nothing, on the monthly transmittal report and the licensing report as
-// on the claims registers. The payments' own readers are held by the statement test.
+// claim's amount, temp.ClaimAmounts or temp.ClaimFigures; {HospitalFilesClaim(row)}): no template adds a
+// claim's shares up itself, so that a case-rate claim keeps its doctors' case-rate fees and a claim the
+// member files asks the hospital nothing, on the monthly transmittal report and the licensing report as on
+// the claims registers. The payments' own readers are held by the statement test.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -24,7 +25,8 @@
 
 namespace {
 
-const std::map<QString, const char*>& kOwnFigureTemplates = testing_support::templatesAddingSharesThemselves();
+const std::map<QString, const char*>& kOwnFigureTemplates =
+    testing_support::templatesAddingSharesThemselves();
 
 TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
     std::set<QString> found;
@@ -45,7 +47,7 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
         EXPECT_TRUE(kOwnFigureTemplates.count(name))
             << qPrintable(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).relativeFilePath(path))
             << (amount ? " adds a claim's shares up itself" : " reads who files itself")
-            << ": read temp.ClaimFigures and {HospitalFilesClaim(row)}";
+            << ": read temp.ClaimAmounts and {HospitalFilesClaim(row)}";
     }
     EXPECT_GT(read, 150);
     for (const auto& [name, why] : kOwnFigureTemplates)
@@ -53,8 +55,10 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
     // The readings the one reader replaced are caught; the one reader and a share read alone are not.
     for (const char* own :
          {"ifnull((SELECT CAST(ROUND((ifnull(X.MedRoomBoard,0)+ifnull(X.MedDrug,0)+ifnull(X.MedOthers,0)"
-          "+ifnull(X.MedOR,0))*100) AS INTEGER) FROM Medicare.tbMedActual X WHERE X.IDNum = A.IDNum) / 100.0, 0)",
-          "CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) AS "
+          "+ifnull(X.MedOR,0))*100) AS INTEGER) FROM Medicare.tbMedActual X WHERE X.IDNum = A.IDNum) / "
+          "100.0, 0)",
+          "CAST(round(ifnull(a.MedRoomBoard, 0) * 100) AS INTEGER) + CAST(round(ifnull(a.MedDrug, 0) * 100) "
+          "AS "
           "INTEGER)"})
         EXPECT_TRUE(testing_support::worksClaimAmountOwnWay(QLatin1String(own))) << own;
     for (const char* sound : {"(SELECT CF.ClaimCentavos FROM temp.ClaimFigures CF WHERE CF.IDNum = A.IDNum)",
@@ -100,11 +104,13 @@ class ClaimedOnReports : public ::testing::Test {
     std::map<QString, qint64> asked(const QString& where, const db::Params& params) {
         std::map<QString, qint64> out;
         const db::Recordset rs = db().query(
-            QStringLiteral("SELECT H.IDNum, F.ClaimCentavos FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON "
-                           "F.IDNum = H.IDNum LEFT JOIN temp.ClaimPeople P ON P.IDNum = H.IDNum WHERE ") +
+            QStringLiteral(
+                "SELECT H.IDNum, F.ClaimCentavos FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON "
+                "F.IDNum = H.IDNum LEFT JOIN temp.ClaimPeople P ON P.IDNum = H.IDNum WHERE ") +
                 where,
             params);
-        for (int i = 0; i < rs.recordCount(); ++i) out[rs.at(i, 0).toText().trimmed()] = rs.at(i, 1).toInt64();
+        for (int i = 0; i < rs.recordCount(); ++i)
+            out[rs.at(i, 0).toText().trimmed()] = rs.at(i, 1).toInt64();
         return out;
     }
 
@@ -130,9 +136,10 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
     QStringList checked;
     for (int m = 0; m <= months.recordCount(); ++m) {
         // After the transmitted months, one with no transmittal.
-        const QDate first = m < months.recordCount()
-                                ? QDate::fromString(months.at(m, 0).toText() + QStringLiteral("-01"), Qt::ISODate)
-                                : QDate(2031, 1, 1);
+        const QDate first =
+            m < months.recordCount()
+                ? QDate::fromString(months.at(m, 0).toText() + QStringLiteral("-01"), Qt::ISODate)
+                : QDate(2031, 1, 1);
         ASSERT_TRUE(first.isValid());
         const std::map<QString, qint64> expected =
             asked(QStringLiteral("H.TagTransmittal = 1 AND H.TransDate >= ? AND H.TransDate < ?"),
@@ -141,7 +148,8 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
             print("MonthlyTransmittalRepDetails.rpt", {{QStringLiteral("@STARTDATE"), first}}, "Claimed");
         EXPECT_EQ(details.byClaim, expected) << first.toString(Qt::ISODate).toStdString();
         // The summary by month, and the list asked for the month's first to last day (its own period).
-        for (const char* summary : {"MonthlyTransmittalRepSummary.rpt", "MonthlyTransmittalListSummary.rpt"}) {
+        for (const char* summary :
+             {"MonthlyTransmittalRepSummary.rpt", "MonthlyTransmittalListSummary.rpt"}) {
             std::map<QString, QVariant> period{{QStringLiteral("@STARTDATE"), first}};
             if (QLatin1String(summary).contains(QLatin1String("List")))
                 period[QStringLiteral("@ENDDATE")] = first.addMonths(1).addDays(-1);
@@ -153,25 +161,36 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
             checked << QStringLiteral("none");
         }
         // Each claim by what it is, its figure worked out from its own rows.
+        qint64 sharesOfTheMonth = 0;
         for (const auto& [id, printed] : details.byClaim) {
-            const db::Recordset c = db().query(
-                QStringLiteral(
-                    "SELECT CAST(round((ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, 0) + ifnull(A.MedOthers, 0) + "
-                    "ifnull(A.MedOR, 0)) * 100) AS INTEGER), (SELECT CAST(round(sum(ifnull(D.MedicarePF, 0)) * 100) "
-                    "AS INTEGER) FROM Medicare.tbMedDoctors D WHERE D.IDNum = A.IDNum), upper(trim(ifnull(A.isPTB, "
-                    "'Y'))) = 'N', upper(trim(CAST(ifnull(A.PackageID, 1) AS TEXT))) NOT IN ('0', '1', '', 'NONE') "
-                    "FROM Medicare.tbMedActual A WHERE A.IDNum = ?"),
-                {id});
-            if (c.isEmpty() || id.endsWith(QLatin1Char('D'))) continue;
+            const db::Recordset c =
+                db().query(QStringLiteral("SELECT CAST(round((ifnull(A.MedRoomBoard, 0) + ifnull(A.MedDrug, "
+                                          "0) + ifnull(A.MedOthers, 0) + "
+                                          "ifnull(A.MedOR, 0)) * 100) AS INTEGER), (SELECT "
+                                          "CAST(round(sum(ifnull(D.MedicarePF, 0)) * 100) "
+                                          "AS INTEGER) FROM Medicare.tbMedDoctors D WHERE D.IDNum = "
+                                          "A.IDNum), upper(trim(ifnull(A.isPTB, "
+                                          "'Y'))) = 'N', upper(trim(CAST(ifnull(A.PackageID, 1) AS TEXT))) "
+                                          "NOT IN ('0', '1', '', 'NONE') "
+                                          "FROM Medicare.tbMedActual A WHERE A.IDNum = ?"),
+                           {id});
+            if (c.isEmpty()) continue;
             const qint64 shares = c.at(0, 0).toInt64(), fees = c.at(0, 1).toInt64();
+            sharesOfTheMonth += shares;
+            if (id.endsWith(QLatin1Char('D'))) continue;
             if (c.at(0, 2).toBool()) {
                 EXPECT_EQ(printed, 0) << id.toStdString() << " is filed by its member";
                 memberFiledSeen = memberFiledSeen || shares > 0;
             } else if (c.at(0, 3).toBool() && fees > 0) {
-                EXPECT_EQ(printed, shares + fees) << id.toStdString() << ": the package, its doctors' fees in it";
+                EXPECT_EQ(printed, shares + fees)
+                    << id.toStdString() << ": the package, its doctors' fees in it";
                 packageSeen = true;
             }
         }
+        if (!expected.empty())
+            std::cout << "[ claimed  ] " << first.toString(QStringLiteral("yyyy-MM")).toStdString() << ": "
+                      << expected.size() << " claims ask " << details.total
+                      << " centavos; their shares add up to " << sharesOfTheMonth << std::endl;
     }
     EXPECT_TRUE(packageSeen) << "a transmitted case-rate claim with its doctors' case-rate fees";
     EXPECT_TRUE(memberFiledSeen) << "a transmitted claim its member files, with shares of its own";
@@ -183,10 +202,11 @@ TEST_F(ClaimedOnReports, TheMonthlyTransmittalAndLicensingReportsPrintWhatEachCl
         const std::map<QString, qint64> expected =
             asked(QStringLiteral("P.DcrDate >= ? AND P.DcrDate < ?"),
                   {from.toString(Qt::ISODate), until.addDays(1).toString(Qt::ISODate)});
-        const Printed licensing = print(
-            "PHICLicensingReport.rpt",
-            {{QStringLiteral("@STARTDATE"), from}, {QStringLiteral("@ENDDATE"), until}, {QStringLiteral("PREPAREDBY"), "X"}},
-            "Claimed");
+        const Printed licensing = print("PHICLicensingReport.rpt",
+                                        {{QStringLiteral("@STARTDATE"), from},
+                                         {QStringLiteral("@ENDDATE"), until},
+                                         {QStringLiteral("PREPAREDBY"), "X"}},
+                                        "Claimed");
         EXPECT_EQ(licensing.total, sum(expected)) << year;
     }
 }

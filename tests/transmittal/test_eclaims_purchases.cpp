@@ -45,7 +45,8 @@ class EClaimsPurchases : public ::testing::Test, public transmittal_test::Transm
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement) continue;
             const QString element = reader.name().toString();
-            if (element == QLatin1String("CLAIM")) claim = reader.attributes().value("pClaimNumber").toString();
+            if (element == QLatin1String("CLAIM"))
+                claim = reader.attributes().value("pClaimNumber").toString();
             if (claim.isEmpty()) continue;  // the file's and the transmittal's own elements
             for (const QXmlStreamAttribute& a : reader.attributes())
                 out[claim][element + '.' + a.name().toString()] = a.value().toString();
@@ -81,11 +82,13 @@ TEST_F(EClaimsPurchases, PurchasesGoOutAsTheClaimRecordsThemAndTheEmployerAsTheE
     // The employer each claim's entry shows, whatever its member's is now.
     hospital::ClaimRecord& record = shared::ClaimRecord();
     if (!record.isConnected()) record.Connect(db().connectionString());
-    const std::pair<const char*, const char*> employers[] = {{"1001", "ACME & SONS"}, {"1002", ""}, {"1003", "OTHER CORP"}};
+    const std::pair<const char*, const char*> employers[] = {
+        {"1001", "ACME & SONS"}, {"1002", ""}, {"1003", "OTHER CORP"}};
     for (const auto& [claim, employer] : employers) {
         ASSERT_TRUE(record.Load(QLatin1String(claim))) << claim;
         EXPECT_EQ(record.Member.Employer.EmployerName, QLatin1String(employer)) << claim;
-        EXPECT_EQ(file.value(QLatin1String(claim)).value("CF1.pEmployerName"), QLatin1String(employer)) << claim;
+        EXPECT_EQ(file.value(QLatin1String(claim)).value("CF1.pEmployerName"), QLatin1String(employer))
+            << claim;
         EXPECT_EQ(file.value(QLatin1String(claim)).value("CF1.present.pEmployerName"), "1") << claim;
     }
 }

@@ -58,6 +58,11 @@ class TransmittalReports : public ::testing::Test, public transmittal_test::Tran
               ('2001B', 1, 0, 350.35, 0, 0, '2014-02-27 12:00:00', 'CLERK1');
             UPDATE Medicare.tbMedActual SET MedRoomBoard = 3000.05, MedDrug = 1200.30, MedOthers = 0.1, MedOR = 0 WHERE IDNum = '1001';
             INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, Amount, DatePaid) VALUES ('1001', 'OR-1', 4200.45, '2014-03-03 00:00:00');
+            -- The insurer's share each computation posted to its bill.
+            INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
+              ('1001', '2014-02-05 10:00:00', 'SS-1001', 'SS', 4200.45), ('1003', '2014-02-15 09:00:00', 'SS-1003', 'SS', 3500.40);
+            INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) VALUES
+              ('2001B', '2014-02-27 12:00:00', 'SS-2001B', 'SS', 350.35);
             INSERT INTO Medicare.tbMedForm1 (IDNum, MemberNumber, Form1User, Form1date) VALUES ('1001', 'M1', 'CLERK1', '2014-02-01 09:30:00'),
               ('2001B', '', 'CLERK1', '2014-02-01 10:00:00');
             INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'REYES', 'JOSE');

@@ -521,6 +521,13 @@ QString claimFiguresViewSql() {
              claimRefundDateSql(QStringLiteral("CF")));
 }
 
+QString claimAmountsViewSql() {
+    return QStringLiteral(
+               "CREATE TEMP VIEW IF NOT EXISTS ClaimAmounts AS SELECT CA.IDNum AS IDNum, %1 AS ClaimCentavos "
+               "FROM Medicare.tbMedPatient CA")
+        .arg(claimAmountCentavosSql(QStringLiteral("CA")));
+}
+
 QString claimFigureSql(const QString& header, const QString& column) {
     return QStringLiteral("(SELECT CFG.%2 FROM temp.ClaimFigures CFG WHERE CFG.IDNum = %1.IDNum)").arg(header, column);
 }

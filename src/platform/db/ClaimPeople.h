@@ -288,6 +288,10 @@ QString doctorFeesPaidViewSql();
 // by the one definition, for the report templates' and the procedures' queries: no statement
 // reads the refund columns of the claim header otherwise.
 QString claimFiguresViewSql();
+// The temporary view temp.ClaimAmounts (IDNum, ClaimCentavos) of every connection: each claim's
+// amount alone (claimAmountCentavosSql, the very figure of temp.ClaimFigures), for a template that
+// prints what its claims ask and reads nothing of what they were paid.
+QString claimAmountsViewSql();
 // One of those figures (a column of temp.ClaimFigures) of the claim header aliased `header`.
 QString claimFigureSql(const QString& header, const QString& column);
 

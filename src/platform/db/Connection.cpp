@@ -958,6 +958,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptDraws"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimPeople"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimFigures"));
+    execute(QStringLiteral("DROP VIEW IF EXISTS temp.ClaimAmounts"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.PaymentFigures"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.ReceiptPostings"));
     execute(QStringLiteral("DROP VIEW IF EXISTS temp.DoctorPayments"));
@@ -1022,6 +1023,7 @@ void Connection::ensureClaimPeople() {
         execute(paymentFiguresViewSql());
         execute(doctorFeesPaidViewSql());
         execute(claimFiguresViewSql());
+        execute(claimAmountsViewSql());
         const Recordset purged =
             query(QStringLiteral("SELECT count(*) FROM Medicare.sqlite_master WHERE type = 'table' AND name "
                                  "IN ('tbMedPurgedPayment', 'tbMedPurgedClaim')"));

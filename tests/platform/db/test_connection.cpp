@@ -223,7 +223,7 @@ TEST(Connection, ProgramSchemaMakesAndReopensADataFolder) {
     // removed claims and their refunds for the report templates (platform/db/ClaimPeople.h), and of
     // the member types' names (platform/db/MemberTypeName.h), which store nothing.
     EXPECT_EQ(c->query("SELECT count(*) FROM temp.sqlite_master WHERE NOT (type = 'view' AND name IN "
-                       "('ClaimPeople', 'ClaimFigures', 'PaymentFigures', 'ReceiptPostings', "
+                       "('ClaimPeople', 'ClaimFigures', 'ClaimAmounts', 'PaymentFigures', 'ReceiptPostings', "
                        "'DoctorPayments', 'ReceiptDraws', 'DoctorFeesPaid', 'RemovedClaims', "
                        "'RemovedClaimRefunds', 'MemberTypeNames'))")
                   .at(0, 0)

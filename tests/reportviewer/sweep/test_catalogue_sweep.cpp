@@ -130,7 +130,7 @@ int watchReads(void*, int action, const char* table, const char* column, const c
     if (v == QLatin1String("DoctorPayments")) reads.doctors = true;
     if (v == QLatin1String("ReceiptPostings") || v == QLatin1String("ReceiptDraws")) reads.postings = true;
     if (v == kRemovedRefunds) reads.refunds = true;
-    if (v == QLatin1String("ClaimFigures")) reads.claimFigures = true;
+    if (v == QLatin1String("ClaimFigures") || v == QLatin1String("ClaimAmounts")) reads.claimFigures = true;
     if (!view && t.compare(QLatin1String("tbMedActual"), Qt::CaseInsensitive) == 0 &&
         c.compare(QLatin1String("isPTB"), Qt::CaseInsensitive) == 0)
         reads.whoFiles = true;
