@@ -33,7 +33,7 @@ struct Hospital {
     }
 };
 
-Hospital& hospital() {
+Hospital& smallHospital() {
     static Hospital h(7000);
     return h;
 }
@@ -57,8 +57,8 @@ struct BillLinesReport {
 };
 
 BillLinesReport billLines(int times) {
-    const long long lines = hospital().billLines() * times;
-    Hospital& h = times == 1 ? hospital() : largeHospital();
+    const long long lines = smallHospital().billLines() * times;
+    Hospital& h = times == 1 ? smallHospital() : largeHospital();
     if (h.billLines() < lines) throw std::runtime_error("the large demo hospital has too few bill lines");
     return {h.connection.get(), lines};
 }
@@ -107,6 +107,6 @@ BENCHMARK(BM_FirstPageInViewer)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    hospital();  // built before anything is timed; the large one when its benchmark sets up
+    smallHospital();  // built before anything is timed; the large one when its benchmark sets up
     return bench::runBenchmarksOnly(argc, argv);
 }

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include <sqlite3.h>
-
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -249,7 +247,7 @@ namespace {
 // transaction, another write) reads the draw again.
 struct KnownDraw {
     quint64 transaction = 0;
-    sqlite3_int64 changes = 0;
+    qint64 changes = 0;
     QString orNumber;
     ReceiptUse use;
 };
@@ -258,8 +256,6 @@ KnownDraw& knownDraw() {
     static KnownDraw known;
     return known;
 }
-
-sqlite3_int64 rowsChanged(const db::Connection& c) { return sqlite3_total_changes64(c.handle()); }
 
 // What one claim's postings draw on a receipt (its share of shared::GetORAmountUsed).
 Money claimDraw(const QString& orNumber, const QString& idNum) {
@@ -283,7 +279,7 @@ class ReceiptGuard {
         db::Connection& c = conn();
         const KnownDraw& known = knownDraw();
         if (!claim_.isEmpty() && db::transactionId(c) != 0 && known.transaction == db::transactionId(c) &&
-            known.changes == rowsChanged(c) && known.orNumber == orNumber_)
+            known.changes == db::rowsWritten(c) && known.orNumber == orNumber_)
             before_ = known.use;
         else
             before_ = receiptUse(orNumber_);
@@ -311,7 +307,7 @@ class ReceiptGuard {
             known = {};
             return;
         }
-        known = {db::transactionId(c), rowsChanged(c), orNumber_, *after_};
+        known = {db::transactionId(c), db::rowsWritten(c), orNumber_, *after_};
     }
 
   private:

@@ -1073,6 +1073,8 @@ quint64 transactionId(const Connection& c) {
     return begun.last.value(&c);
 }
 
+qint64 rowsWritten(const Connection& c) { return c.handle() ? sqlite3_total_changes64(c.handle()) : 0; }
+
 Connection::~Connection() { close(); }
 
 void Connection::close() {

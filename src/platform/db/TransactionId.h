@@ -12,4 +12,8 @@ class Connection;
 // itself wrote nothing more.
 quint64 transactionId(const Connection& c);
 
+// How many rows `c` has written (inserted, changed or deleted) since it opened, rolled back or not:
+// while it answers the same, the connection wrote nothing.
+qint64 rowsWritten(const Connection& c);
+
 }  // namespace db
