@@ -80,6 +80,24 @@ class OverMedicationFixture : public ::testing::Test, public adjustments_test::A
         QTest::keyClicks(w.txtEntry, text);
         QTest::keyClick(w.txtEntry, Qt::Key_Return);
     }
+    // The claim opened in the later design for CLERK1's copy, as the adjustments menu opens it.
+    static frmOverMedicationNew& openForTheClerk() {
+        auto& w = frmOverMedicationNew::instance();
+        w.setUserID(QStringLiteral("CLERK1"));
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        return w;
+    }
+    // The claim opened in the pharmacy's window (the earlier design), which writes every user's copy.
+    static frmOverMedication& openForThePharmacy() {
+        auto& w = frmOverMedication::instance();
+        w.setDepartment(QStringLiteral("PHARMA"));
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        return w;
+    }
     std::pair<double, double> allowed(const QString& refNum, const QString& user = QStringLiteral("CLERK1")) {
         const db::Recordset rs = db().query(
             QStringLiteral(
@@ -92,11 +110,7 @@ class OverMedicationFixture : public ::testing::Test, public adjustments_test::A
 
 TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
     ScriptedResponder script;
-    auto& w = frmOverMedicationNew::instance();
-    w.setUserID(QStringLiteral("CLERK1"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
+    auto& w = openForTheClerk();
     testing_support::expectGridsShownWhole(w, QStringLiteral("frmOverMedicationNew"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Update Over Medication"));
     EXPECT_EQ(w.lblName->text(), QStringLiteral(" O'BRIEN, ANA REYES"));
@@ -124,11 +138,7 @@ TEST_F(OverMedicationFixture, LoadsTheUsersCopyByCategory) {
 
 TEST_F(OverMedicationFixture, EditsMoveAlongAndUpdateWritesEachChangedLine) {
     ScriptedResponder script;
-    auto& w = frmOverMedicationNew::instance();
-    w.setUserID(QStringLiteral("CLERK1"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
+    auto& w = openForTheClerk();
     w.optSearch[2]->click();
     const int first = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9);
     const int second = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 9);
@@ -199,11 +209,7 @@ TEST_F(OverMedicationFixture, UpdateIsValidatedAndAllOrNothing) {
         remarks = r;
         return allow;
     };
-    auto& w = frmOverMedicationNew::instance();
-    w.setUserID(QStringLiteral("CLERK1"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
+    auto& w = openForTheClerk();
     const int first = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9);
     const int other = rowOf(w.grdMedication, QStringLiteral("L1"), QStringLiteral("LB-1"), 9);
     type(w, first, 7, QStringLiteral("2"));
@@ -228,75 +234,58 @@ TEST_F(OverMedicationFixture, UpdateIsValidatedAndAllOrNothing) {
     EXPECT_EQ(allowed(QStringLiteral("LB-1")), std::make_pair(1.0, 800.0));
 }
 
-// Update stores only the lines its clerk changed: a line another clerk capped in the pharmacy's
-// window (which writes every user's copy of it) after this window opened keeps his figures.
-TEST_F(OverMedicationFixture, UpdateStoresOnlyTheLinesItsClerkChanged) {
+// Two clerks on one claim: CLERK1 changes a line in the later design while the pharmacy caps PH-2 in
+// its window (which writes every user's copy of it) and updates first. CLERK1's Update stores only
+// the lines he changed, so a line only the pharmacy changed keeps the pharmacy's figures; where both
+// changed one line, his Update is refused with words, not stored over the pharmacy's.
+struct Race {
+    const char* name;
+    const char* refNum;  // the line CLERK1 changes
+    int column;          // Med. Qty (7) or Med. Amount (8)
+    const char* typed;
+    bool refused;
+    std::vector<std::pair<const char*, std::pair<double, double>>> stored;  // after his Update
+};
+
+class OverMedicationTwoClerks : public OverMedicationFixture, public ::testing::WithParamInterface<Race> {};
+
+TEST_P(OverMedicationTwoClerks, AnUpdateAfterThePharmacy) {
+    const Race& c = GetParam();
     ScriptedResponder script;
     activate(QStringLiteral("SUPER1"));
-    auto& w = frmOverMedicationNew::instance();
-    w.setUserID(QStringLiteral("CLERK1"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
-    type(w, rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-1"), 9), 7, QStringLiteral("2"));
+    auto& w = openForTheClerk();
+    type(w, rowOf(w.grdMedication, QStringLiteral("D1"), QString::fromLatin1(c.refNum), 9), c.column,
+         QString::fromLatin1(c.typed));
 
-    auto& pharmacy = frmOverMedication::instance();
-    pharmacy.setDepartment(QStringLiteral("PHARMA"));
-    pharmacy.setIdNum(QStringLiteral("1001"));
-    pharmacy.Form_Load();
-    pharmacy.show();
+    auto& pharmacy = openForThePharmacy();
     type(pharmacy, rowOf(pharmacy.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11), 8,
          QStringLiteral("200"));
     pharmacy.cmdUpdate->click();
     ASSERT_FALSE(pharmacy.isVisible());
     ASSERT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
 
+    if (c.refused)
+        script.expectMessage(QStringLiteral("This claim was changed by another clerk since the window opened"));
     w.cmdUpdate->click();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(allowed(QStringLiteral("PH-1")), std::make_pair(2.0, 1000.0));
-    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
-    EXPECT_TRUE(script.allAnswered());
-}
-
-// Two clerks changing one line: the later Update is refused with words, not stored over the other's.
-TEST_F(OverMedicationFixture, ALineAnotherClerkChangedIsRefusedNotOverwritten) {
-    ScriptedResponder script;
-    activate(QStringLiteral("SUPER1"));
-    auto& w = frmOverMedicationNew::instance();
-    w.setUserID(QStringLiteral("CLERK1"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
-    type(w, rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 9), 8, QStringLiteral("100"));
-
-    auto& pharmacy = frmOverMedication::instance();
-    pharmacy.setDepartment(QStringLiteral("PHARMA"));
-    pharmacy.setIdNum(QStringLiteral("1001"));
-    pharmacy.Form_Load();
-    pharmacy.show();
-    type(pharmacy, rowOf(pharmacy.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11), 8,
-         QStringLiteral("200"));
-    pharmacy.cmdUpdate->click();
-    ASSERT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
-
-    script.expectMessage(QStringLiteral("This claim was changed by another clerk since the window opened"));
-    w.cmdUpdate->click();
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(allowed(QStringLiteral("PH-2")), std::make_pair(1.0, 200.0));
+    EXPECT_EQ(w.isVisible(), c.refused);
+    for (const auto& [refNum, figures] : c.stored) EXPECT_EQ(allowed(QString::fromLatin1(refNum)), figures) << refNum;
     EXPECT_TRUE(script.allAnswered());
     w.close();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    OverMedication, OverMedicationTwoClerks,
+    ::testing::Values(Race{"AnotherLineIsStoredBesideIt", "PH-1", 7, "2", false,
+                           {{"PH-1", {2.0, 1000.0}}, {"PH-2", {1.0, 200.0}}}},
+                      Race{"TheSameLineIsRefusedNotOverwritten", "PH-2", 8, "100", true, {{"PH-2", {1.0, 200.0}}}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The HMO mark is written with the allowances, so a mark another clerk stored since the window
 // loaded the line refuses the Update rather than being written back.
 TEST_F(OverMedicationFixture, AnotherClerksHmoMarkIsRefusedNotWrittenBack) {
     ScriptedResponder script;
     activate(QStringLiteral("SUPER1"));
-    auto& w = frmOverMedication::instance();
-    w.setDepartment(QStringLiteral("PHARMA"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
+    auto& w = openForThePharmacy();
     const int line = rowOf(w.grdMedication, QStringLiteral("D1"), QStringLiteral("PH-2"), 11);
     ASSERT_GE(line, 0);
     ASSERT_EQ(cell(w.grdMedication, line, 10), QStringLiteral("N"));
@@ -319,11 +308,7 @@ TEST_F(OverMedicationFixture, AnotherClerksHmoMarkIsRefusedNotWrittenBack) {
 TEST_F(OverMedicationFixture, EarlierDesignShowsOneDepartmentWithItsHmoMark) {
     ScriptedResponder script;
     activate(QStringLiteral("SUPER1"));
-    auto& w = frmOverMedication::instance();
-    w.setDepartment(QStringLiteral("PHARMA"));
-    w.setIdNum(QStringLiteral("1001"));
-    w.Form_Load();
-    w.show();
+    auto& w = openForThePharmacy();
     testing_support::expectGridsShownWhole(w, QStringLiteral("frmOverMedication"));
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Updates Over Medication"));
     EXPECT_EQ(w.cmdSave, nullptr);

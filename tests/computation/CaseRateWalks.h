@@ -1309,6 +1309,11 @@ class DemoAsMade {
     std::vector<std::pair<QByteArray, sqlite3*>> kept_;
 };
 
+// A row of a table of sites named by its site's code; the demo's own site (no code) as DEMO.
+inline std::string siteOfRow(const ::testing::TestParamInfo<const char*>& row) {
+    return *row.param ? row.param : "DEMO";
+}
+
 // Runs `sequence(s, first)` as a property over the site's demo: before each sequence the demo is
 // put back as made, the billing clerk signed in and nothing of the sequence before kept; `first`
 // draws the claim it starts on.
@@ -1373,11 +1378,23 @@ inline int doctorRow(ui::EntryGrid* g, const QString& tag) {
     return 0;
 }
 
+// Of the two clerks who slash and distribute at the demo, the one who is not `clerk`.
+inline QString theOtherClerk(const QString& clerk) {
+    return clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+}
+
 // Signs in the clerk who saved the claim, where one did.
 inline void signInAsSaver(Sut& s, const QString& idNum) {
     const db::Recordset saver =
         s.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
     if (!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty()) s.signInAs(saver.at(0, 0).toText());
+}
+
+// The claim opened by the clerk who saved it (where he signs in here), its untouched twin made first.
+inline void openWithTwinBySaver(Sut& s, const Claim& claim) {
+    signInAsSaver(s, claim.idNum);
+    s.openWithTwin(claim);
+    ASSERT_NE(s.window, nullptr);
 }
 
 // A computation window of the demo named by its class, opened on a claim as the main window opens
@@ -1780,9 +1797,7 @@ struct TakingBack {
     // An account whose one adjustment that save used refuses later saves; the twin is opened by the
     // same clerk so too.
     void distributeBy(bool another) {
-        const QString clerk = !another                                  ? s.signedIn
-                              : s.signedIn == QLatin1String("SUPER1") ? QStringLiteral("CLERK1")
-                                                                        : QStringLiteral("SUPER1");
+        const QString clerk = another ? theOtherClerk(s.signedIn) : s.signedIn;
         savedOnOpening = false;
         const bool pressed = another ? distributeAs(clerk) : distribute();
         // The walker's window was closed unsaved for the other clerk: a saved change he had taken
@@ -2541,9 +2556,7 @@ const GivenBack kGivenBack[] = {{"1000162", false, 1, 2}, {"5000040B", true, 0, 
 // it at once) and the window closed without a save. `between` runs after the cut, before the save.
 inline void cutSaveAndGiveBack(Sut& s, const GivenBack& c, const std::function<void()>& between = {}) {
     const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     const QString uncut = itemsCut(s);
     ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
     ASSERT_NE(itemsCut(s), uncut);

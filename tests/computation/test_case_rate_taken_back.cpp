@@ -1,6 +1,8 @@
 // What a case rate or a cataract answer taken back leaves of the claim (its commands, shares, case
 // rates, doctors' fees and items), and what a save leaves of the items a claim's shares were
-// distributed over in each clerk's own slashing: driven through the windows as a clerk drives them.
+// distributed over in each clerk's own slashing: driven through the windows as a clerk drives them,
+// on a small claim of each window. The demo's claims walked alike are in
+// test_case_rate_taken_back_demo.cpp, a credit memo taken back in test_case_rate_taken_back_memo.cpp.
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <iostream>
 #include <type_traits>
 
+#include "CaseRateTakenBack.h"
 #include "CaseRateWindowFixture.h"
 #include "SiteDemo.h"
 #include "computation/CaseRateLists.h"
@@ -29,37 +32,6 @@
 #include "support/ClerkReach.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
-
-namespace case_rate_taken_back_record {
-
-// The computation, case rates, codes and cataract flag, the doctors' fees, those kept beside the
-// case rate, and the items, as stored.
-inline std::string storedClaimRecord(db::Connection& c, const QString& idNum) {
-    const auto one = [&](const char* sql) {
-        const db::Recordset rs = c.query(QString::fromLatin1(sql), {idNum});
-        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-    };
-    return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
-                "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, '') || '/' || "
-                "ifnull(PackageIDSecondary, '') || ' x' || ifnull(FirstMultiplier, '') || '/' || "
-                "ifnull(SecondMultiplier, '') || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
-                "trim(ifnull(SecondICDRVS, '')) || printf(' %.2f/%.2f', ifnull(FirstICDRVSAmount, 0), "
-                "ifnull(SecondICDRVSAmount, 0)) || ' cataract ' || ifnull(isCataract, 0) FROM "
-                "Medicare.tbMedActual WHERE IDNum = ?") +
-            " fees " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT DocCode || ':' || printf('%.2f/%.2f', "
-                "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                "ORDER BY 1)") +
-            " kept " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT DoctorID || ':' || printf('%.2f', "
-                "ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ? ORDER BY 1)") +
-            " items " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT UserID || '-' || Code || ':' || printf('%.2f', "
-                "ifnull(PHICAmount, 0)) AS f FROM Medicare.Medic_Compensable WHERE IDNum = ? ORDER BY 1)"))
-        .toStdString();
-}
-
-}  // namespace case_rate_taken_back_record
 
 namespace case_rate_taken_back {
 namespace {
@@ -208,13 +180,7 @@ void saveAsTheClerkCan(ScriptedResponder& r, W& w) {
     w.cmdSave->click();
 }
 
-// Slashing, Part 3 and 4 and Save as the clerk finds them: enabled ("1") or not ("0").
-template <class W>
-std::string commandsShown(W& w) {
-    std::string out;
-    for (const QPushButton* b : {w.cmdSlashing, w.cmdPrint34, w.cmdSave}) out += b->isEnabled() ? '1' : '0';
-    return out;
-}
+using case_rate_taken_back_record::commandsShown;
 
 // The claim computed and saved under pneumonia, found by its code, with the caesarean (found by
 // its code too) as its second case rate where `second`; a third package, dengue, is offered.
@@ -229,6 +195,45 @@ void computeUnderCaseRates(Claims& f, ScriptedResponder& r, bool second) {
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave->click();
     ASSERT_TRUE(w.SavedEntry());
+    closeQuietly(w);
+}
+
+// The claim as `open` makes and opens it, saved untouched; then made again, walked through `steps` and
+// saved: the window shows the commands of its opening again, and the save stores what the untouched
+// save stored. `shown` reads what else the window showed untouched, which `held` holds the walked
+// window to before its save.
+template <class K>
+void expectWalkSavedAsUntouched(const std::function<typename K::Window&(Claims&, Clerk&)>& open,
+                                const std::function<void(Clerk&, typename K::Window&)>& steps,
+                                const std::function<QString(typename K::Window&)>& shown = {},
+                                const std::function<void(typename K::Window&, const QString&)>& held = {}) {
+    std::string untouched, commands;
+    QString shownUntouched;
+    {
+        Claims f(QString::fromLatin1(K::idNum()));
+        Clerk r;
+        auto& w = open(f, r);
+        if (::testing::Test::HasFatalFailure()) return;
+        commands = commandsShown(w);
+        if (shown) shownUntouched = shown(w);
+        slashIfSaveWaits(w);
+        w.cmdSave->click();
+        ASSERT_TRUE(w.SavedEntry());
+        untouched = f.storedClaim();
+        closeQuietly(w);
+    }
+    Claims f(QString::fromLatin1(K::idNum()));
+    Clerk r;
+    auto& w = open(f, r);
+    if (::testing::Test::HasFatalFailure()) return;
+    steps(r, w);
+    if (held) held(w, shownUntouched);
+    EXPECT_EQ(commandsShown(w), commands);
+    slashIfSaveWaits(w);
+    w.cmdSave->click();
+    ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
+    EXPECT_EQ(f.storedClaim(), untouched);
+    EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
 
@@ -556,29 +561,7 @@ TYPED_TEST(TakenBack, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
             }
             return w;
         };
-        std::string untouched, commands;
-        {
-            Claims f(QString::fromLatin1(K::idNum()));
-            Clerk r;
-            auto& w = opened(f, r);
-            commands = commandsShown(w);
-            slashIfSaveWaits(w);
-            w.cmdSave->click();
-            ASSERT_TRUE(w.SavedEntry());
-            untouched = f.storedClaim();
-            closeQuietly(w);
-        }
-        Claims f(QString::fromLatin1(K::idNum()));
-        Clerk r;
-        auto& w = opened(f, r);
-        walk.steps(r, w);
-        EXPECT_EQ(commandsShown(w), commands);
-        slashIfSaveWaits(w);
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
-        EXPECT_EQ(f.storedClaim(), untouched);
-        EXPECT_TRUE(r.allAnswered());
-        closeQuietly(w);
+        expectWalkSavedAsUntouched<K>(opened, walk.steps);
     }
 }
 
@@ -658,35 +641,17 @@ TYPED_TEST(TakenBack, ARepeatedCaseRatePickedBackStandsWithItsRepetitions) {
     };
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.name);
-        std::string untouched, commands;
-        QString amount;
-        {
-            Claims f(QString::fromLatin1(K::idNum()));
-            Clerk r;
-            ASSERT_NO_FATAL_FAILURE(computeRepeated<K>(f, r, walk.slot, 2));
-            auto& w = openOn<K>(f);
-            commands = commandsShown(w);
-            amount = w.lblPackageAmount->text();
-            slashIfSaveWaits(w);
-            w.cmdSave->click();
-            ASSERT_TRUE(w.SavedEntry());
-            untouched = f.storedClaim();
-            closeQuietly(w);
-        }
-        Claims f(QString::fromLatin1(K::idNum()));
-        Clerk r;
-        ASSERT_NO_FATAL_FAILURE(computeRepeated<K>(f, r, walk.slot, 2));
-        auto& w = openOn<K>(f);
-        walk.steps(r, w);
-        EXPECT_EQ(walk.slot == 0 ? w.FirstProcMultiplier() : w.SecondProcMultiplier(), 2);
-        EXPECT_EQ(w.lblPackageAmount->text(), amount);
-        EXPECT_EQ(commandsShown(w), commands);
-        slashIfSaveWaits(w);
-        w.cmdSave->click();
-        ASSERT_TRUE(w.SavedEntry()) << r.told.join(u'|').toStdString();
-        EXPECT_EQ(f.storedClaim(), untouched);
-        EXPECT_TRUE(r.allAnswered());
-        closeQuietly(w);
+        const auto opened = [&](Claims& f, Clerk& r) -> W& {
+            computeRepeated<K>(f, r, walk.slot, 2);
+            return openOn<K>(f);
+        };
+        // The case rate's amount as it stood untouched, and its repetitions.
+        const auto amount = [](W& w) { return w.lblPackageAmount->text(); };
+        const auto held = [&](W& w, const QString& untouched) {
+            EXPECT_EQ(walk.slot == 0 ? w.FirstProcMultiplier() : w.SecondProcMultiplier(), 2);
+            EXPECT_EQ(w.lblPackageAmount->text(), untouched);
+        };
+        expectWalkSavedAsUntouched<K>(opened, walk.steps, amount, held);
     }
 }
 
@@ -925,433 +890,3 @@ TYPED_TEST(TakenBack, AFeeTypedWhileTheCaseRateIsOffIsKeptWithTheCaseRatePickedB
 }
 
 }  // namespace case_rate_taken_back
-
-// The demo's claims at several sites, each computed in its case-rate window, driven as a clerk
-// drives them: a case rate picked and set back to "NONE", the first set to "NONE" and picked back,
-// or the first changed and picked back, then saved, stores what an untouched save stores.
-namespace case_rate_taken_back_demo {
-namespace {
-
-const auto stored = case_rate_taken_back_record::storedClaimRecord;
-
-using computation_tests::SiteDemo;
-using testing_support::reachable;
-
-class Clerk : public ui::Responder {
-  public:
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog&) override { return QDialog::Rejected; }
-    QStringList told;
-};
-
-
-template <class W>
-QComboBox* names(W& w, int slot) {
-    if constexpr (std::is_same_v<W, computation::frmMedComputationACR>)
-        return w.cmbpackage[slot];
-    else
-        return w.cmbPackage[slot];
-}
-
-// Picks the package by id where the slot's list shows it and the clerk can reach the list, as his
-// click does; false where he cannot.
-template <class W>
-bool pick(W& w, int slot, const QString& packageId) {
-    const int at = w.cmbPackageID[slot]->findText(packageId);
-    QComboBox* list = names(w, slot);
-    if (at < 0 || at >= list->count() || !reachable(*list)) return false;
-    list->setCurrentIndex(at);
-    emit list->activated(at);
-    QApplication::processEvents();
-    return true;
-}
-
-template <class W>
-std::string commands(W& w) {
-    std::string out;
-    for (const QPushButton* b : {w.cmdSlashing, w.cmdPrint34, w.cmdSave}) out += b->isEnabled() ? '1' : '0';
-    return out;
-}
-
-enum class Walk { Untouched, PickThenNone, FirstNoneThenBack, FirstOtherThenBack };
-
-// Opens the claim, walks and saves where Save is offered: "" where it saved, "skip" where the
-// walk cannot be taken, else what went wrong.
-template <class W>
-QString openWalkAndSave(const QString& idNum, Walk walk) {
-    Clerk clerk;
-    const ui::ResponderScope answering(clerk);
-    auto& w = W::instance();
-    w.setIdNum(idNum);
-    if (!w.Open()) return QStringLiteral("did not open: ") + clerk.told.join(" | ");
-    w.show();
-    QApplication::processEvents();
-    const std::string before = commands(w);
-    const QString first = w.cmbPackageID[0]->currentText().trimmed();
-    QString other;
-    for (int k = 0; k < w.cmbPackageID[0]->count() && other.isEmpty(); ++k) {
-        const QString id = w.cmbPackageID[0]->itemText(k).trimmed();
-        if (id != first && id != QLatin1String("1") && !id.isEmpty()) other = id;
-    }
-    bool walked = true;
-    switch (walk) {
-        case Walk::Untouched: break;
-        case Walk::PickThenNone:
-            walked = !other.isEmpty() && pick(w, 0, other) && pick(w, 0, QStringLiteral("1"));
-            break;
-        case Walk::FirstNoneThenBack: walked = pick(w, 0, QStringLiteral("1")) && pick(w, 0, first); break;
-        case Walk::FirstOtherThenBack: walked = !other.isEmpty() && pick(w, 0, other) && pick(w, 0, first); break;
-    }
-    QString out;
-    if (!walked) {
-        out = QStringLiteral("skip");
-    } else if (commands(w) != before) {
-        out = QStringLiteral("commands %1 after the walk, %2 at opening")
-                  .arg(QString::fromStdString(commands(w)), QString::fromStdString(before));
-    } else if (w.cmdSave->isEnabled()) {
-        w.cmdSave->click();
-        if (!w.SavedEntry()) out = QStringLiteral("not saved: ") + clerk.told.join(" | ");
-    } else {
-        out = QStringLiteral("nosave");
-    }
-    if (w.isVisible()) static_cast<QDialog&>(w).reject();
-    return out;
-}
-
-class DemoWalks : public testing::TestWithParam<const char*> {};
-
-TEST_P(DemoWalks, AChoiceTakenBackSavesWhatAnUntouchedSaveStores) {
-    const char* site = GetParam();
-    SiteDemo demo(QString::fromLatin1(site));
-    const db::Recordset claims = demo.db().query(
-        "SELECT A.IDNum, P.IDNum IS NULL, A.UserID, ifnull(A.PackageID, 1) > 1 FROM Medicare.tbMedActual A "
-        "LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
-        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum "
-        "WHERE substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= "
-        "(SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
-        "ORDER BY A.UserID, A.rowid");
-    ASSERT_GT(claims.recordCount(), 0);
-    std::vector<std::string> faults;
-    int compared = 0;
-    QString signedIn;
-    for (int c = 0; c < claims.recordCount(); ++c) {
-        const QString idNum = claims.at(c, 0).toText();
-        const QString user = claims.at(c, 2).toText();
-        if (user != signedIn) {
-            if (!demo.signIn(user)) {
-                ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
-            }
-            signedIn = user;
-        }
-        const bool outPatient = claims.at(c, 1).toBool();
-        const auto run = [&](Walk walk) {
-            return outPatient ? openWalkAndSave<computation::frmMedComputationOPACR>(idNum, walk)
-                              : openWalkAndSave<computation::frmMedComputationACR>(idNum, walk);
-        };
-        // An endorsed account, one waiting for a slashing or a closed one is not saved untouched.
-        if (!run(Walk::Untouched).isEmpty()) continue;
-        const std::string untouched = stored(demo.db(), idNum);
-        const std::vector<std::pair<Walk, const char*>> walks =
-            claims.at(c, 3).toBool()
-                ? std::vector<std::pair<Walk, const char*>>{{Walk::FirstNoneThenBack, "first NONE, picked back"},
-                                                            {Walk::FirstOtherThenBack, "first changed, picked back"}}
-                : std::vector<std::pair<Walk, const char*>>{{Walk::PickThenNone, "picked, then NONE"}};
-        for (const auto& [walk, label] : walks) {
-            const QString said = run(walk);
-            if (said == QLatin1String("skip")) continue;
-            const std::string now = stored(demo.db(), idNum);
-            const std::string where =
-                idNum.toStdString() + (outPatient ? " (out-patient) " : " (in-patient) ") + label;
-            // An endorsed account refuses a save after a change, taken back or not, and stores nothing.
-            const bool endorsed = said.contains(QLatin1String("already been endorsed"));
-            if (!said.isEmpty() && !endorsed) {
-                faults.push_back(where + ": " + said.toStdString());
-            } else {
-                ++compared;
-                if (now != untouched) faults.push_back(where + ":\n  untouched " + untouched + "\n  walked    " + now);
-            }
-            if (now != untouched) run(Walk::Untouched);
-        }
-    }
-    std::string all;
-    for (const auto& f : faults) all += f + "\n";
-    EXPECT_TRUE(faults.empty()) << faults.size() << " departures\n" << all;
-    EXPECT_GT(compared, 0);
-    std::cout << "[ walks    ] " << (*site ? site : "DEMO") << ": " << compared << " walks compared with the untouched save" << std::endl;
-}
-
-INSTANTIATE_TEST_SUITE_P(Sites, DemoWalks, testing::Values("", "ZQ", "GWA", "ZURB", "DORQA"),
-                         [](const testing::TestParamInfo<const char*>& i) {
-                             return std::string(*i.param ? i.param : "DEMO");
-                         });
-
-}  // namespace
-}  // namespace case_rate_taken_back_demo
-
-// A credit memo ticked at ZURB (the site that offers it) with a case rate changed beneath it and
-// the claim's own picked back gives back, once the memo is unticked, the doctors' fees the claim
-// had before the memo: those the clerk typed and saved, or those the claim was stored with, not the
-// case rate's fee part spread afresh. In either order of taking back (the memo unticked last, or
-// the case rate picked back last), in either slot, by list or look-up, in both windows.
-namespace case_rate_taken_back_memo {
-namespace {
-
-using computation::frmLookUp;
-using computation::frmMedComputationACR;
-using computation::frmMedComputationOPACR;
-using computation_tests::SiteDemo;
-using testing_support::clickShownCell;
-using testing_support::pressEnabled;
-using testing_support::reachable;
-using testing_support::typeIntoEditableCell;
-using testing_support::typeIntoEnabledBox;
-
-// Answers Yes to each question and Ok to each notice, but declines the print offered after a save
-// and the question on items another clerk posted; a look-up is worked by `lookUp`.
-class Clerk : public ui::Responder {
-  public:
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
-        if (r.text.startsWith(QLatin1String("Items already been post by")) ||
-            r.text.startsWith(QLatin1String("Successfully saved")))
-            return ui::Answer::No;
-        return ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& d) override {
-        if (d.objectName() != QLatin1String("frmLookUp") || !lookUp) return QDialog::Rejected;
-        d.setResult(QDialog::Rejected);
-        d.show();
-        QApplication::processEvents();
-        lookUp(static_cast<frmLookUp&>(d));
-        if (d.isVisible()) d.hide();
-        return d.result();
-    }
-    QStringList told;
-    std::function<void(frmLookUp&)> lookUp;
-};
-
-// The case rate a slot holds: its package id ("1" for none), repetitions and the code it was found by.
-struct Held {
-    QString id;
-    int times = 1;
-    QString code;
-};
-
-template <class W>
-QComboBox* names(W& w, int slot) {
-    if constexpr (std::is_same_v<W, frmMedComputationACR>)
-        return w.cmbpackage[slot];
-    else
-        return w.cmbPackage[slot];
-}
-
-template <class W>
-Held held(W& w, int slot) {
-    return {w.cmbPackageID[slot]->currentText().trimmed(),
-            slot == 0 ? w.FirstProcMultiplier() : w.SecondProcMultiplier(),
-            (slot == 0 ? w.FirstICDRVS() : w.SecondICDRVS()).trimmed()};
-}
-
-// Picks a package in a slot as the clerk does: its entry in the list, or its row in the look-up
-// (the row of `code` where the look-up shows one, "NONE" its first row; `times` typed where the
-// row repeats), then Select.
-template <class W>
-::testing::AssertionResult pick(Clerk& clerk, W& w, int slot, const Held& to, bool byLookUp) {
-    if (!byLookUp) {
-        const int at = w.cmbPackageID[slot]->findText(to.id);
-        QComboBox* list = names(w, slot);
-        if (at < 0 || at >= list->count())
-            return ::testing::AssertionFailure() << "package " << to.id.toStdString() << " is not listed";
-        if (auto reach = reachable(*list); !reach) return reach;
-        list->setCurrentIndex(at);
-        emit list->activated(at);
-        QApplication::processEvents();
-        return ::testing::AssertionSuccess();
-    }
-    ::testing::AssertionResult out = ::testing::AssertionFailure() << "the look-up was not shown";
-    clerk.lookUp = [&](frmLookUp& look) {
-        int row = -1;
-        for (int r = 0; r < look.flxPackage->rowCount() && to.id != QLatin1String("1"); ++r) {
-            const QTableWidgetItem* p = look.flxPackage->item(r, 0);
-            const QTableWidgetItem* c = look.flxPackage->item(r, 1);
-            if (!p || p->text().trimmed() != to.id) continue;
-            if (row < 0 || (c && !to.code.isEmpty() && c->text().trimmed() == to.code)) row = r;
-        }
-        if (to.id == QLatin1String("1")) row = 0;
-        if (out = clickShownCell(*look.flxPackage, row, 2); !out) return;
-        if (look.txtRepitition->isEnabled() && to.times > 1)
-            if (out = typeIntoEnabledBox(*look.txtRepitition, QString::number(to.times)); !out) return;
-        out = pressEnabled(*look.cmdOptions[1]);
-    };
-    if (auto pressed = pressEnabled(*w.cmdLookPackage[slot]); !pressed) out = pressed;
-    clerk.lookUp = nullptr;
-    QApplication::processEvents();
-    return out;
-}
-
-// What the claim stores of its computation and doctors: shares, case rates, repetitions, codes,
-// each doctor's actual and insurer fees.
-std::string stored(db::Connection& c, const QString& idNum) {
-    const auto one = [&](const char* sql) {
-        const db::Recordset rs = c.query(QString::fromLatin1(sql), {idNum});
-        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-    };
-    return (one("SELECT printf('%.2f/%.2f/%.2f/%.2f', ifnull(MedRoomBoard, 0), ifnull(MedDrug, 0), "
-                "ifnull(MedOthers, 0), ifnull(MedOR, 0)) || ' packages ' || ifnull(PackageID, 1) || '/' || "
-                "ifnull(PackageIDSecondary, 1) || ' x' || max(ifnull(FirstMultiplier, 0), 1) || '/' || "
-                "max(ifnull(SecondMultiplier, 0), 1) || ' codes ' || trim(ifnull(FirstICDRVS, '')) || '/' || "
-                "trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual WHERE IDNum = ?") +
-            " fees " +
-            one("SELECT group_concat(f, ' ') FROM (SELECT trim(DocCode) || ':' || printf('%.2f/%.2f', "
-                "ifnull(ActualPF, 0), ifnull(MedicarePF, 0)) AS f FROM Medicare.tbMedDoctors WHERE IDNum = ? "
-                "ORDER BY 1)"))
-        .toStdString();
-}
-
-struct MemoCase {
-    const char* idNum;
-    int slot;
-    bool byLookUp;
-    bool toNone;        // the slot's case rate set to "NONE", else to another package
-    bool feeTyped;      // half the first doctor's insurer fee typed and saved first
-    bool memoLast;      // the memo unticked after the case rate is picked back, else before it
-    bool twice = false;
-    bool savedUnderMemo = false;  // saved with the memo standing, unticked at the next opening
-};
-
-std::string label(const MemoCase& k) {
-    return std::string(k.idNum) + " slot " + std::to_string(k.slot + 1) + (k.toNone ? " NONE" : " another") +
-           (k.byLookUp ? " by look-up" : " in the list") + (k.feeTyped ? ", a fee typed and saved" : "") +
-           (k.memoLast ? ", memo unticked last" : ", memo unticked before the pick back") + (k.twice ? ", twice" : "") +
-           (k.savedUnderMemo ? ", saved under the memo and unticked at the next opening" : "");
-}
-
-void PrintTo(const MemoCase& k, std::ostream* os) { *os << label(k); }
-
-template <class W>
-W& opened(Clerk& clerk, const QString& idNum) {
-    clerk.told.clear();
-    auto& w = W::instance();
-    w.setIdNum(idNum);
-    EXPECT_TRUE(w.Open()) << clerk.told.join(u'|').toStdString();
-    w.show();
-    QApplication::processEvents();
-    return w;
-}
-
-template <class W>
-QWidget* outside(W& w) {
-    if constexpr (std::is_same_v<W, frmMedComputationACR>)
-        return w.cmdCalculator;
-    else
-        return w.cmdCharges;
-}
-
-template <class W>
-void saveAndClose(Clerk& clerk, W& w) {
-    ASSERT_TRUE(pressEnabled(*w.cmdSave));
-    QApplication::processEvents();
-    EXPECT_TRUE(w.SavedEntry()) << clerk.told.join(u'|').toStdString();
-    if (w.isVisible()) static_cast<QDialog&>(w).reject();
-}
-
-template <class W>
-void walk(const MemoCase& k, SiteDemo& demo, Clerk& clerk) {
-    const QString idNum = QString::fromLatin1(k.idNum);
-    if (k.feeTyped) {
-        auto& w = opened<W>(clerk, idNum);
-        const double fee = computation::cellAmount(w.geDoctor->TextMatrix(1, 3));
-        ASSERT_GE(fee, 2);
-        ASSERT_TRUE(typeIntoEditableCell(*w.geDoctor, 1, 3, QString::number(std::floor(fee / 2))));
-        outside(w)->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(computation::cellAmount(w.geDoctor->TextMatrix(1, 3)), std::floor(fee / 2));
-        ASSERT_NO_FATAL_FAILURE(saveAndClose(clerk, w));
-    } else {
-        ASSERT_NO_FATAL_FAILURE(saveAndClose(clerk, opened<W>(clerk, idNum)));
-    }
-    const std::string before = stored(demo.db(), idNum);
-    auto& w = opened<W>(clerk, idNum);
-    const Held mine = held(w, k.slot);
-    ASSERT_TRUE(computation::caserates::holdsCaseRate(mine.id)) << "slot " << k.slot + 1 << " holds no case rate";
-    Held to{QStringLiteral("1")};
-    for (int i = 0; i < w.cmbPackageID[k.slot]->count() && !k.toNone && to.id == QLatin1String("1"); ++i) {
-        const QString id = w.cmbPackageID[k.slot]->itemText(i).trimmed();
-        if (computation::caserates::holdsCaseRate(id) && id != mine.id &&
-            id != w.cmbPackageID[1 - k.slot]->currentText().trimmed())
-            to.id = id;
-    }
-    ASSERT_TRUE(k.toNone || to.id != QLatin1String("1"));
-    for (int round = 0; round < (k.twice ? 2 : 1); ++round) {
-        ASSERT_FALSE(w.chkCM->isChecked());
-        ASSERT_TRUE(pressEnabled(*w.chkCM));
-        ASSERT_TRUE(w.chkCM->isChecked());
-        ASSERT_TRUE(pick(clerk, w, k.slot, to, k.byLookUp));
-        if (!k.memoLast) ASSERT_TRUE(pressEnabled(*w.chkCM));
-        ASSERT_TRUE(pick(clerk, w, k.slot, mine, k.byLookUp));
-        if (k.savedUnderMemo) {
-            ASSERT_TRUE(typeIntoEnabledBox(*w.txtCM, QStringLiteral("CM-0001")));
-            ASSERT_NO_FATAL_FAILURE(saveAndClose(clerk, w));
-            opened<W>(clerk, idNum);
-            ASSERT_TRUE(w.chkCM->isChecked());
-        }
-        if (k.memoLast) ASSERT_TRUE(pressEnabled(*w.chkCM));
-        ASSERT_FALSE(w.chkCM->isChecked());
-    }
-    const Held back = held(w, k.slot);
-    ASSERT_EQ(back.id, mine.id);
-    ASSERT_EQ(back.times, mine.times);
-    ASSERT_NO_FATAL_FAILURE(saveAndClose(clerk, w));
-    EXPECT_EQ(stored(demo.db(), idNum), before);
-}
-
-class UnderACreditMemo : public testing::TestWithParam<MemoCase> {};
-
-TEST_P(UnderACreditMemo, TakenBackGivesBackTheDoctorsFeesOfBefore) {
-    const MemoCase k = GetParam();
-    SCOPED_TRACE(label(k));
-    SiteDemo demo(QStringLiteral("ZURB"));
-    const QString idNum = QString::fromLatin1(k.idNum);
-    const db::Recordset a =
-        demo.db().query("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
-    ASSERT_FALSE(a.isEmpty());
-    if (a.at(0, 0).toText().isEmpty() || !demo.signIn(a.at(0, 0).toText())) {
-        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
-    }
-    Clerk clerk;
-    const ui::ResponderScope answering(clerk);
-    if (idNum.endsWith(u'B'))
-        walk<frmMedComputationOPACR>(k, demo, clerk);
-    else
-        walk<frmMedComputationACR>(k, demo, clerk);
-}
-
-// The in-patient 1000073 (its doctor's fee typed at half of 5,544.00) and 1000200 (two case rates),
-// the out-patient 5000189B (two sessions, ten doctors stored at 46.12 each under a fee part of 2,000.00).
-INSTANTIATE_TEST_SUITE_P(
-    ZURB, UnderACreditMemo,
-    testing::Values(MemoCase{"1000073", 0, false, false, true, true}, MemoCase{"1000073", 0, false, true, true, true},
-                    MemoCase{"1000073", 0, true, false, true, false}, MemoCase{"1000073", 0, false, true, true, false},
-                    MemoCase{"1000200", 1, false, false, true, true}, MemoCase{"1000200", 1, true, true, true, true},
-                    MemoCase{"1000200", 1, false, false, true, false},
-                    MemoCase{"5000189B", 0, true, false, false, true, true},
-                    MemoCase{"5000189B", 0, true, true, false, true, true},
-                    MemoCase{"5000189B", 0, false, false, true, false},
-                    MemoCase{"1000073", 0, false, false, true, true, false, true},
-                    MemoCase{"5000189B", 0, true, true, false, true, false, true}),
-    [](const testing::TestParamInfo<MemoCase>& i) {
-        const MemoCase& k = i.param;
-        return std::string(k.idNum) + "_Slot" + std::to_string(k.slot + 1) + (k.toNone ? "_None" : "_Another") +
-               (k.byLookUp ? "_LookUp" : "_List") + (k.feeTyped ? "_FeeTyped" : "") +
-               (k.memoLast ? "_MemoLast" : "_MemoFirst") + (k.twice ? "_Twice" : "") +
-               (k.savedUnderMemo ? "_SavedUnderTheMemo" : "");
-    });
-
-}  // namespace
-}  // namespace case_rate_taken_back_memo

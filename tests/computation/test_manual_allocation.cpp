@@ -533,8 +533,9 @@ TEST_P(AllocationRaced, AChangedPackagesDeleteLeavesTheStatementOfAClaimChangedM
     auto& w = open();
     EXPECT_TRUE(script.allAnswered());
     EXPECT_EQ(w.lblPackageName->text(), QStringLiteral("CESAREAN SECTION"));
-    if (step == computation_test::OtherClerk::ChangesTheClaim)
+    if (step == computation_test::OtherClerk::ChangesTheClaim) {
         EXPECT_EQ(db().query(QStringLiteral("SELECT count(*) FROM Medicare.tbMedSOA")).at(0, 0).toInt(), 1);
+    }
     w.close();
 }
 

@@ -2649,7 +2649,9 @@ TEST(OlderGenerations, ARatesShareSavedHeldToItsBillComesBackWhenMoreIsBilled) {
                 saveOlder(w);
             }
             EXPECT_NEAR(stored(f, o.claim, "MedOR"), expected.back(), 0.005);
-            if (inPatient) EXPECT_NEAR(stored(f, o.claim, "MedRoomBoard"), expected.front(), 0.005);
+            if (inPatient) {
+                EXPECT_NEAR(stored(f, o.claim, "MedRoomBoard"), expected.front(), 0.005);
+            }
             QDialog& again = o.open(f);
             EXPECT_EQ(heldRows(again), expected) << text(insurerShares(again));
             o.closeQuietly(again);

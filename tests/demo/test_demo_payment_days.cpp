@@ -225,8 +225,8 @@ TEST_P(DemoPaymentDays, ThePaymentLogListsOnlyThePostsAndTheCorrectionsTheDemoMe
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, DemoPaymentDays, ::testing::ValuesIn(kSites),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param);
                          });
 
 }  // namespace

@@ -181,7 +181,9 @@ TEST(ReceiptCorrections, AYesForOneReceiptIsNoYesForAnother) {
         ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtPayment, "OR200"));
         ASSERT_TRUE(testing_support::typeIntoEnabledBox(*w.txtRoomBoard, "50"));
         ASSERT_TRUE(testing_support::pressEnabled(*w.cmdSave));
-        if (w.isVisible()) EXPECT_TRUE(testing_support::pressEnabled(*w.cmdCancel));
+        if (w.isVisible()) {
+            EXPECT_TRUE(testing_support::pressEnabled(*w.cmdCancel));
+        }
     };
     ui::showModal(receipt_test::paymentListOf("1001"));
     EXPECT_EQ(clerk.said.filter("OR # already exists").size(), 2) << clerk.said.join(" | ").toStdString();
@@ -260,7 +262,9 @@ TEST_P(DemoCorrections, EveryPaymentOpenedForCorrectionShowsWhatIsLeftAndAnUntou
                     if (clerk.said.size() > heard)
                         wrong << QStringLiteral("%1 %2 (stored %3): said %4")
                                      .arg(idNum, orNumber, stored(idNum, orNumber), clerk.said.mid(heard).join(" | "));
-                    if (w.isVisible()) EXPECT_TRUE(testing_support::pressEnabled(*w.cmdCancel));
+                    if (w.isVisible()) {
+                        EXPECT_TRUE(testing_support::pressEnabled(*w.cmdCancel));
+                    }
                 };
                 EXPECT_TRUE(testing_support::pressEnabled(*list.cmdEdit));
                 clerk.scripts.erase("frmPayment");

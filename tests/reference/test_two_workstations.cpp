@@ -678,7 +678,9 @@ TEST_P(WindowsAtTwoWorkstations, NothingTheSecondStoredIsLost) {
         race.firstSaves();
         EXPECT_TRUE(r.allAnswered());
         ASSERT_FALSE(r.messages().empty());
-        if (race.saysNothingWasSaved) EXPECT_TRUE(r.messages().back().text.contains("nothing was saved"));
+        if (race.saysNothingWasSaved) {
+            EXPECT_TRUE(r.messages().back().text.contains("nothing was saved"));
+        }
     } else {
         race.firstSaves();
     }

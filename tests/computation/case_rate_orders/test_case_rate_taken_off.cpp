@@ -369,62 +369,63 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffAtALaterOpeningGivesBackTheFeesOfB
     }
 }
 
-// Found in review: a visit never slashed, saved under a case rate and opened again, then "NONE":
-// the rates found nothing eligible and Save stored shares of 0.00 (5000153B: drugs 4,050.00 and
-// others 750.00 saved untouched). Save waits for the slashing, and the clerk is told so; the
-// slashing made, the shares are the rates' again.
-TEST(CaseRateOrders, ACaseRateSavedAndTakenOffLaterWaitsForTheSlashingOfAClaimNeverSlashed) {
-    OpenedDemo d("");
+// A claim never slashed, saved under a case rate and opened again, then "NONE" (in the list or by
+// look-up): Save waits for the slashing, and the clerk is told so; the slashing made, the shares are
+// the rates' again.
+// - A visit, found in review: the rates found nothing eligible and Save stored shares of 0.00
+//   (5000153B: drugs 4,050.00 and others 750.00 saved untouched).
+// - An admission, found in generated orders (seed 20261214 at GWA, ten times the count:
+//   "ChangeCaseRate(0, entry 0 x2, in the list)", "SaveBetween", taken back): Save stayed on and
+//   stored every share 0.00 (1000264: room and board 1,800.00, drugs 4,050.00 and others 2,700.00
+//   saved untouched); the slashing made, it stores what its untouched save stores.
+struct NeverSlashed {
+    const char* name;
+    const char* site;
+    Claim claim;
+    bool heldToUntouched;  // else held to storing some share
+};
+
+class ACaseRateSavedAndTakenOffLaterWaitsForTheSlashing : public ::testing::TestWithParam<NeverSlashed> {};
+
+TEST_P(ACaseRateSavedAndTakenOffLaterWaitsForTheSlashing, Of) {
+    const NeverSlashed& c = GetParam();
+    OpenedDemo d(c.site);
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
-    const Claim claim{QStringLiteral("5000153B"), true};
+    QString untouched;
+    if (c.heldToUntouched) {
+        ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, c.claim, untouched));
+        s.close();
+    }
     for (const bool byLookUp : {false, true}) {
         SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
         asMade.restore();
         QString before;
-        savedUnderACaseRateThenTakenOff(s, claim, byLookUp, before);
+        savedUnderACaseRateThenTakenOff(s, c.claim, byLookUp, before);
         if (HasFatalFailure()) return;
         EXPECT_FALSE(s.window->save()->isEnabled());
-        EXPECT_TRUE(s.window->slashing()->isEnabled());
+        if (c.claim.outPatient) {
+            EXPECT_TRUE(s.window->slashing()->isEnabled());
+        }
         EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
             << s.clerk.told.join(u'|').toStdString();
         ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
         s.close();
-        const QString stored = storedComputation(s.db(), claim.idNum);
-        EXPECT_FALSE(stored.contains(QStringLiteral("rows 0.00/0.00/0.00/0.00"))) << stored.toStdString();
+        const QString stored = storedComputation(s.db(), c.claim.idNum);
+        if (c.heldToUntouched) {
+            EXPECT_EQ(stored.toStdString(), untouched.section(QStringLiteral(" fees "), 0, 0).toStdString());
+        } else {
+            EXPECT_FALSE(stored.contains(QStringLiteral("rows 0.00/0.00/0.00/0.00"))) << stored.toStdString();
+        }
     }
 }
 
-// Found in generated orders (seed 20261214 at GWA, ten times the count: "ChangeCaseRate(0, entry 0
-// x2, in the list)", "SaveBetween", taken back): an admission never slashed, saved under a case rate
-// and opened again, then "NONE": Save stayed on and stored every share 0.00 (1000264: room and board
-// 1,800.00, drugs 4,050.00 and others 2,700.00 saved untouched). As a visit does, Save waits for the
-// slashing with words; the slashing made, the shares are the rates' again.
-TEST(CaseRateOrders, AnAdmissionSavedUnderACaseRateAndTakenOffLaterWaitsForItsSlashing) {
-    OpenedDemo d("GWA");
-    Sut& s = d.s;
-    const ui::ResponderScope answering(s.clerk);
-    DemoAsMade asMade(s.db());
-    const Claim claim{QStringLiteral("1000264"), false};
-    QString untouched;
-    ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
-    s.close();
-    for (const bool byLookUp : {false, true}) {
-        SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
-        asMade.restore();
-        QString before;
-        savedUnderACaseRateThenTakenOff(s, claim, byLookUp, before);
-        if (HasFatalFailure()) return;
-        EXPECT_FALSE(s.window->save()->isEnabled());
-        EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
-            << s.clerk.told.join(u'|').toStdString();
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(),
-                  untouched.section(QStringLiteral(" fees "), 0, 0).toStdString());
-    }
-}
+INSTANTIATE_TEST_SUITE_P(CaseRateOrders, ACaseRateSavedAndTakenOffLaterWaitsForTheSlashing,
+                         ::testing::Values(NeverSlashed{"AVisit", "", {QStringLiteral("5000153B"), true}, false},
+                                           NeverSlashed{"AnAdmissionAtGWA", "GWA", {QStringLiteral("1000264"), false},
+                                                        true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Found in generated orders (ZQ, ten times the count: "ChangeCaseRate(0, entry 28 x3)",
 // "SaveBetween", taken back): 5000145B, a visit without a case rate or RVS code, whose operating room
@@ -437,9 +438,7 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenBackGivesTheOperatingRoomWhatAnUntouc
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("5000145B"), true};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     const auto labels = [&s] {
         return (s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRVS"))->text().trimmed() + u'/' +
                s.window->dialog().findChild<QLabel*>(QStringLiteral("lblRUV"))->text().trimmed())
@@ -497,9 +496,7 @@ TEST(CaseRateOrders, TwoCaseRateChangesTakenBackGiveTheDoctorsTheFeesOfBefore) {
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("5000189B"), true};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     TakingBack k{s};
     try {
         for (int change = 0; change < 2; ++change) {

@@ -207,9 +207,7 @@ TEST(CaseRateOrders, ACataractOptionSetBackUnderACreditMemoTakenBackStoresWhatAn
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000356"), false};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     QCheckBox* memo = s.window->creditMemo();
     ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
     memo->click();
@@ -311,9 +309,7 @@ TEST(CaseRateOrders, AnItemCutAroundSavedCataractOptionsAndTakenBackStoresWhatAn
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000140"), false};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     ASSERT_FALSE(s.window->cataract());
     const QString none = itemsCut(s);
     const auto tagAndSave = [&](bool yes) {

@@ -336,11 +336,9 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAfterADistributionUnderItGivesTheItemsT
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("5000109B"), true};
-    signInAsSaver(s, claim.idNum);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     const QString walker = s.signedIn;
-    const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    const QString other = theOtherClerk(walker);
     const Claim twin{s.copies[claim.idNum], true};
     TakingBack k{s};
     try {
@@ -392,9 +390,7 @@ TEST(CaseRateOrders, AClaimAnotherClerkCouldNotDistributeUnderAMemoIsHeldToATwin
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("8000021"), false};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     TakingBack k{s};
     try {
         ChangeCreditMemo{}.run(true, k);
@@ -438,10 +434,8 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
         Sut& s = d.s;
         const ui::ResponderScope answering(s.clerk);
         const Claim walked{QString::fromLatin1(c.idNum), c.outPatient};
-        signInAsSaver(s, walked.idNum);
-        s.openWithTwin(walked);
+        ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, walked));
         const Claim twin{s.copies[walked.idNum], c.outPatient};
-        ASSERT_NE(s.window, nullptr);
         QCheckBox* memo = s.window->creditMemo();
         ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
         memo->click();
@@ -624,11 +618,9 @@ TEST(CaseRateOrders, AMemoTakenBackGivesAnotherClerksItemsTheirSharesBesideTheSa
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("5000109B"), true};
-    signInAsSaver(s, claim.idNum);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     const QString walker = s.signedIn;
-    const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    const QString other = theOtherClerk(walker);
     const Claim twin{s.copies[claim.idNum], true};
     s.close();
     TakingBack k{s};
@@ -688,10 +680,8 @@ TEST(CaseRateOrders, AnItemCutBeneathASavedMemoThenTheMemoTakenBackStoresWhatThe
         Sut& s = d.s;
         const ui::ResponderScope answering(s.clerk);
         const Claim walked{QString::fromLatin1(c.idNum), c.outPatient};
-        signInAsSaver(s, walked.idNum);
-        s.openWithTwin(walked);
+        ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, walked));
         const Claim twin{s.copies[walked.idNum], c.outPatient};
-        ASSERT_NE(s.window, nullptr);
         s.window->creditMemo()->click();
         ASSERT_TRUE(s.window->creditMemo()->isChecked());
         s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
@@ -736,7 +726,7 @@ TEST(CaseRateOrders, AnotherClerkFindsTheMemosFeesAsItsSaverDoes) {
         const Claim claim{QString::fromLatin1(idNum), QString::fromLatin1(idNum).endsWith(u'B')};
         signInAsSaver(s, claim.idNum);
         const QString walker = s.signedIn;
-        const QString other = walker == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
+        const QString other = theOtherClerk(walker);
         s.open(claim);
         ASSERT_NE(s.window, nullptr);
         const QString first = s.window->ids(0)->currentText().trimmed();

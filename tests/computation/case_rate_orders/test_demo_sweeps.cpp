@@ -68,13 +68,12 @@ void expectDemoClaimsStoredAsTheirWindowComputesThem(const char* site) {
     EXPECT_TRUE(sessionTried);
 }
 
-TEST(CaseRateOrders, ADemoClaimWithoutACaseRateIsStoredAsItsWindowComputesIt) {
-    expectDemoClaimsStoredAsTheirWindowComputesThem("");
-}
+class ADemoClaimIsStoredAsItsWindowComputesIt : public ::testing::TestWithParam<const char*> {};
 
-TEST(CaseRateOrders, ADemoClaimIsStoredAsItsWindowComputesItAtZURB) {
-    expectDemoClaimsStoredAsTheirWindowComputesThem("ZURB");
-}
+TEST_P(ADemoClaimIsStoredAsItsWindowComputesIt, At) { expectDemoClaimsStoredAsTheirWindowComputesThem(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(CaseRateOrders, ADemoClaimIsStoredAsItsWindowComputesIt, ::testing::Values("", "ZURB"),
+                         siteOfRow);
 
 // A clerk's slashing of a claim as stored: each line of his copy (its tag and allowances) and
 // each of his items (cut, what it counts, what was distributed over it), by line.
@@ -121,6 +120,28 @@ QStringList slashingMoved(const StoredSlashing& before, const StoredSlashing& af
     return moved;
 }
 
+// Each slashing `slashings` lists (claim, clerk, case type, member type, in-patient) opened by its
+// clerk, where he signs in here, through `open` and left untouched: what moved of it, a line for each
+// claim and clerk that moved; `opened` counts those opened. With `wholeClaim` the claim's slashing of
+// every clerk is compared, else the clerk's own.
+QStringList slashingsMovedWhenOpened(Sut& s, const db::Recordset& slashings, bool wholeClaim,
+                                     const std::function<void(int row)>& open, int& opened) {
+    QStringList moved;
+    for (int r = 0; r < slashings.recordCount(); ++r) {
+        const QString idNum = slashings.at(r, 0).toText();
+        const QString user = slashings.at(r, 1).toText();
+        s.signInAs(user);
+        if (s.signedIn != user) continue;
+        const QString whose = wholeClaim ? QString() : user;
+        const StoredSlashing before = storedSlashing(s.db(), idNum, whose);
+        open(r);
+        ++opened;
+        const QStringList lines = slashingMoved(before, storedSlashing(s.db(), idNum, whose));
+        if (!lines.isEmpty()) moved << idNum + u' ' + user + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
+    }
+    return moved;
+}
+
 // Found in review: the demo stored clerks' slashings its slashing window does not store for the
 // same tags (a ward cut, which the window cannot tag; items counted in full against a copy that cut
 // them; a clerk's items with no copy of them), so a slashing confirmed untouched moved the claim's
@@ -140,28 +161,19 @@ TEST(CaseRateOrders, EveryDemoSlashingIsWhatTheSlashingWindowStoresForItsTags) {
             "SELECT IDNum, UserID FROM Medicare.Medic_Compensable) S JOIN Medicare.tbMedActual A ON A.IDNum = "
             "S.IDNum WHERE ifnull(S.UserID, '') <> '' ORDER BY S.UserID, S.IDNum");
         ASSERT_GT(slashings.recordCount(), 20);
-        QStringList moved;
         int opened = 0;
-        for (int r = 0; r < slashings.recordCount(); ++r) {
-            const QString idNum = slashings.at(r, 0).toText();
-            const QString user = slashings.at(r, 1).toText();
-            s.signInAs(user);
-            if (s.signedIn != user) continue;
-            const StoredSlashing before = storedSlashing(s.db(), idNum, user);
+        const QStringList moved = slashingsMovedWhenOpened(s, slashings, false, [&](int r) {
             auto& w = adjustments::frmSlashing::instance();
             w.setOpener(nullptr);
-            w.setIdNum(idNum);
+            w.setIdNum(slashings.at(r, 0).toText());
             w.setCaseType(slashings.at(r, 2).toText());
             w.setMedType(slashings.at(r, 3).toText());
             w.setPatientType(slashings.at(r, 4).toBool() ? QStringLiteral("INPATIENT") : QStringLiteral("OUTPATIENT"));
             w.setNewCircularPatient(true);
-            s.clerk.hands.work = [](adjustments::frmSlashing& opened) { slashing_clerk::tagAndClose(opened, -1); };
+            s.clerk.hands.work = [](adjustments::frmSlashing& window) { slashing_clerk::tagAndClose(window, -1); };
             w.Show();
             s.clerk.hands.work = nullptr;
-            ++opened;
-            const QStringList lines = slashingMoved(before, storedSlashing(s.db(), idNum, user));
-            if (!lines.isEmpty()) moved << idNum + u' ' + user + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
-        }
+        }, opened);
         EXPECT_GT(opened, 20);
         EXPECT_EQ(moved.size(), 0) << moved.mid(0, 5).join(u'\n').toStdString();
     }
@@ -215,18 +227,11 @@ TEST(CaseRateOrders, EveryDemoSlashingOfTheOtherDesignsIsWhatTheirWindowsStoreFo
                       "UNION SELECT IDNum, UserID FROM Medicare.Medic_Compensable) S JOIN Medicare.tbMedActual A ON "
                       "A.IDNum = S.IDNum WHERE ifnull(S.UserID, '') <> '' ORDER BY S.UserID, S.IDNum");
         ASSERT_GT(slashings.recordCount(), 20);
-        QStringList moved;
         int opened = 0;
-        for (int r = 0; r < slashings.recordCount(); ++r) {
-            const QString idNum = slashings.at(r, 0).toText();
-            const QString user = slashings.at(r, 1).toText();
-            s.signInAs(user);
-            if (s.signedIn != user) continue;
-            const QString whose = oneCopy ? QString() : user;
-            const StoredSlashing before = storedSlashing(s.db(), idNum, whose);
+        const QStringList moved = slashingsMovedWhenOpened(s, slashings, oneCopy, [&](int r) {
             const auto request = [&](adjustments::SlashingDialog& w) {
                 w.setOpener(nullptr);
-                w.setIdNum(idNum);
+                w.setIdNum(slashings.at(r, 0).toText());
                 w.setCaseType(slashings.at(r, 2).toText());
                 w.setMedType(slashings.at(r, 3).toText());
                 w.setPatientType(slashings.at(r, 4).toBool() ? QStringLiteral("INPATIENT")
@@ -253,10 +258,7 @@ TEST(CaseRateOrders, EveryDemoSlashingOfTheOtherDesignsIsWhatTheirWindowsStoreFo
                 w.Show();
             }
             clerk.work = nullptr;
-            ++opened;
-            const QStringList lines = slashingMoved(before, storedSlashing(s.db(), idNum, whose));
-            if (!lines.isEmpty()) moved << idNum + u' ' + user + QStringLiteral(": ") + lines.join(QStringLiteral("; "));
-        }
+        }, opened);
         EXPECT_GT(opened, 20);
         EXPECT_EQ(moved.size(), 0) << moved.mid(0, 5).join(u'\n').toStdString();
     }

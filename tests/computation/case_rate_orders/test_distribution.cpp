@@ -126,9 +126,7 @@ TEST(CaseRateOrders, DistributedThenAnItemCutAndGivenBackStoresWhatAnUntouchedSa
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000071"), false};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     TakingBack k{s};
     try {
         ASSERT_TRUE(k.distribute());
@@ -343,9 +341,7 @@ void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const cha
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QString::fromLatin1(idNum), false};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     TakingBack k{s};
     try {
         k.distributeBy(true);
@@ -382,9 +378,7 @@ void itemCutSavedAndGivenBackAfterAnotherDistributed(const char* site, const cha
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QString::fromLatin1(idNum), true};
-    signInAsSaver(s, claim.idNum);
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     TakingBack k{s};
     try {
         k.distributeBy(true);

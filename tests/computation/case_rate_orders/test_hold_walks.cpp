@@ -5,12 +5,10 @@
 
 namespace case_rate_orders {
 
-TEST(CaseRateOrders, HoldInEveryOrderAtDEMO) { holdInEveryOrder("", 12); }
+class HoldInEveryOrder : public ::testing::TestWithParam<const char*> {};
 
-TEST(CaseRateOrders, HoldInEveryOrderAtZQ) { holdInEveryOrder("ZQ", 12); }
+TEST_P(HoldInEveryOrder, At) { holdInEveryOrder(GetParam(), 12); }
 
-TEST(CaseRateOrders, HoldInEveryOrderAtGWA) { holdInEveryOrder("GWA", 12); }
-
-TEST(CaseRateOrders, HoldInEveryOrderAtZURB) { holdInEveryOrder("ZURB", 12); }
+INSTANTIATE_TEST_SUITE_P(CaseRateOrders, HoldInEveryOrder, ::testing::Values("", "ZQ", "GWA", "ZURB"), siteOfRow);
 
 }  // namespace case_rate_orders

@@ -83,23 +83,23 @@ TEST(CaseRateOrders, AStepShowingTheSavedComputationAfterACutGivenBackStoresWhat
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
-    const auto anotherCaseType = [](Sut& s) {
+    const auto anotherCaseType = [](Sut& sut) {
         static const char* const names[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
-        auto* o = s.window->dialog().findChild<QRadioButton*>(
-            QLatin1String(names[s.window->caseOption() == 2 ? 0 : 2]));
+        auto* o = sut.window->dialog().findChild<QRadioButton*>(
+            QLatin1String(names[sut.window->caseOption() == 2 ? 0 : 2]));
         if (!o || !o->isVisible() || !o->isEnabled()) return false;
         o->click();
         return true;
     };
-    const auto anotherMemberType = [](Sut& s) {
-        QComboBox* types = s.window->memberType();
+    const auto anotherMemberType = [](Sut& sut) {
+        QComboBox* types = sut.window->memberType();
         if (!types->isEnabled() || types->count() < 2) return false;
         types->setCurrentIndex(types->currentIndex() == 0 ? 1 : 0);
         return true;
     };
-    const auto aDayMoreAndOneLess = [](Sut& s) {
-        QToolButton* up = s.window->daysUp();
-        QToolButton* down = s.window->daysDown();
+    const auto aDayMoreAndOneLess = [](Sut& sut) {
+        QToolButton* up = sut.window->daysUp();
+        QToolButton* down = sut.window->daysDown();
         if (!up || !down || !up->isEnabled() || !down->isEnabled()) return false;
         up->click();
         down->click();
@@ -276,7 +276,9 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutB
             s.open(k);
             ASSERT_NE(s.window, nullptr);
             for (int item : items) ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), item));
-            if (save) ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            if (save) {
+                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+            }
             s.close();
         };
         signInAsSaver(s, claim.idNum);
@@ -291,17 +293,21 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutB
         if (c.savedWhileCut) {
             const QString saver = s.signedIn;
             if (c.anotherBetween)
-                s.signInAs(saver == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1"));
+                s.signInAs(theOtherClerk(saver));
             // His own slashing, run for the save, cuts nothing: the share his save stores is held
             // to nothing of the saver's cut.
             const QString between = untouchedSave(s, claim);
             ASSERT_NE(between.left(10).toStdString(), "not saved:");
-            if (!c.anotherBetween) ASSERT_EQ(between.toStdString(), cut.toStdString());
+            if (!c.anotherBetween) {
+                ASSERT_EQ(between.toStdString(), cut.toStdString());
+            }
             ASSERT_EQ(itemsCut(s).isEmpty(), c.anotherBetween) << "his own slashing";
             s.signInAs(saver);
         }
         ASSERT_NO_FATAL_FAILURE(tagged(claim, {c.given.item}, false));
-        if (c.standing >= 0) ASSERT_NO_FATAL_FAILURE(tagged(twin, {c.standing}, true));
+        if (c.standing >= 0) {
+            ASSERT_NO_FATAL_FAILURE(tagged(twin, {c.standing}, true));
+        }
         const QString twinStores = untouchedSave(s, twin);
         ASSERT_NE(cut.toStdString(), twinStores.toStdString()) << "the cut changed no share";
         EXPECT_EQ(untouchedSave(s, claim).toStdString(), twinStores.toStdString());
@@ -321,9 +327,7 @@ TEST(CaseRateOrders, AShareTheWindowCannotWorkOutAgainIsGivenBackWithTheItemCutB
         s.startSequence();
         s.signInAs(QStringLiteral("CLERK1"));
         const Claim claim{QString::fromLatin1(c.given.idNum), c.given.outPatient};
-        signInAsSaver(s, claim.idNum);
-        s.openWithTwin(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
         const QString shown = s.window->grid()->TextMatrix(c.row, 2);
         ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.given.item));
         ASSERT_NE(s.window->grid()->TextMatrix(c.row, 2), shown);
@@ -356,31 +360,31 @@ void stepTakenBackAfterACutGivenBack(const char* site) {
     };
     std::vector<Walk> walks;
     for (int type = 0; type < 8; ++type)
-        walks.push_back({"member type " + std::to_string(type) + " chosen", [type](Sut& s) {
-                             QComboBox* types = s.window->memberType();
+        walks.push_back({"member type " + std::to_string(type) + " chosen", [type](Sut& sut) {
+                             QComboBox* types = sut.window->memberType();
                              if (!types->isEnabled() || type >= types->count()) return false;
                              types->setCurrentIndex(type);
                              return true;
                          }});
     walks.insert(walks.end(), {
         {"a day more and one less",
-         [](Sut& s) {
-             QToolButton* up = s.window->daysUp();
-             QToolButton* down = s.window->daysDown();
+         [](Sut& sut) {
+             QToolButton* up = sut.window->daysUp();
+             QToolButton* down = sut.window->daysDown();
              if (!up || !down || !up->isEnabled() || !down->isEnabled()) return false;
              up->click();
              down->click();
              return true;
          }},
         {"a case rate picked and NONE again",
-         [](Sut& s) {
-             const QStringList others = otherCaseRates(s, 0);
-             if (others.isEmpty() || !s.pick(0, others.front(), 1)) return false;
-             return pickNone(s, 0, false);
+         [](Sut& sut) {
+             const QStringList others = otherCaseRates(sut, 0);
+             if (others.isEmpty() || !sut.pick(0, others.front(), 1)) return false;
+             return pickNone(sut, 0, false);
          }},
         {"another member type and back",
-         [](Sut& s) {
-             QComboBox* types = s.window->memberType();
+         [](Sut& sut) {
+             QComboBox* types = sut.window->memberType();
              if (!types->isEnabled() || types->count() < 2) return false;
              const int was = types->currentIndex();
              types->setCurrentIndex(was == 0 ? 1 : 0);
@@ -388,13 +392,13 @@ void stepTakenBackAfterACutGivenBack(const char* site) {
              return true;
          }},
         {"a credit memo ticked and unticked",
-         [](Sut& s) {
-             QCheckBox* memo = s.window->creditMemo();
+         [](Sut& sut) {
+             QCheckBox* memo = sut.window->creditMemo();
              if (!memo->isVisible() || !memo->isEnabled() || memo->isChecked()) return false;
              memo->click();
              if (!memo->isChecked()) return false;
-             if (s.window->creditMemoNumber()->text().isEmpty())
-                 s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+             if (sut.window->creditMemoNumber()->text().isEmpty())
+                 sut.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
              memo->click();
              return !memo->isChecked();
          }},

@@ -236,10 +236,10 @@ TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingL
 // room and board 1,500.00). Saved untouched or after such a step, the claim stores one set of
 // figures, the rates'.
 TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
-    enum class Step { MemberTypeAndBack, CaseRateAndNoneInTheList, CaseRateAndNoneByLookUp };
+    enum class Reached { MemberTypeAndBack, CaseRateAndNoneInTheList, CaseRateAndNoneByLookUp };
     struct Case {
         const char* idNum;
-        Step step;
+        Reached step;
         bool billedFee = false;
     };
     struct Site {
@@ -248,11 +248,11 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
     };
     for (const Site& at :
          {Site{"",
-               {{"1000191", Step::MemberTypeAndBack, true},
-                {"1000191", Step::CaseRateAndNoneInTheList, true},
-                {"5000046B", Step::MemberTypeAndBack},
-                {"5000046B", Step::CaseRateAndNoneByLookUp}}},
-          Site{"GWA", {{"1000140", Step::CaseRateAndNoneByLookUp}, {"1000140", Step::MemberTypeAndBack}}}}) {
+               {{"1000191", Reached::MemberTypeAndBack, true},
+                {"1000191", Reached::CaseRateAndNoneInTheList, true},
+                {"5000046B", Reached::MemberTypeAndBack},
+                {"5000046B", Reached::CaseRateAndNoneByLookUp}}},
+          Site{"GWA", {{"1000140", Reached::CaseRateAndNoneByLookUp}, {"1000140", Reached::MemberTypeAndBack}}}}) {
         OpenedDemo d(at.site);
         Sut& s = d.s;
         const ui::ResponderScope answering(s.clerk);
@@ -264,14 +264,17 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
             const Claim claim{idNum, idNum.endsWith(u'B')};
             // The fault's shape: never computed (1000191's bill carries the case-rate fee).
             ASSERT_TRUE(storedComputation(s.db(), idNum).isEmpty());
-            if (c.billedFee) ASSERT_GT(shared::GetBilledCFAmount(idNum), 0);
+            if (c.billedFee) {
+                ASSERT_GT(shared::GetBilledCFAmount(idNum), 0);
+            }
             QString untouched;
             ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, claim, untouched));
             // Saved untouched, an admission asks the rates' room and board, not the cleared 0.00.
-            if (!claim.outPatient)
+            if (!claim.outPatient) {
                 EXPECT_FALSE(untouched.contains(QStringLiteral(" rows 0.00/"))) << untouched.toStdString();
+            }
             switch (c.step) {
-                case Step::MemberTypeAndBack: {
+                case Reached::MemberTypeAndBack: {
                     QComboBox* type = s.window->memberType();
                     ASSERT_TRUE(type->isEnabled());
                     ASSERT_GE(type->count(), 2);
@@ -280,9 +283,9 @@ TEST(CaseRateOrders, AClaimNeverComputedSavesTheRatesSharesHoweverReached) {
                     type->setCurrentIndex(was);
                     break;
                 }
-                case Step::CaseRateAndNoneInTheList:
-                case Step::CaseRateAndNoneByLookUp: {
-                    const bool byLookUp = c.step == Step::CaseRateAndNoneByLookUp;
+                case Reached::CaseRateAndNoneInTheList:
+                case Reached::CaseRateAndNoneByLookUp: {
+                    const bool byLookUp = c.step == Reached::CaseRateAndNoneByLookUp;
                     const QStringList others = otherCaseRates(s, 0);
                     ASSERT_FALSE(others.isEmpty());
                     ASSERT_TRUE(s.pick(0, others[0], 1, byLookUp));

@@ -5,14 +5,11 @@
 
 namespace case_rate_orders {
 
-TEST(CaseRateOrders, TakenBackInEveryOrderAtDEMO) { takenBackInEveryOrder("", 15); }
+class TakenBackInEveryOrder : public ::testing::TestWithParam<const char*> {};
 
-TEST(CaseRateOrders, TakenBackInEveryOrderAtZURB) { takenBackInEveryOrder("ZURB", 15); }
+TEST_P(TakenBackInEveryOrder, At) { takenBackInEveryOrder(GetParam(), 15); }
 
-TEST(CaseRateOrders, TakenBackInEveryOrderAtZQ) { takenBackInEveryOrder("ZQ", 15); }
-
-TEST(CaseRateOrders, TakenBackInEveryOrderAtGWA) { takenBackInEveryOrder("GWA", 15); }
-
-TEST(CaseRateOrders, TakenBackInEveryOrderAtDORQA) { takenBackInEveryOrder("DORQA", 15); }
+INSTANTIATE_TEST_SUITE_P(CaseRateOrders, TakenBackInEveryOrder, ::testing::Values("", "ZURB", "ZQ", "GWA", "DORQA"),
+                         siteOfRow);
 
 }  // namespace case_rate_orders

@@ -142,11 +142,9 @@ TEST(CaseRateOrders, ASaveOfAClaimAnotherClerkPostedAsksNoMoreThanTheSaversOwnSl
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000162"), false};
     ASSERT_TRUE(computation::store::computationExists(claim.idNum));
-    signInAsSaver(s, claim.idNum);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     const QString clerk = s.signedIn;
-    const QString other = clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    const QString other = theOtherClerk(clerk);
     TakingBack k{s};
     try {
         ASSERT_TRUE(k.distributeAs(other));
@@ -204,11 +202,9 @@ TEST(CaseRateOrders, AnotherClerksSaveWhereDistributeStaysOffUsesTheAccountsOneA
     };
     ASSERT_EQ(permission(claim.idNum), QStringLiteral("1/1"));
     ASSERT_TRUE(computation::store::computationExists(claim.idNum));
-    signInAsSaver(s, claim.idNum);
+    ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
     const QString clerk = s.signedIn;
-    const QString other = clerk == QLatin1String("SUPER1") ? QStringLiteral("CLERK1") : QStringLiteral("SUPER1");
-    s.openWithTwin(claim);
-    ASSERT_NE(s.window, nullptr);
+    const QString other = theOtherClerk(clerk);
     TakingBack k{s};
     try {
         k.distributeBy(true);
@@ -280,8 +276,9 @@ TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerk
         s.close();
         EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
         for (int category = 2; category <= 4; ++category)
-            if (const auto eligible = slashing_clerk::eligibleLeft(s.db(), claim.idNum, category, s.signedIn))
+            if (const auto eligible = slashing_clerk::eligibleLeft(s.db(), claim.idNum, category, s.signedIn)) {
                 EXPECT_LE(shareAndStatement(s.db(), claim.idNum, category).first, *eligible + 0.005) << category;
+            }
     }
 }
 
