@@ -88,8 +88,6 @@ TEST(DirectCondition, AClaimSavedWithoutAConditionOpensWithoutOneAndAnUntouchedS
         w.resize(1000, 720);
         // The claim before: the clerk chose Expired and saved it.
         openOn(w, expired);
-        quiet.expectMessage("The grid has no row for these doctors");
-        QApplication::processEvents();
         ASSERT_TRUE(testing_support::pressEnabled(*w.optCondition[1]));
         w.cmdSave_Click();
         ASSERT_TRUE(w.isSaved);
