@@ -40,9 +40,11 @@ bool choose(computation::frmMedComputationACR& w, int slot, const QString& name)
 }
 
 QString stored(db::Connection& c, const QString& id) {
-    return c.query("SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) FROM Medicare.tbMedActual "
-                   "WHERE IDNum = ?",
-                   {id})
+    return c
+        .query(
+            "SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) FROM Medicare.tbMedActual "
+            "WHERE IDNum = ?",
+            {id})
         .at(0, 0)
         .toText();
 }
