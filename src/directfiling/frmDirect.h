@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QSet>
 #include <QList>
 #include <QStringList>
 #include <array>
@@ -192,6 +193,10 @@ class frmDirect : public QDialog,
     // untouched case keeps the stored one and writes no case onto the claim's computation.
     std::optional<QString> caseStored_;
     QString caseShown_;
+    // The doctors' rows that showed a doctor when the claim opened: clearing such a row's code takes
+    // the doctor off; any other row without a code holds nothing the save can store.
+    QSet<int> doctorRowsShown_;
+    void markDoctorRowsShown();
     // A case the claim stores as none or as the same case in another spelling stays as stored.
     bool caseUntouched() const;
     // The first tab event after an opening moves no focus.

@@ -201,6 +201,13 @@ void frmDirect::Form_Load() {
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
     caseShown_ = GetCase();
+    markDoctorRowsShown();
+}
+
+void frmDirect::markDoctorRowsShown() {
+    doctorRowsShown_.clear();
+    for (int row = 1; row < geDoctors->Rows(); ++row)
+        if (!geDoctors->TextMatrix(row, 1).trimmed().isEmpty()) doctorRowsShown_.insert(row);
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held
@@ -212,6 +219,8 @@ void frmDirect::showNewClaim() {
 
 // " NEW" in both number boxes, today and now in the four pickers.
 void frmDirect::showNewClaimDefaults() {
+    // A new claim has no condition chosen: never the claim shown before's.
+    clearGroup({optCondition[0], optCondition[1]});
     txtPatInfo[0]->setText(QStringLiteral(" NEW"));
     txtPatInfo[1]->setText(QStringLiteral(" NEW"));
     const QDateTime now = QDateTime::currentDateTime();

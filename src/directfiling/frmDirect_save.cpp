@@ -176,7 +176,7 @@ bool frmDirect::entriesValid(QString* why) const {
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
-    if (why->isEmpty()) *why = entry::helpers::doctorRowWithoutCodeRefusal(*geDoctors);
+    if (why->isEmpty()) *why = entry::helpers::doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (!why->isEmpty()) return false;
     // The grid's doctors and the stored ones it has no row for stand on the claim together: those
     // of its kinds past its rows, every cardiologist, whom the window never shows, and any of no
@@ -276,6 +276,8 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         t.commit();
         markMemberShown(QString::number(cmbType->currentIndex() + 1));
         idNum_ = id;
+        // The window now shows the claim as stored: its doctors' rows are the claim's.
+        markDoctorRowsShown();
         txtPatInfo[0]->setText(id);
         txtPatInfo[1]->setText(claim.HospNum);
         const QString kept =

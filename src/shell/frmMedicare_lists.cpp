@@ -83,8 +83,10 @@ int frmMedicare::currentTab() const { return ssTabMed->currentIndex(); }
 
 QString frmMedicare::cell(const QTableView* view, int column) const {
     const auto* model = static_cast<const ListModel*>(view->model());
-    const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
-    return model->text(row, column);
+    // No row picked (a saved computation took the picked claim off its list) reads no claim: a
+    // command never acts on a claim the clerk did not pick.
+    if (!view->currentIndex().isValid()) return {};
+    return model->text(view->currentIndex().row(), column);
 }
 
 void frmMedicare::applyColumnWidths(QTableView* view, const ListModel& model) {

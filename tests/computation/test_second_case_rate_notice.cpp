@@ -40,16 +40,18 @@ bool choose(computation::frmMedComputationACR& w, int slot, const QString& name)
 }
 
 QString stored(db::Connection& c, const QString& id) {
-    return c.query("SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) FROM Medicare.tbMedActual "
-                   "WHERE IDNum = ?",
-                   {id})
+    return c
+        .query(
+            "SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) FROM Medicare.tbMedActual "
+            "WHERE IDNum = ?",
+            {id})
         .at(0, 0)
         .toText();
 }
 
 // 1000200 holds a first and a second case rate. The clerk puts the first to NONE (the second stays
-// shown, out of reach), or gives the first the second's package (the second set aside) and puts the
-// first back to NONE (the second shown again); saved, the claim keeps no second and the clerk is
+// shown, out of reach), or puts it to NONE, gives it the second's package (the second set aside)
+// and puts it back to NONE (the second shown again); saved, the claim keeps no second and the clerk is
 // told its name. A save with both none says nothing.
 TEST(SecondCaseRateNotice, ASaveWithTheFirstNoneNamesTheSecondItDidNotStore) {
     const QString id = QStringLiteral("1000200");
@@ -69,6 +71,8 @@ TEST(SecondCaseRateNotice, ASaveWithTheFirstNoneNamesTheSecondItDidNotStore) {
         ASSERT_TRUE(caserates::holdsCaseRate(w.cmbPackageID[0]->currentText()));
         ASSERT_TRUE(caserates::holdsCaseRate(secondId));
         if (setAside) {
+            // The first to NONE, then to the second's package: the second gives way, set aside.
+            ASSERT_TRUE(choose(w, 0, QStringLiteral("NONE")));
             ASSERT_TRUE(choose(w, 0, second));
             ASSERT_FALSE(caserates::holdsCaseRate(w.cmbPackageID[1]->currentText()));
         }

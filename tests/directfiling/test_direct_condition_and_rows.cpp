@@ -8,7 +8,7 @@
 
 #include <QtTest/QTest>
 
-#include "demo/DemoHospital.h"
+#include "DirectDemo.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/procedures.h"
 #include "entry/common/procedures.h"
@@ -25,33 +25,6 @@
 
 namespace {
 
-// The demo hospital, its billing clerk signed in.
-struct Demo {
-    testing_support::TestDatabase database;
-    shared::ContextScope scope;
-    bool signedIn = false;
-    Demo() {
-        demo::DemoOptions options;
-        options.today = QDate(2014, 3, 5);
-        testing_support::buildDemoHospital(database.db(), options);
-        auto connection = database.take();
-        shared::registerProcedures(connection->procedures());
-        reportviewer::registerProcedures(connection->procedures());
-        entry::registerEntryProcedures(connection->procedures());
-        directfiling::registerAllDirectFilingProcedures(connection->procedures());
-        scope.context().session = testing_support::makeSession(std::move(connection));
-        scope.context().session->setPasswordDeptCode("8");
-        signedIn =
-            scope.context().session->openDatabase() && scope.context().session->logIn("CLERK1", "clerk1");
-        if (signedIn) shared::connectHospitalComponents(db().connectionString());
-    }
-    db::Connection& db() { return scope.context().db(); }
-    QString one(const QString& sql, const db::Params& params = {}) {
-        const db::Recordset rs = db().query(sql, params);
-        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-    }
-};
-
 // The window opened on a number as the main window opens it, and shown.
 void openOn(directfiling::frmDirect& w, const QString& idNum) {
     w.setIdNum(idNum);
@@ -61,7 +34,7 @@ void openOn(directfiling::frmDirect& w, const QString& idNum) {
 }
 
 QString conditionShown(const directfiling::frmDirect& w) {
-    return w.optCondition[0]->isChecked() ? QStringLiteral("D")
+    return w.optCondition[0]->isChecked()   ? QStringLiteral("D")
            : w.optCondition[1]->isChecked() ? QStringLiteral("E")
                                             : QStringLiteral("none");
 }
@@ -71,11 +44,11 @@ QString conditionShown(const directfiling::frmDirect& w) {
 // one, it opens without one, and saving it untouched (again and again) keeps it without one; its
 // claim Form II would otherwise print the discharge as the day of death.
 TEST(DirectCondition, AClaimSavedWithoutAConditionOpensWithoutOneAndAnUntouchedSaveKeepsIt) {
-    Demo demo;
+    DirectDemo demo;
     ASSERT_TRUE(demo.signedIn);
     testing_support::ScriptedResponder quiet;
-    const QString expired = demo.one(
-        "SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D' ORDER BY IDNum DESC LIMIT 1");
+    const QString expired =
+        demo.one("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE '%D' ORDER BY IDNum DESC LIMIT 1");
     ASSERT_FALSE(expired.isEmpty());
     ASSERT_EQ(demo.one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1000001'"), "0");
     ASSERT_EQ(demo.one("SELECT count(*) FROM Patient_Data.tbPatient WHERE IDNum = '1000001'"), "1");
@@ -88,8 +61,6 @@ TEST(DirectCondition, AClaimSavedWithoutAConditionOpensWithoutOneAndAnUntouchedS
         w.resize(1000, 720);
         // The claim before: the clerk chose Expired and saved it.
         openOn(w, expired);
-        quiet.expectMessage("The grid has no row for these doctors");
-        QApplication::processEvents();
         ASSERT_TRUE(testing_support::pressEnabled(*w.optCondition[1]));
         w.cmdSave_Click();
         ASSERT_TRUE(w.isSaved);
@@ -121,7 +92,7 @@ TEST(DirectCondition, AClaimSavedWithoutAConditionOpensWithoutOneAndAnUntouchedS
 // a demo direct filer): the save names the row and stores nothing, the window stays open with the
 // fees; the row cleared (Enter on its empty code), the claim saves with its doctors as they were.
 TEST(DirectDoctorRows, FeesOnARowWithoutACodeAreRefusedWithWordsNeverDropped) {
-    Demo demo;
+    DirectDemo demo;
     ASSERT_TRUE(demo.signedIn);
     // A direct filer with no second physician.
     const QString id = demo.one(
@@ -136,9 +107,10 @@ TEST(DirectDoctorRows, FeesOnARowWithoutACodeAreRefusedWithWordsNeverDropped) {
             {id});
     };
     const auto stamp = [&] {
-        return demo.one("SELECT ifnull(DateSaved, '') || ifnull(UserID, '') FROM Medicare.tbMedPatient "
-                        "WHERE IDNum = ?",
-                        {id});
+        return demo.one(
+            "SELECT ifnull(DateSaved, '') || ifnull(UserID, '') FROM Medicare.tbMedPatient "
+            "WHERE IDNum = ?",
+            {id});
     };
     const QString before = doctors(), savedBefore = stamp();
     directfiling::frmDirect w;
@@ -149,7 +121,8 @@ TEST(DirectDoctorRows, FeesOnARowWithoutACodeAreRefusedWithWordsNeverDropped) {
     ASSERT_TRUE(w.geDoctors->TextMatrix(4, 1).trimmed().isEmpty());
     const char* fees[] = {"900.00", "700.00", "200.00"};
     for (int col = 3; col <= 5; ++col)
-        ASSERT_TRUE(testing_support::typeIntoEditableCell(*w.geDoctors, 4, col, QLatin1String(fees[col - 3])));
+        ASSERT_TRUE(
+            testing_support::typeIntoEditableCell(*w.geDoctors, 4, col, QLatin1String(fees[col - 3])));
     r.expectMessage("Physician 2 has no doctor's code but shows an Actual fee (\"900.00\")");
     w.cmdSave_Click();
     EXPECT_TRUE(r.allAnswered());

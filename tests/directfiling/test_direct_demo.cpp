@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTableView>
 
+#include "DirectDemo.h"
 #include "demo/DemoHospital.h"
 #include "directfiling/RecordsetTableModel.h"
 #include "directfiling/frmCancellation.h"
@@ -23,37 +24,6 @@
 #include "support/SignedIn.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
-
-namespace {
-
-// The demo hospital, its billing clerk signed in.
-struct DirectDemo {
-    testing_support::TestDatabase database;
-    shared::ContextScope scope;
-    bool signedIn = false;
-    DirectDemo() {
-        demo::DemoOptions options;
-        options.today = QDate(2014, 3, 5);
-        testing_support::buildDemoHospital(database.db(), options);
-        auto connection = database.take();
-        shared::registerProcedures(connection->procedures());
-        reportviewer::registerProcedures(connection->procedures());
-        entry::registerEntryProcedures(connection->procedures());
-        directfiling::registerAllDirectFilingProcedures(connection->procedures());
-        scope.context().session = testing_support::makeSession(std::move(connection));
-        scope.context().session->setPasswordDeptCode("8");
-        signedIn =
-            scope.context().session->openDatabase() && scope.context().session->logIn("CLERK1", "clerk1");
-        if (signedIn) shared::connectHospitalComponents(db().connectionString());
-    }
-    db::Connection& db() { return scope.context().db(); }
-    QString one(const QString& sql) {
-        const db::Recordset rs = db().query(sql);
-        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
-    }
-};
-
-}  // namespace
 
 TEST(DirectFilingDemo, TheDirectFilersOpenAtEverySiteAsTheClerkSeesThem) {
     DirectDemo demo;

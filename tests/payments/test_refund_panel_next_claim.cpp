@@ -33,17 +33,20 @@ TEST(RefundPanelOfAClaim, ARefundTypedAndLeftIsNotOpenOnTheNextClaim) {
     frmPaymentList& w = frmPaymentList::instance();
     const auto refund = [&](const QString& id) {
         return demo.db()
-            .query("SELECT ifnull(isRefunded, 'none') || '|' || ifnull(TotalRefunded, 'none') || '|' || "
-                   "ifnull(VoucherNum, 'none') || '|' || ifnull(DoctorRefunded, 'none') FROM Medicare.tbMedPatient "
-                   "WHERE IDNum = ?",
-                   {id})
+            .query(
+                "SELECT ifnull(isRefunded, 'none') || '|' || ifnull(TotalRefunded, 'none') || '|' || "
+                "ifnull(VoucherNum, 'none') || '|' || ifnull(DoctorRefunded, 'none') FROM "
+                "Medicare.tbMedPatient "
+                "WHERE IDNum = ?",
+                {id})
             .at(0, 0)
             .toText();
     };
     // The demo's claims with payments, opened one by one: the first the list shows over-paid and not
     // refunded is the clerk's, the next one after it the claim he opens then.
     const db::Recordset paid = demo.db().query(
-        "SELECT DISTINCT P.IDNum FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = P.IDNum "
+        "SELECT DISTINCT P.IDNum FROM Medicare.tbMedPayment P JOIN Medicare.tbMedPatient H ON H.IDNum = "
+        "P.IDNum "
         "WHERE ifnull(H.isRefunded, 0) = 0 ORDER BY P.IDNum");
     QString over, next;
     for (int r = 0; r < paid.recordCount() && next.isEmpty(); ++r) {

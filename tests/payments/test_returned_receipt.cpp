@@ -41,9 +41,11 @@ TEST_P(ReturnedReceipt, AReceiptAfterTheReturnIsRefusedAndOneOnOrBeforeItIsStore
     // What the lists read of the claim, and its receipt on file.
     const auto state = [&] {
         return demo.db()
-            .query(QStringLiteral("SELECT ifnull(PHICReceived, 'none') || ' awaits ' || %1 || ' received ' || %2 "
-                                  "FROM Medicare.tbMedPatient H WHERE IDNum = ?")
-                       .arg(db::claimAwaitsRefilingSql(QStringLiteral("H")), db::claimReceivedSql(QStringLiteral("H"))),
+            .query(QStringLiteral(
+                       "SELECT ifnull(PHICReceived, 'none') || ' awaits ' || %1 || ' received ' || %2 "
+                       "FROM Medicare.tbMedPatient H WHERE IDNum = ?")
+                       .arg(db::claimAwaitsRefilingSql(QStringLiteral("H")),
+                            db::claimReceivedSql(QStringLiteral("H"))),
                    {id})
             .at(0, 0)
             .toText();

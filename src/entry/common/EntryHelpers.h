@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QSet>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -58,14 +59,15 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
 }
 
 // A doctor's row is stored under his code (column 1): a row without one that shows a name (2), a fee
-// (3 to 5, other than 0) or services (6) would lose them at the save. The first such row is named,
-// before anything is stored or any supervisor asked; empty when there is none. The same rule in
-// every claim-entry window and generation and in the direct filer's window.
-inline QString doctorRowWithoutCodeRefusal(const ui::EntryGrid& grid) {
+// (3 to 5, other than 0) or services (6) would lose them at the save. A row in `shownWithDoctor`
+// (it showed a doctor when the claim opened) whose code the clerk cleared takes that doctor off, as
+// it always did. The first other such row is named, before anything is stored or any supervisor
+// asked; empty when there is none.
+inline QString doctorRowWithoutCodeRefusal(const ui::EntryGrid& grid, const QSet<int>& shownWithDoctor) {
     static const char* const captions[] = {nullptr,          nullptr,          "a doctor's name", "an Actual fee",
                                            "a Medicare fee", "a Patient fee", "services"};
     for (int row = 1; row < grid.Rows(); ++row) {
-        if (!grid.TextMatrix(row, 1).trimmed().isEmpty()) continue;
+        if (!grid.TextMatrix(row, 1).trimmed().isEmpty() || shownWithDoctor.contains(row)) continue;
         for (int col = 2; col <= 6 && col < grid.Cols(); ++col) {
             const QString text = grid.TextMatrix(row, col).trimmed();
             if (text.isEmpty()) continue;

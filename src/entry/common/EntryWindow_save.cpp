@@ -473,7 +473,6 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
-    if (error.isEmpty()) error = doctorRowWithoutCodeRefusal(*geDoctors);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
         if (error.isEmpty()) error = caseRatePairRefusal();
