@@ -134,7 +134,8 @@ std::array<std::optional<double>, 4> savedShareBasis(const QString& idNum);
 // where the share was not held (or carries no mark).
 std::array<std::optional<double>, 4> savedShareBeforeHold(const QString& idNum);
 // What the signed-in clerk's slashing left eligible of a charge category ("1" to "4"): the items
-// not cut, 0.00 where every item was cut; no value when the clerk has no item of it.
+// not cut, 0.00 where every item was cut; no value when the clerk has no item of it. A clerk with
+// no slashing of his own on a claim another clerk posted over a slashing reads the posted one.
 std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category);
 // The same of a given clerk's slashing, on a given connection.
 std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,

@@ -277,4 +277,84 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
     }
 }
 
+// The stored shares of a claim's drugs and others, as its computation's save wrote them.
+std::pair<double, double> storedShares(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        "SELECT ifnull(MedDrug, 0), ifnull(MedOthers, 0) FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
+    return {rs.at(0, 0).toDouble(), rs.at(0, 1).toDouble()};
+}
+
+// After another user's road over a posted slashing, his computation's Save (where the window
+// leaves it on) stores no share above what the posting clerk's slashing leaves eligible, and the
+// poster's own untouched save afterwards moves nothing.
+TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
+    struct Case {
+        const char* form;
+        Road road;
+    };
+    const std::vector<Case> cases{
+        {"1", {"declines and activates", false, false, false, nullptr, false}},
+        {"3", {"declines and activates", false, false, false, nullptr, false}},
+        {"1", {"Refresh", false, true, false, nullptr, false}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("design ") + k.form + ", " + k.road.name);
+        SiteDemo demo(QString(), QString::fromLatin1(k.form));
+        const slashing_clerk::SlashingWindowOpens links;
+        const db::Recordset claims = demo.db().query(
+            "SELECT DISTINCT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE A.UserID IN ('CLERK1', "
+            "'SUPER1') AND EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND "
+            "C.UserID = A.UserID AND C.IsCompensable = 1 AND C.Position IN ('2', '3')) ORDER BY A.UserID, "
+            "A.IDNum");
+        int saved = 0;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            const QString poster = claims.at(c, 1).toText();
+            const QString other =
+                poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
+            SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString());
+            const auto posted = storedShares(demo.db(), idNum);
+            const std::optional<double> drugs = slashing_clerk::eligibleLeft(demo.db(), idNum, 2, poster);
+            const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, poster);
+            ASSERT_TRUE(demo.signIn(other));
+            {
+                OtherUser user;
+                user.views = k.road.views;
+                user.work = activateTagAndClose;
+                const ui::ResponderScope answering(user);
+                inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                    if (!slash(w, k.road.refresh)) return;
+                    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                    if (!save || !save->isEnabled() || !save->isVisible()) return;
+                    save->click();
+                    QApplication::processEvents();
+                    ++saved;
+                });
+            }
+            const auto after = storedShares(demo.db(), idNum);
+            if (drugs) {
+                EXPECT_LE(after.first, *drugs + 0.005) << "drugs posted " << posted.first;
+            }
+            if (others) {
+                EXPECT_LE(after.second, *others + 0.005) << "others posted " << posted.second;
+            }
+            ASSERT_TRUE(demo.signIn(poster));
+            {
+                OtherUser user;
+                const ui::ResponderScope answering(user);
+                const auto before = storedShares(demo.db(), idNum);
+                inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                    if (save && save->isEnabled() && save->isVisible()) save->click();
+                    QApplication::processEvents();
+                });
+                const auto again = storedShares(demo.db(), idNum);
+                EXPECT_NEAR(again.first, before.first, 0.005) << "poster's untouched save, drugs";
+                EXPECT_NEAR(again.second, before.second, 0.005) << "poster's untouched save, others";
+            }
+        }
+        EXPECT_GT(saved, 0);
+    }
+}
+
 }  // namespace
