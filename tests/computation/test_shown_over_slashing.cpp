@@ -185,47 +185,63 @@ TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSa
     }
 }
 
-// A share the clerk typed and saved (others 625.00, at ZURB), then, in a later opening, its item cut
-// in the slashing window (which stores the tag at once) and the computation left unsaved: the next
-// opening shows the share held to what the cut leaves eligible, as its untouched save stores it.
+// A share the clerk typed and saved (others 625.00, at ZURB), then, in a later opening, an item of
+// others cut in the slashing window (which stores the tag at once) and the computation left unsaved:
+// the next opening shows the share held to what the cut leaves eligible, as its untouched save
+// stores it. Cut whole (nothing of others left) and in part (612.50 left, below the typed share).
 TEST(ShownOverSlashing, ATypedShareSavedShowsWhatALaterUnsavedCutLeavesEligible) {
-    computation_test::CaseRateWindowFixture f;
-    adjustments::registerAdjustmentProcedures(f.db().procedures());
-    f.context().settings.SiteCode = QStringLiteral("ZURB");
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = QStringLiteral("1");
-    Clerk clerk;
-    const ui::ResponderScope answering(clerk);
-    const slashing_clerk::SlashingWindowOpens program;
-    const auto others = [&] {
-        return f.db()
-            .query("SELECT MedOthers FROM Medicare.tbMedActual WHERE IDNum = '1001'")
-            .at(0, 0)
-            .toDouble();
+    struct Case {
+        const char* name;
+        bool secondItem;  // others also holds an item of 612.50 that the cut leaves
+        double held;
     };
-    {
+    for (const Case& c : {Case{"cut whole", false, 0.0}, Case{"cut in part", true, 612.5}}) {
+        SCOPED_TRACE(c.name);
+        computation_test::CaseRateWindowFixture f;
+        if (c.secondItem)
+            f.db().executeScript(
+                "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, ItemID, Amount) VALUES "
+                "('1001', 'LB', 'L2', 612.50); "
+                "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
+                "Amount, UserID) VALUES ('1001', 'LB', 'L2', '3', 0, 612.50, 'CLERK1');");
+        adjustments::registerAdjustmentProcedures(f.db().procedures());
+        f.context().settings.SiteCode = QStringLiteral("ZURB");
+        f.context().settings.isAllowSlashing = true;
+        f.context().settings.SlashingForm = QStringLiteral("1");
+        Clerk clerk;
+        const ui::ResponderScope answering(clerk);
+        const slashing_clerk::SlashingWindowOpens program;
+        const auto others = [&] {
+            return f.db()
+                .query("SELECT MedOthers FROM Medicare.tbMedActual WHERE IDNum = '1001'")
+                .at(0, 0)
+                .toDouble();
+        };
+        {
+            auto& w = f.open();
+            ASSERT_TRUE(clerk.hands.tag(w.cmdSlashing, -1));  // his copy of the items, none cut
+            older_test::typeInto(w.geCompute, 3, 2, QStringLiteral("625"));
+            ASSERT_TRUE(w.cmdSave->isEnabled());
+            w.cmdSave->click();
+            ASSERT_TRUE(w.SavedEntry());
+        }
+        ASSERT_DOUBLE_EQ(others(), 625.0);
+        {
+            auto& w = f.open();
+            ASSERT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(625));
+            ASSERT_TRUE(clerk.hands.slash(w.cmdSlashing, [](adjustments::frmSlashing& s) {
+                slashing_clerk::tagCodeAndClose(s, QStringLiteral("L1"));
+            }));
+            closeUnsaved<computation::frmMedComputationACR>();
+        }
         auto& w = f.open();
-        ASSERT_TRUE(clerk.hands.tag(w.cmdSlashing, -1));  // his copy of the items, none cut
-        older_test::typeInto(w.geCompute, 3, 2, QStringLiteral("625"));
+        EXPECT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(c.held));
         ASSERT_TRUE(w.cmdSave->isEnabled());
         w.cmdSave->click();
         ASSERT_TRUE(w.SavedEntry());
-    }
-    ASSERT_DOUBLE_EQ(others(), 625.0);
-    {
-        auto& w = f.open();
-        ASSERT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(625));
-        ASSERT_TRUE(clerk.hands.slash(w.cmdSlashing, [](adjustments::frmSlashing& s) {
-            slashing_clerk::tagCodeAndClose(s, QStringLiteral("L1"));
-        }));
+        EXPECT_DOUBLE_EQ(others(), c.held);
         closeUnsaved<computation::frmMedComputationACR>();
     }
-    auto& w = f.open();
-    EXPECT_EQ(w.geCompute->TextMatrix(3, 2), computation::gridAmount(0));
-    ASSERT_TRUE(w.cmdSave->isEnabled());
-    w.cmdSave->click();
-    ASSERT_TRUE(w.SavedEntry());
-    EXPECT_DOUBLE_EQ(others(), 0.0);
 }
 
 }  // namespace shown_over_slashing
