@@ -13,9 +13,9 @@ namespace {
 // would have shown (--benchmark_format, with its colour and tabular options), so that counting
 // changes nothing of what a reader of the output gets.
 struct ErrorsCounted : benchmark::BenchmarkReporter {
-    explicit ErrorsCounted(benchmark::BenchmarkReporter& shown) : shown(shown) {
-        SetOutputStream(&shown.GetOutputStream());
-        SetErrorStream(&shown.GetErrorStream());
+    explicit ErrorsCounted(benchmark::BenchmarkReporter& display) : shown(display) {
+        SetOutputStream(&display.GetOutputStream());
+        SetErrorStream(&display.GetErrorStream());
     }
     benchmark::BenchmarkReporter& shown;
     int errors = 0;

@@ -121,7 +121,9 @@ TEST(RunBenchmarks, TheScreenReportTakesTheFormatAsked) {
         const std::string text = readAll(shown);
         std::filesystem::remove(shown);
         EXPECT_NE(text.find(c.shows), std::string::npos) << text;
-        if (std::string(c.format) != "console") EXPECT_EQ(text.find("-------"), std::string::npos) << text;
+        if (std::string(c.format) != "console") {
+            EXPECT_EQ(text.find("-------"), std::string::npos) << text;
+        }
     }
 }
 

@@ -177,6 +177,45 @@ TEST_F(PaymentStore, PostsInOneTransactionCountWhatEveryWriteDrewOnTheReceipt) {
     EXPECT_EQ(onOR200(), 3);
 }
 
+// A savepoint rolled back inside a batch takes back what it wrote without its connection writing
+// anything more: the post after it reads the receipt again, neither missing a payment the savepoint
+// had deleted nor counting a post it undid. OR200 holds 500.00.
+TEST_F(PaymentStore, APostAfterARolledBackSavepointCountsWhatTheReceiptHolds) {
+    const auto refused = [&](double amount) {
+        try {
+            store::postPayment(posting("OR200", amount), clerk);
+            return false;
+        } catch (const db::DbError& e) {
+            return e.where() == "receiptOverdrawn";
+        }
+    };
+    storedPayment("1001", "OR200", 9, 450, 0);
+    {
+        db::Transaction batch(db());
+        {
+            db::Transaction undone(db());
+            db().execute("DELETE FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'");
+            store::postPayment(posting("OR200", 50), clerk);
+        }
+        EXPECT_TRUE(refused(100));  // 450.00 drawn again: 100.00 more leaves less than nothing
+        store::postPayment(posting("OR200", 50), clerk);  // to the centavo
+        batch.commit();
+    }
+    EXPECT_EQ(db().query("SELECT ifnull(sum(Amount), 0) FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'")
+                  .at(0, 0)
+                  .toDouble(),
+              500);
+
+    db().execute("DELETE FROM Medicare.tbMedPayment WHERE ORNumber = 'OR200'");
+    db::Transaction batch(db());
+    {
+        db::Transaction undone(db());
+        store::postPayment(posting("OR200", 300), clerk);
+    }
+    EXPECT_FALSE(refused(500));  // the undone 300.00 draws nothing
+    batch.commit();
+}
+
 // Two workstations on one folder: a payment is posted only onto the claim its window loaded. One
 // another clerk changed since is refused, and so is one removed (purged or deleted): nothing is
 // stored, no receipt is drawn on. A post nobody raced goes through and leaves the window on the

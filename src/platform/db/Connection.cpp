@@ -1453,6 +1453,11 @@ void Connection::rollback() {
     } else {
         const QByteArray sp = QStringLiteral("nested_%1").arg(depth_).toUtf8();
         sqlite3_exec(db_, ("ROLLBACK TO " + sp + "; RELEASE " + sp).constData(), nullptr, nullptr, nullptr);
+        // Undoing a savepoint takes back rows without counting as a write: what was read in the
+        // transaction before it no longer holds, so the transaction answers to a new id from here.
+        TransactionsBegun& begun = transactionsBegun();
+        const std::lock_guard<std::mutex> lock(begun.guard);
+        begun.last.insert(this, ++begun.count);
     }
 }
 
