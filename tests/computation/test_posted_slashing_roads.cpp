@@ -269,11 +269,15 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                 EXPECT_EQ(slashingOf(demo.db(), idNum, road.pharmacy ? other : QString()), before);
                 if (!road.refusal || (!user.showedSlashing() && !road.beforeTheWindow)) continue;
                 EXPECT_TRUE(user.wasTold(road.refusal)) << user.told.join(u'|').toStdString();
-                if (road.beforeTheWindow) EXPECT_FALSE(user.showedSlashing());
+                if (road.beforeTheWindow) {
+                    EXPECT_FALSE(user.showedSlashing());
+                }
                 ++refused;
             }
         }
-        if (h.roads.front().refusal) EXPECT_GT(refused, 5);
+        if (h.roads.front().refusal) {
+            EXPECT_GT(refused, 5);
+        }
     }
 }
 

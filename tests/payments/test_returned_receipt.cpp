@@ -102,8 +102,8 @@ TEST_P(ReturnedReceipt, AReceiptAfterTheReturnIsRefusedAndOneOnOrBeforeItIsStore
 INSTANTIATE_TEST_SUITE_P(Demo, ReturnedReceipt,
                          testing::Values(ReturnedClaim{"DEMO", "1000136"}, ReturnedClaim{"ZEK", "1000210"},
                                          ReturnedClaim{"GWA", "5000086B"}),
-                         [](const testing::TestParamInfo<ReturnedClaim>& info) {
-                             return std::string(info.param.site);
+                         [](const testing::TestParamInfo<ReturnedClaim>& row) {
+                             return std::string(row.param.site);
                          });
 
 }  // namespace
