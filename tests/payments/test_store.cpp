@@ -7,6 +7,8 @@
 #include "shared/HospitalComponents.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace payments;
 using payments_test::PaymentsFixture;
 
@@ -175,6 +177,21 @@ TEST_F(PaymentStore, PostsInOneTransactionCountWhatEveryWriteDrewOnTheReceipt) {
     store::postPayment(posting("OR200", 50), clerk);
     batch.commit();
     EXPECT_EQ(onOR200(), 3);
+}
+
+// A batch of posts in one transaction reads the receipt's whole draw once, however many claims it
+// posts: each post after the first counts on what the one before it left.
+TEST_F(PaymentStore, ABatchOfPostsReadsTheReceiptsWholeDrawOnce) {
+    for (int k = 0; k < 3; ++k) storedPayment(QStringLiteral("20%1").arg(k), "OR200", 1, 10, 0);
+    const QStringList statements = testing_support::statementsRunBy(db(), [&] {
+        db::Transaction batch(db());
+        for (int k = 0; k < 4; ++k) store::postPayment(posting("OR200", 20), clerk);
+        batch.commit();
+    });
+    const auto wholeDraws = std::count_if(statements.begin(), statements.end(), [](const QString& sql) {
+        return sql.contains("AS Amount FROM temp.ReceiptDraws");  // shared::GetORAmountUsed
+    });
+    EXPECT_EQ(wholeDraws, 1) << statements.join('\n').toStdString();
 }
 
 // A savepoint rolled back inside a batch takes back what it wrote without its connection writing
