@@ -990,8 +990,8 @@ const Writer kWriters[] = {
          "max(CAST(substr(IDNum, 1, length(",
          "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET DcrDate = NULL, TransMemberType = 'E', "
          "isTBDotsPatient = 0 WHERE ID",
-         "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '2' "
-         "WHERE IDNum = ?",
+         "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '2', "
+         "Condition = '' WHERE IDNum",
          "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?",
          "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1, TransMemberType = "
          "'S', MemberType = '1' WHERE",
