@@ -87,3 +87,33 @@ TEST_F(ZurbMainWindowTest, AVisitsSaveLeavesNoOtherPatientPickedForTheNextComput
 }
 
 }  // namespace
+
+namespace {
+
+// The computed list's Print CM with no claim picked (a fresh search, or a saved computation that took
+// the picked claim off) prints nothing: never the claim on the list's first row.
+TEST_F(ZurbMainWindowTest, PrintCmWithNoClaimPickedPrintsNoClaim) {
+    const int tab = 3;
+    search(tab, "");
+    const shell::ListModel& m = w().listModel(tab);
+    ASSERT_GT(m.resultRows(), 0);
+    ASSERT_TRUE(w().cmdPrintCM->isVisible() || !w().cmdPrintCM->isHidden());
+    // The list read again for a claim with a CM to print, no row picked.
+    QString withCm;
+    for (int r = 0; r < m.resultRows() && withCm.isEmpty(); ++r)
+        if (m.text(r, 6) == QLatin1String("True")) withCm = m.text(r, 1).trimmed();
+    ASSERT_FALSE(withCm.isEmpty()) << "no computed claim with a CM";
+    search(tab, withCm);
+    ASSERT_EQ(m.text(0, 6), "True");
+    list(tab)->selectionModel()->clear();
+    ASSERT_FALSE(list(tab)->currentIndex().isValid());
+    SavingClerk clerk;
+    w().cmdPrintCM->click();
+    EXPECT_TRUE(clerk.opened.isEmpty()) << clerk.opened.join(", ").toStdString();
+    // Picked, it prints that claim.
+    pick(tab, 0);
+    w().cmdPrintCM->click();
+    EXPECT_EQ(clerk.opened.size(), 1);
+}
+
+}  // namespace
