@@ -447,6 +447,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     // The window stays open after a print: what it stored is what it now holds.
     loadedStamp_ = db::takeClaimStamp(c, id);
     t.commit();
+    doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
     return true;
 }
 
@@ -471,6 +472,7 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
+    if (error.isEmpty()) error = doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
         if (error.isEmpty()) error = caseRatePairRefusal();
