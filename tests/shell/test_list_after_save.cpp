@@ -90,30 +90,41 @@ TEST_F(ZurbMainWindowTest, AVisitsSaveLeavesNoOtherPatientPickedForTheNextComput
 
 namespace {
 
-// The computed list's Print CM with no claim picked (a fresh search, or a saved computation that took
-// the picked claim off) prints nothing: never the claim on the list's first row.
-TEST_F(ZurbMainWindowTest, PrintCmWithNoClaimPickedPrintsNoClaim) {
-    const int tab = 3;
-    search(tab, "");
+// The computed list's Print CM after a computation's save took the picked claim off the list, none
+// picked in its place: nothing is printed, never the claim on the list's first row.
+TEST_F(ZurbMainWindowTest, PrintCmAfterASaveWithNoClaimPickedPrintsNoClaim) {
+    shared::app().settings.isAllowSlashing = false;
+    shared::app().settings.isAllowUserVerification = false;
+    const int tab = 3, idColumn = 1;
     const shell::ListModel& m = w().listModel(tab);
-    ASSERT_GT(m.resultRows(), 0);
-    ASSERT_TRUE(w().cmdPrintCM->isVisible() || !w().cmdPrintCM->isHidden());
-    // The list read again for a claim with a CM to print, no row picked.
-    QString withCm;
-    for (int r = 0; r < m.resultRows() && withCm.isEmpty(); ++r)
-        if (m.text(r, 6) == QLatin1String("True")) withCm = m.text(r, 1).trimmed();
-    ASSERT_FALSE(withCm.isEmpty()) << "no computed claim with a CM";
-    search(tab, withCm);
+    search(tab, "");
+    ASSERT_GT(m.resultRows(), 3);
+    // The list's first claim carries a credit memo, so that Print CM has something to print for it.
+    const QString first = m.text(0, idColumn).trimmed();
+    db().execute("INSERT OR REPLACE INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES (?, 'CM-1')", {first});
+    search(tab, "");
+    ASSERT_EQ(m.text(0, idColumn).trimmed(), first);
     ASSERT_EQ(m.text(0, 6), "True");
-    list(tab)->selectionModel()->clear();
+    // A claim below it picked and computed until a save goes through.
+    bool saved = false;
+    for (int r = 1; r < m.resultRows() && r < 40 && !saved; ++r) {
+        const int before = m.resultRows();
+        pick(tab, r);
+        SavingClerk clerk;
+        w().mnuAutomaticComputation_Click();
+        saved = m.resultRows() == before - 1;
+    }
+    ASSERT_TRUE(saved) << "no computation saved";
     ASSERT_FALSE(list(tab)->currentIndex().isValid());
+    ASSERT_EQ(m.text(0, idColumn).trimmed(), first);
     SavingClerk clerk;
+    ASSERT_TRUE(w().cmdPrintCM->isEnabled());
     w().cmdPrintCM->click();
     EXPECT_TRUE(clerk.opened.isEmpty()) << clerk.opened.join(", ").toStdString();
     // Picked, it prints that claim.
     pick(tab, 0);
     w().cmdPrintCM->click();
-    EXPECT_EQ(clerk.opened.size(), 1);
+    EXPECT_EQ(clerk.opened, QStringList{"frmView3"});
 }
 
 }  // namespace
