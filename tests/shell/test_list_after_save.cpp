@@ -117,6 +117,9 @@ TEST_F(ZurbMainWindowTest, PrintCmAfterASaveWithNoClaimPickedPrintsNoClaim) {
     ASSERT_TRUE(saved) << "no computation saved";
     ASSERT_FALSE(list(tab)->currentIndex().isValid());
     ASSERT_EQ(m.text(0, idColumn).trimmed(), first);
+    // Nor do the treatment boxes offer a flag of no claim picked.
+    EXPECT_FALSE(w().chkHemo->isEnabled());
+    EXPECT_FALSE(w().chkHemo->isChecked());
     SavingClerk clerk;
     ASSERT_TRUE(w().cmdPrintCM->isEnabled());
     w().cmdPrintCM->click();
