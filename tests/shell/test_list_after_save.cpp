@@ -8,6 +8,8 @@
 
 #include "MainWindowFixture.h"
 #include "platform/ui/Dialogs.h"
+#include "rights/RightsFlags.h"
+#include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -128,6 +130,25 @@ TEST_F(ZurbMainWindowTest, PrintCmAfterASaveWithNoClaimPickedPrintsNoClaim) {
     pick(tab, 0);
     w().cmdPrintCM->click();
     EXPECT_EQ(clerk.opened, QStringList{"frmView3"});
+}
+
+}  // namespace
+
+namespace {
+
+// The posted list searched for a name it does not hold shows no claim: Reason for Underpayment opens
+// no letter for no claim (as Payment Entry opens no payment list).
+TEST_F(MainWindowTest, ReasonWithNoClaimOnThePostedListOpensNothing) {
+    rights::Flags().RightReasonForUnderpayment = true;
+    search(4, "ZZNOBODYZZ");
+    ASSERT_EQ(w().listModel(4).resultRows(), 0);
+    QAction* reason = w().action(QStringLiteral("mnuReason"));
+    ASSERT_NE(reason, nullptr);
+    w().ssTabMed_Click(4);
+    ASSERT_TRUE(reason->isEnabled());
+    testing_support::ScriptedResponder r;
+    reason->trigger();
+    EXPECT_TRUE(r.allAnswered());
 }
 
 }  // namespace
