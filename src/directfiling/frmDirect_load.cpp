@@ -205,9 +205,7 @@ void frmDirect::Form_Load() {
 }
 
 void frmDirect::markDoctorRowsShown() {
-    doctorRowsShown_.clear();
-    for (int row = 1; row < geDoctors->Rows(); ++row)
-        if (!geDoctors->TextMatrix(row, 1).trimmed().isEmpty()) doctorRowsShown_.insert(row);
+    doctorRowsShown_ = entry::helpers::rowsShowingADoctor(*geDoctors);
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held

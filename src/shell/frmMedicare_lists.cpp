@@ -388,12 +388,11 @@ void frmMedicare::chkChemo_Click() { storeTreatment(QStringLiteral("IsChemo"), c
 void frmMedicare::chkRT_Click() { storeTreatment(QStringLiteral("IsRadiotherapy"), chkRT); }
 
 void frmMedicare::cmdPrintCM_Click() {
-    const ListModel& m = *lists_[3];
-    const int row = flexMSHList[3]->currentIndex().isValid() ? flexMSHList[3]->currentIndex().row() : 0;
-    if (m.text(row, 6) != QLatin1String("True")) return;
+    // Only the claim the clerk picked: with none picked nothing is printed.
+    if (cell(flexMSHList[3], 6) != QLatin1String("True")) return;
     auto& view = reportviewer::frmView3::instance();
     view.setWhatReport(18);
-    view.setIdNum(m.text(row, 1));
+    view.setIdNum(cell(flexMSHList[3], 1));
     ui::showModal(view);
 }
 

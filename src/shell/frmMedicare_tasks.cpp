@@ -214,6 +214,8 @@ void frmMedicare::mnuPreviousPatientAvailment_Click() { windows::showPatientAcco
 void frmMedicare::mnuReason_Click() {
     if (currentTab() != 4) return;
     const QString idNum = cell(flexMSHList[4], 4).trimmed();
+    // No claim picked (an empty list): no letter is opened for no claim, as Payment Entry opens none.
+    if (idNum.isEmpty()) return;
     if (idNum.endsWith(QLatin1Char('D'))) {
         ui::msgBox(QStringLiteral("You can't post reason for direct filers."), ui::Buttons::Ok);
         return;

@@ -8,6 +8,8 @@
 
 #include "MainWindowFixture.h"
 #include "platform/ui/Dialogs.h"
+#include "rights/RightsFlags.h"
+#include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +86,69 @@ TEST_F(ZurbMainWindowTest, AVisitsSaveLeavesNoOtherPatientPickedForTheNextComput
     search(tab, saved);
     ASSERT_GE(m.resultRows(), 1);
     EXPECT_EQ(m.text(0, idColumn).trimmed(), saved.trimmed());
+}
+
+}  // namespace
+
+namespace {
+
+// The computed list's Print CM after a computation's save took the picked claim off the list, none
+// picked in its place: nothing is printed, never the claim on the list's first row.
+TEST_F(ZurbMainWindowTest, PrintCmAfterASaveWithNoClaimPickedPrintsNoClaim) {
+    shared::app().settings.isAllowSlashing = false;
+    shared::app().settings.isAllowUserVerification = false;
+    const int tab = 3, idColumn = 1;
+    const shell::ListModel& m = w().listModel(tab);
+    search(tab, "");
+    ASSERT_GT(m.resultRows(), 3);
+    // The list's first claim carries a credit memo, so that Print CM has something to print for it.
+    const QString first = m.text(0, idColumn).trimmed();
+    db().execute("INSERT OR REPLACE INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES (?, 'CM-1')", {first});
+    search(tab, "");
+    ASSERT_EQ(m.text(0, idColumn).trimmed(), first);
+    ASSERT_EQ(m.text(0, 6), "True");
+    // A claim below it picked and computed until a save goes through.
+    bool saved = false;
+    for (int r = 1; r < m.resultRows() && r < 40 && !saved; ++r) {
+        const int before = m.resultRows();
+        pick(tab, r);
+        SavingClerk clerk;
+        w().mnuAutomaticComputation_Click();
+        saved = m.resultRows() == before - 1;
+    }
+    ASSERT_TRUE(saved) << "no computation saved";
+    ASSERT_FALSE(list(tab)->currentIndex().isValid());
+    ASSERT_EQ(m.text(0, idColumn).trimmed(), first);
+    // Nor do the treatment boxes offer a flag of no claim picked.
+    EXPECT_FALSE(w().chkHemo->isEnabled());
+    EXPECT_FALSE(w().chkHemo->isChecked());
+    SavingClerk clerk;
+    ASSERT_TRUE(w().cmdPrintCM->isEnabled());
+    w().cmdPrintCM->click();
+    EXPECT_TRUE(clerk.opened.isEmpty()) << clerk.opened.join(", ").toStdString();
+    // Picked, it prints that claim.
+    pick(tab, 0);
+    w().cmdPrintCM->click();
+    EXPECT_EQ(clerk.opened, QStringList{"frmView3"});
+}
+
+}  // namespace
+
+namespace {
+
+// The posted list searched for a name it does not hold shows no claim: Reason for Underpayment opens
+// no letter for no claim (as Payment Entry opens no payment list).
+TEST_F(MainWindowTest, ReasonWithNoClaimOnThePostedListOpensNothing) {
+    rights::Flags().RightReasonForUnderpayment = true;
+    search(4, "ZZNOBODYZZ");
+    ASSERT_EQ(w().listModel(4).resultRows(), 0);
+    QAction* reason = w().action(QStringLiteral("mnuReason"));
+    ASSERT_NE(reason, nullptr);
+    w().ssTabMed_Click(4);
+    ASSERT_TRUE(reason->isEnabled());
+    testing_support::ScriptedResponder r;
+    reason->trigger();
+    EXPECT_TRUE(r.allAnswered());
 }
 
 }  // namespace

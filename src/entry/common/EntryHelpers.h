@@ -58,6 +58,16 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
     return {};
 }
 
+// The doctors' rows that show a doctor (a code or a name) as the window stands: taken when a claim
+// opens and after each save, so that clearing such a row's code takes that doctor off.
+inline QSet<int> rowsShowingADoctor(const ui::EntryGrid& grid) {
+    QSet<int> rows;
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (!grid.TextMatrix(row, 1).trimmed().isEmpty() || !grid.TextMatrix(row, 2).trimmed().isEmpty())
+            rows.insert(row);
+    return rows;
+}
+
 // A doctor's row is stored under his code (column 1): a row without one that shows a name (2), a fee
 // (3 to 5, other than 0) or services (6) would lose them at the save. A row in `shownWithDoctor`
 // (it showed a doctor when the claim opened) whose code the clerk cleared takes that doctor off, as

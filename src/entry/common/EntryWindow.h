@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QDialog>
+#include <QSet>
 #include <QStringList>
 #include <array>
 #include <map>
@@ -382,6 +383,9 @@ class EntryWindow : public QDialog,
     // store), and writes no case onto the claim's computation or entry record.
     std::optional<QString> caseStored_;
     QString caseShown_;
+    // The doctors' rows that showed a doctor at the opening or the last save: clearing such a row's
+    // code takes the doctor off; any other row without a code holds nothing the save can store.
+    QSet<int> doctorRowsShown_;
     bool shownOnce_ = false;
     // Form_Load runs from the show: its opening words wait until the window is on the screen.
     bool showing_ = false;

@@ -165,6 +165,7 @@ void EntryWindow::loadClaim() {
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
     caseShown_ = GetCase();
+    doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
     loading_ = false;
 
     if (!store::admissionExists(id))

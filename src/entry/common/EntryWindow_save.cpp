@@ -449,6 +449,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     loadedStamp_ = db::takeClaimStamp(c, id);
     t.commit();
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
+    doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
     return true;
 }
 
@@ -473,6 +474,7 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
+    if (error.isEmpty()) error = doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
         if (error.isEmpty()) error = caseRatePairRefusal();

@@ -1,0 +1,77 @@
+// Fees typed on a doctor's row with no code, in the entry window of every generation: the save names
+// the row and stores nothing, never drops the fees; a row that showed a doctor at opening and whose
+// code the clerk cleared still takes that doctor off.
+
+#include <QTabWidget>
+#include <QtTest/QTest>
+#include <functional>
+
+#include "EntryFixture.h"
+#include "entry/acr/frmEntryACR.h"
+#include "entry/first/frmOldEntry.h"
+#include "entry/second/frmEntry.h"
+#include "platform/ui/EntryGrid.h"
+#include "support/ClerkReach.h"
+#include <gtest/gtest.h>
+
+namespace {
+
+class EntryDoctorRowsTest : public EntryFixture {
+  protected:
+    std::vector<std::pair<const char*, std::function<std::unique_ptr<entry::EntryWindow>()>>> generations() {
+        return {{"case rate", [this] { return std::unique_ptr<entry::EntryWindow>(open("1001")); }},
+                {"second", [this] { return std::unique_ptr<entry::EntryWindow>(openSecond("1001")); }},
+                {"first", [this] { return std::unique_ptr<entry::EntryWindow>(openFirst("1001")); }}};
+    }
+    QString stored() {
+        return one("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'") + "|" +
+               one("SELECT ifnull(group_concat(DocCode || ':' || ifnull(ActualPF, 0), ' '), '') FROM "
+                   "(SELECT * FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY DocCode)");
+    }
+};
+
+TEST_F(EntryDoctorRowsTest, FeesOnARowWithoutACodeAreRefusedWithWordsInEveryGeneration) {
+    for (const auto& [name, openWindow] : generations()) {
+        SCOPED_TRACE(name);
+        const QString before = stored();
+        auto w = openWindow();
+        w->show();
+        w->stMed->setCurrentIndex(3);
+        ui::EntryGrid& g = *w->geDoctors;
+        // The first row the grid shows empty, where the clerk can type a fee.
+        int row = -1;
+        for (int r = 1; r < g.Rows() && row < 0; ++r)
+            if (g.TextMatrix(r, 1).trimmed().isEmpty() && g.TextMatrix(r, 2).trimmed().isEmpty() &&
+                !g.isRowHidden(r) && g.isEditable(r, 3))
+                row = r;
+        ASSERT_GT(row, 0);
+        ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 3, "900.00"));
+        responder_.expectMessage("has no doctor's code but shows an Actual fee (\"900.00\")");
+        w->cmdSave_Click();
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_FALSE(w->blnEntrySaved);
+        EXPECT_EQ(g.TextMatrix(row, 3).trimmed(), "900.00");
+        EXPECT_EQ(stored(), before);
+
+        // The fees taken back (the window carried the Actual fee on), the claim saves; a shown doctor
+        // whose code is cleared leaves it.
+        for (int col = 3; col <= 5; ++col)
+            if (g.isEditable(row, col)) ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, col, ""));
+        int shown = -1;
+        for (int r = 1; r < g.Rows() && shown < 0; ++r)
+            if (!g.TextMatrix(r, 1).trimmed().isEmpty() && r != 1) shown = r;
+        ASSERT_GT(shown, 0);
+        const QString gone = g.TextMatrix(shown, 1).trimmed();
+        g.setTextMatrix(shown, 1, "");
+        w->cmdSave_Click();
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_TRUE(w->blnEntrySaved);
+        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = ?", {gone}),
+                  "0");
+        w->hide();
+        db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '1001'");
+        db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    }
+}
+
+}  // namespace
