@@ -2,6 +2,7 @@
 
 #include "compensable_store.h"
 #include "shared/ActionLog.h"
+#include "shared/AppContext.h"
 
 namespace adjustments {
 
@@ -15,6 +16,10 @@ SlashingReach slashingReach(const QString& user, const QString& postingUser, boo
 SlashingReach slashingReachOf(const QString& idNum, const QString& user, bool pharmacy) {
     const std::optional<QString> poster = store::postingUser(idNum);
     if (!poster || poster->trimmed().isEmpty() || poster->trimmed() == user.trimmed())
+        return SlashingReach::Everything;
+    // Where each user keeps a copy of his own, a billing user's own copy stays his to change after
+    // another user saved the claim's computation over it: the save took none of his cuts over.
+    if (!pharmacy && shared::app().settings.SlashingForm != QLatin1String("2") && store::hasCopy(idNum, user))
         return SlashingReach::Everything;
     return slashingReach(user, *poster, store::slashingStands(idNum), pharmacy);
 }

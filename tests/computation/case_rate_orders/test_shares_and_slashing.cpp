@@ -212,11 +212,16 @@ TEST(CaseRateOrders, BeforeAFirstComputationEachSlashingStartsFromTheBill) {
 // Found in generated orders (seed 31 at ZURB, 250 sequences of 60: "CloseAndOpen(481)", "Slash(item
 // 0)", "CaseType(0, 1)"): 5000040B's saved drugs of 68.45 came back with the member type changed
 // after the clerk's slashing left nothing of them eligible. Saved shares shown again by a clerk's
-// step ask no more than his slashing leaves eligible.
+// step ask no more than his slashing leaves eligible. The claim's own clerk slashes it: another
+// clerk may only view the slashing it was posted over.
 TEST(CaseRateOrders, SavedSharesShownAgainByAMemberTypeAskNoMoreThanTheSlashingLeftEligible) {
     OpenedDemo d("ZURB");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
+    s.signInAs(d.demo.db()
+                   .query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = '5000040B'")
+                   .at(0, 0)
+                   .toText());
     s.open({QStringLiteral("5000040B"), true});
     ASSERT_NE(s.window, nullptr);
     ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), 0));

@@ -242,8 +242,9 @@ TEST(CaseRateOrders, AnotherClerksSaveWhereDistributeStaysOffUsesTheAccountsOneA
 // opened a claim the billing clerk had slashed and saved, declined to view the clerk's items, ran
 // his own slashing untouched and saved; the clerk's untouched save then kept SUPER1's shares, above
 // what his own slashing leaves eligible (5000040B, a visit: drugs 91.26 where his slashing cut every
-// drug; 1000162: others 1,684.64 against 1,610.00). In either window the untouched save stores what
-// the clerk's own save stored.
+// drug; 1000162: others 1,684.64 against 1,610.00). SUPER1, refused the slashing he declined to view,
+// saves what the clerk's slashing leaves eligible; in either window the clerk's untouched save then
+// stores what his own save stored.
 TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerksOwnSlashingGives) {
     OpenedDemo d("");
     Sut& s = d.s;
@@ -268,7 +269,7 @@ TEST(CaseRateOrders, AnUntouchedSaveAfterAnotherClerksSlashingStoresWhatTheClerk
         ASSERT_NO_FATAL_FAILURE(slashAndSave(QStringLiteral("CLERK1"), c.cut));
         const QString own = storedComputation(s.db(), claim.idNum);
         ASSERT_NO_FATAL_FAILURE(slashAndSave(QStringLiteral("SUPER1"), -1));
-        ASSERT_NE(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
+        EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), own.toStdString());
         s.signInAs(QStringLiteral("CLERK1"));
         s.open(claim);
         ASSERT_NE(s.window, nullptr);
