@@ -164,6 +164,9 @@ void frmForm1Entry::txtEmplrNumber_Enter() {
     }
     txtMember[14]->clear();
     txtMember[13]->clear();
+    // An employer not on file shows no name or address: whatever the clerk types for him is his,
+    // even where it reads as the previous employer's did.
+    markEmployerShown();
     txtMember[14]->setFocus();
 }
 

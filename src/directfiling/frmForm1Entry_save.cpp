@@ -1,5 +1,7 @@
 // The member's Form 1 window: the save, the online member check and Refresh.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -51,6 +53,13 @@ bool frmForm1Entry::SaveForm1() {
     for (int i = 0; i < 4; ++i)
         if (optRelative[i]->isChecked()) relationship = i;
     f.relationship = entry::codes::relationshipCode(relationship);
+    // A row typed here takes its grid position as its number, or, where rows stored without a
+    // number stand above it (or one was deleted), the number after the highest the window shows:
+    // its position may be a number a stored row holds.
+    int highestShown = 0;
+    for (const form1store::OtherHospitalRow& shown : otherHospitalsShown_)
+        if (!shown.unnumbered) highestShown = std::max(highestShown, shown.orderNumber.trimmed().toInt());
+    int typed = 0;
     for (int r = 1; r < geList->Rows(); ++r) {
         if (geList->TextMatrix(r, 2).trimmed().isEmpty()) continue;
         form1store::OtherHospitalRow row;
@@ -58,8 +67,9 @@ bool frmForm1Entry::SaveForm1() {
         row.hospitalName = geList->TextMatrix(r, 2);
         // An amount is read as Enter reads it, whether or not the clerk pressed Enter.
         for (int k = 0; k < 7; ++k) row.amounts[k] = amountCell(geList->TextMatrix(r, 3 + k));
-        row.orderNumber =
-            geList->TextMatrix(r, 11).trimmed().isEmpty() ? QString::number(r) : geList->TextMatrix(r, 11);
+        row.orderNumber = geList->TextMatrix(r, 11).trimmed().isEmpty()
+                              ? QString::number(std::max(r, highestShown + ++typed))
+                              : geList->TextMatrix(r, 11);
         f.otherHospitals.push_back({row, otherHospitalShown(r)});
     }
     if (!written([&] {

@@ -133,3 +133,47 @@ TEST_F(Form1UnnumberedRows, TheRowShownIsCorrectedOrDeletedOrRefusedWithWords) {
         }
     }
 }
+
+// A row typed below the loaded ones takes its grid position as its number, unless a stored row
+// holds that number (rows stored without a number stood above it, or one was deleted): then the
+// number after the highest shown. It is stored, never refused as another clerk's change.
+TEST_F(Form1UnnumberedRows, ARowTypedTakesANumberNoStoredRowHolds) {
+    const struct {
+        const char* name;
+        const char* stored;
+        bool deleteFirst;  // the first row deleted before the new row is typed
+        const char* after;
+    } cases[] = {
+        {"numbered rows", "(1, 'ST. LUKE''S', 100), (2, 'ASIAN', 1)", false,
+         "1:ST. LUKE'S:100.0, 2:ASIAN:1.0, 3:CAPITOL:50.0"},
+        {"below one without a number", "(NULL, 'ST. LUKE''S', 100), (1, 'ASIAN', 1)", false,
+         "-:ST. LUKE'S:100.0, 1:ASIAN:1.0, 3:CAPITOL:50.0"},
+        {"after deleting one without a number above its position's holder",
+         "(NULL, 'ST. LUKE''S', 100), (2, 'ASIAN', 1)", true, "2:ASIAN:1.0, 3:CAPITOL:50.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().executeScript(
+            QStringLiteral("DELETE FROM Medicare.tbPHICOtherHospital;"
+                           "INSERT INTO Medicare.tbPHICOtherHospital (OrderNum, HospitalName, "
+                           "RoomAndBoard, MemberNumber, ConfinementPeriod, Drugs, Others, ORFee) "
+                           "SELECT column1, column2, column3, '01-0512345678', "
+                           "'01/02/2023-01/05/2023', 0, 0, 0 FROM (VALUES %1);")
+                .arg(QLatin1String(c.stored)));
+        auto w = openForm1();
+        if (c.deleteFirst) {
+            w->geList->setRow(1);
+            w->cmdDelete->click();
+        }
+        // Enter on the last row's last amount opens a new row below it.
+        const int last = w->geList->Rows() - 1;
+        testing_support::typeIntoCell(*w->geList, last, 9, QStringLiteral("0"));
+        ASSERT_EQ(w->geList->Rows(), last + 2);
+        testing_support::typeIntoCell(*w->geList, last + 1, 1, QStringLiteral("03012023-03052023"));
+        testing_support::typeIntoCell(*w->geList, last + 1, 2, QStringLiteral("CAPITOL"));
+        testing_support::typeIntoCell(*w->geList, last + 1, 3, QStringLiteral("50"));
+        w->cmdCheckMDR->click();
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_EQ(rows(), c.after);
+    }
+}

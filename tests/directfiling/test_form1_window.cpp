@@ -496,3 +496,26 @@ TEST_F(Form1Window, WhoReceivedTheFormOneAndWhenAreShownOnlyAndFollowThePatientS
     EXPECT_EQ(w->txtMember[15]->text(), "ROSA LIM");
     EXPECT_EQ(w->dtpReceived->date(), QDate(2024, 3, 2));
 }
+
+// An employer number not on file, looked up with Enter, empties the name and address boxes: what
+// the clerk types there is the new employer's, even where it reads as the previous employer's did.
+TEST_F(Form1Window, ANewEmployerTakesTheNameAndAddressTypedForHim) {
+    auto w = openForm1("1001");
+    w->show();
+    ASSERT_EQ(w->txtEmplrNumber->text(), "E-9");
+    testing_support::typeOver(*w->txtEmplrNumber, "E-55");
+    QTest::keyClick(w->txtEmplrNumber, Qt::Key_Return);
+    ASSERT_EQ(w->txtMember[14]->text(), "");
+    testing_support::typeOver(*w->txtMember[14], "DOCTOR'S SUPPLY INC.");
+    testing_support::typeOver(*w->txtMember[13], "LOS BANOS, LAGUNA");
+    w->cmdCheckMDR_Click();
+    EXPECT_TRUE(responder_.allAnswered());
+    EXPECT_EQ(one("SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer WHERE "
+                  "EmployerNum = 'E-55'"),
+              "DOCTOR'S SUPPLY INC.|LOS BANOS, LAGUNA");
+    EXPECT_EQ(one("SELECT EmployerNum FROM Medicare.tbMedMember WHERE MemberNumber = '01-0512345678'"), "E-55");
+    // The previous employer is as he was.
+    EXPECT_EQ(one("SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer WHERE "
+                  "EmployerNum = 'E-9'"),
+              "DOCTOR'S SUPPLY INC.|CALAMBA, LAGUNA");
+}
