@@ -55,8 +55,11 @@ TEST_F(EntryDoctorRowsTest, FeesOnARowWithoutACodeAreRefusedWithWordsInEveryGene
 
         // The fees taken back (the window carried the Actual fee on), the claim saves; a shown doctor
         // whose code is cleared leaves it.
-        for (int col = 3; col <= 5; ++col)
-            if (g.isEditable(row, col)) ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, col, ""));
+        for (int col = 3; col <= 5; ++col) {
+            if (g.isEditable(row, col)) {
+                ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, col, ""));
+            }
+        }
         int shown = -1;
         for (int r = 1; r < g.Rows() && shown < 0; ++r)
             if (!g.TextMatrix(r, 1).trimmed().isEmpty() && r != 1) shown = r;
