@@ -1,5 +1,6 @@
 #include "SqlFunctions.h"
 
+#include "ClaimPeople.h"
 #include "Connection.h"
 #include "MemberTypeName.h"
 #include "TransmittalCategory.h"
@@ -44,6 +45,19 @@ void transmittalCategoryFunction(sqlite3_context* ctx, int, sqlite3_value** argv
     sqlite3_result_text(ctx, category.constData(), static_cast<int>(category.size()), SQLITE_TRANSIENT);
 }
 
+// dischargeTimeKeptBefore(): the day (ISO text) before which an admission's claim keeps only the
+// time of day of its stored discharge (db::dischargeTimeKeptBefore), NULL where none does. Marked
+// deterministic so that a statement asks it once, not row by row; every statement asks it afresh.
+void dischargeTimeKeptBeforeFunction(sqlite3_context* ctx, int, sqlite3_value**) {
+    const QDate day = dischargeTimeKeptBefore();
+    if (!day.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray text = day.toString(Qt::ISODate).toUtf8();
+    sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -57,6 +71,8 @@ void registerSqlFunctions(Connection& connection) {
                                claimMemberTypeFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "transmittalCategory", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                transmittalCategoryFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "dischargeTimeKeptBefore", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               dischargeTimeKeptBeforeFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db
