@@ -4,6 +4,7 @@
 
 #include "AppContext.h"
 #include "Format.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/AdmissionNumber.h"
 
@@ -90,6 +91,29 @@ std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& f
     if (formsImplementation.isValid() && admission >= formsImplementation) return EntryWindow::Entry;
     return EntryWindow::OldEntry;
 }
+
+QDate dischargeTimeKeptBefore(const QString& site, const QDate& formsImplementation,
+                              const QDate& acrFormsImplementation) {
+    if (storedDischargeKept(site, true) != StoredDischarge::TimeOfDay) return {};
+    // A claim is the first window's when admitted before every implementation day that is set.
+    QDate before(9999, 12, 31);
+    for (const QDate& d : {formsImplementation, acrFormsImplementation})
+        if (d.isValid() && d < before) before = d;
+    return before;
+}
+
+namespace {
+// The lists' and files' SQL (db::claimDischargeSql, the view temp.ClaimPeople) ask the rule of the
+// context in use when they run, as the windows do.
+const bool dischargeTimeRuleSet = [] {
+    db::setDischargeTimeRule([] {
+        const HospitalSettings& s = app().settings;
+        return dischargeTimeKeptBefore(siteCode(), s.FormsImplementationDate.date(),
+                                       s.ACRFormsImplementationDate.date());
+    });
+    return true;
+}();
+}  // namespace
 
 bool firstEntryClaim(const QDate& admission) {
     const HospitalSettings& s = app().settings;

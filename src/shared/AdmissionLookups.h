@@ -59,6 +59,12 @@ std::optional<EntryWindow> entryWindowFor(const QDate& admission, const QDate& f
 // Whether a claim admitted on that day is entered in the first entry window, by the hospital's
 // implementation days (entryWindowFor); an unknown admission day counts as the first window's.
 bool firstEntryClaim(const QDate& admission);
+// The day before which (by the hospital's admission day) a site's claims keep only the time of day
+// of their stored discharge: the first window's claims where storedDischargeKept says so (before
+// every implementation day that is set); an invalid date where no claim does. The lists' SQL
+// (db::claimDischargeSql) reads the stored discharge by it.
+QDate dischargeTimeKeptBefore(const QString& site, const QDate& formsImplementation,
+                              const QDate& acrFormsImplementation);
 
 // An in-patient claim's discharge as its windows show it and count its stay to, as general date
 // text: the one the claim stores where the site keeps it (storedDischargeKept) and it is on or

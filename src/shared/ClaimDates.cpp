@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "AdmissionLookups.h"
+#include "AppContext.h"
 #include "ClaimDischarge.h"
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Value.h"
 #include "platform/hospital/AdmissionNumber.h"
 
@@ -36,7 +38,30 @@ QDateTime claimDischarge(const QString& idNum, const QString& stored, const QDat
         const QString recorded = LoadDischargeDate(id);
         return visitDischarge(own, recorded.isEmpty() ? QDateTime() : db::parseDateTime(recorded), admitted);
     }
-    return own.isValid() && own.date() > QDate(1900, 1, 1) ? own : QDateTime();
+    if (!own.isValid() || own.date() <= QDate(1900, 1, 1)) return {};
+    // Where the entry window lets the clerk set the time of day only, the claim is discharged on the
+    // hospital's date (one it corrects after the save too) at that time, as the window shows it.
+    if (hospital::isAdmissionNumber(id) &&
+        (storedDischargeKept(siteCode(), true) == StoredDischarge::TimeOfDay ||
+         storedDischargeKept(siteCode(), false) == StoredDischarge::TimeOfDay)) {
+        const db::Recordset rs = conn().query(
+            QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id},
+            QStringLiteral("claimDischarge"));
+        if (!rs.isEmpty()) {
+            const QDateTime stayAdmitted = rs[QStringLiteral("AdmDate")].toDateTime();
+            const QDateTime hospital = rs[QStringLiteral("DcrDate")].toDateTime();
+            const QDateTime from = admitted.isValid() ? admitted : stayAdmitted;
+            const bool ownIsReal = !from.isValid() || own >= from;
+            const bool hospitalIsReal =
+                hospital.isValid() &&
+                hospital > (stayAdmitted.isValid() ? stayAdmitted : QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
+            if (ownIsReal && hospitalIsReal &&
+                storedDischargeKept(siteCode(), firstEntryClaim(stayAdmitted.date())) ==
+                    StoredDischarge::TimeOfDay)
+                return dischargeAtStoredTime(hospital, own, from);
+        }
+    }
+    return own;
 }
 
 QString stayOrderRefusal(const QDateTime& admitted, const QDateTime& discharged, bool dischargeTimeShown) {

@@ -16,7 +16,12 @@
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/procedures.h"
+#include "platform/db/ClaimPeople.h"
+#include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/AdmissionLookups.h"
+#include "shared/ClaimDischarge.h"
+#include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -202,5 +207,64 @@ TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClai
         EXPECT_EQ(w.txtConsumed->text(), QString(site) == "GWA" ? "7" : "12");
         w.blnCloseWithoutPrompt = true;
         w.close();
+    }
+}
+
+// One claim, one discharge: after the hospital corrects 1001's discharge to 03/05 10:00, every
+// reader of the claim's discharge (the entry window, the windows' look-up, the windows' SQL, Form II
+// and the transmittal's date, the eClaims file's SQL and the report templates' view) reads the
+// same. At GWA a first-window claim is the hospital's day at the time filed (16:30); where the
+// window lets the clerk set the date, or the first window keeps the filed one, the filed 03/03.
+TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalCorrectsIt) {
+    struct Row {
+        const char* site;
+        bool firstWindow;
+        QDateTime expected;
+    };
+    const QDateTime filed(QDate(2024, 3, 3), QTime(16, 30));
+    for (const Row& c : {Row{"GWA", true, QDateTime(QDate(2024, 3, 5), QTime(16, 30))}, Row{"GWA", false, filed},
+                         Row{"ZQ", true, filed}, Row{"KELV", false, filed}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.site, c.firstWindow ? "first" : "later").toStdString());
+        StoredDischargeFixture f;
+        if (c.firstWindow)
+            f.firstWindows();
+        else
+            f.laterWindows();
+        f.context().settings.SiteCode = c.site;
+        testing_support::ScriptedResponder r;
+        const QString id = QStringLiteral("1001");
+
+        std::unique_ptr<entry::EntryWindow> entry;
+        if (c.firstWindow)
+            entry = std::make_unique<entry::frmOldEntry>();
+        else
+            entry = std::make_unique<entry::frmEntryACR>();
+        entry->setIdNum(id);
+        entry->Form_Load();
+        const auto sqlDischarge = [&](const QString& sql, const db::Params& params = {}) {
+            const db::Recordset rs = f.db().query(sql, params);
+            return rs.isEmpty() ? QDateTime() : rs.at(0, 0).toDateTime();
+        };
+        hospital::ClaimRecord& rec = shared::ClaimRecord();
+        if (!rec.isConnected()) rec.Connect(f.db().connectionString());
+        ASSERT_TRUE(rec.Load(id));
+
+        const std::pair<const char*, QDateTime> readers[] = {
+            {"entry window", QDateTime(entry->dtpDcr->date(), entry->dpDcrTime->time())},
+            {"GetClaimDischargeDate", db::parseDateTime(shared::GetClaimDischargeDate(id))},
+            {"claimDischargeRuleSql",
+             sqlDischarge(QStringLiteral("SELECT %1 FROM Patient_Data.tbPatient P LEFT JOIN Medicare.tbMedPatient "
+                                         "M ON M.IDNum = P.IDNum WHERE P.IDNum = '1001'")
+                              .arg(shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 1)),
+                          shared::claimDischargeParams())},
+            {"Form II / transmittal (claimDischarge)",
+             shared::claimDischarge(rec.IdNum, rec.DischargeDate, rec.AdmissionDate)},
+            {"eClaims file (claimDischargeSql)",
+             sqlDischarge(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient A WHERE A.IDNum = '1001'")
+                              .arg(db::claimDischargeSql(QStringLiteral("A"))))},
+            {"temp.ClaimPeople",
+             sqlDischarge(QStringLiteral("SELECT DcrDate FROM temp.ClaimPeople WHERE IDNum = '1001'"))},
+        };
+        for (const auto& [reader, read] : readers) EXPECT_EQ(read, c.expected) << reader;
     }
 }

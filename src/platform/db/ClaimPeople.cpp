@@ -81,11 +81,36 @@ QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "Ad
 // visit ends when it began (its claim's admission, else the visit's), as the entry shows and saves
 // it and the eClaims file sends it. An admission without a discharge is a patient still confined.
 QString claimDischargeSql(const QString& alias) {
+    // The time-of-day rule is asked once per statement (a constant), so a site without it pays one
+    // comparison a row. The claim's stored discharge counts only where it is a real one, on or
+    // after the admission; the hospital's only where it comes after the hospital's admission.
     return QStringLiteral(
-               "coalesce(%1.DcrDate, (SELECT ClaimStayA.DcrDate FROM Patient_Data.tbPatient ClaimStayA WHERE "
+               "CASE WHEN dischargeTimeKeptBefore() IS NOT NULL AND %1.DcrDate IS NOT NULL THEN coalesce(("
+               "SELECT CASE WHEN julianday(date(ClaimStayT.DcrDate) || ' ' || time(%1.DcrDate)) < julianday("
+               "coalesce(%1.AdmDate, ClaimStayT.AdmDate)) THEN ClaimStayT.DcrDate ELSE date(ClaimStayT.DcrDate) "
+               "|| ' ' || time(%1.DcrDate) END FROM Patient_Data.tbPatient ClaimStayT WHERE ClaimStayT.IDNum = "
+               "%1.IDNum AND (ClaimStayT.AdmDate IS NULL OR date(ClaimStayT.AdmDate) < "
+               "dischargeTimeKeptBefore()) AND ClaimStayT.DcrDate IS NOT NULL AND julianday(ClaimStayT.DcrDate) "
+               "> julianday(coalesce(ClaimStayT.AdmDate, '1900-01-01')) AND date(%1.DcrDate) > '1900-01-01' AND "
+               "julianday(%1.DcrDate) >= julianday(coalesce(%1.AdmDate, ClaimStayT.AdmDate))), %1.DcrDate) "
+               "ELSE coalesce(%1.DcrDate, (SELECT ClaimStayA.DcrDate FROM Patient_Data.tbPatient ClaimStayA WHERE "
                "ClaimStayA.IDNum = %1.IDNum), (SELECT coalesce(ClaimStayO.DcrDate, %1.AdmDate, ClaimStayO.AdmDate) "
-               "FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = %1.IDNum))")
+               "FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = %1.IDNum)) END")
         .arg(alias);
+}
+
+namespace {
+DischargeTimeRule& dischargeTimeRule() {
+    static DischargeTimeRule rule;
+    return rule;
+}
+}  // namespace
+
+void setDischargeTimeRule(DischargeTimeRule rule) { dischargeTimeRule() = std::move(rule); }
+
+QDate dischargeTimeKeptBefore() {
+    const DischargeTimeRule& rule = dischargeTimeRule();
+    return rule ? rule() : QDate();
 }
 
 QString hospitalClaimCentavosSql(const QString& h) {

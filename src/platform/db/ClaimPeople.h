@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+
+#include <functional>
 
 // The one rule by which every reader names a claim's patient and dates its stay (the shared
 // rule that shared::claimPatientNameSql and shared/ClaimDates give the program's own SQL, and
@@ -32,9 +35,20 @@ QString claimNameOfColumnsSql(const QString& alias);
 QString claimHeaderNamesPatientSql(const QString& header);
 QString claimPatientFileSql(const QString& header);
 
-// The admission and discharge as SQL over the claim header aliased `alias`.
+// The admission and discharge as SQL over the claim header aliased `alias`. The discharge is the
+// one the claim stores, else its stay's; but an admission's claim from before the day that
+// setDischargeTimeRule names takes the hospital's discharge date at the time of day it stores (the
+// hospital's own discharge where that would come before the admission), as its entry window shows
+// it, so that a date the hospital corrects after the save reaches every list and file.
 QString claimAdmissionSql(const QString& alias);
 QString claimDischargeSql(const QString& alias);
+
+// The day before which (by the hospital's admission day) a claim keeps only the time of day of its
+// stored discharge, asked afresh by every statement (the SQL function dischargeTimeKeptBefore());
+// an invalid date where no claim does, as when no rule is set.
+using DischargeTimeRule = std::function<QDate()>;
+void setDischargeTimeRule(DischargeTimeRule rule);
+QDate dischargeTimeKeptBefore();
 
 // The temporary view every connection holds, for the report templates' queries:
 // temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate), one row per claim header, by the rule.

@@ -51,6 +51,19 @@ void claimBalanceFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
                                                    sqlite3_value_int64(argv[2])));
 }
 
+// dischargeTimeKeptBefore(): the day (ISO text) before which an admission's claim keeps only the
+// time of day of its stored discharge (db::dischargeTimeKeptBefore), NULL where none does. Marked
+// deterministic so that a statement asks it once, not row by row; every statement asks it afresh.
+void dischargeTimeKeptBeforeFunction(sqlite3_context* ctx, int, sqlite3_value**) {
+    const QDate day = dischargeTimeKeptBefore();
+    if (!day.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray text = day.toString(Qt::ISODate).toUtf8();
+    sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -66,6 +79,8 @@ void registerSqlFunctions(Connection& connection) {
                                transmittalCategoryFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "claimBalanceCentavos", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                claimBalanceFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "dischargeTimeKeptBefore", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               dischargeTimeKeptBeforeFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db
