@@ -87,7 +87,8 @@ namespace {
 // `headerColumns` over the header's alias).
 QString claimsDischargedSql(const QString& range, const QString& key, const QString& name,
                             const QString& headerColumns) {
-    // The parts are disjoint: the claim's own date; else the admission's; else the visit's; else,
+    // The parts are disjoint: the claim's own date (where a site's claim keeps only its time of day,
+    // the hospital's date at that time, in a part of its own); else the admission's; else the visit's; else,
     // for a visit that records no discharge, the day it began (a visit always ends).
     // A claim without a date of its own takes its stay's: where such claims are few (the claim
     // windows fill the header's dates), they lead and each looks up its stay; where they are many
@@ -109,7 +110,11 @@ QString claimsDischargedSql(const QString& range, const QString& key, const QStr
                   ofVisit = columnsOf("ClaimVis");
     return QStringLiteral(
                "SELECT ClaimOwn.{key} AS {name}, ClaimOwn.DcrDate AS Discharged%6 "
-               "FROM Medicare.tbMedPatient ClaimOwn WHERE %1 "
+               "FROM Medicare.tbMedPatient ClaimOwn WHERE %1 AND (dischargeTimeKeptBefore() IS NULL OR "
+               "{ownRule} = ClaimOwn.DcrDate) "
+               "UNION ALL SELECT ClaimOwn.{key}, {ownRule}%6 FROM Medicare.tbMedPatient ClaimOwn WHERE "
+               "dischargeTimeKeptBefore() IS NOT NULL AND ClaimOwn.DcrDate IS NOT NULL AND {ownRule} IS NOT "
+               "ClaimOwn.DcrDate AND {inOwnRule} "
                "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate%7 FROM Medicare.tbMedPatient ClaimAdm "
                "CROSS JOIN Patient_Data.tbPatient StayA ON StayA.IDNum = ClaimAdm.IDNum "
                "WHERE ClaimAdm.DcrDate IS NULL AND %2 AND %4 "
@@ -130,6 +135,8 @@ QString claimsDischargedSql(const QString& range, const QString& key, const QStr
                "WHERE StayO.DcrDate IS NULL AND ClaimVis.DcrDate IS NULL AND {inBegan} AND %5 AND NOT %4")
         .arg(range.arg(QStringLiteral("ClaimOwn.DcrDate")), admission, visit, fewWithoutDate, noAdmissionDate,
              own, ofAdmission, ofVisit)
+        .replace(QLatin1String("{inOwnRule}"), range.arg(QStringLiteral("{ownRule}")))
+        .replace(QLatin1String("{ownRule}"), db::claimDischargeSql(QStringLiteral("ClaimOwn")))
         .replace(QLatin1String("{inBegan}"), range.arg(QStringLiteral("{began}")))
         .replace(QLatin1String("{began}"), QStringLiteral("coalesce(ClaimVis.AdmDate, StayO.AdmDate)"))
         .replace(QLatin1String("{key}"), key)

@@ -20,6 +20,7 @@
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AdmissionLookups.h"
+#include "shared/ClaimDates.h"
 #include "shared/ClaimDischarge.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
@@ -262,6 +263,11 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             {"eClaims file (claimDischargeSql)",
              sqlDischarge(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient A WHERE A.IDNum = '1001'")
                               .arg(db::claimDischargeSql(QStringLiteral("A"))))},
+            {"registers by discharge day (claimsDischargedSql)",
+             sqlDischarge(QStringLiteral("SELECT Discharged FROM (%1) WHERE IDNum = '1001'")
+                              .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?1 AND %1 < ?2"))),
+                          {c.expected.date().toString(Qt::ISODate),
+                           c.expected.date().addDays(1).toString(Qt::ISODate)})},
             {"temp.ClaimPeople",
              sqlDischarge(QStringLiteral("SELECT DcrDate FROM temp.ClaimPeople WHERE IDNum = '1001'"))},
         };
