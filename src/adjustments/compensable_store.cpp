@@ -1,6 +1,8 @@
 #include "compensable_store.h"
 
 #include <QDateTime>
+#include <QStringList>
+#include <algorithm>
 #include <array>
 
 #include "SlashingReach.h"
@@ -283,7 +285,8 @@ std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
     p.insert(p.end(), where.begin(), where.end());
     conn().execute(
         QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                       "AmountAllowed = ? WHERE IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?%1")
+                       "AmountAllowed = ?, PharmacyCutBy = NULL WHERE IDNum = ? AND Code = ? AND RevenueID = ? "
+                       "AND RefNum = ?%1")
             .arg(onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
         p, "Tagging");
     if (onlyUser.isEmpty())
@@ -295,6 +298,53 @@ std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
     return after;
 }
 
+std::vector<StoredLine> tagPharmacyLine(const QString& idNum, const ItemRow& row,
+                                        const std::vector<StoredLine>& shown, const QString& pharmacyUser) {
+    db::Transaction t(conn());
+    const QString what =
+        QStringLiteral("The slashing of %1")
+            .arg(row.description.trimmed().isEmpty() ? row.code.trimmed() : row.description.trimmed());
+    // A cut reaches every copy not cut yet; a give-back only the pharmacy's own cuts.
+    const QString rowsWritten =
+        row.cut ? QStringLiteral("(UserID = ?5 OR ifnull(isCompensable, 0) = 0)")
+                : QStringLiteral("(UserID = ?5 OR ifnull(PharmacyCutBy, '') <> '') AND ifnull(isCompensable, 0) <> 0");
+    db::Params p = lineParams(idNum, row);
+    p.push_back(pharmacyUser);
+    const db::Recordset now = q(QStringLiteral("SELECT ifnull(UserID, ''), isCompensable, QtyAllowed, AmountAllowed "
+                                               "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND Code = ?2 "
+                                               "AND RevenueID = ?3 AND RefNum = ?4 AND ") +
+                                    rowsWritten,
+                                p, "Tagging");
+    bool ownRow = false;
+    QStringList users;
+    for (int i = 0; i < now.recordCount(); ++i) {
+        const QString user = now.at(i, 0).toText();
+        ownRow = ownRow || user == pharmacyUser;
+        if (!users.contains(user)) users << user;
+        if (db::sameValue(now.at(i, 1), row.cut ? 1 : 0)) continue;
+        const db::Params values{now.at(i, 1), now.at(i, 2), now.at(i, 3)};
+        const bool asShown = std::any_of(shown.begin(), shown.end(), [&](const StoredLine& was) {
+            return was.user == user && sameValues(was.values, values);
+        });
+        if (!asShown) throw db::RowChangedError(what, false);
+    }
+    const bool ownListed = std::any_of(shown.begin(), shown.end(),
+                                       [&](const StoredLine& was) { return was.user == pharmacyUser; });
+    if (ownListed && !ownRow && storedRowsOfLine(idNum, pharmacyUser, row).empty())
+        throw db::RowChangedError(what, true);
+    conn().execute(
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, QtyAllowed = CASE WHEN ?6 = 1 "
+                       "THEN 0 ELSE Quantity END, AmountAllowed = CASE WHEN ?6 = 1 THEN 0 ELSE Amount END, "
+                       "PharmacyCutBy = CASE WHEN ?6 = 1 THEN ?5 END WHERE IDNum = ?1 AND Code = ?2 AND "
+                       "RevenueID = ?3 AND RefNum = ?4 AND ") +
+            rowsWritten,
+        {p[0], p[1], p[2], p[3], p[4], row.cut ? 1 : 0}, "Tagging");
+    for (const QString& user : users) recomputeUser(idNum, user);
+    std::vector<StoredLine> after = storedRowsOfLine(idNum, QString(), row);
+    t.commit();
+    return after;
+}
+
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row) {
     db::Transaction t(conn());
     // The tag changes the cut mark; the allowances are over-medication's. But a line cut elsewhere
@@ -302,7 +352,7 @@ void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row
     // and given back with those it would count 0.00: it is allowed its bill again. An allowance
     // over-medication set keeps the billed quantity, so it is never read as a cut's.
     conn().execute(
-        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, "
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, PharmacyCutBy = NULL, "
                        "QtyAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND ifnull(AmountAllowed, "
                        "-1) = 0 THEN Quantity ELSE QtyAllowed END, "
                        "AmountAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND "
@@ -350,8 +400,8 @@ StoredLines saveTags(const QString& idNum, const QString& user, const std::vecto
         p.insert(p.end(), {idNum, user, r.code.trimmed(), r.revenueId.trimmed(), r.refNum});
         conn().execute(
             QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                           "AmountAllowed = ? WHERE IDNum = ? AND UserID = ? AND Code = ? AND "
-                           "RevenueID = ? AND RefNum = ?"),
+                           "AmountAllowed = ?, PharmacyCutBy = NULL WHERE IDNum = ? AND UserID = ? AND Code = ? "
+                           "AND RevenueID = ? AND RefNum = ?"),
             p, "Save Slashed Items");
     }
     // The computation reads what is eligible from the user's compensable items: they follow his

@@ -74,6 +74,15 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
 // line only, and rebuilds his items alone.
 std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
                                        const std::vector<StoredLine>& shown, const QString& onlyUser = {});
+// The pharmacy's tag of one of its lines where each user keeps a copy. A cut is the claim's: it
+// goes into the pharmacy user's row of the line and into every other copy's row of it not cut
+// yet, each marked as the pharmacy's cut. A give-back restores the pharmacy user's row and the
+// rows the pharmacy cut, never a cut a billing clerk made himself. Every row it writes must still
+// hold what the window listed for it (or already what the tag stores); else it refuses
+// (db::RowChangedError), storing nothing. Each user whose row changed has his items rebuilt, so
+// that his computation reads the cut. Answers the line's rows (every user's) as stored after it.
+std::vector<StoredLine> tagPharmacyLine(const QString& idNum, const ItemRow& row,
+                                        const std::vector<StoredLine>& shown, const QString& pharmacyUser);
 // A tag of the first design: the line's tag in the user's copy, then the user's rebuild.
 void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row);
 // The rebuilds on their own (after the over-medication dialog).

@@ -212,7 +212,10 @@ void frmSlashingNew::cmdActivate_Click() {
     // every stored row as it is.
     reach_ = reachOrRefuse(pharmacy());
     if (reach_ == SlashingReach::Nothing) return;
-    const bool keepStored = reach_ == SlashingReach::PharmacyLinesOnly;
+    // The pharmacy takes over no line of the claim's one copy: a line stored there stays with the
+    // user who made it, so that his Refresh still takes his own rows and the cuts in them. It adds
+    // only the lines the copy lacks.
+    const bool keepStored = reach_ == SlashingReach::PharmacyLinesOnly || (pharmacy() && oneCopy());
     fraActivate->setVisible(false);
     cmbSearch->setEnabled(true);
     fraCompensable->setEnabled(true);
@@ -223,7 +226,7 @@ void frmSlashingNew::cmdActivate_Click() {
         if (grdCompensable->TextMatrix(r, colPosition) == QLatin1String("2") && !drugUser.isEmpty())
             rows[static_cast<std::size_t>(r - 1)].user = drugUser;
     }
-    if (keepStored)
+    if (reach_ == SlashingReach::PharmacyLinesOnly)
         std::erase_if(
             rows, [](const store::ItemRow& row) { return row.locationId.trimmed() != QLatin1String("20"); });
     try {
@@ -263,16 +266,9 @@ void frmSlashingNew::grdCompensable_Tag() {
     const QString key =
         store::lineKey(grdCompensable->TextMatrix(row, colCode), grdCompensable->TextMatrix(row, colRevenue),
                        grdCompensable->TextMatrix(row, colRefNum));
-    const auto own = [&] {
-        const std::vector<store::StoredLine> lines = shownLines_.value(key);
-        return std::any_of(lines.begin(), lines.end(),
-                           [](const store::StoredLine& l) { return l.user == employeeCode(); });
-    };
-    // Over another user's posted slashing the pharmacy tags only pharmacy lines: of the claim's one
-    // copy, or of its own copy where each user keeps one.
+    // Over another user's posted slashing the pharmacy tags only pharmacy lines.
     if (reach_ == SlashingReach::PharmacyLinesOnly &&
-        (grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20") ||
-         (!oneCopy() && !own()))) {
+        grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20")) {
         ui::msgBox(pharmacyOnlyWords(postingUser_), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
                    ui::Icon::Exclamation);
         return;
@@ -284,8 +280,13 @@ void frmSlashingNew::grdCompensable_Tag() {
         BusyCursor busy;
         std::vector<store::StoredLine> stored;
         writeUnchanged([&] {
-            stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key),
-                                           oneCopy() ? QString() : employeeCode());
+            // Where each user keeps a copy, the pharmacy's cut of its line is the claim's: it goes
+            // into every copy, so that no computation asks the insurer for the line.
+            if (pharmacy() && !oneCopy() && item.locationId.trimmed() == QLatin1String("20"))
+                stored = store::tagPharmacyLine(idNum_, item, shownLines_.value(key), employeeCode());
+            else
+                stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key),
+                                               oneCopy() ? QString() : employeeCode());
         });
         shownLines_.insert(key, stored);
     } catch (const db::DbError& e) {

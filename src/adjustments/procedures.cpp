@@ -60,6 +60,17 @@ QString cutBySave(const QString& idNum, const QString& code, const QString& reve
         .arg(idNum, code, revenue, refNum, category, user, shared::slashingCopyRows(QStringLiteral("K2")));
 }
 
+// Who of the pharmacy cut a bill line where the line stands cut by it in a user's copy; empty
+// where it stands cut by no pharmacy. The arguments are SQL expressions of the claim and the
+// line's code, revenue and reference.
+QString pharmacyCutOf(const QString& idNum, const QString& code, const QString& revenue, const QString& refNum) {
+    return QStringLiteral(
+               "ifnull((SELECT P.PharmacyCutBy FROM Medicare.Medic_DumpCompensable P WHERE P.IDNum = %1 AND "
+               "P.Code = %2 AND P.RevenueID = %3 AND P.RefNum = %4 AND ifnull(P.PharmacyCutBy, '') <> '' AND "
+               "ifnull(P.isCompensable, 0) <> 0 ORDER BY P.rowid DESC LIMIT 1), '')")
+        .arg(idNum, code, revenue, refNum);
+}
+
 // The item list from the claim's bill. `tagFrom` is the condition that picks the copy row whose
 // tag a line shows (K aliases the copy, B the bill line); `filter` narrows the lines. Parameter
 // ?1 is the claim number; the others are the caller's.
@@ -85,12 +96,16 @@ db::Recordset billList(db::Connection& c, const QString& idNum, const QString& t
                  // Only a list with the user's tags reads his stored cuts.
                  tagFrom.isEmpty() ? QStringLiteral("ifnull(T.isCompensable, 0)")
                                    : QStringLiteral("CASE WHEN T.rowid IS NOT NULL THEN ifnull(T.isCompensable, 0) "
-                                                    "ELSE %1 END")
+                                                    "WHEN %2 <> '' THEN 1 ELSE %1 END")
                                          .arg(cutBySave(QStringLiteral("B.IDNum"),
                                                         QStringLiteral("ifnull(B.ItemID, '')"),
                                                         QStringLiteral("B.RevenueID"),
                                                         QStringLiteral("ifnull(B.RefNum, '')"), category,
-                                                        QStringLiteral("?2"))));
+                                                        QStringLiteral("?2")),
+                                              pharmacyCutOf(QStringLiteral("B.IDNum"),
+                                                            QStringLiteral("ifnull(B.ItemID, '')"),
+                                                            QStringLiteral("B.RevenueID"),
+                                                            QStringLiteral("ifnull(B.RefNum, '')"))));
     db::Recordset rs = c.query(sql, params, where);
     return rs;
 }
@@ -226,22 +241,29 @@ void insertCompensable(db::Connection& c, const db::Params& a, bool perUser, con
         update, where);
     if (changed > 0) return;
     // A line the user's copy did not hold takes the cut the computation's save stored for it, as
-    // the list showed it.
-    const bool cut =
-        perUser && c.query(QStringLiteral("SELECT %1").arg(cutBySave(QStringLiteral("?1"), QStringLiteral("?2"),
-                                                                     QStringLiteral("?3"), QStringLiteral("?4"),
-                                                                     QStringLiteral("?5"), QStringLiteral("?6"))),
-                           {idNum, code, revenue, refNum, trimmedTextArg(a, 5), user}, where)
-                           .at(0, 0)
-                           .toInt() == 1;
+    // the list showed it, or the pharmacy's cut of it standing in another copy (which stays the
+    // pharmacy's to give back).
+    QString pharmacyCut;
+    bool cut = false;
+    if (perUser) {
+        const db::Recordset rs = c.query(
+            QStringLiteral("SELECT %1, %2").arg(cutBySave(QStringLiteral("?1"), QStringLiteral("?2"), QStringLiteral("?3"),
+                                                          QStringLiteral("?4"), QStringLiteral("?5"), QStringLiteral("?6")),
+                                                pharmacyCutOf(QStringLiteral("?1"), QStringLiteral("?2"),
+                                                              QStringLiteral("?3"), QStringLiteral("?4"))),
+            {idNum, code, revenue, refNum, trimmedTextArg(a, 5), user}, where);
+        pharmacyCut = rs.at(0, 1).toText();
+        cut = rs.at(0, 0).toInt() == 1 || !pharmacyCut.isEmpty();
+    }
     db::Params insert = rest;
     insert.insert(insert.end(), {idNum, code, revenue, refNum, cut ? 0.0 : quantity, cut ? 0.0 : amount,
-                                 db::isoDateTime(c.now()), cut ? 1 : 0});
+                                 db::isoDateTime(c.now()), cut ? 1 : 0,
+                                 pharmacyCut.isEmpty() ? db::Value() : db::Value(pharmacyCut)});
     c.execute(
         QStringLiteral("INSERT INTO Medicare.Medic_DumpCompensable (Description, Quantity, Amount, Position, "
                        "LocationID, CaseType, MedType, BillDate, UserID, IDNum, Code, RevenueID, RefNum, "
-                       "QtyAllowed, AmountAllowed, SlashedDate, isCompensable, isHMO) "
-                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+                       "QtyAllowed, AmountAllowed, SlashedDate, isCompensable, PharmacyCutBy, isHMO) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
         insert, where);
 }
 

@@ -5,6 +5,7 @@
 // items), no other user's stored cut moves, and every refusal is said before anything is deleted.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -71,15 +72,17 @@ class OtherUser : public ui::Responder {
     }
 };
 
-// Every user's stored slashing of a claim, line by line: the copy's tag and allowances and the
-// compensable item's tag and amount, each named with its user. `except`: a user whose own rows
+// Every user's stored slashing of a claim, line by line: the copy's tag and allowances (and who of
+// the pharmacy cut it, where the pharmacy did) and the compensable item's tag and amount, each
+// named with its user. `except`: a user whose own rows
 // are left out (he may change his own).
-std::string slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
+std::map<QString, QString> slashingLines(db::Connection& c, const QString& idNum, const QString& except = {}) {
     const db::Recordset rs = c.query(
         "SELECT 'copy/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
         "'/' || ifnull(RefNum, ''), ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', "
         "ifnull(QtyAllowed, "
-        "0), ifnull(AmountAllowed, 0)) FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND "
+        "0), ifnull(AmountAllowed, 0)) || ifnull(',' || PharmacyCutBy, '') FROM Medicare.Medic_DumpCompensable WHERE "
+        "IDNum = ?1 AND "
         "ifnull(UserID, '') <> ?2 AND (RefNum IS NOT NULL OR SlashedDate IS NOT NULL) UNION ALL SELECT "
         "'item/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || '/' || "
         "ifnull(RefNum, ''), ifnull(IsCompensable, 0) || ',' || printf('%.2f', ifnull(Amount, 0)) FROM "
@@ -87,9 +90,30 @@ std::string slashingOf(db::Connection& c, const QString& idNum, const QString& e
         {idNum, except});
     std::map<QString, QString> lines;
     for (int r = 0; r < rs.recordCount(); ++r) lines[rs.at(r, 0).toText()] += rs.at(r, 1).toText() + u' ';
+    for (auto& [line, value] : lines) value = value.trimmed();
+    return lines;
+}
+
+std::string slashingOf(const std::map<QString, QString>& lines) {
     QString out;
-    for (const auto& [line, value] : lines) out += line + u'=' + value.trimmed() + u'\n';
+    for (const auto& [line, value] : lines) out += line + u'=' + value + u'\n';
     return out.toStdString();
+}
+
+std::string slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
+    return slashingOf(slashingLines(c, idNum, except));
+}
+
+// The bill line a slashing window tagged ("code/revenue/reference"), and whether the tag cut it.
+struct Tagged {
+    QString line;
+    bool cut = false;
+};
+
+// The lines of `lines` but those of the bill line `line`.
+std::map<QString, QString> withoutLine(std::map<QString, QString> lines, const QString& line) {
+    std::erase_if(lines, [&](const auto& kv) { return kv.first.endsWith(u'/' + line); });
+    return lines;
 }
 
 // The claim's own computation window (generation by admission, in- or out-patient), opened for
@@ -168,23 +192,47 @@ bool slash(QDialog& w, bool refresh) {
 
 // In a slashing window: ACTIVATE where it is offered, the first drug line of the pharmacy (else
 // the first drug line, else the first line) tagged where the list takes clicks, then the window's
-// close box.
-void activateTagAndClose(adjustments::SlashingDialog& w) {
+// close box. With `uncut`, only a line the list shows not cut (and of a bill amount) is tagged.
+// `tagged` hears the line tagged, where the tag was stored.
+void activateTagAndClose(adjustments::SlashingDialog& w, Tagged* tagged = nullptr, bool uncut = false) {
     if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
     const adjustments::ItemGrid& g = *w.grdCompensable;
-    int at = g.Rows() > 1 ? 1 : -1;
-    for (int pass = 0;
-         pass < 2 && at >= 1 && g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2"); ++pass)
+    const auto fits = [&](int r) {
+        return !uncut || (g.TextMatrix(r, adjustments::colFlag) == QLatin1String("0") &&
+                          adjustments::cellNumber(g.TextMatrix(r, adjustments::colAmount)) > 0 &&
+                          !g.isItemRowHidden(r));
+    };
+    // A window that hides the pharmacy's lines from the billing lists them all under "ALL".
+    if (uncut)
+        if (auto* search = w.findChild<QComboBox*>(QStringLiteral("cmbSearch")); search && search->isEnabled()) {
+            bool hidden = false;
+            for (int r = 1; r < g.Rows(); ++r) hidden = hidden || g.isItemRowHidden(r);
+            if (hidden && search->findText(QStringLiteral("ALL")) >= 0) {
+                search->setCurrentIndex(search->findText(QStringLiteral("ALL")));
+                emit search->activated(search->currentIndex());
+                QApplication::processEvents();
+            }
+        }
+    int at = g.Rows() > 1 && !uncut ? 1 : -1;
+    for (int pass = 0; pass < 2 && (at < 1 || g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2"));
+         ++pass)
         for (int r = 1; r < g.Rows(); ++r)
-            if (g.TextMatrix(r, adjustments::colPosition) == QLatin1String("2") &&
+            if (g.TextMatrix(r, adjustments::colPosition) == QLatin1String("2") && fits(r) &&
                 (pass == 1 || g.TextMatrix(r, adjustments::colLocation).trimmed() == QLatin1String("20"))) {
                 at = r;
                 break;
             }
     if (w.fraCompensable->isEnabled() && at >= 1) {
+        const QString flag = g.TextMatrix(at, adjustments::colFlag);
         w.grdCompensable->setFocus();
         w.grdCompensable->setRow(at);
         QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+        if (tagged && g.TextMatrix(at, adjustments::colFlag) != flag)
+            *tagged = {QStringList{g.TextMatrix(at, adjustments::colCode).trimmed(),
+                                   g.TextMatrix(at, adjustments::colRevenue).trimmed(),
+                                   g.TextMatrix(at, adjustments::colRefNum)}
+                           .join(u'/'),
+                       flag == QLatin1String("0")};
     }
     w.reject();
 }
@@ -222,7 +270,10 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
          "3",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
           {"declines and activates", false, false, false, "they cannot be changed here", false}}},
-        {"KELV", "", {{"the pharmacy refreshes its items", false, true, true, nullptr, false}}},
+        {"KELV",
+         "",
+         {{"the pharmacy refreshes its items", false, true, true, nullptr, false},
+          {"the pharmacy cuts its line", false, false, true, nullptr, false}}},
     };
     for (const Hospital& h : hospitals) {
         SCOPED_TRACE(std::string(*h.site ? h.site : "DEMO") + " design " +
@@ -247,10 +298,11 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
             for (const Road& road : h.roads) {
                 SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString() + ", " +
                              other.toStdString() + " " + road.name);
-                const auto before = slashingOf(demo.db(), idNum, road.pharmacy ? other : QString());
+                const auto before = slashingLines(demo.db(), idNum, road.pharmacy ? other : QString());
                 OtherUser user;
                 user.views = road.views;
-                user.work = activateTagAndClose;
+                Tagged tagged;
+                user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged); };
                 const ui::ResponderScope answering(user);
                 if (road.pharmacy) {
                     auto& w = adjustments::frmSlashingInfo::instance();
@@ -266,7 +318,29 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                     if (!pressed && !road.refresh) pressed = openSlashingOf(demo.db(), idNum);
                     if (!pressed) continue;
                 }
-                EXPECT_EQ(slashingOf(demo.db(), idNum, road.pharmacy ? other : QString()), before);
+                const auto after = slashingLines(demo.db(), idNum, road.pharmacy ? other : QString());
+                if (road.pharmacy && !tagged.line.isEmpty()) {
+                    // The pharmacy's own line is the one it changes of another's slashing: a cut
+                    // stands in every copy that holds the line, a give-back undoes only the cuts the
+                    // pharmacy made, and each user's item follows his copy.
+                    EXPECT_EQ(slashingOf(withoutLine(after, tagged.line)), slashingOf(withoutLine(before, tagged.line)))
+                        << "line " << tagged.line.toStdString();
+                    const auto cut = [](const QString& value) { return value.startsWith(u'1'); };
+                    for (const auto& [line, value] : after) {
+                        if (!line.endsWith(u'/' + tagged.line)) continue;
+                        if (line.startsWith(QLatin1String("copy/"))) {
+                            const auto was = before.find(line);
+                            const bool pharmacyCut = was != before.end() && was->second.count(u',') > 2;
+                            EXPECT_EQ(cut(value), tagged.cut || (was != before.end() && cut(was->second) &&
+                                                                 !pharmacyCut))
+                                << line.toStdString() << " " << value.toStdString();
+                        } else if (const auto copy = after.find(QStringLiteral("copy/") + line.mid(5)); copy != after.end()) {
+                            EXPECT_EQ(cut(value), cut(copy->second)) << line.toStdString();
+                        }
+                    }
+                } else {
+                    EXPECT_EQ(slashingOf(after), slashingOf(before));
+                }
                 if (!road.refusal || (!user.showedSlashing() && !road.beforeTheWindow)) continue;
                 EXPECT_TRUE(user.wasTold(road.refusal)) << user.told.join(u'|').toStdString();
                 if (road.beforeTheWindow) {
@@ -324,7 +398,7 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
             {
                 OtherUser user;
                 user.views = k.road.views;
-                user.work = activateTagAndClose;
+                user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w); };
                 const ui::ResponderScope answering(user);
                 inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
                     if (!slash(w, k.road.refresh)) return;
@@ -358,6 +432,80 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
             }
         }
         EXPECT_GT(saved, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A drug line of the pharmacy cut and saved lowers the claim's stored drugs share: cut by the
+// posting clerk in his hospital's slashing window, then his computation's Save; or cut by the
+// pharmacy in its entry, then the posting clerk's untouched Save. Over claims whose stored drugs
+// share is what the clerk's slashing leaves eligible, so that a cut must lower it.
+TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
+    struct Case {
+        const char* site;
+        const char* form;
+        bool pharmacy;
+    };
+    for (const Case& k : {Case{"", "1", false}, Case{"", "2", false}, Case{"", "3", false},
+                          Case{"KELV", "", true}}) {
+        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " + (*k.form ? k.form : "of the site") +
+                     (k.pharmacy ? ", the pharmacy's cut" : ", the clerk's cut"));
+        SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
+        const slashing_clerk::SlashingWindowOpens links;
+        const db::Recordset claims = demo.db().query(
+            "SELECT A.IDNum FROM Medicare.tbMedActual A WHERE A.UserID = 'CLERK1' AND ifnull(A.MedDrug, 0) > 0 "
+            "AND abs(A.MedDrug - (SELECT total(C.Amount) FROM Medicare.Medic_Compensable C WHERE C.IDNum = "
+            "A.IDNum AND C.UserID = A.UserID AND C.Position = '2' AND ifnull(C.IsCompensable, 0) = 0)) < 0.005 "
+            "AND EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND C.UserID = "
+            "A.UserID AND C.Position = '2' AND C.LocationID = '20' AND ifnull(C.IsCompensable, 0) = 0 AND "
+            "C.Amount > 0) ORDER BY A.IDNum");
+        int lowered = 0;
+        for (int c = 0; c < claims.recordCount() && lowered < 3; ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            SCOPED_TRACE(idNum.toStdString());
+            const double before = storedShares(demo.db(), idNum).first;
+            Tagged tagged;
+            if (k.pharmacy) {
+                ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+                OtherUser user;
+                user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
+                const ui::ResponderScope answering(user);
+                auto& w = adjustments::frmSlashingInfo::instance();
+                w.setIdNum(idNum);
+                w.Form_Load();
+                w.cmdSlashing->click();
+                QApplication::processEvents();
+            }
+            ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+            bool saved = false;
+            {
+                OtherUser user;
+                user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
+                const ui::ResponderScope answering(user);
+                inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                    if (!k.pharmacy && !slash(w, false)) return;
+                    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                    if (!save || !save->isEnabled() || !save->isVisible()) return;
+                    save->click();
+                    QApplication::processEvents();
+                    saved = !user.wasTold("already been endorsed");
+                });
+            }
+            // An endorsed claim's save is refused: it stores nothing and proves nothing here.
+            if (tagged.line.isEmpty() || !saved) continue;
+            ASSERT_TRUE(tagged.cut) << tagged.line.toStdString();
+            const double after = storedShares(demo.db(), idNum).first;
+            const std::optional<double> eligible =
+                slashing_clerk::eligibleLeft(demo.db(), idNum, 2, QStringLiteral("CLERK1"));
+            ASSERT_TRUE(eligible.has_value());
+            EXPECT_LT(after, before - 0.005) << "drugs stored " << before << ", line " << tagged.line.toStdString();
+            EXPECT_LE(after, *eligible + 0.005);
+            ++lowered;
+        }
+        EXPECT_GT(lowered, 0);
     }
 }
 
