@@ -1,7 +1,7 @@
 // A slashing the clerk opens and closes without tagging anything changes no share of the claim, in
-// every window before the case rates: a package's spread, saved or picked in this opening, stays
-// through it, held only to what the slashing leaves eligible (never to the rates' ceilings). Swept
-// over the demo's own claims.
+// every window, the case-rate windows and those before them: a package's or case rate's spread,
+// saved or picked in this opening, stays through it, held only to what the slashing leaves
+// eligible (never to the rates' ceilings). Swept over the demo's own claims.
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +16,8 @@
 #include "SlashingClerk.h"
 #include "adjustments/frmSlashing.h"
 #include "computation/ComputationRules.h"
+#include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
@@ -85,25 +87,30 @@ struct WindowRow {
     const char* before;
     std::function<std::optional<QString>(Clerk&, const QString&, const QString&)> run;
     bool packages;  // the window offers a package list
+    int caseRates;  // its list holds the case rates (1) or the older packages (0)
 };
 
 const std::vector<WindowRow>& windows() {
     static const std::vector<WindowRow> all{
         {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'",
-         untouchedSlashing<computation::frmMedComputation>, false},
+         untouchedSlashing<computation::frmMedComputation>, false, 0},
         {"frmMedComputationNew", false, "'2009-04-05'", "H.ACRFormsImplementationDate",
-         untouchedSlashing<computation::frmMedComputationNew>, true},
+         untouchedSlashing<computation::frmMedComputationNew>, true, 0},
+        {"frmMedComputationACR", false, "H.ACRFormsImplementationDate", "'9999-12-31'",
+         untouchedSlashing<computation::frmMedComputationACR>, true, 1},
         {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'",
-         untouchedSlashing<computation::frmMedComputationOP>, false},
+         untouchedSlashing<computation::frmMedComputationOP>, false, 0},
         {"frmMedComputationOPNew", true, "'2009-04-05'", "H.ACRFormsImplementationDate",
-         untouchedSlashing<computation::frmMedComputationOPNew>, true},
+         untouchedSlashing<computation::frmMedComputationOPNew>, true, 0},
+        {"frmMedComputationOPACR", true, "H.ACRFormsImplementationDate", "'9999-12-31'",
+         untouchedSlashing<computation::frmMedComputationOPACR>, true, 1},
     };
     return all;
 }
 
 }  // namespace
 
-TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyOlderClaim) {
+TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyClaimInAnyWindow) {
     for (const char* site : {"", "ZQ"}) {
         SCOPED_TRACE(*site ? site : "DEMO");
         SiteDemo demo(QString::fromLatin1(site));
@@ -119,7 +126,8 @@ TEST(UntouchedSlashing, AnUntouchedSlashingMovesNoShareOfAnyOlderClaim) {
             const db::Recordset slashable = demo.db().query(
                 "SELECT Package FROM Medicare.tbMedPackage WHERE PackageID > 1 AND ifnull(IsAllowSlashing, "
                 "0) <> 0 "
-                "AND ifnull(isACR, 0) = 0 AND Status = 1 ORDER BY PackageID");
+                "AND ifnull(isACR, 0) = ? AND Status = 1 ORDER BY PackageID",
+                {row.caseRates});
             for (int k = 0; k < slashable.recordCount() && row.packages; ++k)
                 packages << slashable.at(k, 0).toText();
             QString signedIn;
