@@ -138,6 +138,8 @@ void frmForm1Entry::txtMemNumber_Enter() {
         txtEmplrNumber->setFocus();
         return;
     }
+    // What the clerk types for him is judged, at the save, against his not being on file.
+    memberShownOnFile_.takeMemberNotOnFile(txtMemNumber->text());
     dtpBday->setFocus();
 }
 

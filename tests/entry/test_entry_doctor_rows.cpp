@@ -2,6 +2,7 @@
 // the row and stores nothing, never drops the fees; a row that showed a doctor at opening and whose
 // code the clerk cleared still takes that doctor off.
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest/QTest>
 #include <functional>
@@ -65,7 +66,14 @@ TEST_F(EntryDoctorRowsTest, FeesOnARowWithoutACodeAreRefusedWithWordsInEveryGene
             if (!g.TextMatrix(r, 1).trimmed().isEmpty() && r != 1) shown = r;
         ASSERT_GT(shown, 0);
         const QString gone = g.TextMatrix(shown, 1).trimmed();
-        g.setTextMatrix(shown, 1, "");
+        // The code cleared in its cell's box as the clerk does it: the cell double-clicked (its code
+        // selected), Delete, Enter.
+        ASSERT_TRUE(testing_support::doubleClickShownCell(g, shown, 1));
+        auto* editor = g.findChild<QLineEdit*>("entryGridEditor");
+        ASSERT_TRUE(editor && g.isEditing());
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_TRUE(g.TextMatrix(shown, 1).trimmed().isEmpty());
         w->cmdSave_Click();
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_TRUE(w->blnEntrySaved);

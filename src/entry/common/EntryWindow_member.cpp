@@ -37,6 +37,9 @@ void EntryWindow::txtMemNumber_Enter() {
         blnEmployerNumberFocus = true;
         return;
     }
+    // What the clerk types for him is judged, at the save, against his not being on file; what the
+    // window showed before (the member number among it) stays the relationship's.
+    memberShownOnFile.takeMemberNotOnFile(txtMemNumber->text());
     dtpBday->setFocus();
     if (!optRel[0]->isChecked())
         for (int i = 0; i <= 4; ++i) txtMember[i]->clear();

@@ -169,6 +169,10 @@ struct MemberFilesShown {
     MemberEntries employerFiled;
     // The employer of `held` (a look-up of another employer), the member's left as they were.
     void takeEmployer(const MemberFilesShown& held);
+    // The member numbered `number` looked up and found not on file: the window shows nothing of
+    // him from the files, and a save that finds him filed since by another clerk judges what it
+    // writes against that. The employer's are left as they were.
+    void takeMemberNotOnFile(const QString& number);
 };
 // Those of the member `memberNumber` and the employer `employerNumber` that the files hold now,
 // with what the files hold of them.
@@ -212,14 +216,18 @@ class MemberChangedError : public MemberFilesError {
         QString stored;                           // as the files hold it now, as the boxes show it
         QDateTime storedDate;
     };
-    explicit MemberChangedError(std::vector<Field> fields);
+    // `held`: what the files hold now of the member and the employer the save named.
+    MemberChangedError(std::vector<Field> fields, MemberFilesShown held);
     const std::vector<Field>& fields() const { return fields_; }
     // What the files hold now of each field becomes what the window showed: the next save stores
-    // the clerk's entries in place of them.
+    // the clerk's entries in place of them. A member or employer the window had not shown from the
+    // files (found not on file, or his number typed without its look-up) counts as shown from them
+    // now, as they hold him: the clerk was told.
     void forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const override;
 
   private:
     std::vector<Field> fields_;
+    MemberFilesShown held_;
 };
 
 // Writes the member and his employer into their files with only what the clerk changed from what
@@ -231,8 +239,11 @@ class MemberChangedError : public MemberFilesError {
 // MemberRemovedError, in the save's transaction, before writing anything of him. Where a field the
 // clerk changed was changed by another clerk since the window showed it (`shownOnFile` holds what
 // the files held then), it throws MemberChangedError before writing anything; another clerk's
-// change to a field this clerk left as shown stays. Every window that saves a member writes him
-// through this one function.
+// change to a field this clerk left as shown stays. A member or employer on file that the window
+// looked up and found not on file (filed by another clerk since) is judged as if every field was
+// empty then; one whose number was typed without its look-up, against what the boxes showed: a
+// field the clerk changed that the files hold otherwise is refused the same way. Every window that
+// saves a member writes him through this one function.
 void saveMemberChanges(db::Connection& c, const MemberEntries& now, const MemberEntries& shown,
                        const MemberFilesShown& shownOnFile, const QString& where);
 

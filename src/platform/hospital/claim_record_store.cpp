@@ -189,6 +189,12 @@ void MemberFilesShown::takeEmployer(const MemberFilesShown& held) {
     employerFiled = held.employerFiled;
 }
 
+void MemberFilesShown::takeMemberNotOnFile(const QString& number) {
+    member.clear();
+    memberLooked = number.trimmed();
+    memberFiled = {};
+}
+
 MemberRemovedError::MemberRemovedError(bool employer, const QString& number)
     : MemberFilesError(
           employer ? QStringLiteral("Employer %1 was removed by another clerk since this window showed "
@@ -251,10 +257,23 @@ QDate storedDay(const QDateTime& dt) {
 
 }  // namespace
 
-MemberChangedError::MemberChangedError(std::vector<Field> fields)
-    : MemberFilesError(memberChangedWords(fields)), fields_(std::move(fields)) {}
+MemberChangedError::MemberChangedError(std::vector<Field> fields, MemberFilesShown held)
+    : MemberFilesError(memberChangedWords(fields)), fields_(std::move(fields)), held_(std::move(held)) {}
 
 void MemberChangedError::forgetShown(MemberEntries& shown, MemberFilesShown& onFile) const {
+    for (const Field& f : fields_) {
+        // One the window did not show from the files is shown from them now, as they hold him.
+        QString& number = f.employer ? onFile.employer : onFile.member;
+        QString& looked = f.employer ? onFile.employerLooked : onFile.memberLooked;
+        if (number.trimmed() != f.number || looked.trimmed() != f.number) {
+            number = f.number;
+            looked = f.number;
+            if (f.employer)
+                onFile.employerFiled = held_.employerFiled;
+            else
+                onFile.memberFiled = held_.memberFiled;
+        }
+    }
     for (const Field& f : fields_) {
         MemberEntries& filed = f.employer ? onFile.employerFiled : onFile.memberFiled;
         if (f.entry) {
@@ -285,13 +304,30 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     const bool employerOnFile = !held.employer.isEmpty();
     const MemberEntries& stored = held.memberFiled;
 
-    // A field the clerk changed from what the window showed of a member (or employer) it looked up
-    // in the files is judged against what the files held then: where another clerk stored another
-    // value since, the save is refused, naming the field; where he stored just what the clerk typed,
-    // there is nothing to write. A field the clerk left as shown is not written, so another clerk's
-    // change to it stays.
-    const bool memberJudged = onFile && number == shownOnFile.memberLooked.trimmed();
-    const bool employerJudged = employerOnFile && employer == shownOnFile.employerLooked.trimmed();
+    // A field the clerk changed of a member (or employer) on file is judged against what the window
+    // showed of him: where another clerk stored another value since, the save is refused, naming
+    // the field; where he stored just what the clerk typed, there is nothing to write. A field the
+    // clerk left as shown is not written, so another clerk's change to it stays. What the window
+    // showed: what the files held when it looked him up; nothing, where its look-up found him not
+    // on file (another clerk filed him since, and what he filed is as much a change since as an
+    // entry he changed); what the boxes showed, where the window never looked his number up (typed
+    // without its look-up, the boxes still show the one before): the files' record of him was never
+    // shown, and a field the clerk changed is not written over it unseen.
+    const auto shownThen = [&](const QString& num, const QString& shownNum, const QString& looked,
+                               const MemberEntries& filed) {
+        if (num != looked.trimmed()) return shown;
+        return num == shownNum.trimmed() ? filed : MemberEntries{};
+    };
+    const MemberEntries memberThen =
+        shownThen(number, shownOnFile.member, shownOnFile.memberLooked, shownOnFile.memberFiled);
+    const MemberEntries employerThen =
+        shownThen(employer, shownOnFile.employer, shownOnFile.employerLooked, shownOnFile.employerFiled);
+    // Where the window showed this member, an entry goes into the file only where the file still
+    // holds what the box showed: a window showing the claim's own member (the employer or type he
+    // was filed with, since changed) must not write over his current record, which it never
+    // showed. A member whose number the clerk typed in takes what was typed for him; a box left
+    // empty empties nothing of his, and is no change of him to judge.
+    const bool showedThisMember = shown.MemberNumber == number;
     using Field = MemberChangedError::Field;
     std::vector<Field> clashes;
     struct TextField {
@@ -316,10 +352,11 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     };
     const bool typeChanged = now.MemberType != shown.MemberType;
     const bool birthChanged = now.BirthDate != shown.BirthDate;
-    if (memberJudged) {
-        const MemberEntries& then = shownOnFile.memberFiled;
+    if (onFile) {
+        const MemberEntries& then = memberThen;
         for (const TextField& f : memberFields)
-            if (now.*f.entry != shown.*f.entry && textClash(stored, then, f.entry, now.*f.entry))
+            if (now.*f.entry != shown.*f.entry && (showedThisMember || !(now.*f.entry).isEmpty()) &&
+                textClash(stored, then, f.entry, now.*f.entry))
                 clashes.push_back({false, number, QLatin1String(f.name), f.entry, stored.*f.entry, {}});
         if (typeChanged && memberTypeValue(stored.MemberType) != memberTypeValue(now.MemberType) &&
             memberTypeValue(stored.MemberType) != memberTypeValue(then.MemberType))
@@ -335,17 +372,20 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     }
     const bool nameChanged = now.EmployerName != shown.EmployerName;
     const bool addressChanged = now.EmployerAddress != shown.EmployerAddress;
-    if (employerJudged) {
-        const MemberEntries& then = shownOnFile.employerFiled;
+    // A name or address left empty for another employer than the one shown is no change of him.
+    const bool sameEmployer = employer == shown.EmployerNumber;
+    if (employerOnFile) {
+        const MemberEntries& then = employerThen;
         const MemberEntries& storedEmployer = held.employerFiled;
-        if (nameChanged && textClash(storedEmployer, then, &MemberEntries::EmployerName, now.EmployerName))
+        if (nameChanged && (sameEmployer || !now.EmployerName.isEmpty()) &&
+            textClash(storedEmployer, then, &MemberEntries::EmployerName, now.EmployerName))
             clashes.push_back({true,
                                employer,
                                QStringLiteral("name"),
                                &MemberEntries::EmployerName,
                                storedEmployer.EmployerName,
                                {}});
-        if (addressChanged &&
+        if (addressChanged && (sameEmployer || !now.EmployerAddress.isEmpty()) &&
             textClash(storedEmployer, then, &MemberEntries::EmployerAddress, now.EmployerAddress))
             clashes.push_back({true,
                                employer,
@@ -354,7 +394,7 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
                                storedEmployer.EmployerAddress,
                                {}});
     }
-    if (!clashes.empty()) throw MemberChangedError(std::move(clashes));
+    if (!clashes.empty()) throw MemberChangedError(std::move(clashes), held);
 
     if (!onFile) {
         c.execute(
@@ -372,12 +412,7 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
             sets << QStringLiteral("%1 = ?").arg(QLatin1String(column));
             values.push_back(value);
         };
-        // Where the window showed this member, an entry goes into the file only where the file still
-        // holds what the box showed: a window showing the claim's own member (the employer or type he
-        // was filed with, since changed) must not write over his current record, which it never
-        // showed (another clerk's change since was refused above). A member whose number the clerk
-        // typed in takes what was typed for him; a box left empty empties nothing of his.
-        const bool showedThisMember = shown.MemberNumber == number;
+        // Another clerk's change since to what the clerk changed was refused above.
         const auto setText = [&](const char* column, QString MemberEntries::*entry) {
             const QString& value = now.*entry;
             const QString& was = shown.*entry;
@@ -406,7 +441,6 @@ void saveMemberChanges(db::Connection& c, const MemberEntries& entered, const Me
     // only a name and address the clerk typed for him (as the look-up clears them for a number not
     // on file), never the previous employer's.
     if (employer.isEmpty()) return;
-    const bool sameEmployer = employer == shown.EmployerNumber;
     if (sameEmployer && !nameChanged && !addressChanged) return;
     if (!employerOnFile) {
         c.execute(
