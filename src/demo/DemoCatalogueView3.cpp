@@ -1,5 +1,5 @@
 // The demo's rows for the reports of report window 3 that its dialogs open on today: a direct
-// filer who went home this morning, computed under a case rate and not yet transmitted; the
+// filer who went home this morning, filed and not yet transmitted; the
 // operating room's record of today's operations; and, at the site whose computation windows make
 // credit memos, a memo of today on a claim the hospital credits instead of filing, which the main
 // window's "Print CM" prints.
@@ -7,7 +7,9 @@
 #include <array>
 #include <vector>
 
+#include "DemoDirectFiler.h"
 #include "DemoHospital.h"
+#include "DemoStores.h"
 #include "DemoText.h"
 #include "computation/ComputationRules.h"
 #include "platform/db/ClaimPeople.h"
@@ -22,85 +24,58 @@ namespace {
 const QString kCatalogueView3Where = QStringLiteral("demo catalogue rows of report window 3");
 
 // A member who filed his own claim for a stay that ended this morning: pneumonia, three days in a
-// semi-private room, computed under its case rate today, its transmittal still to come. The
-// hospital share is spread over his bill as the computation spreads it; the doctor's fee he claims
-// himself.
+// semi-private room, filed through the direct-filing window today, its transmittal still to come.
+// The clerk types the hospital's claim of each charge as the case rate's hospital share would spread
+// over them; the doctor's fee he claims himself.
 void writeCatalogueView3DirectFiler(db::Connection& conn, const QDate& today) {
     const db::Recordset package = conn.query(QStringLiteral(R"(
 SELECT PackageID, Amount - PF FROM Medicare.tbMedPackage
  WHERE PackageID > 1 AND isACR = 1 AND ifnull(isZBenefit, 0) = 0 AND Amount > PF
  ORDER BY Package LIKE 'PNEUMONIA%' DESC, PackageID LIMIT 1)"),
                                              {}, kCatalogueView3Where);
-    if (package.isEmpty()) return;
-    // Numbered as the claim window numbers a new direct filer: after the counter and after every
-    // direct filer on file.
-    conn.execute(QStringLiteral(R"(
-UPDATE Medicare.tbMedDirectCounter SET LastNumber = max(ifnull(LastNumber, 0), ifnull(
-       (SELECT max(CAST(substr(IDNum, 1, length(IDNum) - 1) AS INTEGER)) FROM Medicare.tbMedPatient
-         WHERE IDNum LIKE '%D'), 0)) + 1)"),
-                 {}, kCatalogueView3Where);
-    const db::Recordset number =
-        conn.query(QStringLiteral("SELECT LastNumber || 'D' FROM Medicare.tbMedDirectCounter"), {},
+    const db::Recordset doctor =
+        conn.query(QStringLiteral("SELECT min(DoctorID) FROM Build_File.tbcoDoctor HAVING count(*) > 0"), {},
                    kCatalogueView3Where);
-    if (number.isEmpty()) return;
-    const QString id = number.at(0, 0).toText();
+    if (package.isEmpty() || doctor.isEmpty()) return;
     const QString member = QStringLiteral("190251846372");
     const QDate born(1968, 7, 21);
-    const int age = today.year() - born.year() - (today < QDate(today.year(), born.month(), born.day()));
     const db::Value employer =
         conn.query(QStringLiteral("SELECT min(EmployerNum) FROM Medicare.tbMedEmployer"), {},
                    kCatalogueView3Where)
             .at(0, 0);
-
-    // The claim as the claim window saves it, on the member himself.
-    conn.execute(
-        QStringLiteral(R"(
-INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, BirthDate, AdmDate, DcrDate,
-                                   MemberNumber, MemberType, EmployerNum, UserID, DateSaved, Street, Barangay,
-                                   ZipCode, Age, Condition, CaseType, AdmittingDiagnosis, TransMemberType,
-                                   isTBDotsPatient)
-VALUES (?1, 'SANTIAGO', 'ROLANDO', 'MERCADO', 'M', ?2, ?3, ?4, ?5, '1', ?6, 'CLERK1', ?7, 'MABINI ST.', 'ZULUETA',
-        '3100', ?8, 'D', 'O', 'T/C PNEUMONIA', 'E', 0))"),
-        {id, isoDay(born), stampAt(today.addDays(-3), 14 * 3600 + 20 * 60),
-         stampAt(today, 10 * 3600 + 30 * 60), member, employer, stampAtHour(today, 13), QString::number(age)},
-        kCatalogueView3Where);
-    // The patient is the member himself: the claim's save adds its relationship row.
-    hospital::saveRelationshipChanges(conn, id, member, QString(), QString(), std::nullopt, kCatalogueView3Where);
     conn.execute(QStringLiteral(R"(
 INSERT OR IGNORE INTO Medicare.tbMedMember (MemberNumber, MemberType, LastName, FirstName, MiddleName, Street,
                                             Barangay, ZipCode, BirthDate, EmployerNum)
 VALUES (?, 1, 'SANTIAGO', 'ROLANDO', 'MERCADO', 'MABINI ST.', 'ZULUETA', '3100', ?, ?))"),
                  {member, isoDay(born), employer}, kCatalogueView3Where);
-    conn.execute(QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) "
-                                "VALUES (?, '1', 'COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK', 'J18.9')"),
-                 {id}, kCatalogueView3Where);
-    conn.execute(QStringLiteral(R"(
-INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, PatientPF)
-SELECT ?, min(DoctorID), 'P', 4500, 0, 4500 FROM Build_File.tbcoDoctor HAVING count(*) > 0)"),
-                 {id}, kCatalogueView3Where);
 
-    // Its computation: room and board, drugs, others and operating room as filed, the case rate's
-    // hospital share spread over them, the patient the rest.
+    TypedDirectFiler t;
+    t.lastName = QStringLiteral("SANTIAGO");
+    t.firstName = QStringLiteral("ROLANDO");
+    t.middleName = QStringLiteral("MERCADO");
+    t.sex = QStringLiteral("M");
+    t.memberNumber = member;
+    t.clerk = QStringLiteral("CLERK1");
+    t.street = QStringLiteral("MABINI ST.");
+    t.barangay = QStringLiteral("ZULUETA");
+    t.zipCode = QStringLiteral("3100");
+    t.admittingDiagnosis = QStringLiteral("T/C PNEUMONIA");
+    t.admitted = QDateTime(today.addDays(-3), QTime(14, 20));
+    t.discharged = QDateTime(today, QTime(10, 30));
+    t.condition = QStringLiteral("D");
+    t.category = 0;
+    t.diagnoses.emplace_back(QStringLiteral("COMMUNITY ACQUIRED PNEUMONIA, MODERATE RISK"), QStringLiteral("J18.9"));
     const std::vector<double> bill = {4500.00, 6842.75, 3215.00, 0.00};
     const computation::SpreadResult spread = computation::spreadProportionally(
         bill, package.at(0, 1).toDouble(), computation::SpreadForm::HospitalShare);
-    db::Params values{id, package.at(0, 0), stampAtHour(today, 14)};
-    std::array<double, 4> insurer{};
-    for (std::size_t k = 0; k < insurer.size(); ++k) {
-        insurer[k] = spread.changed ? computation::cellAmount(spread.medicare[k]) : bill[k];
-        values.push_back(bill[k]);
+    for (std::size_t k = 0; k < bill.size(); ++k) {
+        t.actual[k] = bill[k];
+        t.hospitalClaim[k] = spread.changed ? computation::cellAmount(spread.medicare[k]) : bill[k];
+        t.patientClaim[k] = shared::roundMoney(bill[k] - t.hospitalClaim[k]);
     }
-    for (double share : insurer) values.push_back(share);
-    for (std::size_t k = 0; k < insurer.size(); ++k)
-        values.push_back(shared::roundMoney(bill[k] - insurer[k]));
-    conn.execute(QStringLiteral(R"(
-INSERT INTO Medicare.tbMedActual (IDNum, PackageID, PackageIDSecondary, FirstMultiplier, SecondMultiplier,
-                                  FirstICDRVS, CaseType, isPTB, LateSubmission, PatientType, UserID, ComputedDate,
-                                  HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR,
-                                  PatRoomBoard, PatDrug, PatOthers, PatOR)
-VALUES (?1, ?2, 1, 1, 1, 'J18.9', 'O', 'N', '1', '2', 'CLERK1', ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13,
-        ?14, ?15))"),
-                 values, kCatalogueView3Where);
+    t.doctors.push_back({QLatin1Char('P'), {doctor.at(0, 0).toText(), QString(), 4500, 0, 4500}});
+    StoresOnTheDemo stores(conn);
+    saveDemoDirectFiler(conn, t);
 }
 
 // The operating room records today's operations of the patients with a claim who were charged for

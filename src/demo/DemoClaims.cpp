@@ -170,6 +170,13 @@ class ClaimWriter {
             "PackageID INTEGER, PackageIDSecondary INTEGER, FirstMultiplier INTEGER, FirstICDRVS TEXT, "
             "SecondICDRVS TEXT, OperationType TEXT, CaseType TEXT, RVS TEXT, Printed INTEGER, Late "
             "INTEGER)"));
+        // A direct filer's claim is what the clerk types into the direct-filing window: what he
+        // brought is kept here until the window's save files it (writeDemoDirectFiling).
+        conn_.execute(QStringLiteral(
+            "CREATE TEMP TABLE IF NOT EXISTS demo_direct_filer (LastName TEXT, FirstName TEXT, MiddleName "
+            "TEXT, Sex TEXT, Admitted TEXT, Discharged TEXT, MemberNumber TEXT, MemberType TEXT, "
+            "Relationship TEXT, SavedBy TEXT, TBDots INTEGER, Diagnoses TEXT, Room REAL, Drug REAL, Others "
+            "REAL, OperatingRoom REAL, Outside REAL)"));
     }
 
     void writeCatalogue() {
@@ -242,7 +249,7 @@ class ClaimWriter {
         const QDate returnedOn = returned ? received.addDays(rng_.between(10, 30)) : QDate();
         const QString returnRemark = returned ? QString::fromLatin1(rng_.pick(kReturnRemarks)) : QString();
 
-        conn_.execute(
+        if (!direct) conn_.execute(
             claimSql_,
             {v.idNum,
              direct ? db::Value() : db::Value(v.hospNum),
@@ -273,9 +280,11 @@ class ClaimWriter {
              tagged.isValid() ? db::Value("O") : db::Value(),
              index});
         // What the insurer did with the claim, recorded as the receipt and return windows record it.
-        if (received.isValid())
+        // A direct filer's claim, which no computation window lists, is never sent: the draws above
+        // are made all the same, so that every other claim of the demo stays as it was.
+        if (received.isValid() && !direct)
             db::storeReceivedDate(conn_, v.idNum, false, received.startOfDay(), nullptr, true, kWhere, std::nullopt, false);
-        if (returned) db::storeReturnTag(conn_, v.idNum, returnedOn, returnRemark, nullptr, kWhere, false);
+        if (returned && !direct) db::storeReturnTag(conn_, v.idNum, returnedOn, returnRemark, nullptr, kWhere, false);
 
         // The Form 1, the charges and the computation are gathered in one work row per claim
         // and written set by set in finish(): row by row they would cost most of the demo's time.
@@ -290,11 +299,16 @@ class ClaimWriter {
             work[5] = stampAtHour(std::min(v.admittedDay.addDays(rng_.between(0, 1)), today_), 9);
             work[6] = cancelled ? "1" : "0";
         }
+        QStringList typedDiagnoses;
         for (int d = 0; d < v.diagnoses.size() && d < 5; ++d) {
             const Coding* k = coding(v.diagnoses.at(d));
             const QString code = outPatient && d == 0 ? v.outPatientCode
                                  : k                  ? QString::fromLatin1(k->icd)
                                                       : QString();
+            if (direct) {
+                typedDiagnoses << v.diagnoses.at(d) + QLatin1Char('\t') + code;
+                continue;
+            }
             conn_.execute(diagnosisSql_, {v.idNum, QString::number(d + 1), v.diagnoses.at(d),
                                           code.isEmpty() ? db::Value() : db::Value(code),
                                           k && k->rvs ? db::Value(k->rvs) : db::Value(),
@@ -337,7 +351,16 @@ class ClaimWriter {
             work[24] = printed ? 1 : 0;
             work[25] = late ? 1 : 0;
         }
-        conn_.execute(workSql_, work);
+        if (!direct) {
+            conn_.execute(workSql_, work);
+            return;
+        }
+        conn_.execute(
+            QStringLiteral("INSERT INTO temp.demo_direct_filer VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "?, ?, ?)"),
+            {v.lastName, v.firstName, v.middleName, v.sex, v.admitted, v.discharged, member.number, type,
+             member.relationship, savedBy, first && first->package == 19 ? 1 : 0,
+             typedDiagnoses.join(QLatin1Char('\n')), work[7], work[8], work[9], work[10], work[11]});
     }
 
     // What follows from the bills and the work rows, set by set.

@@ -1,15 +1,31 @@
 // The direct filers', Form 1 and maternity records of the demo hospital, over the claims already
-// written: direct filers with every doctor row, seven diagnoses, receipts paid at once or in
-// several, a stay not yet ended, TB-DOTS answers and transmittal categories; the history of
+// written: direct filers filed as the clerk types them into the direct-filing window and stored by
+// its save (every doctor row, five diagnoses, a stay not yet ended, a claim saved without a
+// condition, TB-DOTS answers and, where the site keeps them, transmittal categories), with the
+// cashier's receipts they paid at once or in several; the history of
 // cancelled Form 1s, a member's street with an apostrophe, a member with twelve confinements in
 // other hospitals; maternity checklists, some half filled. No admission is added.
 
 #include <QDate>
+#include <QDateTime>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
 
 #include "DemoHospital.h"
+#include "DemoDirectFiler.h"
 #include "DemoMembers.h"
+#include "DemoStores.h"
+#include "directfiling/direct_store.h"
 #include "platform/db/Connection.h"
+#include "platform/db/TransmittalCategory.h"
+#include "platform/hospital/ClaimRecordComputedInputs.h"
+#include "platform/hospital/ClaimRecord.h"
+#include "platform/hospital/MemberTypeTable.h"
+#include "shared/ClaimDates.h"
+#include "shared/Money.h"
 
 namespace demo {
 
@@ -24,35 +40,41 @@ QStringList column(db::Connection& conn, const QString& sql) {
     return values;
 }
 
-// Every doctor row of the direct filer's grid and a third physician, who has none. The direct
-// filer claims the doctors' fees himself: nothing of them is the hospital's claim.
-void fillDirectDoctors(db::Connection& conn, const QString& id, const QStringList& doctors) {
-    const QStringList types{"P", "P2", "P3", "S", "S2", "S3", "S4", "A", "A2", "A3", "A4"};
-    conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, kDirectWhere);
-    for (int i = 0; i < types.size() && i < doctors.size(); ++i) {
-        const double fee = 1500 + 250 * i;
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
-                           "ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {id, doctors.at(i), types.at(i),
-             types.at(i).startsWith(QLatin1Char('S')) ? QStringLiteral("APPENDECTOMY") : QString(), fee, 0.0,
-             fee},
-            kDirectWhere);
+// The direct filers the demo's claims brought, typed as the clerk types them: the hospital's claim
+// most of each charge, the patient's the rest and what was bought outside.
+std::vector<TypedDirectFiler> typedDirectFilers(db::Connection& conn) {
+    const db::Recordset rs = conn.query(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName, Sex, Admitted, Discharged, MemberNumber, "
+                       "MemberType, Relationship, SavedBy, TBDots, Diagnoses, Room, Drug, Others, OperatingRoom, "
+                       "Outside FROM temp.demo_direct_filer ORDER BY rowid"),
+        {}, kDirectWhere);
+    const double shares[4] = {0.8, 0.75, 0.7, 0.9};
+    std::vector<TypedDirectFiler> out;
+    for (int r = 0; r < rs.recordCount(); ++r) {
+        TypedDirectFiler t;
+        t.lastName = rs.at(r, 0).toText();
+        t.firstName = rs.at(r, 1).toText();
+        t.middleName = rs.at(r, 2).toText();
+        t.sex = rs.at(r, 3).toText();
+        t.admitted = db::parseDateTime(rs.at(r, 4).toText());
+        t.discharged = db::parseDateTime(rs.at(r, 5).toText());
+        t.condition = QStringLiteral("D");
+        t.memberNumber = rs.at(r, 6).toText();
+        t.memberType = std::max(1, rs.at(r, 7).toText().toInt());
+        t.relationship = rs.at(r, 8).toText();
+        t.clerk = rs.at(r, 9).toText();
+        t.tbDots = rs.at(r, 10).toInt() != 0;
+        for (const QString& line : rs.at(r, 11).toText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            t.diagnoses.emplace_back(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1));
+        for (int k = 0; k < 5; ++k) {
+            t.actual[k] = shared::roundMoney(rs.at(r, 12 + k).toDouble());
+            t.hospitalClaim[k] = k < 4 ? shared::roundMoney(t.actual[k] * shares[k]) : 0.0;
+            t.patientClaim[k] = shared::roundMoney(t.actual[k] - t.hospitalClaim[k]);
+        }
+        out.push_back(std::move(t));
     }
-}
-
-void fillSevenDiagnoses(db::Connection& conn, const QString& id) {
-    const char* const texts[7][2] = {{"ACUTE APPENDICITIS", "K35.8"},  {"PERITONITIS, LOCALIZED", "K65.0"},
-                                     {"HYPERTENSION, STAGE 1", "I10"}, {"TYPE 2 DIABETES MELLITUS", "E11.9"},
-                                     {"HYPOKALEMIA", "E87.6"},         {"ANEMIA, MILD", "D64.9"},
-                                     {"OBESITY, CLASS 1", "E66.9"}};
-    conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?"), {id}, kDirectWhere);
-    for (int i = 0; i < 7; ++i)
-        conn.execute(
-            QStringLiteral("INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode) VALUES "
-                           "(?, ?, ?, ?)"),
-            {id, QString::number(i + 1), QString::fromLatin1(texts[i][0]), QString::fromLatin1(texts[i][1])},
-            kDirectWhere);
+    conn.execute(QStringLiteral("DROP TABLE IF EXISTS temp.demo_direct_filer"), {}, kDirectWhere);
+    return out;
 }
 
 void addReceipt(db::Connection& conn, const QString& id, const QString& refNum, const QDate& day,
@@ -117,54 +139,169 @@ void addMaternity(db::Connection& conn, const QString& id, const QDate& admitted
 
 }  // namespace
 
+// The direct-filing window's save of a new direct filer, with the rules the window holds its entries
+// to before it stores: a discharge never before the admission, no fee below nothing, a doctor once,
+// and nothing a saved computation is worked out from changed behind it. Answers the number filed.
+QString saveDemoDirectFiler(db::Connection& conn, const TypedDirectFiler& t) {
+    QString why;
+    if (t.discharged.isValid()) why = shared::stayOrderRefusal(t.admitted, t.discharged, true);
+    for (const auto& [kind, d] : t.doctors)
+        if (d.actual < 0 || d.insurer < 0 || d.patient < 0)
+            why = QStringLiteral("a doctor's fee is below nothing");
+    if (!why.isEmpty()) throw db::DbError(QStringLiteral("The demo's direct filer %1 would be refused: %2")
+                                              .arg(t.lastName, why));
+    hospital::ClaimRecord& claim = shared::ClaimRecord();
+    // A new claim: the window opens on "NEW", which no record knows.
+    claim.Load(QStringLiteral("NEW"));
+    claim.IdNum = QStringLiteral("NEW");
+    claim.HospNum = QStringLiteral("NEW");
+    claim.LastName = t.lastName;
+    claim.FirstName = t.firstName;
+    claim.MiddleName = t.middleName;
+    // The member picked from the member list fills the member boxes from his record.
+    claim.Member.Find(t.memberNumber);
+    claim.Member.MemberNumber = t.memberNumber;
+    claim.Member.MemberType = QString::number(t.memberType);
+    claim.Member.Shown = claim.Member.Entries();
+    claim.Member.ShownOnFile =
+        hospital::memberFilesHold(conn, t.memberNumber, claim.Member.Employer.EmployerNumber);
+    claim.AdmissionDate = t.admitted;
+    claim.DischargeDate = t.discharged.isValid()
+                              ? t.discharged.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss"))
+                              : QStringLiteral("01/01/1900");
+    claim.Relationship = t.relationship;
+    claim.Condition = t.condition;
+    claim.CaseType = QStringLiteral("O");
+    claim.IsPTB = false;
+    claim.Sex = t.sex;
+    // The age the clerk types: the member's years at the admission, the patient being the member.
+    const QDate born = claim.Member.BirthDate.date();
+    if (born.isValid())
+        claim.Age = QString::number(t.admitted.date().year() - born.year() -
+                                    (t.admitted.date() < QDate(t.admitted.date().year(), born.month(), born.day())));
+    claim.User.EmployeeCode = t.clerk;
+    claim.Street = t.street;
+    claim.Barangay = t.barangay;
+    claim.ZipCode = t.zipCode;
+    claim.Diagnoses.AdmittingDiagnosis =
+        !t.admittingDiagnosis.isEmpty() ? t.admittingDiagnosis
+        : t.diagnoses.empty()           ? QString()
+                                        : t.diagnoses.front().first;
+    for (int k = 1; k <= 5; ++k) {
+        const std::pair<QString, QString> row =
+            k <= static_cast<int>(t.diagnoses.size()) ? t.diagnoses.at(k - 1) : std::pair<QString, QString>{};
+        if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, row.first, {});
+        claim.Diagnoses.Items.Item(k).DiagnosisText = row.first;
+        claim.Diagnoses.Items.Item(k).IcdCode = row.second;
+    }
+    hospital::ClaimAmountSet& a = claim.Charges.ClaimAmounts;
+    double* const actual[] = {&a.ActualRoomAndBoard, &a.ActualDrugs, &a.ActualOthers, &a.ActualOperatingRoom,
+                              &a.ActualOutside};
+    double* const hospitalClaim[] = {&a.HospitalClaimRoomAndBoard, &a.HospitalClaimDrugs, &a.HospitalClaimOthers,
+                                     &a.HospitalClaimOperatingRoom, &a.HospitalClaimOutside};
+    double* const patientClaim[] = {&a.PatientClaimRoomAndBoard, &a.PatientClaimDrugs, &a.PatientClaimOthers,
+                                    &a.PatientClaimOperatingRoom, &a.PatientClaimOutside};
+    for (int k = 0; k < 5; ++k) {
+        *actual[k] = t.actual[k];
+        *hospitalClaim[k] = t.hospitalClaim[k];
+        *patientClaim[k] = t.patientClaim[k];
+    }
+    hospital::DoctorSearch& search = shared::DoctorSearch();
+    if (!search.isConnected() && !search.Connect(conn.connectionString()))
+        throw db::DbError(QStringLiteral("The doctor search could not be connected to the demo's databases"));
+    for (const auto& [kind, d] : t.doctors) {
+        hospital::ClaimDoctorList& list =
+            kind == QLatin1Char('P')   ? static_cast<hospital::ClaimDoctorList&>(claim.Doctors.Physicians)
+            : kind == QLatin1Char('S') ? static_cast<hospital::ClaimDoctorList&>(claim.Doctors.Surgeons)
+                                       : static_cast<hospital::ClaimDoctorList&>(claim.Doctors.Anesthesiologists);
+        search.Find(d.code);
+        list.AddItem(list.Count() + 1, d.code, search.DoctorName, d.services, QDateTime(), d.actual, d.insurer,
+                     d.patient, search.IdentityText1, search.IdentityText2);
+    }
+    // Nothing a saved computation is worked out from may change behind it (a new claim has none).
+    hospital::ClaimComputationInputs inputs;
+    inputs.caseType = claim.CaseType;
+    inputs.memberFiles = claim.IsPTB;
+    inputs.memberType = t.memberType;
+    why = hospital::computedInputsRefusal(conn, claim.IdNum, inputs);
+    if (!why.isEmpty()) throw db::DbError(why);
+    claim.Save();
+    const QString id = claim.IdNum;
+    directfiling::store::ClaimFollowUps followUps;
+    followUps.caseType = claim.CaseType;
+    followUps.tbDots = t.tbDots;
+    // The days the window counts from the stay, left as shown: none to store.
+    followUps.storeDays = shared::app().settings.IsAllowEditPatientDays;
+    if (shared::siteCode() == QLatin1String("QEL"))
+        followUps.transmittalCategory = db::transmittalCategoryCode(
+            t.category, hospital::MemberTypeTable().Types().Item(t.memberType).TypeName);
+    directfiling::store::storeFollowUps(id, followUps);
+    return id;
+}
+
 void writeDemoDirectFiling(db::Connection& conn, const DemoOptions& options) {
-    const QStringList direct =
-        column(conn, QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient WHERE IDNum LIKE "
-                                    "'%D' ORDER BY IDNum LIMIT 6"));
+    std::vector<TypedDirectFiler> direct = typedDirectFilers(conn);
     const QStringList doctors =
         column(conn, QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 11"));
     const QStringList revenues = column(
         conn, QStringLiteral("SELECT RevenueID FROM Build_File.tbcoRevenueCode ORDER BY RevenueID LIMIT 3"));
     const QDate today = options.today;
-    if (!direct.isEmpty() && !revenues.isEmpty()) {
-        // The first: every doctor row, seven diagnoses, one receipt, TB-DOTS, self-employed.
-        const QString first = direct.at(0);
-        fillDirectDoctors(conn, first, doctors);
-        fillSevenDiagnoses(conn, first);
-        addReceipt(conn, first, QStringLiteral("OR-D%1").arg(1), today.addDays(-20), revenues.at(0), 4850.50);
-        conn.execute(
-            QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1, TransMemberType = 'S', "
-                           "MemberType = '1' WHERE IDNum = ?"),
-            {first}, kDirectWhere);
-        // The second: still confined, paid in several receipts, employed.
+    if (!direct.empty()) {
+        // The first: every doctor row of the grid, five diagnoses, TB-DOTS, self-employed. The direct
+        // filer claims the doctors' fees himself: nothing of them is the hospital's claim.
+        TypedDirectFiler& first = direct.at(0);
+        const QChar kinds[10] = {'P', 'S', 'A', 'P', 'S', 'A', 'S', 'A', 'S', 'A'};
+        for (int i = 0; i < 10 && i < doctors.size(); ++i) {
+            const double fee = 1500 + 250 * i;
+            first.doctors.push_back(
+                {kinds[i],
+                 {doctors.at(i), kinds[i] == QLatin1Char('S') ? QStringLiteral("APPENDECTOMY") : QString(), fee,
+                  0.0, fee}});
+        }
+        const char* const texts[5][2] = {{"ACUTE APPENDICITIS", "K35.8"},
+                                         {"PERITONITIS, LOCALIZED", "K65.0"},
+                                         {"HYPERTENSION, STAGE 1", "I10"},
+                                         {"TYPE 2 DIABETES MELLITUS", "E11.9"},
+                                         {"HYPOKALEMIA", "E87.6"}};
+        first.diagnoses.clear();
+        for (const auto& dx : texts)
+            first.diagnoses.emplace_back(QString::fromLatin1(dx[0]), QString::fromLatin1(dx[1]));
+        first.tbDots = true;
+        first.category = 2;
+        first.memberType = 1;
+        // The second: still confined, stored without a discharge; employed.
         if (direct.size() > 1) {
-            const QString second = direct.at(1);
-            conn.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET DcrDate = NULL, TransMemberType = 'E', "
-                               "isTBDotsPatient = 0 WHERE IDNum = ?"),
-                {second}, kDirectWhere);
-            for (int k = 0; k < 3; ++k)
-                addReceipt(conn, second, QStringLiteral("OR-D2%1").arg(k), today.addDays(-14 + 7 * k),
-                           revenues.at(k % revenues.size()), 1200 + 100 * k);
+            direct.at(1).discharged = QDateTime();
+            direct.at(1).condition.clear();
+            direct.at(1).category = 0;
         }
         // Then a pensioner and an indigent, the indigent's claim saved with neither Discharged nor
-        // Expired chosen, as the window stores it: no condition.
-        if (direct.size() > 2)
-            conn.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?"),
-                {direct.at(2)}, kDirectWhere);
-        if (direct.size() > 3)
-            conn.execute(
-                QStringLiteral("UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '2', "
-                               "Condition = '' WHERE IDNum = ?"),
-                {direct.at(3)}, kDirectWhere);
+        // Expired chosen: no condition.
+        if (direct.size() > 2) direct.at(2).category = 1;
+        if (direct.size() > 3) {
+            direct.at(3).category = 2;
+            direct.at(3).memberType = 2;
+            direct.at(3).condition.clear();
+        }
+        // The hospital numbers its direct filers from 9000001.
+        conn.execute(QStringLiteral("UPDATE Medicare.tbMedDirectCounter SET LastNumber = 9000000 WHERE "
+                                    "ifnull(LastNumber, 0) < 9000000"),
+                     {}, kDirectWhere);
+        QStringList filed;
+        {
+            StoresOnTheDemo stores(conn);
+            for (const TypedDirectFiler& t : direct) filed << saveDemoDirectFiler(conn, t);
+        }
+        // The cashier's receipts the first paid at once and the second in several.
+        if (!revenues.isEmpty()) {
+            addReceipt(conn, filed.at(0), QStringLiteral("OR-D%1").arg(1), today.addDays(-20), revenues.at(0),
+                       4850.50);
+            if (filed.size() > 1)
+                for (int k = 0; k < 3; ++k)
+                    addReceipt(conn, filed.at(1), QStringLiteral("OR-D2%1").arg(k), today.addDays(-14 + 7 * k),
+                               revenues.at(k % revenues.size()), 1200 + 100 * k);
+        }
     }
-    // New direct filers are numbered after those on file.
-    conn.execute(
-        QStringLiteral("UPDATE Medicare.tbMedDirectCounter SET LastNumber = ifnull((SELECT "
-                       "max(CAST(substr(IDNum, 1, length(IDNum) - 1) AS INTEGER)) FROM Medicare.tbMedPatient "
-                       "WHERE IDNum LIKE '%D'), 0)"),
-        {}, kDirectWhere);
 
     // Form 1: the history of the cancelled ones, a street with an apostrophe, twelve confinements
     // in other hospitals for one member (the others have none).

@@ -1,5 +1,6 @@
 #include "directfiling/direct_store.h"
 
+#include "entry/common/entry_store.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
@@ -18,6 +19,13 @@ void setTBDotsFlag(const QString& idNum, bool yes) {
     shared::conn().execute(
         QStringLiteral("UPDATE Medicare.tbMedPatient SET isTBDotsPatient = ? WHERE IDNum = ?"),
         {yes ? 1 : 0, idNum.trimmed()}, QStringLiteral("frmDirect.LoadSaveTBDotsFlag"));
+}
+
+void storeFollowUps(const QString& id, const ClaimFollowUps& f) {
+    if (f.caseType) entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), *f.caseType}});
+    setTBDotsFlag(id, f.tbDots);
+    if (f.storeDays) entry::store::setPatientDays(id, f.days);
+    if (f.transmittalCategory) entry::store::setTransmittalCategory(id, *f.transmittalCategory);
 }
 
 bool numberInUse(const QString& idNum) {

@@ -12,6 +12,20 @@ namespace directfiling::store {
 std::optional<bool> tbDotsFlag(const QString& idNum);
 void setTBDotsFlag(const QString& idNum, bool yes);
 
+// What the window's save stores beside the claim record, once the record is stored, on the claim as
+// filed (a new claim's number included): the case the clerk chose (none when he left the stored one
+// as it was), the TB-DOTS answer, the confinement days where the hospital lets its clerks edit them
+// (no value: none to store), and the transmittal category where the site keeps one (no value:
+// unchanged).
+struct ClaimFollowUps {
+    std::optional<QString> caseType;
+    bool tbDots = false;
+    bool storeDays = false;
+    std::optional<int> days;
+    std::optional<QString> transmittalCategory;
+};
+void storeFollowUps(const QString& id, const ClaimFollowUps& followUps);
+
 // Whether anything is stored under the number: a claim on file (db::claimOnFile) or rows left of
 // one, its amounts or its doctors.
 bool numberInUse(const QString& idNum);

@@ -259,18 +259,17 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         }
         // Every follow-up goes to the claim as filed, a new claim's number included.
         const QString id = claim.IdNum;
-        if (!caseUntouched()) entry::store::writeClaimChoices(id, {{QStringLiteral("CaseType"), GetCase()}});
-        store::setTBDotsFlag(id, optTBDotsYes->isChecked());
-        if (storeDays && entry::helpers::options().IsAllowEditPatientDays) {
-            entry::store::setPatientDays(id, entry::daysToStore(txtDays->text(), countedDays_));
-        }
+        store::ClaimFollowUps followUps;
+        if (!caseUntouched()) followUps.caseType = GetCase();
+        followUps.tbDots = optTBDotsYes->isChecked();
+        followUps.storeDays = storeDays && entry::helpers::options().IsAllowEditPatientDays;
+        if (followUps.storeDays) followUps.days = entry::daysToStore(txtDays->text(), countedDays_);
         if (storeCategory && shared::siteCode() == QLatin1String("QEL")) {
             const QString code = db::transmittalCategoryCode(chosenCategory(), cmbType->currentText());
-            if (!transmittalCategoryShown || code != *transmittalCategoryShown) {
-                entry::store::setTransmittalCategory(id, code);
-                transmittalCategoryShown = code;
-            }
+            if (!transmittalCategoryShown || code != *transmittalCategoryShown) followUps.transmittalCategory = code;
         }
+        store::storeFollowUps(id, followUps);
+        if (followUps.transmittalCategory) transmittalCategoryShown = followUps.transmittalCategory;
         // A print leaves the window open on what it stored.
         loadedStamp_ = db::takeClaimStamp(shared::conn(), id);
         t.commit();

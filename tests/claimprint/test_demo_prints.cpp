@@ -19,6 +19,7 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/payment_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
@@ -258,6 +259,36 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
         if (rs.at(0, 2).toText() != QLatin1String("N")) {
             EXPECT_DOUBLE_EQ(shared::GetPostedInsurerShare(c, id), computed) << id.toStdString();
             EXPECT_LE(rs.at(0, 4).toDouble(), packages + 0.005) << id.toStdString();
+        }
+    }
+}
+
+// Every direct filer of the demo, at the demo's own site and at QEL (where its payments are posted),
+// asks one figure: what Form II asks (position 46), what its payment list reads and what every
+// register reads (temp.ClaimFigures) are the charges its clerk typed.
+TEST(DemoPrints, EveryDirectFilerAsksOneFigureOnFormTwoInItsPaymentListAndTheRegisters) {
+    const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
+    for (const char* site : {"", "QEL"}) {
+        SCOPED_TRACE(site);
+        PrintingDemo demo(QString::fromLatin1(site));
+        ASSERT_TRUE(demo.signedIn);
+        db::Connection& c = demo.context.context().db();
+        const db::Recordset rs = c.query(QStringLiteral(
+            "SELECT H.IDNum, (SELECT CFG.ClaimCentavos FROM temp.ClaimFigures CFG WHERE CFG.IDNum = H.IDNum), "
+            "ifnull((SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, "
+            "0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) FROM Medicare.tbMedClaim M "
+            "WHERE M.IDNum = H.IDNum), 0) FROM Medicare.tbMedPatient H WHERE substr(H.IDNum, -1) = 'D' "
+            "ORDER BY H.IDNum"));
+        ASSERT_GE(rs.recordCount(), 5);
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            const QString id = rs.at(r, 0).toText();
+            const double registers = rs.at(r, 1).toInt64() / 100.0;
+            EXPECT_EQ(rs.at(r, 1).toInt64(), rs.at(r, 2).toInt64()) << id.toStdString();
+            EXPECT_EQ(money(payments::store::claimFigures(id).amount.pesos()), money(registers)) << id.toStdString();
+            demo.clerk.lastPage.clear();
+            claimprint::PrintClaimForm2(id, 3, 0);
+            ASSERT_FALSE(demo.clerk.lastPage.empty()) << id.toStdString();
+            EXPECT_EQ(demo.clerk.lastPage.at(46), money(registers)) << id.toStdString();
         }
     }
 }

@@ -520,3 +520,34 @@ TEST_F(DemoInvariants, EveryCaseRateIsStoredWithTheCodeItWasFoundBy) {
                             WHERE R.PackageID = A.PackageIDSecondary AND R.RVSCode = trim(A.SecondICDRVS)))");
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
+
+// Every direct filer is what the direct-filing window's save stores: no computation window lists a
+// direct filer, so none carries a computation or its rows, and none was sent or received without
+// one; and each asks one figure, its typed charges, in every register and template (temp.ClaimFigures
+// and temp.ClaimAmounts read one way). Form II and the payment list are held to the same figure by
+// the print test of the demo's direct filers.
+TEST_F(DemoInvariants, EveryDirectFilerIsWhatItsWindowStoresAndAsksOneFigure) {
+    const QStringList stored = offenders(R"(
+        SELECT 'computed', IDNum FROM Medicare.tbMedActual WHERE substr(IDNum, -1) = 'D'
+        UNION ALL SELECT 'case rates kept', IDNum FROM Medicare.tbMedActual_Package WHERE substr(IDNum, -1) = 'D'
+        UNION ALL SELECT 'computed doctors', IDNum FROM Medicare.tbMedActualDoctor WHERE substr(IDNum, -1) = 'D'
+        UNION ALL SELECT 'computation logged', IDNum FROM Medicare.tbMedComputedLog WHERE substr(IDNum, -1) = 'D'
+        UNION ALL SELECT 'sent or received', IDNum FROM Medicare.tbMedPatient
+         WHERE substr(IDNum, -1) = 'D' AND (ifnull(TagTransmittal, 0) <> 0 OR PHICReceived IS NOT NULL
+               OR ifnull(isTagRTH, 0) <> 0)
+        ORDER BY 2, 1)");
+    EXPECT_TRUE(stored.isEmpty()) << stored.join('\n').toStdString();
+    const QStringList figures = offenders(R"(
+        SELECT H.IDNum, F.ClaimCentavos, A.ClaimCentavos, ifnull(T.Typed, 0)
+          FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON F.IDNum = H.IDNum
+          JOIN temp.ClaimAmounts A ON A.IDNum = H.IDNum
+          LEFT JOIN (SELECT IDNum, CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0)
+                     + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) AS Typed
+                       FROM Medicare.tbMedClaim) T ON T.IDNum = H.IDNum
+         WHERE substr(H.IDNum, -1) = 'D' AND (F.ClaimCentavos <> A.ClaimCentavos OR F.ClaimCentavos <> ifnull(T.Typed, 0))
+         ORDER BY H.IDNum)");
+    EXPECT_TRUE(figures.isEmpty()) << figures.join('\n').toStdString();
+    // The demo's direct filers, each with what its clerk typed: a stay not yet ended among them.
+    EXPECT_GE(scalar("SELECT count(*) FROM Medicare.tbMedClaim WHERE substr(IDNum, -1) = 'D'"), 5);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedPatient WHERE substr(IDNum, -1) = 'D' AND DcrDate IS NULL"), 0);
+}

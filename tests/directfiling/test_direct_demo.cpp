@@ -39,13 +39,12 @@ TEST(DirectFilingDemo, TheDirectFilersOpenAtEverySiteAsTheClerkSeesThem) {
         w.setIdNum(full);
         w.resize(1000, 720);
         w.Form_Load();
-        // The third physician has no row of his own and is named, not put in another's.
-        EXPECT_EQ(w.unplacedDoctors.size(), 1) << site;
+        // Every doctor row the clerk filled, and no doctor the grid has no row for.
+        EXPECT_TRUE(w.unplacedDoctors.isEmpty()) << site;
         for (int row = 1; row <= 10; ++row) EXPECT_FALSE(w.geDoctors->TextMatrix(row, 1).isEmpty()) << row;
         EXPECT_EQ(w.geDx->TextMatrix(5, 2), "E87.6");
         EXPECT_EQ(w.fraTrans->isHidden(), QLatin1String(site) != QLatin1String("QEL")) << site;
         EXPECT_EQ(w.ZURB1->isHidden(), QLatin1String(site) != QLatin1String("ZURB")) << site;
-        responder.expectMessage("The grid has no row for these doctors");
         w.show();
         QApplication::processEvents();
         EXPECT_TRUE(responder.allAnswered()) << site;

@@ -19,4 +19,11 @@ inline bool isNumericIdNum(const QString& idNum) {
     return true;
 }
 
+// Whether a number is a direct filer's claim: it ends in "D" (as every statement reads it,
+// substr(IDNum, -1) = 'D'), blanks around it taken off.
+inline bool isDirectFilerNumber(const QString& idNum) {
+    const QString t = idNum.trimmed();
+    return !t.isEmpty() && t.back() == QLatin1Char('D');
+}
+
 }  // namespace hospital
