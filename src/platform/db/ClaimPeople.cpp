@@ -420,6 +420,19 @@ QString claimBalanceCentavosSql(const QString& claim, const QString& paid, const
     return QStringLiteral("claimBalanceCentavos(%1, %2, %3)").arg(claim, paid, refunded);
 }
 
+QString claimBalanceOfClaimSql(const QString& header, const QString& claim, const QString& paid) {
+    return claimBalanceCentavosSql(claim, paid,
+                                   QStringLiteral("ifnull(%1, 0)").arg(claimFigureSql(header, QStringLiteral("RefundedCentavos"))));
+}
+
+QString removedClaimBalanceSql(const QString& idNum, const QString& claim, const QString& paid) {
+    return claimBalanceCentavosSql(
+        claim, paid,
+        QStringLiteral("ifnull((SELECT RBK.RefundedCentavos FROM temp.RemovedClaimRefunds RBK WHERE RBK.IDNum = %1 "
+                       "LIMIT 1), 0)")
+            .arg(idNum));
+}
+
 QString claimNameLiveOrKeptSql(const QString& idNum) {
     // The kept row is read itself rather than through temp.RemovedClaims, whose paid figure reads
     // the receipts: a name is no money.
