@@ -84,126 +84,113 @@ Window entryAfterItsOwnWindow(const char* name, bool order) {
             "SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'", "MINE"};
 }
 
+// A window the menu opens on the claim: set up as the menu sets it, shown (modal, or as `show` shows
+// it), typed into as the clerk types, then the other clerk's step, then what saves pressed.
+template <class W>
+std::function<void(Working&)> typedAndSaved(std::function<void(W&)> setUp, std::function<void(W&)> type,
+                                            std::function<void(W&)> save, std::function<void(W&)> show = nullptr) {
+    return [=](Working& k) {
+        W& w = W::instance();
+        setUp(w);
+        k.r.inside = [&](QDialog&) {
+            type(w);
+            k.meanwhile();
+            save(w);
+        };
+        if (show)
+            show(w);
+        else
+            ui::showModal(w);
+    };
+}
+
 // The windows besides the entry that save a claim's rows from what they loaded.
 const std::vector<Window>& claimWindows() {
+    using namespace payments;
+    using namespace payments::followup;
     static const std::vector<Window> windows = {
         {"DenialDetails",
-         [](Working& k) {
-             auto& w = payments::frmDenied::instance();
-             w.setIdNum(kClaim);
-             w.setPatientName(QStringLiteral("SANTOS"));
-             k.r.inside = [&](QDialog&) {
+         typedAndSaved<frmDenied>(
+             [](frmDenied& w) {
+                 w.setIdNum(kClaim);
+                 w.setPatientName(QStringLiteral("SANTOS"));
+             },
+             [](frmDenied& w) {
                  typeOver(*w.dtDenied, QStringLiteral("02/01/2024"));
                  typeOver(*w.txtReasonForDenial, QStringLiteral("LATE FILING"));
-                 k.meanwhile();
-                 w.cmdSave->click();
-             };
-             ui::showModal(w);
-         },
+             },
+             [](frmDenied& w) { w.cmdSave->click(); }),
          "SELECT ReasonDenied FROM Medicare.tbMedDenied WHERE IDNum = '1001'", "LATE FILING"},
         {"PaymentListsDeniedTick",
-         [](Working& k) {
-             auto& w = payments::frmPaymentList::instance();
-             w.setIdNum(kClaim);
-             k.r.inside = [&](QDialog&) {
-                 k.meanwhile();
-                 w.chkDenied->click();
-             };
-             ui::showModal(w);
-         },
+         typedAndSaved<frmPaymentList>([](frmPaymentList& w) { w.setIdNum(kClaim); }, [](frmPaymentList&) {},
+                                       [](frmPaymentList& w) { w.chkDenied->click(); }),
          "SELECT isDenied FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "1"},
         {"DoctorsPayments",
-         [](Working& k) {
-             auto& w = payments::frmDoctorListPatient::instance();
-             w.setIDNumber(kClaim);
-             w.setORNumber(QStringLiteral("OR100"));
-             w.setDatePaid(QDate(2024, 4, 1));
-             k.r.inside = [&](QDialog&) {
+         typedAndSaved<frmDoctorListPatient>(
+             [](frmDoctorListPatient& w) {
+                 w.setIDNumber(kClaim);
+                 w.setORNumber(QStringLiteral("OR100"));
+                 w.setDatePaid(QDate(2024, 4, 1));
+             },
+             [](frmDoctorListPatient& w) {
                  w.cmdAddPayment->click();
                  ASSERT_GT(w.gridDoctors->rowCount(), 0);
-                 typeIntoCell(*w.gridDoctors, 0, payments::frmDoctorListPatient::cPayment,
-                              QStringLiteral("250"));
-                 k.meanwhile();
-                 w.cmdSave->click();
-             };
-             ui::showModal(w);
-         },
+                 typeIntoCell(*w.gridDoctors, 0, frmDoctorListPatient::cPayment, QStringLiteral("250"));
+             },
+             [](frmDoctorListPatient& w) { w.cmdSave->click(); }),
          "SELECT CAST(round(Payment * 100) AS INTEGER) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' "
          "AND Payment <> 0",
          "25000"},
         {"LetterOfUnderpayment",
-         [](Working& k) {
-             auto& w = payments::followup::frmReason::instance();
-             w.setIdNum(kClaim);
-             k.r.inside = [&](QDialog&) {
-                 QTest::keyClicks(w.txtLetter, QStringLiteral("PAID SHORT OF THE CLAIM"));
-                 k.meanwhile();
-                 w.cmdPrintSave->click();
-             };
-             ui::showModal(w);
-         },
+         typedAndSaved<frmReason>([](frmReason& w) { w.setIdNum(kClaim); },
+                                  [](frmReason& w) { QTest::keyClicks(w.txtLetter, QStringLiteral("PAID SHORT OF THE CLAIM")); },
+                                  [](frmReason& w) { w.cmdPrintSave->click(); }),
          "SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = '1001'",
          "PAID SHORT OF THE CLAIM"},
         {"BatchPaymentEntry",
-         [](Working& k) {
-             auto& w = payments::frmPaymentBatchEntry::instance();
-             k.r.inside = [&](QDialog&) {
+         typedAndSaved<frmPaymentBatchEntry>(
+             [](frmPaymentBatchEntry&) {},
+             [](frmPaymentBatchEntry& w) {
                  typeEnter(w.txtPayment, QStringLiteral("OR100"));
                  typeEnter(w.txtSearch, kClaim);
                  typeOver(*w.txtRoomBoard, QStringLiteral("100.00"));
                  typeEnter(w.txtTax, QString());
-                 k.meanwhile();
-                 w.cmdSave->click();
-             };
-             ui::showModal(w);
-         },
+             },
+             [](frmPaymentBatchEntry& w) { w.cmdSave->click(); }),
          "SELECT printf('%.2f', Amount) FROM Medicare.tbMedPayment WHERE IDNum = '1001' ORDER BY rowid DESC "
          "LIMIT 1",
          "100.00"},
         {"DoctorsOrder",
-         [](Working& k) {
-             auto& w = reference::frmDoctorType::instance();
-             w.setIdNum(kClaim);
-             k.r.inside = [&](QDialog&) {
+         typedAndSaved<reference::frmDoctorType>(
+             [](reference::frmDoctorType& w) { w.setIdNum(kClaim); },
+             [](reference::frmDoctorType& w) {
                  ASSERT_GT(w.grdOrder->rowCount(), 0);
                  w.grdOrder->setCurrentCell(0, 5);
                  w.grdOrder_EnterCell();
                  typeEnter(w.txtEntry, QStringLiteral("3"));
-                 k.meanwhile();
-                 w.cmdUpdate->click();
-             };
-             w.Show();
-         },
+             },
+             [](reference::frmDoctorType& w) { w.cmdUpdate->click(); },
+             [](reference::frmDoctorType& w) { w.Show(); }),
          "SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY rowid LIMIT 1", "A"},
         {"PharmacysCaseType",
-         [](Working& k) {
-             auto& w = adjustments::frmSlashingInfo::instance();
-             w.setIdNum(kClaim);
-             k.r.inside = [&](QDialog&) {
-                 w.optIntensive->click();
-                 k.meanwhile();
-                 w.cmdSlashing->click();
-             };
-             w.Show();
-         },
+         typedAndSaved<adjustments::frmSlashingInfo>([](adjustments::frmSlashingInfo& w) { w.setIdNum(kClaim); },
+                                                     [](adjustments::frmSlashingInfo& w) { w.optIntensive->click(); },
+                                                     [](adjustments::frmSlashingInfo& w) { w.cmdSlashing->click(); },
+                                                     [](adjustments::frmSlashingInfo& w) { w.Show(); }),
          "SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '1001'", "I"},
         {"StatementsFootnote",
-         [](Working& k) {
-             auto& w = claimprint::frmMedSOAFooter::instance();
-             w.setIdNum(kClaim);
-             k.r.inside = [&](QDialog&) {
+         typedAndSaved<claimprint::frmMedSOAFooter>(
+             [](claimprint::frmMedSOAFooter& w) { w.setIdNum(kClaim); },
+             [](claimprint::frmMedSOAFooter& w) {
                  w.txtFootNotes->setFocus();
                  QTest::keyClicks(w.txtFootNotes, QStringLiteral("PAY AT THE CASHIER"));
-                 k.meanwhile();
-                 w.cmdOK->click();
-             };
-             ui::showModal(w);
-         },
+             },
+             [](claimprint::frmMedSOAFooter& w) { w.cmdOK->click(); }),
          "SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "PAY AT THE CASHIER"},
         // The claim returned and tagged so earlier; its return is opened again and updated.
         {"ReturnsUpdate",
          [](Working& k) {
-             auto& w = payments::followup::frmDeferredClaims::instance();
+             auto& w = frmDeferredClaims::instance();
              w.setIdNum(kClaim);
              k.r.inside = [&](QDialog&) {
                  QTest::keyClicks(w.txtRemarks, QStringLiteral("NO SIGNATURE"));
@@ -220,16 +207,13 @@ const std::vector<Window>& claimWindows() {
          },
          "SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "SIGNED BY THE MEMBER"},
         {"PettyCashVoucher",
-         [](Working& k) {
-             auto& w = payments::followup::frmPettyCash::instance();
-             k.r.inside = [&](QDialog&) {
+         typedAndSaved<frmPettyCash>(
+             [](frmPettyCash&) {},
+             [](frmPettyCash& w) {
                  typeVoucher(w, QStringLiteral("OR77"), QStringLiteral("03062014"));
                  typeOver(*w.txtPaymentFor, QStringLiteral("REFUND OF DRUGS"));
-                 k.meanwhile();
-                 w.cmdSave->click();
-             };
-             ui::showModal(w);
-         },
+             },
+             [](frmPettyCash& w) { w.cmdSave->click(); }),
          "SELECT ORNumber FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'", "OR77"},
     };
     return windows;
