@@ -621,6 +621,28 @@ class LookUpClerk : public SaidResponder {
     }
 };
 
+// Takes the case rate as the clerk does: with the look-up where he means to and it is enabled,
+// otherwise from the list.
+inline void takeTheCaseRate(computation::frmMedComputationACR& w, bool byLookUp) {
+    if (byLookUp && w.cmdLookPackage[0]->isEnabled())
+        w.cmdLookPackage[0]->click();
+    else
+        pickTheCaseRate(w);
+}
+
+// Presses the computation's Save where it is enabled and leaves the window without its question:
+// whether Save was pressed, and whether the window saved.
+inline std::pair<bool, bool> saveAndLeave(computation::frmMedComputationACR& w) {
+    const bool pressed = w.cmdSave->isEnabled();
+    if (pressed) w.cmdSave->click();
+    const bool saved = pressed && w.SavedEntry();
+    if (w.isVisible()) {
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+    }
+    return {pressed, saved};
+}
+
 // Whether a window said its claim was changed or removed by another clerk.
 inline bool saidChangedOrRemoved(const QStringList& said) {
     return std::any_of(said.begin(), said.end(), [](const QString& s) {

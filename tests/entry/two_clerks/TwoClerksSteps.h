@@ -4,6 +4,8 @@
 // holds the claim to (Values, Desk), each step a clerk can take in the windows held open over
 // the claim, and an order run from a new hospital (runOrder, runNamedOrder).
 
+#include <tuple>
+
 #include "TwoClerks.h"
 
 namespace two_clerks {
@@ -642,17 +644,8 @@ struct Compute : Cmd {
             w.setIdNum(kClaim);
             if (!w.Open()) return;
             w.show();
-            if (byLookUp && w.cmdLookPackage[0]->isEnabled())
-                w.cmdLookPackage[0]->click();
-            else
-                pickTheCaseRate(w);
-            pressed = w.cmdSave->isEnabled();
-            if (pressed) w.cmdSave->click();
-            saved = pressed && w.SavedEntry();
-            if (w.isVisible()) {
-                w.blnCloseWithoutPrompt = true;
-                w.close();
-            }
+            takeTheCaseRate(w, byLookUp);
+            std::tie(pressed, saved) = saveAndLeave(w);
         });
         if (d.removed()) RC_ASSERT(!pressed && same(d.fixture->stampNow(), before));
         // Opened and saved at once: nobody raced it. Its first save computes the claim; a later one
@@ -698,10 +691,7 @@ struct OpenComputation : Cmd {
             if (!d.computationOpened[clerk]) return;
             w.show();
             if (m.slashing && slashFirst) return;
-            if (byLookUp && w.cmdLookPackage[0]->isEnabled())
-                w.cmdLookPackage[0]->click();
-            else
-                pickTheCaseRate(w);
+            takeTheCaseRate(w, byLookUp);
         });
         // Opening stores nothing; a removed claim is said to be removed and not opened.
         RC_ASSERT(same(d.fixture->stampNow(), before));
@@ -734,13 +724,7 @@ struct SaveComputation : Cmd {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             if (!d.computationOpened[clerk]) return;
-            pressed = w.cmdSave->isEnabled();
-            if (pressed) w.cmdSave->click();
-            saved = pressed && w.SavedEntry();
-            if (w.isVisible()) {
-                w.blnCloseWithoutPrompt = true;
-                w.close();
-            }
+            std::tie(pressed, saved) = saveAndLeave(w);
         });
         const bool refusedWithWords = saidChangedOrRemoved(r.said);
         if (!pressed) {
