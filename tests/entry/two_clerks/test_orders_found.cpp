@@ -26,7 +26,8 @@ const std::vector<FoundOrder>& foundOrders() {
         // Each clerk opens the direct filer from his main window's list; the second types a new
         // admitting diagnosis and saves. The first clerk's save is refused with words and puts nothing
         // back; his own save of the filer reopened goes through.
-        {"ADirectWindowOpenedBeforeAnotherClerksSaveOfTheFilerIsRefused", true,
+        {"ADirectWindowOpenedBeforeAnotherClerksSaveOfTheFilerIsRefused",
+         true,
          [] {
              return rc::state::Commands<Cmd>{
                  step<OpenDirect>([](OpenDirect& s) { s.clerk = 0; }),
@@ -43,7 +44,8 @@ const std::vector<FoundOrder>& foundOrders() {
           {"direct saves untouched", &Figures::directUntouched, 0}}},
         // The same in the visit's out-patient computation: the second clerk computes the visit while
         // the first holds it open; the first clerk's save is refused with words and stores nothing.
-        {"AnOutPatientComputationOpenedBeforeAnotherClerksSaveIsRefused", false,
+        {"AnOutPatientComputationOpenedBeforeAnotherClerksSaveIsRefused",
+         false,
          [] {
              return rc::state::Commands<Cmd>{
                  step<OpenOutPatient>([](OpenOutPatient& s) { s.clerk = 0, s.cataract = true; }),
@@ -57,29 +59,31 @@ const std::vector<FoundOrder>& foundOrders() {
         // While a clerk holds the claim's Form 1 open, another clerk in his computation restores the
         // item he had cut and cuts it again. The claim holds again just what the Form 1 loaded, so its
         // save writes back nothing of his: it goes through.
-        {"AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothingBack", false,
+        {"AFormOneSaveAfterASlashingRestoredAndCutAgainWritesNothingBack",
+         false,
          [] {
-             return rc::state::Commands<Cmd>{
-                 step<OpenComputation>([](OpenComputation& s) {
-                     s.clerk = 1, s.byLookUp = false, s.slashFirst = true;
-                 }),
-                 step<Slash>([](Slash& s) { s.clerk = 1; }),
-                 step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
-                 step<Slash>([](Slash& s) { s.clerk = 1; }),
-                 step<Slash>([](Slash& s) { s.clerk = 1; }),
-                 step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+             return rc::state::Commands<Cmd>{step<OpenComputation>([](OpenComputation& s) {
+                                                 s.clerk = 1, s.byLookUp = false, s.slashFirst = true;
+                                             }),
+                                             step<Slash>([](Slash& s) { s.clerk = 1; }),
+                                             step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+                                             step<Slash>([](Slash& s) { s.clerk = 1; }),
+                                             step<Slash>([](Slash& s) { s.clerk = 1; }),
+                                             step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
          },
          {}},
         // While a clerk holds the claim's Form 1 open, another clerk issues the claim's petty cash
         // voucher under another receipt and then under the first again. The claim holds again just
         // what the Form 1 loaded: its save writes back nothing of his and goes through.
-        {"AFormOneSaveAfterAVoucherTypedOverAndBackWritesNothingBack", false,
+        {"AFormOneSaveAfterAVoucherTypedOverAndBackWritesNothingBack",
+         false,
          [] {
-             return rc::state::Commands<Cmd>{step<PettyCash>([](PettyCash& s) { s.clerk = 0, s.receipt = 0; }),
-                                             step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
-                                             step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 1; }),
-                                             step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 0; }),
-                                             step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+             return rc::state::Commands<Cmd>{
+                 step<PettyCash>([](PettyCash& s) { s.clerk = 0, s.receipt = 0; }),
+                 step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+                 step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 1; }),
+                 step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 0; }),
+                 step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
          },
          {}},
     };
@@ -99,6 +103,8 @@ TEST_P(TwoClerksOrderFound, HoldsAsInEveryGeneratedOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FoundByTheGeneratedOrders, TwoClerksOrderFound, ::testing::ValuesIn(foundOrders()),
-                         [](const ::testing::TestParamInfo<FoundOrder>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<FoundOrder>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace two_clerks::found

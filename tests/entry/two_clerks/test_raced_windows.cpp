@@ -43,7 +43,8 @@ Window entryWindow(const char* name, bool typed, bool printed) {
 }
 
 // The entry window after the clerk stored his own work on the claim in one of its windows (the
-// doctors' order, or their services); the entry's next save is his.
+// doctors' order, or their services); the entry's next save is his. The raced case types another
+// figure than the unraced one; either changes what the claim held.
 Window entryAfterItsOwnWindow(const char* name, bool order) {
     return {name,
             [order](Working& k) {
@@ -88,7 +89,8 @@ Window entryAfterItsOwnWindow(const char* name, bool order) {
 // it), typed into as the clerk types, then the other clerk's step, then what saves pressed.
 template <class W>
 std::function<void(Working&)> typedAndSaved(std::function<void(W&)> setUp, std::function<void(W&)> type,
-                                            std::function<void(W&)> save, std::function<void(W&)> show = nullptr) {
+                                            std::function<void(W&)> save,
+                                            std::function<void(W&)> show = nullptr) {
     return [=](Working& k) {
         W& w = W::instance();
         setUp(w);
@@ -142,41 +144,41 @@ const std::vector<Window>& claimWindows() {
          "AND Payment <> 0",
          "25000"},
         {"LetterOfUnderpayment",
-         typedAndSaved<frmReason>([](frmReason& w) { w.setIdNum(kClaim); },
-                                  [](frmReason& w) { QTest::keyClicks(w.txtLetter, QStringLiteral("PAID SHORT OF THE CLAIM")); },
-                                  [](frmReason& w) { w.cmdPrintSave->click(); }),
+         typedAndSaved<frmReason>(
+             [](frmReason& w) { w.setIdNum(kClaim); },
+             [](frmReason& w) { QTest::keyClicks(w.txtLetter, QStringLiteral("PAID SHORT OF THE CLAIM")); },
+             [](frmReason& w) { w.cmdPrintSave->click(); }),
          "SELECT Document FROM Medicare.tbMedLetterOfUnderpaid WHERE IDNum = '1001'",
          "PAID SHORT OF THE CLAIM"},
         {"BatchPaymentEntry",
-         typedAndSaved<frmPaymentBatchEntry>(
-             [](frmPaymentBatchEntry&) {},
-             [](frmPaymentBatchEntry& w) {
-                 typeEnter(w.txtPayment, QStringLiteral("OR100"));
-                 typeEnter(w.txtSearch, kClaim);
-                 typeOver(*w.txtRoomBoard, QStringLiteral("100.00"));
-                 typeEnter(w.txtTax, QString());
-             },
-             [](frmPaymentBatchEntry& w) { w.cmdSave->click(); }),
+         typedAndSaved<frmPaymentBatchEntry>([](frmPaymentBatchEntry&) {},
+                                             [](frmPaymentBatchEntry& w) {
+                                                 typeEnter(w.txtPayment, QStringLiteral("OR100"));
+                                                 typeEnter(w.txtSearch, kClaim);
+                                                 typeOver(*w.txtRoomBoard, QStringLiteral("100.00"));
+                                                 typeEnter(w.txtTax, QString());
+                                             },
+                                             [](frmPaymentBatchEntry& w) { w.cmdSave->click(); }),
          "SELECT printf('%.2f', Amount) FROM Medicare.tbMedPayment WHERE IDNum = '1001' ORDER BY rowid DESC "
          "LIMIT 1",
          "100.00"},
         {"DoctorsOrder",
-         typedAndSaved<reference::frmDoctorType>(
-             [](reference::frmDoctorType& w) { w.setIdNum(kClaim); },
-             [](reference::frmDoctorType& w) {
-                 ASSERT_GT(w.grdOrder->rowCount(), 0);
-                 w.grdOrder->setCurrentCell(0, 5);
-                 w.grdOrder_EnterCell();
-                 typeEnter(w.txtEntry, QStringLiteral("3"));
-             },
-             [](reference::frmDoctorType& w) { w.cmdUpdate->click(); },
-             [](reference::frmDoctorType& w) { w.Show(); }),
+         typedAndSaved<reference::frmDoctorType>([](reference::frmDoctorType& w) { w.setIdNum(kClaim); },
+                                                 [](reference::frmDoctorType& w) {
+                                                     ASSERT_GT(w.grdOrder->rowCount(), 0);
+                                                     w.grdOrder->setCurrentCell(0, 5);
+                                                     w.grdOrder_EnterCell();
+                                                     typeEnter(w.txtEntry, QStringLiteral("3"));
+                                                 },
+                                                 [](reference::frmDoctorType& w) { w.cmdUpdate->click(); },
+                                                 [](reference::frmDoctorType& w) { w.Show(); }),
          "SELECT DocType FROM Medicare.tbMedDoctors WHERE IDNum = '1001' ORDER BY rowid LIMIT 1", "A"},
         {"PharmacysCaseType",
-         typedAndSaved<adjustments::frmSlashingInfo>([](adjustments::frmSlashingInfo& w) { w.setIdNum(kClaim); },
-                                                     [](adjustments::frmSlashingInfo& w) { w.optIntensive->click(); },
-                                                     [](adjustments::frmSlashingInfo& w) { w.cmdSlashing->click(); },
-                                                     [](adjustments::frmSlashingInfo& w) { w.Show(); }),
+         typedAndSaved<adjustments::frmSlashingInfo>(
+             [](adjustments::frmSlashingInfo& w) { w.setIdNum(kClaim); },
+             [](adjustments::frmSlashingInfo& w) { w.optIntensive->click(); },
+             [](adjustments::frmSlashingInfo& w) { w.cmdSlashing->click(); },
+             [](adjustments::frmSlashingInfo& w) { w.Show(); }),
          "SELECT CaseType FROM Medicare.tbMedPatientCase WHERE IDNum = '1001'", "I"},
         {"StatementsFootnote",
          typedAndSaved<claimprint::frmMedSOAFooter>(
@@ -207,13 +209,12 @@ const std::vector<Window>& claimWindows() {
          },
          "SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "SIGNED BY THE MEMBER"},
         {"PettyCashVoucher",
-         typedAndSaved<frmPettyCash>(
-             [](frmPettyCash&) {},
-             [](frmPettyCash& w) {
-                 typeVoucher(w, QStringLiteral("OR77"), QStringLiteral("03062014"));
-                 typeOver(*w.txtPaymentFor, QStringLiteral("REFUND OF DRUGS"));
-             },
-             [](frmPettyCash& w) { w.cmdSave->click(); }),
+         typedAndSaved<frmPettyCash>([](frmPettyCash&) {},
+                                     [](frmPettyCash& w) {
+                                         typeVoucher(w, QStringLiteral("OR77"), QStringLiteral("03062014"));
+                                         typeOver(*w.txtPaymentFor, QStringLiteral("REFUND OF DRUGS"));
+                                     },
+                                     [](frmPettyCash& w) { w.cmdSave->click(); }),
          "SELECT ORNumber FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'", "OR77"},
     };
     return windows;
@@ -228,15 +229,14 @@ struct OtherClerk {
     enum { Nothing, Changes, Removes } does;
 };
 
-const OtherClerk kSavesTheEntry = {
-    "OtherClerkSavesTheEntry", nullptr,
-    [](TwoClerksOrders& f) {
-        auto other = f.openAt(1);
-        typeOver(*other->txtFooter, QStringLiteral("THE OTHER CLERK'S"));
-        f.atClerk(1, [&] { other->cmdSave_Click(); });
-        ASSERT_TRUE(other->blnEntrySaved);
-    },
-    OtherClerk::Changes};
+const OtherClerk kSavesTheEntry = {"OtherClerkSavesTheEntry", nullptr,
+                                   [](TwoClerksOrders& f) {
+                                       auto other = f.openAt(1);
+                                       typeOver(*other->txtFooter, QStringLiteral("THE OTHER CLERK'S"));
+                                       f.atClerk(1, [&] { other->cmdSave_Click(); });
+                                       ASSERT_TRUE(other->blnEntrySaved);
+                                   },
+                                   OtherClerk::Changes};
 
 const OtherClerk kPurges = {"OtherClerkPurges", nullptr,
                             [](TwoClerksOrders& f) {
@@ -280,8 +280,7 @@ const OtherClerk kIssuesTheVoucher = {
 // The claim's computation saved again untouched, a second after it was computed: it stamps the
 // doctors' fees with the time of its save, which is no change of the claim.
 const OtherClerk kSavesHisComputationAgain = {
-    "OtherClerkSavesHisComputationAgain",
-    [](TwoClerksOrders& f) { computeAt(f, 1, CaseRate::FromTheList); },
+    "OtherClerkSavesHisComputationAgain", [](TwoClerksOrders& f) { computeAt(f, 1, CaseRate::FromTheList); },
     [](TwoClerksOrders& f) {
         const QString fees = QStringLiteral(
             "SELECT group_concat(SavedDate, ' ') FROM Medicare.tbMedActualDoctor WHERE IDNum = '1001'");
@@ -295,18 +294,18 @@ const OtherClerk kSavesHisComputationAgain = {
 // Found by the generated orders: the claim computed through the look-up, then again picking the
 // same case rate from the list. The second computation shows the operating room's bill where it
 // opened blank but stores no new figure.
-const OtherClerk kComputesAgainWithTheSameFigures = {
-    "OtherClerkComputesAgainWithTheSameFigures",
-    [](TwoClerksOrders& f) {
-        f.prepareAllocationAndForm1();
-        computeAt(f, 1, CaseRate::ByTheLookUp);
-    },
-    [](TwoClerksOrders& f) {
-        const Held computed = f.stampNow();
-        computeAt(f, 1, CaseRate::FromTheList);
-        ASSERT_TRUE(same(f.stampNow(), computed)) << "the second computation stored a new figure";
-    },
-    OtherClerk::Nothing};
+const OtherClerk kComputesAgainWithTheSameFigures = {"OtherClerkComputesAgainWithTheSameFigures",
+                                                     [](TwoClerksOrders& f) {
+                                                         f.prepareAllocationAndForm1();
+                                                         computeAt(f, 1, CaseRate::ByTheLookUp);
+                                                     },
+                                                     [](TwoClerksOrders& f) {
+                                                         const Held computed = f.stampNow();
+                                                         computeAt(f, 1, CaseRate::FromTheList);
+                                                         ASSERT_TRUE(same(f.stampNow(), computed))
+                                                             << "the second computation stored a new figure";
+                                                     },
+                                                     OtherClerk::Nothing};
 
 // A row: the window, what the other clerk does, and further steps and checks after the save.
 // Where `exactly` is given, the window says just these words after the other clerk's step.
@@ -322,7 +321,8 @@ void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
 std::vector<Row> rows() {
     std::vector<Row> all;
-    const auto row = [&](const Window& window, const OtherClerk& other, std::optional<QStringList> exactly = {},
+    const auto row = [&](const Window& window, const OtherClerk& other,
+                         std::optional<QStringList> exactly = {},
                          std::function<void(TwoClerksOrders&)> then = nullptr) {
         all.push_back({std::string(window.name) + '_' + other.name, window, other, std::move(exactly),
                        std::move(then)});
@@ -334,7 +334,8 @@ std::vector<Row> rows() {
     row(entryWindow("Entry", false, false), kComputes, QStringList{db::claimChangedWords()});
     // Purged while the window is open: neither its save nor its print brings any of the claim back.
     row(entryWindow("EntrySavedAndPrinted", false, true), kPurges,
-        QStringList{db::claimRemovedWords(), db::claimRemovedWords() + QStringLiteral(" Form II was not printed.")},
+        QStringList{db::claimRemovedWords(),
+                    db::claimRemovedWords() + QStringLiteral(" Form II was not printed.")},
         [](TwoClerksOrders& f) { EXPECT_TRUE(f.printed.empty()); });
     // Refused over the voucher; opened again, it saves.
     row(entryWindow("TypedEntry", true, false), kIssuesTheVoucher, QStringList{db::claimChangedWords()},
@@ -353,7 +354,8 @@ std::vector<Row> rows() {
     // The entry's own Order and Services windows leave its next save to go through; a change another
     // clerk stored meanwhile is still refused.
     for (const bool order : {true, false}) {
-        const Window window = entryAfterItsOwnWindow(order ? "EntryAfterItsOrder" : "EntryAfterItsServices", order);
+        const Window window =
+            entryAfterItsOwnWindow(order ? "EntryAfterItsOrder" : "EntryAfterItsServices", order);
         row(window, kSavesTheEntry);
         row(window, kNobody);
     }
@@ -371,7 +373,8 @@ TEST_P(TwoClerksRacing, RefusesARaceWithWordsAndStoresAnUnracedSave) {
     QString storedBefore;
     qsizetype saidBefore = 0;
     InsideResponder r;
-    Working k{*this, r, [&] {
+    Working k{*this, r,
+              [&] {
                   row.other.meanwhile(*this);
                   beforeSave = stampNow();
                   stampBeforeSave = stored();
@@ -384,7 +387,8 @@ TEST_P(TwoClerksRacing, RefusesARaceWithWordsAndStoresAnUnracedSave) {
         row.window.work(k);
     }
     if (!k.raced) {
-        EXPECT_EQ(one(row.window.storedSql), QLatin1String(row.window.typed)) << r.said.join(" | ").toStdString();
+        EXPECT_EQ(one(row.window.storedSql), QLatin1String(row.window.typed))
+            << r.said.join(" | ").toStdString();
         if (k.saved) {
             EXPECT_TRUE(*k.saved) << r.said.join(" | ").toStdString();
         }
@@ -393,7 +397,7 @@ TEST_P(TwoClerksRacing, RefusesARaceWithWordsAndStoresAnUnracedSave) {
             EXPECT_EQ(r.said.mid(saidBefore), *row.exactly);
         } else {
             EXPECT_TRUE(r.saidAny(row.other.does == OtherClerk::Changes ? db::claimChangedWords()
-                                                                         : db::claimRemovedWords()))
+                                                                        : db::claimRemovedWords()))
                 << r.said.join(" | ").toStdString();
         }
         if (k.saved) {
