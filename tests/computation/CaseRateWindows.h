@@ -23,6 +23,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "platform/db/Connection.h"
+#include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
 namespace computation_test {
@@ -83,7 +84,8 @@ void slashStoring(W& w, const std::function<void()>& write) {
 // The clerk's slashing leaves 300.00 of item D2 eligible.
 template <class W>
 void slashItemD2To300(db::Connection& c, W& w) {
-    slashStoring(w, [&] { c.execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'"); });
+    slashStoring(w,
+                 [&] { c.execute("UPDATE Medicare.Medic_Compensable SET Amount = 300 WHERE Code = 'D2'"); });
 }
 
 // A step of the clerk's, named.
@@ -103,7 +105,8 @@ struct InPatientCaseRate {
                 {"operation class", [&w] { w.optMajor->setChecked(true); }}};
     }
     static std::vector<NamedStep> shareKeepingChangesBack(Window& w) {
-        return {{"member type", [&w] { w.cmbType->setCurrentIndex(0); }}, {"days", [&w] { w.txtDays->setText("3"); }}};
+        return {{"member type", [&w] { w.cmbType->setCurrentIndex(0); }},
+                {"days", [&w] { w.txtDays->setText("3"); }}};
     }
 };
 
@@ -124,8 +127,8 @@ struct OutPatientCaseRate {
 
 // Picks a case rate for a slot of the in-patient window through the look-up: the first row its
 // search finds, with the repetitions given.
-inline void pickFirstByLookUp(testing_support::ScriptedResponder& r, computation::frmMedComputationACR& w, int slot,
-                              const char* search, const char* repetitions = "1") {
+inline void pickFirstByLookUp(testing_support::ScriptedResponder& r, computation::frmMedComputationACR& w,
+                              int slot, const char* search, const char* repetitions = "1") {
     r.expectModal("frmLookUp", [=](QDialog& d) {
         auto& look = static_cast<computation::frmLookUp&>(d);
         look.show();
@@ -167,7 +170,21 @@ struct Cell {
 
 template <class W>
 void expectCells(W& w, const std::vector<Cell>& cells) {
-    for (const Cell& c : cells) EXPECT_EQ(gridCell(w, c.row, c.col), c.text) << "row " << c.row << ", column " << c.col;
+    for (const Cell& c : cells)
+        EXPECT_EQ(gridCell(w, c.row, c.col), c.text) << "row " << c.row << ", column " << c.col;
 }
 
 }  // namespace computation_test
+
+// What the tests of the case-rate windows name unqualified, taken in one `using namespace`.
+namespace case_rate_windows {
+using namespace computation;
+using computation_test::CaseRateWindowFixture;
+using computation_test::closeQuietly;
+using computation_test::gridCell;
+using computation_test::OutPatientCaseRateFixture;
+using computation_test::pickFirstByLookUp;
+using computation_test::slashItemD2To300;
+using computation_test::writeAsTheSlashingWindow;
+using testing_support::ScriptedResponder;
+}  // namespace case_rate_windows

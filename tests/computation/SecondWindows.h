@@ -34,7 +34,9 @@ class SecondWindowFixture : public ComputationFixture {
               ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
         )");
     }
-    computation::frmMedComputationNew& open() { return openWindow<computation::frmMedComputationNew>(QStringLiteral("1001")); }
+    computation::frmMedComputationNew& open() {
+        return openWindow<computation::frmMedComputationNew>(QStringLiteral("1001"));
+    }
     int packagePosition(computation::frmMedComputationNew& w, const QString& name) {
         return w.cmbpackage[0]->findText(name);
     }
@@ -43,7 +45,6 @@ class SecondWindowFixture : public ComputationFixture {
         w.cmbpackage_Click(0);
     }
 };
-
 
 // An out-patient registration "6001B" of 2010, before the case rates: drugs 2000, laboratory
 // 1000 (800 eligible) and operating room 4000, the rates of two member types, the packages of the
@@ -75,12 +76,13 @@ class SecondOutPatientFixture : public ComputationFixture {
               (30, 'CASE RATE CATARACT', 16000, 0, 0, 0, 0, 0, 1, 1, 0, 1);
         )");
     }
-    computation::frmMedComputationOPNew& open() { return openWindow<computation::frmMedComputationOPNew>(QStringLiteral("6001B")); }
+    computation::frmMedComputationOPNew& open() {
+        return openWindow<computation::frmMedComputationOPNew>(QStringLiteral("6001B"));
+    }
     void choose(computation::frmMedComputationOPNew& w, const QString& name) {
         w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(name));
     }
     int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
 };
-
 
 }  // namespace computation_test

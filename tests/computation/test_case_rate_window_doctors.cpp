@@ -41,15 +41,7 @@
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
-using namespace computation;
-using computation_test::CaseRateWindowFixture;
-using computation_test::closeQuietly;
-using computation_test::gridCell;
-using computation_test::OutPatientCaseRateFixture;
-using computation_test::pickFirstByLookUp;
-using computation_test::slashItemD2To300;
-using computation_test::writeAsTheSlashingWindow;
-using testing_support::ScriptedResponder;
+using namespace case_rate_windows;
 
 // The doctors ask no more than the case rates the clerk chose last: each pick of the look-up (a
 // repetition, a second case rate) or of the list works their Medicare fees out again from the fee
@@ -62,26 +54,14 @@ TEST(ComputationWindow, TheDoctorsFeesFollowTheCaseRatesChosen) {
     ScriptedResponder r;
     auto& w = f.open();
     const auto fees = [&] { return w.geDoctor->TextMatrix(1, 3) + " " + w.geDoctor->TextMatrix(2, 3); };
-    const auto pick = [&](int slot, const char* search, const char* repetitions) {
-        r.expectModal("frmLookUp", [=](QDialog& d) {
-            auto& look = static_cast<frmLookUp&>(d);
-            look.show();
-            look.txtSearch->setText(search);
-            look.flxPackage->setCurrentCell(0, 2);
-            look.flxPackage_Click();
-            look.txtRepitition->setText(repetitions);
-            look.cmdOptions[1]->click();
-        });
-        w.cmdLookPackage[slot]->click();
-    };
-    EXPECT_EQ(fees(), "2500.00 900.00");  // as stored, until a case rate is chosen
-    pick(0, "CAESAREAN", "1");            // fee part 7,000.00, by the actual fees 3 : 1
+    EXPECT_EQ(fees(), "2500.00 900.00");           // as stored, until a case rate is chosen
+    pickFirstByLookUp(r, w, 0, "CAESAREAN", "1");  // fee part 7,000.00, by the actual fees 3 : 1
     EXPECT_EQ(fees(), "5250.00 1750.00");
-    pick(0, "CAESAREAN", "3");  // 21,000.00
+    pickFirstByLookUp(r, w, 0, "CAESAREAN", "3");  // 21,000.00
     EXPECT_EQ(fees(), "15750.00 5250.00");
-    pick(0, "CAESAREAN", "2");  // 14,000.00
+    pickFirstByLookUp(r, w, 0, "CAESAREAN", "2");  // 14,000.00
     EXPECT_EQ(fees(), "10500.00 3500.00");
-    pick(1, "PNEU", "");  // and half of PNEUMONIA's 15,000.00: 21,500.00
+    pickFirstByLookUp(r, w, 1, "PNEU", "");  // and half of PNEUMONIA's 15,000.00: 21,500.00
     EXPECT_EQ(fees(), "16125.00 5375.00");
     // The second case rate taken off again in its list.
     w.cmbpackage[1]->setCurrentIndex(w.cmbPackageID[1]->findText("1"));

@@ -41,15 +41,7 @@
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
-using namespace computation;
-using computation_test::CaseRateWindowFixture;
-using computation_test::closeQuietly;
-using computation_test::gridCell;
-using computation_test::OutPatientCaseRateFixture;
-using computation_test::pickFirstByLookUp;
-using computation_test::slashItemD2To300;
-using computation_test::writeAsTheSlashingWindow;
-using testing_support::ScriptedResponder;
+using namespace case_rate_windows;
 
 TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     CaseRateWindowFixture f;
@@ -130,8 +122,9 @@ TEST(ComputationWindow, TheDaysOfAStayAreCountedToTheClaimsStoredDischarge) {
         f.context().settings.SiteCode = site;
         // A claim of the case-rate windows, admitted after their forms.
         f.context().settings.ACRFormsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
-        f.db().execute("UPDATE Medicare.tbMedPatient SET AdmDate = '2024-03-01 08:00:00', "
-                       "DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
+        f.db().execute(
+            "UPDATE Medicare.tbMedPatient SET AdmDate = '2024-03-01 08:00:00', "
+            "DcrDate = '2024-03-03 16:30:00' WHERE IDNum = '1001'");
         ScriptedResponder r;
         auto& w = f.open();
         EXPECT_EQ(w.txtDays->text(), "2");

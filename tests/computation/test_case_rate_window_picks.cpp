@@ -42,15 +42,7 @@
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
-using namespace computation;
-using computation_test::CaseRateWindowFixture;
-using computation_test::closeQuietly;
-using computation_test::gridCell;
-using computation_test::OutPatientCaseRateFixture;
-using computation_test::pickFirstByLookUp;
-using computation_test::slashItemD2To300;
-using computation_test::writeAsTheSlashingWindow;
-using testing_support::ScriptedResponder;
+using namespace case_rate_windows;
 
 TEST(ComputationWindow, LookUpChoosesACaseRateThatIsSpreadAndSaved) {
     CaseRateWindowFixture f;
@@ -183,7 +175,8 @@ TEST(ComputationWindow, ACaseRateMovesWholeThroughPicksTakingOffAndSaves) {
         EXPECT_EQ(w.lblPF->text(), "4,500.00");
         pickFirstByLookUp(r, w, 1, "CAESAREAN");
         EXPECT_EQ(w.SecondICDRVS(), "O82");
-        EXPECT_DOUBLE_EQ(case_rate_window_picks::rowsTotal(w), 20000);  // 10,500.00 and half of the caesarean's 19,000.00
+        EXPECT_DOUBLE_EQ(case_rate_window_picks::rowsTotal(w),
+                         20000);  // 10,500.00 and half of the caesarean's 19,000.00
         w.cmdSave->click();
         ASSERT_TRUE(w.SavedEntry());
     }
@@ -435,7 +428,7 @@ using computation_test::WindowCase;
 // band neither cuts a part of the share nor lifts the claim above it. What a slashing spread over the
 // eligible amounts stays so through a later change.
 struct KeepsShareColumns {
-    bool zurbSlashing;                     // at ZURB, whose hospital slashes in the second design
+    bool zurbSlashing;                       // at ZURB, whose hospital slashes in the second design
     std::vector<const char*> afterSlashing;  // the insurer's column after the slashing; none: not slashed
 };
 using KeepsShareCase = WindowCase<KeepsShareColumns>;
@@ -464,7 +457,8 @@ void keepsItsShareThroughAChange(const KeepsShareColumns& c) {
     for (const auto& [what, change] : K::shareKeepingChanges(w)) {
         change();
         EXPECT_EQ(gridCell(w, K::totalRow, 2), "4200.00") << what;
-        for (int row = 1; row < K::totalRow; ++row) EXPECT_EQ(gridCell(w, row, 2), picked[row - 1]) << what << row;
+        for (int row = 1; row < K::totalRow; ++row)
+            EXPECT_EQ(gridCell(w, row, 2), picked[row - 1]) << what << row;
     }
     if (!c.afterSlashing.empty()) {
         ASSERT_TRUE(w.cmdSlashing->isEnabled());
@@ -484,9 +478,11 @@ TEST_P(CaseRateClaim, KeepsItsShareThroughAChangeOfTheRates) { GetParam().run(Ge
 
 INSTANTIATE_TEST_SUITE_P(
     CaseRateWindows, CaseRateClaim,
-    testing::Values(KeepsShareCase{"InPatient", &keepsItsShareThroughAChange<computation_test::InPatientCaseRate>,
+    testing::Values(KeepsShareCase{"InPatient",
+                                   &keepsItsShareThroughAChange<computation_test::InPatientCaseRate>,
                                    {true, {"1302.00", "756.00", "420.00", "1722.00", "4200.00"}}},
-                    KeepsShareCase{"OutPatient", &keepsItsShareThroughAChange<computation_test::OutPatientCaseRate>,
+                    KeepsShareCase{"OutPatient",
+                                   &keepsItsShareThroughAChange<computation_test::OutPatientCaseRate>,
                                    {false, {}}}),
     computation_test::rowName<KeepsShareCase>);
 

@@ -41,15 +41,7 @@
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
-using namespace computation;
-using computation_test::CaseRateWindowFixture;
-using computation_test::closeQuietly;
-using computation_test::gridCell;
-using computation_test::OutPatientCaseRateFixture;
-using computation_test::pickFirstByLookUp;
-using computation_test::slashItemD2To300;
-using computation_test::writeAsTheSlashingWindow;
-using testing_support::ScriptedResponder;
+using namespace case_rate_windows;
 
 TEST(OutPatientWindow, SaveStoresTheComputationInOneGoAndCloses) {
     OutPatientCaseRateFixture f;
@@ -191,11 +183,11 @@ struct Untouched {
 };
 
 struct UntouchedColumns {
-    const char* storedFigures;   // the stored computation's columns, as one text
-    bool firstSlashingCutsD2;    // the first slashing leaves 300.00 of D2, else it only turns Save on
-    const char* billAway;        // moves the bill off the claim, where a case has nothing billed to slash
+    const char* storedFigures;  // the stored computation's columns, as one text
+    bool firstSlashingCutsD2;   // the first slashing leaves 300.00 of D2, else it only turns Save on
+    const char* billAway;       // moves the bill off the claim, where a case has nothing billed to slash
     const char* billBack;
-    bool showsNoCaseRate;        // the case-rate label says "NONE"
+    bool showsNoCaseRate;  // the case-rate label says "NONE"
     std::vector<Untouched> cases;
 };
 using UntouchedCase = WindowCase<UntouchedColumns>;
@@ -224,7 +216,8 @@ void aStoredComputationIsSavedAgainUntouched(const UntouchedColumns& c) {
     ASSERT_TRUE(first.SavedEntry());
     const auto stored = [&] {
         return f.db()
-            .query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?").arg(QLatin1String(c.storedFigures)),
+            .query(QStringLiteral("SELECT %1 FROM Medicare.tbMedActual WHERE IDNum = ?")
+                       .arg(QLatin1String(c.storedFigures)),
                    {QString::fromLatin1(K::claim)})
             .at(0, 0)
             .toText();
@@ -241,7 +234,8 @@ void aStoredComputationIsSavedAgainUntouched(const UntouchedColumns& c) {
                 "UserID, RefNum) VALUES (?, 'PH', 'D1', '20', 1500, ?, 'R-1')",
                 {QString::fromLatin1(K::claim), QString::fromLatin1(u.slashedBy)});
         }
-        if (const char* move = u.billToSlash ? c.billBack : c.billAway) f.db().execute(QString::fromLatin1(move));
+        if (const char* move = u.billToSlash ? c.billBack : c.billAway)
+            f.db().execute(QString::fromLatin1(move));
         s.isAllowSlashing = u.slashing;
         auto& w = f.open();
         if (c.showsNoCaseRate) {
@@ -266,29 +260,31 @@ TEST_P(StoredComputation, WithoutACaseRateIsSavedAgainUntouched) { GetParam().ru
 INSTANTIATE_TEST_SUITE_P(
     CaseRateWindows, StoredComputation,
     testing::Values(
-        UntouchedCase{"InPatient",
-                      &aStoredComputationIsSavedAgainUntouched<computation_test::InPatientCaseRate>,
-                      {"MedRoomBoard || ' ' || MedDrug || ' ' || MedOthers || ' ' || MedOR || ' ' || PatDrug || ' ' || "
-                       "PackageID || ' ' || CaseType || ' ' || isPTB || ' ' || LateSubmission",
-                       true,
-                       "UPDATE Billing.tbBillDailyBill SET IDNum = 'X1001' WHERE RevenueID <> 'FD'",
-                       "UPDATE Billing.tbBillDailyBill SET IDNum = '1001' WHERE IDNum = 'X1001'",
-                       true,
-                       {{"the clerk's own slashing kept", "CLERK1", true, true, true},
-                        {"only another clerk's slashing", "CLERK2", true, true, false},
-                        {"nothing billed to slash", nullptr, false, true, true},
-                        {"a hospital that does not slash", nullptr, true, false, true}}}},
-        UntouchedCase{"OutPatient",
-                      &aStoredComputationIsSavedAgainUntouched<computation_test::OutPatientCaseRate>,
-                      {"MedDrug || ' ' || MedOthers || ' ' || MedOR || ' ' || PatOthers || ' ' || PackageID || ' ' || "
-                       "CaseType || ' ' || isPTB || ' ' || LateSubmission",
-                       false,
-                       nullptr,
-                       nullptr,
-                       false,
-                       {{"the clerk's own slashing kept", "CLERK1", true, true, true},
-                        {"only another clerk's slashing", "CLERK2", true, true, false},
-                        {"a hospital that does not slash", nullptr, true, false, true}}}}),
+        UntouchedCase{
+            "InPatient",
+            &aStoredComputationIsSavedAgainUntouched<computation_test::InPatientCaseRate>,
+            {"MedRoomBoard || ' ' || MedDrug || ' ' || MedOthers || ' ' || MedOR || ' ' || PatDrug || ' ' || "
+             "PackageID || ' ' || CaseType || ' ' || isPTB || ' ' || LateSubmission",
+             true,
+             "UPDATE Billing.tbBillDailyBill SET IDNum = 'X1001' WHERE RevenueID <> 'FD'",
+             "UPDATE Billing.tbBillDailyBill SET IDNum = '1001' WHERE IDNum = 'X1001'",
+             true,
+             {{"the clerk's own slashing kept", "CLERK1", true, true, true},
+              {"only another clerk's slashing", "CLERK2", true, true, false},
+              {"nothing billed to slash", nullptr, false, true, true},
+              {"a hospital that does not slash", nullptr, true, false, true}}}},
+        UntouchedCase{
+            "OutPatient",
+            &aStoredComputationIsSavedAgainUntouched<computation_test::OutPatientCaseRate>,
+            {"MedDrug || ' ' || MedOthers || ' ' || MedOR || ' ' || PatOthers || ' ' || PackageID || ' ' || "
+             "CaseType || ' ' || isPTB || ' ' || LateSubmission",
+             false,
+             nullptr,
+             nullptr,
+             false,
+             {{"the clerk's own slashing kept", "CLERK1", true, true, true},
+              {"only another clerk's slashing", "CLERK2", true, true, false},
+              {"a hospital that does not slash", nullptr, true, false, true}}}}),
     computation_test::rowName<UntouchedCase>);
 
 }  // namespace case_rate_window_saves
@@ -300,7 +296,7 @@ namespace case_rate_window_saves {
 // nobody racing it, the same save goes through. The out-patient window's Part III/IV saves first:
 // refused the same, it prints nothing of what is stored.
 struct RaceColumns {
-    const char* caseRateCode;  // the look-up's code of the case rate, where the fixture has none
+    const char* caseRateCode;    // the look-up's code of the case rate, where the fixture has none
     bool purgedInPurgingWindow;  // the purging window lists the claim (a paid admission)
     bool printRefusedToo;
 };
@@ -354,14 +350,15 @@ TEST_P(SaveOverAnotherClerk, ChangeOrARemovedClaimIsRefused) { GetParam().run(Ge
 
 INSTANTIATE_TEST_SUITE_P(
     CaseRateWindows, SaveOverAnotherClerk,
-    testing::Values(RaceRow{"InPatient",
-                            &aSaveOverAnotherClerksChangeOrARemovedClaimIsRefused<computation_test::InPatientCaseRate>,
-                            {nullptr, true, false}},
-                    RaceRow{"OutPatient",
-                            &aSaveOverAnotherClerksChangeOrARemovedClaimIsRefused<computation_test::OutPatientCaseRate>,
-                            {"INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
-                             "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2)",
-                             false, true}}),
+    testing::Values(
+        RaceRow{"InPatient",
+                &aSaveOverAnotherClerksChangeOrARemovedClaimIsRefused<computation_test::InPatientCaseRate>,
+                {nullptr, true, false}},
+        RaceRow{"OutPatient",
+                &aSaveOverAnotherClerksChangeOrARemovedClaimIsRefused<computation_test::OutPatientCaseRate>,
+                {"INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, PackageID) VALUES "
+                 "('J18.9', 'PNEUMONIA, UNSPECIFIED ORGANISM', 2)",
+                 false, true}}),
     computation_test::rowName<RaceRow>);
 
 }  // namespace case_rate_window_saves

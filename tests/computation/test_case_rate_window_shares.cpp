@@ -42,15 +42,7 @@
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
-using namespace computation;
-using computation_test::CaseRateWindowFixture;
-using computation_test::closeQuietly;
-using computation_test::gridCell;
-using computation_test::OutPatientCaseRateFixture;
-using computation_test::pickFirstByLookUp;
-using computation_test::slashItemD2To300;
-using computation_test::writeAsTheSlashingWindow;
-using testing_support::ScriptedResponder;
+using namespace case_rate_windows;
 
 namespace case_rate_window_shares {
 
@@ -60,7 +52,7 @@ using computation_test::WindowCase;
 // The operating room's ceiling by the RUV is the band of the claim's own applied date, as room,
 // drugs and others are: a newer band of rates applied after the stay or the visit does not answer.
 struct BandColumns {
-    const char* newerBand;      // when the newer rates apply, after the claim's date
+    const char* newerBand;       // when the newer rates apply, after the claim's date
     std::vector<Cell> expected;  // the ceilings shown under an RUV of 25
 };
 using BandCase = WindowCase<BandColumns>;
@@ -69,7 +61,8 @@ template <class K>
 void operatingRoomBandOfTheClaimsDate(const BandColumns& c) {
     typename K::Fixture f;
     f.db().execute(
-        "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES "
+        "INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) "
+        "VALUES "
         "(?, '1', 'O', 900, 2600, 1600)",
         {QString::fromLatin1(c.newerBand)});
     f.db().execute(
@@ -88,16 +81,17 @@ class OperatingRoomCeiling : public testing::TestWithParam<BandCase> {};
 
 TEST_P(OperatingRoomCeiling, ByRuvIsTheBandOfTheClaimsDate) { GetParam().run(GetParam().columns); }
 
-INSTANTIATE_TEST_SUITE_P(
-    CaseRateWindows, OperatingRoomCeiling,
-    testing::Values(
-        // The 2020 band, not 2025's 3900, and the 2020 room rate (4 x 800 held to 3000).
-        BandCase{"InPatient", &operatingRoomBandOfTheClaimsDate<computation_test::InPatientCaseRate>,
-                 {"2025-01-01 00:00:00", {{4, 2, "1500.00"}, {1, 2, "3000.00"}}}},
-        // The 2020 band, not June 2024's 3900.
-        BandCase{"OutPatient", &operatingRoomBandOfTheClaimsDate<computation_test::OutPatientCaseRate>,
-                 {"2024-06-01 00:00:00", {{3, 2, "1500.00"}}}}),
-    computation_test::rowName<BandCase>);
+INSTANTIATE_TEST_SUITE_P(CaseRateWindows, OperatingRoomCeiling,
+                         testing::Values(
+                             // The 2020 band, not 2025's 3900, and the 2020 room rate (4 x 800 held to 3000).
+                             BandCase{"InPatient",
+                                      &operatingRoomBandOfTheClaimsDate<computation_test::InPatientCaseRate>,
+                                      {"2025-01-01 00:00:00", {{4, 2, "1500.00"}, {1, 2, "3000.00"}}}},
+                             // The 2020 band, not June 2024's 3900.
+                             BandCase{"OutPatient",
+                                      &operatingRoomBandOfTheClaimsDate<computation_test::OutPatientCaseRate>,
+                                      {"2024-06-01 00:00:00", {{3, 2, "1500.00"}}}}),
+                         computation_test::rowName<BandCase>);
 
 }  // namespace case_rate_window_shares
 
@@ -191,8 +185,8 @@ TEST(OutPatientWindow, SavedAmountsShowWithoutAQuestionAndEachRealChangeRunsOnce
     w.optOrdinary->setChecked(true);  // already chosen: nothing runs
     r.expectMessage("Do you want to compute under Catastrophic Case", ui::Answer::No, "REMARKS");
     w.optCatastrophic->setChecked(true);
-    EXPECT_EQ(gridCell(w, 2, 2), "333.00");   // No: the saved amounts stay
-    w.optCatastrophic->setChecked(true);  // once only: the same choice again asks nothing
+    EXPECT_EQ(gridCell(w, 2, 2), "333.00");  // No: the saved amounts stay
+    w.optCatastrophic->setChecked(true);     // once only: the same choice again asks nothing
     r.expectMessage("Do you want to compute under Super Catastrophic Case", ui::Answer::Yes, "REMARKS");
     w.optD->setChecked(true);
     EXPECT_TRUE(r.allAnswered());
@@ -237,20 +231,24 @@ using TypeWithoutRatesCase = WindowCase<TypeWithoutRatesColumns>;
 
 template <class Fixture>
 void sameSharesUnderATypeWithoutRates(const TypeWithoutRatesColumns& c) {
-    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<Fixture>(QString::fromLatin1(c.claim), c.rows,
-                                                                           c.chooseOrdinary);
+    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<Fixture>(QString::fromLatin1(c.claim),
+                                                                          c.rows, c.chooseOrdinary);
 }
 
 class MemberTypeWithoutRates : public testing::TestWithParam<TypeWithoutRatesCase> {};
 
-TEST_P(MemberTypeWithoutRates, ShowsTheSameSharesWhateverTypeCameBefore) { GetParam().run(GetParam().columns); }
+TEST_P(MemberTypeWithoutRates, ShowsTheSameSharesWhateverTypeCameBefore) {
+    GetParam().run(GetParam().columns);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     ComputationWindows, MemberTypeWithoutRates,
     testing::Values(
-        TypeWithoutRatesCase{"CaseRateInPatient", &sameSharesUnderATypeWithoutRates<CaseRateWindowFixture>,
+        TypeWithoutRatesCase{"CaseRateInPatient",
+                             &sameSharesUnderATypeWithoutRates<CaseRateWindowFixture>,
                              {"1001", 4, false}},
-        TypeWithoutRatesCase{"CaseRateOutPatient", &sameSharesUnderATypeWithoutRates<OutPatientCaseRateFixture>,
+        TypeWithoutRatesCase{"CaseRateOutPatient",
+                             &sameSharesUnderATypeWithoutRates<OutPatientCaseRateFixture>,
                              {"5001B", 3, true}},
         TypeWithoutRatesCase{"SecondInPatient",
                              &sameSharesUnderATypeWithoutRates<computation_test::SecondWindowFixture>,

@@ -41,15 +41,7 @@
 #include "support/WindowFit.h"
 #include <gtest/gtest.h>
 
-using namespace computation;
-using computation_test::CaseRateWindowFixture;
-using computation_test::closeQuietly;
-using computation_test::gridCell;
-using computation_test::OutPatientCaseRateFixture;
-using computation_test::pickFirstByLookUp;
-using computation_test::slashItemD2To300;
-using computation_test::writeAsTheSlashingWindow;
-using testing_support::ScriptedResponder;
+using namespace case_rate_windows;
 
 namespace case_rate_window_slashing {
 
@@ -72,7 +64,10 @@ void slashingOptionsDecideTheWorkTablesAndButtons(const OptionsColumns& c) {
     typename K::Fixture f;
     auto& s = f.context().settings;
     const auto rows = [&](const char* table) {
-        return f.db().query(QStringLiteral("SELECT count(*) FROM Medicare.%1").arg(QLatin1String(table))).at(0, 0).toInt();
+        return f.db()
+            .query(QStringLiteral("SELECT count(*) FROM Medicare.%1").arg(QLatin1String(table)))
+            .at(0, 0)
+            .toInt();
     };
     f.db().execute(QString::fromLatin1(c.clerksWorkRow));
     ScriptedResponder r;
@@ -118,14 +113,18 @@ TEST_P(SlashingOptions, DecideTheWorkTablesAndButtons) { GetParam().run(GetParam
 INSTANTIATE_TEST_SUITE_P(
     CaseRateWindows, SlashingOptions,
     testing::Values(
-        OptionsCase{"InPatient", &slashingOptionsDecideTheWorkTablesAndButtons<computation_test::InPatientCaseRate>,
-                    {"INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID, "
+        OptionsCase{"InPatient",
+                    &slashingOptionsDecideTheWorkTablesAndButtons<computation_test::InPatientCaseRate>,
+                    {"INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, "
+                     "Amount, UserID, "
                      "RefNum) VALUES ('1001', 'PH', 'D1', '20', 1500, 'CLERK1', 'R-1')",
                      true, false}},
-        OptionsCase{"OutPatient", &slashingOptionsDecideTheWorkTablesAndButtons<computation_test::OutPatientCaseRate>,
-                    {"INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, RefNum) "
-                     "VALUES ('5001B', 'PH', 'D1', 1500, 'CLERK1', 'R-1')",
-                     false, true}}),
+        OptionsCase{
+            "OutPatient",
+            &slashingOptionsDecideTheWorkTablesAndButtons<computation_test::OutPatientCaseRate>,
+            {"INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Amount, UserID, RefNum) "
+             "VALUES ('5001B', 'PH', 'D1', 1500, 'CLERK1', 'R-1')",
+             false, true}}),
     computation_test::rowName<OptionsCase>);
 
 }  // namespace case_rate_window_slashing
@@ -176,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseRateWindows, SlashingACaseRateClaim,
     testing::Values(
         // Eligible 3,000 / 1,800 / 1,000 / 4,000 share the 4,200.00.
-        SpreadCase{"InPatient", &slashingSpreadsTheShareOverTheEligibleAmounts<computation_test::InPatientCaseRate>,
+        SpreadCase{"InPatient",
+                   &slashingSpreadsTheShareOverTheEligibleAmounts<computation_test::InPatientCaseRate>,
                    {{{1, 2, "1302.00"},
                      {2, 2, "756.00"},
                      {3, 2, "420.00"},
@@ -185,9 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {4, 3, "2278.00"}},
                     nullptr}},
         // Eligible 1,800 / 800 / 4,000 share the 4,200.00; the patient pays the rest of the bill.
-        SpreadCase{"OutPatient", &slashingSpreadsTheShareOverTheEligibleAmounts<computation_test::OutPatientCaseRate>,
-                   {{{1, 2, "1134.00"}, {2, 2, "504.00"}, {3, 2, "2562.00"}, {4, 2, "4200.00"}, {1, 3, "866.00"}},
-                    "0.00"}}),
+        SpreadCase{
+            "OutPatient",
+            &slashingSpreadsTheShareOverTheEligibleAmounts<computation_test::OutPatientCaseRate>,
+            {{{1, 2, "1134.00"}, {2, 2, "504.00"}, {3, 2, "2562.00"}, {4, 2, "4200.00"}, {1, 3, "866.00"}},
+             "0.00"}}),
     computation_test::rowName<SpreadCase>);
 
 }  // namespace case_rate_window_slashing
@@ -290,7 +292,8 @@ TEST(ComputationWindow, RecomputeOfAClaimAnotherClerkRemovedStoresNothing) {
     CaseRateWindowFixture f;
     f.context().settings.isAllowSlashing = true;
     f.context().settings.SlashingForm = "1";
-    f.db().execute("INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES ('CLERK1', '211', 1)");
+    f.db().execute(
+        "INSERT INTO Medicare.tbMedUserSetting (EmployeeID, menuid, status) VALUES ('CLERK1', '211', 1)");
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_TRUE(w.cmdRecompute->isEnabled());
@@ -299,8 +302,9 @@ TEST(ComputationWindow, RecomputeOfAClaimAnotherClerkRemovedStoresNothing) {
     r.expectMessage(db::claimRemovedWords(QString()));
     w.cmdRecompute->click();
     EXPECT_TRUE(r.allAnswered());
-    EXPECT_EQ(f.db().query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'").at(0, 0).toInt(),
-              0);
+    EXPECT_EQ(
+        f.db().query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'").at(0, 0).toInt(),
+        0);
     EXPECT_EQ(db::takeClaimStamp(f.db(), "1001").digest, before.digest);
     closeQuietly(w);
 }

@@ -49,7 +49,8 @@ inline QStringList figures(QDialog& w) {
     auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
     QStringList out;
     for (int row = 1; row < grid->Rows(); ++row)
-        for (int col = 1; col <= 3; ++col) out << QString::number(cellAmount(grid->TextMatrix(row, col)), 'f', 2);
+        for (int col = 1; col <= 3; ++col)
+            out << QString::number(cellAmount(grid->TextMatrix(row, col)), 'f', 2);
     return out;
 }
 
@@ -72,7 +73,9 @@ inline void sameRows(const QStringList& now, const QStringList& before, const QS
         if (!now.contains(row)) moved << QStringLiteral("was ") + row;
     for (const QString& row : now)
         if (!before.contains(row)) moved << QStringLiteral("now ") + row;
-    RC_FAIL(QStringLiteral("the rows of %1 moved: %2").arg(claim, moved.join(QStringLiteral("; "))).toStdString());
+    RC_FAIL(QStringLiteral("the rows of %1 moved: %2")
+                .arg(claim, moved.join(QStringLiteral("; ")))
+                .toStdString());
 }
 
 const char* const kClassNames[] = {"optMinor", "optMedium", "optMajor"};
@@ -86,9 +89,9 @@ struct Desk {
     std::array<QString, 2> claims;
     GoingOn clerk;
     std::vector<std::pair<QString, QString>> claimTables;  // (database, table) of every table keyed by claim
-    std::map<QString, QStringList> atOpening;               // every claim's rows as the opening found them
-    bool typed = false;  // the clerk typed a share in this opening
-    bool typedFee = false;  // ... or a doctor's fee
+    std::map<QString, QStringList> atOpening;              // every claim's rows as the opening found them
+    bool typed = false;                                    // the clerk typed a share in this opening
+    bool typedFee = false;                                 // ... or a doctor's fee
     // Each claim's saves in the walk, whether a share or fee typed was among what they stored, and
     // the days the last one stood on (the days are not stored with the claim).
     std::map<QString, int> saves;
@@ -114,10 +117,12 @@ struct Desk {
     }
 
     void findClaimTables() {
-        for (const char* base : {"Medicare", "Patient_Data", "Billing", "Build_File", "Station", "Inventory"}) {
+        for (const char* base :
+             {"Medicare", "Patient_Data", "Billing", "Build_File", "Station", "Inventory"}) {
             const db::Recordset rs = f().db().query(
-                QStringLiteral("SELECT m.name FROM %1.sqlite_schema m WHERE m.type = 'table' AND EXISTS (SELECT 1 "
-                               "FROM pragma_table_info(m.name, ?) WHERE lower(name) = 'idnum') ORDER BY m.name")
+                QStringLiteral(
+                    "SELECT m.name FROM %1.sqlite_schema m WHERE m.type = 'table' AND EXISTS (SELECT 1 "
+                    "FROM pragma_table_info(m.name, ?) WHERE lower(name) = 'idnum') ORDER BY m.name")
                     .arg(QLatin1String(base)),
                 {QString::fromLatin1(base)});
             for (int r = 0; r < rs.recordCount(); ++r) claimTables.emplace_back(base, rs.at(r, 0).toText());
@@ -129,19 +134,22 @@ struct Desk {
     // left to the table).
     void copyClaim(const QString& claim, const QString& copy) {
         for (const auto& [base, table] : claimTables) {
-            const db::Recordset columns =
-                f().db().query(QStringLiteral("SELECT name, pk, upper(type) FROM pragma_table_info(?, ?)"), {table, base});
+            const db::Recordset columns = f().db().query(
+                QStringLiteral("SELECT name, pk, upper(type) FROM pragma_table_info(?, ?)"), {table, base});
             QStringList names, values;
             for (int c = 0; c < columns.recordCount(); ++c) {
                 const QString name = columns.at(c, 0).toText();
-                if (columns.at(c, 1).toInt() == 1 && columns.at(c, 2).toText() == QLatin1String("INTEGER")) continue;
+                if (columns.at(c, 1).toInt() == 1 && columns.at(c, 2).toText() == QLatin1String("INTEGER"))
+                    continue;
                 names << QStringLiteral("\"%1\"").arg(name);
-                values << (name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0 ? QStringLiteral("?1")
-                                                                                         : names.last());
+                values << (name.compare(QLatin1String("IDNum"), Qt::CaseInsensitive) == 0
+                               ? QStringLiteral("?1")
+                               : names.last());
             }
-            f().db().execute(QStringLiteral("INSERT INTO %1.\"%2\" (%3) SELECT %4 FROM %1.\"%2\" WHERE IDNum = ?2")
-                                 .arg(base, table, names.join(u','), values.join(u',')),
-                             {copy, claim});
+            f().db().execute(
+                QStringLiteral("INSERT INTO %1.\"%2\" (%3) SELECT %4 FROM %1.\"%2\" WHERE IDNum = ?2")
+                    .arg(base, table, names.join(u','), values.join(u',')),
+                {copy, claim});
         }
     }
 
@@ -153,7 +161,8 @@ struct Desk {
         for (const auto& [base, table] : claimTables) {
             if (!slashing && table.contains(QLatin1String("Compensable"), Qt::CaseInsensitive)) continue;
             const db::Recordset rs = f().db().query(
-                QStringLiteral("SELECT * FROM %1.\"%2\" WHERE IDNum = ? ORDER BY rowid").arg(base, table), {claim});
+                QStringLiteral("SELECT * FROM %1.\"%2\" WHERE IDNum = ? ORDER BY rowid").arg(base, table),
+                {claim});
             for (int r = 0; r < rs.recordCount(); ++r) {
                 QStringList values{table};
                 for (int c = 0; c < rs.columnCount(); ++c) values << rs.at(r, c).toText();
@@ -230,7 +239,8 @@ struct Desk {
     // What holds after every step.
     void check() {
         for (const QString& claim : claims)
-            if (claim != shown || w == nullptr) sameRows(stored(claim, claim != shown), atOpening[claim], claim);
+            if (claim != shown || w == nullptr)
+                sameRows(stored(claim, claim != shown), atOpening[claim], claim);
         if (w == nullptr || !w->isVisible()) return;
         const QStringList bills = column(*w, 1), shares = column(*w, 2);
         const auto eligibleNow = storedEligible(static_cast<int>(shares.size()));
@@ -249,7 +259,8 @@ struct Desk {
         // doctor billed.
         auto* doctors = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
         for (int r = 1; r < doctors->Rows(); ++r) {
-            const double fee = cellAmount(doctors->TextMatrix(r, 3)), actual = cellAmount(doctors->TextMatrix(r, 2));
+            const double fee = cellAmount(doctors->TextMatrix(r, 3)),
+                         actual = cellAmount(doctors->TextMatrix(r, 2));
             if (credited) RC_ASSERT(fee == 0);
             if (actual > 0) RC_ASSERT(fee <= actual + 0.005);
         }
@@ -269,8 +280,9 @@ struct Desk {
         // opening stands in the saved figures beside the patient's share he left with it: a step
         // that shows the saved figures again gives that patient's share, not what a slashing of this
         // opening worked out for him. The bills and the insurer's shares come back all the same.
-        const bool clerksPatientShare =
-            fromRates && second() && !f().context().settings.isAllowPatientAutomaticCompute && typedSaved[shown];
+        const bool clerksPatientShare = fromRates && second() &&
+                                        !f().context().settings.isAllowPatientAutomaticCompute &&
+                                        typedSaved[shown];
         const auto compared = [clerksPatientShare](QStringList all) {
             if (clerksPatientShare)
                 for (int k = 2; k < all.size(); k += 3) all[k].clear();
@@ -294,9 +306,12 @@ struct Desk {
     // now, the patient carrying the rest, and not to the stored figure.
     void checkShowsStored() {
         const db::Recordset rs = f().db().query(
-            "SELECT HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, "
-            "PatDrug, PatOthers, PatOR, ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, 1), "
-            "(SELECT ifnull(max(CMNumber), '') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType FROM "
+            "SELECT HBRoomBoard, HBDrug, HBOthers, HBOR, MedRoomBoard, MedDrug, MedOthers, MedOR, "
+            "PatRoomBoard, "
+            "PatDrug, PatOthers, PatOR, ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, "
+            "1), "
+            "(SELECT ifnull(max(CMNumber), '') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType "
+            "FROM "
             "Medicare.tbMedPatient WHERE IDNum = ?1), ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, "
             "ShareBasisOR FROM Medicare.tbMedActual WHERE IDNum = ?1",
             {shown});
@@ -316,7 +331,8 @@ struct Desk {
             }
             RC_ASSERT(std::abs(cellAmount(bills[r]) - bill) < 0.005);
             const db::Value& basis = rs.at(0, 17 + first + r);
-            const bool workedOutAgain = slashes && kept && !basis.isNull() && rs.at(0, 15).toText().trimmed().isEmpty() &&
+            const bool workedOutAgain = slashes && kept && !basis.isNull() &&
+                                        rs.at(0, 15).toText().trimmed().isEmpty() &&
                                         std::abs(basis.toDouble() - *kept) >= 0.005;
             if (workedOutAgain) {
                 RC_ASSERT(cellAmount(shares[r]) <= *kept + 0.005);
@@ -346,7 +362,8 @@ struct Desk {
         for (int k = 0; k < fees.recordCount(); ++k)
             for (int r = 1; r < doctors->Rows(); ++r)
                 if (doctors->TextMatrix(r, 0).trimmed() == fees.at(k, 0).toText().trimmed())
-                    RC_ASSERT(std::abs(cellAmount(doctors->TextMatrix(r, 3)) - fees.at(k, 1).toDouble()) < 0.005);
+                    RC_ASSERT(std::abs(cellAmount(doctors->TextMatrix(r, 3)) - fees.at(k, 1).toDouble()) <
+                              0.005);
         if (second()) {
             auto* ids = w->findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
             RC_ASSERT(ids->currentText().trimmed() == rs.at(0, 14).toText().trimmed());
@@ -360,8 +377,10 @@ struct Desk {
     // `claim` with (member type, case type, days, operation class, package, credit memo) and saved.
     void giveFinalChoices(const QString& claim, const QString& fresh) {
         const db::Recordset rs = f().db().query(
-            "SELECT ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, 1), (SELECT ifnull(max(CMNumber), "
-            "'') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType FROM Medicare.tbMedPatient WHERE IDNum = "
+            "SELECT ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(PackageID, 1), (SELECT "
+            "ifnull(max(CMNumber), "
+            "'') FROM Medicare.tbMedCM WHERE IdNum = ?1), (SELECT MemberType FROM Medicare.tbMedPatient "
+            "WHERE IDNum = "
             "?1) FROM Medicare.tbMedActual WHERE IDNum = ?1",
             {claim});
         RC_ASSERT(rs.recordCount() == 1);
@@ -398,10 +417,12 @@ struct Desk {
         if (!rs.at(0, 3).toText().trimmed().isEmpty())
             if (auto* memo = control<QCheckBox>("chkCM"); memo != nullptr && !memo->isChecked()) {
                 memo->click();
-                if (memo->isChecked()) QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtCM")), rs.at(0, 3).toText());
+                if (memo->isChecked())
+                    QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtCM")), rs.at(0, 3).toText());
             }
         auto* save = control<QPushButton>("cmdSave");
-        if (save == nullptr) RC_FAIL(QStringLiteral("%1: no Save in the fresh window").arg(claim).toStdString());
+        if (save == nullptr)
+            RC_FAIL(QStringLiteral("%1: no Save in the fresh window").arg(claim).toStdString());
         save->click();
         QApplication::processEvents();
         RC_ASSERT(!w->isVisible());
@@ -414,17 +435,22 @@ struct Desk {
 inline QStringList savedClaim(Desk& d, const QString& claim) {
     const QString bill = d.inPatient() ? QStringLiteral("Billing.tbBillDailyBill")
                                        : QStringLiteral("Billing.tbBillOPDailyOut");
-    const db::Recordset rs = d.f().db().query(
-        QStringLiteral(
-            "SELECT 'shares', MedRoomBoard, MedDrug, MedOthers, MedOR, PatRoomBoard, PatDrug, PatOthers, PatOR, "
-            "ifnull(PackageID, 1), ifnull(CaseType, ''), ifnull(OperationType, ''), ifnull(LateSubmission, '') "
-            "FROM Medicare.tbMedActual WHERE IDNum = ?1 UNION ALL SELECT 'memo', CMNumber, RoomBoard, Drug, Others, "
-            "OR_, '', '', '', '', '', '', '' FROM Medicare.tbMedCM WHERE IdNum = ?1 UNION ALL SELECT 'doctor', "
-            "DocCode, ifnull(MedicarePF, 0), '', '', '', '', '', '', '', '', '', '' FROM Medicare.tbMedDoctors "
-            "WHERE IDNum = ?1 UNION ALL SELECT 'posted', ifnull(sum(Amount), 0), '', '', '', '', '', '', '', '', '', "
-            "'', '' FROM %1 WHERE IDNum = ?1 AND RevenueID = 'SS'")
-            .arg(bill),
-        {claim});
+    const db::Recordset rs =
+        d.f().db().query(QStringLiteral("SELECT 'shares', MedRoomBoard, MedDrug, MedOthers, MedOR, "
+                                        "PatRoomBoard, PatDrug, PatOthers, PatOR, "
+                                        "ifnull(PackageID, 1), ifnull(CaseType, ''), ifnull(OperationType, "
+                                        "''), ifnull(LateSubmission, '') "
+                                        "FROM Medicare.tbMedActual WHERE IDNum = ?1 UNION ALL SELECT 'memo', "
+                                        "CMNumber, RoomBoard, Drug, Others, "
+                                        "OR_, '', '', '', '', '', '', '' FROM Medicare.tbMedCM WHERE IdNum = "
+                                        "?1 UNION ALL SELECT 'doctor', "
+                                        "DocCode, ifnull(MedicarePF, 0), '', '', '', '', '', '', '', '', '', "
+                                        "'' FROM Medicare.tbMedDoctors "
+                                        "WHERE IDNum = ?1 UNION ALL SELECT 'posted', ifnull(sum(Amount), 0), "
+                                        "'', '', '', '', '', '', '', '', '', "
+                                        "'', '' FROM %1 WHERE IDNum = ?1 AND RevenueID = 'SS'")
+                             .arg(bill),
+                         {claim});
     QStringList out;
     for (int r = 0; r < rs.recordCount(); ++r) {
         QStringList values;
@@ -475,6 +501,34 @@ inline void prepare(Desk& d, const QString& site, int window, bool slashes) {
                                        std::pair{"7001B", "7003B"}, std::pair{"7002B", "7004B"}})
         d.copyClaim(QString::fromLatin1(claim), QString::fromLatin1(fresh));
     for (const QString& claim : d.claims) d.atOpening[claim] = d.stored(claim);
+}
+
+// The claim saved under the list's first package and opened again; returns the package's spread of
+// the insurer's column as it was saved.
+inline QStringList savedUnderAPackage(Desk& d) {
+    d.openFirst();
+    auto* list = packageList(d);
+    RC_ASSERT(list != nullptr);
+    pickListRow(list, 1);
+    const QStringList spread = column(*d.w, 2);
+    d.saveAndClose();
+    d.openFirst();
+    return spread;
+}
+
+// The list's first package picked (the figures change), then "NONE": the figures of `before` come
+// back. `checked`: what holds after every step is checked once the package is off.
+inline void aPackagePickedAndTakenOff(Desk& d, const QStringList& before, bool checked) {
+    auto* list = packageList(d);
+    RC_ASSERT(list != nullptr);
+    pickListRow(list, 1);
+    RC_ASSERT(figures(*d.w) != before);
+    pickListRow(list, list->findText(QStringLiteral("NONE")));
+    if (checked) d.check();
+    if (figures(*d.w) != before)
+        RC_FAIL(QStringLiteral("taken back: %1, before: %2")
+                    .arg(figures(*d.w).join(u' '), before.join(u' '))
+                    .toStdString());
 }
 
 }  // namespace older_orders

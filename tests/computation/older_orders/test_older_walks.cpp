@@ -106,7 +106,9 @@ struct TypeDoctorFee : Step {
         }
         d.check();
     }
-    void show(std::ostream& os) const override { os << "Type " << amount.toStdString() << " as the doctor's fee"; }
+    void show(std::ostream& os) const override {
+        os << "Type " << amount.toStdString() << " as the doctor's fee";
+    }
 };
 
 struct OperationClass : Step {
@@ -167,7 +169,8 @@ struct CreditMemoTakenBack : Step {
         auto* memo = d.control<QCheckBox>("chkCM");
         if (memo == nullptr) return d.check();
         const bool ticked = memo->isChecked();
-        d.takenBack([&] { return tickCreditMemo(d, !ticked); }, [&] { return tickCreditMemo(d, ticked); }, false);
+        d.takenBack([&] { return tickCreditMemo(d, !ticked); }, [&] { return tickCreditMemo(d, ticked); },
+                    false);
     }
     void show(std::ostream& os) const override { os << "The credit memo changed, then back"; }
 };
@@ -303,7 +306,8 @@ struct Save : Step {
         d.typedSaved[claim] = d.typedSaved[claim] || d.typed || d.typedFee;
         d.daysAtSave[claim] = daysShown;
         const db::Recordset rs = d.f().db().query(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {claim});
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?",
+            {claim});
         RC_ASSERT(rs.recordCount() == 1);
         const int first = 4 - static_cast<int>(shares.size());
         double total = 0;
@@ -367,9 +371,7 @@ Change changeOf(Desk& d, int kind, int arg) {
         case 3:
         case 4: {
             auto before = std::make_shared<int>(-1);
-            auto list = [&d, kind] {
-                return kind == 3 ? d.control<QComboBox>("cmbType") : packageList(d);
-            };
+            auto list = [&d, kind] { return kind == 3 ? d.control<QComboBox>("cmbType") : packageList(d); };
             return {[list, arg, before] {
                         QComboBox* l = list();
                         if (l == nullptr || l->count() < 2 || l->currentIndex() < 0) return false;
@@ -434,12 +436,11 @@ struct UnderTheMemo : Step {
         d.check();
     }
     void show(std::ostream& os) const override {
-        static const char* kinds[] = {"slash item", "case type", "operation class", "member type item",
-                                      "package item", "a day"};
+        static const char* kinds[] = {"slash item",       "case type",    "operation class",
+                                      "member type item", "package item", "a day"};
         os << "Under the credit memo: " << kinds[kind] << " " << arg << ", then the memo taken back";
     }
 };
-
 
 void walk(const QString& site, int window, bool slashes) {
     Desk d;
@@ -451,11 +452,10 @@ void walk(const QString& site, int window, bool slashes) {
     // Open is listed twice: a clerk opens claims as often as he does anything else in them.
     rc::state::check(
         false, d,
-        rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare,
-                                          TypeDoctorFee,
-                                          OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack,
-                                          Slash, SlashTakenBack, Days, DaysTakenBack, MemberType,
-                                          MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, Save>());
+        rc::state::gen::execOneOfWithArgs<
+            Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare, TypeDoctorFee,
+            OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack, Slash, SlashTakenBack,
+            Days, DaysTakenBack, MemberType, MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, Save>());
     d.close();
     // Each claim saved once, from its first opening on, with no share or fee typed, where the
     // hospital does not slash (a slashing is the clerk's, not a choice of the claim): a fresh window
@@ -464,7 +464,8 @@ void walk(const QString& site, int window, bool slashes) {
         for (std::size_t k = 0; k < d.claims.size(); ++k) {
             const QString& claim = d.claims[k];
             if (d.saves[claim] != 1 || d.typedSaved[claim]) continue;
-            const QString fresh = d.inPatient() ? QStringLiteral("100%1").arg(k + 3) : QStringLiteral("700%1B").arg(k + 3);
+            const QString fresh =
+                d.inPatient() ? QStringLiteral("100%1").arg(k + 3) : QStringLiteral("700%1B").arg(k + 3);
             d.giveFinalChoices(claim, fresh);
             if (savedClaim(d, fresh) != savedClaim(d, claim))
                 RC_FAIL(QStringLiteral("%1 from a fresh window: %2, saved in the walk: %3")
@@ -484,7 +485,8 @@ void walk(const QString& site, int window, bool slashes) {
         const int n = static_cast<int>(column(*d.w, 2).size());
         const auto eligible = d.storedEligible(n);
         const db::Recordset rs = d.f().db().query(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, ShareBasisRoomBoard, ShareBasisDrug, ShareBasisOthers, "
+            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR, ShareBasisRoomBoard, ShareBasisDrug, "
+            "ShareBasisOthers, "
             "ShareBasisOR FROM Medicare.tbMedActual WHERE IDNum = ?",
             {claim});
         bool above = false;
@@ -506,7 +508,8 @@ void walk(const QString& site, int window, bool slashes) {
         return above;
     };
     for (const QString& claim : d.claims) {
-        if (d.f().db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {claim}).recordCount() == 0)
+        if (d.f().db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {claim}).recordCount() ==
+            0)
             continue;
         QStringList saved = savedClaim(d, claim);
         if (saveUntouched(claim)) {

@@ -15,15 +15,9 @@ TEST(OlderOrders, APackageTakenOffThenADayLessGivesTheRatesNotTheSavedSpread) {
         Desk d;
         prepare(d, QString(), 1, false);
         ui::ResponderScope answers(d.clerk);
-        d.openFirst();
-        auto* list = packageList(d);
-        RC_ASSERT(list != nullptr);
-        pickListRow(list, 1);
-        const QStringList spread = column(*d.w, 2);
-        d.saveAndClose();
-        d.openFirst();
+        const QStringList spread = savedUnderAPackage(d);
         RC_ASSERT(column(*d.w, 2) == spread);
-        list = packageList(d);
+        auto* list = packageList(d);
         pickListRow(list, list->findText(QStringLiteral("NONE")));
         const QStringList withoutPackage = column(*d.w, 2);
         RC_ASSERT(withoutPackage != spread);
@@ -53,19 +47,14 @@ TEST(OlderOrders, APackageTakenOffStaysOffThroughEveryRecomputeOfTheShares) {
         bool days;  // else the member type
     };
     for (const Case c : {Case{1, true}, Case{1, false}, Case{3, false}}) {
-        SCOPED_TRACE(std::string(olderWindows()[static_cast<std::size_t>(c.window)].name) + (c.days ? " days" : " member type"));
+        SCOPED_TRACE(std::string(olderWindows()[static_cast<std::size_t>(c.window)].name) +
+                     (c.days ? " days" : " member type"));
         testsupport::checkProperty(1, 1, [c] {
             Desk d;
             prepare(d, QString(), c.window, false);
             ui::ResponderScope answers(d.clerk);
-            d.openFirst();
+            const QStringList spread = savedUnderAPackage(d);
             auto* list = packageList(d);
-            RC_ASSERT(list != nullptr);
-            pickListRow(list, 1);
-            const QStringList spread = column(*d.w, 2);
-            d.saveAndClose();
-            d.openFirst();
-            list = packageList(d);
             pickListRow(list, list->findText(QStringLiteral("NONE")));
             const QStringList withoutPackage = column(*d.w, 2);
             RC_ASSERT(withoutPackage != spread);
@@ -91,13 +80,15 @@ TEST(OlderOrders, APackageTakenOffStaysOffThroughEveryRecomputeOfTheShares) {
             if (save == nullptr) return d.close();
             d.saveAndClose();
             const db::Recordset rs = d.f().db().query(
-                "SELECT ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
+                "SELECT ifnull(PackageID, 1), MedRoomBoard, MedDrug, MedOthers, MedOR FROM "
+                "Medicare.tbMedActual "
                 "WHERE IDNum = ?",
                 {d.claims[0]});
             RC_ASSERT(rs.at(0, 0).toText().trimmed() == QStringLiteral("1"));
             const int first = 4 - static_cast<int>(withoutPackage.size());
             for (int r = 0; r < withoutPackage.size(); ++r)
-                RC_ASSERT(std::abs(rs.at(0, 1 + first + r).toDouble() - cellAmount(withoutPackage[r])) < 0.005);
+                RC_ASSERT(std::abs(rs.at(0, 1 + first + r).toDouble() - cellAmount(withoutPackage[r])) <
+                          0.005);
         });
     }
 }
@@ -116,17 +107,7 @@ TEST(OlderOrders, APackagePickedAndTakenOffUnderACaseTypeWithoutRatesGivesTheFig
             auto* catastrophic = d.control<QRadioButton>("optCatastrophic");
             RC_ASSERT(catastrophic != nullptr || window == 3);
             if (catastrophic != nullptr) catastrophic->click();
-            const QStringList before = figures(*d.w);
-            auto* list = packageList(d);
-            RC_ASSERT(list != nullptr);
-            pickListRow(list, 1);
-            RC_ASSERT(figures(*d.w) != before);
-            pickListRow(list, list->findText(QStringLiteral("NONE")));
-            d.check();
-            if (figures(*d.w) != before)
-                RC_FAIL(QStringLiteral("taken back: %1, before: %2")
-                            .arg(figures(*d.w).join(u' '), before.join(u' '))
-                            .toStdString());
+            aPackagePickedAndTakenOff(d, figures(*d.w), true);
             d.close();
         });
     }

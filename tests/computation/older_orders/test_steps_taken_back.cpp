@@ -93,12 +93,14 @@ TEST(OlderOrders, AStepTakenBackAfterASlashingUnderAnotherCaseTypeGivesTheFigure
         const char* caseType;  // chosen at the next opening
         bool days;             // else another member type and back
     };
-    const Case cases[] = {{"ZURB", 0, -1, "optCatastrophic", true},  {"ZURB", 1, -1, "optCatastrophic", true},
-                          {"ZURB", 0, -1, "optCatastrophic", false}, {"ZURB", 1, -1, "optCatastrophic", false},
-                          {"ZURB", 2, -1, "optCatastrophic", false}, {"ZURB", 3, -1, "optCatastrophic", false},
-                          {"ZQ", 0, 3, "optIntensive", true}};
+    const Case cases[] = {
+        {"ZURB", 0, -1, "optCatastrophic", true},  {"ZURB", 1, -1, "optCatastrophic", true},
+        {"ZURB", 0, -1, "optCatastrophic", false}, {"ZURB", 1, -1, "optCatastrophic", false},
+        {"ZURB", 2, -1, "optCatastrophic", false}, {"ZURB", 3, -1, "optCatastrophic", false},
+        {"ZQ", 0, 3, "optIntensive", true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.site) + " " + olderWindows()[static_cast<std::size_t>(c.window)].name + (c.days ? " days" : " member type"));
+        SCOPED_TRACE(std::string(c.site) + " " + olderWindows()[static_cast<std::size_t>(c.window)].name +
+                     (c.days ? " days" : " member type"));
         testsupport::checkProperty(1, 1, [c] {
             Desk d;
             prepare(d, QString::fromLatin1(c.site), c.window, true);

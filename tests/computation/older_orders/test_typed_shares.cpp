@@ -81,7 +81,8 @@ TEST(OlderOrders, ASlashingThatChangesNoSavedShareKeepsThePatientShareSavedBesid
 TEST(OlderOrders, AShareTypedWithoutAPackageStaysThroughAPackagePickedAndTakenOff) {
     for (const char* site : {"", "ZQ", "GWA", "ZURB"})
         for (const int window : {1, 3}) {
-            SCOPED_TRACE(std::string("site ") + site + ", window " + olderWindows()[static_cast<std::size_t>(window)].name);
+            SCOPED_TRACE(std::string("site ") + site + ", window " +
+                         olderWindows()[static_cast<std::size_t>(window)].name);
             testsupport::checkProperty(1, 1, [site, window] {
                 Desk d;
                 prepare(d, QString::fromLatin1(site), window, false);
@@ -91,15 +92,7 @@ TEST(OlderOrders, AShareTypedWithoutAPackageStaysThroughAPackagePickedAndTakenOf
                 RC_ASSERT(grid != nullptr && grid->isEditable(1, 2));
                 typeInto(grid, 1, 2, QStringLiteral("450"));
                 const QStringList before = figures(*d.w);
-                auto* list = packageList(d);
-                RC_ASSERT(list != nullptr);
-                pickListRow(list, 1);
-                RC_ASSERT(figures(*d.w) != before);
-                pickListRow(list, list->findText(QStringLiteral("NONE")));
-                if (figures(*d.w) != before)
-                    RC_FAIL(QStringLiteral("taken back: %1, before: %2")
-                                .arg(figures(*d.w).join(u' '), before.join(u' '))
-                                .toStdString());
+                aPackagePickedAndTakenOff(d, before, false);
                 // Saved where the window offers Save again ("NONE" leaves the in-patient window's
                 // commands to the slashing): the claim stores the figures shown.
                 auto* save = d.control<QPushButton>("cmdSave");
