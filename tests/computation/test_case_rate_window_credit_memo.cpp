@@ -66,8 +66,7 @@ TEST(ComputationWindow, ConfirmedCreditMemoTakesTheInsurerColumnAndLocksTheGrids
     EXPECT_EQ(gridCell(w, 1, 3), patient);
     EXPECT_TRUE(w.geCompute->AllowEdit());
     EXPECT_TRUE(r.allAnswered());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, CreditMemoMovesTheInsurerSharesToTheEligibleColumn) {

@@ -106,8 +106,7 @@ TEST(ComputationWindow, AFeeForServiceClaimKeepsItsDoctorsFees) {
     w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("1"));
     w.cmbpackage_Click(0);
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "25000.00");
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 // Under a case rate the RUV caps lift no doctor above what the fee part gives him: a computed
@@ -164,8 +163,7 @@ TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
     emit w.geDoctor->MouseClick(2, 1, 1);
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), "S");
     EXPECT_TRUE(r.allAnswered());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 // A doctor's fee typed in the doctors' grid shows as every amount of the program: "4500" as 4500.00.
@@ -186,8 +184,7 @@ TEST(ComputationWindow, ATypedDoctorsFeeShowsAsEveryAmount) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 3), "4500.00");
     EXPECT_EQ(w.txtTotalActualPF->text(), "4500.00");
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(ComputationWindow, AtFENQATTheDoctorsMenuCombinesTheFeesWithTheirCents) {
@@ -205,8 +202,7 @@ TEST(ComputationWindow, AtFENQATTheDoctorsMenuCombinesTheFeesWithTheirCents) {
         EXPECT_EQ(w.geDoctor->TextMatrix(1, 5), "500");
         EXPECT_EQ(w.geDoctor->TextMatrix(1, 2), "800.55");
     }
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(ComputationWindow, MemberTypesAndDoctorsComeFromTheHospitalSystem) {
@@ -241,8 +237,7 @@ TEST(ComputationWindow, MemberTypesAndDoctorsComeFromTheHospitalSystem) {
     EXPECT_EQ(w.geDoctor->TextMatrix(2, 0), "D'2");
     EXPECT_EQ(w.geDoctor->TextMatrix(2, 1), "O'BRIEN, ANA");
     EXPECT_TRUE(r.allAnswered());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, DoctorsAreFoundByCodeTaggedAndCappedByTheRuvAndPcf) {

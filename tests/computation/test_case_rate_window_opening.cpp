@@ -72,8 +72,7 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     testing_support::expectGridsShownWhole(w, "frmMedComputationACR");
     EXPECT_LE(w.geCompute->verticalHeader()->length(), w.geCompute->viewport()->height());
     EXPECT_FALSE(w.geCompute->isColumnHidden(5));
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
@@ -130,8 +129,7 @@ TEST(ComputationWindow, TheDaysOfAStayAreCountedToTheClaimsStoredDischarge) {
         EXPECT_EQ(w.txtDays->text(), "2");
         EXPECT_EQ(w.lblPatInfo[2]->text(), " 03/03/2024 04:30:00 PM");
         EXPECT_EQ(gridCell(w, 1, 2), "1600.00");  // 2 days x 800
-        w.blnCloseWithoutPrompt = true;
-        w.close();
+        closeQuietly(w);
     }
 }
 
@@ -152,8 +150,7 @@ TEST(ComputationWindow, AnEmergencyRegistrationOpensWithItsOutPatientBillAtZURB)
     EXPECT_EQ(gridCell(w, 2, 1), "640.00");
     EXPECT_EQ(gridCell(w, 3, 1), "350.00");
     EXPECT_EQ(gridCell(w, 5, 1), "990.00");
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
@@ -185,8 +182,7 @@ TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     EXPECT_LE(w.txtHBPS->parentWidget()->geometry().bottom(), w.height());
     w.cmdHBPS->click();
     EXPECT_EQ(w.heightTwips(), 9645);
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, DaysLimitAndEarlierVisitsDecideTheWindow) {
@@ -261,8 +257,7 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
         EXPECT_EQ(gridCell(w, 1, 2), "1111.00");
         EXPECT_EQ(w.lblRUV->text().trimmed(), "25");  // as the computation was saved
         EXPECT_EQ(w.lblRVS->text().trimmed(), "47600");
-        w.blnCloseWithoutPrompt = true;
-        w.close();
+        closeQuietly(w);
     }
     f.db().executeScript("DROP TABLE Medicare.tbMedCM;");
     r.expectMessage("The computation of claim 1001 cannot be opened.");

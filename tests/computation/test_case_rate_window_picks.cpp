@@ -220,8 +220,7 @@ TEST(ComputationWindow, AnUncomputedClaimOpensWithThePackagesOfItsEntry) {
     EXPECT_EQ(w.cmbPackageID[1]->currentText(), "2");
     EXPECT_TRUE(w.optIntensive->isChecked());
     EXPECT_TRUE(w.cmdSave->isEnabled());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 
     // Once computed, the computed claim's choices count and a left-over entry row does not.
     c.execute(
@@ -230,8 +229,7 @@ TEST(ComputationWindow, AnUncomputedClaimOpensWithThePackagesOfItsEntry) {
     auto& computed = f.open();
     EXPECT_EQ(computed.cmbPackageID[0]->currentText(), "2");
     EXPECT_EQ(computed.cmbPackageID[1]->currentText(), "1");
-    computed.blnCloseWithoutPrompt = true;
-    computed.close();
+    closeQuietly(computed);
 }
 
 // A case-rate name longer than its box shows from its start, whole in the tool tip and the list.
@@ -252,8 +250,7 @@ TEST(ComputationWindow, ALongCaseRateNameShowsFromItsStart) {
     EXPECT_EQ(box->toolTip(), name);
     EXPECT_GE(box->view()->minimumWidth(), metrics.horizontalAdvance(name));
     testing_support::saveScreenshot(w, "frmMedComputationACR_long_case_rate");
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, ACaseRateIsSpreadOverTheThreeRowsAndMasksTheInsurerCells) {
@@ -302,8 +299,7 @@ TEST(ComputationWindow, AtZQTheCaseRatesShareIsGivenWholeAndNoCategoryAboveItsBi
                 << c.packageLessOne << " row " << row;
     }
     EXPECT_TRUE(r.allAnswered());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, AtZQTheCategoriesTakeTheProceduresOwnSplitAndAnEmptyDistributedFlagCounts) {

@@ -393,8 +393,7 @@ TEST(ComputationWindow, PartThreeAndFourSavesThenRequestsTheClaimPartsUnlessTheS
     w.cmdPrint34->click();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_TRUE(w.isVisible());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, TentativePartsAndChargesPrintWhatTheScreenShows) {

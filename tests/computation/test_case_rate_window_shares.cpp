@@ -123,8 +123,7 @@ TEST(ComputationWindow, ATypedAmountShowsAsTheAmountUsed) {
     EXPECT_EQ(gridCell(w, 2, 3), "500.00");   // a bill of 2000.00 less 1500.00
     EXPECT_EQ(gridCell(w, 3, 3), "877.00");   // 1000.00 less 123.00
     EXPECT_EQ(gridCell(w, 5, 2), "1873.50");  // 0 + 1500 + 123 + 250.50
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, TheTotalRowAddsThePatientSharesAfterTheyAreWorkedOut) {
@@ -164,8 +163,7 @@ TEST(ComputationWindow, StoredAmountsAskOnlyAtTheSecondOtherCaseType) {
     w.optCatastrophic->setChecked(true);
     EXPECT_EQ(gridCell(w, 2, 2), "2000.00");  // computed afresh
     EXPECT_TRUE(r.allAnswered());
-    w.blnCloseWithoutPrompt = true;
-    w.close();
+    closeQuietly(w);
 }
 
 TEST(OutPatientWindow, SavedAmountsShowWithoutAQuestionAndEachRealChangeRunsOnce) {
