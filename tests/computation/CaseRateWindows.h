@@ -68,6 +68,14 @@ inline void addDenguePackage(db::Connection& c) {
         "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
 }
 
+// A doctor on the admission "1001", with his actual fee and the insurer's.
+inline void addDoctor(db::Connection& c, const char* code, const char* type, double actual, double insurer) {
+    c.execute(
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
+        "('1001', ?, ?, ?, ?)",
+        {QString::fromUtf8(code), QString::fromUtf8(type), actual, insurer});
+}
+
 // The clerk's slashing, in the slashing window the window's Slashing opens, stores what `write`
 // stores.
 template <class W>
@@ -179,6 +187,7 @@ void expectCells(W& w, const std::vector<Cell>& cells) {
 // What the tests of the case-rate windows name unqualified, taken in one `using namespace`.
 namespace case_rate_windows {
 using namespace computation;
+using computation_test::addDoctor;
 using computation_test::CaseRateWindowFixture;
 using computation_test::closeQuietly;
 using computation_test::gridCell;

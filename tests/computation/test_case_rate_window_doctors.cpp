@@ -48,9 +48,8 @@ using namespace case_rate_windows;
 // part; none chosen leaves the fees as typed; a fee typed above the part is refused by the save.
 TEST(ComputationWindow, TheDoctorsFeesFollowTheCaseRatesChosen) {
     CaseRateWindowFixture f;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'D1', 'S', 30000, 2500), ('1001', 'D''2', 'A', 10000, 900)");
+    addDoctor(f.db(), "D1", "S", 30000, 2500);
+    addDoctor(f.db(), "D'2", "A", 10000, 900);
     ScriptedResponder r;
     auto& w = f.open();
     const auto fees = [&] { return w.geDoctor->TextMatrix(1, 3) + " " + w.geDoctor->TextMatrix(2, 3); };
@@ -98,9 +97,7 @@ TEST(ComputationWindow, TheDoctorsFeesFollowTheCaseRatesChosen) {
 // Without a case rate the doctors' fees are the clerk's, as typed: a pick of "NONE" leaves them.
 TEST(ComputationWindow, AFeeForServiceClaimKeepsItsDoctorsFees) {
     CaseRateWindowFixture f;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'D1', 'S', 30000, 25000)");
+    addDoctor(f.db(), "D1", "S", 30000, 25000);
     ScriptedResponder r;
     auto& w = f.open();
     w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("1"));
@@ -113,9 +110,8 @@ TEST(ComputationWindow, AFeeForServiceClaimKeepsItsDoctorsFees) {
 // surgical claim with an RUV whose cap is above the surgeon's fee opens and saves its stored fees.
 TEST(ComputationWindow, TheRuvCapsNeverUndoTheCaseRatesFeePart) {
     CaseRateWindowFixture f;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'D1', 'S', 30000, 2500), ('1001', 'D''2', 'A', 10000, 900)");
+    addDoctor(f.db(), "D1", "S", 30000, 2500);
+    addDoctor(f.db(), "D'2", "A", 10000, 900);
     ScriptedResponder r;
     auto& w = f.open();
     pickFirstByLookUp(r, w, 0, "CAESAREAN");
@@ -138,9 +134,8 @@ TEST(ComputationWindow, TheRuvCapsNeverUndoTheCaseRatesFeePart) {
 
 TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
     CaseRateWindowFixture f;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'D1', '', 5000, 0), ('1001', 'D''2', 'P', 3000, 1000)");
+    addDoctor(f.db(), "D1", "", 5000, 0);
+    addDoctor(f.db(), "D'2", "P", 3000, 1000);
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_EQ(w.geDoctor->Rows(), 3);
@@ -169,9 +164,7 @@ TEST(ComputationWindow, DoctorsMenuTagsRowsAndRefusesASecondPhysicianFirst) {
 // A doctor's fee typed in the doctors' grid shows as every amount of the program: "4500" as 4500.00.
 TEST(ComputationWindow, ATypedDoctorsFeeShowsAsEveryAmount) {
     CaseRateWindowFixture f;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'D1', 'P', 5000, 0)");
+    addDoctor(f.db(), "D1", "P", 5000, 0);
     ScriptedResponder r;
     auto& w = f.open();
     ASSERT_GE(w.geDoctor->Rows(), 2);
@@ -190,9 +183,7 @@ TEST(ComputationWindow, ATypedDoctorsFeeShowsAsEveryAmount) {
 TEST(ComputationWindow, AtFENQATTheDoctorsMenuCombinesTheFeesWithTheirCents) {
     CaseRateWindowFixture f;
     f.context().settings.SiteCode = "FENQAT";
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'D1', 'C', 500, 300.55)");
+    addDoctor(f.db(), "D1", "C", 500, 300.55);
     ScriptedResponder r;
     auto& w = f.open();
     w.popupMenu = [](QMenu&, const QPoint&) {};  // closed without a choice
@@ -315,9 +306,8 @@ TEST(ComputationWindow, TheSplitFeeRowsCarryTheTotalOfTheInsurersFeesSaved) {
     s.isAllowSlashing = true;
     s.SlashingForm = "1";
     s.isallowSplitCaserate = true;
-    f.db().execute(
-        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES "
-        "('1001', 'DR1', 'P', 5000, 1234.56), ('1001', 'DR2', 'S', 3000, 765.44)");
+    addDoctor(f.db(), "DR1", "P", 5000, 1234.56);
+    addDoctor(f.db(), "DR2", "S", 3000, 765.44);
     ScriptedResponder r;
     const auto splitRows = [&] {
         const db::Recordset rs = f.db().query(
