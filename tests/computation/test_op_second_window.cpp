@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ComputationFixture.h"
+#include "SecondWindows.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/report/CRViewer.h"
@@ -24,46 +25,10 @@
 using namespace computation;
 using computation_test::ComputationFixture;
 using computation_test::gridCell;
+using computation_test::SecondOutPatientFixture;
 using testing_support::ScriptedResponder;
 
 namespace {
-
-// An out-patient registration "6001B" of 2010, before the case rates: drugs 2000, laboratory
-// 1000 (800 eligible) and operating room 4000, the rates of two member types, the packages of the
-// catalogue (a case rate among them, one inactive) and one doctor.
-class SecondOutPatientFixture : public ComputationFixture {
-  public:
-    SecondOutPatientFixture() {
-        db().setClock([] { return QDateTime(QDate(2010, 6, 2), QTime(9, 0)); });
-        db().executeScript(R"(
-            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, BillingDate)
-              VALUES ('6001B', 'H1', '2010-06-01 08:30:00', 'OPD-77', '2010-06-05 00:00:00');
-            INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, ItemID, Amount) VALUES
-              ('6001B', 'PH', 'D1', 1500), ('6001B', 'PH', 'D2', 500), ('6001B', 'LB', 'L1', 1000),
-              ('6001B', 'OR', 'O1', 4000);
-            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('6001B', 'H1', '1');
-            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
-              ('2009-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2009-01-01 00:00:00', '2', 'O', 800, 1000, 500);
-            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
-              ('2009-01-01 00:00:00', '1', 0, 30, 1500), ('2009-01-01 00:00:00', '2', 0, 30, 1500);
-            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-              ('6001B', 'PH', 'D1', '2', 0, 1500, 'CLERK1'), ('6001B', 'PH', 'D2', '2', 0, 500, 'CLERK1'),
-              ('6001B', 'LB', 'L1', '3', 0, 800, 'CLERK1'), ('6001B', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES ('6001B', 'D1', 'P', 500, 300);
-            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR,
-              Status, isACR, IsAllowSlashing, isZBenefit) VALUES
-              (20, 'CIRCUMCISION', 4000, 1000, 0, 1000, 500, 1500, 1, 0, 0, 0),
-              (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
-              (22, 'OLD PACKAGE', 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-              (30, 'CASE RATE CATARACT', 16000, 0, 0, 0, 0, 0, 1, 1, 0, 1);
-        )");
-    }
-    frmMedComputationOPNew& open() { return openWindow<frmMedComputationOPNew>(QStringLiteral("6001B")); }
-    void choose(frmMedComputationOPNew& w, const QString& name) {
-        w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(name));
-    }
-    int count(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toInt(); }
-};
 
 frmMedComputationOPNew& openWindowFor(SecondOutPatientFixture& f, const char* idNum) {
     return f.openWindow<frmMedComputationOPNew>(QString::fromLatin1(idNum));
@@ -426,11 +391,4 @@ TEST(SecondOutPatientWindow, TheTentativePartsCarryTheWindowsRegistrationWhateve
     EXPECT_FALSE(w.SavedEntry());
     EXPECT_TRUE(r.allAnswered());
     closeWithoutAsking(w);
-}
-
-// A member type whose rates are not yet in force on the registration works nothing out. Chosen
-// after a type with rates it shows what a window opened under it shows, not the shares the type
-// before it worked out.
-TEST(SecondOutPatientWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
-    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<SecondOutPatientFixture>(QStringLiteral("6001B"), 3, true);
 }

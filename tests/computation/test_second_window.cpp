@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ComputationFixture.h"
+#include "SecondWindows.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/inpatient_second/SecondGenerationRules.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -22,42 +23,8 @@ using namespace computation;
 using computation_test::closeQuietly;
 using computation_test::ComputationFixture;
 using computation_test::gridCell;
+using computation_test::SecondWindowFixture;
 using testing_support::ScriptedResponder;
-
-namespace {
-
-// The fixture's hospital with the benefit rates and the packages of the generation before the
-// case rates: one spread by the bill, one that asks for slashing, one no longer active.
-class SecondWindowFixture : public ComputationFixture {
-  public:
-    SecondWindowFixture() {
-        db().executeScript(R"(
-            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
-              ('2020-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2020-01-01 00:00:00', '1', 'I', 1000, 4000, 2000);
-            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
-              ('2020-01-01 00:00:00', '1', 0, 30, 1500);
-            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers, MedOR,
-              Status, isACR, IsAllowSlashing, isZBenefit) VALUES
-              (20, 'APPENDECTOMY', 8000, 2000, 1500, 1250.5, 750, 2500, 1, 0, 0, 0),
-              (21, 'DENGUE', 6000, 1000, NULL, NULL, NULL, NULL, 1, 0, 1, 0),
-              (22, 'OLD PACKAGE', 5000, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-              (23, 'Z CATARACT', 16000, 0, 0, 0, 0, 0, 1, NULL, 0, 1);
-            INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, UserID) VALUES
-              ('1001', 'RB', 'R1', '1', 0, 3000, 'CLERK1'), ('1001', 'PH', 'D1', '2', 0, 2000, 'CLERK1'),
-              ('1001', 'LB', 'L1', '3', 0, 1000, 'CLERK1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'CLERK1');
-        )");
-    }
-    frmMedComputationNew& open() { return openWindow<frmMedComputationNew>(QStringLiteral("1001")); }
-    int packagePosition(frmMedComputationNew& w, const QString& name) {
-        return w.cmbpackage[0]->findText(name);
-    }
-    void choose(frmMedComputationNew& w, const QString& name) {
-        w.cmbpackage[0]->setCurrentIndex(packagePosition(w, name));
-        w.cmbpackage_Click(0);
-    }
-};
-
-}  // namespace
 
 TEST(SecondGenerationWindow, OneListOfThePackagesBeforeTheCaseRatesSpreadByTheBill) {
     SecondWindowFixture f;
@@ -302,11 +269,4 @@ TEST(SecondGenerationRules, NoticesOfEarlierConfinementsChooseTheLayout) {
         EXPECT_EQ(l.loadBenefits, k.ninetyShown);
         EXPECT_EQ(l.height == 0, !k.ninetyShown && !k.otherShown);
     }
-}
-
-// A member type whose rates are not yet in force on the admission works nothing out. Chosen after
-// a type with rates it shows what a window opened under it shows, not the shares the type before
-// it worked out.
-TEST(SecondGenerationWindow, AMemberTypeWithoutRatesShowsTheSameSharesWhateverTypeCameBefore) {
-    computation_test::expectOneSetOfSharesUnderATypeWithoutRates<SecondWindowFixture>(QStringLiteral("1001"), 4, false);
 }
