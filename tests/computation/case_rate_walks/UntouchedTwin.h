@@ -72,23 +72,21 @@ inline void untouchedSaveThenReopen(Sut& s, DemoAsMade& asMade, const Claim& cla
     ASSERT_NE(s.window, nullptr);
 }
 
-// Saved untouched at a fresh opening: what the claim then stores.
-inline QString untouchedSave(Sut& s, const Claim& claim) {
+// A claim opened afresh and saved untouched: what `stored` then reads of it.
+inline QString savedUntouched(Sut& s, const Claim& claim, QString (*stored)(db::Connection&, const QString&)) {
     s.open(claim);
     if (!s.window) return QStringLiteral("not opened");
     if (!saveAsClerk(s)) return QStringLiteral("not saved: ") + s.clerk.told.join(u'|');
     s.close();
-    return storedComputation(s.db(), claim.idNum);
+    return stored(s.db(), claim.idNum);
 }
+
+// Saved untouched at a fresh opening: what the claim then stores.
+inline QString untouchedSave(Sut& s, const Claim& claim) { return savedUntouched(s, claim, storedComputation); }
 
 // The claim's twin, never touched, opened and saved as it stands: what the claim stores saved untouched.
 inline QString twinSavedUntouched(Sut& s, const Claim& claim) {
-    const Claim twin{s.copies[claim.idNum], claim.outPatient};
-    s.open(twin);
-    if (!s.window) return QStringLiteral("not opened");
-    if (!saveAsClerk(s)) return QStringLiteral("not saved: ") + s.clerk.told.join(u'|');
-    s.close();
-    return storedClaim(s.db(), twin.idNum);
+    return savedUntouched(s, {s.copies[claim.idNum], claim.outPatient}, storedClaim);
 }
 
 // Another untouched copy of a claim (its rows in every table) under an unused number of the same
