@@ -6,18 +6,14 @@
 #include "computation/computation_store.h"
 #include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
-#include "computation/procedures.h"
-#include "reportviewer/procedures.h"
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "support/BenchHospital.h"
-#include "support/ComputationBench.h"
+#include "support/LegacyComputationBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QString kFirst = QStringLiteral("9100001");
-const QString kSecond = QStringLiteral("9200001");
 const QString kRegular = QStringLiteral("9300300");  // the last of a patient's 300 admissions
 
 void addClaim(db::Connection& c, const QString& idNum, const char* admitted) {
@@ -25,14 +21,12 @@ void addClaim(db::Connection& c, const QString& idNum, const char* admitted) {
     c.execute(
         "UPDATE Patient_Data.tbPatient SET AdmDate = ?, DcrDate = datetime(?, '+6 days') WHERE IDNum = ?",
         {QString::fromLatin1(admitted), QString::fromLatin1(admitted), idNum});
-    const char* revenues[] = {"RA", "PH", "LB", "OR"};
-    for (int i = 0; i < 500; ++i)
-        c.execute(
-            "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
-            "Amount) "
-            "VALUES (?, ?, ?, ?, ?, 1, ?)",
-            {idNum, QString::fromLatin1(admitted), QString("B-%1").arg(i), revenues[i % 4],
-             QString("IT%1").arg(i), 100.0 + i});
+    bench::legacy::addBillLines(
+        c, idNum, QString::fromLatin1(admitted),
+        "INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+        "Quantity, Amount) "
+        "VALUES (?, ?, ?, ?, ?, 1, ?)",
+        {"RA", "PH", "LB", "OR"});
     c.execute(
         "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
         "UserID) "
@@ -47,9 +41,8 @@ void addClaim(db::Connection& c, const QString& idNum, const char* admitted) {
         {idNum});
 }
 
-void addClaims(db::Connection& c) {
-    addClaim(c, kFirst, "2009-03-02 08:00:00");
-    addClaim(c, kSecond, "2009-06-02 08:00:00");
+// A patient of 300 admissions, a week apart, each computed.
+void addRegularPatient(db::Connection& c) {
     c.execute(
         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('B300', 'REGULAR', "
         "'PATIENT')");
@@ -67,50 +60,24 @@ void addClaims(db::Connection& c) {
     }
 }
 
-bench::DemoHospital& hospital() {
-    static bench::DemoHospital h(addClaims, [](db::ProcedureRegistry& r) {
-        reportviewer::registerProcedures(r);
-        computation::registerProcedures(r);
-    });
-    return h;
-}
+// The in-patient windows and what their layout asks.
+struct InPatient {
+    static constexpr const char* kStay = "Claim";
+    static constexpr const char* kStays = "Admissions";
+    using First = computation::frmMedComputation;
+    using Second = computation::frmMedComputationNew;
+    static inline const QString kFirst = QStringLiteral("9100001");
+    static inline const QString kSecond = QStringLiteral("9200001");
 
-template <class W>
-void openAndCompute(benchmark::State& state, const QString& idNum) {
-    bench::openAndCompute<W>(state, hospital, idNum);
-}
+    static void addStays(db::Connection& c) {
+        addClaim(c, kFirst, "2009-03-02 08:00:00");
+        addClaim(c, kSecond, "2009-06-02 08:00:00");
+        addRegularPatient(c);
+    }
 
-template <class W>
-void save(benchmark::State& state, const QString& idNum) {
-    bench::saveEach<W>(
-        state, hospital, idNum, [](const auto& in) { return computation::saveComputation(in); },
-        computation::SaveOutcome::Saved);
-}
+    static auto save(const auto& in) { return computation::saveComputation(in); }
 
-void BM_FirstGenerationOpenClaimOf500Lines(benchmark::State& state) {
-    openAndCompute<computation::frmMedComputation>(state, kFirst);
-}
-BENCHMARK(BM_FirstGenerationOpenClaimOf500Lines)->Unit(benchmark::kMillisecond);
-
-void BM_FirstGenerationSaveWith10Doctors(benchmark::State& state) {
-    save<computation::frmMedComputation>(state, kFirst);
-}
-BENCHMARK(BM_FirstGenerationSaveWith10Doctors)->Unit(benchmark::kMillisecond);
-
-void BM_SecondGenerationOpenClaimOf500Lines(benchmark::State& state) {
-    openAndCompute<computation::frmMedComputationNew>(state, kSecond);
-}
-BENCHMARK(BM_SecondGenerationOpenClaimOf500Lines)->Unit(benchmark::kMillisecond);
-
-void BM_SecondGenerationSaveWith10Doctors(benchmark::State& state) {
-    save<computation::frmMedComputationNew>(state, kSecond);
-}
-BENCHMARK(BM_SecondGenerationSaveWith10Doctors)->Unit(benchmark::kMillisecond);
-
-// What the layout asks for a patient of 300 admissions, through the window's look-ups ...
-void BM_LayoutLookUpsOf300Admissions(benchmark::State& state) {
-    hospital();
-    for (auto _ : state) {
+    static void layoutLookUps() {
         benchmark::DoNotOptimize(
             computation::store::checkOtherConfinement(kRegular, "B300", "2014-10-04", false));
         benchmark::DoNotOptimize(
@@ -119,15 +86,8 @@ void BM_LayoutLookUpsOf300Admissions(benchmark::State& state) {
         benchmark::DoNotOptimize(shared::HasConfinementInOtherHospital(kRegular));
         benchmark::DoNotOptimize(computation::store::benefitsList("B300", kRegular));
     }
-    state.counters["goal_x_bare"] = 1.5;
-}
-BENCHMARK(BM_LayoutLookUpsOf300Admissions)->Unit(benchmark::kMillisecond);
 
-// ... and as bare statements and procedure calls on the connection.
-void BM_LayoutBareStatementsOf300Admissions(benchmark::State& state) {
-    hospital();
-    db::Connection& c = shared::app().db();
-    for (auto _ : state) {
+    static void layoutBareStatements(db::Connection& c) {
         benchmark::DoNotOptimize(
             c.query("SELECT count(A.HospNum) FROM Patient_Data.tbPatient A LEFT JOIN (SELECT AdmDate AS "
                     "AdmDate2, HospNum FROM "
@@ -146,9 +106,11 @@ void BM_LayoutBareStatementsOf300Admissions(benchmark::State& state) {
         benchmark::DoNotOptimize(c.call("Medic_ConfinementinOtherHospital", {kRegular}));
         benchmark::DoNotOptimize(c.call("Medicare..Medic_GetBenefitsList", {"B300", kRegular}));
     }
-}
-BENCHMARK(BM_LayoutBareStatementsOf300Admissions)->Unit(benchmark::kMillisecond);
+};
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    bench::legacy::registerBenchmarks<InPatient>();
+    return bench::runBenchmarks(argc, argv);
+}

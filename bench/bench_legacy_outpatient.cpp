@@ -8,18 +8,14 @@
 #include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "computation/outpatient_store.h"
-#include "computation/procedures.h"
-#include "reportviewer/procedures.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
 #include "support/BenchHospital.h"
-#include "support/ComputationBench.h"
+#include "support/LegacyComputationBench.h"
 #include <benchmark/benchmark.h>
 
 namespace {
 
-const QString kFirst = QStringLiteral("9100001B");
-const QString kSecond = QStringLiteral("9200001B");
 const QString kRegularVisit = QStringLiteral("9400300B");  // the last of a patient's 300 visits
 
 void addRegistration(db::Connection& c, const QString& idNum, const char* registered) {
@@ -31,13 +27,11 @@ void addRegistration(db::Connection& c, const QString& idNum, const char* regist
         "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) SELECT IDNum, HospNum, '1' FROM "
         "Patient_Data.tbOutPatient WHERE IDNum = ?",
         {idNum});
-    const char* revenues[] = {"PH", "LB", "OR"};
-    for (int i = 0; i < 500; ++i)
-        c.execute(
-            "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, "
-            "Amount) VALUES (?, ?, ?, ?, ?, 1, ?)",
-            {idNum, QString::fromLatin1(registered), QString("B-%1").arg(i), revenues[i % 3],
-             QString("IT%1").arg(i), 100.0 + i});
+    bench::legacy::addBillLines(
+        c, idNum, QString::fromLatin1(registered),
+        "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, ItemID, "
+        "Quantity, Amount) VALUES (?, ?, ?, ?, ?, 1, ?)",
+        {"PH", "LB", "OR"});
     c.execute(
         "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, "
         "isDistribute, Amount, UserID) SELECT IDNum, RevenueID, ItemID, CASE RevenueID WHEN 'PH' THEN '2' "
@@ -52,10 +46,8 @@ void addRegistration(db::Connection& c, const QString& idNum, const char* regist
         {idNum});
 }
 
-void addRegistrations(db::Connection& c) {
-    addRegistration(c, kFirst, "2009-03-02 08:00:00");
-    addRegistration(c, kSecond, "2010-06-02 08:00:00");
-    // A patient who came every week for 300 weeks, each visit computed.
+// A patient who came every week for 300 weeks, each visit computed.
+void addRegularVisitor(db::Connection& c) {
     c.execute(
         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('V300', 'REGULAR', "
         "'VISITOR')");
@@ -73,65 +65,32 @@ void addRegistrations(db::Connection& c) {
     }
 }
 
-bench::DemoHospital& hospital() {
-    static bench::DemoHospital h(addRegistrations, [](db::ProcedureRegistry& r) {
-        reportviewer::registerProcedures(r);
-        computation::registerProcedures(r);
-    });
-    return h;
-}
+// The out-patient windows and what their layout asks.
+struct OutPatient {
+    static constexpr const char* kStay = "Registration";
+    static constexpr const char* kStays = "Visits";
+    using First = computation::frmMedComputationOP;
+    using Second = computation::frmMedComputationOPNew;
+    static inline const QString kFirst = QStringLiteral("9100001B");
+    static inline const QString kSecond = QStringLiteral("9200001B");
 
-template <class W>
-void openAndCompute(benchmark::State& state, const QString& idNum) {
-    bench::openAndCompute<W>(state, hospital, idNum);
-}
+    static void addStays(db::Connection& c) {
+        addRegistration(c, kFirst, "2009-03-02 08:00:00");
+        addRegistration(c, kSecond, "2010-06-02 08:00:00");
+        addRegularVisitor(c);
+    }
 
-template <class W>
-void save(benchmark::State& state, const QString& idNum) {
-    bench::saveEach<W>(
-        state, hospital, idNum, [](const auto& in) { return computation::saveOutPatientComputation(in); },
-        computation::SaveOutcome::Saved);
-}
+    static auto save(const auto& in) { return computation::saveOutPatientComputation(in); }
 
-void BM_FirstGenerationOpenRegistrationOf500Lines(benchmark::State& state) {
-    openAndCompute<computation::frmMedComputationOP>(state, kFirst);
-}
-BENCHMARK(BM_FirstGenerationOpenRegistrationOf500Lines)->Unit(benchmark::kMillisecond);
-
-void BM_FirstGenerationSaveWith10Doctors(benchmark::State& state) {
-    save<computation::frmMedComputationOP>(state, kFirst);
-}
-BENCHMARK(BM_FirstGenerationSaveWith10Doctors)->Unit(benchmark::kMillisecond);
-
-void BM_SecondGenerationOpenRegistrationOf500Lines(benchmark::State& state) {
-    openAndCompute<computation::frmMedComputationOPNew>(state, kSecond);
-}
-BENCHMARK(BM_SecondGenerationOpenRegistrationOf500Lines)->Unit(benchmark::kMillisecond);
-
-void BM_SecondGenerationSaveWith10Doctors(benchmark::State& state) {
-    save<computation::frmMedComputationOPNew>(state, kSecond);
-}
-BENCHMARK(BM_SecondGenerationSaveWith10Doctors)->Unit(benchmark::kMillisecond);
-
-// What the layout asks for a patient of 300 visits, through the window's look-ups ...
-void BM_LayoutLookUpsOf300Visits(benchmark::State& state) {
-    hospital();
-    for (auto _ : state) {
+    static void layoutLookUps() {
         benchmark::DoNotOptimize(
             computation::opstore::checkOtherConfinement(kRegularVisit, "V300", "2014-10-04 08:00:00"));
         benchmark::DoNotOptimize(computation::opstore::daysDiffer("V300", kRegularVisit));
         benchmark::DoNotOptimize(shared::HasConfinementInOtherHospital(kRegularVisit));
         benchmark::DoNotOptimize(computation::opstore::benefitsList("V300", kRegularVisit));
     }
-    state.counters["goal_x_bare"] = 1.5;
-}
-BENCHMARK(BM_LayoutLookUpsOf300Visits)->Unit(benchmark::kMillisecond);
 
-// ... and as bare statements and procedure calls on the connection.
-void BM_LayoutBareStatementsOf300Visits(benchmark::State& state) {
-    hospital();
-    db::Connection& c = shared::app().db();
-    for (auto _ : state) {
+    static void layoutBareStatements(db::Connection& c) {
         benchmark::DoNotOptimize(c.query(
             "SELECT count(A.HospNum) FROM Patient_Data.tbOutPatient A LEFT JOIN (SELECT AdmDate AS AdmDate2, "
             "HospNum FROM Patient_Data.tbOutPatient WHERE IDNum = ?) B ON A.HospNum = B.HospNum LEFT JOIN "
@@ -144,9 +103,11 @@ void BM_LayoutBareStatementsOf300Visits(benchmark::State& state) {
         benchmark::DoNotOptimize(c.call("Medic_ConfinementinOtherHospital", {kRegularVisit}));
         benchmark::DoNotOptimize(c.call("Medicare..Medic_GetBenefitsListOP", {"V300", kRegularVisit}));
     }
-}
-BENCHMARK(BM_LayoutBareStatementsOf300Visits)->Unit(benchmark::kMillisecond);
+};
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runBenchmarks(argc, argv); }
+int main(int argc, char** argv) {
+    bench::legacy::registerBenchmarks<OutPatient>();
+    return bench::runBenchmarks(argc, argv);
+}

@@ -1,7 +1,7 @@
 // A case rate taken off ("NONE") or taken back in the case-rate windows: what the claim asks and
 // stores then, saved or not, in this opening or a later one, after a slashing or another step.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/TakeBackWalk.h"
 
 namespace case_rate_orders {
 

@@ -1,7 +1,7 @@
 // The cataract option of the in-patient case-rate window: which package sets it, and the option
 // set back, saved, or taken back with a case rate, a slashing or a credit memo.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/UntouchedTwin.h"
 
 namespace case_rate_orders {
 

@@ -1,7 +1,7 @@
 // The credit memo in the case-rate windows: a memo ticked, stored, taken back, under another
 // case rate, beneath a slashing or a distribution, and seen by a second clerk.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/TakeBackWalk.h"
 
 namespace case_rate_orders {
 

@@ -1,7 +1,8 @@
 // A share distributed over a claim's items (Distribute), then the case rates, a slashing or a
 // credit memo changed and taken back: the items keep what an untouched save gives them.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/ItemGivenBack.h"
+#include "../case_rate_walks/TakeBackWalk.h"
 
 namespace case_rate_orders {
 

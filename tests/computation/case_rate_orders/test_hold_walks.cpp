@@ -1,7 +1,7 @@
 // Generated orders of a clerk's steps in the case-rate windows, at four sites' demos: after every
 // step and every save what holds in any order holds.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/HoldWalk.h"
 
 namespace case_rate_orders {
 

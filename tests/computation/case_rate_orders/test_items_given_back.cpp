@@ -1,7 +1,7 @@
 // An item cut in the slashing window and given back, in this opening or after a save: the claim
 // asks and stores what it did before the cut, as its untouched twin does.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/ItemGivenBack.h"
 
 namespace case_rate_orders {
 

@@ -1,7 +1,7 @@
 // The second case rate kept aside while the first is "NONE": what it asks, and how it gives way
 // to the first, to the clerk's own second and to a save.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/UntouchedTwin.h"
 
 namespace case_rate_orders {
 

@@ -1,7 +1,7 @@
 // The insurer's shares of the case-rate windows: a share typed, a case rate picked or taken back
 // around a slashing, each held to what the case rates and the clerk's slashing leave eligible.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/UntouchedTwin.h"
 
 namespace case_rate_orders {
 

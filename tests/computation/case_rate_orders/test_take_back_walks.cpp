@@ -1,7 +1,7 @@
 // Generated walks of one claim each through changes a clerk can take back, at every site's demo:
 // once taken back, a save stores what an untouched save of the claim stores.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/TakeBackWalk.h"
 
 namespace case_rate_orders {
 

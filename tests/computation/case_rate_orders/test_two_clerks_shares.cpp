@@ -1,7 +1,7 @@
 // Two clerks on one claim of the case-rate windows: each clerk's own slashing, another's
 // distribution or slashing standing, and what each one's save stores.
 
-#include "../CaseRateWalks.h"
+#include "../case_rate_walks/TakeBackWalk.h"
 
 namespace case_rate_orders {
 
