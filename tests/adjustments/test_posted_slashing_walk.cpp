@@ -8,11 +8,11 @@
 // lines of the second design are the pharmacy's), the claim's stored shares ask for no more than
 // the saving clerk's slashing leaves eligible, and every refusal is said while nothing of the
 // slashing is yet deleted.
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -28,7 +28,6 @@
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
-#include "computation/ComputationOpenings.h"
 #include "computation/computation_store.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -68,9 +67,12 @@ using Slashing = std::map<QString, Row>;
 Slashing slashingOf(db::Connection& c, bool oneCopy) {
     const db::Recordset rs = c.query(
         "SELECT ifnull(UserID, ''), 'copy ' || ifnull(RefNum, Code), ifnull(LocationID, '') = '20', "
-        "ifnull(isCompensable, 0) || '/' || printf('%.2f/%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0)) "
-        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND (RefNum IS NOT NULL OR SlashedDate IS NOT "
-        "NULL) UNION ALL SELECT ifnull(UserID, ''), 'item ' || ifnull(RefNum, Code), ifnull(LocationID, '') = "
+        "ifnull(isCompensable, 0) || '/' || printf('%.2f/%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, "
+        "0)) "
+        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND (RefNum IS NOT NULL OR SlashedDate IS "
+        "NOT "
+        "NULL) UNION ALL SELECT ifnull(UserID, ''), 'item ' || ifnull(RefNum, Code), ifnull(LocationID, '') "
+        "= "
         "'20', ifnull(IsCompensable, 0) || '/' || printf('%.2f', ifnull(Amount, 0)) FROM "
         "Medicare.Medic_Compensable WHERE IDNum = '1001'");
     Slashing out;
@@ -170,10 +172,11 @@ struct SlashingWork {
             tagRow(w, QString::fromLatin1(kLines[line]));
         }
         auto* update = w.findChild<QAbstractButton*>(QStringLiteral("cmdUpdate"));
-        if (allow >= 0 && update && update->isVisibleTo(&w) && update->isEnabled() && update->parentWidget()->isEnabled())
+        if (allow >= 0 && update && update->isVisibleTo(&w) && update->isEnabled() &&
+            update->parentWidget()->isEnabled())
             update->click();
-        if (auto* n = dynamic_cast<frmNewSlashing*>(&w); n && save && n->cmdSave->isEnabled() &&
-                                                          n->cmdSave->isVisibleTo(n))
+        if (auto* n = dynamic_cast<frmNewSlashing*>(&w);
+            n && save && n->cmdSave->isEnabled() && n->cmdSave->isVisibleTo(n))
             n->cmdSave->click();
         auto* close = w.findChild<QAbstractButton*>(QStringLiteral("cmdExit"));
         if (close && close->isVisibleTo(&w) && close->isEnabled())
@@ -260,9 +263,9 @@ struct Desk : AdjustmentsFixture {
             w.Form_Load();
             return w;
         }
-        adjustments::SlashingDialog& w = form == QLatin1String("3")
-                                             ? static_cast<adjustments::SlashingDialog&>(frmNewSlashing::instance())
-                                             : adjustments::frmSlashing::instance();
+        adjustments::SlashingDialog& w =
+            form == QLatin1String("3") ? static_cast<adjustments::SlashingDialog&>(frmNewSlashing::instance())
+                                       : adjustments::frmSlashing::instance();
         requestClaim(w, &opener);
         w.Form_Load();
         return w;
@@ -362,13 +365,15 @@ struct Desk : AdjustmentsFixture {
         }
         for (const auto& [key, row] : now)
             if (others(row) && !before.count(key)) moved << key + QStringLiteral(" added");
-        if (!moved.isEmpty()) RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
+        if (!moved.isEmpty())
+            RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
         checkShares(step);
     }
 
     void checkShares(const char* step) {
         const db::Recordset rs = db().query(
-            "SELECT ifnull(UserID, ''), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE "
+            "SELECT ifnull(UserID, ''), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
+            "WHERE "
             "IDNum = '1001'");
         if (rs.isEmpty()) return;
         QStringList stored;
@@ -377,8 +382,8 @@ struct Desk : AdjustmentsFixture {
         storedComputation = stored.join(u'/');
         const QString saver = rs.at(0, 0).toText();
         for (int k = 1; k <= 4; ++k) {
-            const auto eligible =
-                computation::store::eligibleAfterSlashing(db(), QStringLiteral("1001"), QString::number(k), saver);
+            const auto eligible = computation::store::eligibleAfterSlashing(db(), QStringLiteral("1001"),
+                                                                            QString::number(k), saver);
             const double share = rs.at(0, k).toDouble();
             if (eligible && share > *eligible + 0.005)
                 RC_FAIL(std::string(step) + ": category " + std::to_string(k) + " stores " +
@@ -418,7 +423,10 @@ struct OtherUser : Step {
         d.check("another user", QStringLiteral("CLERK1"));
     }
     void show(std::ostream& os) const override {
-        os << "Another user" << (road == 0 ? "" : road == 1 ? " in his computation" : " refreshes and")
+        os << "Another user"
+           << (road == 0   ? ""
+               : road == 1 ? " in his computation"
+                           : " refreshes and")
            << (views ? " views" : " declines");
         work.show(os);
         if (!keepsTags) os << " unsaved";
@@ -491,7 +499,8 @@ TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
         // The second design turns Save on for a claim without a case rate only after its
         // distribution, which this walk does not drive: there the posted computation is its row.
         if (d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty()) {
-            if (!d.oneCopy()) RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
+            if (!d.oneCopy())
+                RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
             d.db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
         }
         rc::state::check(false, d,
@@ -517,18 +526,20 @@ TEST(PostedSlashingWalk, APosterRefreshesHisOwnSlashingAfterAnotherUserSavedOver
         other.keepsTags = false;
         other.savesComputation = true;
         other.run(false, d);
-        RC_ASSERT(d.db().query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText() ==
-                  QStringLiteral("CLERK1"));
+        RC_ASSERT(
+            d.db().query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText() ==
+            QStringLiteral("CLERK1"));
         Poster again;
         again.work = {{0}, true, -1};
         again.refresh = true;
         again.run(false, d);
         RC_ASSERT(!d.told.join(u'|').contains(QLatin1String("Nothing was saved")));
-        RC_ASSERT(d.db()
-                      .query("SELECT isCompensable FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
-                             "UserID = 'SUPER2' AND RefNum = 'PH-1'")
-                      .at(0, 0)
-                      .toInt() == 1);
+        RC_ASSERT(
+            d.db()
+                .query("SELECT isCompensable FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+                       "UserID = 'SUPER2' AND RefNum = 'PH-1'")
+                .at(0, 0)
+                .toInt() == 1);
     });
 }
 
