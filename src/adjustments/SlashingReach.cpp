@@ -17,9 +17,11 @@ SlashingReach slashingReachOf(const QString& idNum, const QString& user, bool ph
     const std::optional<QString> poster = store::postingUser(idNum);
     if (!poster || poster->trimmed().isEmpty() || poster->trimmed() == user.trimmed())
         return SlashingReach::Everything;
-    // Where each user keeps a copy of his own, a billing user's own copy stays his to change after
-    // another user saved the claim's computation over it: the save took none of his cuts over.
-    if (!pharmacy && shared::app().settings.SlashingForm != QLatin1String("2") && store::hasCopy(idNum, user))
+    // Where each user keeps a copy of his own, a billing user's own slashing stays his to change
+    // after another user saved the claim's computation over it: the save took none of his cuts
+    // over. His Refresh empties his copy but leaves his items: he activates his copy again.
+    if (!pharmacy && shared::app().settings.SlashingForm != QLatin1String("2") &&
+        store::hasOwnSlashing(idNum, user))
         return SlashingReach::Everything;
     return slashingReach(user, *poster, store::slashingStands(idNum), pharmacy);
 }

@@ -216,6 +216,13 @@ bool hasCopy(const QString& idNum, const QString& user) {
                 .isEmpty();
 }
 
+bool hasOwnSlashing(const QString& idNum, const QString& user) {
+    return hasCopy(idNum, user) ||
+           !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ? LIMIT 1"),
+              {idNum.trimmed(), user.trimmed()}, "CheckCompensable")
+                .isEmpty();
+}
+
 bool hasCopyOfOthers(const QString& idNum, const QString& user) {
     return !q(QStringLiteral(
                   "SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID <> ? AND ") +

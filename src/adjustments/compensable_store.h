@@ -32,6 +32,9 @@ struct ItemRow {
 std::optional<QString> postingUser(const QString& idNum);
 // Whether the user's copy of the claim holds rows.
 bool hasCopy(const QString& idNum, const QString& user);
+// Whether the user's own slashing of the claim stands: rows of his copy or of his compensable
+// items (a Refresh of his copy leaves the items it worked out).
+bool hasOwnSlashing(const QString& idNum, const QString& user);
 // Whether the claim's copy holds rows of a user other than `user`.
 bool hasCopyOfOthers(const QString& idNum, const QString& user);
 // Whether the claim's slashing stands: rows of its slashing copy or of its compensable items.

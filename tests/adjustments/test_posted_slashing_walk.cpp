@@ -8,11 +8,13 @@
 // lines of the second design are the pharmacy's), the claim's stored shares ask for no more than
 // the saving clerk's slashing leaves eligible, and every refusal is said while nothing of the
 // slashing is yet deleted.
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <map>
 
@@ -22,10 +24,10 @@
 #include "FakeOpener.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmNewSlashing.h"
+#include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
-#include "computation/ComputationOpenings.h"
 #include "computation/computation_store.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
@@ -52,7 +54,9 @@ void registerAll(db::ProcedureRegistry& r) {
 }
 
 // Every user's stored slashing of the claim, row by row: the copy's tag and allowances and the
-// compensable item's tag and amount, each keyed by its user, table and bill line.
+// compensable item's tag and amount, each keyed by its table and bill line and, where each user
+// keeps a copy, its user. The second design's one copy is the claim's: a line keeps its key while
+// the user named on it changes, and a change of its cut is the named user's.
 struct Row {
     QString user;
     bool pharmacy;
@@ -60,18 +64,22 @@ struct Row {
 };
 using Slashing = std::map<QString, Row>;
 
-Slashing slashingOf(db::Connection& c) {
+Slashing slashingOf(db::Connection& c, bool oneCopy) {
     const db::Recordset rs = c.query(
         "SELECT ifnull(UserID, ''), 'copy ' || ifnull(RefNum, Code), ifnull(LocationID, '') = '20', "
-        "ifnull(isCompensable, 0) || '/' || printf('%.2f/%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0)) "
-        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND (RefNum IS NOT NULL OR SlashedDate IS NOT "
-        "NULL) UNION ALL SELECT ifnull(UserID, ''), 'item ' || ifnull(RefNum, Code), ifnull(LocationID, '') = "
+        "ifnull(isCompensable, 0) || '/' || printf('%.2f/%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, "
+        "0)) "
+        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND (RefNum IS NOT NULL OR SlashedDate IS "
+        "NOT "
+        "NULL) UNION ALL SELECT ifnull(UserID, ''), 'item ' || ifnull(RefNum, Code), ifnull(LocationID, '') "
+        "= "
         "'20', ifnull(IsCompensable, 0) || '/' || printf('%.2f', ifnull(Amount, 0)) FROM "
         "Medicare.Medic_Compensable WHERE IDNum = '1001'");
     Slashing out;
     for (int r = 0; r < rs.recordCount(); ++r) {
-        Row& row = out[rs.at(r, 0).toText() + u' ' + rs.at(r, 1).toText()];
-        row.user = rs.at(r, 0).toText();
+        const QString user = rs.at(r, 0).toText();
+        Row& row = out[oneCopy ? rs.at(r, 1).toText() : user + u' ' + rs.at(r, 1).toText()];
+        row.user = user;
         row.pharmacy = rs.at(r, 2).toBool();
         row.value += rs.at(r, 3).toText() + u' ';
     }
@@ -88,6 +96,9 @@ class Answers : public ui::Responder {
   public:
     bool views = false, keepsTags = false;
     std::function<void(adjustments::SlashingDialog&)> work;
+    // A bill line whose quantity the user lowers to one in the over-medication window the
+    // slashing window's Update Charges opens (-1: he leaves it as it is).
+    int allow = -1;
     std::function<void(const QString&)> refused;
     QStringList told;
     ui::Answer message(const ui::MessageRequest& r) override {
@@ -103,7 +114,9 @@ class Answers : public ui::Responder {
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int allowPart(adjustments::frmOverMedicationNew& w) const;
     int showModal(QDialog& d) override {
+        if (auto* m = dynamic_cast<adjustments::frmOverMedicationNew*>(&d)) return allowPart(*m);
         auto* slashing = dynamic_cast<adjustments::SlashingDialog*>(&d);
         if (!slashing || !work) return QDialog::Rejected;
         d.setResult(QDialog::Rejected);
@@ -115,12 +128,39 @@ class Answers : public ui::Responder {
     }
 };
 
+// In the over-medication window: the drugs listed, the line's quantity typed down to one, Update
+// pressed, the window closed.
+int Answers::allowPart(adjustments::frmOverMedicationNew& w) const {
+    w.show();
+    QApplication::processEvents();
+    // The pharmacy's earlier window lists one department and has no Update: nothing is typed there.
+    if (allow >= 0 && w.optSearch[2] && w.cmdSave && w.optSearch[2]->isEnabled()) {
+        w.optSearch[2]->click();
+        for (int r = 0; r < w.grdMedication->rowCount(); ++r) {
+            const QTableWidgetItem* ref = w.grdMedication->item(r, 9);
+            if (!ref || ref->text() != QLatin1String(kLines[allow])) continue;
+            w.grdMedication->setCurrentCell(r, 7);
+            w.grdMedication_EnterCell();
+            if (!w.txtEntry->isVisible()) break;
+            w.txtEntry->selectAll();
+            QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
+            QTest::keyClick(w.txtEntry, Qt::Key_Return);
+            if (w.cmdSave->isEnabled()) w.cmdSave->click();
+            break;
+        }
+    }
+    w.hide();
+    return QDialog::Rejected;
+}
+
 // What a user does in a slashing window once it shows: ACTIVATE where it is offered, the lines
-// tagged in turn where the list takes clicks (a line tagged twice is given back), Save where the
+// tagged in turn where the list takes clicks (a line tagged twice is given back), a drug line
+// allowed in part through Update Charges where it is offered, Save where the
 // window has one and the step saves, then its Close (the close box where Close is off).
 struct SlashingWork {
     std::vector<int> tags;
     bool save = false;
+    int allow = -1;  // a line allowed in part through Update Charges
 
     void operator()(adjustments::SlashingDialog& w) const {
         if (w.cmdActivate->isVisibleTo(&w) && w.cmdActivate->isEnabled()) w.cmdActivate->click();
@@ -131,8 +171,12 @@ struct SlashingWork {
             w.grdCompensable->setFocus();
             tagRow(w, QString::fromLatin1(kLines[line]));
         }
-        if (auto* n = dynamic_cast<frmNewSlashing*>(&w); n && save && n->cmdSave->isEnabled() &&
-                                                          n->cmdSave->isVisibleTo(n))
+        auto* update = w.findChild<QAbstractButton*>(QStringLiteral("cmdUpdate"));
+        if (allow >= 0 && update && update->isVisibleTo(&w) && update->isEnabled() &&
+            update->parentWidget()->isEnabled())
+            update->click();
+        if (auto* n = dynamic_cast<frmNewSlashing*>(&w);
+            n && save && n->cmdSave->isEnabled() && n->cmdSave->isVisibleTo(n))
             n->cmdSave->click();
         auto* close = w.findChild<QAbstractButton*>(QStringLiteral("cmdExit"));
         if (close && close->isVisibleTo(&w) && close->isEnabled())
@@ -144,14 +188,16 @@ struct SlashingWork {
         os << ", tags";
         for (const int line : tags) os << ' ' << kLines[line];
         if (tags.empty()) os << " nothing";
+        if (allow >= 0) os << ", allows one of " << kLines[allow];
         os << (save ? ", saves the slashing" : ", closes it");
     }
 };
 
 SlashingWork anySlashingWork() {
     SlashingWork work;
-    work.tags = *rc::gen::container<std::vector<int>>(*rc::gen::inRange(0, 4), rc::gen::inRange(0, 4));
+    work.tags = *rc::gen::container<std::vector<int>>(*testsupport::pick(0, 4), testsupport::pick(0, 4));
     work.save = *rc::gen::arbitrary<bool>();
+    work.allow = *testsupport::pick(-1, 3);  // a pharmacy line, or none
     return work;
 }
 
@@ -163,6 +209,9 @@ struct Desk : AdjustmentsFixture {
     // Every user's slashing as the step found it, and what the last step's user was told.
     Slashing before;
     QStringList told;
+    // The claim's stored computation as last seen: the shares are checked as a save stores them
+    // (a user's tags after his save, and the pharmacy's, reach them with the next save).
+    QString storedComputation;
     std::string refusedLate;
 
     Desk(const QString& design, bool olderClaim) : form(design), older(olderClaim) {
@@ -189,6 +238,7 @@ struct Desk : AdjustmentsFixture {
             c->settings.SlashingForm = form;
             c->settings.isAllowUserVerification = false;
             c->settings.isAllowSlashing = true;
+            c->settings.isAllowUpdateSlashingCharges = true;
         }
         // At each workstation the computation windows open the slashing window the hospital's
         // design names, as the program links them.
@@ -213,9 +263,9 @@ struct Desk : AdjustmentsFixture {
             w.Form_Load();
             return w;
         }
-        adjustments::SlashingDialog& w = form == QLatin1String("3")
-                                             ? static_cast<adjustments::SlashingDialog&>(frmNewSlashing::instance())
-                                             : adjustments::frmSlashing::instance();
+        adjustments::SlashingDialog& w =
+            form == QLatin1String("3") ? static_cast<adjustments::SlashingDialog&>(frmNewSlashing::instance())
+                                       : adjustments::frmSlashing::instance();
         requestClaim(w, &opener);
         w.Form_Load();
         return w;
@@ -285,10 +335,10 @@ struct Desk : AdjustmentsFixture {
     // Starts a step: every user's slashing as it stands, and the answers' check that a refusal is
     // said while nothing of it is deleted.
     void startStep(Answers& a, const char* step) {
-        before = slashingOf(db());
+        before = slashingOf(db(), oneCopy());
         refusedLate.clear();
         a.refused = [this, step](const QString& words) {
-            const Slashing now = slashingOf(db());
+            const Slashing now = slashingOf(db(), oneCopy());
             for (const auto& [key, row] : before)
                 if (!now.count(key) && refusedLate.empty())
                     refusedLate = std::string(step) + ": \"" + words.toStdString() + "\" said after " +
@@ -297,10 +347,10 @@ struct Desk : AdjustmentsFixture {
     }
 
     // After a step of `actor` (the pharmacy's where `pharmacy`): no other user's row moved, the
-    // refusals were said in time, and the stored shares hold to the saver's slashing.
+    // refusals were said in time, and shares the step saved hold to the saver's slashing.
     void check(const char* step, const QString& actor, bool pharmacy = false) {
         if (!refusedLate.empty()) RC_FAIL(refusedLate);
-        const Slashing now = slashingOf(db());
+        const Slashing now = slashingOf(db(), oneCopy());
         QStringList moved;
         const auto others = [&](const Row& r) {
             return r.user != actor && !(oneCopy() && pharmacy && r.pharmacy);
@@ -315,19 +365,25 @@ struct Desk : AdjustmentsFixture {
         }
         for (const auto& [key, row] : now)
             if (others(row) && !before.count(key)) moved << key + QStringLiteral(" added");
-        if (!moved.isEmpty()) RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
+        if (!moved.isEmpty())
+            RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
         checkShares(step);
     }
 
     void checkShares(const char* step) {
         const db::Recordset rs = db().query(
-            "SELECT ifnull(UserID, ''), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE "
+            "SELECT ifnull(UserID, ''), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
+            "WHERE "
             "IDNum = '1001'");
         if (rs.isEmpty()) return;
+        QStringList stored;
+        for (int k = 0; k < 5; ++k) stored << rs.at(0, k).toText();
+        if (stored.join(u'/') == storedComputation) return;
+        storedComputation = stored.join(u'/');
         const QString saver = rs.at(0, 0).toText();
         for (int k = 1; k <= 4; ++k) {
-            const auto eligible =
-                computation::store::eligibleAfterSlashing(db(), QStringLiteral("1001"), QString::number(k), saver);
+            const auto eligible = computation::store::eligibleAfterSlashing(db(), QStringLiteral("1001"),
+                                                                            QString::number(k), saver);
             const double share = rs.at(0, k).toDouble();
             if (eligible && share > *eligible + 0.005)
                 RC_FAIL(std::string(step) + ": category " + std::to_string(k) + " stores " +
@@ -344,7 +400,7 @@ using Step = rc::state::Command<bool, Desk>;
 // and his computation saved or left.
 struct OtherUser : Step {
     bool views = *rc::gen::arbitrary<bool>();
-    int road = *rc::gen::inRange(0, 3);  // 0 the slashing window, 1 the computation, 2 it with Refresh
+    int road = *testsupport::pick(0, 3);  // 0 the slashing window, 1 the computation, 2 it with Refresh
     SlashingWork work = anySlashingWork();
     bool keepsTags = *rc::gen::arbitrary<bool>();
     bool savesComputation = *rc::gen::arbitrary<bool>();
@@ -353,6 +409,7 @@ struct OtherUser : Step {
         a.views = views;
         a.keepsTags = keepsTags;
         a.work = work;
+        a.allow = work.allow;
         d.startStep(a, "another user");
         {
             const ui::ResponderScope scope(a);
@@ -366,7 +423,10 @@ struct OtherUser : Step {
         d.check("another user", QStringLiteral("CLERK1"));
     }
     void show(std::ostream& os) const override {
-        os << "Another user" << (road == 0 ? "" : road == 1 ? " in his computation" : " refreshes and")
+        os << "Another user"
+           << (road == 0   ? ""
+               : road == 1 ? " in his computation"
+                           : " refreshes and")
            << (views ? " views" : " declines");
         work.show(os);
         if (!keepsTags) os << " unsaved";
@@ -378,7 +438,7 @@ struct OtherUser : Step {
 // declines to view, activates and tags a line.
 struct Pharmacy : Step {
     bool refresh = *rc::gen::arbitrary<bool>();
-    int line = *rc::gen::inRange(0, 4);
+    int line = *testsupport::pick(0, 4);
     void run(const bool&, Desk& d) const override {
         Answers a;
         a.work = [&](adjustments::SlashingDialog& shown) {
@@ -409,6 +469,7 @@ struct Poster : Step {
         Answers a;
         a.keepsTags = true;
         a.work = work;
+        a.allow = work.allow;
         d.startStep(a, "SUPER2");
         d.super2.at([&] {
             const ui::ResponderScope scope(a);
@@ -438,11 +499,47 @@ TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
         // The second design turns Save on for a claim without a case rate only after its
         // distribution, which this walk does not drive: there the posted computation is its row.
         if (d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty()) {
-            if (!d.oneCopy()) RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
+            if (!d.oneCopy())
+                RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
             d.db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
         }
         rc::state::check(false, d,
                          rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster>());
+    });
+}
+
+// Found by the orders above: another user, declining SUPER2's items, saves the computation over
+// them (it then names him), and SUPER2 ticks Refresh and slashes his own claim again. His Refresh
+// empties his copy, and his ACTIVATE, refused, left him neither the copy nor a word before the
+// delete; now his items keep the slashing his, and he activates and cuts again.
+TEST(PostedSlashingWalk, APosterRefreshesHisOwnSlashingAfterAnotherUserSavedOverIt) {
+    testsupport::checkProperty(1, 1, [] {
+        Desk d(QStringLiteral("1"), false);
+        Poster first;
+        first.work = {{3}, true, -1};
+        first.refresh = false;
+        first.run(false, d);
+        OtherUser other;
+        other.views = false;
+        other.road = 1;
+        other.work = {};
+        other.keepsTags = false;
+        other.savesComputation = true;
+        other.run(false, d);
+        RC_ASSERT(
+            d.db().query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = '1001'").at(0, 0).toText() ==
+            QStringLiteral("CLERK1"));
+        Poster again;
+        again.work = {{0}, true, -1};
+        again.refresh = true;
+        again.run(false, d);
+        RC_ASSERT(!d.told.join(u'|').contains(QLatin1String("Nothing was saved")));
+        RC_ASSERT(
+            d.db()
+                .query("SELECT isCompensable FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+                       "UserID = 'SUPER2' AND RefNum = 'PH-1'")
+                .at(0, 0)
+                .toInt() == 1);
     });
 }
 
