@@ -200,6 +200,7 @@ void frmDirect::Form_Load() {
     ZURB1->setVisible(zurb);
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
+    relationshipMemberShown = memberShown.MemberNumber;
     caseShown_ = GetCase();
     markDoctorRowsShown();
 }

@@ -88,6 +88,7 @@ void frmDirect::LoadSaveInfo() {
     claim.Member.Shown = memberShown;
     claim.Member.ShownOnFile = memberShownOnFile;
     claim.RelationshipShown = relationshipShown;
+    claim.RelationshipMemberShown = relationshipMemberShown;
 
     for (int k = 1; k <= 5; ++k) {
         if (claim.Diagnoses.Items.Count() < k) claim.Diagnoses.Items.Add(k, geDx->TextMatrix(k, 1), {});
@@ -274,6 +275,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
         loadedStamp_ = db::takeClaimStamp(shared::conn(), id);
         t.commit();
         markMemberShown(QString::number(cmbType->currentIndex() + 1));
+        relationshipMemberShown = memberShown.MemberNumber;
         idNum_ = id;
         // The window now shows the claim as stored: its doctors' rows are the claim's.
         markDoctorRowsShown();

@@ -4,8 +4,9 @@
 // the member (or employer) and the field, nothing stored and his entries kept for him to save again;
 // fields they changed apart both stand; an untouched save stores nothing over the second clerk's
 // change. So too where both enter one member not on file yet, each on his own claim, and where the
-// first names another employer by a number typed without its look-up. In the entry window of every
-// generation, the direct filer's window and Form 1.
+// first names another employer by a number typed without its look-up; a member entered names the
+// claim's relationship to him. In the entry window of every generation, the direct filer's window
+// and Form 1.
 
 #include <QDialog>
 #include <QLineEdit>
@@ -78,9 +79,18 @@ void registerClerksProcedures(db::ProcedureRegistry& r) {
 }
 
 // A member's or employer's box, as every claim window shows it; then the numbers: the round's
-// member not on file typed in and Enter pressed (the look-up finds nobody), the number of an employer
-// on file other than the one the window shows typed in without Enter (no look-up).
-enum class Box { LastName, Street, EmployerName, EmployerAddress, NewMemberNumber, OtherEmployerNumber };
+// member not on file typed in and Enter pressed (the look-up finds nobody), the same once the
+// second clerk filed him (the look-up shows him), the number of an employer on file other than the
+// one the window shows typed in without Enter (no look-up).
+enum class Box {
+    LastName,
+    Street,
+    EmployerName,
+    EmployerAddress,
+    NewMemberNumber,
+    FiledMemberNumber,
+    OtherEmployerNumber
+};
 
 // A workstation's windows, one of each kind, as the program keeps them from one claim to the next.
 struct Windows {
@@ -117,7 +127,7 @@ struct Windows {
         w.Form_Load();
     }
     QLineEdit* box(Kind kind, Box which) {
-        if (which == Box::NewMemberNumber)
+        if (which == Box::NewMemberNumber || which == Box::FiledMemberNumber)
             return kind == Kind::Form1    ? form1->txtMemNumber
                    : kind == Kind::Direct ? direct.txtMemNumber
                                           : entryOf(kind).txtMemNumber;
@@ -138,7 +148,8 @@ struct Windows {
         QLineEdit* b = box(kind, which);
         ASSERT_TRUE(b->isEnabled());
         typeOver(*b, text);
-        if (which == Box::NewMemberNumber) QTest::keyClick(b, Qt::Key_Return);
+        if (which == Box::NewMemberNumber || which == Box::FiledMemberNumber)
+            QTest::keyClick(b, Qt::Key_Return);
     }
     // Presses what saves (Form 1: "Save/Check MDR"), enabled.
     void save(Kind kind) {
@@ -195,13 +206,14 @@ struct Race {
 // where not on file): the employer numbered `employer`, or the member's.
 QString memberRow(db::Connection& db, const QString& member, const QString& employer) {
     return db
-        .query(QStringLiteral(
-                   "SELECT ifnull((SELECT ifnull(LastName, '') || '|' || ifnull(Street, '') FROM "
-                   "Medicare.tbMedMember WHERE MemberNumber = ?1), '|') || '|' || ifnull((SELECT "
-                   "ifnull(EmployerName, '') || '|' || ifnull(EmployerAddress, '') FROM Medicare.tbMedEmployer "
-                   "WHERE EmployerNum = coalesce(nullif(?2, ''), (SELECT EmployerNum FROM Medicare.tbMedMember "
-                   "WHERE MemberNumber = ?1))), '|')"),
-               {member, employer})
+        .query(
+            QStringLiteral(
+                "SELECT ifnull((SELECT ifnull(LastName, '') || '|' || ifnull(Street, '') FROM "
+                "Medicare.tbMedMember WHERE MemberNumber = ?1), '|') || '|' || ifnull((SELECT "
+                "ifnull(EmployerName, '') || '|' || ifnull(EmployerAddress, '') FROM Medicare.tbMedEmployer "
+                "WHERE EmployerNum = coalesce(nullif(?2, ''), (SELECT EmployerNum FROM Medicare.tbMedMember "
+                "WHERE MemberNumber = ?1))), '|')"),
+            {member, employer})
         .at(0, 0)
         .toText();
 }
@@ -274,10 +286,7 @@ TEST(MemberFilesAtTwoWorkstations, NothingTheSecondClerkStoredOfTheMemberIsLost)
     // every sibling, and they leave the claims naming others.
     const std::vector<Race> races = {
         {"street, both", {{Box::Street, "3 LUNA ST"}}, {{Box::Street, "7 BONIFACIO ST"}}, "street"},
-        {"last name, both",
-         {{Box::LastName, "SANTOS-CRUZ"}},
-         {{Box::LastName, "DELOS SANTOS"}},
-         "last name"},
+        {"last name, both", {{Box::LastName, "SANTOS-CRUZ"}}, {{Box::LastName, "DELOS SANTOS"}}, "last name"},
         {"employer's address, both",
          {{Box::EmployerAddress, "CONCEPCION, TARLAC 2316"}},
          {{Box::EmployerAddress, "CAPAS, TARLAC 2315"}},
@@ -307,6 +316,12 @@ TEST(MemberFilesAtTwoWorkstations, NothingTheSecondClerkStoredOfTheMemberIsLost)
          {{Box::NewMemberNumber, nullptr}, {Box::LastName, "DELA PAZ"}, {Box::Street, ""}},
          {{Box::NewMemberNumber, nullptr}, {Box::LastName, "DELA PAZ"}, {Box::Street, "9 RIZAL AVE"}},
          ""},
+        // Looked up once the second clerk filed him, the member is shown as filed: the first clerk's
+        // change is made over what he saw.
+        {"member filed by the other before the look-up",
+         {{Box::NewMemberNumber, nullptr}, {Box::LastName, "DELA PAZ"}},
+         {{Box::FiledMemberNumber, nullptr}, {Box::Street, "9 RIZAL AVE"}},
+         ""},
     };
 
     Windows first;
@@ -317,7 +332,7 @@ TEST(MemberFilesAtTwoWorkstations, NothingTheSecondClerkStoredOfTheMemberIsLost)
         const auto uses = [](const std::vector<std::pair<Box, const char*>>& steps, Box b) {
             return std::any_of(steps.begin(), steps.end(), [b](const auto& s) { return s.first == b; });
         };
-        const bool newMember = uses(race.first, Box::NewMemberNumber);
+        const bool newMember = uses(race.second, Box::NewMemberNumber);
         const bool otherEmployer = uses(race.first, Box::OtherEmployerNumber);
         for (const auto& [mine, hisOwn, spare] : siblings) {
             ++round;
@@ -328,21 +343,22 @@ TEST(MemberFilesAtTwoWorkstations, NothingTheSecondClerkStoredOfTheMemberIsLost)
             // enters a member of its own.
             const QString newNumber = QStringLiteral("7700000000%1").arg(round, 2, 10, QLatin1Char('0'));
             const auto value = [&](Box box, const char* text) {
-                return box == Box::NewMemberNumber ? newNumber
-                       : !*text                    ? QString()
-                                                   : QStringLiteral("%1 %2").arg(text).arg(round);
+                return box == Box::NewMemberNumber || box == Box::FiledMemberNumber ? newNumber
+                       : !*text                                                     ? QString()
+                                : QStringLiteral("%1 %2").arg(text).arg(round);
             };
             Said r;
             ui::ResponderScope scope(r);
             first.open(mine.kind, mine.id, mine.hospNum);
             QString employer;
             if (otherEmployer) {
-                employer = demo.db()
-                               .query(QStringLiteral("SELECT min(EmployerNum) FROM Medicare.tbMedEmployer WHERE "
-                                                     "EmployerNum <> ?"),
-                                      {first.box(mine.kind, Box::OtherEmployerNumber)->text().trimmed()})
-                               .at(0, 0)
-                               .toText();
+                employer =
+                    demo.db()
+                        .query(QStringLiteral("SELECT min(EmployerNum) FROM Medicare.tbMedEmployer WHERE "
+                                              "EmployerNum <> ?"),
+                               {first.box(mine.kind, Box::OtherEmployerNumber)->text().trimmed()})
+                        .at(0, 0)
+                        .toText();
                 ASSERT_FALSE(employer.isEmpty());
             }
             const QString member = newMember ? newNumber : mine.member;
@@ -353,7 +369,8 @@ TEST(MemberFilesAtTwoWorkstations, NothingTheSecondClerkStoredOfTheMemberIsLost)
             const QString before = memberNow();
             // Entering the same member at once, the first clerk looks his number up before the
             // second files him.
-            if (newMember) first.type(mine.kind, Box::NewMemberNumber, newNumber);
+            if (uses(race.first, Box::NewMemberNumber))
+                first.type(mine.kind, Box::NewMemberNumber, newNumber);
             other.at([&] {
                 Said hisSaid;
                 ui::ResponderScope hisScope(hisSaid);

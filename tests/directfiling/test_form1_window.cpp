@@ -444,6 +444,7 @@ TEST_F(Form1Window, AFormOneWritesOfTheMemberOnlyWhatItsClerkChanged) {
     auto other = openForm1("0990");
     ASSERT_TRUE(other->txtMember[11]->isEnabled());
     other->txtMemNumber->setText("01-0512345678");
+    QTest::keyClick(other->txtMemNumber, Qt::Key_Return);  // the member looked up, shown from the files
     other->txtMember[11]->setText("4 BURGOS ST");
     other->txtEmplrNumber->setText("E-10");
     other->txtMember[14]->setText("ROSA'S CANTEEN");

@@ -164,6 +164,7 @@ void EntryWindow::loadClaim() {
     CheckRequiredFields();
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipShown = GetRelationship();
+    relationshipMemberShown = memberShown.MemberNumber;
     caseShown_ = GetCase();
     doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
     loading_ = false;

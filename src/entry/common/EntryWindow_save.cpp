@@ -225,6 +225,7 @@ bool EntryWindow::LoadSaveInfo(QString* error) {
     claim.Member.Shown = memberShown;
     claim.Member.ShownOnFile = memberShownOnFile;
     claim.RelationshipShown = relationshipShown;
+    claim.RelationshipMemberShown = relationshipMemberShown;
 
     // Diagnoses: one item per grid row, and none beyond the grid's last row (the grid shows every
     // stored one).
@@ -449,6 +450,7 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     loadedStamp_ = db::takeClaimStamp(c, id);
     t.commit();
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
+    relationshipMemberShown = memberShown.MemberNumber;
     doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
     return true;
 }

@@ -72,6 +72,9 @@ struct MemberFrameControls {
     void markEmployerShown();
     // The patient's relationship to the member as the claim opened with it.
     QString relationshipShown;
+    // The member number the claim's relationship named as the claim opened (or was last saved): a
+    // member looked up since changes it, though shown from the files.
+    QString relationshipMemberShown;
     // The transmittal category a claim on file stored without one opened with, as its options
     // showed it (none otherwise, and none once the clerk clicks a category): such a claim's save
     // writes the category only where the clerk chose one, so an untouched save keeps it without one.

@@ -82,6 +82,10 @@ class ClaimRecord : public Component {
     // claim's relationship row only where the clerk changed it (or the member number), so that
     // a Form 1 another clerk saved meanwhile is kept. None writes the row whole.
     std::optional<QString> RelationshipShown;
+    // The member number the saving window showed when the claim opened (or was last saved), which
+    // the claim's relationship row names: a member the clerk looked up since is shown from the
+    // files, yet is a change of the claim's member. None: the member as last shown from the files.
+    std::optional<QString> RelationshipMemberShown;
     QString Condition;  // "D" discharged, "E" expired
     QString CaseType;   // "O", "I", "C", "D"
     QString Sex;        // "M", "F"

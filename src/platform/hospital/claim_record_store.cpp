@@ -634,6 +634,7 @@ void ClaimRecord::ClearClaim() {
     ZipCode.clear();
     Relationship.clear();
     RelationshipShown.reset();
+    RelationshipMemberShown.reset();
     Condition.clear();
     CaseType.clear();
     Sex.clear();
@@ -864,12 +865,13 @@ void ClaimRecord::saveRelationshipChanges(db::Connection& c, const QString& id, 
     // A claim stored without a relationship row keeps none unless the clerk changed its member or
     // relationship: what the window showed for it (another admission's relationship, the claim's
     // member number) is not the claim's, and an untouched save stores nothing new.
+    const QString shownNumber = RelationshipMemberShown.value_or(Member.Shown.MemberNumber);
     if (claimWasStored && RelationshipShown && Relationship == *RelationshipShown &&
-        Member.MemberNumber.trimmed() == Member.Shown.MemberNumber.trimmed() &&
+        Member.MemberNumber.trimmed() == shownNumber.trimmed() &&
         c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedRelationship WHERE IDNum = ?"), {id}, where).isEmpty())
         return;
-    hospital::saveRelationshipChanges(c, id, Member.MemberNumber, Relationship, Member.Shown.MemberNumber,
-                                      RelationshipShown, where);
+    hospital::saveRelationshipChanges(c, id, Member.MemberNumber, Relationship, shownNumber, RelationshipShown,
+                                      where);
 }
 
 void ClaimRecord::Save() {
