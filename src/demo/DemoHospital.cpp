@@ -866,10 +866,6 @@ DemoSummary buildDemoHospital(db::Connection& conn, const DemoOptions& options) 
     writeDemoSiteReceipts(conn, options);
     writeDemoDoctorFees(conn);
     writeDemoClaimMembers(conn);
-    // A direct filer's computation keeps no "Hosp Claim" choice: the direct-filing window's save
-    // writes its shares alone, and no computation window opens a direct filer to choose.
-    conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE substr(IDNum, -1) IN "
-                                "('D', 'd') AND isPTB IS NOT NULL"));
     writeDemoCaseRateAmounts(conn);
     const long long slashingLines = writeDemoSlashingAsSaved(conn);
     writeDemoComputationsAsSaved(conn);

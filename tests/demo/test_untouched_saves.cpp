@@ -646,7 +646,9 @@ TEST(UntouchedSaves, AtQelEveryClaimIsInTheOneTransmittalCategoryItsWindowShows)
                 .toText();
         sample.emplace(std::make_pair(kind, stored), id);
     }
-    ASSERT_GE(sample.size(), 4u);
+    // The entry windows' claims; a direct filer is in no transmittal list, no computation window
+    // listing it (its own window keeps its category: the direct filers' clerks-changes tests).
+    ASSERT_GE(sample.size(), 3u);
     EntryWindows entries;
     directfiling::frmDirect direct;
     std::map<Window, QString> shownBefore;

@@ -244,6 +244,15 @@ void ReportFigures::deductionsAreTheBillsInsurerLinesOfTheHospitalsClaims() {
 // Report code 3 deducts of each claim the insurer lines on the hospital's bill: nothing for a
 // claim the member files nor for a direct filer's, whose claims are on no bill of the hospital's.
 void ReportFigures::deductionsOfCodeThreeAreTheBillsInsurerLines() {
+    // The report lists computed claims, and no window computes a direct filer; a folder of an
+    // older release may hold a direct filer's computation all the same: the demo's direct filers
+    // are given one for this report alone, which deducts nothing for them.
+    db::Transaction olderRelease(db());
+    db().execute(QStringLiteral(
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID, UserID, "
+        "ComputedDate) SELECT P.IDNum, 1200, 850.5, 300, 0, 1, 'CLERK1', P.DcrDate FROM Medicare.tbMedPatient P "
+        "JOIN Medicare.tbMedClaim M ON M.IDNum = P.IDNum WHERE substr(P.IDNum, -1) = 'D' AND NOT EXISTS "
+        "(SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = P.IDNum)"));
     const db::Recordset rows = call("MedicRep_DeductionsAndPayments", {from_, until_});
     int directFilers = 0, members = 0;
     QStringList differ;

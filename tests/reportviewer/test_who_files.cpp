@@ -26,10 +26,15 @@ TEST(WhoFiles, ThePossibleChargesListOnlyTheClaimsTheHospitalFilesAsEveryReaderR
     shared::ContextScope context;
     ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
-    // No window of this program stores a direct filer's "Hosp Claim" choice, but a folder of an
-    // older release may hold one saying No: the ledger debits such a claim as the hospital's all
-    // the same, and so must every reader of who files.
-    c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE substr(IDNum, -1) IN ('D', 'd')"));
+    // No window of this program computes a direct filer or stores his "Hosp Claim" choice, but a
+    // folder of an older release may hold such a computation saying No: the ledger debits such a
+    // claim as the hospital's all the same, and so must every reader of who files.
+    c.execute(QStringLiteral(
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, isPTB, PackageID, "
+        "UserID, ComputedDate) SELECT P.IDNum, 1200, 850.5, 300, 0, 'N', 1, 'CLERK1', P.DcrDate FROM "
+        "Medicare.tbMedPatient P JOIN Medicare.tbMedClaim M ON M.IDNum = P.IDNum WHERE substr(P.IDNum, -1) = 'D' "
+        "AND substr(P.DcrDate, 1, 4) = '2026' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE "
+        "A.IDNum = P.IDNum)"));
 
     // The ledger's reading of each unpaid computed claim discharged in 2026: what it debits the
     // claim as the hospital's (nothing for one its member files), with its possible benefit and
