@@ -146,14 +146,16 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND %1")
             .arg(ofTypeOf(QStringLiteral("K.MemberType")), db::removedClaimsSql());
     sql.replace(QLatin1String("{removedBalance}"),
-                db::removedClaimBalanceSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimC"), QStringLiteral("K.PaidC")))
+                db::removedClaimBalanceSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimC"),
+                                           QStringLiteral("K.PaidC")))
         .replace(QLatin1String("{purgedClaims}"), purgedClaims)
         .replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{payments}"), payments)
         .replace(QLatin1String("{ofType}"), ofType)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{balance}"),
-                 db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"), QLatin1String("{paidC}")))
+                 db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"),
+                                            QLatin1String("{paidC}")))
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));

@@ -20,7 +20,8 @@ TEST(DemoCaseRateParts, ASecondCaseRatesFeePartIsStoredAsTheWindowShowsIt) {
     options.today = QDate(2026, 12, 15);
     demo::buildDemoHospital(c, options);
     const db::Recordset claim = c.query(QStringLiteral(
-        "SELECT X.IDNum, X.PackageIDSecondary, max(ifnull(X.SecondMultiplier, 1), 1) FROM Medicare.tbMedActual X "
+        "SELECT X.IDNum, X.PackageIDSecondary, max(ifnull(X.SecondMultiplier, 1), 1) FROM "
+        "Medicare.tbMedActual X "
         "JOIN Medicare.tbMedPackage K ON K.PackageID = X.PackageIDSecondary AND K.Status = 1 AND K.isACR = 1 "
         "WHERE ifnull(X.PackageIDSecondary, 1) NOT IN (0, 1) AND EXISTS (SELECT 1 FROM "
         "Medicare.tbMedActualDoctor_Package D WHERE D.IdNum = X.IDNum) ORDER BY X.rowid LIMIT 1"));
@@ -44,7 +45,8 @@ TEST(DemoCaseRateParts, ASecondCaseRatesFeePartIsStoredAsTheWindowShowsIt) {
         times;
     EXPECT_TRUE(shown == 500001 * times || shown == 500000 * times) << shown;
     const db::Recordset stored = c.query(
-        QStringLiteral("SELECT DISTINCT SecondCaseRatePF FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ?"),
+        QStringLiteral(
+            "SELECT DISTINCT SecondCaseRatePF FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ?"),
         {idNum});
     ASSERT_EQ(stored.recordCount(), 1);
     EXPECT_EQ(std::llround(stored.at(0, 0).toDouble() * 100), shown);

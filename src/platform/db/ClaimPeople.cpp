@@ -432,16 +432,18 @@ QString refundCountedSql(const QString& claim, const QString& paid, const QStrin
 
 QString claimBalanceOfClaimSql(const QString& header, const QString& claim, const QString& paid) {
     return claimBalanceCentavosSql(
-        claim, paid, refundCountedSql(claim, paid, claimFigureSql(header, QStringLiteral("RefundedCentavos"))));
+        claim, paid,
+        refundCountedSql(claim, paid, claimFigureSql(header, QStringLiteral("RefundedCentavos"))));
 }
 
 QString removedClaimBalanceSql(const QString& idNum, const QString& claim, const QString& paid) {
     return claimBalanceCentavosSql(
         claim, paid,
-        refundCountedSql(claim, paid,
-                         QStringLiteral("(SELECT RBK.RefundedCentavos FROM temp.RemovedClaimRefunds RBK WHERE "
-                                        "RBK.IDNum = %1 LIMIT 1)")
-                             .arg(idNum)));
+        refundCountedSql(
+            claim, paid,
+            QStringLiteral("(SELECT RBK.RefundedCentavos FROM temp.RemovedClaimRefunds RBK WHERE "
+                           "RBK.IDNum = %1 LIMIT 1)")
+                .arg(idNum)));
 }
 
 QString claimNameLiveOrKeptSql(const QString& idNum) {

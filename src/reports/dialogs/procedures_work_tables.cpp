@@ -165,10 +165,12 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
                  // claim paid over its amount, the one kind on which a refund counts.
                  db::claimBalanceCentavosSql(
                      QStringLiteral("Claim"), QStringLiteral("Paid"),
-                     QStringLiteral("CASE WHEN Paid > Claim AND (?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3) THEN "
-                                    "ifnull(%2, 0) ELSE 0 END")
+                     QStringLiteral(
+                         "CASE WHEN Paid > Claim AND (?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3) THEN "
+                         "ifnull(%2, 0) ELSE 0 END")
                          .arg(db::claimFigureSql(QStringLiteral("statuses"), QStringLiteral("RefundDate")),
-                              db::claimFigureSql(QStringLiteral("statuses"), QStringLiteral("RefundedCentavos"))))),
+                              db::claimFigureSql(QStringLiteral("statuses"),
+                                                 QStringLiteral("RefundedCentavos"))))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
         where};
