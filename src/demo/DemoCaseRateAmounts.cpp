@@ -116,8 +116,9 @@ void writeDemoSplitCaseRates(db::Connection& conn) {
         "X.%2), 0) * max(ifnull(X.%3, 1), 1)");
     const QString firstFee = feePart.arg(shared::caseRateFeeShareSql(QStringLiteral("K"), 0),
                                          QStringLiteral("PackageID"), QStringLiteral("FirstMultiplier"));
-    const QString secondFee = feePart.arg(shared::caseRateFeeShareSql(QStringLiteral("K"), 1),
-                                          QStringLiteral("PackageIDSecondary"), QStringLiteral("SecondMultiplier"));
+    const QString secondFee =
+        feePart.arg(shared::caseRateFeeShareSql(QStringLiteral("K"), 1), QStringLiteral("PackageIDSecondary"),
+                    QStringLiteral("SecondMultiplier"));
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT X.IDNum, ifnull(X.HospNum, ''), X.HBRoomBoard, X.HBDrug, X.HBOthers, X.HBOR, X.MedRoomBoard, "

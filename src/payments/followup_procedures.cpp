@@ -74,7 +74,8 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
     };
     return QStringLiteral(
                "SELECT '' AS Mark, {patient} AS PatientName, ifnull(X.MemberNumber, '') AS MemberNumber, "
-               "claimMemberType(X.MemberType) AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', X.Discharged), "
+               "claimMemberType(X.MemberType) AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', "
+               "X.Discharged), "
                "'') "
                "AS Discharged, printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / "
                "100.0) AS Payments, {roomboard} AS RoomBoard, {drugs} AS Drugs, {others} AS Others, {or} AS "
@@ -89,7 +90,8 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "-1) X "
                "WHERE {status} = {test}")
         .replace(QLatin1String("{balance}"),
-                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"), QStringLiteral("X.PaidC")))
+                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"),
+                                            QStringLiteral("X.PaidC")))
         .replace(QLatin1String("{patient}"), db::claimPatientNameSql(QStringLiteral("X")))
         .replace(QLatin1String("{roomboard}"), category("RoomBoardAmt"))
         .replace(QLatin1String("{drugs}"), category("DrugAmt"))
@@ -146,7 +148,8 @@ db::Statement MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params
                        "L.Balance, L.Tick, L.ClaimC, L.PaidC, T.TotalClaims, T.TotalClaimC, T.TotalPaidC, "
                        "T.TotalBalanceC "
                        "FROM (SELECT count(*) AS TotalClaims, sum(ClaimC) AS TotalClaimC, sum(PaidC) AS "
-                       "TotalPaidC, sum(BalanceC) AS TotalBalanceC FROM Listed) T CROSS JOIN Listed L ORDER BY L.PatientName, L.IDNum")
+                       "TotalPaidC, sum(BalanceC) AS TotalBalanceC FROM Listed) T CROSS JOIN Listed L ORDER "
+                       "BY L.PatientName, L.IDNum")
             .arg(sql),
         params, QStringLiteral("MedicRep_GetListofDeniedClaims")};
 }

@@ -23,7 +23,8 @@ namespace {
 // {claims} are the period's claims of the member type as H, with their discharge S.Discharged; {claimC} and
 // {paidC} a claim's hospital claim and payments in whole centavos, {balance} what is left of it as its
 // payment list reads it (db::claimBalanceCentavos); {purgedClaims} the removed claims of the period
-// whose debit was kept (db::removedClaimsSql), with their Day, Patient, ClaimC, PaidC and BalanceC.
+// whose debit was kept (db::removedClaimsSql), with their IDNum, Day, Patient, ClaimC and PaidC, and
+// {removedBalance} what is left of one of them (K) by the same rule, its refund as its purge kept it.
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -68,7 +69,7 @@ SELECT X.Month AS Month, count(*) AS Claims, sum(X.ClaimC) / 100.0 AS HospitalCl
   FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC, {balance} AS BalanceC
           FROM {claims}
         UNION ALL
-        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC, K.BalanceC FROM ({purgedClaims}) K) X
+        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC, {removedBalance} FROM ({purgedClaims}) K) X
  GROUP BY X.Month ORDER BY 1)"},
     {"MedicRep_GeneralLedger", R"(
 SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0 AS Debit, E.Credit / 100.0 AS Credit
@@ -140,19 +141,21 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
     const QString purgedClaims =
         QStringLiteral(
             "SELECT K.IDNum AS IDNum, substr(K.Discharged, 1, 10) AS Day, K.Patient AS Patient, "
-            "K.ClaimCentavos AS ClaimC, K.PaidCentavos AS PaidC, %3 AS BalanceC "
+            "K.ClaimCentavos AS ClaimC, K.PaidCentavos AS PaidC "
             "FROM (%2) K "
             "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND %1")
-            .arg(ofTypeOf(QStringLiteral("K.MemberType")), db::removedClaimsSql(),
-                 db::removedClaimBalanceSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimCentavos"),
-                                            QStringLiteral("K.PaidCentavos")));
-    sql.replace(QLatin1String("{purgedClaims}"), purgedClaims)
+            .arg(ofTypeOf(QStringLiteral("K.MemberType")), db::removedClaimsSql());
+    sql.replace(QLatin1String("{removedBalance}"),
+                db::removedClaimBalanceSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimC"),
+                                           QStringLiteral("K.PaidC")))
+        .replace(QLatin1String("{purgedClaims}"), purgedClaims)
         .replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{payments}"), payments)
         .replace(QLatin1String("{ofType}"), ofType)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
         .replace(QLatin1String("{balance}"),
-                 db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"), QLatin1String("{paidC}")))
+                 db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"),
+                                            QLatin1String("{paidC}")))
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));

@@ -109,7 +109,8 @@ db::Recordset MedicRep_UnpaidUnderpayments(db::Connection& c, const db::Params& 
             "AND (?2 IS NULL OR X.Discharged >= ?2) AND (?3 IS NULL OR X.Discharged < date(?3, '+1 day')) "
             "ORDER BY X.PatientName, X.IDNum")
             .arg(company, personal,
-                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"), QStringLiteral("X.PaidC"))),
+                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"),
+                                            QStringLiteral("X.PaidC"))),
         {db::trimmedTextArg(args, 0), refundPeriodBound(args, 1), refundPeriodBound(args, 2)},
         QStringLiteral("MedicRep_UnpaidUnderpayments"));
 }

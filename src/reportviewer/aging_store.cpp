@@ -74,7 +74,8 @@ SELECT O.IDNum, %5 AS PatientName, O.MemberType,
                  agingDaysSql(QStringLiteral("F.AgedFrom"), QStringLiteral("?4")),
                  shared::claimPatientNameSql(QStringLiteral("H")), columns.join(QStringLiteral(",\n       ")),
                  discharged, db::caseRateClaimSql(QStringLiteral("K")),
-                 db::claimBalanceOfClaimSql(QStringLiteral("F"), QStringLiteral("F.ClaimC"), QStringLiteral("F.PaidC")))
+                 db::claimBalanceOfClaimSql(QStringLiteral("F"), QStringLiteral("F.ClaimC"),
+                                            QStringLiteral("F.PaidC")))
             .replace(QLatin1String("{typeName}"), db::memberTypeNameSql(QStringLiteral("O.MemberTypeText"))),
         {start, end, memberType, asOf.toString(Qt::ISODate)},
         where};

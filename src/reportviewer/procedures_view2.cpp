@@ -192,9 +192,8 @@ QString view2ClaimCoreWithRemoved(RemovedKept kept = RemovedKept::Debit);
 // was kept is not listed, as then).
 db::Recordset MedicRep_UnclaimedRefunds(db::Connection& c, const db::Params& args) {
     return view2DischargedClaims(
-        c, args, 1, 0,
-        QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND %1 < 0").arg(view2Balance()),
-        {}, QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(RemovedKept::Refunds));
+        c, args, 1, 0, QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND %1 < 0").arg(view2Balance()), {},
+        QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(RemovedKept::Refunds));
 }
 
 // (start, end, member type): the claims of the period carrying an eClaims tracking number.

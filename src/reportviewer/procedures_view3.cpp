@@ -118,8 +118,9 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // The balance is what is left of the claim as its payment list reads it: what was paid net and the
 // tax leave it, and an over-payment refunded leaves only what was not given back.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c,
-                       QStringLiteral(R"(,
+    return claimsQuery(
+        c,
+        QStringLiteral(R"(,
 Shares AS (
   SELECT L.IDNum, L.PatientName, L.DcrDate, L.Category,
          %1 AS Hospital,
@@ -137,13 +138,13 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
        %5 / 100.0 AS Balance
   FROM Shares
  ORDER BY DcrDate, PatientName, IDNum)")
-                           .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
-                                db::claimAmountCentavosSql(QStringLiteral("L")),
-                                db::claimPaidCentavosSql(QStringLiteral("L")),
-                                db::claimShareOnBillSql(QStringLiteral("L"), QStringLiteral("A")),
-                                db::claimBalanceOfClaimSql(QStringLiteral("Shares"), QStringLiteral("Claimed"),
-                                                           QStringLiteral("Credited"))),
-                       periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
+            .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
+                 db::claimAmountCentavosSql(QStringLiteral("L")),
+                 db::claimPaidCentavosSql(QStringLiteral("L")),
+                 db::claimShareOnBillSql(QStringLiteral("L"), QStringLiteral("A")),
+                 db::claimBalanceOfClaimSql(QStringLiteral("Shares"), QStringLiteral("Claimed"),
+                                            QStringLiteral("Credited"))),
+        periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
 }
 
 // Corrections of the insurer's payments made in the period (edits, splits, re-assigned OR

@@ -800,7 +800,8 @@ TEST_F(PurgedRefunds, EveryReaderOfAClaimsBalanceCountsItsRefundAsThePaymentList
         return total;
     };
     const auto workTable = [&] {
-        db().call(QStringLiteral("Medicare..MedicRep_GetOverPaid"), {"02/01/2014", "03/31/2014", "0", "CLERK1"});
+        db().call(QStringLiteral("Medicare..MedicRep_GetOverPaid"),
+                  {"02/01/2014", "03/31/2014", "0", "CLERK1"});
         const db::Recordset rs = db().query(
             "SELECT Balance FROM Medicare.tbMedRepPaymentStatus WHERE UserID = 'CLERK1' AND IDNum = '1001'");
         return rs.isEmpty() ? qint64(-1) : std::llround(rs.at(0, 0).toDouble() * 100);
@@ -812,17 +813,35 @@ TEST_F(PurgedRefunds, EveryReaderOfAClaimsBalanceCountsItsRefundAsThePaymentList
     };
     const std::vector<Reader> readers = {
         {"over-paid claims of the period",
-         [&] { return balance("MedicRep_ClaimBalances", {"02/01/2014", "02/28/2014", "0", "O"}, true); }, true},
-        {"refunds still owed", [&] { return balance("MedicRep_UnclaimedRefunds", {"0", "02/01/2014", "02/28/2014"}, true); },
+         [&] {
+             return balance("MedicRep_ClaimBalances", {"02/01/2014", "02/28/2014", "0", "O"}, true);
+         },
+         true},
+        {"refunds still owed",
+         [&] {
+             return balance("MedicRep_UnclaimedRefunds", {"0", "02/01/2014", "02/28/2014"}, true);
+         },
          true},
         {"deductions and payments of the claims",
-         [&] { return balance("MedicRep_DeductionsAndPayments", {"02/01/2014", "02/28/2014"}, true); }, true},
+         [&] {
+             return balance("MedicRep_DeductionsAndPayments", {"02/01/2014", "02/28/2014"}, true);
+         },
+         true},
         {"payment status work rows", workTable, true},
-        {"monthly PHIC report", [&] { return balance("MedicRep_MonthlyPHICReport", {"02/01/2014", "02/28/2014"}, false); },
+        {"monthly PHIC report",
+         [&] {
+             return balance("MedicRep_MonthlyPHICReport", {"02/01/2014", "02/28/2014"}, false);
+         },
          false},
         {"claims register summary",
-         [&] { return balance("MedicRep_ClaimsRegisterSummary", {"02/2014", "02/2014", "0"}, false); }, false},
-        {"receivable totals", [&] { return balance("MedicRep_ReceivableTotals", {"2014-02-01", "2014-02-28", "0"}, false); },
+         [&] {
+             return balance("MedicRep_ClaimsRegisterSummary", {"02/2014", "02/2014", "0"}, false);
+         },
+         false},
+        {"receivable totals",
+         [&] {
+             return balance("MedicRep_ReceivableTotals", {"2014-02-01", "2014-02-28", "0"}, false);
+         },
          false},
     };
     std::vector<qint64> before;
@@ -842,10 +861,11 @@ TEST_F(PurgedRefunds, EveryReaderOfAClaimsBalanceCountsItsRefundAsThePaymentList
         }
     }
     // The refunds still owed: the whole over-payment, the refund and what is still due.
-    const QStringList owed = linesWith(
-        dump(QStringLiteral("RUR.rpt"), {{"@STRSTARTDATE", "02/01/2014"}, {"@STRENDDATE", "02/28/2014"}, {"@MEMBERTYPE", "0"}})
-            .split(QLatin1Char('\n')),
-        QStringLiteral("1001"));
+    const QStringList owed =
+        linesWith(dump(QStringLiteral("RUR.rpt"),
+                       {{"@STRSTARTDATE", "02/01/2014"}, {"@STRENDDATE", "02/28/2014"}, {"@MEMBERTYPE", "0"}})
+                      .split(QLatin1Char('\n')),
+                  QStringLiteral("1001"));
     ASSERT_EQ(owed.size(), 1);
     const QStringList shown = amounts(owed.front());
     ASSERT_GE(shown.size(), 3);

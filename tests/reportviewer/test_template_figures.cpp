@@ -83,7 +83,8 @@ TEST(TemplateFigures, NoReaderWorksOutAClaimsBalanceItself) {
     int read = 0;
     for (const auto& [folder, filters] :
          {std::pair{QStringLiteral(MEDICARE_REPORTS_DIR), QStringList{QStringLiteral("*.rpt")}},
-          std::pair{QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR), QStringList{QStringLiteral("*.cpp"), QStringLiteral("*.h")}}}) {
+          std::pair{QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR),
+                    QStringList{QStringLiteral("*.cpp"), QStringLiteral("*.h")}}}) {
         const QDir root(folder);
         QDirIterator it(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
@@ -96,21 +97,23 @@ TEST(TemplateFigures, NoReaderWorksOutAClaimsBalanceItself) {
             if (!testing_support::worksClaimBalanceOwnWay(withoutComments(QString::fromUtf8(file.readAll()))))
                 continue;
             const QString name = path.endsWith(QLatin1String(".rpt")) ? QFileInfo(path).fileName()
-                                                                     : root.relativeFilePath(path);
+                                                                      : root.relativeFilePath(path);
             found.insert(name);
-            EXPECT_TRUE(listed.count(name)) << qPrintable(name)
-                                            << " works a claim's balance out itself: read it by db::claimBalanceCentavos";
+            EXPECT_TRUE(listed.count(name))
+                << qPrintable(name)
+                << " works a claim's balance out itself: read it by db::claimBalanceCentavos";
         }
     }
     EXPECT_GT(read, 500);
     for (const auto& [name, why] : listed)
         EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer does: take it off";
     // The readings the rule replaced are caught; the rule's readers and an over-payment are not.
-    for (const char* own : {"(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance",
-                            "ifnull(sum(ClaimC - PaidC), 0) / 100.0 AS Balance",
-                            "(sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance", "(Claimed - Credited) / 100.0",
-                            "-{Balance} - {TotalRefunded}", "{HospitalClaim} - {Payments}",
-                            "s.figureText = u' ' + (hospitalClaim - paid).format(pattern);"})
+    for (const char* own :
+         {"(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance",
+          "ifnull(sum(ClaimC - PaidC), 0) / 100.0 AS Balance",
+          "(sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance", "(Claimed - Credited) / 100.0",
+          "-{Balance} - {TotalRefunded}", "{HospitalClaim} - {Payments}",
+          "s.figureText = u' ' + (hospitalClaim - paid).format(pattern);"})
         EXPECT_TRUE(testing_support::worksClaimBalanceOwnWay(QLatin1String(own))) << own;
     for (const char* sound : {"claimBalanceCentavos(c.ClaimCentavos, c.PaidCentavos, X.RefundedC) / 100.0",
                               "{Payments} - {HospitalClaim}", "-{Balance}",

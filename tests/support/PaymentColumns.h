@@ -62,8 +62,9 @@ inline bool worksClaimAmountOwnWay(const QString& text) {
 // list reads it): a claim over-paid and then refunded reads its whole over-payment there.
 inline bool worksClaimBalanceOwnWay(const QString& text) {
     static const QRegularExpression own(
-        QStringLiteral(R"(\w*Claim\w*\s*\)?\s*\}?\s*-\s*(?:sum\s*\()?\s*\{?(?:\w+\.)?(?:Paid|Payments|Credited)\w*)"
-                       R"(|\{Balance\}\s*-\s*\{TotalRefunded\})"),
+        QStringLiteral(
+            R"(\w*Claim\w*\s*\)?\s*\}?\s*-\s*(?:sum\s*\()?\s*\{?(?:\w+\.)?(?:Paid|Payments|Credited)\w*)"
+            R"(|\{Balance\}\s*-\s*\{TotalRefunded\})"),
         QRegularExpression::CaseInsensitiveOption);
     return own.match(text).hasMatch();
 }

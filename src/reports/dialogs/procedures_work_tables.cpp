@@ -144,12 +144,12 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             "WITH claims AS MATERIALIZED ("
             " SELECT m.IDNum AS IDNum, %1 AS PatientName, claimMemberType(m.MemberType) AS MemberType, "
             " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
-            " %6 AS Paid, %8 AS Refunded "
+            " %6 AS Paid "
             " FROM %3 WHERE (?6 OR ?4 = '' OR claimMemberType(m.MemberType) = ?4)), "
             "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "
-            "%9 / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
+            "%8 / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
             .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
                  shared::claimAdmissionSql(QStringLiteral("m")),
                  shared::claimDischargeSql(QStringLiteral("m")),
@@ -161,12 +161,16 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
                                     "10) <= ?3))"),
                      QStringLiteral("?5 OR substr(ifnull(ClaimDQ.DatePaid, ''), 1, 10) <= ?3")),
                  db::claimStatusSql(QStringLiteral("Claim"), QStringLiteral("Paid")),
-                 // What was refunded by the same day, as the payments are counted.
-                 QStringLiteral("CASE WHEN ?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3 THEN ifnull(%2, 0) ELSE 0 END")
-                     .arg(db::claimFigureSql(QStringLiteral("m"), QStringLiteral("RefundDate")),
-                          db::claimFigureSql(QStringLiteral("m"), QStringLiteral("RefundedCentavos"))),
-                 db::claimBalanceCentavosSql(QStringLiteral("Claim"), QStringLiteral("Paid"),
-                                             QStringLiteral("Refunded"))),
+                 // What was refunded by the same day, as the payments are counted; read only for a
+                 // claim paid over its amount, the one kind on which a refund counts.
+                 db::claimBalanceCentavosSql(
+                     QStringLiteral("Claim"), QStringLiteral("Paid"),
+                     QStringLiteral(
+                         "CASE WHEN Paid > Claim AND (?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3) THEN "
+                         "ifnull(%2, 0) ELSE 0 END")
+                         .arg(db::claimFigureSql(QStringLiteral("statuses"), QStringLiteral("RefundDate")),
+                              db::claimFigureSql(QStringLiteral("statuses"),
+                                                 QStringLiteral("RefundedCentavos"))))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
         where};
