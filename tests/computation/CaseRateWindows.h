@@ -68,6 +68,14 @@ inline void addDenguePackage(db::Connection& c) {
         "(20, 'DENGUE', 5000, 800, 4200, 50, 50, 1, 1, 0, 1, 1, 0)");
 }
 
+// The hospital at ZURB, slashing in the second design: the case-rate pick leaves Slashing on.
+template <class Fixture>
+void slashingAtZurb(Fixture& f) {
+    f.context().settings.SiteCode = "ZURB";
+    f.context().settings.isAllowSlashing = true;
+    f.context().settings.SlashingForm = "2";
+}
+
 // A doctor on the admission "1001", with his actual fee and the insurer's.
 inline void addDoctor(db::Connection& c, const char* code, const char* type, double actual, double insurer) {
     c.execute(

@@ -432,11 +432,7 @@ using KeepsShareCase = WindowCase<KeepsShareColumns>;
 template <class K>
 void keepsItsShareThroughAChange(const KeepsShareColumns& c) {
     typename K::Fixture f;
-    if (c.zurbSlashing) {
-        f.context().settings.SiteCode = "ZURB";
-        f.context().settings.isAllowSlashing = true;
-        f.context().settings.SlashingForm = "2";
-    }
+    if (c.zurbSlashing) computation_test::slashingAtZurb(f);
     computation_test::addDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();

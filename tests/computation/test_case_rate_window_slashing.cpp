@@ -146,9 +146,7 @@ using SpreadCase = WindowCase<SpreadColumns>;
 template <class K>
 void slashingSpreadsTheShareOverTheEligibleAmounts(const SpreadColumns& c) {
     typename K::Fixture f;
-    f.context().settings.SiteCode = "ZURB";
-    f.context().settings.isAllowSlashing = true;
-    f.context().settings.SlashingForm = "2";
+    computation_test::slashingAtZurb(f);
     computation_test::addDenguePackage(f.db());
     ScriptedResponder r;
     auto& w = f.open();
