@@ -255,11 +255,11 @@ void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
 }
 
 void showCaseRatesAmount(const std::array<SlotLists, 2>& lists, QLabel* packageAmount) {
-    packageAmount->setText(shared::formatNumber(shared::leadingNumber(lists[0].amount->currentText()) +
-                                                    (holdsCaseRate(lists[0].id->currentText())
-                                                         ? shared::leadingNumber(lists[1].amount->currentText())
-                                                         : 0.0),
-                                                window::kAmountLabelMask));
+    packageAmount->setText(shared::formatNumber(
+        shared::leadingNumber(lists[0].amount->currentText()) +
+            (holdsCaseRate(lists[0].id->currentText()) ? shared::leadingNumber(lists[1].amount->currentText())
+                                                       : 0.0),
+        window::kAmountLabelMask));
 }
 
 void enableSecondBesideFirst(const std::array<SlotLists, 2>& lists, QWidget* secondLookUp) {
