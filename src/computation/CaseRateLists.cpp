@@ -254,6 +254,20 @@ void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
     pf->setText(shared::formatNumber(fee, mask));
 }
 
+void showCaseRatesAmount(const std::array<SlotLists, 2>& lists, QLabel* packageAmount) {
+    packageAmount->setText(shared::formatNumber(
+        shared::leadingNumber(lists[0].amount->currentText()) +
+            (holdsCaseRate(lists[0].id->currentText()) ? shared::leadingNumber(lists[1].amount->currentText())
+                                                       : 0.0),
+        window::kAmountLabelMask));
+}
+
+void enableSecondBesideFirst(const std::array<SlotLists, 2>& lists, QWidget* secondLookUp) {
+    const bool first = holdsCaseRate(lists[0].id->currentText());
+    lists[1].package->setEnabled(first);
+    secondLookUp->setEnabled(first);
+}
+
 QString codeForCaseRate(const QString& packageId, const QStringList& candidates) {
     for (const QString& code : candidates)
         if (store::codeNamesPackage(code, packageId)) return code.trimmed();

@@ -21,6 +21,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QWidget;
 namespace ui {
 class EntryGrid;
 }
@@ -74,6 +75,13 @@ bool showStoredPackage(int slot, const QString& packageId, const SlotLists& list
 // both added), into their labels.
 void showPackageTotals(int slot, const std::array<QComboBox*, 2>& amounts,
                        const std::array<QString, 2>& pfTexts, QLabel* packageAmount, QLabel* pf);
+
+// The case rates' hospital amount into its label once a case rate is chosen: the first's, and the
+// second's only beside a first.
+void showCaseRatesAmount(const std::array<SlotLists, 2>& lists, QLabel* packageAmount);
+// The second case rate is chosen only beside a first, by its list or its look-up: while the first
+// is none both are off (the second is kept, asking nothing), and they come on again beside a first.
+void enableSecondBesideFirst(const std::array<SlotLists, 2>& lists, QWidget* secondLookUp);
 
 // A chosen package spreads its hospital share over the charge grid; at the one site that allocates
 // by hand it clears the shares instead and spreads nothing.

@@ -169,13 +169,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
     caserates::showChosenCaseRate(cmbPackage[index], cmbPackageID[index]);
     txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
     if (index == 0) secondFollowsFirst();
-    // The second case rate counts only beside a first.
-    lblPackageAmount->setText(
-        shared::formatNumber(shared::leadingNumber(txtTotalPackageAmount[0]->currentText()) +
-                                 (caserates::holdsCaseRate(cmbPackageID[0]->currentText())
-                                      ? shared::leadingNumber(txtTotalPackageAmount[1]->currentText())
-                                      : 0.0),
-                             window::kAmountLabelMask));
+    caserates::showCaseRatesAmount(slotLists(), lblPackageAmount);
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     if (creditMemoStands())
@@ -193,9 +187,7 @@ void frmMedComputationOPACR::ComputePackage(int index, const QString& packageId)
         setCataractInCode(cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1]);
         // The second case rate is kept, asking nothing, while the first is none; it stands again
         // beside a first.
-        const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
-        cmbPackage[1]->setEnabled(first);
-        cmdLookPackage[1]->setEnabled(first);
+        caserates::enableSecondBesideFirst(slotLists(), cmdLookPackage[1]);
     }
     if (index == 0) restoreCommandsWithoutCaseRate();
 }
@@ -236,9 +228,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         setCataractInCode(cataract_.of(cmbPackageID[0]) ? optCataract[0] : optCataract[1]);
         // The second case rate is chosen only beside a first, by its list or its look-up; while the
         // first is none it is kept, asking nothing, and stands again beside a first.
-        const bool first = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
-        cmbPackage[1]->setEnabled(first);
-        cmdLookPackage[1]->setEnabled(first);
+        caserates::enableSecondBesideFirst(slotLists(), cmdLookPackage[1]);
     }
     if (index == 0) restoreCommandsWithoutCaseRate();
 }

@@ -12,8 +12,8 @@
 
 #include "PatientInfoFrame.h"
 #include "PaymentBoxes.h"
+#include "PaymentEntries.h"
 #include "Signoffs.h"
-#include "frmDoctorListPatient.h"
 #include "frmPaymentList.h"
 #include "frmSearchOR.h"
 #include "payment_store.h"
@@ -430,17 +430,8 @@ void frmPayment::cmdAutoAllocate_Click() {
 
 void frmPayment::cmdDoctorsPayment_Click() {
     logAction(QStringLiteral("Adm#: %1 - Click Doctors Payment").arg(idNum_.trimmed()));
-    frmDoctorListPatient& doctors = frmDoctorListPatient::instance();
-    doctors.setIDNumber(idNum_.trimmed());
-    doctors.setDatePaid(dtPayment->date());
-    doctors.setORNumber(txtPayment->text());
-    // The doctors paid there drew on the receipt, and a package claim's payment box holds them:
-    // the window goes on from the claim with the payments made there, unless another clerk had
-    // changed the claim before (its post is then refused).
-    {
-        const db::ClaimStampHanded handed(doctors.handedStamp(), &loadedStamp_);
-        ui::showModal(doctors);
-    }
+    showDoctorsPayments(idNum_.trimmed(), dtPayment->date(), txtPayment->text(), &loadedStamp_);
+    // The doctors paid there drew on the receipt, and a package claim's payment box holds them.
     refreshReceipt();
 }
 
@@ -527,16 +518,13 @@ void frmPayment::cmdSave_Click() {
         if (const std::optional<store::ReceiptUse> use = store::receiptUse(orText)) {
             const Money replaced =
                 sameOR ? store::paymentDraw(idNum_, orText, paymentOrder_.toInt()) : Money{};
-            switch (receiptFit(use->left(), replaced, amount - doctorsPayments_)) {
+            switch (tellReceiptFit(orText, use->left(), replaced, amount - doctorsPayments_)) {
                 case ReceiptFit::Fits:
                     break;
                 case ReceiptFit::NothingLeft:
-                    ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
                     LoadORAmount();
                     return finish(false);
                 case ReceiptFit::TooMuch:
-                    ui::msgBox(receiptTooSmallWords(orText, use->left() + replaced), ui::Buttons::Ok,
-                               QString(), ui::Icon::Exclamation);
                     txtEntry->setFocus();
                     return finish(true);
             }
@@ -622,21 +610,14 @@ bool frmPayment::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box || key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return QDialog::eventFilter(watched, event);
-    const QChar typed = enter ? QChar(13) : key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
-    if (!amountFilterJudges(typed)) return QDialog::eventFilter(watched, event);
-    const KeyVerdict verdict = box == txtEntry
-                                   ? paymentAmountKey(box->text(), box->cursorPosition(), typed, 10,
-                                                      box->selectionStart(), box->selectionLength())
-                                   : categoryAmountKey(box->text(), typed, box->selectionStart(),
-                                                       box->selectionLength());
-    if (verdict == KeyVerdict::NextField) {
+    const std::optional<KeyVerdict> verdict = box ? amountBoxKey(*box, *key, box == txtEntry) : std::nullopt;
+    if (!verdict) return QDialog::eventFilter(watched, event);
+    if (*verdict == KeyVerdict::NextField) {
         focusNextChild();
         if (box == txtORAmt) setTaxFromSplit();
         return true;
     }
-    return verdict == KeyVerdict::Refuse;
+    return *verdict == KeyVerdict::Refuse;
 }
 
 }  // namespace payments

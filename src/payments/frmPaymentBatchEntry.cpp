@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 #include "PaymentBoxes.h"
+#include "PaymentEntries.h"
 #include "Signoffs.h"
-#include "frmDoctorListPatient.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
 #include "platform/hospital/ClaimRecord.h"
@@ -282,11 +282,7 @@ bool frmPaymentBatchEntry::eventFilter(QObject* watched, QEvent* event) {
             cmdSave_Click();
             return true;
         }
-        if (key->text().isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-        const QChar typed = key->key() == Qt::Key_Backspace ? QChar(8) : key->text().at(0);
-        if (!amountFilterJudges(typed)) return false;
-        return paymentAmountKey(txtEntry->text(), txtEntry->cursorPosition(), typed, 10,
-                                txtEntry->selectionStart(), txtEntry->selectionLength()) == KeyVerdict::Refuse;
+        return amountBoxKey(*txtEntry, *key, true) == KeyVerdict::Refuse;
     }
     if (enter && qobject_cast<QLineEdit*>(watched)) {
         focusNextChild();
@@ -505,14 +501,7 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString& idNum) {
 
 void frmPaymentBatchEntry::cmdDoc_Click() {
     logAction(QStringLiteral("Adm#: %1 - Click Doctor Payment by Batch").arg(txtSearch->text().trimmed()));
-    frmDoctorListPatient& doctors = frmDoctorListPatient::instance();
-    doctors.setIDNumber(txtSearch->text().trimmed());
-    doctors.setDatePaid(dtPayment->date());
-    doctors.setORNumber(txtPayment->text());
-    // The doctors paid there are the clerk's own write: the window goes on from them where it had
-    // loaded that claim and nobody else had changed it (its post is then refused).
-    const db::ClaimStampHanded handed(doctors.handedStamp(), &loadedStamp_);
-    ui::showModal(doctors);
+    showDoctorsPayments(txtSearch->text().trimmed(), dtPayment->date(), txtPayment->text(), &loadedStamp_);
     // The doctors paid there under this receipt drew on it: what is left is read again.
     try {
         LoadORAmount();

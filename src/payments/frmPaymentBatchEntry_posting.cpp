@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "PaymentBoxes.h"
+#include "PaymentEntries.h"
 #include "Signoffs.h"
 #include "frmPaymentBatchEntry.h"
 #include "payment_store.h"
@@ -45,17 +46,7 @@ void frmPaymentBatchEntry::cmdSave_Click() {
             updateMode() && QString::compare(taken_->orNumber, orNumber, Qt::CaseInsensitive) == 0
                 ? store::paymentDraw(taken_->idNum, orNumber, taken_->order)
                 : Money{};
-        switch (receiptFit(left, replaced, amount)) {
-            case ReceiptFit::Fits:
-                break;
-            case ReceiptFit::NothingLeft:
-                ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
-                return;
-            case ReceiptFit::TooMuch:
-                ui::msgBox(receiptTooSmallWords(orNumber, left + replaced), ui::Buttons::Ok, QString(),
-                           ui::Icon::Exclamation);
-                return;
-        }
+        if (tellReceiptFit(orNumber, left, replaced, amount) != ReceiptFit::Fits) return;
         if (idNum_.trimmed().isEmpty() || !shared::ClaimRecord().Load(idNum_)) {
             // A claim the window showed is one another clerk removed since.
             const bool shown = loadedStamp_.onFile && QString::compare(loadedStamp_.idNum, idNum_.trimmed(),

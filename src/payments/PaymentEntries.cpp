@@ -1,0 +1,50 @@
+#include "PaymentEntries.h"
+
+#include <QDate>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "frmDoctorListPatient.h"
+#include "platform/db/ClaimStamp.h"
+#include "platform/ui/Dialogs.h"
+
+namespace payments {
+
+ReceiptFit tellReceiptFit(const QString& orNumber, Money left, Money replaced, Money draw) {
+    const ReceiptFit fit = receiptFit(left, replaced, draw);
+    switch (fit) {
+        case ReceiptFit::Fits:
+            break;
+        case ReceiptFit::NothingLeft:
+            ui::msgBox(receiptUsedUpWords(), ui::Buttons::Ok);
+            break;
+        case ReceiptFit::TooMuch:
+            ui::msgBox(receiptTooSmallWords(orNumber, left + replaced), ui::Buttons::Ok, QString(),
+                       ui::Icon::Exclamation);
+            break;
+    }
+    return fit;
+}
+
+std::optional<KeyVerdict> amountBoxKey(const QLineEdit& box, const QKeyEvent& key, bool payment) {
+    if (key.text().isEmpty() || key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return std::nullopt;
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const QChar typed = enter ? QChar(13) : key.key() == Qt::Key_Backspace ? QChar(8) : key.text().at(0);
+    if (!amountFilterJudges(typed)) return std::nullopt;
+    return payment ? paymentAmountKey(box.text(), box.cursorPosition(), typed, 10, box.selectionStart(),
+                                      box.selectionLength())
+                   : categoryAmountKey(box.text(), typed, box.selectionStart(), box.selectionLength());
+}
+
+void showDoctorsPayments(const QString& idNum, const QDate& datePaid, const QString& orNumber,
+                         db::ClaimStamp* loaded) {
+    frmDoctorListPatient& doctors = frmDoctorListPatient::instance();
+    doctors.setIDNumber(idNum);
+    doctors.setDatePaid(datePaid);
+    doctors.setORNumber(orNumber);
+    const db::ClaimStampHanded handed(doctors.handedStamp(), loaded);
+    ui::showModal(doctors);
+}
+
+}  // namespace payments

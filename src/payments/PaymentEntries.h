@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "PaymentRules.h"
+
+class QDate;
+class QKeyEvent;
+class QLineEdit;
+class QString;
+
+namespace db {
+struct ClaimStamp;
+}
+
+namespace payments {
+
+// What the single and the batch payment entry share: the check of a payment's draw on its
+// receipt, the keys their amount boxes take, and the doctors' window opened from them.
+
+// Whether a payment drawing `draw` fits in what its receipt has left (`left`, with `replaced` given
+// back where it corrects a payment on the same receipt); where it does not, the clerk is told why.
+ReceiptFit tellReceiptFit(const QString& orNumber, Money left, Money replaced, Money draw);
+
+// What a key pressed in an amount box does, judged as the payment box (`payment`, ten characters
+// at most) or as a split or tax box judges it. None where the amount rules leave the key to the
+// window: a shortcut, a key with no text, or one they do not judge.
+std::optional<KeyVerdict> amountBoxKey(const QLineEdit& box, const QKeyEvent& key, bool payment);
+
+// Opens the doctors' window on a claim's doctors, paid on `datePaid` under receipt `orNumber`. The
+// doctors paid there are the clerk's own write: the window goes on from the claim as the entry
+// loaded it (`loaded`), unless another clerk changed it since (its post is then refused).
+void showDoctorsPayments(const QString& idNum, const QDate& datePaid, const QString& orNumber,
+                         db::ClaimStamp* loaded);
+
+}  // namespace payments
