@@ -50,6 +50,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     Q_OBJECT
   public:
     ~InPatientComputationFrame() override;
+    // The charge rows of the grid: drugs at kDrugsRow, others below it, the O.R. the last row.
+    static constexpr int kChargeRows = 4;
+    static constexpr int kDrugsRow = 2;
     // What this window's generation adds to the shared frame.
     const GenerationProfile& profile() const { return profile_; }
 
@@ -319,6 +322,7 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     std::array<double, 4> dblCM{};  // room and board, drugs, others, operating room
 
   protected:
+    friend struct FrameSteps;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -13,6 +13,7 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "InPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "frmManualComputation.h"
@@ -65,30 +66,7 @@ void InPatientComputationFrame::holdStoredMemo() {
 // credited where nothing changed beneath it, or what the steps taken while it stood worked out;
 // each patient's share as it would stand, for the memo is no typing of the clerk's.
 void InPatientComputationFrame::takeBackCreditMemo() {
-    if (memoTaken_.stands) {
-        // A case rate changed beneath the memo, and not picked back, works the doctors' fees out
-        // once the memo is gone (creditMemoTakenBack), from those the memo gives back: they are the
-        // fees of before the change, which picking the case rate back later gives back.
-        const bool caseRatesChanged = caseRateChosenUnderMemo() && !feesStandForTheCaseRates();
-        window::showUncredited(geCompute, memoTaken_);
-        window::keepRecordedFeesOf(memoTaken_, doctorFees_.standing);
-        window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
-        // A fee the memo took comes back with it (in this opening, or as recorded with a stored
-        // memo) and stays within its ceiling; a doctor without one gets what the choices now
-        // standing give him: the case rates' fee part spread over the doctors, or the RUV caps'
-        // where no case rate holds. Fees given back above the case rates' fee part give way to
-        // that fee part spread over every doctor.
-        if (!caseRatesChanged) {
-            if (const auto part = caseRateFeeLimit())
-                doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
-            else
-                ApplyRUVFeeCaps(true);
-        }
-        refreshPFTotal();
-        creditMemoTakenBack();
-        geCompute_ValueChanged();
-    }
-    memoTaken_ = {};
+    FrameSteps::takeBackCreditMemo(*this);
     dblCM.fill(0);
 }
 
@@ -125,21 +103,7 @@ void InPatientComputationFrame::cmdSlashing_Click() {
     request.MedType = (profile_.memberTypeWithLeadingBlank ? QStringLiteral(" ") : QString()) +
                       QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("INPATIENT");
-    request.NewCircularPatient = profile_.tellsSlashingItsWindow;
-    request.Department = QStringLiteral("BILLING");
-    request.opener = this;
-    bool viewingOnly = false;
-    const window::SavedSharesStanding<4> saved(geCompute, shareSources_);
-    if (!openSlashing(request, viewingOnly)) return;
-    if (s.SlashingForm == QLatin1String("2") || !viewingOnly) {
-        const window::MemoStep step(*this);
-        window::reloadEligible(geCompute, idNum_, 1, 1, 4);
-        refreshAfterSlashing();
-        saved.keepPatientBesideUnchanged(geCompute, shareSources_);
-        shareBasis_.workedOutOverSlashing();
-        geCompute_ValueChanged();
-    }
-    afterModal();
+    FrameSteps::slashAndRefresh(*this, request);
 }
 
 void InPatientComputationFrame::cmdManual_Click() {
@@ -147,15 +111,7 @@ void InPatientComputationFrame::cmdManual_Click() {
     const window::ManualAllocationOutcome allocated =
         window::runManualAllocation(labelNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                     cellAmount(cell(1, 2)), cellAmount(cell(5, 1)));
-    if (!allocated.opened) return;
-    // Leaving the allocation as it was leaves the grid as it was.
-    if (allocated.changed) {
-        const window::MemoStep step(*this);
-        DistributeAllocatedTotal(allocated.allocatable);
-    }
-    cmdPrint34->setEnabled(true);
-    cmdSave->setEnabled(true);
-    afterModal();
+    FrameSteps::manualAllocated(*this, allocated);
 }
 
 void InPatientComputationFrame::cmdDistribute_Click() {

@@ -14,6 +14,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "InPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "platform/db/Connection.h"
@@ -38,23 +39,11 @@ void InPatientComputationFrame::fillDoctorRow(const QString& code) {
     doctors::fillRow(*geDoctor, idNum_, code);
 }
 
-void InPatientComputationFrame::refreshPFTotal() {
-    // A fee typed while the claim stands credited is not asked of the insurer.
-    if (creditMemoStands()) doctors::creditFees(*geDoctor);
-    txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
-}
+void InPatientComputationFrame::refreshPFTotal() { FrameSteps::refreshPFTotal(*this); }
 
-bool InPatientComputationFrame::feesStandForTheCaseRates() const {
-    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_) ==
-           doctorFees_.standing;
-}
+bool InPatientComputationFrame::feesStandForTheCaseRates() const { return FrameSteps::feesStandForTheCaseRates(*this); }
 
-void InPatientComputationFrame::spreadCaseRateFees() {
-    if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-                                  multiplier_, doctorFees_,
-                                  [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
-        refreshPFTotal();
-}
+void InPatientComputationFrame::spreadCaseRateFees() { FrameSteps::spreadCaseRateFees(*this); }
 
 void InPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     if (keyCode == 13) {
@@ -89,21 +78,7 @@ void InPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     refreshPFTotal();
 }
 
-void InPatientComputationFrame::geDoctor_LookupRequested() {
-    const int r = geDoctor->Row();
-    int picked = 0;
-    if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(r, 0).isEmpty()) {
-        doctors::clearRowAfterCode(*geDoctor);
-    } else {
-        const QString code = pickDoctor(QString());
-        if (isDoctor(code)) {
-            fillDoctorRow(code);
-            picked = r;
-        }
-    }
-    // The doctor picked is capped afresh; the fees the other rows hold stay within their ceilings.
-    ApplyRUVFeeCaps(true, picked);
-}
+void InPatientComputationFrame::geDoctor_LookupRequested() { FrameSteps::doctorLookupRequested(*this); }
 
 void InPatientComputationFrame::geDoctor_CellLeft() {
     doctors::lookUpLeftCode(*geDoctor, idNum_);

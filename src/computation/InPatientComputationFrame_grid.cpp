@@ -17,6 +17,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "FrameSteps.h"
 #include "InPatientComputationFrame.h"
 #include "WindowChecks.h"
 #include "WindowParts.h"
@@ -228,21 +229,12 @@ void InPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) {
 }
 
 void InPatientComputationFrame::clerkChangesRuv(const std::function<void()>& step) {
-    const QString before = lblRUV->text().trimmed();
-    step();
-    if (lblRUV->text().trimmed() != before) operatingRoomFollowsRuv();
+    FrameSteps::clerkChangesRuv(*this, step);
 }
 
+// A share set by the operation class stays as it stands too: the class holds the O.R. worked out.
 void InPatientComputationFrame::operatingRoomFollowsRuv() {
-    // Only a share the rates gave follows: a share typed, set by the operation class, shown from
-    // the saved computation or spread by a case rate or package stays as it stands.
-    if (opening_ || sharesOutsideTheRates() || selectedCaseOption() < 0 || shareSources_[3] != ShareSource::Rates)
-        return;
-    const window::MemoStep step(*this);
-    workOutRatesShares(false, 4);
-    heldShares_[3] = {cellAmount(cell(4, 2)), eligibleOf(4).value_or(0)};
-    holdOperationClass();
-    geCompute_ValueChanged();
+    FrameSteps::operatingRoomFollowsRuv(*this, sharesOutsideTheRates(), [this] { holdOperationClass(); });
 }
 
 void InPatientComputationFrame::LoadTempActualAmount() {
@@ -284,17 +276,9 @@ void InPatientComputationFrame::LoadTempActualAmount() {
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
 // slashing holds that figure, not what an earlier slashing cut it to.
-void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
-    clearedShares_.workedOut(rows);
-    window::markShares(ShareSource::Chosen, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
-                       heldShares_);
-}
+void InPatientComputationFrame::markChosen(std::initializer_list<int> rows) { FrameSteps::markShares(*this, ShareSource::Chosen, rows); }
 
-void InPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
-    clearedShares_.workedOut(rows);
-    window::markShares(ShareSource::Saved, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
-                       heldShares_);
-}
+void InPatientComputationFrame::markSaved(std::initializer_list<int> rows) { FrameSteps::markShares(*this, ShareSource::Saved, rows); }
 
 void InPatientComputationFrame::LoadMedAmount() {
     const int option = selectedCaseOption();
@@ -322,112 +306,22 @@ std::optional<std::array<double, 2>> InPatientComputationFrame::fixedBenefits() 
 }
 
 bool InPatientComputationFrame::keptUnderAnotherCaseType(int row) const {
-    const QString saved = strSavedCaseType.trimmed();
-    return blnHasStoredAmounts && !saved.isEmpty() && selectedCaseOption() >= 0 && GetCase() != saved &&
-           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved &&
-           !savedOverAnotherSlashing(row);
+    return FrameSteps::keptUnderAnotherCaseType(*this, row, blnHasStoredAmounts, strSavedCaseType);
 }
 
-bool InPatientComputationFrame::savedOverAnotherSlashing(int row) const {
-    const std::vector<int> changed = shareBasis_.changed(shareSources_, [this](int r) { return eligibleOf(r); });
-    return std::find(changed.begin(), changed.end(), row) != changed.end();
-}
+bool InPatientComputationFrame::savedOverAnotherSlashing(int row) const { return FrameSteps::savedOverAnotherSlashing(*this, row); }
 
-std::vector<int> InPatientComputationFrame::heldRowsToGiveBack() {
-    if (!fixedBenefits()) return std::vector<int>{1, 2, 3, 4};
-    std::vector<int> rows;
-    for (int r = 1; r <= 4; ++r) {
-        // Drugs and others follow the rates, unless they show saved figures the clerk kept.
-        const bool rates = r == 2 || r == 3;
-        if (!rates || keptUnderAnotherCaseType(r)) rows.push_back(r);
-    }
-    return rows;
-}
+std::vector<int> InPatientComputationFrame::heldRowsToGiveBack() { return FrameSteps::heldRowsToGiveBack(*this); }
 
-void InPatientComputationFrame::LoadTypeFixedAmount() {
-    const auto fixed = fixedBenefits();
-    if (!fixed) return;
-    for (int r = 2; r <= 3; ++r) {
-        // Saved figures the clerk kept rather than compute under the case type chosen stay his.
-        if (keptUnderAnotherCaseType(r)) continue;
-        setCell(r, 2,
-                shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 2)], window::kGridAmountMask));
-        window::patientShareFollows(geCompute, {r});
-    }
-}
+void InPatientComputationFrame::LoadTypeFixedAmount() { FrameSteps::loadTypeFixedAmount(*this); }
 
 void InPatientComputationFrame::workOutClearedShares() {
-    const std::vector<int> rows =
-        window::workOutClearedShares(geCompute, clearedShares_, 4, [this] { LoadTempAmounts(false); });
-    for (int r : rows) {
-        const auto i = static_cast<std::size_t>(r - 1);
-        shareSources_[i] = ShareSource::Rates;
-        heldShares_[i] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
-    }
+    const std::vector<int> rows = FrameSteps::workOutClearedShares(*this);
     // The operation class chosen holds the O.R. as a fresh computation holds it.
     if (std::find(rows.begin(), rows.end(), 4) != rows.end()) holdOperationClass();
 }
 
-void InPatientComputationFrame::refreshAfterSlashing() {
-    if (!profile_.everyShareAfterSlashing) {
-        LoadTypeFixedAmount();
-        return;
-    }
-    // A chosen package fixes room and board and the O.R.: they are not worked out again from the
-    // rates. Without one they are (of the case type chosen: without one the rates work nothing
-    // out).
-    // A package on a claim admitted on or before the benefits date changed no share (it spread
-    // nothing, ZQ's aside): the shares follow the slashing as without one.
-    const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
-    const bool package =
-        chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
-    // Rows showing the saved figures the clerk kept rather than compute under the case type chosen
-    // are held to what is now eligible, as a share he chose is: the slashing works nothing out
-    // under a case type he declined, so a later step that shows the saved figures again gives
-    // what it gave.
-    std::array<std::pair<QString, QString>, 4> kept;
-    for (int r = 1; r <= 4; ++r) kept[static_cast<std::size_t>(r - 1)] = {cell(r, 2), cell(r, 3)};
-    if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
-    for (int r = 1; r <= 4; ++r)
-        if (keptUnderAnotherCaseType(r)) {
-            setCell(r, 2, kept[static_cast<std::size_t>(r - 1)].first);
-            setCell(r, 3, kept[static_cast<std::size_t>(r - 1)].second);
-        }
-    // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
-    // saved computation held; a share the clerk chose in this opening stays, held to that figure.
-    // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
-    // figure and never raised (the claim never asks more than its package). Where a package
-    // spreads nothing (it cleared the shares) drugs and others follow the rates as without one.
-    // Room and board and the O.R. keep what the clerk chose, the package spread or the saved
-    // computation holds, held to what is now eligible. The patient carries the rest.
-    const auto fixed = fixedBenefits();
-    const bool spread = caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-    // A package that cleared the shares instead of spreading them leaves room and board and the
-    // O.R. as they stand.
-    const std::vector<int> rows = package && !spread ? std::vector<int>{2, 3} : std::vector<int>{1, 2, 3, 4};
-    for (int r : rows) {
-        const auto i = static_cast<std::size_t>(r - 1);
-        SlashedShare slashed{shareSources_[i],
-                             heldShares_[i].first,
-                             heldShares_[i].second,
-                             eligibleOrBill(r),
-                             std::nullopt,
-                             spread};
-        // Where the rates hold nothing for the choices standing (a member type without rates), the
-        // share they last gave stands, held to what is now eligible.
-        if (!fixed && selectedCaseOption() >= 0 && slashed.source == ShareSource::Rates)
-            slashed.source = ShareSource::Saved;
-        if (fixed && (r == 2 || r == 3) && !keptUnderAnotherCaseType(r))
-            slashed.ratesShare = (*fixed)[static_cast<std::size_t>(r - 2)];
-        const auto held = heldShareAfterSlashing(slashed);
-        if (!held) continue;
-        setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
-        window::patientShareFollows(geCompute, {r});
-    }
-    // A share nothing worked out again (the member type chosen has no rates) is held to what is
-    // eligible all the same: no share stands above what the slashing left.
-    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 4, ceilings);
-}
+void InPatientComputationFrame::refreshAfterSlashing() { FrameSteps::refreshAfterSlashing(*this); }
 
 // The saved shares worked out over a slashing changed since their save are worked out again as
 // this window's return from the slashing window works them out: at the opening's end, and each time
@@ -498,47 +392,19 @@ void InPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     if (!opening_) workOutSharesOverChangedSlashing();
 }
 
-void InPatientComputationFrame::rememberSharesBeforeSpread() {
-    if (sharesBeforeSpread_) return;
-    SharesBeforeSpread before{{}, {}, shareSources_, heldShares_};
-    for (int r = 1; r <= 4; ++r) {
-        before.insurer[static_cast<std::size_t>(r - 1)] = cell(r, 2);
-        before.patient[static_cast<std::size_t>(r - 1)] = cell(r, 3);
-    }
-    sharesBeforeSpread_ = before;
-}
+void InPatientComputationFrame::rememberSharesBeforeSpread() { FrameSteps::rememberSharesBeforeSpread(*this); }
 
-doctors::CaseRateChoices InPatientComputationFrame::chosenCaseRates() const {
-    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
-}
+doctors::CaseRateChoices InPatientComputationFrame::chosenCaseRates() const { return FrameSteps::caseRatesShown(*this); }
 
-std::optional<caserates::SharesShown<4>> InPatientComputationFrame::caseRatesChosen() {
-    caserates::SharesShown<4> shown{{}, shareSources_, heldShares_, clearedShares_};
-    for (int r = 1; r <= 4; ++r)
-        for (int c = 2; c <= 4; ++c) shown.grid << cell(r, c);
-    return sharesBeforeChange_.change(chosenCaseRates(), shown,
-                                      gridAndChoices() << QString::number(cmbType->currentIndex()));
-}
+std::optional<caserates::SharesShown<4>> InPatientComputationFrame::caseRatesChosen() { return FrameSteps::caseRatesChosen(*this); }
 
-void InPatientComputationFrame::giveBackShares(const caserates::SharesShown<4>& shares) {
-    for (int r = 1, i = 0; r <= 4; ++r)
-        for (int c = 2; c <= 4; ++c) setCell(r, c, shares.grid[i++]);
-    shareSources_ = shares.sources;
-    heldShares_ = shares.held;
-    clearedShares_ = shares.cleared;
-}
+void InPatientComputationFrame::giveBackShares(const caserates::SharesShown<4>& shares) { FrameSteps::giveBackShares(*this, shares); }
 
 void InPatientComputationFrame::giveBackSharesWithoutCaseRate(const caserates::SharesShown<4>& shares) {
-    sharesBeforeSpread_.reset();
-    // As when the shares are loaded without one: a spread saved under a case rate or package is
-    // no longer the claim's.
-    if (store::savedInsurerAmounts(idNum_)) savedSpreadTakenOff_ = true;
-    giveBackShares(shares);
+    FrameSteps::giveBackSharesWithoutCaseRate(*this, shares, savedSpreadTakenOff_);
 }
 
-void InPatientComputationFrame::caseRateChangeMade() {
-    sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
-}
+void InPatientComputationFrame::caseRateChangeMade() { FrameSteps::caseRateChangeMade(*this); }
 
 void InPatientComputationFrame::LoadSharesWithoutPackage() {
     const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
@@ -633,24 +499,7 @@ void InPatientComputationFrame::optFP_Click() {
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void InPatientComputationFrame::optCataract_Click() {
-    const bool yes = optCataract[0]->isChecked();
-    // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
-    // slashing would ever turn them on again.
-    const bool ready = yes || !shared::app().settings.isAllowSlashing;
-    // "Yes" readies the save without the slashing that works out the shares still waiting for the
-    // rates (a claim never computed): a cataract case is not slashed, so they are worked out here
-    // over the whole bill, as a slashing that cuts nothing gives them. Otherwise the save would store
-    // them as 0.00. Under a standing credit memo they are worked out beneath it, and the memo
-    // credits them: the insurer's shares stay 0.00, and the memo taken back gives them.
-    if (yes && !sharesOutsideTheRates()) {
-        const window::MemoStep step(*this);
-        billIsEligible_ = true;
-        workOutClearedShares();
-        billIsEligible_ = false;
-    }
-    setGuardedButtons(!yes, ready, ready);
-}
+void InPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this, !sharesOutsideTheRates()); }
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 

@@ -15,6 +15,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "InPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "platform/db/DbError.h"
@@ -37,9 +38,8 @@ namespace computation {
 QString InPatientComputationFrame::labelNumber() const { return lblPatInfo[3]->text().trimmed(); }
 
 void InPatientComputationFrame::resetState() {
-    typeShown_ = {};
+    FrameSteps::resetShares(*this);
     blnCloseWithoutPrompt = false;
-    savedEntry_ = false;
     blnHasStoredAmounts = false;
     blnComputationInBilling = false;
     blnUnloadAfterSave = true;
@@ -52,37 +52,15 @@ void InPatientComputationFrame::resetState() {
     dblLoadedActualPF.clear();
     dblCopiedActualPF.clear();
     dblCM.fill(0);
-    memoTaken_ = {};
     admission_.reset();
     outPatient_.reset();
     erMode_ = false;
-    shownOnce_ = false;
     feesCapped_ = false;
     savedSpreadTakenOff_ = false;
-    sharesBeforeSpread_.reset();
-    cataractCommands_.reset();
-    shareSources_.fill(ShareSource::Rates);
-    shareBasis_.load({});
-    workedOutAtOpening_ = {};
-    rvsPicked_ = false;
-    clearedShares_.allWorkedOut();
-    // Nothing of the claim shown before: its case-rate codes go with it.
-    firstIcdRvs_.clear();
-    secondIcdRvs_.clear();
 }
 
 bool InPatientComputationFrame::Open() {
-    opening_ = true;
-    const auto opened = qScopeGuard([this] { opening_ = false; });
-    resetState();
-    resetControls();
-    try {
-        // The hospital's settings as stored now: another workstation may have changed them.
-        shared::ReadHospitalOptions();
-        // Taken before anything of the claim is read.
-        loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
-        if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its computation was not opened.")))
-            return false;
+    return FrameSteps::open(*this, [this] {
         loadSlashingTables();
         LoadMedicalFees();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));
@@ -144,16 +122,7 @@ bool InPatientComputationFrame::Open() {
         const bool ofra = shared::atSite("OFRA");
         cmdHBPS->setVisible(ofra);
         fraHBPS->setVisible(ofra);
-        loadOwnControls();
-        holdStoredMemo();
-        workOutSharesOverChangedSlashing();
-        holdToTheSlashingStanding();
-    } catch (const db::DbError& e) {
-        setMainStatusText(QString());
-        window::showOpenFailure(idNum_, e);
-        return false;
-    }
-    return true;
+    });
 }
 
 void InPatientComputationFrame::loadSlashingTables() {

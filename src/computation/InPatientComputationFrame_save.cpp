@@ -14,6 +14,7 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "InPatientComputationFrame.h"
 #include "SaveChoices.h"
 #include "WindowParts.h"
@@ -61,25 +62,11 @@ SaveInput InPatientComputationFrame::saveInput() const {
         if (in.multiplier[i] <= 0) in.multiplier[i] = 1;
     }
     in.refreshedSlashedItems = blnRefreshSlashedItems;
-    // Under a credit memo the marks are those of the shares beneath it (its amounts): a later
-    // opening works them out again over a slashing changed since, and the memo taken back gives
-    // what the same changes give a claim saved without it.
-    {
-        const window::UncreditedShown beneath(geCompute, memoTaken_, creditMemoStands() && memoSteps_ == 0);
-        const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
-        std::copy(basis.begin(), basis.end(), in.shareBasis.begin());
-        in.shareBeforeHold =
-            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_, ratesBeforeHold_,
-                                     [this](int r) { return eligibleOf(r); });
-    }
+    FrameSteps::putShareMarks(*this, in.shareBasis, in.shareBeforeHold);
     return in;
 }
 
-bool InPatientComputationFrame::holdToTheSlashingStanding() {
-    if (!holdSharesToSaversSlashing()) return false;
-    shareBasis_.workedOutOverSlashing();
-    return true;
-}
+bool InPatientComputationFrame::holdToTheSlashingStanding() { return FrameSteps::holdToTheSlashingStanding(*this); }
 
 // Runs the save: Saved, Refused (a check said no; the callers that asked for it go on) or
 // Failed (nothing was stored; the callers stop).

@@ -75,6 +75,9 @@ class OutPatientComputationFrame : public QDialog,
     Q_OBJECT
   public:
     ~OutPatientComputationFrame() override;
+    // The charge rows of the grid: drugs at kDrugsRow, others below it, the O.R. the last row.
+    static constexpr int kChargeRows = 3;
+    static constexpr int kDrugsRow = 1;
 
     // ---- Public interface.
     QString FirstICDRVS() const { return firstIcdRvs_; }
@@ -327,6 +330,7 @@ class OutPatientComputationFrame : public QDialog,
     const GenerationProfile& profile() const { return profile_; }
 
   protected:
+    friend struct FrameSteps;
     // The older generations' windows give their own profile; nothing of the case rates' is taken
     // unless it names it.
     OutPatientComputationFrame(QWidget* parent, const GenerationProfile& profile);

@@ -12,6 +12,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "ComputationSave.h"
+#include "FrameSteps.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "frmManualComputation.h"
@@ -69,21 +70,7 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
     }
     request.MedType = QString::number(cmbType->currentIndex() + 1);
     request.PatientType = QStringLiteral("OUTPATIENT");
-    request.NewCircularPatient = profile_.tellsSlashingItsWindow;
-    request.Department = QStringLiteral("BILLING");
-    request.opener = this;
-    bool viewingOnly = false;
-    const window::SavedSharesStanding<3> saved(geCompute, shareSources_);
-    if (!openSlashing(request, viewingOnly)) return;
-    if (form == QLatin1String("2") || !viewingOnly) {
-        const window::MemoStep step(*this);
-        window::reloadEligible(geCompute, idNum_, 1, 2, 3);
-        refreshAfterSlashing();
-        saved.keepPatientBesideUnchanged(geCompute, shareSources_);
-        shareBasis_.workedOutOverSlashing();
-        geCompute_ValueChanged();
-    }
-    afterModal();
+    FrameSteps::slashAndRefresh(*this, request);
 }
 
 // The dialogs write back only through these: the charge grid, the three guarded buttons and the
@@ -103,15 +90,7 @@ void OutPatientComputationFrame::cmdManual_Click() {
     // The amount is the lesser of the bill and the case rates: there is no room and board here.
     const window::ManualAllocationOutcome allocated = window::runManualAllocation(claimNumber(), idNum_, cmbPackageID, lblCaseRates, txtTotalPackageAmount,
                                                           0, cellAmount(cell(4, 1)));
-    if (!allocated.opened) return;
-    // Leaving the allocation as it was leaves the grid as it was.
-    if (allocated.changed) {
-        const window::MemoStep step(*this);
-        DistributeAllocatedTotal(allocated.allocatable);
-    }
-    cmdPrint34->setEnabled(true);
-    cmdSave->setEnabled(true);
-    afterModal();
+    FrameSteps::manualAllocated(*this, allocated);
 }
 
 // Saves while keeping the window open, then spreads the insurer's amounts over the items.

@@ -12,6 +12,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "computation_store.h"
@@ -29,23 +30,11 @@ void OutPatientComputationFrame::fillDoctorRow(const QString& code) {
     doctors::fillRow(*geDoctor, idNum_, code);
 }
 
-void OutPatientComputationFrame::refreshPFTotal() {
-    // A fee typed while the claim stands credited is not asked of the insurer.
-    if (creditMemoStands()) doctors::creditFees(*geDoctor);
-    txtTotalActualPF->setText(shared::formatNumber(SumDoctorsMedicarePF(), QStringLiteral("#######0.00")));
-}
+void OutPatientComputationFrame::refreshPFTotal() { FrameSteps::refreshPFTotal(*this); }
 
-bool OutPatientComputationFrame::feesStandForTheCaseRates() const {
-    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_) ==
-           doctorFees_.standing;
-}
+bool OutPatientComputationFrame::feesStandForTheCaseRates() const { return FrameSteps::feesStandForTheCaseRates(*this); }
 
-void OutPatientComputationFrame::spreadCaseRateFees() {
-    if (doctors::feesForCaseRates(*geDoctor, {cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()},
-                                  multiplier_, doctorFees_,
-                                  [this](bool keepFees) { ApplyRUVFeeCaps(keepFees); }))
-        refreshPFTotal();
-}
+void OutPatientComputationFrame::spreadCaseRateFees() { FrameSteps::spreadCaseRateFees(*this); }
 
 void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     if (keyCode == 13) {
@@ -64,21 +53,7 @@ void OutPatientComputationFrame::geDoctor_KeyPressed(int& keyCode) {
     refreshPFTotal();
 }
 
-void OutPatientComputationFrame::geDoctor_LookupRequested() {
-    const int r = geDoctor->Row();
-    int picked = 0;
-    if (geDoctor->CellText().isEmpty() && !geDoctor->TextMatrix(r, 0).isEmpty()) {
-        doctors::clearRowAfterCode(*geDoctor);
-    } else {
-        const QString code = pickDoctor(QString());
-        if (doctors::isDoctor(code)) {
-            fillDoctorRow(code);
-            picked = r;
-        }
-    }
-    // The doctor picked is capped afresh; the fees the other rows hold stay within their ceilings.
-    ApplyRUVFeeCaps(true, picked);
-}
+void OutPatientComputationFrame::geDoctor_LookupRequested() { FrameSteps::doctorLookupRequested(*this); }
 
 void OutPatientComputationFrame::geDoctor_CellLeft() {
     if (profile_.lookUpOnLeavingCode) doctors::lookUpLeftCode(*geDoctor, idNum_);

@@ -15,6 +15,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "FrameSteps.h"
 #include "DoctorGrid.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowChecks.h"
@@ -178,21 +179,13 @@ void OutPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) 
 }
 
 void OutPatientComputationFrame::clerkChangesRuv(const std::function<void()>& step) {
-    const QString before = lblRUV->text().trimmed();
-    step();
-    if (lblRUV->text().trimmed() != before) operatingRoomFollowsRuv();
+    FrameSteps::clerkChangesRuv(*this, step);
 }
 
 void OutPatientComputationFrame::operatingRoomFollowsRuv() {
-    // Only a share the rates gave follows: a share typed, shown from the saved computation or spread
-    // by a case rate or package stays as it stands.
     const bool outsideTheRates =
         caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-    if (opening_ || outsideTheRates || selectedCaseOption() < 0 || shareSources_[2] != ShareSource::Rates) return;
-    const window::MemoStep step(*this);
-    workOutRatesShares(false, 3);
-    heldShares_[2] = {cellAmount(cell(3, 2)), eligibleOf(3).value_or(0)};
-    geCompute_ValueChanged();
+    FrameSteps::operatingRoomFollowsRuv(*this, outsideTheRates, [] {});
 }
 
 void OutPatientComputationFrame::LoadTempActualAmount() {
@@ -229,85 +222,13 @@ void OutPatientComputationFrame::LoadTempActualAmount() {
 
 // A share shown from the saved computation or chosen is remembered as it stands: each later
 // slashing holds that figure, not what an earlier slashing cut it to.
-void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) {
-    clearedShares_.workedOut(rows);
-    window::markShares(ShareSource::Chosen, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
-                       heldShares_);
-}
+void OutPatientComputationFrame::markChosen(std::initializer_list<int> rows) { FrameSteps::markShares(*this, ShareSource::Chosen, rows); }
 
-void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) {
-    clearedShares_.workedOut(rows);
-    window::markShares(ShareSource::Saved, rows, geCompute, [this](int r) { return eligibleOf(r); }, shareSources_,
-                       heldShares_);
-}
+void OutPatientComputationFrame::markSaved(std::initializer_list<int> rows) { FrameSteps::markShares(*this, ShareSource::Saved, rows); }
 
-void OutPatientComputationFrame::workOutClearedShares() {
-    const std::vector<int> rows =
-        window::workOutClearedShares(geCompute, clearedShares_, 3, [this] { LoadTempAmounts(false); });
-    for (int r : rows) {
-        const auto i = static_cast<std::size_t>(r - 1);
-        shareSources_[i] = ShareSource::Rates;
-        heldShares_[i] = {cellAmount(cell(r, 2)), eligibleOf(r).value_or(0)};
-    }
-}
+void OutPatientComputationFrame::workOutClearedShares() { FrameSteps::workOutClearedShares(*this); }
 
-void OutPatientComputationFrame::refreshAfterSlashing() {
-    if (!profile_.everyShareAfterSlashing) {
-        LoadTypeFixedAmount();
-        return;
-    }
-    // A chosen package fixes the O.R.: it is not worked out again from the rates. Without one it
-    // is (of the case type chosen: without one the rates work nothing out).
-    // A package on a claim admitted on or before the benefits date changed no share (it spread
-    // nothing, ZQ's aside): the shares follow the slashing as without one.
-    const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
-    const bool package =
-        chosen && (!caserates::packageSpreadsShare() || caserates::packageSpreadOver(idNum_));
-    // Rows showing the saved figures the clerk kept rather than compute under the case type chosen
-    // are held to what is now eligible, as a share he chose is: the slashing works nothing out
-    // under a case type he declined, so a later step that shows the saved figures again gives
-    // what it gave.
-    std::array<std::pair<QString, QString>, 3> kept;
-    for (int r = 1; r <= 3; ++r) kept[static_cast<std::size_t>(r - 1)] = {cell(r, 2), cell(r, 3)};
-    if (selectedCaseOption() >= 0 && !package) LoadTempAmounts(false);
-    for (int r = 1; r <= 3; ++r)
-        if (keptUnderAnotherCaseType(r)) {
-            setCell(r, 2, kept[static_cast<std::size_t>(r - 1)].first);
-            setCell(r, 3, kept[static_cast<std::size_t>(r - 1)].second);
-        }
-    // Drugs and others become the lower of the ceiling and the new eligible amount, whatever the
-    // saved computation held; a share the clerk chose in this opening stays, held to that figure.
-    // Under a package that spread its share, that spread, chosen or saved, stays, held to the same
-    // figure and never raised (the claim never asks more than its package). Where a package
-    // spreads nothing (it cleared the shares) drugs and others follow the rates as without one.
-    // The O.R. keeps what the clerk chose, the package spread or the saved computation holds,
-    // held to what is now eligible. The patient carries the rest.
-    const auto fixed = fixedBenefits();
-    const bool spread = caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-    // A package that cleared the shares instead of spreading them leaves the O.R. as it stands.
-    const std::vector<int> rows = package && !spread ? std::vector<int>{1, 2} : std::vector<int>{1, 2, 3};
-    for (int r : rows) {
-        const auto i = static_cast<std::size_t>(r - 1);
-        SlashedShare slashed{shareSources_[i],
-                             heldShares_[i].first,
-                             heldShares_[i].second,
-                             eligibleOrBill(r),
-                             std::nullopt,
-                             spread};
-        // Where the rates hold nothing for the choices standing (a member type without rates), the
-        // share they last gave stands, held to what is now eligible.
-        if (!fixed && selectedCaseOption() >= 0 && slashed.source == ShareSource::Rates)
-            slashed.source = ShareSource::Saved;
-        if (fixed && r <= 2 && !keptUnderAnotherCaseType(r)) slashed.ratesShare = (*fixed)[i];
-        const auto held = heldShareAfterSlashing(slashed);
-        if (!held) continue;
-        setCell(r, 2, shared::formatNumber(*held, window::kGridAmountMask));
-        window::patientShareFollows(geCompute, {r});
-    }
-    // A share nothing worked out again (the member type chosen has no rates) is held to what is
-    // eligible all the same: no share stands above what the slashing left.
-    if (const auto ceilings = shareCeilings()) window::holdSharesToEligible(geCompute, 3, ceilings);
-}
+void OutPatientComputationFrame::refreshAfterSlashing() { FrameSteps::refreshAfterSlashing(*this); }
 
 // The saved shares worked out over a slashing changed since their save are worked out again as
 // this window's return from the slashing window works them out: at the opening's end, and each time
@@ -359,39 +280,14 @@ std::optional<std::array<double, 2>> OutPatientComputationFrame::fixedBenefits()
 }
 
 bool OutPatientComputationFrame::keptUnderAnotherCaseType(int row) const {
-    const QString stored = StoredCaseType.trimmed();
-    return HasSavedComputation && !stored.isEmpty() && selectedCaseOption() >= 0 && GetCase() != stored &&
-           shareSources_[static_cast<std::size_t>(row - 1)] == ShareSource::Saved &&
-           !savedOverAnotherSlashing(row);
+    return FrameSteps::keptUnderAnotherCaseType(*this, row, HasSavedComputation, StoredCaseType);
 }
 
-bool OutPatientComputationFrame::savedOverAnotherSlashing(int row) const {
-    const std::vector<int> changed = shareBasis_.changed(shareSources_, [this](int r) { return eligibleOf(r); });
-    return std::find(changed.begin(), changed.end(), row) != changed.end();
-}
+bool OutPatientComputationFrame::savedOverAnotherSlashing(int row) const { return FrameSteps::savedOverAnotherSlashing(*this, row); }
 
-std::vector<int> OutPatientComputationFrame::heldRowsToGiveBack() {
-    if (!fixedBenefits()) return std::vector<int>{1, 2, 3};
-    std::vector<int> rows;
-    for (int r = 1; r <= 3; ++r) {
-        // Drugs and others follow the rates, unless they show saved figures the clerk kept.
-        const bool rates = r == 1 || r == 2;
-        if (!rates || keptUnderAnotherCaseType(r)) rows.push_back(r);
-    }
-    return rows;
-}
+std::vector<int> OutPatientComputationFrame::heldRowsToGiveBack() { return FrameSteps::heldRowsToGiveBack(*this); }
 
-void OutPatientComputationFrame::LoadTypeFixedAmount() {
-    const auto fixed = fixedBenefits();
-    if (!fixed) return;
-    for (int r = 1; r <= 2; ++r) {
-        // Saved figures the clerk kept rather than compute under the case type chosen stay his.
-        if (keptUnderAnotherCaseType(r)) continue;
-        setCell(r, 2,
-                shared::formatNumber((*fixed)[static_cast<std::size_t>(r - 1)], window::kGridAmountMask));
-        window::patientShareFollows(geCompute, {r});
-    }
-}
+void OutPatientComputationFrame::LoadTypeFixedAmount() { FrameSteps::loadTypeFixedAmount(*this); }
 
 // Leaving the grid holds the drugs' and others' insurer shares to their eligible amounts and rates;
 // the operating room keeps what was typed.
@@ -483,24 +379,7 @@ void OutPatientComputationFrame::optFP_Click() {
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void OutPatientComputationFrame::optCataract_Click() {
-    const bool yes = optCataract[0]->isChecked();
-    // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
-    // slashing would ever turn them on again.
-    const bool ready = yes || !shared::app().settings.isAllowSlashing;
-    // "Yes" readies the save without the slashing that works out the shares still waiting for the
-    // rates (a claim never computed): a cataract case is not slashed, so they are worked out here
-    // over the whole bill, as a slashing that cuts nothing gives them. Otherwise the save would store
-    // them as 0.00. Under a standing credit memo they are worked out beneath it, and the memo
-    // credits them: the insurer's shares stay 0.00, and the memo taken back gives them.
-    if (yes && !caseRatesDriveGrid()) {
-        const window::MemoStep step(*this);
-        billIsEligible_ = true;
-        workOutClearedShares();
-        billIsEligible_ = false;
-    }
-    setGuardedButtons(!yes, ready, ready);
-}
+void OutPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this, !caseRatesDriveGrid()); }
 
 void OutPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
     cmdSlashing->setEnabled(slashing);
@@ -566,30 +445,7 @@ void OutPatientComputationFrame::holdStoredMemo() {
 // credited where nothing changed beneath it, or what the steps taken while it stood worked out;
 // each patient's share as it would stand, for the memo is no typing of the clerk's.
 void OutPatientComputationFrame::takeBackCreditMemo() {
-    if (memoTaken_.stands) {
-        // A case rate changed beneath the memo, and not picked back, works the doctors' fees out
-        // once the memo is gone (creditMemoTakenBack), from those the memo gives back: they are the
-        // fees of before the change, which picking the case rate back later gives back.
-        const bool caseRatesChanged = caseRateChosenUnderMemo() && !feesStandForTheCaseRates();
-        window::showUncredited(geCompute, memoTaken_);
-        window::keepRecordedFeesOf(memoTaken_, doctorFees_.standing);
-        window::giveBackCreditMemo(geCompute, geDoctor, memoTaken_);
-        // A fee the memo took comes back with it (in this opening, or as recorded with a stored
-        // memo) and stays within its ceiling; a doctor without one gets what the choices now
-        // standing give him: the case rates' fee part spread over the doctors, or the RUV caps'
-        // where no case rate holds. Fees given back above the case rates' fee part give way to
-        // that fee part spread over every doctor.
-        if (!caseRatesChanged) {
-            if (const auto part = caseRateFeeLimit())
-                doctors::spreadCaseRateFees(*geDoctor, *part, doctors::sumMedicare(*geDoctor) <= *part + 0.005);
-            else
-                ApplyRUVFeeCaps(true);
-        }
-        refreshPFTotal();
-        creditMemoTakenBack();
-        geCompute_ValueChanged();
-    }
-    memoTaken_ = {};
+    FrameSteps::takeBackCreditMemo(*this);
     dblRoomBoard = dblDrug = dblOthers = dblOR = 0;
 }
 

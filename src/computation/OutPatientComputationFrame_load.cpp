@@ -14,6 +14,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "computation_store.h"
@@ -42,37 +43,15 @@ QString OutPatientComputationFrame::claimNumber() const { return lblPatInfo[2]->
 
 void OutPatientComputationFrame::resetState() {
     static_cast<OutPatientWindowState&>(*this) = OutPatientWindowState{};
-    typeShown_ = {};
-    savedEntry_ = false;
-    rvsPicked_ = false;
-    firstIcdRvs_.clear();
-    secondIcdRvs_.clear();
+    FrameSteps::resetShares(*this);
     multiplier_ = {1, 1};
     visit_.reset();
-    shownOnce_ = false;
     billLoaded_ = false;
-    shareSources_.fill(ShareSource::Rates);
-    shareBasis_.load({});
-    workedOutAtOpening_ = {};
-    clearedShares_.allWorkedOut();
-    memoTaken_ = {};
-    sharesBeforeSpread_.reset();
     caseRateRuv_.reset();
-    cataractCommands_.reset();
 }
 
 bool OutPatientComputationFrame::Open() {
-    opening_ = true;
-    const auto opened = qScopeGuard([this] { opening_ = false; });
-    resetState();
-    resetControls();
-    try {
-        // The hospital's settings as stored now: another workstation may have changed them.
-        shared::ReadHospitalOptions();
-        // Taken before anything of the claim is read.
-        loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_);
-        if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its computation was not opened.")))
-            return false;
+    return FrameSteps::open(*this, [this] {
         LoadMedicalFees();
         loadSlashingTables();
         setMainStatusText(QStringLiteral("Loading Automatic Computation..."));
@@ -97,16 +76,7 @@ bool OutPatientComputationFrame::Open() {
         // ceiling stays as saved.
         LoadAutomaticRUV(idNum_, store::computationExists(idNum_));
         loadOptionsAndButtons();
-        loadOwnControls();
-        holdStoredMemo();
-        workOutSharesOverChangedSlashing();
-        holdToTheSlashingStanding();
-    } catch (const db::DbError& e) {
-        setMainStatusText(QString());
-        window::showOpenFailure(idNum_, e);
-        return false;
-    }
-    return true;
+    });
 }
 
 void OutPatientComputationFrame::LoadMedicalFees() {

@@ -13,6 +13,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "FrameSteps.h"
 #include "OutPatientComputationFrame.h"
 #include "OutPatientSave.h"
 #include "SaveChoices.h"
@@ -57,26 +58,11 @@ OutPatientSaveInput OutPatientComputationFrame::saveInput() const {
         if (!caserates::holdsCaseRate(in.packageId[i])) in.packageId[i] = QStringLiteral("1");
     }
     in.refreshedSlashedItems = RecomputeRequested;
-    // Rows 1 to 3 are drugs, others and the O.R. Under a credit memo the marks are those of the
-    // shares beneath it (its amounts): a later opening works them out again over a slashing changed
-    // since, and the memo taken back gives what the same changes give a claim saved without it.
-    {
-        const window::UncreditedShown beneath(geCompute, memoTaken_, creditMemoStands() && memoSteps_ == 0);
-        const auto basis = shareBasis_.toSave(shareSources_, [this](int r) { return eligibleOrBill(r); });
-        std::copy(basis.begin(), basis.end(), in.shareBasis.begin() + 1);
-        const auto before =
-            window::sharesBeforeHold(geCompute, basis, shareBasis_, shareSources_, heldShares_, ratesBeforeHold_,
-                                     [this](int r) { return eligibleOf(r); });
-        std::copy(before.begin(), before.end(), in.shareBeforeHold.begin() + 1);
-    }
+    FrameSteps::putShareMarks(*this, in.shareBasis, in.shareBeforeHold);
     return in;
 }
 
-bool OutPatientComputationFrame::holdToTheSlashingStanding() {
-    if (!holdSharesToSaversSlashing()) return false;
-    shareBasis_.workedOutOverSlashing();
-    return true;
-}
+bool OutPatientComputationFrame::holdToTheSlashingStanding() { return FrameSteps::holdToTheSlashingStanding(*this); }
 
 // Runs the save: Saved, Refused (the supervisor or the endorsement said no) or Failed (nothing was
 // stored, the clerk was told why and the window stays open).

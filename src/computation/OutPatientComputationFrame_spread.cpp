@@ -12,6 +12,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "FrameSteps.h"
 #include "OutPatientComputationFrame.h"
 #include "WindowParts.h"
 #include "computation_store.h"
@@ -102,47 +103,19 @@ void OutPatientComputationFrame::LoadClaimAmounts(const QString& idNum) {
     if (!opening_) workOutSharesOverChangedSlashing();
 }
 
-void OutPatientComputationFrame::rememberSharesBeforeSpread() {
-    if (sharesBeforeSpread_) return;
-    SharesBeforeSpread before{{}, {}, shareSources_, heldShares_};
-    for (int r = 1; r <= 3; ++r) {
-        before.insurer[static_cast<std::size_t>(r - 1)] = cell(r, 2);
-        before.patient[static_cast<std::size_t>(r - 1)] = cell(r, 3);
-    }
-    sharesBeforeSpread_ = before;
-}
+void OutPatientComputationFrame::rememberSharesBeforeSpread() { FrameSteps::rememberSharesBeforeSpread(*this); }
 
-doctors::CaseRateChoices OutPatientComputationFrame::chosenCaseRates() const {
-    return doctors::caseRateChoices({cmbPackageID[0]->currentText(), cmbPackageID[1]->currentText()}, multiplier_);
-}
+doctors::CaseRateChoices OutPatientComputationFrame::chosenCaseRates() const { return FrameSteps::caseRatesShown(*this); }
 
-std::optional<caserates::SharesShown<3>> OutPatientComputationFrame::caseRatesChosen() {
-    caserates::SharesShown<3> shown{{}, shareSources_, heldShares_, clearedShares_};
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 2; c <= 4; ++c) shown.grid << cell(r, c);
-    return sharesBeforeChange_.change(chosenCaseRates(), shown,
-                                      gridAndChoices() << QString::number(cmbType->currentIndex()));
-}
+std::optional<caserates::SharesShown<3>> OutPatientComputationFrame::caseRatesChosen() { return FrameSteps::caseRatesChosen(*this); }
 
-void OutPatientComputationFrame::giveBackShares(const caserates::SharesShown<3>& shares) {
-    for (int r = 1, i = 0; r <= 3; ++r)
-        for (int c = 2; c <= 4; ++c) setCell(r, c, shares.grid[i++]);
-    shareSources_ = shares.sources;
-    heldShares_ = shares.held;
-    clearedShares_ = shares.cleared;
-}
+void OutPatientComputationFrame::giveBackShares(const caserates::SharesShown<3>& shares) { FrameSteps::giveBackShares(*this, shares); }
 
 void OutPatientComputationFrame::giveBackSharesWithoutCaseRate(const caserates::SharesShown<3>& shares) {
-    sharesBeforeSpread_.reset();
-    // As when the shares are loaded without one: a spread saved under a case rate or package is
-    // no longer the claim's.
-    if (store::savedInsurerAmounts(idNum_)) SavedSpreadTakenOff = true;
-    giveBackShares(shares);
+    FrameSteps::giveBackSharesWithoutCaseRate(*this, shares, SavedSpreadTakenOff);
 }
 
-void OutPatientComputationFrame::caseRateChangeMade() {
-    sharesBeforeChange_.left(gridAndChoices() << QString::number(cmbType->currentIndex()));
-}
+void OutPatientComputationFrame::caseRateChangeMade() { FrameSteps::caseRateChangeMade(*this); }
 
 void OutPatientComputationFrame::LoadSharesWithoutPackage() {
     const auto before = std::exchange(sharesBeforeSpread_, std::nullopt);
