@@ -510,3 +510,100 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under the second design, one copy for the claim: a billing clerk cuts a line of a claim not yet
+// computed, the pharmacy then activates its own slashing of the claim, and the clerk ticks Refresh
+// and opens the slashing again. The pharmacy's activation takes over none of the clerk's lines, so
+// his Refresh takes his own rows, his cut with them, and leaves the pharmacy's rows as they were.
+TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharmacysActivation) {
+    SiteDemo demo(QString(), QStringLiteral("2"));
+    const slashing_clerk::SlashingWindowOpens links;
+    const db::Recordset claims = demo.db().query(
+        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
+        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
+        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
+        "P.IDNum LIMIT 3");
+    ASSERT_GT(claims.recordCount(), 0);
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        SCOPED_TRACE(idNum.toStdString());
+        // The copy rows of a line that stand cut, by whose copy they are.
+        const auto cutRows = [&](const QString& line) {
+            QStringList rows;
+            for (const auto& [key, value] : slashingLines(demo.db(), idNum))
+                if (key.startsWith(QLatin1String("copy/")) && key.endsWith(u'/' + line) && value.startsWith(u'1'))
+                    rows << key;
+            return rows.join(u' ').toStdString();
+        };
+        // The clerk cuts a billing line and leaves the claim uncomputed.
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        Tagged tagged;
+        {
+            OtherUser user;
+            user.work = [&](adjustments::SlashingDialog& w) {
+                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                const adjustments::ItemGrid& g = *w.grdCompensable;
+                for (int r = 1; r < g.Rows() && tagged.line.isEmpty(); ++r) {
+                    if (g.isItemRowHidden(r) || g.TextMatrix(r, adjustments::colFlag) != QLatin1String("0") ||
+                        (g.TextMatrix(r, adjustments::colPosition) != QLatin1String("2") &&
+                         g.TextMatrix(r, adjustments::colPosition) != QLatin1String("3")))
+                        continue;
+                    w.grdCompensable->setFocus();
+                    w.grdCompensable->setRow(r);
+                    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+                    if (g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1"))
+                        tagged = {QStringList{g.TextMatrix(r, adjustments::colCode).trimmed(),
+                                              g.TextMatrix(r, adjustments::colRevenue).trimmed(),
+                                              g.TextMatrix(r, adjustments::colRefNum)}
+                                      .join(u'/'),
+                                  true};
+                }
+                w.reject();
+            };
+            const ui::ResponderScope answering(user);
+            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
+        }
+        if (tagged.line.isEmpty()) continue;
+        const std::string clerksCut = ("copy/CLERK1/" + tagged.line).toStdString();
+        ASSERT_EQ(cutRows(tagged.line), clerksCut);
+        // The pharmacy activates its slashing of the claim and leaves.
+        ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+        {
+            OtherUser user;
+            user.work = [](adjustments::SlashingDialog& w) {
+                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                w.reject();
+            };
+            const ui::ResponderScope answering(user);
+            auto& w = adjustments::frmSlashingInfo::instance();
+            w.setIdNum(idNum);
+            w.Form_Load();
+            w.cmdSlashing->click();
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(cutRows(tagged.line), clerksCut) << "the clerk's cut is still his";
+        const auto pharmacyRows = [&] {
+            std::map<QString, QString> rows;
+            for (const auto& [key, value] : slashingLines(demo.db(), idNum))
+                if (key.startsWith(QLatin1String("copy/SUPER1/"))) rows[key] = value;
+            return rows;
+        };
+        const auto pharmacyBefore = pharmacyRows();
+        // The clerk ticks Refresh and opens the slashing again, and leaves it.
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        {
+            OtherUser user;
+            user.work = [](adjustments::SlashingDialog& w) { w.reject(); };
+            const ui::ResponderScope answering(user);
+            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, true); });
+        }
+        EXPECT_EQ(cutRows(tagged.line), "");
+        EXPECT_EQ(slashingOf(pharmacyRows()), slashingOf(pharmacyBefore));
+    }
+}
+
+}  // namespace
