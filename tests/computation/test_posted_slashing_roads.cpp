@@ -364,20 +364,26 @@ std::pair<double, double> storedShares(db::Connection& c, const QString& idNum) 
 
 // After another user's road over a posted slashing, his computation's Save (where the window
 // leaves it on) stores no share above what the posting clerk's slashing leaves eligible, and the
-// poster's own untouched save afterwards moves nothing.
+// poster's own untouched save afterwards moves nothing. The pharmacy's road cuts a line of the
+// claim: the poster's untouched save then stores no share above what his slashing, cut so, leaves.
 TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
     struct Case {
+        const char* site;
         const char* form;
         Road road;
     };
     const std::vector<Case> cases{
-        {"1", {"declines and activates", false, false, false, nullptr, false}},
-        {"3", {"declines and activates", false, false, false, nullptr, false}},
-        {"1", {"Refresh", false, true, false, nullptr, false}},
+        {"", "1", {"declines and activates", false, false, false, nullptr, false}},
+        {"", "2", {"declines and activates", false, false, false, nullptr, false}},
+        {"", "3", {"declines and activates", false, false, false, nullptr, false}},
+        {"", "1", {"Refresh", false, true, false, nullptr, false}},
+        {"", "2", {"Refresh", false, true, false, nullptr, false}},
+        {"KELV", "", {"the pharmacy refreshes and cuts its line", false, true, true, nullptr, false}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string("design ") + k.form + ", " + k.road.name);
-        SiteDemo demo(QString(), QString::fromLatin1(k.form));
+        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " + (*k.form ? k.form : "of the site") +
+                     ", " + k.road.name);
+        SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
         const slashing_clerk::SlashingWindowOpens links;
         const db::Recordset claims = demo.db().query(
             "SELECT DISTINCT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE A.UserID IN ('CLERK1', "
@@ -392,24 +398,35 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
                 poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
             SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString());
             const auto posted = storedShares(demo.db(), idNum);
-            const std::optional<double> drugs = slashing_clerk::eligibleLeft(demo.db(), idNum, 2, poster);
-            const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, poster);
             ASSERT_TRUE(demo.signIn(other));
             {
                 OtherUser user;
                 user.views = k.road.views;
                 user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w); };
                 const ui::ResponderScope answering(user);
-                inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
-                    if (!slash(w, k.road.refresh)) return;
-                    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
-                    if (!save || !save->isEnabled() || !save->isVisible()) return;
-                    save->click();
+                if (k.road.pharmacy) {
+                    auto& w = adjustments::frmSlashingInfo::instance();
+                    w.setIdNum(idNum);
+                    w.Form_Load();
+                    w.ChkRecompute->setChecked(k.road.refresh);
+                    w.cmdSlashing->click();
                     QApplication::processEvents();
-                    ++saved;
-                });
+                } else {
+                    inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                        if (!slash(w, k.road.refresh)) return;
+                        auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                        if (!save || !save->isEnabled() || !save->isVisible()) return;
+                        save->click();
+                        QApplication::processEvents();
+                        if (!user.wasTold("already been endorsed")) ++saved;
+                    });
+                }
             }
-            const auto after = storedShares(demo.db(), idNum);
+            // What the posting clerk's slashing leaves eligible once the road is taken (only the
+            // pharmacy's road changes it, and only a save of the claim stores what it leaves).
+            const std::optional<double> drugs = slashing_clerk::eligibleLeft(demo.db(), idNum, 2, poster);
+            const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, poster);
+            const auto after = k.road.pharmacy ? std::pair<double, double>{} : storedShares(demo.db(), idNum);
             if (drugs) {
                 EXPECT_LE(after.first, *drugs + 0.005) << "drugs posted " << posted.first;
             }
@@ -421,17 +438,33 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
                 OtherUser user;
                 const ui::ResponderScope answering(user);
                 const auto before = storedShares(demo.db(), idNum);
+                bool posterSaved = false;
                 inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
                     auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
-                    if (save && save->isEnabled() && save->isVisible()) save->click();
+                    if (!save || !save->isEnabled() || !save->isVisible()) return;
+                    save->click();
                     QApplication::processEvents();
+                    posterSaved = !user.wasTold("already been endorsed");
                 });
                 const auto again = storedShares(demo.db(), idNum);
-                EXPECT_NEAR(again.first, before.first, 0.005) << "poster's untouched save, drugs";
-                EXPECT_NEAR(again.second, before.second, 0.005) << "poster's untouched save, others";
+                if (k.road.pharmacy) {
+                    if (posterSaved && drugs) {
+                        EXPECT_LE(again.first, *drugs + 0.005) << "poster's untouched save, drugs";
+                    }
+                    if (posterSaved && others) {
+                        EXPECT_LE(again.second, *others + 0.005) << "poster's untouched save, others";
+                    }
+                    saved += posterSaved ? 1 : 0;
+                } else {
+                    EXPECT_NEAR(again.first, before.first, 0.005) << "poster's untouched save, drugs";
+                    EXPECT_NEAR(again.second, before.second, 0.005) << "poster's untouched save, others";
+                }
             }
         }
-        EXPECT_GT(saved, 0);
+        // The second design's window leaves Save off after another user's slashing.
+        if (k.road.pharmacy || std::string_view(k.form) != "2") {
+            EXPECT_GT(saved, 0);
+        }
     }
 }
 
