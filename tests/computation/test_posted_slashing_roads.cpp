@@ -237,6 +237,17 @@ void activateTagAndClose(adjustments::SlashingDialog& w, Tagged* tagged = nullpt
     w.reject();
 }
 
+// The pharmacy's entry on a claim, as the main window's "Slashing for Pharmacy" opens it: its
+// Refresh Slashed Item ticked or not, then SLASHING.
+void pharmacyEntry(const QString& idNum, bool refresh) {
+    auto& w = adjustments::frmSlashingInfo::instance();
+    w.setIdNum(idNum);
+    w.Form_Load();
+    w.ChkRecompute->setChecked(refresh);
+    w.cmdSlashing->click();
+    QApplication::processEvents();
+}
+
 struct Road {
     const char* name;
     bool views;
@@ -305,11 +316,7 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                 user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged); };
                 const ui::ResponderScope answering(user);
                 if (road.pharmacy) {
-                    auto& w = adjustments::frmSlashingInfo::instance();
-                    w.setIdNum(idNum);
-                    w.Form_Load();
-                    w.ChkRecompute->setChecked(true);
-                    w.cmdSlashing->click();
+                    pharmacyEntry(idNum, true);
                 } else {
                     bool pressed = false;
                     inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = slash(w, road.refresh); });
@@ -405,12 +412,7 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
                 user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w); };
                 const ui::ResponderScope answering(user);
                 if (k.road.pharmacy) {
-                    auto& w = adjustments::frmSlashingInfo::instance();
-                    w.setIdNum(idNum);
-                    w.Form_Load();
-                    w.ChkRecompute->setChecked(k.road.refresh);
-                    w.cmdSlashing->click();
-                    QApplication::processEvents();
+                    pharmacyEntry(idNum, k.road.refresh);
                 } else {
                     inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
                         if (!slash(w, k.road.refresh)) return;
@@ -506,11 +508,7 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
                 OtherUser user;
                 user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
                 const ui::ResponderScope answering(user);
-                auto& w = adjustments::frmSlashingInfo::instance();
-                w.setIdNum(idNum);
-                w.Form_Load();
-                w.cmdSlashing->click();
-                QApplication::processEvents();
+                pharmacyEntry(idNum, false);
             }
             ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
             bool saved = false;
@@ -612,11 +610,7 @@ TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharma
                 w.reject();
             };
             const ui::ResponderScope answering(user);
-            auto& w = adjustments::frmSlashingInfo::instance();
-            w.setIdNum(idNum);
-            w.Form_Load();
-            w.cmdSlashing->click();
-            QApplication::processEvents();
+            pharmacyEntry(idNum, false);
         }
         EXPECT_EQ(cutRows(tagged.line), clerksCut) << "the clerk's cut is still his";
         const auto pharmacyRows = [&] {
