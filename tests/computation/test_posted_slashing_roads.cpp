@@ -544,6 +544,29 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
 
 namespace {
 
+// In a slashing window: ACTIVATE where offered, the first line of drugs or others the list shows
+// not cut tagged cut, then the close box. `tagged` hears the line cut.
+void activateAndCutALine(adjustments::SlashingDialog& w, Tagged& tagged) {
+    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+    const adjustments::ItemGrid& g = *w.grdCompensable;
+    for (int r = 1; r < g.Rows() && tagged.line.isEmpty(); ++r) {
+        if (g.isItemRowHidden(r) || g.TextMatrix(r, adjustments::colFlag) != QLatin1String("0") ||
+            (g.TextMatrix(r, adjustments::colPosition) != QLatin1String("2") &&
+             g.TextMatrix(r, adjustments::colPosition) != QLatin1String("3")))
+            continue;
+        w.grdCompensable->setFocus();
+        w.grdCompensable->setRow(r);
+        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+        if (g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1"))
+            tagged = {QStringList{g.TextMatrix(r, adjustments::colCode).trimmed(),
+                                  g.TextMatrix(r, adjustments::colRevenue).trimmed(),
+                                  g.TextMatrix(r, adjustments::colRefNum)}
+                          .join(u'/'),
+                      true};
+    }
+    w.reject();
+}
+
 // Under the second design, one copy for the claim: a billing clerk cuts a line of a claim not yet
 // computed, the pharmacy then activates its own slashing of the claim, and the clerk ticks Refresh
 // and opens the slashing again. The pharmacy's activation takes over none of the clerk's lines, so
@@ -575,26 +598,7 @@ TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharma
         Tagged tagged;
         {
             OtherUser user;
-            user.work = [&](adjustments::SlashingDialog& w) {
-                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
-                const adjustments::ItemGrid& g = *w.grdCompensable;
-                for (int r = 1; r < g.Rows() && tagged.line.isEmpty(); ++r) {
-                    if (g.isItemRowHidden(r) || g.TextMatrix(r, adjustments::colFlag) != QLatin1String("0") ||
-                        (g.TextMatrix(r, adjustments::colPosition) != QLatin1String("2") &&
-                         g.TextMatrix(r, adjustments::colPosition) != QLatin1String("3")))
-                        continue;
-                    w.grdCompensable->setFocus();
-                    w.grdCompensable->setRow(r);
-                    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
-                    if (g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1"))
-                        tagged = {QStringList{g.TextMatrix(r, adjustments::colCode).trimmed(),
-                                              g.TextMatrix(r, adjustments::colRevenue).trimmed(),
-                                              g.TextMatrix(r, adjustments::colRefNum)}
-                                      .join(u'/'),
-                                  true};
-                }
-                w.reject();
-            };
+            user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, tagged); };
             const ui::ResponderScope answering(user);
             inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
         }
@@ -631,6 +635,126 @@ TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharma
         EXPECT_EQ(cutRows(tagged.line), "");
         EXPECT_EQ(slashingOf(pharmacyRows()), slashingOf(pharmacyBefore));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the claim's one copy leaves eligible of a category, every user's rows of it: a line cut
+// counts nothing, a kept one its allowed amount.
+double copyLeaves(db::Connection& c, const QString& idNum, int category) {
+    return c.query("SELECT total(CASE WHEN ifnull(isCompensable, 0) = 0 THEN ifnull(AmountAllowed, Amount) END) "
+                   "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND Position = ? AND (RefNum IS NOT NULL "
+                   "OR SlashedDate IS NOT NULL)",
+                   {idNum, QString::number(category)})
+        .at(0, 0)
+        .toDouble();
+}
+
+// Under the second design a billing clerk cuts a line of a claim not yet computed; the pharmacy
+// then activates its slashing, adding the pharmacy lines the copy lacked (under its own user),
+// and leaves them, or cuts one. The clerk's computation window shows as eligible what the one copy
+// leaves, the pharmacy's lines counted as it left them, and his untouched save neither marks them
+// cut nor stores a share above what the copy leaves.
+TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) {
+    SiteDemo demo(QString(), QStringLiteral("2"));
+    const slashing_clerk::SlashingWindowOpens links;
+    const db::Recordset claims = demo.db().query(
+        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
+        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
+        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
+        "P.IDNum LIMIT 4");
+    int shown = 0;
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const bool pharmacyCuts = c % 2 == 1;
+        const QString idNum = claims.at(c, 0).toText();
+        SCOPED_TRACE(idNum.toStdString() + (pharmacyCuts ? ", the pharmacy cuts a line" : ", the pharmacy cuts none"));
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        Tagged clerks;
+        {
+            OtherUser user;
+            user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, clerks); };
+            const ui::ResponderScope answering(user);
+            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
+        }
+        if (clerks.line.isEmpty()) continue;
+        // The hospital's billing then posts another pharmacy charge of the claim: a line the copy
+        // lacks.
+        const QString later = QStringLiteral("NEW-") + idNum;
+        demo.db().execute("CREATE TEMP TABLE later_charge AS SELECT * FROM Billing.tbBillDailyBill WHERE IDNum = ? "
+                          "AND LocationID = '20' LIMIT 1",
+                          {idNum});
+        demo.db().execute("UPDATE later_charge SET RefNum = ?", {later});
+        demo.db().execute("INSERT INTO Billing.tbBillDailyBill SELECT * FROM later_charge");
+        demo.db().execute("DROP TABLE later_charge");
+        ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+        Tagged pharmacys;
+        {
+            OtherUser user;
+            user.work = [&](adjustments::SlashingDialog& w) {
+                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                const adjustments::ItemGrid& g = *w.grdCompensable;
+                for (int r = 1; r < g.Rows() && pharmacyCuts; ++r) {
+                    if (g.TextMatrix(r, adjustments::colRefNum).trimmed() != later) continue;
+                    w.grdCompensable->setFocus();
+                    w.grdCompensable->setRow(r);
+                    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+                    pharmacys.cut = g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1");
+                }
+                w.reject();
+            };
+            const ui::ResponderScope answering(user);
+            pharmacyEntry(idNum, false);
+        }
+        // The pharmacy's activation added the later line under its own user.
+        const db::Recordset added = demo.db().query(
+            "SELECT ifnull(Amount, 0), Position FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = "
+            "'SUPER1' AND RefNum = ?",
+            {idNum, later});
+        ASSERT_EQ(added.recordCount(), 1);
+        if (added.at(0, 1).toText() != QLatin1String("2") || added.at(0, 0).toDouble() <= 0.005) continue;
+        if (pharmacyCuts) {
+            ASSERT_TRUE(pharmacys.cut) << "the pharmacy's tag";
+        }
+        const double leaves = copyLeaves(demo.db(), idNum, 2);
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        OtherUser user;
+        const ui::ResponderScope answering(user);
+        bool saved = false;
+        inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& d) {
+            auto& w = computation::frmMedComputationNew::instance();
+            EXPECT_NEAR(adjustments::cellNumber(w.geCompute->TextMatrix(2, 4)), leaves, 0.005) << "drugs eligible shown";
+            auto* save = d.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+            if (!save || !save->isEnabled() || !save->isVisible()) return;
+            save->click();
+            QApplication::processEvents();
+            saved = !user.wasTold("already been endorsed");
+        });
+        EXPECT_NEAR(copyLeaves(demo.db(), idNum, 2), leaves, 0.005) << "the copy after the save";
+        // The save left every item of the copy as the copy holds it: no pharmacy line made cut.
+        EXPECT_EQ(demo.db()
+                      .query("SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND "
+                             "ifnull(C.IsCompensable, 0) = 1 AND EXISTS (SELECT 1 FROM "
+                             "Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1 AND K.Code = C.Code AND "
+                             "K.RevenueID = C.RevenueID AND K.RefNum = C.RefNum AND ifnull(K.isCompensable, 0) = 0)",
+                             {idNum})
+                      .at(0, 0)
+                      .toInt(),
+                  0);
+        if (saved) {
+            EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
+        }
+        inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
+            EXPECT_NEAR(adjustments::cellNumber(computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)),
+                        leaves, 0.005)
+                << "drugs eligible shown after the save";
+        });
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 }  // namespace
