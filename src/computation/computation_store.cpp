@@ -364,15 +364,13 @@ std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString&
     // items the posting clerk cut.
     const QString clerk = shared::app().userSession().EmployeeCode();
     // Where the claim keeps one copy of its items, that copy is every user's slashing: a line the
-    // pharmacy added sits under the pharmacy's user, and still counts for the billing clerk. Each
-    // bill line counts once, as its copy row was rebuilt last.
+    // pharmacy added sits under the pharmacy's user, and still counts for the billing clerk.
     if (shared::app().settings.SlashingForm == QLatin1String("2")) {
         const db::Recordset all = conn().query(
             QStringLiteral("SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN "
                            "CAST(ROUND(ifnull(Amount, 0) * 100) AS INTEGER) END) FROM Medicare.Medic_Compensable "
-                           "WHERE rowid IN (SELECT max(rowid) FROM Medicare.Medic_Compensable WHERE IDNum = ?2 "
-                           "AND Position = ?1 GROUP BY ifnull(Code, ''), ifnull(RevenueID, ''), "
-                           "ifnull(RefNum, '#' || rowid))"),
+                           "WHERE Position = ?1 AND IDNum = ?2 AND %1")
+                .arg(shared::oneCopySlashingRows(QString(), QStringLiteral("?2"))),
             {category.trimmed(), idNum}, "eligibleAfterSlashing");
         if (all.isEmpty() || all.at(0, 0).toInt() == 0) return std::nullopt;
         return all.at(0, 1).toDouble() / 100.0;

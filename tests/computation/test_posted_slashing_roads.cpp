@@ -727,11 +727,13 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& d) {
             auto& w = computation::frmMedComputationNew::instance();
             EXPECT_NEAR(adjustments::cellNumber(w.geCompute->TextMatrix(2, 4)), leaves, 0.005) << "drugs eligible shown";
+            // The bill closed long ago: the clerk ticks Late Submission, as the save asks.
+            if (w.chkLate && w.chkLate->isEnabled()) w.chkLate->setChecked(true);
             auto* save = d.findChild<QPushButton*>(QStringLiteral("cmdSave"));
             if (!save || !save->isEnabled() || !save->isVisible()) return;
             save->click();
             QApplication::processEvents();
-            saved = !user.wasTold("already been endorsed");
+            saved = !user.wasTold("already been endorsed") && !user.wasTold("was not saved");
         });
         EXPECT_NEAR(copyLeaves(demo.db(), idNum, 2), leaves, 0.005) << "the copy after the save";
         // The save left every item of the copy as the copy holds it: no pharmacy line made cut.
@@ -747,6 +749,7 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         if (saved) {
             EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
         }
+        EXPECT_TRUE(saved) << user.told.join(u'|').toStdString();
         inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
             EXPECT_NEAR(adjustments::cellNumber(computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)),
                         leaves, 0.005)
