@@ -487,8 +487,9 @@ SaveResult saveComputation(const SaveInput& in) {
             }
             if (s.SlashingForm != QLatin1String("3")) {
                 // The cut rows are brought up to the bill: those of lines gone are taken off, lines
-                // no row stands for are marked cut, and the others stay as stored.
-                if (s.SiteCode == QLatin1String("KELV"))
+                // no row stands for are marked cut, and the others stay as stored. Where the claim
+                // keeps one copy, its rows are every user's (a line the pharmacy added among them).
+                if (s.SiteCode == QLatin1String("KELV") || s.SlashingForm == QLatin1String("2"))
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
                 else
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {in.idNum, user});

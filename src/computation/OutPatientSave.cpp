@@ -76,8 +76,10 @@ void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, c
         c.call(QStringLiteral("Medic_SavePHICSOA"), key);
         if (in.caseRates && s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);
     }
-    // The cut rows are brought up to the bill; the others stay as stored.
-    if (s.SiteCode == QLatin1String("KELV"))
+    // The cut rows are brought up to the bill; the others stay as stored. Where the claim keeps
+    // one copy of its items, its rows are every user's: a line the pharmacy added is no line the
+    // saving clerk's rows lack.
+    if (s.SiteCode == QLatin1String("KELV") || s.SlashingForm == QLatin1String("2"))
         c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensableNew"), {in.idNum});
     else
         c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), key);

@@ -363,6 +363,18 @@ std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString&
     // only view the posted items): he works to the posted slashing, or his save would ask for the
     // items the posting clerk cut.
     const QString clerk = shared::app().userSession().EmployeeCode();
+    // Where the claim keeps one copy of its items, that copy is every user's slashing: a line the
+    // pharmacy added sits under the pharmacy's user, and still counts for the billing clerk.
+    if (shared::app().settings.SlashingForm == QLatin1String("2")) {
+        const db::Recordset all = conn().query(
+            QStringLiteral("SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN "
+                           "CAST(ROUND(ifnull(Amount, 0) * 100) AS INTEGER) END) FROM Medicare.Medic_Compensable "
+                           "WHERE Position = ?1 AND IDNum = ?2 AND %1")
+                .arg(shared::oneCopySlashingRows(QString(), QStringLiteral("?2"))),
+            {category.trimmed(), idNum}, "eligibleAfterSlashing");
+        if (all.isEmpty() || all.at(0, 0).toInt() == 0) return std::nullopt;
+        return all.at(0, 1).toDouble() / 100.0;
+    }
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
                        "UserID = ?2) THEN ?2 ELSE ifnull((SELECT A.UserID FROM Medicare.tbMedActual A WHERE "

@@ -136,6 +136,8 @@ std::array<std::optional<double>, 4> savedShareBeforeHold(const QString& idNum);
 // What the signed-in clerk's slashing left eligible of a charge category ("1" to "4"): the items
 // not cut, 0.00 where every item was cut; no value when the clerk has no item of it. A clerk with
 // no slashing of his own on a claim another clerk posted over a slashing reads the posted one.
+// Where the claim keeps one copy of its items (the second design), it reads that copy whole,
+// every user's rows of it.
 std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category);
 // The same of a given clerk's slashing, on a given connection.
 std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,

@@ -24,4 +24,12 @@ QString standingSlashingRows(const QString& alias, const QString& idNum, const Q
         .arg(prefix(alias), idNum, user);
 }
 
+QString oneCopySlashingRows(const QString& alias, const QString& idNum) {
+    return QStringLiteral(
+               "%1rowid IN (SELECT max(S1.rowid) FROM Medicare.Medic_Compensable S1 WHERE S1.IDNum = %2 GROUP BY "
+               "ifnull(S1.Code, ''), ifnull(S1.RevenueID, ''), ifnull(S1.Position, ''), ifnull(S1.RefNum, '#' || "
+               "S1.rowid))")
+        .arg(prefix(alias), idNum);
+}
+
 }  // namespace shared

@@ -23,4 +23,10 @@ QString allocationRows(const QString& alias = QString());
 // slashing rebuilt last. `idNum` and `user` are SQL expressions (a bound parameter or a column).
 QString standingSlashingRows(const QString& alias, const QString& idNum, const QString& user);
 
+// Where the claim keeps one copy of its items, that copy is every user's slashing (a line the
+// pharmacy added sits under the pharmacy's user): the condition that picks, on the given alias,
+// every user's items of the claim, each bill line once, as it was rebuilt last. `idNum` is an SQL
+// expression.
+QString oneCopySlashingRows(const QString& alias, const QString& idNum);
+
 }  // namespace shared

@@ -237,6 +237,17 @@ void activateTagAndClose(adjustments::SlashingDialog& w, Tagged* tagged = nullpt
     w.reject();
 }
 
+// The pharmacy's entry on a claim, as the main window's "Slashing for Pharmacy" opens it: its
+// Refresh Slashed Item ticked or not, then SLASHING.
+void pharmacyEntry(const QString& idNum, bool refresh) {
+    auto& w = adjustments::frmSlashingInfo::instance();
+    w.setIdNum(idNum);
+    w.Form_Load();
+    w.ChkRecompute->setChecked(refresh);
+    w.cmdSlashing->click();
+    QApplication::processEvents();
+}
+
 struct Road {
     const char* name;
     bool views;
@@ -305,11 +316,7 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                 user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged); };
                 const ui::ResponderScope answering(user);
                 if (road.pharmacy) {
-                    auto& w = adjustments::frmSlashingInfo::instance();
-                    w.setIdNum(idNum);
-                    w.Form_Load();
-                    w.ChkRecompute->setChecked(true);
-                    w.cmdSlashing->click();
+                    pharmacyEntry(idNum, true);
                 } else {
                     bool pressed = false;
                     inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = slash(w, road.refresh); });
@@ -364,20 +371,26 @@ std::pair<double, double> storedShares(db::Connection& c, const QString& idNum) 
 
 // After another user's road over a posted slashing, his computation's Save (where the window
 // leaves it on) stores no share above what the posting clerk's slashing leaves eligible, and the
-// poster's own untouched save afterwards moves nothing.
+// poster's own untouched save afterwards moves nothing. The pharmacy's road cuts a line of the
+// claim: the poster's untouched save then stores no share above what his slashing, cut so, leaves.
 TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
     struct Case {
+        const char* site;
         const char* form;
         Road road;
     };
     const std::vector<Case> cases{
-        {"1", {"declines and activates", false, false, false, nullptr, false}},
-        {"3", {"declines and activates", false, false, false, nullptr, false}},
-        {"1", {"Refresh", false, true, false, nullptr, false}},
+        {"", "1", {"declines and activates", false, false, false, nullptr, false}},
+        {"", "2", {"declines and activates", false, false, false, nullptr, false}},
+        {"", "3", {"declines and activates", false, false, false, nullptr, false}},
+        {"", "1", {"Refresh", false, true, false, nullptr, false}},
+        {"", "2", {"Refresh", false, true, false, nullptr, false}},
+        {"KELV", "", {"the pharmacy refreshes and cuts its line", false, true, true, nullptr, false}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string("design ") + k.form + ", " + k.road.name);
-        SiteDemo demo(QString(), QString::fromLatin1(k.form));
+        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " + (*k.form ? k.form : "of the site") +
+                     ", " + k.road.name);
+        SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
         const slashing_clerk::SlashingWindowOpens links;
         const db::Recordset claims = demo.db().query(
             "SELECT DISTINCT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE A.UserID IN ('CLERK1', "
@@ -392,24 +405,30 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
                 poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
             SCOPED_TRACE(idNum.toStdString() + " posted by " + poster.toStdString());
             const auto posted = storedShares(demo.db(), idNum);
-            const std::optional<double> drugs = slashing_clerk::eligibleLeft(demo.db(), idNum, 2, poster);
-            const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, poster);
             ASSERT_TRUE(demo.signIn(other));
             {
                 OtherUser user;
                 user.views = k.road.views;
                 user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w); };
                 const ui::ResponderScope answering(user);
-                inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
-                    if (!slash(w, k.road.refresh)) return;
-                    auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
-                    if (!save || !save->isEnabled() || !save->isVisible()) return;
-                    save->click();
-                    QApplication::processEvents();
-                    ++saved;
-                });
+                if (k.road.pharmacy) {
+                    pharmacyEntry(idNum, k.road.refresh);
+                } else {
+                    inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                        if (!slash(w, k.road.refresh)) return;
+                        auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                        if (!save || !save->isEnabled() || !save->isVisible()) return;
+                        save->click();
+                        QApplication::processEvents();
+                        if (!user.wasTold("already been endorsed")) ++saved;
+                    });
+                }
             }
-            const auto after = storedShares(demo.db(), idNum);
+            // What the posting clerk's slashing leaves eligible once the road is taken (only the
+            // pharmacy's road changes it, and only a save of the claim stores what it leaves).
+            const std::optional<double> drugs = slashing_clerk::eligibleLeft(demo.db(), idNum, 2, poster);
+            const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, poster);
+            const auto after = k.road.pharmacy ? std::pair<double, double>{} : storedShares(demo.db(), idNum);
             if (drugs) {
                 EXPECT_LE(after.first, *drugs + 0.005) << "drugs posted " << posted.first;
             }
@@ -421,17 +440,33 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
                 OtherUser user;
                 const ui::ResponderScope answering(user);
                 const auto before = storedShares(demo.db(), idNum);
+                bool posterSaved = false;
                 inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
                     auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
-                    if (save && save->isEnabled() && save->isVisible()) save->click();
+                    if (!save || !save->isEnabled() || !save->isVisible()) return;
+                    save->click();
                     QApplication::processEvents();
+                    posterSaved = !user.wasTold("already been endorsed");
                 });
                 const auto again = storedShares(demo.db(), idNum);
-                EXPECT_NEAR(again.first, before.first, 0.005) << "poster's untouched save, drugs";
-                EXPECT_NEAR(again.second, before.second, 0.005) << "poster's untouched save, others";
+                if (k.road.pharmacy) {
+                    if (posterSaved && drugs) {
+                        EXPECT_LE(again.first, *drugs + 0.005) << "poster's untouched save, drugs";
+                    }
+                    if (posterSaved && others) {
+                        EXPECT_LE(again.second, *others + 0.005) << "poster's untouched save, others";
+                    }
+                    saved += posterSaved ? 1 : 0;
+                } else {
+                    EXPECT_NEAR(again.first, before.first, 0.005) << "poster's untouched save, drugs";
+                    EXPECT_NEAR(again.second, before.second, 0.005) << "poster's untouched save, others";
+                }
             }
         }
-        EXPECT_GT(saved, 0);
+        // The second design's window leaves Save off after another user's slashing.
+        if (k.road.pharmacy || std::string_view(k.form) != "2") {
+            EXPECT_GT(saved, 0);
+        }
     }
 }
 
@@ -473,11 +508,7 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
                 OtherUser user;
                 user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
                 const ui::ResponderScope answering(user);
-                auto& w = adjustments::frmSlashingInfo::instance();
-                w.setIdNum(idNum);
-                w.Form_Load();
-                w.cmdSlashing->click();
-                QApplication::processEvents();
+                pharmacyEntry(idNum, false);
             }
             ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
             bool saved = false;
@@ -507,6 +538,226 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
         }
         EXPECT_GT(lowered, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In a slashing window: ACTIVATE where offered, the first line of drugs or others the list shows
+// not cut tagged cut, then the close box. `tagged` hears the line cut.
+void activateAndCutALine(adjustments::SlashingDialog& w, Tagged& tagged) {
+    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+    const adjustments::ItemGrid& g = *w.grdCompensable;
+    for (int r = 1; r < g.Rows() && tagged.line.isEmpty(); ++r) {
+        if (g.isItemRowHidden(r) || g.TextMatrix(r, adjustments::colFlag) != QLatin1String("0") ||
+            (g.TextMatrix(r, adjustments::colPosition) != QLatin1String("2") &&
+             g.TextMatrix(r, adjustments::colPosition) != QLatin1String("3")))
+            continue;
+        w.grdCompensable->setFocus();
+        w.grdCompensable->setRow(r);
+        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+        if (g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1"))
+            tagged = {QStringList{g.TextMatrix(r, adjustments::colCode).trimmed(),
+                                  g.TextMatrix(r, adjustments::colRevenue).trimmed(),
+                                  g.TextMatrix(r, adjustments::colRefNum)}
+                          .join(u'/'),
+                      true};
+    }
+    w.reject();
+}
+
+// Under the second design, one copy for the claim: a billing clerk cuts a line of a claim not yet
+// computed, the pharmacy then activates its own slashing of the claim, and the clerk ticks Refresh
+// and opens the slashing again. The pharmacy's activation takes over none of the clerk's lines, so
+// his Refresh takes his own rows, his cut with them, and leaves the pharmacy's rows as they were.
+TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharmacysActivation) {
+    SiteDemo demo(QString(), QStringLiteral("2"));
+    const slashing_clerk::SlashingWindowOpens links;
+    const db::Recordset claims = demo.db().query(
+        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
+        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
+        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
+        "P.IDNum LIMIT 3");
+    ASSERT_GT(claims.recordCount(), 0);
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const QString idNum = claims.at(c, 0).toText();
+        SCOPED_TRACE(idNum.toStdString());
+        // The copy rows of a line that stand cut, by whose copy they are.
+        const auto cutRows = [&](const QString& line) {
+            QStringList rows;
+            for (const auto& [key, value] : slashingLines(demo.db(), idNum))
+                if (key.startsWith(QLatin1String("copy/")) && key.endsWith(u'/' + line) && value.startsWith(u'1'))
+                    rows << key;
+            return rows.join(u' ').toStdString();
+        };
+        // The clerk cuts a billing line and leaves the claim uncomputed.
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        Tagged tagged;
+        {
+            OtherUser user;
+            user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, tagged); };
+            const ui::ResponderScope answering(user);
+            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
+        }
+        if (tagged.line.isEmpty()) continue;
+        const std::string clerksCut = ("copy/CLERK1/" + tagged.line).toStdString();
+        ASSERT_EQ(cutRows(tagged.line), clerksCut);
+        // The pharmacy activates its slashing of the claim and leaves.
+        ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+        {
+            OtherUser user;
+            user.work = [](adjustments::SlashingDialog& w) {
+                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                w.reject();
+            };
+            const ui::ResponderScope answering(user);
+            pharmacyEntry(idNum, false);
+        }
+        EXPECT_EQ(cutRows(tagged.line), clerksCut) << "the clerk's cut is still his";
+        const auto pharmacyRows = [&] {
+            std::map<QString, QString> rows;
+            for (const auto& [key, value] : slashingLines(demo.db(), idNum))
+                if (key.startsWith(QLatin1String("copy/SUPER1/"))) rows[key] = value;
+            return rows;
+        };
+        const auto pharmacyBefore = pharmacyRows();
+        // The clerk ticks Refresh and opens the slashing again, and leaves it.
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        {
+            OtherUser user;
+            user.work = [](adjustments::SlashingDialog& w) { w.reject(); };
+            const ui::ResponderScope answering(user);
+            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, true); });
+        }
+        EXPECT_EQ(cutRows(tagged.line), "");
+        EXPECT_EQ(slashingOf(pharmacyRows()), slashingOf(pharmacyBefore));
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What the claim's one copy leaves eligible of a category, every user's rows of it: a line cut
+// counts nothing, a kept one its allowed amount.
+double copyLeaves(db::Connection& c, const QString& idNum, int category) {
+    return c.query("SELECT total(CASE WHEN ifnull(isCompensable, 0) = 0 THEN ifnull(AmountAllowed, Amount) END) "
+                   "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND Position = ? AND (RefNum IS NOT NULL "
+                   "OR SlashedDate IS NOT NULL)",
+                   {idNum, QString::number(category)})
+        .at(0, 0)
+        .toDouble();
+}
+
+// Under the second design a billing clerk cuts a line of a claim not yet computed; the pharmacy
+// then activates its slashing, adding the pharmacy lines the copy lacked (under its own user),
+// and leaves them, or cuts one. The clerk's computation window shows as eligible what the one copy
+// leaves, the pharmacy's lines counted as it left them, and his untouched save neither marks them
+// cut nor stores a share above what the copy leaves.
+TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) {
+    SiteDemo demo(QString(), QStringLiteral("2"));
+    const slashing_clerk::SlashingWindowOpens links;
+    const db::Recordset claims = demo.db().query(
+        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
+        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
+        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
+        "P.IDNum LIMIT 4");
+    int shown = 0;
+    for (int c = 0; c < claims.recordCount(); ++c) {
+        const bool pharmacyCuts = c % 2 == 1;
+        const QString idNum = claims.at(c, 0).toText();
+        SCOPED_TRACE(idNum.toStdString() + (pharmacyCuts ? ", the pharmacy cuts a line" : ", the pharmacy cuts none"));
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        Tagged clerks;
+        {
+            OtherUser user;
+            user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, clerks); };
+            const ui::ResponderScope answering(user);
+            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
+        }
+        if (clerks.line.isEmpty()) continue;
+        // The hospital's billing then posts another pharmacy charge of the claim: a line the copy
+        // lacks.
+        const QString later = QStringLiteral("NEW-") + idNum;
+        demo.db().execute("CREATE TEMP TABLE later_charge AS SELECT * FROM Billing.tbBillDailyBill WHERE IDNum = ? "
+                          "AND LocationID = '20' LIMIT 1",
+                          {idNum});
+        demo.db().execute("UPDATE later_charge SET RefNum = ?", {later});
+        demo.db().execute("INSERT INTO Billing.tbBillDailyBill SELECT * FROM later_charge");
+        demo.db().execute("DROP TABLE later_charge");
+        ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+        Tagged pharmacys;
+        {
+            OtherUser user;
+            user.work = [&](adjustments::SlashingDialog& w) {
+                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                const adjustments::ItemGrid& g = *w.grdCompensable;
+                for (int r = 1; r < g.Rows() && pharmacyCuts; ++r) {
+                    if (g.TextMatrix(r, adjustments::colRefNum).trimmed() != later) continue;
+                    w.grdCompensable->setFocus();
+                    w.grdCompensable->setRow(r);
+                    QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+                    pharmacys.cut = g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1");
+                }
+                w.reject();
+            };
+            const ui::ResponderScope answering(user);
+            pharmacyEntry(idNum, false);
+        }
+        // The pharmacy's activation added the later line under its own user.
+        const db::Recordset added = demo.db().query(
+            "SELECT ifnull(Amount, 0), Position FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = "
+            "'SUPER1' AND RefNum = ?",
+            {idNum, later});
+        ASSERT_EQ(added.recordCount(), 1);
+        if (added.at(0, 1).toText() != QLatin1String("2") || added.at(0, 0).toDouble() <= 0.005) continue;
+        if (pharmacyCuts) {
+            ASSERT_TRUE(pharmacys.cut) << "the pharmacy's tag";
+        }
+        const double leaves = copyLeaves(demo.db(), idNum, 2);
+        ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+        OtherUser user;
+        const ui::ResponderScope answering(user);
+        bool saved = false;
+        inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& d) {
+            auto& w = computation::frmMedComputationNew::instance();
+            EXPECT_NEAR(adjustments::cellNumber(w.geCompute->TextMatrix(2, 4)), leaves, 0.005) << "drugs eligible shown";
+            // The bill closed long ago: the clerk ticks Late Submission, as the save asks.
+            if (w.chkLate && w.chkLate->isEnabled()) w.chkLate->setChecked(true);
+            auto* save = d.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+            if (!save || !save->isEnabled() || !save->isVisible()) return;
+            save->click();
+            QApplication::processEvents();
+            saved = !user.wasTold("already been endorsed") && !user.wasTold("was not saved");
+        });
+        EXPECT_NEAR(copyLeaves(demo.db(), idNum, 2), leaves, 0.005) << "the copy after the save";
+        // The save left every item of the copy as the copy holds it: no pharmacy line made cut.
+        EXPECT_EQ(demo.db()
+                      .query("SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND "
+                             "ifnull(C.IsCompensable, 0) = 1 AND EXISTS (SELECT 1 FROM "
+                             "Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1 AND K.Code = C.Code AND "
+                             "K.RevenueID = C.RevenueID AND K.RefNum = C.RefNum AND ifnull(K.isCompensable, 0) = 0)",
+                             {idNum})
+                      .at(0, 0)
+                      .toInt(),
+                  0);
+        if (saved) {
+            EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
+        }
+        EXPECT_TRUE(saved) << user.told.join(u'|').toStdString();
+        inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
+            EXPECT_NEAR(adjustments::cellNumber(computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)),
+                        leaves, 0.005)
+                << "drugs eligible shown after the save";
+        });
+        ++shown;
+    }
+    EXPECT_GT(shown, 0);
 }
 
 }  // namespace
