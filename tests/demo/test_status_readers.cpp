@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -96,6 +97,9 @@ using Verdicts = std::vector<std::pair<QString, Read>>;
 struct Reader {
     const char* name;
     std::function<Verdicts(StatusDemo&, const QStringList& claims)> read;
+    // A reader of the claim's balance column counts a refund given back as the payment list's
+    // balance does, so an over-payment refunded whole reads settled there, not over paid.
+    bool readsTheBalance = false;
 };
 
 Read optionsRead(const QRadioButton* under, const QRadioButton* full, const QRadioButton* over) {
@@ -204,7 +208,8 @@ const Reader kReaders[] = {
              if (claims.contains(id)) out.emplace_back(id, byBalance(rows.at(k, "Balance").toDouble()));
          }
          return out;
-     }},
+     },
+     true},
     {"purge categories",
      [](StatusDemo& d, const QStringList& claims) {
          using reference::PurgeCategory;
@@ -505,16 +510,24 @@ TEST_P(StatusReaders, EveryPaidCaseRateClaimReadsOneStatusEverywhere) {
     // The paid case-rate claims and what their one amount says of each.
     const db::Recordset paid = c.query(
         QStringLiteral(
-            "SELECT H.IDNum, %1 AS Amount, %2 AS Paid FROM Medicare.tbMedPatient H WHERE %3 AND "
-            "EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) ORDER BY H.IDNum")
+            "SELECT H.IDNum, %1 AS Amount, %2 AS Paid, %4 AS Refunded FROM Medicare.tbMedPatient H "
+            "WHERE %3 AND EXISTS (SELECT 1 FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum) "
+            "ORDER BY H.IDNum")
             .arg(db::claimAmountCentavosSql(QStringLiteral("H")),
-                 db::claimPaidCentavosSql(QStringLiteral("H")), db::caseRateClaimSql(QStringLiteral("H"))));
+                 db::claimPaidCentavosSql(QStringLiteral("H")), db::caseRateClaimSql(QStringLiteral("H")),
+                 db::claimRefundedCentavosSql(QStringLiteral("H"))));
     QStringList claims;
     std::map<QString, Read> expected;
+    std::map<QString, Read> expectedBalance;
     for (int r = 0; r < paid.recordCount(); ++r) {
         const QString id = paid.at(r, 0).toText();
         claims << id;
-        expected[id] = byBalance((paid.at(r, 1).toDouble() - paid.at(r, 2).toDouble()) / 100.0);
+        const qint64 amount = std::llround(paid.at(r, 1).toDouble());
+        const qint64 paidCentavos = std::llround(paid.at(r, 2).toDouble());
+        const qint64 refunded = std::llround(paid.at(r, 3).toDouble());
+        expected[id] = byBalance(static_cast<double>(amount - paidCentavos) / 100.0);
+        expectedBalance[id] =
+            byBalance(static_cast<double>(db::claimBalanceCentavos(amount, paidCentavos, refunded)) / 100.0);
     }
     ASSERT_GT(claims.size(), 50);
     // The demo has paid case-rate claims of every status, and ones whose hospital share alone is
@@ -544,7 +557,7 @@ TEST_P(StatusReaders, EveryPaidCaseRateClaimReadsOneStatusEverywhere) {
         QSet<QString> judged;
         for (const auto& [id, read] : said) {
             judged << id;
-            const Read should = expected.at(id);
+            const Read should = reader.readsTheBalance ? expectedBalance.at(id) : expected.at(id);
             if (!agree(read, should))
                 differ << QStringLiteral("%1 reads %2, its one amount says %3")
                               .arg(id, QLatin1String(word(read)), QLatin1String(word(should)));

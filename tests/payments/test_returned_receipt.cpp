@@ -1,7 +1,7 @@
 // The insurer's receipt of a claim it returned to the hospital, while the claim awaits refiling: a
 // first filing's receipt dated after the return is refused with words and the receipt on file
-// stays; a correction dated on or before the return is stored. Held on the demo's returned claims
-// at the sites the receipt window differs at.
+// stays; a correction dated on or before the return is stored. Held on a returned claim of the
+// demo, in- or out-patient, at the sites the receipt window differs at.
 
 #include <QDateEdit>
 
@@ -25,8 +25,26 @@ namespace {
 
 struct ReturnedClaim {
     const char* site;
-    const char* idNum;
+    bool outPatient;
 };
+
+// The first claim of the kind the demo holds returned before today, awaiting refiling, its first
+// receipt on file.
+QString returnedClaimOf(db::Connection& c, bool outPatient) {
+    const db::Recordset rows = c.query(
+        QStringLiteral("SELECT IDNum FROM Medicare.tbMedPatient H WHERE %1 = 1 AND (substr(IDNum, -1) IN "
+                       "('B', 'b')) = ? ORDER BY IDNum")
+            .arg(db::claimAwaitsRefilingSql(QStringLiteral("H"))),
+        {outPatient ? 1 : 0});
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        const QString id = rows.at(r, 0).toText();
+        const std::optional<db::ReceiptState> s = db::receiptState(c, id);
+        if (s && !s->refiled && s->awaitsRefiling && s->firstReceived.isValid() && s->returnedOn.isValid() &&
+            s->returnedOn < c.now().date())
+            return id;
+    }
+    return {};
+}
 
 class ReturnedReceipt : public testing::TestWithParam<ReturnedClaim> {};
 
@@ -37,7 +55,9 @@ TEST_P(ReturnedReceipt, AReceiptAfterTheReturnIsRefusedAndOneOnOrBeforeItIsStore
     ASSERT_TRUE(demo.signedIn());
     payments::registerPaymentProcedures(demo.db().procedures());
     demo.context().settings.isAllowUserVerification = false;
-    const QString id = QString::fromLatin1(c.idNum);
+    const QString id = returnedClaimOf(demo.db(), c.outPatient);
+    ASSERT_FALSE(id.isEmpty()) << "no returned claim awaiting refiling at " << c.site;
+    SCOPED_TRACE(id.toStdString());
     // What the lists read of the claim, and its receipt on file.
     const auto state = [&] {
         return demo.db()
@@ -100,8 +120,8 @@ TEST_P(ReturnedReceipt, AReceiptAfterTheReturnIsRefusedAndOneOnOrBeforeItIsStore
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, ReturnedReceipt,
-                         testing::Values(ReturnedClaim{"DEMO", "1000136"}, ReturnedClaim{"ZEK", "1000210"},
-                                         ReturnedClaim{"GWA", "5000086B"}),
+                         testing::Values(ReturnedClaim{"DEMO", false}, ReturnedClaim{"ZEK", false},
+                                         ReturnedClaim{"GWA", true}),
                          [](const testing::TestParamInfo<ReturnedClaim>& row) {
                              return std::string(row.param.site);
                          });
