@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 // The rules of the member's Form 1 window, apart from the window.
 namespace directfiling {
@@ -34,6 +35,13 @@ CellMove MoveToNextCell(int row, int col, int rows, const ColumnLocks& locks, bo
 // An amount cell as Enter writes it: the leading number, a comma grouping thousands, with two
 // decimals ("12.5" 12.50, "1,250" 1250.00, "" 0.00).
 QString amountCell(const QString& typed);
+
+// A confinement is stored only under its hospital (column 2): the first row without one that shows
+// a period, an amount other than 0, or is a confinement on file (its hidden member number, column
+// 10, set at loading) would be dropped or left stored unseen at the save. It is named, before
+// anything is stored or any supervisor asked; empty when there is none. A wholly empty row (the one
+// the grid keeps open at its end) is no confinement. cell(row, col) reads the grid.
+QString otherHospitalRowWithoutHospitalRefusal(int rows, const std::function<QString(int, int)>& cell);
 
 // The member number as the online check takes it: without "/"; the digits also without "-".
 QString checkMemberNumber(const QString& memberNumber);

@@ -42,6 +42,13 @@ bool frmForm1Entry::SaveForm1() {
         txtMemNumber->setFocus();
         return false;
     }
+    // A row the save cannot store is refused, never dropped while the window closes as saved.
+    if (const QString why = otherHospitalRowWithoutHospitalRefusal(
+            geList->Rows(), [this](int r, int c) { return geList->TextMatrix(r, c); });
+        !why.isEmpty()) {
+        ui::msgBox(why, ui::Buttons::Ok, QStringLiteral("Medicare"), ui::Icon::Exclamation);
+        return false;
+    }
     if (!rights::supervisorAllows(QStringLiteral("Save Form 1"))) return false;
     form1store::Form1 f;
     f.idNum = txtPatInfo[0]->text();
@@ -61,6 +68,7 @@ bool frmForm1Entry::SaveForm1() {
         if (!shown.unnumbered) highestShown = std::max(highestShown, shown.orderNumber.trimmed().toInt());
     int typed = 0;
     for (int r = 1; r < geList->Rows(); ++r) {
+        // Only a wholly empty row is left without a hospital here.
         if (geList->TextMatrix(r, 2).trimmed().isEmpty()) continue;
         form1store::OtherHospitalRow row;
         row.period = geList->TextMatrix(r, 1);

@@ -177,3 +177,62 @@ TEST_F(Form1UnnumberedRows, ARowTypedTakesANumberNoStoredRowHolds) {
         EXPECT_EQ(rows(), c.after);
     }
 }
+
+// A confinement is stored only under its hospital. A row without one that carries anything (a
+// period or an amount typed on a new row, or a loaded row whose hospital was cleared) is refused
+// with words naming it, nothing stored, the clerk's entries kept: once he names the hospital, the
+// save stores them. The empty row the grid keeps open at its end is no confinement and saves.
+TEST_F(Form1UnnumberedRows, ARowWithoutAHospitalIsRefusedWithWordsNeverDropped) {
+    const struct {
+        const char* name;
+        int row;  // the grid row typed on: 2 is the new row Enter opens below the stored one
+        int col;  // and its cell (none on the new row: left empty)
+        const char* typed;
+        bool clearHospital;   // the row's hospital cleared after typing
+        const char* refusal;  // empty: saved, no word
+        const char* named;    // the hospital then typed on the row, and saved
+        const char* after;
+    } cases[] = {
+        {"an amount on a new row", 2, 3, "900", false,
+         "Row 2 has no hospital's name but shows the Room and Board", "CAPITOL",
+         "1:ST. LUKE'S:100.0, 2:CAPITOL:900.0"},
+        {"a period on a new row", 2, 1, "03012023-03052023", false,
+         "Row 2 has no hospital's name but shows the confinement period", "CAPITOL",
+         "1:ST. LUKE'S:100.0, 2:CAPITOL:0.0"},
+        {"a stored row's hospital cleared, its amount corrected", 1, 3, "150", true,
+         "Row 1 has no hospital's name but is a confinement on file", "ASIAN", "1:ASIAN:150.0"},
+        {"the empty row left open", 2, 0, "", false, "", "", "1:ST. LUKE'S:100.0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db().executeScript(
+            "DELETE FROM Medicare.tbPHICOtherHospital;"
+            "INSERT INTO Medicare.tbPHICOtherHospital (OrderNum, HospitalName, RoomAndBoard, MemberNumber, "
+            "ConfinementPeriod, Drugs, Others, ORFee) VALUES (1, 'ST. LUKE''S', 100, '01-0512345678', "
+            "'01/02/2023-01/05/2023', 0, 0, 0);");
+        auto w = openForm1();
+        if (c.row == 2) {
+            // Enter on the stored row's last amount opens the new row below it.
+            testing_support::typeIntoCell(*w->geList, 1, 9, QStringLiteral("0"));
+            ASSERT_EQ(w->geList->Rows(), 3);
+        }
+        if (c.col > 0) testing_support::typeIntoCell(*w->geList, c.row, c.col, QLatin1String(c.typed));
+        if (c.clearHospital) testing_support::typeIntoCell(*w->geList, c.row, 2, QString());
+        const QString typedShown = c.col > 0 ? w->geList->TextMatrix(c.row, c.col) : QString();
+        if (*c.refusal) responder_.expectMessage(QLatin1String(c.refusal));
+        w->cmdCheckMDR->click();
+        EXPECT_TRUE(responder_.allAnswered());
+        if (*c.refusal) {
+            EXPECT_EQ(rows(), "1:ST. LUKE'S:100.0");
+            EXPECT_TRUE(w->isVisible());
+            if (c.col > 0) {
+                EXPECT_EQ(w->geList->TextMatrix(c.row, c.col), typedShown);
+            }
+            testing_support::typeIntoCell(*w->geList, c.row, 2, QLatin1String(c.named));
+            w->cmdCheckMDR->click();
+            EXPECT_TRUE(responder_.allAnswered());
+        }
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(rows(), c.after);
+    }
+}
