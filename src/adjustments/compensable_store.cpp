@@ -280,12 +280,12 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
         const bool own = ownCopy.value(r.user);
         if (own) line.push_back(r.user);
         const bool stored =
-            keepStored && !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE %1%2 AND ")
-                                     .arg(QLatin1String(kLineRows),
-                                          own ? QStringLiteral(" AND UserID = ?") : QString()) +
-                                 shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
-                             line, "Activate")
-                               .isEmpty();
+            keepStored &&
+            !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE %1%2 AND ")
+                       .arg(QLatin1String(kLineRows), own ? QStringLiteral(" AND UserID = ?") : QString()) +
+                   shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
+               line, "Activate")
+                 .isEmpty();
         if (!stored) conn().call(insertProcedure, itemArgs(idNum, r, caseType, medType));
         if (progress) progress(++n);
     }

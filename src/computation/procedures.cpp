@@ -181,7 +181,8 @@ db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
 // another clerk's copy of the claim is not counted beside it. Where the claim keeps one copy
 // (`oneCopy`), that copy is every user's slashing: a line the pharmacy added counts as the
 // clerk's eligible figure counts it.
-void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool oneCopy, const QString& where) {
+void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool oneCopy,
+                const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
     c.execute(
         QStringLiteral(
@@ -193,8 +194,8 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bo
             "C.Code, ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
             "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), (SELECT B.Quantity FROM Billing.%1 B "
             "WHERE B.IDNum = C.IDNum AND B.RevenueID = C.RevenueID AND B.RefNum = C.RefNum LIMIT 1), "
-            "C.Amount, CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount END, "
-            "? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 AND %2")
+            "C.Amount, CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount "
+            "END, ? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 AND %2")
             .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
                                                     : QStringLiteral("tbBillOPDailyOut"),
                  oneCopy ? shared::oneCopySlashingRows(QStringLiteral("C"), QStringLiteral("C.IDNum"))

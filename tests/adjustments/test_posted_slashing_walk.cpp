@@ -6,9 +6,9 @@
 // saves or leaves his computation, and the pharmacy refreshes and tags its items. After every
 // step: no user's stored slashing moved unless he changed it himself (the one copy's pharmacy
 // lines of the second design are the pharmacy's; where each user keeps a copy, the pharmacy's cut
-// of its line reaches every copy, marked as its, and its give-back only the cuts it marked), the claim's stored shares ask for no more than
-// the saving clerk's slashing leaves eligible, and every refusal is said while nothing of the
-// slashing is yet deleted.
+// of its line reaches every copy, marked as its, and its give-back only the cuts it marked), the
+// claim's stored shares ask for no more than the saving clerk's slashing leaves eligible, and
+// every refusal is said while nothing of the slashing is yet deleted.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -210,7 +210,8 @@ struct Desk : AdjustmentsFixture {
     bool older;  // the claim is of before the case rates: the second generation's window computes it
     testing_support::SecondWorkstation super2{context(), folder(), QStringLiteral("SUPER2"), registerAll};
     // The pharmacy's own workstation and user, apart from both billing users.
-    testing_support::SecondWorkstation pharmacist{context(), folder(), QString::fromLatin1(kPharmacist), registerAll};
+    testing_support::SecondWorkstation pharmacist{context(), folder(), QString::fromLatin1(kPharmacist),
+                                                  registerAll};
     FakeOpener opener;
     // Every user's slashing as the step found it, and what the last step's user was told.
     Slashing before;
@@ -588,8 +589,8 @@ TEST(PostedSlashingWalk, ThePharmacyRefreshesItsCopyOverAPostedSlashing) {
         refreshes.run(false, d);
         RC_ASSERT(!d.told.join(u'|').contains(QLatin1String("Nothing was saved")));
         const db::Recordset cut = d.db().query(
-            "SELECT UserID, isCompensable, ifnull(PharmacyCutBy, '') FROM Medicare.Medic_DumpCompensable WHERE "
-            "IDNum = '1001' AND RefNum = 'PH-1' AND UserID IN ('PHARMA1', 'SUPER2') ORDER BY UserID");
+            "SELECT UserID, isCompensable, ifnull(PharmacyCutBy, '') FROM Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = '1001' AND RefNum = 'PH-1' AND UserID IN ('PHARMA1', 'SUPER2') ORDER BY UserID");
         RC_ASSERT(cut.recordCount() == 2);
         for (int r = 0; r < 2; ++r) {
             RC_ASSERT(cut.at(r, 1).toInt() == 1);

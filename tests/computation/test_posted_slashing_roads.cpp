@@ -747,7 +747,8 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
             // The statement of account lists every line of the later charge's item the copy
             // leaves, the pharmacy's added line among them, and none it cut.
             const char* const ofTheItem =
-                "FROM Medicare.%1 S WHERE S.IDNum = ?1 AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE "
+                "FROM Medicare.%1 S WHERE S.IDNum = ?1 AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B "
+                "WHERE "
                 "B.IDNum = ?1 AND B.RefNum = ?2 AND B.RevenueID = S.RevenueID AND B.ItemID = S.%2)%3";
             const auto figure = [&](const char* table, const char* item, const char* rows) {
                 const db::Recordset rs = demo.db().query(
