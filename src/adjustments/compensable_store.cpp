@@ -267,13 +267,25 @@ void activate(const QString& idNum, const QString& insertProcedure, const std::v
               const std::function<void(int)>& progress, bool keepStored) {
     db::Transaction t(conn());
     int n = 0;
+    // The one copy is the claim's: a line any user stored there is kept. Where each user keeps a
+    // copy, a user with a slashing of his own looks in his own copy, so that the lines his Refresh
+    // took out of it come back even while other users' copies hold them; a user without one only
+    // fills the lines no copy holds.
+    QHash<QString, bool> ownCopy;
+    for (const ItemRow& r : rows)
+        if (keepStored && rebuild != Rebuild::Claim && !ownCopy.contains(r.user))
+            ownCopy.insert(r.user, hasOwnSlashing(idNum, r.user));
     for (const ItemRow& r : rows) {
+        db::Params line = lineParams(idNum, r);
+        const bool own = ownCopy.value(r.user);
+        if (own) line.push_back(r.user);
         const bool stored =
-            keepStored && !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE %1 AND ")
-                                     .arg(QLatin1String(kLineRows)) +
-                                 shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
-                             lineParams(idNum, r), "Activate")
-                               .isEmpty();
+            keepStored &&
+            !q(QStringLiteral("SELECT 1 FROM Medicare.Medic_DumpCompensable WHERE %1%2 AND ")
+                       .arg(QLatin1String(kLineRows), own ? QStringLiteral(" AND UserID = ?") : QString()) +
+                   shared::slashingCopyRows() + QStringLiteral(" LIMIT 1"),
+               line, "Activate")
+                 .isEmpty();
         if (!stored) conn().call(insertProcedure, itemArgs(idNum, r, caseType, medType));
         if (progress) progress(++n);
     }

@@ -64,6 +64,7 @@ StoredLines storedLines(const QString& idNum, const QString& user = QString());
 // the rebuild of the compensable items and the charge summary, or the per-user rebuild for
 // `recomputeUser` when given. `progress` hears each row's number. With `keepStored`, a line the
 // claim's copy already holds is left as stored (whoever tagged it): only missing lines are added.
+// Where each user keeps a copy, a user with a slashing of his own counts only his own copy.
 enum class Rebuild { None, PerUser, Claim };
 void activate(const QString& idNum, const QString& insertProcedure, const std::vector<ItemRow>& rows,
               const QString& caseType, const QString& medType, Rebuild rebuild, const QString& employeeCode,

@@ -471,15 +471,17 @@ SaveResult saveComputation(const SaveInput& in) {
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?"), {in.idNum},
                   QStringLiteral("IP Computation - Save"));
 
+        // The statement reads the claim's one copy where it keeps one, else the saver's slashing.
+        const db::Params soaKey{in.idNum, user, s.SlashingForm == QLatin1String("2") ? 1 : 0};
         if (s.isAllowSlashing) {
             if (in.hospitalClaim && cellAmount(in.totalMedicare) != 0) {
                 // Read after the shares are stored: a category given back under a distribution is
                 // spread within its share by then, and the statement is built from the items.
                 if (s.SlashingForm != QLatin1String("3") && shared::IsNonCompensableDistributed(in.idNum)) {
-                    c.call(QStringLiteral("Medic_SavePHICSOANew"), {in.idNum, user});
+                    c.call(QStringLiteral("Medic_SavePHICSOANew"), soaKey);
                 } else {
-                    c.call(QStringLiteral("Medic_SavePHICSOA"), {in.idNum, user});
-                    if (split) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+                    c.call(QStringLiteral("Medic_SavePHICSOA"), soaKey);
+                    if (split) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), soaKey);
                 }
             } else {
                 c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {number},
@@ -495,7 +497,7 @@ SaveResult saveComputation(const SaveInput& in) {
                     c.call(QStringLiteral("Medicare..Medic_AutoComputeNonCompensable"), {in.idNum, user});
             }
         } else if (split) {
-            c.call(QStringLiteral("Medic_SavePHICSOA_Package"), {in.idNum, user});
+            c.call(QStringLiteral("Medic_SavePHICSOA_Package"), soaKey);
         }
 
         const QString notice =

@@ -64,7 +64,8 @@ void storeFlagsAndCaseRates(db::Connection& c, const OutPatientSaveInput& in, co
 
 void storeStatementOfAccount(db::Connection& c, const OutPatientSaveInput& in, const QString& user) {
     const auto& s = shared::app().settings;
-    const db::Params key{in.idNum, user};
+    // The statement reads the claim's one copy where it keeps one, else the saver's slashing.
+    const db::Params key{in.idNum, user, s.SlashingForm == QLatin1String("2") ? 1 : 0};
     if (s.SlashingForm == QLatin1String("3")) {
         c.call(QStringLiteral("Medic_SavePHICSOA"), key);
         if (in.caseRates && s.isallowSplitCaserate) c.call(QStringLiteral("Medic_SavePHICSOA_Package"), key);

@@ -178,8 +178,11 @@ db::Recordset Medic_SaveCM(db::Connection& c, const db::Params& a) {
 // variant, and a save that finds no distribution of its own categories, would otherwise print the
 // distributed items at their bills, above the shares spread over them.
 // The items are those of the slashing the save stands on, the saving clerk's own where he has one:
-// another clerk's copy of the claim is not counted beside it.
-void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
+// another clerk's copy of the claim is not counted beside it. Where the claim keeps one copy
+// (`oneCopy`), that copy is every user's slashing: a line the pharmacy added counts as the
+// clerk's eligible figure counts it.
+void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, bool oneCopy,
+                const QString& where) {
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedSOA WHERE IDNum = ?"), {idNum}, where);
     c.execute(
         QStringLiteral(
@@ -191,25 +194,33 @@ void rebuildSoa(db::Connection& c, const QString& idNum, const QString& user, co
             "C.Code, ifnull((SELECT I.Description FROM Build_File.tbcoChargeItem I WHERE I.RevenueID = "
             "C.RevenueID AND I.ItemCode = C.Code LIMIT 1), C.Code), (SELECT B.Quantity FROM Billing.%1 B "
             "WHERE B.IDNum = C.IDNum AND B.RevenueID = C.RevenueID AND B.RefNum = C.RefNum LIMIT 1), "
-            "C.Amount, CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount END, "
-            "? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 AND %2")
+            "C.Amount, CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount "
+            "END, ? FROM Medicare.Medic_Compensable C WHERE C.IDNum = ? AND C.IsCompensable = 0 AND %2")
             .arg(hospital::isAdmissionNumber(idNum) ? QStringLiteral("tbBillDailyBill")
                                                     : QStringLiteral("tbBillOPDailyOut"),
-                 shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("C.IDNum"),
-                                              QStringLiteral("?3"))),
-        {user, idNum, user}, where);
+                 oneCopy ? shared::oneCopySlashingRows(QStringLiteral("C"), QStringLiteral("C.IDNum"))
+                         : shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("C.IDNum"),
+                                                        QStringLiteral("?3"))),
+        oneCopy ? db::Params{user, idNum} : db::Params{user, idNum, user}, where);
+}
+
+// The statement's procedures take the claim, the saving user and, where the claim keeps one copy
+// of its items and the statement is to read it, 1; without it the saver's slashing is read (the
+// distribution's save, which spread its shares over that slashing alone).
+void rebuildSoa(db::Connection& c, const db::Params& a, const QString& where) {
+    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), a.size() > 2 && a[2].toBool(), where);
 }
 
 db::Recordset Medic_SavePHICSOA(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_SavePHICSOA"));
+    rebuildSoa(c, a, QStringLiteral("Medic_SavePHICSOA"));
     return {};
 }
 db::Recordset Medic_SavePHICSOANew(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_SavePHICSOANew"));
+    rebuildSoa(c, a, QStringLiteral("Medic_SavePHICSOANew"));
     return {};
 }
 db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) {
-    rebuildSoa(c, trimmedTextArg(a, 0), trimmedTextArg(a, 1), QStringLiteral("Medic_SavePHICSOA_Package"));
+    rebuildSoa(c, a, QStringLiteral("Medic_SavePHICSOA_Package"));
     return {};
 }
 

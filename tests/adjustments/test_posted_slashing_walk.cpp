@@ -5,9 +5,10 @@
 // posted items or declines to, activates, tags and gives back lines, saves or closes unsaved and
 // saves or leaves his computation, and the pharmacy refreshes and tags its items. After every
 // step: no user's stored slashing moved unless he changed it himself (the one copy's pharmacy
-// lines of the second design are the pharmacy's), the claim's stored shares ask for no more than
-// the saving clerk's slashing leaves eligible, and every refusal is said while nothing of the
-// slashing is yet deleted.
+// lines of the second design are the pharmacy's; where each user keeps a copy, the pharmacy's cut
+// of its line reaches every copy, marked as its, and its give-back only the cuts it marked), the
+// claim's stored shares ask for no more than the saving clerk's slashing leaves eligible, and
+// every refusal is said while nothing of the slashing is yet deleted.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -61,6 +62,7 @@ struct Row {
     QString user;
     bool pharmacy;
     QString value;
+    QString cutBy;  // the pharmacy user whose cut a copy row holds
 };
 using Slashing = std::map<QString, Row>;
 
@@ -68,12 +70,12 @@ Slashing slashingOf(db::Connection& c, bool oneCopy) {
     const db::Recordset rs = c.query(
         "SELECT ifnull(UserID, ''), 'copy ' || ifnull(RefNum, Code), ifnull(LocationID, '') = '20', "
         "ifnull(isCompensable, 0) || '/' || printf('%.2f/%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, "
-        "0)) "
+        "0)), ifnull(PharmacyCutBy, '') "
         "FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND (RefNum IS NOT NULL OR SlashedDate IS "
         "NOT "
         "NULL) UNION ALL SELECT ifnull(UserID, ''), 'item ' || ifnull(RefNum, Code), ifnull(LocationID, '') "
         "= "
-        "'20', ifnull(IsCompensable, 0) || '/' || printf('%.2f', ifnull(Amount, 0)) FROM "
+        "'20', ifnull(IsCompensable, 0) || '/' || printf('%.2f', ifnull(Amount, 0)), '' FROM "
         "Medicare.Medic_Compensable WHERE IDNum = '1001'");
     Slashing out;
     for (int r = 0; r < rs.recordCount(); ++r) {
@@ -82,11 +84,13 @@ Slashing slashingOf(db::Connection& c, bool oneCopy) {
         row.user = user;
         row.pharmacy = rs.at(r, 2).toBool();
         row.value += rs.at(r, 3).toText() + u' ';
+        row.cutBy += rs.at(r, 4).toText();
     }
     return out;
 }
 
 const char* const kLines[] = {"PH-1", "PH-2", "PH-3", "LB-1"};
+const char* const kPharmacist = "PHARMA1";
 
 // A user's answers: the posted items viewed or not as the step says, unsaved tags kept or let go
 // as it says, the computation kept to the stored amounts where a window offers to compute again,
@@ -205,6 +209,9 @@ struct Desk : AdjustmentsFixture {
     QString form;
     bool older;  // the claim is of before the case rates: the second generation's window computes it
     testing_support::SecondWorkstation super2{context(), folder(), QStringLiteral("SUPER2"), registerAll};
+    // The pharmacy's own workstation and user, apart from both billing users.
+    testing_support::SecondWorkstation pharmacist{context(), folder(), QString::fromLatin1(kPharmacist),
+                                                  registerAll};
     FakeOpener opener;
     // Every user's slashing as the step found it, and what the last step's user was told.
     Slashing before;
@@ -234,7 +241,7 @@ struct Desk : AdjustmentsFixture {
         )");
         db().execute("UPDATE Medicare.tbMedHospital SET ACRFormsImplementationDate = ?",
                      {older ? QStringLiteral("2025-01-01") : QStringLiteral("2020-01-01")});
-        for (auto* c : {&context(), &super2.context()}) {
+        for (auto* c : {&context(), &super2.context(), &pharmacist.context()}) {
             c->settings.SlashingForm = form;
             c->settings.isAllowUserVerification = false;
             c->settings.isAllowSlashing = true;
@@ -243,11 +250,12 @@ struct Desk : AdjustmentsFixture {
         // At each workstation the computation windows open the slashing window the hospital's
         // design names, as the program links them.
         shell::installLinks();
-        super2.at([] {
-            shared::PatientRecords().OpenConnection(shared::conn().connectionString());
-            shared::ClaimRecord().Connect(shared::conn().connectionString());
-            shell::installLinks();
-        });
+        for (auto* w : {&super2, &pharmacist})
+            w->at([] {
+                shared::PatientRecords().OpenConnection(shared::conn().connectionString());
+                shared::ClaimRecord().Connect(shared::conn().connectionString());
+                shell::installLinks();
+            });
     }
 
     bool oneCopy() const { return form == QLatin1String("2"); }
@@ -355,12 +363,27 @@ struct Desk : AdjustmentsFixture {
         const auto others = [&](const Row& r) {
             return r.user != actor && !(oneCopy() && pharmacy && r.pharmacy);
         };
+        // Where each user keeps a copy, the pharmacy's step may cut a pharmacy line of another
+        // user's copy, marking the cut as its own, or give back a cut it marked; that user's
+        // compensable item of the line follows his copy.
+        const auto pharmacyMoved = [&](const QString& key, const Row& was) {
+            if (!pharmacy || oneCopy() || !was.pharmacy) return false;
+            QString copyKey = key;
+            copyKey.replace(QStringLiteral(" item "), QStringLiteral(" copy "));
+            const auto b = before.find(copyKey);
+            const auto a = now.find(copyKey);
+            if (b == before.end() || a == now.end() || a->second.value == b->second.value) return false;
+            const bool cut = a->second.value.startsWith(u'1') && a->second.cutBy == actor;
+            const bool givenBack =
+                b->second.cutBy == actor && a->second.value.startsWith(u'0') && a->second.cutBy.isEmpty();
+            return cut || givenBack;
+        };
         for (const auto& [key, row] : before) {
             if (!others(row)) continue;
             const auto at = now.find(key);
             if (at == now.end())
                 moved << key + QStringLiteral(" gone");
-            else if (at->second.value != row.value)
+            else if (at->second.value != row.value && !pharmacyMoved(key, row))
                 moved << key + u' ' + row.value + QStringLiteral("-> ") + at->second.value;
         }
         for (const auto& [key, row] : now)
@@ -446,15 +469,16 @@ struct Pharmacy : Step {
             SlashingWork{{line}, false}(shown);
         };
         d.startStep(a, "the pharmacy");
-        {
+        d.pharmacist.at([&] {
             const ui::ResponderScope scope(a);
             auto& entry = adjustments::frmSlashingInfo::instance();
             entry.setIdNum(QStringLiteral("1001"));
             entry.Form_Load();
             entry.ChkRecompute->setChecked(refresh);
             entry.cmdSlashing->click();
-        }
-        d.check("the pharmacy", QStringLiteral("CLERK1"), true);
+        });
+        d.told = a.told;
+        d.check("the pharmacy", QString::fromLatin1(kPharmacist), true);
     }
     void show(std::ostream& os) const override {
         os << "The pharmacy" << (refresh ? " refreshes and" : "") << " tags " << kLines[line];
@@ -540,6 +564,38 @@ TEST(PostedSlashingWalk, APosterRefreshesHisOwnSlashingAfterAnotherUserSavedOver
                        "UserID = 'SUPER2' AND RefNum = 'PH-1'")
                 .at(0, 0)
                 .toInt() == 1);
+    });
+}
+
+// Found by the orders above: where each user keeps a copy, the pharmacy, with a copy of its own,
+// ticks Refresh over SUPER2's posted slashing. Its Refresh emptied its copy of the pharmacy lines,
+// and its activation, finding each line in the billing users' copies, added none back: its tag
+// was then refused with the lines already deleted. Now its activation gives its own copy back the
+// lines it lacks, and the tag cuts the line in every copy.
+TEST(PostedSlashingWalk, ThePharmacyRefreshesItsCopyOverAPostedSlashing) {
+    testsupport::checkProperty(1, 1, [] {
+        Desk d(QStringLiteral("1"), false);
+        Pharmacy first;
+        first.refresh = false;
+        first.line = 1;
+        first.run(false, d);
+        Poster posts;
+        posts.work = {{3}, true, -1};
+        posts.refresh = false;
+        posts.run(false, d);
+        Pharmacy refreshes;
+        refreshes.refresh = true;
+        refreshes.line = 0;
+        refreshes.run(false, d);
+        RC_ASSERT(!d.told.join(u'|').contains(QLatin1String("Nothing was saved")));
+        const db::Recordset cut = d.db().query(
+            "SELECT UserID, isCompensable, ifnull(PharmacyCutBy, '') FROM Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = '1001' AND RefNum = 'PH-1' AND UserID IN ('PHARMA1', 'SUPER2') ORDER BY UserID");
+        RC_ASSERT(cut.recordCount() == 2);
+        for (int r = 0; r < 2; ++r) {
+            RC_ASSERT(cut.at(r, 1).toInt() == 1);
+            RC_ASSERT(cut.at(r, 2).toText() == QStringLiteral("PHARMA1"));
+        }
     });
 }
 

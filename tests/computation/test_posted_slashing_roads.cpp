@@ -100,10 +100,6 @@ std::string slashingOf(const std::map<QString, QString>& lines) {
     return out.toStdString();
 }
 
-std::string slashingOf(db::Connection& c, const QString& idNum, const QString& except = {}) {
-    return slashingOf(slashingLines(c, idNum, except));
-}
-
 // The bill line a slashing window tagged ("code/revenue/reference"), and whether the tag cut it.
 struct Tagged {
     QString line;
@@ -748,6 +744,24 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
                   0);
         if (saved) {
             EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
+            // The statement of account lists every line of the later charge's item the copy
+            // leaves, the pharmacy's added line among them, and none it cut.
+            const char* const ofTheItem =
+                "FROM Medicare.%1 S WHERE S.IDNum = ?1 AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B "
+                "WHERE "
+                "B.IDNum = ?1 AND B.RefNum = ?2 AND B.RevenueID = S.RevenueID AND B.ItemID = S.%2)%3";
+            const auto figure = [&](const char* table, const char* item, const char* rows) {
+                const db::Recordset rs = demo.db().query(
+                    QStringLiteral("SELECT count(*) || '/' || printf('%.2f', total(S.Amount)) ") +
+                        QString::fromLatin1(ofTheItem).arg(QLatin1String(table), QLatin1String(item),
+                                                           QLatin1String(rows)),
+                    {idNum, later});
+                return rs.at(0, 0).toText().toStdString();
+            };
+            EXPECT_EQ(figure("tbMedSOA", "ItemID", ""),
+                      figure("Medic_DumpCompensable", "Code",
+                             " AND ifnull(S.isCompensable, 0) = 0 AND S.RefNum IS NOT NULL"))
+                << "the statement's lines of the later charge's item";
         }
         EXPECT_TRUE(saved) << user.told.join(u'|').toStdString();
         inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
