@@ -108,17 +108,17 @@ void writeDemoSplitCaseRates(db::Connection& conn) {
     };
     const auto* saveShares = procedure("Medicare.Medic_SaveActualComputation_New_Package");
     const auto* saveFee = procedure("Medicare.Medic_SaveDoctorPF_Package");
-    // Each slot's fee part as the window shows it: the package's, the second reduced by its
-    // percentage, times the slot's multiplier; none without a case rate.
+    // Each slot's fee part as the window shows it: the case rate's fee part as the look-up lists it
+    // (a second's percentage to the centavo, by the one split rule), times the slot's multiplier;
+    // none without a case rate.
     const QString feePart = QStringLiteral(
         "ifnull((SELECT %1 FROM Medicare.tbMedPackage K WHERE K.Status = 1 AND K.isACR = 1 AND K.PackageID = "
         "X.%2), 0) * max(ifnull(X.%3, 1), 1)");
-    const QString firstFee =
-        feePart.arg(QStringLiteral("ifnull(K.PF, 0)"), QStringLiteral("PackageID"), QStringLiteral("FirstMultiplier"));
-    const QString secondFee = feePart.arg(
-        QStringLiteral("CASE WHEN ifnull(K.PFPercentage, 0) = 100 THEN ifnull(K.PF, 0) * ifnull(K.PFPercentage, "
-                       "0) / 100.0 ELSE ifnull(K.Amount, 0) * ifnull(K.PFPercentage, 0) / 100.0 END"),
-        QStringLiteral("PackageIDSecondary"), QStringLiteral("SecondMultiplier"));
+    const QString firstFee = feePart.arg(shared::caseRateFeeShareSql(QStringLiteral("K"), 0),
+                                         QStringLiteral("PackageID"), QStringLiteral("FirstMultiplier"));
+    const QString secondFee =
+        feePart.arg(shared::caseRateFeeShareSql(QStringLiteral("K"), 1), QStringLiteral("PackageIDSecondary"),
+                    QStringLiteral("SecondMultiplier"));
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT X.IDNum, ifnull(X.HospNum, ''), X.HBRoomBoard, X.HBDrug, X.HBOthers, X.HBOR, X.MedRoomBoard, "

@@ -25,8 +25,9 @@ namespace {
 // or earlier and not denied yet. Kind "1": unpaid; "2": underpaid with the insurer's payments
 // split over the categories; "0": underpaid without a split (db::claimStatusSql). Any
 // other kind lists nothing. Columns: an empty marker, patient name, member number, member type,
-// admission number, discharge date, hospital claim, payments, the four categories paid, balance,
-// the tick flag 0, and the claim and payments in centavos (ClaimC, PaidC).
+// admission number, discharge date, hospital claim, payments, the four categories paid, balance
+// (what is left of the claim, as its payment list reads it), the tick flag 0, and the claim,
+// payments and balance in centavos (ClaimC, PaidC, BalanceC).
 //
 // Tens of thousands of old claims are looked at, so the cheap tests go first and each costly
 // figure is worked out once, for the claims still in the running: whether a payment is on file
@@ -73,12 +74,13 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
     };
     return QStringLiteral(
                "SELECT '' AS Mark, {patient} AS PatientName, ifnull(X.MemberNumber, '') AS MemberNumber, "
-               "claimMemberType(X.MemberType) AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', X.Discharged), "
+               "claimMemberType(X.MemberType) AS MemberType, X.IDNum, ifnull(strftime('%m/%d/%Y', "
+               "X.Discharged), "
                "'') "
                "AS Discharged, printf('%.2f', X.ClaimC / 100.0) AS HospitalClaim, printf('%.2f', X.PaidC / "
                "100.0) AS Payments, {roomboard} AS RoomBoard, {drugs} AS Drugs, {others} AS Others, {or} AS "
-               "OperatingRoom, printf('%.2f', (X.ClaimC - X.PaidC) / 100.0) AS Balance, 0 AS Tick, X.ClaimC, "
-               "X.PaidC FROM ("
+               "OperatingRoom, printf('%.2f', {balance} / 100.0) AS Balance, 0 AS Tick, X.ClaimC, "
+               "X.PaidC, {balance} AS BalanceC FROM ("
                "SELECT Z.*, {paid} AS PaidC FROM ("
                "SELECT Y.*, {claim} AS ClaimC FROM ("
                "SELECT H.IDNum, H.HospNum, H.LastName, H.FirstName, H.MiddleName, H.MemberNumber, "
@@ -87,6 +89,9 @@ QString deniedClaimsSql(const QString& kind, db::Params& params, const QDate& to
                "WHERE ifnull(H.isDenied, 0) = 0 AND {paymentTest} LIMIT -1) Y LIMIT -1) Z LIMIT "
                "-1) X "
                "WHERE {status} = {test}")
+        .replace(QLatin1String("{balance}"),
+                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"),
+                                            QStringLiteral("X.PaidC")))
         .replace(QLatin1String("{patient}"), db::claimPatientNameSql(QStringLiteral("X")))
         .replace(QLatin1String("{roomboard}"), category("RoomBoardAmt"))
         .replace(QLatin1String("{drugs}"), category("DrugAmt"))
@@ -129,7 +134,7 @@ QStringList claimsStillDeniable(db::Connection& c, const QString& kind, const QS
 namespace {
 
 // The claims sorted by patient name, then admission number. Every row also carries the totals of
-// the whole listing (TotalClaims, and TotalClaimC and TotalPaidC in whole centavos), so that a
+// the whole listing (TotalClaims, and TotalClaimC, TotalPaidC and TotalBalanceC in whole centavos), so that a
 // reader that shows the first rows before it has read the rest shows the totals of every claim.
 // The sort works out every row before the first comes anyway; the rows are kept once and summed
 // from there, which costs SQLite less than window functions over them would.
@@ -140,9 +145,11 @@ db::Statement MedicRep_GetListofDeniedClaims(db::Connection& c, const db::Params
         QStringLiteral("WITH Listed AS MATERIALIZED (%1) "
                        "SELECT L.Mark, L.PatientName, L.MemberNumber, L.MemberType, L.IDNum, L.Discharged, "
                        "L.HospitalClaim, L.Payments, L.RoomBoard, L.Drugs, L.Others, L.OperatingRoom, "
-                       "L.Balance, L.Tick, L.ClaimC, L.PaidC, T.TotalClaims, T.TotalClaimC, T.TotalPaidC "
+                       "L.Balance, L.Tick, L.ClaimC, L.PaidC, T.TotalClaims, T.TotalClaimC, T.TotalPaidC, "
+                       "T.TotalBalanceC "
                        "FROM (SELECT count(*) AS TotalClaims, sum(ClaimC) AS TotalClaimC, sum(PaidC) AS "
-                       "TotalPaidC FROM Listed) T CROSS JOIN Listed L ORDER BY L.PatientName, L.IDNum")
+                       "TotalPaidC, sum(BalanceC) AS TotalBalanceC FROM Listed) T CROSS JOIN Listed L ORDER "
+                       "BY L.PatientName, L.IDNum")
             .arg(sql),
         params, QStringLiteral("MedicRep_GetListofDeniedClaims")};
 }
@@ -152,7 +159,7 @@ db::Recordset MedicRep_GetTotalOfDeniedClaims(db::Connection& c, const db::Param
     const QString sql = deniedClaimsSql(deniedKindArg(args), params, c.now().date());
     return c.query(QStringLiteral("SELECT count(*) AS ctr, ifnull(sum(ClaimC), 0) / 100.0 AS Claim, "
                                   "ifnull(sum(PaidC), 0) / 100.0 AS Payments, "
-                                  "ifnull(sum(ClaimC - PaidC), 0) / 100.0 AS Balance FROM (%1)")
+                                  "ifnull(sum(BalanceC), 0) / 100.0 AS Balance FROM (%1)")
                        .arg(sql),
                    params, QStringLiteral("MedicRep_GetTotalOfDeniedClaims"));
 }

@@ -68,7 +68,7 @@ DeniedListing::DeniedListing(const QString& kind, int firstRows) {
     totals_.claims = static_cast<int>(figure("TotalClaims"));
     totals_.claim = shared::Money::fromCentavos(figure("TotalClaimC"));
     totals_.payments = shared::Money::fromCentavos(figure("TotalPaidC"));
-    totals_.balance = totals_.claim - totals_.payments;
+    totals_.balance = shared::Money::fromCentavos(figure("TotalBalanceC"));
 }
 
 DeniedListing::~DeniedListing() = default;

@@ -21,8 +21,10 @@ namespace {
 // Each report's statement. Bound: ?1 and ?2 the period's first and last day, ?3 the member-type
 // code (empty or "0": every type), ?4 a doctor (empty: every doctor), ?5 the patient type.
 // {claims} are the period's claims of the member type as H, with their discharge S.Discharged; {claimC} and
-// {paidC} a claim's hospital claim and payments in whole centavos; {purgedClaims} the removed claims of
-// the period whose debit was kept (db::removedClaimsSql), with their Day, Patient, ClaimC and PaidC.
+// {paidC} a claim's hospital claim and payments in whole centavos, {balance} what is left of it as its
+// payment list reads it (db::claimBalanceCentavos); {purgedClaims} the removed claims of the period
+// whose debit was kept (db::removedClaimsSql), with their IDNum, Day, Patient, ClaimC and PaidC, and
+// {removedBalance} what is left of one of them (K) by the same rule, its refund as its purge kept it.
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -51,7 +53,7 @@ SELECT X.IDNum, X.Patient, X.Discharged, X.Age, X.Balance,
        CASE WHEN X.Age > 90 THEN X.Balance ELSE 0 END AS Over90
   FROM (SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
                CAST(julianday(?2) - julianday(substr(S.Discharged, 1, 10)) AS INTEGER) AS Age,
-               ({claimC} - {paidC}) / 100.0 AS Balance
+               {balance} / 100.0 AS Balance
           FROM {claims}) X
  WHERE X.Balance > 0
  ORDER BY X.Discharged, X.IDNum)"},
@@ -63,10 +65,11 @@ SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged, D.Dat
  ORDER BY S.Discharged, H.IDNum)"},
     {"MedicRep_ReceivableTotals", R"(
 SELECT X.Month AS Month, count(*) AS Claims, sum(X.ClaimC) / 100.0 AS HospitalClaim, sum(X.PaidC) / 100.0 AS Paid,
-       (sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance
-  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC FROM {claims}
+       sum(X.BalanceC) / 100.0 AS Balance
+  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC, {balance} AS BalanceC
+          FROM {claims}
         UNION ALL
-        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC FROM ({purgedClaims}) K) X
+        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC, {removedBalance} FROM ({purgedClaims}) K) X
  GROUP BY X.Month ORDER BY 1)"},
     {"MedicRep_GeneralLedger", R"(
 SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0 AS Debit, E.Credit / 100.0 AS Credit
@@ -142,11 +145,17 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "FROM (%2) K "
             "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND %1")
             .arg(ofTypeOf(QStringLiteral("K.MemberType")), db::removedClaimsSql());
-    sql.replace(QLatin1String("{purgedClaims}"), purgedClaims)
+    sql.replace(QLatin1String("{removedBalance}"),
+                db::removedClaimBalanceSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimC"),
+                                           QStringLiteral("K.PaidC")))
+        .replace(QLatin1String("{purgedClaims}"), purgedClaims)
         .replace(QLatin1String("{claims}"), claims)
         .replace(QLatin1String("{payments}"), payments)
         .replace(QLatin1String("{ofType}"), ofType)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
+        .replace(QLatin1String("{balance}"),
+                 db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"),
+                                            QLatin1String("{paidC}")))
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));

@@ -104,11 +104,13 @@ db::Recordset MedicRep_UnpaidUnderpayments(db::Connection& c, const db::Params& 
     return c.query(
         QStringLiteral(
             "SELECT X.IDNum, X.PatientName, X.HospNum, X.AccountNum, X.Discharged, X.ClaimC / 100.0 AS "
-            "HospitalClaim, X.PaidC / 100.0 AS Paid, (X.ClaimC - X.PaidC) / 100.0 AS Balance "
+            "HospitalClaim, X.PaidC / 100.0 AS Paid, %3 / 100.0 AS Balance "
             "FROM (%1 UNION %2) X WHERE X.isDenied = 0 AND X.PaidC > 0 AND X.PaidC < X.ClaimC "
             "AND (?2 IS NULL OR X.Discharged >= ?2) AND (?3 IS NULL OR X.Discharged < date(?3, '+1 day')) "
             "ORDER BY X.PatientName, X.IDNum")
-            .arg(company, personal),
+            .arg(company, personal,
+                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"),
+                                            QStringLiteral("X.PaidC"))),
         {db::trimmedTextArg(args, 0), refundPeriodBound(args, 1), refundPeriodBound(args, 2)},
         QStringLiteral("MedicRep_UnpaidUnderpayments"));
 }

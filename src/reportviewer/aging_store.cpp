@@ -60,7 +60,7 @@ WITH K AS MATERIALIZED (
 R AS (SELECT K.*, %8 AS CaseRate FROM K LIMIT -1),
 F AS (SELECT R.*, %2 AS ClaimC, ifnull(%3, 0) AS PaidC FROM R LIMIT -1),
 O AS (
-  SELECT F.*, F.ClaimC - F.PaidC AS BalanceC, %4 AS Days FROM F WHERE F.ClaimC > F.PaidC LIMIT -1)
+  SELECT F.*, %9 AS BalanceC, %4 AS Days FROM F WHERE F.ClaimC > F.PaidC LIMIT -1)
 SELECT O.IDNum, %5 AS PatientName, O.MemberType,
        {typeName} AS MemberTypeName, %7 AS Discharged,
        H.TransDate AS Transmitted, O.Days, O.ClaimC / 100.0 AS HospitalClaim, O.PaidC / 100.0 AS Payments,
@@ -73,7 +73,9 @@ SELECT O.IDNum, %5 AS PatientName, O.MemberType,
                                           db::paidCentavosSql(QStringLiteral("R"))),
                  agingDaysSql(QStringLiteral("F.AgedFrom"), QStringLiteral("?4")),
                  shared::claimPatientNameSql(QStringLiteral("H")), columns.join(QStringLiteral(",\n       ")),
-                 discharged, db::caseRateClaimSql(QStringLiteral("K")))
+                 discharged, db::caseRateClaimSql(QStringLiteral("K")),
+                 db::claimBalanceOfClaimSql(QStringLiteral("F"), QStringLiteral("F.ClaimC"),
+                                            QStringLiteral("F.PaidC")))
             .replace(QLatin1String("{typeName}"), db::memberTypeNameSql(QStringLiteral("O.MemberTypeText"))),
         {start, end, memberType, asOf.toString(Qt::ISODate)},
         where};

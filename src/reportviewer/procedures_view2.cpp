@@ -108,6 +108,14 @@ QString view2Status() {
     return db::claimStatusSql(QStringLiteral("c.ClaimCentavos"), QStringLiteral("c.PaidCentavos"));
 }
 
+// What is left of a claim of the core (c.*), in centavos, as its payment list reads it
+// (db::claimBalanceCentavos): an over-payment refunded leaves only what was not given back. A
+// removed claim's refund is the one its purge kept (the core's TotalRefunded).
+QString view2Balance() {
+    return db::claimBalanceCentavosSql(QStringLiteral("c.ClaimCentavos"), QStringLiteral("c.PaidCentavos"),
+                                       QStringLiteral("CAST(round(c.TotalRefunded * 100) AS INTEGER)"));
+}
+
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their
 // amounts in pesos and their status: N unpaid, U underpaid, F fully paid, O overpaid, none for a
 // claim that owes and was paid nothing.
@@ -116,12 +124,12 @@ db::Recordset view2Claims(db::Connection& c, const QString& where, const db::Par
                           const QString& core = view2ClaimCore()) {
     return c.query(QStringLiteral(R"(
 SELECT c.*, c.ClaimCentavos / 100.0 AS HospitalClaim, c.PaidCentavos / 100.0 AS Payments,
-       (c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
+       %5 / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
        (c.PackageCentavos - c.PaidCentavos) / 100.0 AS PackageDifference,
        c.DoctorsPFCentavos / 100.0 AS DoctorsPF,
        %4 AS Status
 FROM (%1) c WHERE %2 ORDER BY %3)")
-                       .arg(core, where, orderBy, view2Status()),
+                       .arg(core, where, orderBy, view2Status(), view2Balance()),
                    binds, procedure);
 }
 
@@ -184,10 +192,8 @@ QString view2ClaimCoreWithRemoved(RemovedKept kept = RemovedKept::Debit);
 // was kept is not listed, as then).
 db::Recordset MedicRep_UnclaimedRefunds(db::Connection& c, const db::Params& args) {
     return view2DischargedClaims(
-        c, args, 1, 0,
-        QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND "
-                       "CAST(round(c.TotalRefunded * 100) AS INTEGER) < c.PaidCentavos - c.ClaimCentavos"),
-        {}, QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(RemovedKept::Refunds));
+        c, args, 1, 0, QStringLiteral("c.PaidCentavos > c.ClaimCentavos AND %1 < 0").arg(view2Balance()), {},
+        QStringLiteral("MedicRep_UnclaimedRefunds"), view2ClaimCoreWithRemoved(RemovedKept::Refunds));
 }
 
 // (start, end, member type): the claims of the period carrying an eClaims tracking number.
@@ -389,18 +395,18 @@ ORDER BY DoctorName, d.DatePaid, d.IDNum)")
 }
 
 // (start, end): month by month, the claims discharged (in- and out-patients), what they claim,
-// what the insurer has paid of them and what is left.
+// what the insurer has paid of them and what is left of each, as its payment list reads it.
 db::Recordset MedicRep_MonthlyPHICReport(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, count(*) AS Claims,
        sum(c.PatientType = 'I') AS InPatients, sum(c.PatientType = 'O') AS OutPatients,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
-       sum(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance,
+       sum(%2) / 100.0 AS Balance,
        sum(c.DoctorsPFCentavos) / 100.0 AS DoctorsPF
 FROM (%1) c WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2
 GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
-                       .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers)),
+                       .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers), view2Balance()),
                    {period.from, period.before}, QStringLiteral("MedicRep_MonthlyPHICReport"));
 }
 
@@ -441,18 +447,19 @@ FROM months GROUP BY Month ORDER BY Month)")
 }
 
 // (start month, end month, member type): month by month and member type, the claims
-// discharged, how many were transmitted and received, what they claim and what is paid.
+// discharged, how many were transmitted and received, what they claim, what is paid and what is
+// left of each, as its payment list reads it.
 db::Recordset MedicRep_ClaimsRegisterSummary(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
        count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.Received) AS Received,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
-       sum(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance
+       sum(%2) / 100.0 AS Balance
 FROM (%1) c
 WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER))
 GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
-            .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers)),
+            .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers), view2Balance()),
         {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1), view2MemberType(args, 2)},
         QStringLiteral("MedicRep_ClaimsRegisterSummary"));
 }

@@ -114,11 +114,13 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // withheld and what is still due. A doctor's fee counts on both sides or on neither. The
 // deduction is the hospital's part only where it is on the hospital's bill (a claim the hospital
 // files, not a direct filer's): a claim the member files, or a direct filer's, deducts nothing.
-// The hospital's part (HospitalPart) and the doctors' add up to the whole claimed on every row,
-// and what was paid net, the tax and the balance add up to it too.
+// The hospital's part (HospitalPart) and the doctors' add up to the whole claimed on every row.
+// The balance is what is left of the claim as its payment list reads it: what was paid net and the
+// tax leave it, and an over-payment refunded leaves only what was not given back.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
-    return claimsQuery(c,
-                       QStringLiteral(R"(,
+    return claimsQuery(
+        c,
+        QStringLiteral(R"(,
 Shares AS (
   SELECT L.IDNum, L.PatientName, L.DcrDate, L.Category,
          %1 AS Hospital,
@@ -133,14 +135,16 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
        CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
        (Claimed - Hospital) / 100.0 AS PF,
        Claimed / 100.0 AS Claimed, (Credited - Tax) / 100.0 AS Paid, Tax / 100.0 AS Tax,
-       (Claimed - Credited) / 100.0 AS Balance
+       %5 / 100.0 AS Balance
   FROM Shares
  ORDER BY DcrDate, PatientName, IDNum)")
-                           .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
-                                db::claimAmountCentavosSql(QStringLiteral("L")),
-                                db::claimPaidCentavosSql(QStringLiteral("L")),
-                                db::claimShareOnBillSql(QStringLiteral("L"), QStringLiteral("A"))),
-                       periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
+            .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
+                 db::claimAmountCentavosSql(QStringLiteral("L")),
+                 db::claimPaidCentavosSql(QStringLiteral("L")),
+                 db::claimShareOnBillSql(QStringLiteral("L"), QStringLiteral("A")),
+                 db::claimBalanceOfClaimSql(QStringLiteral("Shares"), QStringLiteral("Claimed"),
+                                            QStringLiteral("Credited"))),
+        periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
 }
 
 // Corrections of the insurer's payments made in the period (edits, splits, re-assigned OR

@@ -66,18 +66,22 @@ db::Recordset MedicRep_PaymentRegister(db::Connection& c, const db::Params& args
         claimListArgs(args, 2), QStringLiteral("MedicRep_PaymentRegister"));
 }
 
-// The claims paid under one receipt (OR number, member type) for less than their hospital claim.
+// The claims paid under one receipt (OR number, member type) for less than their hospital claim,
+// each with what is left of it as its payment list reads it.
 db::Recordset MedicRep_UnderPaymentPerOR(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
             "SELECT X.IDNum, X.Patient, X.ClaimC / 100.0 AS HospitalClaim, X.PaidC / 100.0 AS Paid, "
-            "(X.ClaimC - X.PaidC) / 100.0 AS Balance FROM ("
+            "%4 / 100.0 AS Balance FROM ("
             "SELECT H.IDNum AS IDNum, %1 AS Patient, %2 AS ClaimC, ifnull(%3, 0) AS PaidC "
-            "FROM Medicare.tbMedPatient H WHERE (askedMemberType(?2) IS NULL OR claimMemberType(H.MemberType) "
+            "FROM Medicare.tbMedPatient H WHERE (askedMemberType(?2) IS NULL OR "
+            "claimMemberType(H.MemberType) "
             "= askedMemberType(?2)) AND H.IDNum IN "
             "(SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE P.ORNumber = ?1)) X "
             "WHERE X.ClaimC > X.PaidC ORDER BY X.Patient, X.IDNum")
-            .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql()),
+            .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(),
+                 db::claimBalanceOfClaimSql(QStringLiteral("X"), QStringLiteral("X.ClaimC"),
+                                            QStringLiteral("X.PaidC"))),
         claimListArgs(args, 2), QStringLiteral("MedicRep_UnderPaymentPerOR"));
 }
 

@@ -776,6 +776,102 @@ TEST_F(PurgedRefunds, TheOverPaidListReadsTheBalanceOfThePaymentListAndTheAdjust
     EXPECT_EQ(after.count(QStringLiteral("1001")), before.count(QStringLiteral("1001")));
 }
 
+// Every reader of a claim's balance reads a refunded over-payment as the payment list does: claim
+// 1001, paid 500.00 over and refunded 300.00 of it, is left -200.00 on each list of claims, and each
+// month's summary moves by the 300.00 refunded, as the payment list's balance moves. The refunds
+// still owed print the whole over-payment beside the refund due.
+TEST_F(PurgedRefunds, EveryReaderOfAClaimsBalanceCountsItsRefundAsThePaymentListDoes) {
+    const auto paymentList = [&] {
+        auto& w = payments::frmPaymentList::instance();
+        w.setIdNum(QStringLiteral("1001"));
+        QString shown;
+        responder_.expectModal(QStringLiteral("frmPaymentList"),
+                               [&](QDialog&) { shown = w.lblDetails[2]->text().trimmed(); });
+        ui::showModal(w);
+        return std::llround(shown.remove(QLatin1Char(',')).toDouble() * 100);
+    };
+    // A procedure's Balance column over its rows, or of claim 1001's row alone.
+    const auto balance = [&](const char* procedure, const db::Params& args, bool ofClaim) {
+        const db::Recordset rs = db().call(QStringLiteral("Medicare..") + QLatin1String(procedure), args);
+        qint64 total = 0;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            if (!ofClaim || rs.at(r, "IDNum").toText().trimmed() == QLatin1String("1001"))
+                total += std::llround(rs.at(r, "Balance").toDouble() * 100);
+        return total;
+    };
+    const auto workTable = [&] {
+        db().call(QStringLiteral("Medicare..MedicRep_GetOverPaid"),
+                  {"02/01/2014", "03/31/2014", "0", "CLERK1"});
+        const db::Recordset rs = db().query(
+            "SELECT Balance FROM Medicare.tbMedRepPaymentStatus WHERE UserID = 'CLERK1' AND IDNum = '1001'");
+        return rs.isEmpty() ? qint64(-1) : std::llround(rs.at(0, 0).toDouble() * 100);
+    };
+    struct Reader {
+        const char* name;
+        std::function<qint64()> read;
+        bool ofClaim;  // claim 1001's own line, else its month's
+    };
+    const std::vector<Reader> readers = {
+        {"over-paid claims of the period",
+         [&] {
+             return balance("MedicRep_ClaimBalances", {"02/01/2014", "02/28/2014", "0", "O"}, true);
+         },
+         true},
+        {"refunds still owed",
+         [&] {
+             return balance("MedicRep_UnclaimedRefunds", {"0", "02/01/2014", "02/28/2014"}, true);
+         },
+         true},
+        {"deductions and payments of the claims",
+         [&] {
+             return balance("MedicRep_DeductionsAndPayments", {"02/01/2014", "02/28/2014"}, true);
+         },
+         true},
+        {"payment status work rows", workTable, true},
+        {"monthly PHIC report",
+         [&] {
+             return balance("MedicRep_MonthlyPHICReport", {"02/01/2014", "02/28/2014"}, false);
+         },
+         false},
+        {"claims register summary",
+         [&] {
+             return balance("MedicRep_ClaimsRegisterSummary", {"02/2014", "02/2014", "0"}, false);
+         },
+         false},
+        {"receivable totals",
+         [&] {
+             return balance("MedicRep_ReceivableTotals", {"2014-02-01", "2014-02-28", "0"}, false);
+         },
+         false},
+    };
+    std::vector<qint64> before;
+    for (const Reader& r : readers) before.push_back(r.read());
+    const qint64 listBefore = paymentList();
+    ASSERT_EQ(listBefore, -50000);
+    refundInThePanel(QStringLiteral("300.00"), QStringLiteral("0.00"));
+    const qint64 listAfter = paymentList();
+    ASSERT_EQ(listAfter, -20000);
+    EXPECT_TRUE(responder_.allAnswered());
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        const qint64 after = readers[i].read();
+        EXPECT_EQ(after - before[i], listAfter - listBefore) << readers[i].name;
+        if (readers[i].ofClaim) {
+            EXPECT_EQ(before[i], listBefore) << readers[i].name;
+            EXPECT_EQ(after, listAfter) << readers[i].name;
+        }
+    }
+    // The refunds still owed: the whole over-payment, the refund and what is still due.
+    const QStringList owed =
+        linesWith(dump(QStringLiteral("RUR.rpt"),
+                       {{"@STRSTARTDATE", "02/01/2014"}, {"@STRENDDATE", "02/28/2014"}, {"@MEMBERTYPE", "0"}})
+                      .split(QLatin1Char('\n')),
+                  QStringLiteral("1001"));
+    ASSERT_EQ(owed.size(), 1);
+    const QStringList shown = amounts(owed.front());
+    ASSERT_GE(shown.size(), 3);
+    EXPECT_EQ(shown.mid(shown.size() - 3).join(QLatin1Char(' ')).toStdString(), "500.00 300.00 200.00");
+}
+
 TEST_F(PurgedRefunds, AnOverPaymentStillOwedStaysOnTheRefundablesWhenItsClaimIsPurged) {
     const QStringList before = refundLists(false);
     EXPECT_EQ(ofClaim1001(before).join('\n').toStdString(),

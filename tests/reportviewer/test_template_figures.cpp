@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -64,6 +65,60 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
     for (const char* sound : {"(SELECT CF.ClaimCentavos FROM temp.ClaimFigures CF WHERE CF.IDNum = A.IDNum)",
                               "d.MedRoomBoard, d.MedDrug, d.MedOthers, d.MedOR"})
         EXPECT_FALSE(testing_support::worksClaimAmountOwnWay(QLatin1String(sound))) << sound;
+}
+
+// Every reader of a claim's balance, template or statement of the program, reads it by the one rule
+// its payment list reads (db::claimBalanceCentavos), so that a claim over-paid and then refunded
+// reads what is left of it, not its whole over-payment; the readers listed work it out themselves
+// for their reason.
+TEST(TemplateFigures, NoReaderWorksOutAClaimsBalanceItself) {
+    const auto withoutComments = [](const QString& text) {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            if (line.trimmed().startsWith(QLatin1String("//"))) line.clear();
+        return lines.join(QLatin1Char('\n'));
+    };
+    const auto& listed = testing_support::readersWorkingBalanceThemselves();
+    std::set<QString> found;
+    int read = 0;
+    for (const auto& [folder, filters] :
+         {std::pair{QStringLiteral(MEDICARE_REPORTS_DIR), QStringList{QStringLiteral("*.rpt")}},
+          std::pair{QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR),
+                    QStringList{QStringLiteral("*.cpp"), QStringLiteral("*.h")}}}) {
+        const QDir root(folder);
+        QDirIterator it(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            // The schema's migrations keep what older releases stored.
+            if (path.contains(QLatin1String("/migrations/"))) continue;
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+            ++read;
+            if (!testing_support::worksClaimBalanceOwnWay(withoutComments(QString::fromUtf8(file.readAll()))))
+                continue;
+            const QString name = path.endsWith(QLatin1String(".rpt")) ? QFileInfo(path).fileName()
+                                                                      : root.relativeFilePath(path);
+            found.insert(name);
+            EXPECT_TRUE(listed.count(name))
+                << qPrintable(name)
+                << " works a claim's balance out itself: read it by db::claimBalanceCentavos";
+        }
+    }
+    EXPECT_GT(read, 500);
+    for (const auto& [name, why] : listed)
+        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer does: take it off";
+    // The readings the rule replaced are caught; the rule's readers and an over-payment are not.
+    for (const char* own :
+         {"(c.ClaimCentavos - c.PaidCentavos) / 100.0 AS Balance",
+          "ifnull(sum(ClaimC - PaidC), 0) / 100.0 AS Balance",
+          "(sum(X.ClaimC) - sum(X.PaidC)) / 100.0 AS Balance", "(Claimed - Credited) / 100.0",
+          "-{Balance} - {TotalRefunded}", "{HospitalClaim} - {Payments}",
+          "s.figureText = u' ' + (hospitalClaim - paid).format(pattern);"})
+        EXPECT_TRUE(testing_support::worksClaimBalanceOwnWay(QLatin1String(own))) << own;
+    for (const char* sound : {"claimBalanceCentavos(c.ClaimCentavos, c.PaidCentavos, X.RefundedC) / 100.0",
+                              "{Payments} - {HospitalClaim}", "-{Balance}",
+                              "(CAST(round(ifnull(D.Claimed, 0) * 100) AS INTEGER) - D.Centavos) / 100.0"})
+        EXPECT_FALSE(testing_support::worksClaimBalanceOwnWay(QLatin1String(sound))) << sound;
 }
 
 // The demo hospital of 400 admissions, signed in.

@@ -56,6 +56,31 @@ inline bool worksClaimAmountOwnWay(const QString& text) {
     return added.match(text).hasMatch();
 }
 
+// Whether a statement's, a template's or a source file's text works a claim's balance out itself: it
+// takes what was paid from what the claim asks (a template from its printed figures, or its printed
+// balance less the refund), where the one rule gives it (db::claimBalanceCentavos, as the payment
+// list reads it): a claim over-paid and then refunded reads its whole over-payment there.
+inline bool worksClaimBalanceOwnWay(const QString& text) {
+    static const QRegularExpression own(
+        QStringLiteral(
+            R"(\w*Claim\w*\s*\)?\s*\}?\s*-\s*(?:sum\s*\()?\s*\{?(?:\w+\.)?(?:Paid|Payments|Credited)\w*)"
+            R"(|\{Balance\}\s*-\s*\{TotalRefunded\})"),
+        QRegularExpression::CaseInsensitiveOption);
+    return own.match(text).hasMatch();
+}
+
+// The readers that work a claim's balance out themselves, by file (a template's name, or a source
+// file's path under src/), each with why what it prints is not a claim's balance as its payment
+// list reads it.
+inline const std::map<QString, const char*>& readersWorkingBalanceThemselves() {
+    static const std::map<QString, const char*> listed = {
+        {QStringLiteral("platform/db/ClaimPeople.cpp"), "the one rule itself"},
+        {QStringLiteral("reportviewer/AgingBuckets.cpp"),
+         "spreads over the aging buckets what a claim paid short still owes, where no refund counts"},
+    };
+    return listed;
+}
+
 // The templates that add a claim's shares up themselves, by file name, each with why what it prints
 // is not what the claim asks.
 inline const std::map<QString, const char*>& templatesAddingSharesThemselves() {

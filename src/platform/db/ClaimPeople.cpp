@@ -420,6 +420,32 @@ QString claimBalanceCentavosSql(const QString& claim, const QString& paid, const
     return QStringLiteral("claimBalanceCentavos(%1, %2, %3)").arg(claim, paid, refunded);
 }
 
+namespace {
+
+// What was refunded on a claim, as the rule counts it: read only for a claim paid over its amount,
+// the one kind on which a refund counts, so that a list of claims owed reads no refund at all.
+QString refundCountedSql(const QString& claim, const QString& paid, const QString& refunded) {
+    return QStringLiteral("(CASE WHEN (%2) > (%1) THEN ifnull(%3, 0) ELSE 0 END)").arg(claim, paid, refunded);
+}
+
+}  // namespace
+
+QString claimBalanceOfClaimSql(const QString& header, const QString& claim, const QString& paid) {
+    return claimBalanceCentavosSql(
+        claim, paid,
+        refundCountedSql(claim, paid, claimFigureSql(header, QStringLiteral("RefundedCentavos"))));
+}
+
+QString removedClaimBalanceSql(const QString& idNum, const QString& claim, const QString& paid) {
+    return claimBalanceCentavosSql(
+        claim, paid,
+        refundCountedSql(
+            claim, paid,
+            QStringLiteral("(SELECT RBK.RefundedCentavos FROM temp.RemovedClaimRefunds RBK WHERE "
+                           "RBK.IDNum = %1 LIMIT 1)")
+                .arg(idNum)));
+}
+
 QString claimNameLiveOrKeptSql(const QString& idNum) {
     // The kept row is read itself rather than through temp.RemovedClaims, whose paid figure reads
     // the receipts: a name is no money.

@@ -108,6 +108,13 @@ QString claimRefundDateSql(const QString& header);
 // calls it through the connection's function claimBalanceCentavos(claim, paid, refunded).
 qint64 claimBalanceCentavos(qint64 claim, qint64 paid, qint64 refunded);
 QString claimBalanceCentavosSql(const QString& claim, const QString& paid, const QString& refunded);
+// The same as SQL over the claim header aliased `header` (of which only IDNum is read), from the SQL
+// of its amount and its paid figure: what was refunded on it read by its one reader
+// (temp.ClaimFigures).
+QString claimBalanceOfClaimSql(const QString& header, const QString& claim, const QString& paid);
+// The same of a removed claim, by the SQL of its admission number `idNum`: its refund as the purge
+// kept it (temp.RemovedClaimRefunds), nothing where none was kept.
+QString removedClaimBalanceSql(const QString& idNum, const QString& claim, const QString& paid);
 // A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
 // centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that
 // owes nothing and was paid nothing (the member files it), which is on no status list.

@@ -33,6 +33,17 @@ namespace db {
 
 namespace {
 
+// A write inside a transaction (each post of a batch, under its savepoint) keeps the pages it
+// changes beside it so that it alone can be undone: a few dozen kilobytes. SQLite moves such a
+// journal to a temporary file once it passes 64 kilobytes, and every later write of that
+// transaction then goes through the file system: a batch of a thousand posts spent a third of
+// its time there. Kept in memory up to a megabyte. Set before SQLite's first use in the process,
+// so every opening of a file asks for it first.
+void keepStatementJournalsInMemory() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1024 * 1024); });
+}
+
 // The statement cache keeps the most used statements prepared; a program of this kind runs a
 // few hundred distinct statements.
 constexpr int kStatementCacheLimit = 200;
@@ -151,6 +162,7 @@ bool saveGoingOn(const QString& path) {
     bool locked = false;
     const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                         QStringLiteral("?mode=ro");
+    keepStatementJournalsInMemory();
     if (sqlite3_open_v2(uri.toUtf8().constData(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
         sqlite3_file* file = nullptr;
@@ -280,6 +292,7 @@ void checkFile(const QString& path, const FileHeader& h) {
     sqlite3* alone = nullptr;
     const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                         QStringLiteral("?mode=ro");
+    keepStatementJournalsInMemory();
     int rc =
         sqlite3_open_v2(uri.toUtf8().constData(), &alone, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     QString cause;
@@ -318,6 +331,7 @@ bool heldByAnotherProgram(const QString& path, bool forWriting) {
     const QString uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
                         (forWriting ? QStringLiteral("?mode=rw") : QStringLiteral("?mode=ro"));
     const int flags = (forWriting ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_URI;
+    keepStatementJournalsInMemory();
     int rc = sqlite3_open_v2(uri.toUtf8().constData(), &probe, flags, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_exec(probe, forWriting ? "BEGIN IMMEDIATE" : "SELECT count(*) FROM sqlite_schema",
@@ -880,6 +894,7 @@ void keepFreedMemoryForTheNextRead() {
 
 std::unique_ptr<Connection> Connection::connect(const QString& folder, Mode mode, int waitSeconds) {
     keepFreedMemoryForTheNextRead();
+    keepStatementJournalsInMemory();
     std::unique_ptr<Connection> c(new Connection);
     c->commandTimeout_ = waitSeconds;
     c->folder_ = QDir(folder).absolutePath();

@@ -130,7 +130,8 @@ struct StatusFill {
 };
 
 // The user's payment-status rows of the claims discharged in the period whose status is one of
-// those asked for, with their balances at the period's end (or to date). The payments of a claim
+// those asked for, with their balances at the period's end (or to date), each as its payment list
+// reads it (db::claimBalanceCentavos) of the payments and refunds by then. The payments of a claim
 // are summed once (the materialized step), however often its status looks at them.
 db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
     const QString where = QLatin1String(f.procedure);
@@ -148,7 +149,7 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
             "100.0, "
-            "(Claim - Paid) / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
+            "%8 / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
             .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
                  shared::claimAdmissionSql(QStringLiteral("m")),
                  shared::claimDischargeSql(QStringLiteral("m")),
@@ -159,7 +160,17 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
                                     "WHERE p.IDNum = m.IDNum AND (?5 OR substr(ifnull(p.DatePaid, ''), 1, "
                                     "10) <= ?3))"),
                      QStringLiteral("?5 OR substr(ifnull(ClaimDQ.DatePaid, ''), 1, 10) <= ?3")),
-                 db::claimStatusSql(QStringLiteral("Claim"), QStringLiteral("Paid"))),
+                 db::claimStatusSql(QStringLiteral("Claim"), QStringLiteral("Paid")),
+                 // What was refunded by the same day, as the payments are counted; read only for a
+                 // claim paid over its amount, the one kind on which a refund counts.
+                 db::claimBalanceCentavosSql(
+                     QStringLiteral("Claim"), QStringLiteral("Paid"),
+                     QStringLiteral(
+                         "CASE WHEN Paid > Claim AND (?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3) THEN "
+                         "ifnull(%2, 0) ELSE 0 END")
+                         .arg(db::claimFigureSql(QStringLiteral("statuses"), QStringLiteral("RefundDate")),
+                              db::claimFigureSql(QStringLiteral("statuses"),
+                                                 QStringLiteral("RefundedCentavos"))))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
         where};

@@ -1154,6 +1154,7 @@ const std::map<QString, RefundList> kRefundLists = {
     {QStringLiteral("BreakDownDifferenceOnPackage.rpt"), {RefundsHeld::Both, true, nullptr, true}},
     {QStringLiteral("ClaimsRegisterSummary.rpt"), {RefundsHeld::Both, false, nullptr, false, false, true}},
     {QStringLiteral("MonthlyPHICReport.rpt"), {RefundsHeld::Both, false, nullptr, false, false, true}},
+    {QStringLiteral("ReceivableTotal.rpt"), {RefundsHeld::Both, false, nullptr, false, false, true}},
 };
 
 // Why a report that reads the refunds, as the run asked for it (`tag`), does not list a purged
