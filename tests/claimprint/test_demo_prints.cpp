@@ -266,7 +266,8 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
 // Every direct filer of the demo, at the demo's own site, at QEL (where its payments are posted) and
 // at ZURB: its Form II asks the insurer the total of its own hospital-claim lines a to e (positions
 // 35 to 39), not its actual charges, which hold the patient's share too; and its payment list and
-// every register (temp.ClaimFigures) read one figure, the charges its clerk typed.
+// every register (temp.ClaimFigures) read one figure, the charges its clerk typed, which every one
+// of them has.
 TEST(DemoPrints, EveryDirectFilerAsksItsHospitalClaimLinesOnFormTwoAndItsChargesInItsPaymentListAndTheRegisters) {
     const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
     const auto value = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
@@ -285,6 +286,7 @@ TEST(DemoPrints, EveryDirectFilerAsksItsHospitalClaimLinesOnFormTwoAndItsCharges
         for (int r = 0; r < rs.recordCount(); ++r) {
             const QString id = rs.at(r, 0).toText();
             const double registers = rs.at(r, 1).toInt64() / 100.0;
+            EXPECT_GT(rs.at(r, 2).toInt64(), 0) << id.toStdString() << ": no charges on its claim";
             EXPECT_EQ(rs.at(r, 1).toInt64(), rs.at(r, 2).toInt64()) << id.toStdString();
             EXPECT_EQ(money(payments::store::claimFigures(id).amount.pesos()), money(registers)) << id.toStdString();
             demo.clerk.lastPage.clear();
