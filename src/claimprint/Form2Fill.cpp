@@ -467,15 +467,12 @@ void LoadForm2Fields(report::Report& r, bool newFormat, bool hideDoctor) {
     setPosition(r, 45, money(total));
     for (int i = 0; i < 5; ++i) setPosition(r, 35 + i, money(a[i].HospitalClaim));
     // The packages the claim asks for: on a case-rate form the case rates whose codes it prints, each
-    // as often as it may be claimed, not the first package's list price alone. The lines above stay
-    // the hospital's share. A direct filer asks what every list, register and payment judges it by,
-    // its one amount, whatever computation it carries.
+    // as often as it may be claimed, not the first package's list price alone; a direct filer's
+    // too, whose lines above are its own charges. The lines above stay the hospital's share.
     const bool asksPackages = isFromCaseRateDate(admission)
                                   ? !shared::claimCaseRates(shared::conn(), state.CurrentIdNum).empty()
                                   : shared::HasPackage(state.CurrentIdNum);
-    if (hospital::isDirectFilerNumber(state.CurrentIdNum)) {
-        setPosition(r, 46, money(shared::GetClaimAmount(state.CurrentIdNum)));
-    } else if (asksPackages) {
+    if (asksPackages) {
         s.Form2PackageAmount = shared::GetClaimedPackageAmount(state.CurrentIdNum);
         setPosition(r, 46, money(s.Form2PackageAmount));
     } else {

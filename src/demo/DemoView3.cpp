@@ -7,10 +7,16 @@
 // from the other demo writers.
 
 #include <QDate>
+#include <QDateTime>
+#include <array>
 
+#include "DemoDirectFiler.h"
 #include "DemoHospital.h"
+#include "DemoStores.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
+#include "platform/hospital/ClaimTree.h"
+#include "shared/Money.h"
 
 namespace demo {
 
@@ -31,36 +37,81 @@ SELECT max(CAST(PackageID AS INTEGER)) + 1, 'Z-BENEFIT ACUTE LEUKEMIA', 210000, 
 INSERT INTO Medicare.tbMed_MedicalCaseRates (ICDCode, Description, CaseType, PackageID)
 SELECT 'C91.0', 'ACUTE LYMPHOBLASTIC LEUKAEMIA', Package, PackageID FROM Medicare.tbMedPackage
  WHERE isZBenefit = 1 AND isACR = 1 AND Status = 1 ORDER BY PackageID LIMIT 1)"));
-    conn.execute(QStringLiteral(R"(
+    conn.execute(
+        QStringLiteral(R"(
 UPDATE Medicare.tbMedActual SET PackageID = (SELECT min(PackageID) FROM Medicare.tbMedPackage
                                               WHERE isZBenefit = 1 AND isACR = 1 AND Status = 1),
                                 FirstICDRVS = 'C91.0'
  WHERE IDNum IN (SELECT A.IDNum FROM Medicare.tbMedActual A JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum
                   WHERE {caseRate} AND P.DcrDate IS NOT NULL
                   ORDER BY P.DcrDate DESC LIMIT 3))")
-                     .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))));
+            .replace(QLatin1String("{caseRate}"), db::packageChosenSql(QStringLiteral("A.PackageID"))));
 }
 
 void writeDemoView3(db::Connection& conn, const DemoOptions& options) {
     // Two direct filers who went home lately and whose claims wait for their transmittal, one of
-    // them an O'BRIEN.
-    const QString form = QStringLiteral("yyyy-MM-dd 00:00:00");
+    // them an O'BRIEN: each the member, added as the claim's save adds a member not on file, and
+    // filed through the direct-filing window's save as the clerk types the claim.
     const struct {
         const char* last;
         const char* first;
+        const char* sex;
         int admitted, discharged;  // days before today
-    } waiting[] = {{"O'BRIEN", "KATHLEEN", 16, 12}, {"VILLANUEVA", "ROMEO", 45, 41}};
-    for (const auto& w : waiting)
-        conn.execute(
-            QStringLiteral(R"(
-INSERT INTO Medicare.tbMedPatient (IDNum, LastName, FirstName, MiddleName, Sex, AdmDate, DcrDate, MemberNumber,
-                                   MemberType, UserID, DateSaved)
-SELECT (SELECT ifnull(max(CAST(rtrim(IDNum, 'D') AS INTEGER)), 9000000) + 1 FROM Medicare.tbMedPatient
-         WHERE IDNum LIKE '%D') || 'D', ?, ?, 'CRUZ', 'F', ?, ?, '0200-' || ?, '1', 'CLERK1', ?)"),
-            {QString::fromUtf8(w.last), QString::fromUtf8(w.first),
-             options.today.addDays(-w.admitted).toString(form),
-             options.today.addDays(-w.discharged).toString(form), QString::number(4400000 + w.discharged),
-             options.today.addDays(-w.discharged).toString(form)});
+        QDate born;
+        const char* diagnosis;
+        const char* code;
+        std::array<double, 4> charges;  // room, drugs, others, operating room
+    } waiting[] = {{"O'BRIEN",
+                    "KATHLEEN",
+                    "F",
+                    16,
+                    12,
+                    QDate(1978, 4, 12),
+                    "ACUTE GASTROENTERITIS",
+                    "A09",
+                    {3200.00, 4185.50, 1960.00, 0.00}},
+                   {"VILLANUEVA",
+                    "ROMEO",
+                    "M",
+                    45,
+                    41,
+                    QDate(1969, 9, 3),
+                    "URINARY TRACT INFECTION",
+                    "N39.0",
+                    {3600.00, 5270.25, 2315.75, 0.00}}};
+    const double shares[4] = {0.8, 0.75, 0.7, 0.9};
+    {
+        StoresOnTheDemo stores(conn);
+        for (const auto& w : waiting) {
+            TypedDirectFiler t;
+            t.lastName = QString::fromUtf8(w.last);
+            t.firstName = QString::fromUtf8(w.first);
+            t.middleName = QStringLiteral("CRUZ");
+            t.sex = QString::fromLatin1(w.sex);
+            t.memberNumber = QStringLiteral("0200-%1").arg(4400000 + w.discharged);
+            t.memberType = 1;
+            t.clerk = QStringLiteral("CLERK1");
+            t.admitted = QDateTime(options.today.addDays(-w.admitted), QTime(9, 0));
+            t.discharged = QDateTime(options.today.addDays(-w.discharged), QTime(10, 0));
+            t.condition = QStringLiteral("D");
+            t.diagnoses.emplace_back(QString::fromLatin1(w.diagnosis), QString::fromLatin1(w.code));
+            for (int k = 0; k < 4; ++k) {
+                t.actual[k] = w.charges[k];
+                t.hospitalClaim[k] = shared::roundMoney(w.charges[k] * shares[k]);
+                t.patientClaim[k] = shared::roundMoney(w.charges[k] - t.hospitalClaim[k]);
+            }
+            hospital::MemberEntries member;
+            member.MemberNumber = t.memberNumber;
+            member.MemberType = QString::number(t.memberType);
+            member.LastName = t.lastName;
+            member.FirstName = t.firstName;
+            member.MiddleName = t.middleName;
+            member.BirthDate = QDateTime(w.born, QTime(0, 0));
+            hospital::saveMemberChanges(conn, member, hospital::MemberEntries{}, {},
+                                        QStringLiteral("writeDemoView3"));
+            saveDemoDirectFiler(conn, t);
+        }
+    }
 
     // The operating room's record gives each operation the day after the admission.
     conn.execute(QStringLiteral(R"(

@@ -244,14 +244,6 @@ double GetClaimedPackageAmount(const QString& idNum) {
     return Money::fromPesos(packages.isEmpty() ? 0.0 : packages.at(0, 0).toDouble()).pesos();
 }
 
-double GetClaimAmount(const QString& idNum) {
-    const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
-                         .arg(claimAmountCentavosSql(QStringLiteral("H"))),
-                     {idNum.trimmed()}, QStringLiteral("GetClaimAmount"));
-    return rs.isEmpty() ? 0.0 : Money::fromCentavos(rs.at(0, 0).toInt64()).pesos();
-}
-
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
     const QString number = idNum.trimmed();
     const QString bill = insurerShareBill(number);

@@ -110,12 +110,8 @@ double GetComputedInsurerShare(const QString& idNum);
 // The packages a claim asks the insurer for (Form II's total, the payment entry's total hospital
 // claim at the sites that show it): caseRatePackagesSql over its computation, each package's amount
 // times the repetitions it may be claimed; to the centavo; 0 without a computation, a package, or
-// for a credited claim. Form II asks a direct filer's one amount instead (GetClaimAmount), the
-// figure every list judges it by.
+// for a credited claim. The same for every claim, whoever files it and a direct filer too: the
+// lists judge a direct filer by its own charges, but it asks the insurer for its packages.
 double GetClaimedPackageAmount(const QString& idNum);
-
-// The one amount a claim asks, by the rule every list, register and report reads it
-// (claimAmountCentavosSql), to the centavo; 0 for a number with no claim.
-double GetClaimAmount(const QString& idNum);
 
 }  // namespace shared

@@ -263,12 +263,15 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
     }
 }
 
-// Every direct filer of the demo, at the demo's own site and at QEL (where its payments are posted),
-// asks one figure: what Form II asks (position 46), what its payment list reads and what every
-// register reads (temp.ClaimFigures) are the charges its clerk typed.
-TEST(DemoPrints, EveryDirectFilerAsksOneFigureOnFormTwoInItsPaymentListAndTheRegisters) {
+// Every direct filer of the demo, at the demo's own site, at QEL (where its payments are posted) and
+// at ZURB: its Form II asks the insurer the total of its own hospital-claim lines a to e (positions
+// 35 to 39), not its actual charges, which hold the patient's share too; and its payment list and
+// every register (temp.ClaimFigures) read one figure, the charges its clerk typed, which every one
+// of them has.
+TEST(DemoPrints, EveryDirectFilerAsksItsHospitalClaimLinesOnFormTwoAndItsChargesInItsPaymentListAndTheRegisters) {
     const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
-    for (const char* site : {"", "QEL"}) {
+    const auto value = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+    for (const char* site : {"", "QEL", "ZURB"}) {
         SCOPED_TRACE(site);
         PrintingDemo demo(QString::fromLatin1(site));
         ASSERT_TRUE(demo.signedIn);
@@ -283,12 +286,16 @@ TEST(DemoPrints, EveryDirectFilerAsksOneFigureOnFormTwoInItsPaymentListAndTheReg
         for (int r = 0; r < rs.recordCount(); ++r) {
             const QString id = rs.at(r, 0).toText();
             const double registers = rs.at(r, 1).toInt64() / 100.0;
+            EXPECT_GT(rs.at(r, 2).toInt64(), 0) << id.toStdString() << ": no charges on its claim";
             EXPECT_EQ(rs.at(r, 1).toInt64(), rs.at(r, 2).toInt64()) << id.toStdString();
             EXPECT_EQ(money(payments::store::claimFigures(id).amount.pesos()), money(registers)) << id.toStdString();
             demo.clerk.lastPage.clear();
             claimprint::PrintClaimForm2(id, 3, 0);
             ASSERT_FALSE(demo.clerk.lastPage.empty()) << id.toStdString();
-            EXPECT_EQ(demo.clerk.lastPage.at(46), money(registers)) << id.toStdString();
+            const auto& page = demo.clerk.lastPage;
+            double lines = 0;
+            for (int p = 35; p <= 39; ++p) lines += value(page.at(p));
+            EXPECT_EQ(page.at(46), money(lines)) << id.toStdString() << ": the form's total is not its lines";
         }
     }
 }
