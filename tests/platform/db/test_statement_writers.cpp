@@ -66,20 +66,23 @@ const Writer kWriters[] = {
      kSlashing,
      {
          "deleteCopy: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
-         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = CASE WHEN ifnull(IsCompensable, 0) "
+         "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = CASE WHEN "
+         "ifnull(IsCompensable, 0) "
          "= 0 THEN min(?",
          "recomputeClaim: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
          "recomputeClaim: DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?",
          "recomputeUser: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?",
-         "saveTags: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-         "AmountAllowed = ? WHERE",
          "storeCaseTypeAndRefresh: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
          "ifnull(LocationID, '') = '20' AND (?",
          "storeCaseTypeAndRefresh: call medic_insertupdatepatientcase()",
+         "saveTags: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
+         "AmountAllowed = ?, Phar",
          "tagLineOfClaim: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-         "AmountAllowed = ? WHERE",
-         "tagLineOfUser: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, QtyAllowed = CASE WHEN "
-         "?1 = 0 AND ifnu",
+         "AmountAllowed = ?, Phar",
+         "tagLineOfUser: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, PharmacyCutBy = NULL, "
+         "QtyAllowed = CAS",
+         "tagPharmacyLine: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, QtyAllowed = CASE "
+         "WHEN ?6 = 1 THEN 0 E",
      }},
     {"adjustments/frmNewSlashing.cpp",
      kSlashing,
@@ -113,7 +116,8 @@ const Writer kWriters[] = {
          "save: call medic_savephicsoanew()",
          "save: UPDATE Medicare.Medic_Compensable SET PHICAmount = 0, isDistribute = 1 WHERE IDNum = ?1 AND "
          "ifnull(I",
-         "spreadAgainWithin: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE rowid "
+         "spreadAgainWithin: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
+         "rowid "
          "= ?",
      }},
     {"adjustments/procedures.cpp",
@@ -231,7 +235,8 @@ const Writer kWriters[] = {
     {"computation/computation_store.cpp",
      kSlashing,
      {
-         "deleteUncutDumpCompensable: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = "
+         "deleteUncutDumpCompensable: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID "
+         "= "
          "? AND ifnull(isCompensable,",
      }},
     {"computation/computation_store.cpp",
@@ -919,12 +924,6 @@ const Writer kWriters[] = {
          "writeDemoCatalogueView2: UPDATE Medicare.tbMedDoctors SET ORNumber = ?, Payment = ?, WTax = ?, Net "
          "= ?, DatePaid = ? WHERE ID",
      }},
-    {"demo/DemoCatalogueView3.cpp",
-     kDemo,
-     {
-         "writeCatalogueView3DirectFiler: UPDATE Medicare.tbMedDirectCounter SET LastNumber = "
-         "max(ifnull(LastNumber, 0), ifnull( (SELECT max(C",
-     }},
     {"demo/DemoCensus.cpp",
      kDemo,
      {
@@ -983,18 +982,9 @@ const Writer kWriters[] = {
      {
          "addMaternity: INSERT OR REPLACE INTO Medicare.tbMedMaternity (IDNum, PrenatalDate, "
          "PrenatalVitalSigns, PrenatalAsc",
-         "fillDirectDoctors: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
-         "fillSevenDiagnoses: DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?",
          "writeDemoDirectFiling: DELETE FROM Medicare.tbPHICOtherHospital WHERE MemberNumber = ?",
-         "writeDemoDirectFiling: UPDATE Medicare.tbMedDirectCounter SET LastNumber = ifnull((SELECT "
-         "max(CAST(substr(IDNum, 1, length(",
-         "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET DcrDate = NULL, TransMemberType = 'E', "
-         "isTBDotsPatient = 0 WHERE ID",
-         "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET TransMemberType = 'I', MemberType = '2', "
-         "Condition = '' WHERE IDNum",
-         "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET TransMemberType = 'P' WHERE IDNum = ?",
-         "writeDemoDirectFiling: UPDATE Medicare.tbMedPatient SET isTBDotsPatient = 1, TransMemberType = "
-         "'S', MemberType = '1' WHERE",
+         "writeDemoDirectFiling: UPDATE Medicare.tbMedDirectCounter SET LastNumber = 9000000 WHERE "
+         "ifnull(LastNumber, 0) < 9000000",
      }},
     {"demo/DemoEntry.cpp",
      kDemo,
@@ -1028,12 +1018,6 @@ const Writer kWriters[] = {
          "writeDemoServiceDates: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
          "writeDemoServiceDates: DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?",
          "writeDemoSharedAllowance: UPDATE Medicare.%1 SET MemberNumber = ? WHERE IDNum = ?",
-     }},
-    {"demo/DemoHospital.cpp",
-     kDemo,
-     {
-         "buildDemoHospital: UPDATE Medicare.tbMedActual SET isPTB = NULL WHERE substr(IDNum, -1) IN ('D', "
-         "'d') AND isPTB IS NOT",
      }},
     {"demo/DemoLegacyInpatient.cpp",
      kDemo,
@@ -1119,7 +1103,6 @@ const Writer kWriters[] = {
          "temp.demo_receipt_days D WHERE D.RefNum = upper(",
          "bookReceiptsAfterTheirClaims: UPDATE Medicare.tbMedDoctors SET DatePaid = (SELECT max(X.Day) FROM "
          "(SELECT date(tbMedDoctors.DatePa",
-         "money: call medic_updatepaymentroomdrugothers()",
          "postDemoPaymentsThroughTheStores: DELETE FROM Medicare.tbMedPayment",
      }},
     {"demo/DemoPayments.cpp",
@@ -2037,7 +2020,8 @@ DELETE FROM Medicare.tbMedRates WHERE Code IN (SELECT Code FROM Medicare.tbMedOl
     c.execute("UPDATE OR REPLACE Medicare.tbMedHospital SET PCF = ?");
     c.execute("INSERT INTO " + table + " (a) VALUES (?) ON CONFLICT (a) DO UPDATE SET a = excluded.a");
 })src",
-         {"keep: INSERT INTO...  (spliced)", "keep: INSERT OR REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)",
+         {"keep: INSERT INTO...  (spliced)",
+          "keep: INSERT OR REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)",
           "keep: REPLACE INTO Medicare.tbMedHospital (PCF) VALUES (?)",
           "keep: UPDATE OR REPLACE Medicare.tbMedHospital SET PCF = ?"}},
         {"comments",
