@@ -76,12 +76,14 @@ class OtherUser : public ui::Responder {
 // the pharmacy cut it, where the pharmacy did) and the compensable item's tag and amount, each
 // named with its user. `except`: a user whose own rows
 // are left out (he may change his own).
-std::map<QString, QString> slashingLines(db::Connection& c, const QString& idNum, const QString& except = {}) {
+std::map<QString, QString> slashingLines(db::Connection& c, const QString& idNum,
+                                         const QString& except = {}) {
     const db::Recordset rs = c.query(
         "SELECT 'copy/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || "
         "'/' || ifnull(RefNum, ''), ifnull(isCompensable, 0) || ',' || printf('%.2f,%.2f', "
         "ifnull(QtyAllowed, "
-        "0), ifnull(AmountAllowed, 0)) || ifnull(',' || PharmacyCutBy, '') FROM Medicare.Medic_DumpCompensable WHERE "
+        "0), ifnull(AmountAllowed, 0)) || ifnull(',' || PharmacyCutBy, '') FROM "
+        "Medicare.Medic_DumpCompensable WHERE "
         "IDNum = ?1 AND "
         "ifnull(UserID, '') <> ?2 AND (RefNum IS NOT NULL OR SlashedDate IS NOT NULL) UNION ALL SELECT "
         "'item/' || ifnull(UserID, '') || '/' || ifnull(Code, '') || '/' || ifnull(RevenueID, '') || '/' || "
@@ -200,7 +202,8 @@ void activateTagAndClose(adjustments::SlashingDialog& w, Tagged* tagged = nullpt
     };
     // A window that hides the pharmacy's lines from the billing lists them all under "ALL".
     if (uncut)
-        if (auto* search = w.findChild<QComboBox*>(QStringLiteral("cmbSearch")); search && search->isEnabled()) {
+        if (auto* search = w.findChild<QComboBox*>(QStringLiteral("cmbSearch"));
+            search && search->isEnabled()) {
             bool hidden = false;
             for (int r = 1; r < g.Rows(); ++r) hidden = hidden || g.isItemRowHidden(r);
             if (hidden && search->findText(QStringLiteral("ALL")) >= 0) {
@@ -210,8 +213,8 @@ void activateTagAndClose(adjustments::SlashingDialog& w, Tagged* tagged = nullpt
             }
         }
     int at = g.Rows() > 1 && !uncut ? 1 : -1;
-    for (int pass = 0; pass < 2 && (at < 1 || g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2"));
-         ++pass)
+    for (int pass = 0;
+         pass < 2 && (at < 1 || g.TextMatrix(at, adjustments::colPosition) != QLatin1String("2")); ++pass)
         for (int r = 1; r < g.Rows(); ++r)
             if (g.TextMatrix(r, adjustments::colPosition) == QLatin1String("2") && fits(r) &&
                 (pass == 1 || g.TextMatrix(r, adjustments::colLocation).trimmed() == QLatin1String("20"))) {
@@ -326,7 +329,8 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                     // The pharmacy's own line is the one it changes of another's slashing: a cut
                     // stands in every copy that holds the line, a give-back undoes only the cuts the
                     // pharmacy made, and each user's item follows his copy.
-                    EXPECT_EQ(slashingOf(withoutLine(after, tagged.line)), slashingOf(withoutLine(before, tagged.line)))
+                    EXPECT_EQ(slashingOf(withoutLine(after, tagged.line)),
+                              slashingOf(withoutLine(before, tagged.line)))
                         << "line " << tagged.line.toStdString();
                     const auto cut = [](const QString& value) { return value.startsWith(u'1'); };
                     for (const auto& [line, value] : after) {
@@ -334,10 +338,11 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                         if (line.startsWith(QLatin1String("copy/"))) {
                             const auto was = before.find(line);
                             const bool pharmacyCut = was != before.end() && was->second.count(u',') > 2;
-                            EXPECT_EQ(cut(value), tagged.cut || (was != before.end() && cut(was->second) &&
-                                                                 !pharmacyCut))
+                            EXPECT_EQ(cut(value),
+                                      tagged.cut || (was != before.end() && cut(was->second) && !pharmacyCut))
                                 << line.toStdString() << " " << value.toStdString();
-                        } else if (const auto copy = after.find(QStringLiteral("copy/") + line.mid(5)); copy != after.end()) {
+                        } else if (const auto copy = after.find(QStringLiteral("copy/") + line.mid(5));
+                                   copy != after.end()) {
                             EXPECT_EQ(cut(value), cut(copy->second)) << line.toStdString();
                         }
                     }
@@ -384,8 +389,8 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
         {"KELV", "", {"the pharmacy refreshes and cuts its line", false, true, true, nullptr, false}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " + (*k.form ? k.form : "of the site") +
-                     ", " + k.road.name);
+        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " +
+                     (*k.form ? k.form : "of the site") + ", " + k.road.name);
         SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
         const slashing_clerk::SlashingWindowOpens links;
         const db::Recordset claims = demo.db().query(
@@ -480,16 +485,19 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
         const char* form;
         bool pharmacy;
     };
-    for (const Case& k : {Case{"", "1", false}, Case{"", "2", false}, Case{"", "3", false},
-                          Case{"KELV", "", true}}) {
-        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " + (*k.form ? k.form : "of the site") +
+    for (const Case& k :
+         {Case{"", "1", false}, Case{"", "2", false}, Case{"", "3", false}, Case{"KELV", "", true}}) {
+        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " +
+                     (*k.form ? k.form : "of the site") +
                      (k.pharmacy ? ", the pharmacy's cut" : ", the clerk's cut"));
         SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
         const slashing_clerk::SlashingWindowOpens links;
         const db::Recordset claims = demo.db().query(
-            "SELECT A.IDNum FROM Medicare.tbMedActual A WHERE A.UserID = 'CLERK1' AND ifnull(A.MedDrug, 0) > 0 "
+            "SELECT A.IDNum FROM Medicare.tbMedActual A WHERE A.UserID = 'CLERK1' AND ifnull(A.MedDrug, 0) > "
+            "0 "
             "AND abs(A.MedDrug - (SELECT total(C.Amount) FROM Medicare.Medic_Compensable C WHERE C.IDNum = "
-            "A.IDNum AND C.UserID = A.UserID AND C.Position = '2' AND ifnull(C.IsCompensable, 0) = 0)) < 0.005 "
+            "A.IDNum AND C.UserID = A.UserID AND C.Position = '2' AND ifnull(C.IsCompensable, 0) = 0)) < "
+            "0.005 "
             "AND EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND C.UserID = "
             "A.UserID AND C.Position = '2' AND C.LocationID = '20' AND ifnull(C.IsCompensable, 0) = 0 AND "
             "C.Amount > 0) ORDER BY A.IDNum");
@@ -528,7 +536,8 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
             const std::optional<double> eligible =
                 slashing_clerk::eligibleLeft(demo.db(), idNum, 2, QStringLiteral("CLERK1"));
             ASSERT_TRUE(eligible.has_value());
-            EXPECT_LT(after, before - 0.005) << "drugs stored " << before << ", line " << tagged.line.toStdString();
+            EXPECT_LT(after, before - 0.005)
+                << "drugs stored " << before << ", line " << tagged.line.toStdString();
             EXPECT_LE(after, *eligible + 0.005);
             ++lowered;
         }
@@ -563,6 +572,32 @@ void activateAndCutALine(adjustments::SlashingDialog& w, Tagged& tagged) {
     w.reject();
 }
 
+// Claims of the second generation's window the demo has not computed, each with pharmacy and
+// other billing lines, the first `count` of them.
+db::Recordset uncomputedSecondWindowClaims(db::Connection& c, int count) {
+    return c.query(
+        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
+        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
+        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND "
+        "EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND "
+        "EXISTS "
+        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
+        "P.IDNum LIMIT ?",
+        {count});
+}
+
+// The signed-in clerk opens the claim's computation, its slashing from there, and cuts a line
+// (activateAndCutALine), leaving the claim uncomputed; the line cut, or none.
+Tagged cutsALineInHisComputation(const QString& idNum) {
+    Tagged tagged;
+    OtherUser user;
+    user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, tagged); };
+    const ui::ResponderScope answering(user);
+    inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
+    return tagged;
+}
+
 // Under the second design, one copy for the claim: a billing clerk cuts a line of a claim not yet
 // computed, the pharmacy then activates its own slashing of the claim, and the clerk ticks Refresh
 // and opens the slashing again. The pharmacy's activation takes over none of the clerk's lines, so
@@ -570,13 +605,7 @@ void activateAndCutALine(adjustments::SlashingDialog& w, Tagged& tagged) {
 TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharmacysActivation) {
     SiteDemo demo(QString(), QStringLiteral("2"));
     const slashing_clerk::SlashingWindowOpens links;
-    const db::Recordset claims = demo.db().query(
-        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
-        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
-        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND EXISTS "
-        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND EXISTS "
-        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
-        "P.IDNum LIMIT 3");
+    const db::Recordset claims = uncomputedSecondWindowClaims(demo.db(), 3);
     ASSERT_GT(claims.recordCount(), 0);
     for (int c = 0; c < claims.recordCount(); ++c) {
         const QString idNum = claims.at(c, 0).toText();
@@ -585,19 +614,14 @@ TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharma
         const auto cutRows = [&](const QString& line) {
             QStringList rows;
             for (const auto& [key, value] : slashingLines(demo.db(), idNum))
-                if (key.startsWith(QLatin1String("copy/")) && key.endsWith(u'/' + line) && value.startsWith(u'1'))
+                if (key.startsWith(QLatin1String("copy/")) && key.endsWith(u'/' + line) &&
+                    value.startsWith(u'1'))
                     rows << key;
             return rows.join(u' ').toStdString();
         };
         // The clerk cuts a billing line and leaves the claim uncomputed.
         ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
-        Tagged tagged;
-        {
-            OtherUser user;
-            user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, tagged); };
-            const ui::ResponderScope answering(user);
-            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
-        }
+        const Tagged tagged = cutsALineInHisComputation(idNum);
         if (tagged.line.isEmpty()) continue;
         const std::string clerksCut = ("copy/CLERK1/" + tagged.line).toStdString();
         ASSERT_EQ(cutRows(tagged.line), clerksCut);
@@ -640,10 +664,12 @@ namespace {
 // What the claim's one copy leaves eligible of a category, every user's rows of it: a line cut
 // counts nothing, a kept one its allowed amount.
 double copyLeaves(db::Connection& c, const QString& idNum, int category) {
-    return c.query("SELECT total(CASE WHEN ifnull(isCompensable, 0) = 0 THEN ifnull(AmountAllowed, Amount) END) "
-                   "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND Position = ? AND (RefNum IS NOT NULL "
-                   "OR SlashedDate IS NOT NULL)",
-                   {idNum, QString::number(category)})
+    return c
+        .query(
+            "SELECT total(CASE WHEN ifnull(isCompensable, 0) = 0 THEN ifnull(AmountAllowed, Amount) END) "
+            "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND Position = ? AND (RefNum IS NOT NULL "
+            "OR SlashedDate IS NOT NULL)",
+            {idNum, QString::number(category)})
         .at(0, 0)
         .toDouble();
 }
@@ -656,33 +682,23 @@ double copyLeaves(db::Connection& c, const QString& idNum, int category) {
 TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) {
     SiteDemo demo(QString(), QStringLiteral("2"));
     const slashing_clerk::SlashingWindowOpens links;
-    const db::Recordset claims = demo.db().query(
-        "SELECT P.IDNum FROM Patient_Data.tbPatient P, Medicare.tbMedHospital H WHERE P.AdmDate >= "
-        "H.FormsImplementationDate AND P.AdmDate < H.ACRFormsImplementationDate AND P.IDNum NOT IN (SELECT "
-        "IDNum FROM Medicare.tbMedActual) AND P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient) AND EXISTS "
-        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '20') AND EXISTS "
-        "(SELECT 1 FROM Billing.tbBillDailyBill B WHERE B.IDNum = P.IDNum AND B.LocationID = '30') ORDER BY "
-        "P.IDNum LIMIT 4");
+    const db::Recordset claims = uncomputedSecondWindowClaims(demo.db(), 4);
     int shown = 0;
     for (int c = 0; c < claims.recordCount(); ++c) {
         const bool pharmacyCuts = c % 2 == 1;
         const QString idNum = claims.at(c, 0).toText();
-        SCOPED_TRACE(idNum.toStdString() + (pharmacyCuts ? ", the pharmacy cuts a line" : ", the pharmacy cuts none"));
+        SCOPED_TRACE(idNum.toStdString() +
+                     (pharmacyCuts ? ", the pharmacy cuts a line" : ", the pharmacy cuts none"));
         ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
-        Tagged clerks;
-        {
-            OtherUser user;
-            user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, clerks); };
-            const ui::ResponderScope answering(user);
-            inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
-        }
+        const Tagged clerks = cutsALineInHisComputation(idNum);
         if (clerks.line.isEmpty()) continue;
         // The hospital's billing then posts another pharmacy charge of the claim: a line the copy
         // lacks.
         const QString later = QStringLiteral("NEW-") + idNum;
-        demo.db().execute("CREATE TEMP TABLE later_charge AS SELECT * FROM Billing.tbBillDailyBill WHERE IDNum = ? "
-                          "AND LocationID = '20' LIMIT 1",
-                          {idNum});
+        demo.db().execute(
+            "CREATE TEMP TABLE later_charge AS SELECT * FROM Billing.tbBillDailyBill WHERE IDNum = ? "
+            "AND LocationID = '20' LIMIT 1",
+            {idNum});
         demo.db().execute("UPDATE later_charge SET RefNum = ?", {later});
         demo.db().execute("INSERT INTO Billing.tbBillDailyBill SELECT * FROM later_charge");
         demo.db().execute("DROP TABLE later_charge");
@@ -707,7 +723,8 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         }
         // The pharmacy's activation added the later line under its own user.
         const db::Recordset added = demo.db().query(
-            "SELECT ifnull(Amount, 0), Position FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = "
+            "SELECT ifnull(Amount, 0), Position FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+            "UserID = "
             "'SUPER1' AND RefNum = ?",
             {idNum, later});
         ASSERT_EQ(added.recordCount(), 1);
@@ -722,7 +739,8 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         bool saved = false;
         inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& d) {
             auto& w = computation::frmMedComputationNew::instance();
-            EXPECT_NEAR(adjustments::cellNumber(w.geCompute->TextMatrix(2, 4)), leaves, 0.005) << "drugs eligible shown";
+            EXPECT_NEAR(adjustments::cellNumber(w.geCompute->TextMatrix(2, 4)), leaves, 0.005)
+                << "drugs eligible shown";
             // The bill closed long ago: the clerk ticks Late Submission, as the save asks.
             if (w.chkLate && w.chkLate->isEnabled()) w.chkLate->setChecked(true);
             auto* save = d.findChild<QPushButton*>(QStringLiteral("cmdSave"));
@@ -733,15 +751,17 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         });
         EXPECT_NEAR(copyLeaves(demo.db(), idNum, 2), leaves, 0.005) << "the copy after the save";
         // The save left every item of the copy as the copy holds it: no pharmacy line made cut.
-        EXPECT_EQ(demo.db()
-                      .query("SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND "
-                             "ifnull(C.IsCompensable, 0) = 1 AND EXISTS (SELECT 1 FROM "
-                             "Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1 AND K.Code = C.Code AND "
-                             "K.RevenueID = C.RevenueID AND K.RefNum = C.RefNum AND ifnull(K.isCompensable, 0) = 0)",
-                             {idNum})
-                      .at(0, 0)
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            demo.db()
+                .query(
+                    "SELECT count(*) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND "
+                    "ifnull(C.IsCompensable, 0) = 1 AND EXISTS (SELECT 1 FROM "
+                    "Medicare.Medic_DumpCompensable K WHERE K.IDNum = ?1 AND K.Code = C.Code AND "
+                    "K.RevenueID = C.RevenueID AND K.RefNum = C.RefNum AND ifnull(K.isCompensable, 0) = 0)",
+                    {idNum})
+                .at(0, 0)
+                .toInt(),
+            0);
         if (saved) {
             EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
             // The statement of account lists every line of the later charge's item the copy
@@ -765,7 +785,8 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         }
         EXPECT_TRUE(saved) << user.told.join(u'|').toStdString();
         inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
-            EXPECT_NEAR(adjustments::cellNumber(computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)),
+            EXPECT_NEAR(adjustments::cellNumber(
+                            computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)),
                         leaves, 0.005)
                 << "drugs eligible shown after the save";
         });
