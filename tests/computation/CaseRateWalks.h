@@ -1167,6 +1167,9 @@ inline QString gridFees(QDialog& w) {
     return fees.join(u' ');
 }
 
+// The doctors' insurer fees a window shows, by doctor: "code:fee" in the grid's order.
+inline QString feesShown(Sut& s) { return gridFees(s.window->dialog()); }
+
 // The case rates a slot's list offers that neither slot now holds.
 inline QStringList otherCaseRates(Sut& s, int slot) {
     QStringList out;

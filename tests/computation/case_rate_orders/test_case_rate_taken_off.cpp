@@ -300,9 +300,6 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
     demo.s.close();
 }
 
-// The doctors' insurer fees a window shows, by doctor: "code:fee" in the grid's order.
-QString feesShown(Sut& s) { return gridFees(s.window->dialog()); }
-
 int feesKeptBesideTheCaseRate(db::Connection& c, const QString& idNum) {
     return c.query("SELECT count(*) FROM Medicare.tbMedCaseRateDoctor WHERE IdNum = ?", {idNum}).at(0, 0).toInt();
 }
