@@ -127,6 +127,12 @@ db::Params allowances(const ItemRow& r) {
 // The rows a tag or save writes: the copy rows of the line (every user's, or one user's).
 const char* const kLineRows = "IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?";
 
+// A row the pharmacy cut held an allowance of its own before the cut: a quantity or an amount
+// allowed (a cut's allowance is nothing of either).
+const char* const kAllowanceBeforeCutHeld =
+    "(QtyAllowedBeforeCut IS NOT NULL AND AmountAllowedBeforeCut IS NOT NULL AND "
+    "(QtyAllowedBeforeCut <> 0 OR AmountAllowedBeforeCut <> 0))";
+
 db::Params lineParams(const QString& idNum, const ItemRow& r) {
     return {idNum, r.code.trimmed(), r.revenueId.trimmed(), r.refNum};
 }
@@ -304,7 +310,8 @@ std::vector<StoredLine> tagLineOfClaim(const QString& idNum, const ItemRow& row,
     p.insert(p.end(), where.begin(), where.end());
     conn().execute(
         QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                       "AmountAllowed = ?, PharmacyCutBy = NULL WHERE IDNum = ? AND Code = ? AND RevenueID = ? "
+                       "AmountAllowed = ?, PharmacyCutBy = NULL, QtyAllowedBeforeCut = NULL, "
+                       "AmountAllowedBeforeCut = NULL WHERE IDNum = ? AND Code = ? AND RevenueID = ? "
                        "AND RefNum = ?%1")
             .arg(onlyUser.isEmpty() ? QString() : QStringLiteral(" AND UserID = ?")),
         p, "Tagging");
@@ -351,11 +358,21 @@ std::vector<StoredLine> tagPharmacyLine(const QString& idNum, const ItemRow& row
                                        [&](const StoredLine& was) { return was.user == pharmacyUser; });
     if (ownListed && !ownRow && storedRowsOfLine(idNum, pharmacyUser, row).empty())
         throw db::RowChangedError(what, true);
+    // A cut keeps beside its mark what the row allowed just before (a clerk's part allowance of the
+    // line among them); the give-back puts that back. A row that allowed nothing of its own (made
+    // cut, or cut before the allowance was kept) is allowed its bill again.
     conn().execute(
-        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, QtyAllowed = CASE WHEN ?6 = 1 "
-                       "THEN 0 ELSE Quantity END, AmountAllowed = CASE WHEN ?6 = 1 THEN 0 ELSE Amount END, "
-                       "PharmacyCutBy = CASE WHEN ?6 = 1 THEN ?5 END WHERE IDNum = ?1 AND Code = ?2 AND "
-                       "RevenueID = ?3 AND RefNum = ?4 AND ") +
+        QStringLiteral(
+            "UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, "
+            "QtyAllowedBeforeCut = CASE WHEN ?6 = 1 AND ifnull(isCompensable, 0) = 0 THEN QtyAllowed "
+            "WHEN ?6 = 1 THEN QtyAllowedBeforeCut END, "
+            "AmountAllowedBeforeCut = CASE WHEN ?6 = 1 AND ifnull(isCompensable, 0) = 0 THEN "
+            "AmountAllowed WHEN ?6 = 1 THEN AmountAllowedBeforeCut END, "
+            "QtyAllowed = CASE WHEN ?6 = 1 THEN 0 WHEN %1 THEN QtyAllowedBeforeCut ELSE Quantity END, "
+            "AmountAllowed = CASE WHEN ?6 = 1 THEN 0 WHEN %1 THEN AmountAllowedBeforeCut ELSE Amount END, "
+            "PharmacyCutBy = CASE WHEN ?6 = 1 THEN ?5 END WHERE IDNum = ?1 AND Code = ?2 AND "
+            "RevenueID = ?3 AND RefNum = ?4 AND ")
+                .arg(QLatin1String(kAllowanceBeforeCutHeld)) +
             rowsWritten,
         {p[0], p[1], p[2], p[3], p[4], row.cut ? 1 : 0}, "Tagging");
     for (const QString& user : users) recomputeUser(idNum, user);
@@ -369,14 +386,19 @@ void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row
     // The tag changes the cut mark; the allowances are over-medication's. But a line cut elsewhere
     // (another design's tag, the line a save left cut) is allowed nothing, quantity and amount 0,
     // and given back with those it would count 0.00: it is allowed its bill again. An allowance
-    // over-medication set keeps the billed quantity, so it is never read as a cut's.
+    // over-medication set keeps the billed quantity, so it is never read as a cut's. A line the
+    // pharmacy cut over the clerk's own allowance gets that allowance back.
     conn().execute(
-        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, PharmacyCutBy = NULL, "
-                       "QtyAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND ifnull(AmountAllowed, "
-                       "-1) = 0 THEN Quantity ELSE QtyAllowed END, "
-                       "AmountAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND "
-                       "ifnull(AmountAllowed, -1) = 0 THEN Amount ELSE AmountAllowed END "
-                       "WHERE IDNum = ?2 AND UserID = ?3 AND Code = ?4 AND RevenueID = ?5 AND RefNum = ?6"),
+        QStringLiteral(
+            "UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, PharmacyCutBy = NULL, "
+            "QtyAllowedBeforeCut = NULL, AmountAllowedBeforeCut = NULL, "
+            "QtyAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND ifnull(AmountAllowed, "
+            "-1) = 0 THEN CASE WHEN %1 THEN QtyAllowedBeforeCut ELSE Quantity END ELSE QtyAllowed END, "
+            "AmountAllowed = CASE WHEN ?1 = 0 AND ifnull(QtyAllowed, -1) = 0 AND "
+            "ifnull(AmountAllowed, -1) = 0 THEN CASE WHEN %1 THEN AmountAllowedBeforeCut ELSE Amount "
+            "END ELSE AmountAllowed END "
+            "WHERE IDNum = ?2 AND UserID = ?3 AND Code = ?4 AND RevenueID = ?5 AND RefNum = ?6")
+            .arg(QLatin1String(kAllowanceBeforeCutHeld)),
         {row.cut ? 1 : 0, idNum, user, row.code, row.revenueId, row.refNum}, "Tagging");
     recomputeUser(idNum, user);
     t.commit();
@@ -419,7 +441,8 @@ StoredLines saveTags(const QString& idNum, const QString& user, const std::vecto
         p.insert(p.end(), {idNum, user, r.code.trimmed(), r.revenueId.trimmed(), r.refNum});
         conn().execute(
             QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
-                           "AmountAllowed = ?, PharmacyCutBy = NULL WHERE IDNum = ? AND UserID = ? AND Code = ? "
+                           "AmountAllowed = ?, PharmacyCutBy = NULL, QtyAllowedBeforeCut = NULL, "
+                           "AmountAllowedBeforeCut = NULL WHERE IDNum = ? AND UserID = ? AND Code = ? "
                            "AND RevenueID = ? AND RefNum = ?"),
             p, "Save Slashed Items");
     }

@@ -1,11 +1,17 @@
 // Where each user keeps a copy of a claim's items, a cut the pharmacy makes of one of its lines in
 // its slashing entry is the claim's: every copy that holds the line takes it, and each user's
 // compensable items (what his computation reads as eligible) follow. The pharmacy's give-back
-// restores only the cuts it made; a cut a billing clerk made himself stays his.
+// restores only the cuts it made, each to what the copy allowed before the cut; a cut a billing
+// clerk made himself stays his.
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "AdjustmentsFixture.h"
+#include "adjustments/compensable_store.h"
+#include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
 #include "computation/computation_store.h"
@@ -109,6 +115,110 @@ TEST_F(PharmacyCut, ACutReachesEveryCopyAndTheGiveBackOnlyThePharmacysCuts) {
     EXPECT_EQ(line("SUPER2", "PH-2"), "1/0.00 1/250.00");
     EXPECT_EQ(drugsEligibleFor("SUPER2"), "2000.00");
 }
+
+// A billing clerk's allowance of the pharmacy's line PH-1 (3 units, 1,500.00) in his own copy; the
+// pharmacy (one user, or another of the pharmacy at his own workstation) cuts the line and the
+// line is given back: by the pharmacy, or by the clerk's own tag in his slashing window. What the
+// clerk allowed before the cut stands again, and his eligible drugs with it.
+struct GiveBackCase {
+    const char* name;
+    const char* allowedQuantity;  // typed in the clerk's over-medication window; none: the whole line
+    const char* givenBackBy;      // "PHARMA1" (who cut it), "PHARMA2", or "CLERK1" (the clerk's own tag)
+    const char* lineAfter;        // the clerk's copy row: cut mark, allowed quantity and amount
+    const char* drugsEligible;    // for the clerk, after the give-back
+};
+
+class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterface<GiveBackCase> {
+  protected:
+    testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
+                                               adjustments::registerAdjustmentProcedures};
+    testing_support::SecondWorkstation pharma2{context(), folder(), QStringLiteral("PHARMA2"),
+                                               adjustments::registerAdjustmentProcedures};
+    FakeOpener opener;
+
+    PharmacyGiveBack() {
+        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
+        for (auto* w : {&pharma1, &pharma2}) {
+            w->context().settings = context().settings;
+            w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
+        }
+    }
+    void pharmacyTagsAt(testing_support::SecondWorkstation& at) {
+        at.at([&] { pharmacyTags({QStringLiteral("PH-1")}); });
+    }
+    std::string clerksLine() {
+        return db()
+            .query(
+                "SELECT isCompensable || '/' || printf('%.2f/%.2f', QtyAllowed, AmountAllowed) FROM "
+                "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'CLERK1' AND "
+                "RefNum = 'PH-1'")
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    }
+    // The clerk's over-medication window on his copy: the quantity typed for PH-1, then "&Update";
+    // his slashing window's Update Charges rebuilds his items after it.
+    void clerkAllows(const QString& quantity) {
+        PharmacyHands hands;
+        const ui::ResponderScope scope(hands);
+        auto& w = adjustments::frmOverMedicationNew::instance();
+        w.setUserID(QStringLiteral("CLERK1"));
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        int line = -1;
+        for (int r = 0; r < w.grdMedication->rowCount(); ++r)
+            if (w.grdMedication->item(r, 9) && w.grdMedication->item(r, 9)->text() == QLatin1String("PH-1"))
+                line = r;
+        ASSERT_GE(line, 0);
+        w.grdMedication->setCurrentCell(line, 7);
+        w.grdMedication_EnterCell();
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, quantity);
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        w.cmdSave->click();
+        w.close();
+        adjustments::store::rebuildForUser(QStringLiteral("1001"), QStringLiteral("CLERK1"));
+    }
+    // The clerk's own slashing window (first design): ACTIVATE, then PH-1 tagged.
+    void clerkTagsThePharmacysLine() {
+        PharmacyHands hands;
+        const ui::ResponderScope scope(hands);
+        auto& w = adjustments::frmSlashing::instance();
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+        tagRow(w, QStringLiteral("PH-1"));
+        w.cmdExit->click();
+    }
+};
+
+TEST_P(PharmacyGiveBack, RestoresWhatTheClerkAllowedBeforeTheCut) {
+    const GiveBackCase& k = GetParam();
+    copyOf("CLERK1");
+    if (*k.allowedQuantity) clerkAllows(QString::fromLatin1(k.allowedQuantity));
+    const std::string allowed = clerksLine();
+    pharmacyTagsAt(pharma1);
+    ASSERT_EQ(clerksLine(), "1/0.00/0.00") << "the pharmacy's cut reached the clerk's copy";
+    ASSERT_EQ(drugsEligibleFor("CLERK1"), "750.00");
+    const std::string by = k.givenBackBy;
+    if (by == "CLERK1")
+        clerkTagsThePharmacysLine();
+    else
+        pharmacyTagsAt(by == "PHARMA1" ? pharma1 : pharma2);
+    EXPECT_EQ(clerksLine(), k.lineAfter);
+    EXPECT_EQ(clerksLine(), allowed);
+    EXPECT_EQ(drugsEligibleFor("CLERK1"), k.drugsEligible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PharmacyCut, PharmacyGiveBack,
+    ::testing::Values(
+        GiveBackCase{"APartAllowanceByThePharmacyUserWhoCut", "1", "PHARMA1", "0/1.00/500.00", "1250.00"},
+        GiveBackCase{"APartAllowanceByAnotherPharmacyUser", "1", "PHARMA2", "0/1.00/500.00", "1250.00"},
+        GiveBackCase{"AWholeLineByAnotherPharmacyUser", "", "PHARMA2", "0/3.00/1500.00", "2250.00"},
+        GiveBackCase{"APartAllowanceByTheClerksOwnTag", "1", "CLERK1", "0/1.00/500.00", "1250.00"}),
+    [](const ::testing::TestParamInfo<GiveBackCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace adjustments_test
