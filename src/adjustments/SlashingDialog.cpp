@@ -146,7 +146,10 @@ void SlashingDialog::startOpening() {
 }
 
 void SlashingDialog::writeUnchanged(const std::function<void()>& write) {
-    db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, write);
+    db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+        refuseLockedClaim(idNum_);
+        write();
+    });
 }
 
 void SlashingDialog::enterViewingMode() {
@@ -180,6 +183,10 @@ SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
     SlashingReach reach = SlashingReach::Nothing;
     try {
         reach = slashingReachOf(idNum_, employeeCode(), pharmacy);
+        if (reach != SlashingReach::Nothing) refuseLockedClaim(idNum_);
+    } catch (const SlashingRefused& e) {
+        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        return SlashingReach::Nothing;
     } catch (const db::DbError& e) {
         reportFailure(e);
         return SlashingReach::Nothing;

@@ -107,15 +107,17 @@ class SlashingDialog : public QDialog {
     // Moves the progress bar as rows are stored.
     std::function<void(int)> progressStep();
     // Runs one writing step in a transaction that first refuses a claim another clerk changed or
-    // removed since the window opened: the step stores nothing then, and the refusal is thrown
-    // (db::ClaimChangedError) to the step's handler like any failure.
+    // removed since the window opened, or one closed to adjustments (endorsed): the step stores
+    // nothing then, and the refusal is thrown (db::ClaimChangedError, SlashingRefused) to the
+    // step's handler like any failure.
     void writeUnchanged(const std::function<void()>& write);
 
     // Says no to a tag while only looking at another user's items; true when refused.
     bool refuseTagWhileViewing() const;
     // What the clerk may change of the claim's slashing before his activation: the one rule over
     // the claim as stored now. Where it is nothing (another user's posted slashing he declined to
-    // view), or the claim cannot be read, he is told so here and nothing is stored.
+    // view, a claim closed to adjustments), or the claim cannot be read, he is told so here and
+    // nothing is stored.
     SlashingReach reachOrRefuse(bool pharmacy);
     // Says no to a tag of a row that can only be looked at; true when refused.
     bool refuseViewOnlyRow(int row) const;

@@ -3,6 +3,7 @@
 #include "compensable_store.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimEndorsement.h"
 
 namespace adjustments {
 
@@ -54,9 +55,14 @@ QString pharmacyRefreshWords(const QString& cuttingUser) {
         .arg(shared::GetUserName(cuttingUser));
 }
 
+void refuseLockedClaim(const QString& idNum) {
+    if (shared::isEndorsed(idNum)) throw SlashingRefused(shared::endorsedMessage());
+}
+
 void refuseRefreshOverPosted(const QString& idNum, const QString& user) {
-    if (slashingReachOf(idNum, user, false) == SlashingReach::Everything) return;
-    throw SlashingRefused(refreshOverPostedWords(store::postingUser(idNum).value_or(QString())));
+    if (slashingReachOf(idNum, user, false) != SlashingReach::Everything)
+        throw SlashingRefused(refreshOverPostedWords(store::postingUser(idNum).value_or(QString())));
+    refuseLockedClaim(idNum);
 }
 
 }  // namespace adjustments

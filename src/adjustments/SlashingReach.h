@@ -38,8 +38,16 @@ QString pharmacyOnlyWords(const QString& postingUser);
 QString refreshOverPostedWords(const QString& postingUser);
 QString pharmacyRefreshWords(const QString& cuttingUser);
 
+// Refuses (SlashingRefused, with the endorsed account's words) any change of the slashing of a
+// claim the computation windows refuse to save, by the check they use: its stored shares could not
+// follow the change. Run before the step writes or deletes anything (inside its transaction where
+// it has one): every slashing window's writing step, the pharmacy's entry, the computation windows'
+// Refresh and Recompute.
+void refuseLockedClaim(const QString& idNum);
+
 // Refuses (SlashingRefused) a Refresh of the user's slashing rows where the rule lets him change
-// nothing of the claim's slashing; run inside the Refresh's transaction, before its delete.
+// nothing of the claim's slashing, or the claim is closed to adjustments; run inside the Refresh's
+// transaction, before its delete.
 void refuseRefreshOverPosted(const QString& idNum, const QString& user);
 
 }  // namespace adjustments

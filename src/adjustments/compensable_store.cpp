@@ -470,6 +470,9 @@ void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bo
                              const QString& refreshIdNum, db::ClaimStamp& loaded, const QString& user,
                              bool oneCopy) {
     db::writeIfClaimUnchanged(conn(), loaded, [&] {
+        // The pharmacy's entry changes nothing of a claim closed to adjustments, its case type
+        // included.
+        refuseLockedClaim(idNum);
         if (refreshPharmacy && oneCopy) {
             // The one copy's pharmacy lines are the pharmacy's, but a cut another user made there
             // is his work: it is not taken away unseen.

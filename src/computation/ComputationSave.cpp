@@ -86,23 +86,8 @@ void storeFlags(db::Connection& c, const SaveInput& in, const QString& number, b
 
 }  // namespace
 
-QString endorsedMessage() {
-    return QStringLiteral(
-        "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
-        "permission from DUMV to Adjust the Account.");
-}
 QString unpaidMessage() { return QStringLiteral("This patient has an unpaid bill! "); }
 QString noCreditMemoNumberMessage() { return QStringLiteral("Please enter the Credit Memo number."); }
-
-bool isEndorsed(const QString& admissionNumber) {
-    const db::Recordset rs = shared::app().db().query(
-        QStringLiteral("SELECT ifnull(InvoiceNumber, '') AS InvoiceNumber, isAdjust FROM %1 WHERE IDNum = ?")
-            .arg(patientTable(admissionNumber)),
-        {admissionNumber.trimmed()}, QStringLiteral("IP Computation - endorsement"));
-    if (rs.isEmpty()) return false;
-    return !rs[QStringLiteral("InvoiceNumber")].toText().isEmpty() &&
-           !rs[QStringLiteral("isAdjust")].isNull() && !rs[QStringLiteral("isAdjust")].toBool();
-}
 
 QString computedLogFor(const QString& idNum, const QString& user, bool refreshed, bool exactUser) {
     if (!shared::SavedComputationExists(idNum)) return computedLogText(false, false, false, {});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/db/ClaimStamp.h"
+#include "shared/ClaimEndorsement.h"
 
 // The save of an in-patient case-rate computation: what the window shows, turned into the stored
 // computed claim. The whole save runs in one transaction: it is stored entirely or not at all.
@@ -106,8 +107,9 @@ struct SaveResult {
     QString message;  // what the clerk is told; for a save, empty unless there is a notice
 };
 
-// The messages of the refusals, as the clerk reads them.
-QString endorsedMessage();
+// The messages of the refusals, as the clerk reads them (the endorsed account's is the one every
+// adjustment of the claim is refused with).
+using shared::endorsedMessage;
 QString unpaidMessage();
 // The doctors' fees a claim's credit memo took, written beside the memo (or removed with it) in the
 // save's transaction.
@@ -180,6 +182,6 @@ std::array<double, 2> caseRateSlotAmounts(const ComputationChoices& in);
 SaveResult saveComputation(const SaveInput& input);
 
 // The account is endorsed and closed to adjustments: an invoice number and no adjustment allowed.
-bool isEndorsed(const QString& admissionNumber);
+using shared::isEndorsed;
 
 }  // namespace computation

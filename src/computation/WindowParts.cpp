@@ -22,6 +22,7 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "TwipsLayout.h"
+#include "adjustments/SlashingReach.h"
 #include "computation_store.h"
 #include "frmLookUp.h"
 #include "platform/db/ClaimPeople.h"
@@ -278,6 +279,8 @@ bool recomputeSlashing(const QString& number, const QString& idNum, bool askTran
         db::writeIfClaimUnchanged(shared::app().db(), loaded, [&] {
             // The claim's batch is read again in the write: the clerk is told of the one it left.
             transmittal = askTransmittal ? store::transmittalNumber(number) : QString();
+            // An account closed to adjustments keeps its slashing and its batch.
+            adjustments::refuseLockedClaim(number);
             store::reSlash(number, user);
         });
     } catch (const db::DbError& e) {

@@ -247,6 +247,18 @@ void pharmacyEntry(const QString& idNum, bool refresh) {
     QApplication::processEvents();
 }
 
+// The claim's account is endorsed and not opened again for adjustments.
+bool closedToAdjustments(db::Connection& c, const QString& idNum) {
+    return c
+        .query(
+            "SELECT EXISTS (SELECT 1 FROM Patient_Data.tbPatient WHERE IDNum = ?1 AND ifnull(InvoiceNumber, "
+            "'') <> '' AND isAdjust = 0 UNION ALL SELECT 1 FROM Patient_Data.tbOutPatient WHERE IDNum = ?1 "
+            "AND ifnull(InvoiceNumber, '') <> '' AND isAdjust = 0)",
+            {idNum})
+        .at(0, 0)
+        .toBool();
+}
+
 struct Road {
     const char* name;
     bool views;
@@ -298,7 +310,7 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
             "Medicare.Medic_DumpCompensable K WHERE K.IDNum = A.IDNum AND K.isCompensable = 1 AND "
             "K.Position IN ('2', '3') AND K.RefNum IS NOT NULL)) ORDER BY A.UserID, A.IDNum");
         ASSERT_GT(claims.recordCount(), 5);
-        int refused = 0;
+        int refused = 0, endorsed = 0;
         for (int c = 0; c < claims.recordCount(); ++c) {
             const QString idNum = claims.at(c, 0).toText();
             const QString poster = claims.at(c, 1).toText();
@@ -325,6 +337,12 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                     if (!pressed) continue;
                 }
                 const auto after = slashingLines(demo.db(), idNum, road.pharmacy ? other : QString());
+                // A claim closed to adjustments: the pharmacy is told so before its window opens.
+                if (road.pharmacy && closedToAdjustments(demo.db(), idNum)) {
+                    EXPECT_TRUE(user.wasTold("already been endorsed")) << user.told.join(u'|').toStdString();
+                    EXPECT_FALSE(user.showedSlashing());
+                    ++endorsed;
+                }
                 if (road.pharmacy && !tagged.line.isEmpty()) {
                     // The pharmacy's own line is the one it changes of another's slashing: a cut
                     // stands in every copy that holds the line, a give-back undoes only the cuts the
@@ -359,6 +377,8 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
         }
         if (h.roads.front().refusal) {
             EXPECT_GT(refused, 5);
+        } else {
+            EXPECT_GT(endorsed, 0);
         }
     }
 }
@@ -441,20 +461,25 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
                 OtherUser user;
                 const ui::ResponderScope answering(user);
                 const auto before = storedShares(demo.db(), idNum);
-                bool posterSaved = false;
+                bool posterSaved = false, pressed = false;
                 inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
                     auto* save = w.findChild<QPushButton*>(QStringLiteral("cmdSave"));
                     if (!save || !save->isEnabled() || !save->isVisible()) return;
                     save->click();
                     QApplication::processEvents();
+                    pressed = true;
                     posterSaved = !user.wasTold("already been endorsed");
                 });
                 const auto again = storedShares(demo.db(), idNum);
                 if (k.road.pharmacy) {
-                    if (posterSaved && drugs) {
-                        EXPECT_LE(again.first, *drugs + 0.005) << "poster's untouched save, drugs";
+                    // Stored, or closed to adjustments (the pharmacy then changed nothing of it): no
+                    // share stands above what his slashing leaves.
+                    pressed = pressed || closedToAdjustments(demo.db(), idNum);
+                    if (pressed && drugs) {
+                        EXPECT_LE(again.first, *drugs + 0.005)
+                            << "poster's untouched save, drugs; " << user.told.join(u'|').toStdString();
                     }
-                    if (posterSaved && others) {
+                    if (pressed && others) {
                         EXPECT_LE(again.second, *others + 0.005) << "poster's untouched save, others";
                     }
                     saved += posterSaved ? 1 : 0;
@@ -542,6 +567,79 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
             ++lowered;
         }
         EXPECT_GT(lowered, 0);
+    }
+}
+
+// A claim whose account is endorsed and closed to adjustments: its computation windows refuse every
+// save, so no road may change its slashing, which its stored shares could not follow. The posting
+// clerk slashing it again in each design, ticking Refresh, pressing Recompute; the pharmacy's
+// entry. Each is refused with the endorsement's words before anything is written: every user's
+// slashing and the stored shares stay as they were.
+TEST(PostedSlashingRoads, AClaimClosedToAdjustmentsKeepsItsSlashingOnEveryRoad) {
+    struct Case {
+        const char* site;
+        const char* form;
+        const char* road;  // "slashes", "Refresh", "Recompute", "the pharmacy"
+    };
+    const std::vector<Case> cases{
+        {"", "1", "slashes"}, {"", "2", "slashes"},   {"", "3", "slashes"},    {"", "1", "Refresh"},
+        {"", "2", "Refresh"}, {"", "1", "Recompute"}, {"KELV", "", "slashes"}, {"KELV", "", "the pharmacy"},
+    };
+    for (const Case& k : cases) {
+        const std::string road = k.road;
+        SCOPED_TRACE(std::string(*k.site ? k.site : "DEMO") + " design " +
+                     (*k.form ? k.form : "of the site") + ", " + road);
+        SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
+        const slashing_clerk::SlashingWindowOpens links;
+        const db::Recordset claims = demo.db().query(
+            "SELECT A.IDNum, A.UserID FROM Medicare.tbMedActual A WHERE A.UserID IN ('CLERK1', 'SUPER1') AND "
+            "EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = A.IDNum AND C.Position IN "
+            "('2', "
+            "'3') AND C.Amount > 0) AND EXISTS (SELECT 1 FROM Patient_Data.tbPatient P WHERE P.IDNum = "
+            "A.IDNum "
+            "AND ifnull(P.InvoiceNumber, '') <> '' AND P.isAdjust = 0) ORDER BY A.IDNum LIMIT 3");
+        ASSERT_GT(claims.recordCount(), 0);
+        int refused = 0;
+        for (int c = 0; c < claims.recordCount(); ++c) {
+            const QString idNum = claims.at(c, 0).toText();
+            SCOPED_TRACE(idNum.toStdString());
+            const auto before = slashingLines(demo.db(), idNum);
+            const auto shares = storedShares(demo.db(), idNum);
+            // The pharmacy's entry is another user's; every other road is the posting clerk's.
+            const QString poster = claims.at(c, 1).toText();
+            const QString other =
+                poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
+            ASSERT_TRUE(demo.signIn(road == "the pharmacy" ? other : poster));
+            OtherUser user;
+            user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w, nullptr, true); };
+            const ui::ResponderScope answering(user);
+            bool taken = true;
+            if (road == "the pharmacy") {
+                pharmacyEntry(idNum, false);
+            } else {
+                taken = false;
+                inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                    if (road != "Recompute") {
+                        taken = slash(w, road == "Refresh");
+                        return;
+                    }
+                    auto* recompute = w.findChild<QPushButton*>(QStringLiteral("cmdRecompute"));
+                    if (!recompute || !recompute->isEnabled() || !recompute->isVisible()) return;
+                    recompute->click();
+                    QApplication::processEvents();
+                    taken = true;
+                });
+            }
+            EXPECT_EQ(slashingOf(slashingLines(demo.db(), idNum)), slashingOf(before));
+            EXPECT_EQ(storedShares(demo.db(), idNum), shares);
+            if (!taken) continue;
+            EXPECT_TRUE(user.wasTold("already been endorsed")) << user.told.join(u'|').toStdString();
+            if (road != "slashes") {
+                EXPECT_FALSE(user.showedSlashing());
+            }
+            ++refused;
+        }
+        EXPECT_GT(refused, 0);
     }
 }
 

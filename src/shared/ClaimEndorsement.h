@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace shared {
+
+// The account is endorsed and closed to adjustments: an invoice number and no adjustment allowed
+// (a null adjustment flag does not close it). An admission number ending in "B" is an out-patient
+// registration. Every window that adjusts a claim asks this one check: the computation windows
+// before a save or a manual allocation, the slashing before it writes.
+bool isEndorsed(const QString& admissionNumber);
+// What the clerk is told where an endorsed account refuses an adjustment.
+QString endorsedMessage();
+
+}  // namespace shared
