@@ -80,9 +80,9 @@ const Writer kWriters[] = {
          "tagLineOfClaim: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?, QtyAllowed = ?, "
          "AmountAllowed = ?, Phar",
          "tagLineOfUser: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, PharmacyCutBy = NULL, "
-         "QtyAllowed = CAS",
-         "tagPharmacyLine: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, QtyAllowed = CASE "
-         "WHEN ?6 = 1 THEN 0 E",
+         "QtyAllowedBefore",
+         "tagPharmacyLine: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, QtyAllowedBeforeCut = "
+         "CASE WHEN ?6 = 1",
      }},
     {"adjustments/frmNewSlashing.cpp",
      kSlashing,
