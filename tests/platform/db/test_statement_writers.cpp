@@ -81,8 +81,8 @@ const Writer kWriters[] = {
          "AmountAllowed = ?, Phar",
          "tagLineOfUser: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?1, PharmacyCutBy = NULL, "
          "QtyAllowedBefore",
-         "tagPharmacyLine: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, QtyAllowedBeforeCut = "
-         "CASE WHEN ?6 = 1",
+         "tagPharmacyLine: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = ?6, "
+         "QtyAllowedBeforeCut = CASE WHEN ?6 = 1",
      }},
     {"adjustments/frmNewSlashing.cpp",
      kSlashing,
