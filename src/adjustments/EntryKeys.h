@@ -33,6 +33,12 @@ struct EntryGridFrame {
 };
 EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject* keyFilter);
 
+// The columns an item entry dialog's list opens with, as its item procedure returns them; each
+// dialog's own columns follow Amount.
+struct ItemEntryCol {
+    enum : int { Num = 0, Revenue = 1, Code = 2, Description = 3, Quantity = 4, Amount = 5 };
+};
+
 // The dialogs' grids are designed in twips and shown at 12 twips to the pixel.
 inline int gridPx(int twips) { return twips / 12; }
 

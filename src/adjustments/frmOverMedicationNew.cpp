@@ -28,14 +28,8 @@ namespace adjustments {
 namespace {
 
 // The grid's columns.
-struct OverMedCol {
+struct OverMedCol : ItemEntryCol {
     enum : int {
-        Num = 0,
-        Revenue = 1,
-        Code = 2,
-        Description = 3,
-        Quantity = 4,
-        Amount = 5,
         MedType = 6,
         MedQty = 7,
         MedAmount = 8,
