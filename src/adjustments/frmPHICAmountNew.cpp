@@ -343,11 +343,7 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
-    const int row = grdPHICAmount->currentRow() + rowStep;
-    const int column = grdPHICAmount->currentColumn() + columnStep;
-    if (row < 0 || row >= grdPHICAmount->rowCount() || column < 1 || column >= DistCol::ColumnCount) return;
-    grdPHICAmount->setCurrentCell(row, column);
-    grdPHICAmount_EnterCell();
+    if (stepCell(*grdPHICAmount, rowStep, columnStep, DistCol::ColumnCount - 1)) grdPHICAmount_EnterCell();
 }
 
 // Enter stores what was typed into the item's PHIC cell, in the form the grid shows its amounts,
