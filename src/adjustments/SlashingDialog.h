@@ -58,6 +58,8 @@ class SlashingDialog : public QDialog {
     virtual void Form_Load() = 0;
     // True when the claim's computation is stored; its user is kept as the posting user.
     bool CheckMedActual();
+    // True when this showing only looked at another user's items.
+    bool ViewingOnly() const { return viewingOnly_; }
 
     QGroupBox* fraCompensable = nullptr;
     ItemGrid* grdCompensable = nullptr;

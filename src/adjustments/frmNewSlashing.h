@@ -24,8 +24,6 @@ class frmNewSlashing : public SlashingDialog {
     explicit frmNewSlashing(QWidget* parent = nullptr);
     static frmNewSlashing& instance();
 
-    bool ViewingOnly() const { return viewingOnly_; }
-
     void Form_Load() override;
     bool CheckCompensable();
 

@@ -18,9 +18,6 @@ class frmSlashing : public SlashingDialog {
     explicit frmSlashing(QWidget* parent = nullptr);
     static frmSlashing& instance();
 
-    // True when this showing only looked at another user's items.
-    bool ViewingOnly() const { return viewingOnly_; }
-
     void Form_Load() override;
     bool CheckCompensable();
 

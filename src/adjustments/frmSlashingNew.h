@@ -35,8 +35,6 @@ class frmSlashingNew : public SlashingDialog {
     void AutoComputation();
     void ShowPrint();
 
-    bool isViewingOnly() const { return viewingOnly_; }
-
     // Handlers.
     void cmdActivate_Click() override;
     void cmbSearch_Click();
