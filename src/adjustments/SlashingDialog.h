@@ -138,8 +138,8 @@ class SlashingDialog : public QDialog {
     void openForWork();
     // The search list's group of the working user's items.
     db::Recordset searchedItems() const;
-    // What Close writes back into the opening computation window: after a look, its save, Part 3
-    // and 4 and Distribute disabled; otherwise its "TOTAL:" row and its refresh box cleared.
+    // What Close writes back into the opening computation window: after a look, its Save, print
+    // and Distribute buttons disabled; otherwise its "TOTAL:" row and its refresh box cleared.
     void writeBackOnClose();
 
     // Both totals of the list, the non-compensable and the compensable.
