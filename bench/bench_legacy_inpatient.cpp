@@ -46,18 +46,13 @@ void addRegularPatient(db::Connection& c) {
     c.execute(
         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('B300', 'REGULAR', "
         "'PATIENT')");
-    for (int i = 1; i <= 300; ++i) {
-        const QString idNum = QString::number(9300000 + i);
-        const QString admitted = QDate(2009, 1, 1).addDays(i * 7).toString("yyyy-MM-dd 08:00:00");
-        c.execute(
-            "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
-            "(?, 'B300', ?, datetime(?, '+2 days'))",
-            {idNum, admitted, admitted});
-        c.execute(
-            "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID) "
-            "VALUES (?, 600, 400, 300, 0, 'CLERK1')",
-            {idNum});
-    }
+    bench::legacy::addWeeklyStays(
+        c,
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "(?, 'B300', ?, datetime(?, '+2 days'))",
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID) "
+        "VALUES (?, 600, 400, 300, 0, 'CLERK1')",
+        [](int i) { return QString::number(9300000 + i); });
 }
 
 // The in-patient windows and what their layout asks.

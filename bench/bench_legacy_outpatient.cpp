@@ -2,8 +2,6 @@
 // compute) and saving a registration of each generation with 500 bill lines and 10 doctors; the
 // look-ups of the window's layout for a patient with 300 visits beside their bare statements.
 
-#include <QDate>
-
 #include "computation/OutPatientSave.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
@@ -51,18 +49,13 @@ void addRegularVisitor(db::Connection& c) {
     c.execute(
         "INSERT INTO Patient_Data.tbMaster (HospNum, LastName, FirstName) VALUES ('V300', 'REGULAR', "
         "'VISITOR')");
-    for (int i = 1; i <= 300; ++i) {
-        const QString idNum = QString::number(9400000 + i) + QLatin1Char('B');
-        const QString registered = QDate(2009, 1, 1).addDays(i * 7).toString("yyyy-MM-dd 08:00:00");
-        c.execute(
-            "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
-            "(?, 'V300', ?, datetime(?, '+3 hours'))",
-            {idNum, registered, registered});
-        c.execute(
-            "INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID) "
-            "VALUES (?, 400, 300, 0, 'CLERK1')",
-            {idNum});
-    }
+    bench::legacy::addWeeklyStays(
+        c,
+        "INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
+        "(?, 'V300', ?, datetime(?, '+3 hours'))",
+        "INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID) "
+        "VALUES (?, 400, 300, 0, 'CLERK1')",
+        [](int i) { return QString::number(9400000 + i) + QLatin1Char('B'); });
 }
 
 // The out-patient windows and what their layout asks.

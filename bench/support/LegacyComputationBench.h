@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -37,6 +39,19 @@ inline void addBillLines(db::Connection& c, const QString& idNum, const QString&
         c.execute(insertLine,
                   {idNum, when, QString("B-%1").arg(i), revenue[i % static_cast<int>(revenues.size())],
                    QString("IT%1").arg(i), 100.0 + i});
+}
+
+// A regular patient's 300 stays, a week apart from January 2009, each computed: `insertStay`
+// (IDNum, date, date) writes the stay and `insertComputation` (IDNum) its saved computation; the
+// stay's number is `idNumOf` its count from 1.
+inline void addWeeklyStays(db::Connection& c, const char* insertStay, const char* insertComputation,
+                           const std::function<QString(int)>& idNumOf) {
+    for (int i = 1; i <= 300; ++i) {
+        const QString idNum = idNumOf(i);
+        const QString when = QDate(2009, 1, 1).addDays(i * 7).toString("yyyy-MM-dd 08:00:00");
+        c.execute(insertStay, {idNum, when, when});
+        c.execute(insertComputation, {idNum});
+    }
 }
 
 // The hospital with the kind's stays, made at its first use.

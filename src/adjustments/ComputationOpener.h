@@ -39,4 +39,9 @@ class ComputationOpener {
     virtual db::ClaimStamp* claimStamp() { return nullptr; }
 };
 
+// The claim as a dialog opens on it: the stamp its opener holds (`opened`) where that is taken on
+// the same claim, handed on so that the dialog's writes move it too; else the claim as stored now.
+// Throws db::DbError when the claim cannot be read.
+db::ClaimStamp openingStamp(const QString& idNum, db::ClaimStamp* opened);
+
 }  // namespace adjustments

@@ -113,4 +113,12 @@ void openEntryOver(QTableWidget& grid, QLineEdit& entry, int row, int column) {
     entry.setFocus();
 }
 
+bool stepCell(QTableWidget& grid, int rowStep, int columnStep, int lastColumn) {
+    const int row = grid.currentRow() + rowStep;
+    const int column = grid.currentColumn() + columnStep;
+    if (row < 0 || row >= grid.rowCount() || column < 1 || column > lastColumn) return false;
+    grid.setCurrentCell(row, column);
+    return true;
+}
+
 }  // namespace adjustments

@@ -33,6 +33,12 @@ struct EntryGridFrame {
 };
 EntryGridFrame buildEntryGrid(QWidget* parent, const QString& gridName, QObject* keyFilter);
 
+// The columns an item entry dialog's list opens with, as its item procedure returns them; each
+// dialog's own columns follow Amount.
+struct ItemEntryCol {
+    enum : int { Num = 0, Revenue = 1, Code = 2, Description = 3, Quantity = 4, Amount = 5 };
+};
+
 // The dialogs' grids are designed in twips and shown at 12 twips to the pixel.
 inline int gridPx(int twips) { return twips / 12; }
 
@@ -48,6 +54,10 @@ void setCellText(QTableWidget& grid, int row, int column, const QString& text,
 // A field of an item list as its cell shows it: an amount as the dialogs write it ("549.60",
 // never "549.6"), any other number plainly, text as it is.
 QString itemCellText(const db::Value& value, bool amount);
+// An arrow key's move: the grid's current cell moves by the steps while it stays within the item
+// rows and between the first column after the row numbers and `lastColumn`; false, nothing moved,
+// where it would leave them.
+bool stepCell(QTableWidget& grid, int rowStep, int columnStep, int lastColumn);
 // Puts the entry box over a cell, holding the cell's text all selected, and gives it the focus.
 void openEntryOver(QTableWidget& grid, QLineEdit& entry, int row, int column);
 

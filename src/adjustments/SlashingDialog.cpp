@@ -10,6 +10,9 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include <optional>
+
+#include "ComputationOpener.h"
 #include "ItemGrid.h"
 #include "SlashingReach.h"
 #include "SlashingRules.h"
@@ -60,6 +63,7 @@ QGroupBox* SlashingDialog::makeActivateFrame(bool pushButtonRight) {
     row->addWidget(hint);
     if (pushButtonRight) row->addStretch(1);
     row->addWidget(makeActivateButton(frame));
+    fraActivate = frame;
     return frame;
 }
 
@@ -83,6 +87,7 @@ QComboBox* SlashingDialog::makeSearchCombo() {
     combo->addItems(
         {QStringLiteral("PHARMACY"), QStringLiteral("OTHERS"), QStringLiteral("OR"), QStringLiteral("ALL")});
     combo->setMinimumWidth(140);
+    cmbSearch = combo;
     return combo;
 }
 
@@ -123,16 +128,42 @@ void SlashingDialog::connectCommon() {
     connect(grdCompensable, &ItemGrid::TagRequested, this, [this] { grdCompensable_Tag(); });
 }
 
+void SlashingDialog::grdCompensable_Tag() {
+    if (refuseTagWhileViewing()) return;
+    const int row = grdCompensable->Row();
+    if (row < 1 || !rowTaggable(row) || refuseViewOnlyRow(row)) return;
+    const bool cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
+    if (!storeTag(row, cut)) return;
+    showTag(row, cut);
+    tagShown(row);
+    ComputeTotals();
+    grdCompensable->setRow(row);
+}
+
+bool SlashingDialog::rowTaggable(int) const { return true; }
+
+void SlashingDialog::tagShown(int) {}
+
+void SlashingDialog::paintTag(int row, bool cut) { grdCompensable->setTagPicture(row, cut); }
+
+void SlashingDialog::showTag(int row, bool cut) {
+    grdCompensable->setTextMatrix(row, colFlag, cut ? QStringLiteral("1") : QStringLiteral("0"));
+    paintTag(row, cut);
+}
+
+// The copy is looked for once by the caller: it is the same for every row.
+void SlashingDialog::showTagPictures(bool copy) {
+    grdCompensable->setUpdatesEnabled(false);
+    for (int r = 1; r < grdCompensable->Rows(); ++r)
+        paintTag(r, copy && cellNumber(grdCompensable->TextMatrix(r, colFlag)) != 0);
+    grdCompensable->setUpdatesEnabled(true);
+}
+
+void SlashingDialog::ComputeTotals() { showTotals(); }
+
 void SlashingDialog::startOpening() {
     try {
-        db::ClaimStamp* opened = opener_ ? opener_->claimStamp() : nullptr;
-        if (opened && opened->taken &&
-            QString::compare(opened->idNum, idNum_.trimmed(), Qt::CaseInsensitive) == 0) {
-            loadedStamp_ = *opened;
-            loadedStamp_.handedBy = opened;
-        } else {
-            loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
-        }
+        loadedStamp_ = openingStamp(idNum_, opener_ ? opener_->claimStamp() : nullptr);
     } catch (const db::DbError& e) {
         loadedStamp_ = {};
         reportFailure(e);
@@ -152,9 +183,77 @@ void SlashingDialog::writeUnchanged(const std::function<void()>& write) {
     });
 }
 
+bool SlashingDialog::writeStep(const std::function<void()>& write, bool busy) {
+    try {
+        std::optional<BusyCursor> hourglass;
+        if (busy) hourglass.emplace();
+        writeUnchanged(write);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return false;
+    }
+    return true;
+}
+
+bool SlashingDialog::storeActivation(const QString& procedure, const std::vector<store::ItemRow>& rows,
+                                     store::Rebuild rebuild, bool keepStored,
+                                     const std::function<void()>& alsoInside) {
+    return writeStep([&] {
+        store::activate(idNum_, procedure, rows, caseType_, medType_, rebuild, employeeCode(), progressStep(),
+                        keepStored);
+        if (alsoInside) alsoInside();
+    });
+}
+
 void SlashingDialog::enterViewingMode() {
     panel(3)->setText(QStringLiteral("Viewing Mode"));
     viewingOnly_ = true;
+}
+
+SlashingDialog::Opening SlashingDialog::openingMode() {
+    if (!CheckMedActual()) return Opening::Saving;
+    if (postingUser_ == employeeCode()) {
+        panel(3)->setText(QStringLiteral("Editing Mode..."));
+        return Opening::Editing;
+    }
+    if (!askViewOnly(postingUser_)) return Opening::Saving;
+    enterViewingMode();
+    return Opening::Viewing;
+}
+
+void SlashingDialog::awaitActivation() {
+    fraActivate->setVisible(true);
+    cmdActivate->setVisible(true);
+    cmdActivate->setEnabled(true);
+    fraCompensable->setEnabled(false);
+    cmbSearch->setEnabled(false);
+    cmbSearch->setCurrentIndex(-1);
+}
+
+void SlashingDialog::openForWork() {
+    fraActivate->setVisible(false);
+    cmdActivate->setEnabled(false);
+    cmdActivate->setVisible(false);
+    fraCompensable->setEnabled(true);
+    cmbSearch->setEnabled(true);
+    pb1->setVisible(false);
+}
+
+db::Recordset SlashingDialog::searchedItems() const {
+    return store::itemList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
+                           {idNum_, workingUser(), QString::number(cmbSearch->currentIndex() + 2)});
+}
+
+void SlashingDialog::writeBackOnClose() {
+    if (!opener_) return;
+    if (viewingOnly_) {
+        opener_->setSaveEnabled(false);
+        opener_->setPrint34Enabled(false);
+        opener_->setDistributeEnabled(false);
+    } else {
+        writeTotalRow(*opener_, patientType_ == QLatin1String("INPATIENT"));
+        opener_->setRecomputeChecked(false);
+    }
 }
 
 void SlashingDialog::showTotals(bool onlyCodedOrRA) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "SlashingReach.h"
+#include "compensable_store.h"
 #include "platform/db/ClaimStamp.h"
 
 class QComboBox;
@@ -57,6 +58,8 @@ class SlashingDialog : public QDialog {
     virtual void Form_Load() = 0;
     // True when the claim's computation is stored; its user is kept as the posting user.
     bool CheckMedActual();
+    // True when this showing only looked at another user's items.
+    bool ViewingOnly() const { return viewingOnly_; }
 
     QGroupBox* fraCompensable = nullptr;
     ItemGrid* grdCompensable = nullptr;
@@ -65,6 +68,9 @@ class SlashingDialog : public QDialog {
     QLabel* lblTOTAL = nullptr;
     QLabel* lblTotal1 = nullptr;
     QPushButton* cmdActivate = nullptr;
+    // The frame around ACTIVATE and the search list, in the designs that have them (else none).
+    QGroupBox* fraActivate = nullptr;
+    QComboBox* cmbSearch = nullptr;
     QProgressBar* pb1 = nullptr;
     QStatusBar* sbSlashing = nullptr;
     QLabel* panel(int index) const;
@@ -76,12 +82,13 @@ class SlashingDialog : public QDialog {
     QString workingUser() const;
 
     // Construction of the common parts; each sets the members it makes.
-    // The frame with "Click Activate to proceed" and ACTIVATE, the button pushed right or not.
+    // The frame with "Click Activate to proceed" and ACTIVATE (fraActivate), the button pushed
+    // right or not.
     QGroupBox* makeActivateFrame(bool pushButtonRight);
     QPushButton* makeActivateButton(QWidget* parent);
     // The item list group, its list above the legend.
     QGroupBox* makeItemListFrame();
-    // The search choices PHARMACY, OTHERS, OR, ALL.
+    // The search choices PHARMACY, OTHERS, OR, ALL (cmbSearch).
     QComboBox* makeSearchCombo();
     // A caption and its amount label on one row of the totals.
     QLabel* addTotal(QGridLayout* grid, int row, int column, const QString& caption, const QString& name);
@@ -92,13 +99,48 @@ class SlashingDialog : public QDialog {
     // The double click on a row and ACTIVATE.
     void connectCommon();
     virtual void cmdActivate_Click() = 0;
-    virtual void grdCompensable_Tag() = 0;
+
+    // A double click or Space on a row: the tag turns, a row showing "0" (compensable) becoming
+    // "1" (cut) and any other "0". Refused while only looking, on no item row, on a row the design
+    // does not tag (rowTaggable) and on a row that can only be looked at; the design stores the tag
+    // (storeTag) before the row shows it, then the totals follow.
+    void grdCompensable_Tag();
+    virtual bool rowTaggable(int row) const;
+    // Stores the row's new tag; false (nothing stored, the clerk told) when it may not or failed.
+    virtual bool storeTag(int row, bool cut) = 0;
+    // What the design does once the row shows its new tag, before the totals are summed.
+    virtual void tagShown(int row);
+    // The row's tag picture; a design may paint more of the row.
+    virtual void paintTag(int row, bool cut);
+    // The row's flag text and picture for its tag.
+    void showTag(int row, bool cut);
+    // Every row's tag picture: a cross on a row cut in a stored copy (`copy`), a check mark on any
+    // other.
+    void showTagPictures(bool copy);
+    // The list's totals as the design sums them.
+    virtual void ComputeTotals();
 
     // Every opening starts with zero totals, no posting user and the "Saving Mode..." of the
     // clerk signed in (his initials in the second panel).
     void startOpening();
     // The opening only looks at the posting user's items.
     void enterViewingMode();
+    // How the opening works the claim: saving a new slashing (nothing posted, or the clerk declined
+    // to look at another user's posted items), editing his own posted one, or only looking at
+    // another user's. The status bar says which.
+    enum class Opening { Saving, Editing, Viewing };
+    Opening openingMode();
+
+    // Before activation: "Click Activate to proceed", the item frame and search list closed.
+    void awaitActivation();
+    // After activation (or for a look): ACTIVATE and its frame gone, the item frame and search
+    // list open, the progress bar hidden.
+    void openForWork();
+    // The search list's group of the working user's items.
+    db::Recordset searchedItems() const;
+    // What Close writes back into the opening computation window: after a look, its Save, print
+    // and Distribute buttons disabled; otherwise its "TOTAL:" row and its refresh box cleared.
+    void writeBackOnClose();
 
     // Both totals of the list, the non-compensable and the compensable.
     void showTotals(bool onlyCodedOrRA = false);
@@ -111,6 +153,14 @@ class SlashingDialog : public QDialog {
     // nothing then, and the refusal is thrown (db::ClaimChangedError, SlashingRefused) to the
     // step's handler like any failure.
     void writeUnchanged(const std::function<void()>& write);
+    // writeUnchanged under the hourglass (`busy`), a failure or refusal told to the clerk: false
+    // when nothing was stored.
+    bool writeStep(const std::function<void()>& write, bool busy = true);
+    // ACTIVATE's write: the rows inserted through `procedure` and the rebuild, with `alsoInside` in
+    // the same transaction; false (the clerk told, nothing stored) when refused or failed.
+    bool storeActivation(const QString& procedure, const std::vector<store::ItemRow>& rows,
+                         store::Rebuild rebuild, bool keepStored = false,
+                         const std::function<void()>& alsoInside = {});
 
     // Says no to a tag while only looking at another user's items; true when refused.
     bool refuseTagWhileViewing() const;

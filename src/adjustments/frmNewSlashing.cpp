@@ -151,38 +151,36 @@ void frmNewSlashing::Form_Load() {
     saved_ = true;
     showClock();
     startOpening();
-    const bool stored = CheckMedActual();
-    if (!stored) {
-        loadItemList(employeeCode());
-        setProgressRange();
-    } else if (postingUser_ == employeeCode()) {
-        panel(3)->setText(QStringLiteral("Editing Mode..."));
-        loadItemList(employeeCode());
-        if (CheckUserCompensable(postingUser_)) {
-            setWorking(true);
-            pb1->setVisible(false);
-        } else {
+    switch (openingMode()) {
+        case Opening::Saving:
+            loadItemList(employeeCode());
             setProgressRange();
-        }
-        FormatLateChargesGrid();
-        LoadLateCharges(postingUser_);
-    } else if (askViewOnly(postingUser_)) {
-        enterViewingMode();
-        loadItemList(postingUser_);
-        cmdExit->setEnabled(true);
-        fraCompensable->setEnabled(true);
-        cmdActivate->setVisible(false);
-        cmdSave->setEnabled(false);
-        cmdRecompute->setEnabled(false);
-        cmdUpdate->setEnabled(false);
-        fraLateCharges->setEnabled(false);
-        picButton->setEnabled(true);
-        pb1->setVisible(false);
-        FormatLateChargesGrid();
-        LoadLateCharges(postingUser_);
-    } else {
-        loadItemList(employeeCode());
-        setProgressRange();
+            break;
+        case Opening::Editing:
+            loadItemList(employeeCode());
+            if (CheckUserCompensable(postingUser_)) {
+                setWorking(true);
+                pb1->setVisible(false);
+            } else {
+                setProgressRange();
+            }
+            FormatLateChargesGrid();
+            LoadLateCharges(postingUser_);
+            break;
+        case Opening::Viewing:
+            loadItemList(postingUser_);
+            cmdExit->setEnabled(true);
+            fraCompensable->setEnabled(true);
+            cmdActivate->setVisible(false);
+            cmdSave->setEnabled(false);
+            cmdRecompute->setEnabled(false);
+            cmdUpdate->setEnabled(false);
+            fraLateCharges->setEnabled(false);
+            picButton->setEnabled(true);
+            pb1->setVisible(false);
+            FormatLateChargesGrid();
+            LoadLateCharges(postingUser_);
+            break;
     }
 }
 
@@ -256,17 +254,13 @@ void frmNewSlashing::LoadLateCharges(const QString& user) {
     if (!viewingOnly_) cmdRecompute->setEnabled(true);
 }
 
-void frmNewSlashing::ShowTagPictures() {
-    const bool copy = CheckCompensable();
-    grdCompensable->setUpdatesEnabled(false);
-    for (int r = 1; r < grdCompensable->Rows(); ++r) {
-        const QString flag = grdCompensable->TextMatrix(r, colFlag);
-        if (flag.isEmpty())
-            grdCompensable->clearTagPicture(r);
-        else
-            grdCompensable->setTagPicture(r, copy && cellNumber(flag) != 0);
-    }
-    grdCompensable->setUpdatesEnabled(true);
+void frmNewSlashing::ShowTagPictures() { showTagPictures(CheckCompensable()); }
+
+void frmNewSlashing::paintTag(int row, bool cut) {
+    if (grdCompensable->TextMatrix(row, colFlag).isEmpty())
+        grdCompensable->clearTagPicture(row);
+    else
+        SlashingDialog::paintTag(row, cut);
 }
 
 void frmNewSlashing::ComputeTotals() { showTotals(true); }
@@ -279,37 +273,22 @@ void frmNewSlashing::cmdActivate_Click() {
     fraCompensable->setEnabled(true);
     picButton->setEnabled(true);
     fraLateCharges->setEnabled(true);
-    try {
-        BusyCursor busy;
-        store::StoredLines stored;
-        writeUnchanged([&] {
-            store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
-                            itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
-                            store::Rebuild::PerUser, employeeCode(), progressStep());
-            stored = store::storedLines(idNum_, employeeCode());
-        });
-        shownCopy_ = stored;
-    } catch (const db::DbError& e) {
-        reportFailure(e);
+    store::StoredLines stored;
+    if (!storeActivation(QStringLiteral("Medicare..Medic_InsertCompensable"),
+                         itemRowsOf(*grdCompensable, employeeCode()), store::Rebuild::PerUser, false,
+                         [&] { stored = store::storedLines(idNum_, employeeCode()); })) {
         setWorking(false);
         pb1->setVisible(false);
         return;
     }
+    shownCopy_ = stored;
     pb1->setVisible(false);
     awaitingActivation_ = false;
 }
 
-void frmNewSlashing::grdCompensable_Tag() {
-    if (refuseTagWhileViewing()) return;
-    const int row = grdCompensable->Row();
-    if (row < 1 || refuseViewOnlyRow(row)) return;
-    const bool cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
-    grdCompensable->setTextMatrix(row, colFlag, cut ? QStringLiteral("1") : QStringLiteral("0"));
-    grdCompensable->setTagPicture(row, cut);
-    ComputeTotals();
-    grdCompensable->setRow(row);
-    saved_ = false;
-}
+bool frmNewSlashing::storeTag(int, bool) { return true; }
+
+void frmNewSlashing::tagShown(int) { saved_ = false; }
 
 void frmNewSlashing::OptSearch_Click(int index) {
     if (viewingOnly_) {
@@ -331,18 +310,13 @@ void frmNewSlashing::OptSearch_Click(int index) {
 
 bool frmNewSlashing::cmdSave_Click() {
     if (!supervisorAllows(QStringLiteral("Save Slashed Items"))) return false;
-    try {
-        BusyCursor busy;
-        store::StoredLines stored;
-        writeUnchanged([&] {
+    store::StoredLines stored;
+    if (!writeStep([&] {
             stored = store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()),
                                      shownCopy_);
-        });
-        shownCopy_ = stored;
-    } catch (const db::DbError& e) {
-        reportFailure(e);
+        }))
         return false;
-    }
+    shownCopy_ = stored;
     ui::msgBox(QStringLiteral("Data saved successfully!"), ui::Buttons::Ok, QStringLiteral("MESSAGE"));
     saved_ = true;
     return true;
@@ -355,12 +329,7 @@ void frmNewSlashing::cmdRecompute_Click() {
                            "reslashing of the items.\nAre you sure do you want to recompute charges?"),
             ui::Buttons::YesNo, QStringLiteral("WARNING"), ui::Icon::Critical) != ui::Answer::Yes)
         return;
-    try {
-        writeUnchanged([&] { store::deleteCopy(idNum_, employeeCode()); });
-    } catch (const db::DbError& e) {
-        reportFailure(e);
-        return;
-    }
+    if (!writeStep([&] { store::deleteCopy(idNum_, employeeCode()); }, false)) return;
     loadItemList(employeeCode());
     awaitingActivation_ = true;
     saved_ = true;

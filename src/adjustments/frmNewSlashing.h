@@ -24,13 +24,10 @@ class frmNewSlashing : public SlashingDialog {
     explicit frmNewSlashing(QWidget* parent = nullptr);
     static frmNewSlashing& instance();
 
-    bool ViewingOnly() const { return viewingOnly_; }
-
     void Form_Load() override;
     bool CheckCompensable();
 
     void cmdActivate_Click() override;
-    void grdCompensable_Tag() override;
     void OptSearch_Click(int index);
     // Stores the tags the user changed; false when it was refused or failed (nothing stored).
     bool cmdSave_Click();
@@ -53,6 +50,14 @@ class frmNewSlashing : public SlashingDialog {
   public slots:
     void reject() override;
 
+  protected:
+    // A tag is kept in the list until Save stores the tags; a row with no tag shows no picture; the
+    // totals count only rows with a code or of room and board.
+    bool storeTag(int row, bool cut) override;
+    void tagShown(int row) override;
+    void paintTag(int row, bool cut) override;
+    void ComputeTotals() override;
+
   private:
     void buildUi();
     void loadItemList(const QString& user);
@@ -64,7 +69,6 @@ class frmNewSlashing : public SlashingDialog {
     bool CheckUserCompensable(const QString& user);
     void LoadLateCharges(const QString& user);
     void ShowTagPictures();
-    void ComputeTotals();
     void setWorking(bool working);
     void showClock();
 

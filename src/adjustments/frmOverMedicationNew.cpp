@@ -28,14 +28,8 @@ namespace adjustments {
 namespace {
 
 // The grid's columns.
-struct OverMedCol {
+struct OverMedCol : ItemEntryCol {
     enum : int {
-        Num = 0,
-        Revenue = 1,
-        Code = 2,
-        Description = 3,
-        Quantity = 4,
-        Amount = 5,
         MedType = 6,
         MedQty = 7,
         MedAmount = 8,
@@ -257,13 +251,9 @@ bool frmOverMedicationNew::eventFilter(QObject* watched, QEvent* event) {
 // An arrow key moves the cursor one cell while it stays within the item rows and past the row
 // numbers; what was typed and not committed is not written.
 void frmOverMedicationNew::moveBy(int rowStep, int columnStep) {
-    const int row = grdMedication->currentRow() + rowStep;
-    const int column = grdMedication->currentColumn() + columnStep;
     // The bill line's column, hidden past the designed ones, is never reached.
     const int lastColumn = design_.byDepartment ? OverMedCol::Hmo : OverMedCol::Location;
-    if (row < 0 || row >= grdMedication->rowCount() || column < 1 || column > lastColumn) return;
-    grdMedication->setCurrentCell(row, column);
-    grdMedication_EnterCell();
+    if (stepCell(*grdMedication, rowStep, columnStep, lastColumn)) grdMedication_EnterCell();
 }
 
 // Enter writes what was typed and works out the row's allowance. An allowed amount the item

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "AdjustmentOpenings.h"
+#include "ComputationOpener.h"
 #include "EntryKeys.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
@@ -32,14 +33,8 @@ namespace adjustments {
 namespace {
 
 // The grid's columns.
-struct DistCol {
+struct DistCol : ItemEntryCol {
     enum : int {
-        Num = 0,
-        Revenue = 1,
-        Code = 2,
-        Description = 3,
-        Quantity = 4,
-        Amount = 5,
         Line = 6,
         Category = 7,
         Phic = 8,
@@ -177,13 +172,7 @@ int frmPHICAmountNew::Show() {
 
 void frmPHICAmountNew::Form_Load() {
     try {
-        if (handedStamp_ && handedStamp_->taken &&
-            QString::compare(handedStamp_->idNum, idNum_.trimmed(), Qt::CaseInsensitive) == 0) {
-            loadedStamp_ = *handedStamp_;
-            loadedStamp_.handedBy = handedStamp_;
-        } else {
-            loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
-        }
+        loadedStamp_ = openingStamp(idNum_, handedStamp_);
     } catch (const db::DbError& e) {
         loadedStamp_ = {};
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
@@ -354,11 +343,7 @@ bool frmPHICAmountNew::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmPHICAmountNew::moveBy(int rowStep, int columnStep) {
-    const int row = grdPHICAmount->currentRow() + rowStep;
-    const int column = grdPHICAmount->currentColumn() + columnStep;
-    if (row < 0 || row >= grdPHICAmount->rowCount() || column < 1 || column >= DistCol::ColumnCount) return;
-    grdPHICAmount->setCurrentCell(row, column);
-    grdPHICAmount_EnterCell();
+    if (stepCell(*grdPHICAmount, rowStep, columnStep, DistCol::ColumnCount - 1)) grdPHICAmount_EnterCell();
 }
 
 // Enter stores what was typed into the item's PHIC cell, in the form the grid shows its amounts,

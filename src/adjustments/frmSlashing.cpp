@@ -68,33 +68,18 @@ void frmSlashing::buildUi() {
 }
 
 void frmSlashing::Form_Load() {
-    cmbSearch->setEnabled(false);
-    cmbSearch->setCurrentIndex(-1);
-    fraActivate->setVisible(true);
-    cmdActivate->setVisible(true);
-    cmdActivate->setEnabled(true);
-    fraCompensable->setEnabled(false);
+    awaitActivation();
     cmdExit->setEnabled(false);
     cmdDx->setVisible(false);
     cmdUpdate->setVisible(false);
     pb1->setVisible(true);
     itemsLoaded_ = false;
     startOpening();
-    if (CheckMedActual()) {
-        if (postingUser_ == employeeCode()) {
-            panel(3)->setText(QStringLiteral("Editing Mode..."));
-        } else if (askViewOnly(postingUser_)) {
-            enterViewingMode();
-            showLoadedItems();
-            pb1->setVisible(false);
-            cmdActivate->setEnabled(false);
-            cmdActivate->setVisible(false);
-            cmdExit->setEnabled(true);
-            fraCompensable->setEnabled(true);
-            fraActivate->setVisible(false);
-            cmbSearch->setEnabled(true);
-            return;
-        }
+    if (openingMode() == Opening::Viewing) {
+        showLoadedItems();
+        openForWork();
+        cmdExit->setEnabled(true);
+        return;
     }
     showLoadedItems();
     pb1->setRange(0, std::max(1, grdCompensable->Rows() - 1));
@@ -120,15 +105,7 @@ void frmSlashing::ReloadCompensableItems() {
         store::itemList(QStringLiteral("Medicare..Medic_GetLoadCompensable"), {idNum_, workingUser()}));
 }
 
-void frmSlashing::ShowTagPictures() {
-    const bool copy = CheckCompensable();
-    grdCompensable->setUpdatesEnabled(false);
-    for (int r = 1; r < grdCompensable->Rows(); ++r)
-        grdCompensable->setTagPicture(r, copy && cellNumber(grdCompensable->TextMatrix(r, colFlag)) != 0);
-    grdCompensable->setUpdatesEnabled(true);
-}
-
-void frmSlashing::ComputeTotals() { showTotals(); }
+void frmSlashing::ShowTagPictures() { showTagPictures(CheckCompensable()); }
 
 void frmSlashing::showLoadedItems() {
     FormatItemGrid();
@@ -153,52 +130,26 @@ void frmSlashing::cmdActivate_Click() {
         ShowTagPictures();
         return;
     }
-    try {
-        BusyCursor busy;
-        writeUnchanged([&] {
-            store::activate(idNum_, QStringLiteral("Medicare..Medic_InsertCompensable"),
-                            itemRowsOf(*grdCompensable, employeeCode()), caseType_, medType_,
-                            store::Rebuild::PerUser, employeeCode(), progressStep());
-        });
-    } catch (const db::DbError& e) {
-        reportFailure(e);
+    if (!storeActivation(QStringLiteral("Medicare..Medic_InsertCompensable"),
+                         itemRowsOf(*grdCompensable, employeeCode()), store::Rebuild::PerUser))
         return;
-    }
     showReloadedItems();
-    fraActivate->setVisible(false);
-    cmbSearch->setEnabled(true);
-    fraCompensable->setEnabled(true);
-    pb1->setVisible(false);
-    cmdActivate->setEnabled(false);
-    cmdActivate->setVisible(false);
+    openForWork();
     cmdExit->setEnabled(true);
     cmdDx->setVisible(true);
     cmdUpdate->setVisible(shared::app().settings.isAllowUpdateSlashingCharges);
 }
 
-void frmSlashing::grdCompensable_Tag() {
-    if (refuseTagWhileViewing()) return;
-    const int row = grdCompensable->Row();
-    if (row < 1 || !itemsLoaded_ || refuseViewOnlyRow(row)) return;
+bool frmSlashing::rowTaggable(int) const { return itemsLoaded_; }
+
+bool frmSlashing::storeTag(int row, bool cut) {
     store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
-    item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
-    try {
-        BusyCursor busy;
-        writeUnchanged([&] { store::tagLineOfUser(idNum_, employeeCode(), item); });
-    } catch (const db::DbError& e) {
-        reportFailure(e);
-        return;
-    }
-    grdCompensable->setTagPicture(row, item.cut);
-    grdCompensable->setTextMatrix(row, colFlag, item.cut ? QStringLiteral("1") : QStringLiteral("0"));
-    ComputeTotals();
-    grdCompensable->setRow(row);
+    item.cut = cut;
+    return writeStep([&] { store::tagLineOfUser(idNum_, employeeCode(), item); });
 }
 
 void frmSlashing::cmbSearch_Click() {
-    grdCompensable->bind(
-        store::itemList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
-                        {idNum_, workingUser(), QString::number(cmbSearch->currentIndex() + 2)}));
+    grdCompensable->bind(searchedItems());
     ShowTagPictures();
     ComputeTotals();
 }
@@ -207,26 +158,13 @@ void frmSlashing::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
     showReloadedItems();
-    try {
-        writeUnchanged([&] { store::rebuildForUser(idNum_, employeeCode()); });
-    } catch (const db::DbError& e) {
-        reportFailure(e);
-    }
+    writeStep([&] { store::rebuildForUser(idNum_, employeeCode()); }, false);
 }
 
 void frmSlashing::cmdDx_Click() { openDiagnosisView(idNum_); }
 
 void frmSlashing::cmdExit_Click() {
-    if (opener_) {
-        if (viewingOnly_) {
-            opener_->setSaveEnabled(false);
-            opener_->setPrint34Enabled(false);
-            opener_->setDistributeEnabled(false);
-        } else {
-            writeTotalRow(*opener_, patientType_ == QLatin1String("INPATIENT"));
-            opener_->setRecomputeChecked(false);
-        }
-    }
+    writeBackOnClose();
     accept();
 }
 

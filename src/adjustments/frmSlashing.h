@@ -4,8 +4,6 @@
 
 #include "SlashingDialog.h"
 
-class QComboBox;
-class QGroupBox;
 class QPushButton;
 
 namespace adjustments {
@@ -20,24 +18,23 @@ class frmSlashing : public SlashingDialog {
     explicit frmSlashing(QWidget* parent = nullptr);
     static frmSlashing& instance();
 
-    // True when this showing only looked at another user's items.
-    bool ViewingOnly() const { return viewingOnly_; }
-
     void Form_Load() override;
     bool CheckCompensable();
 
     void cmdActivate_Click() override;
-    void grdCompensable_Tag() override;
     void cmbSearch_Click();
     void cmdUpdate_Click();
     void cmdDx_Click();
     void cmdExit_Click();
 
-    QComboBox* cmbSearch = nullptr;
-    QGroupBox* fraActivate = nullptr;
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdDx = nullptr;
     QPushButton* cmdUpdate = nullptr;
+
+  protected:
+    // Only a list that was loaded is tagged; each tag is stored in the clerk's own copy at once.
+    bool rowTaggable(int row) const override;
+    bool storeTag(int row, bool cut) override;
 
   private:
     void buildUi();
@@ -45,7 +42,6 @@ class frmSlashing : public SlashingDialog {
     void LoadCompensableItems();
     void ReloadCompensableItems();
     void ShowTagPictures();
-    void ComputeTotals();
     // The list as stored, its tags and (when it has items) its totals.
     void showLoadedItems();
     // The list of the working copy again, its tags and totals.

@@ -70,40 +70,31 @@ void frmSlashingNew::buildUi() {
 
 void frmSlashingNew::Form_Load() {
     // Every opening starts from the window's design state.
-    fraActivate->setVisible(true);
-    cmdActivate->setVisible(true);
-    cmdActivate->setEnabled(true);
-    fraCompensable->setEnabled(false);
-    cmbSearch->setEnabled(false);
-    cmbSearch->setCurrentIndex(-1);
+    awaitActivation();
     cmdUpdate->setVisible(false);
     cmdPrint->setVisible(false);
     cmdExit->setEnabled(false);
     pb1->setVisible(false);  // shown while the items are inserted
     startOpening();
     reach_ = SlashingReach::Everything;
-    const bool saved = CheckMedActual();
-    if (saved && postingUser_ == employeeCode()) {
-        panel(3)->setText(QStringLiteral("Editing Mode..."));
-        showLoadedItems();
-        setProgressRange();
-    } else if (saved && askViewOnly(postingUser_)) {
-        enterViewingMode();
-        showLoadedItems();
-        pb1->setVisible(false);
-        cmdActivate->setEnabled(false);
-        cmdActivate->setVisible(false);
-        fraActivate->setVisible(false);
-        cmdExit->setEnabled(true);
-        fraCompensable->setEnabled(true);
-        cmbSearch->setEnabled(true);
-    } else {
-        FormatItemGrid();
-        LoadCompensableItems();
-        ShowTagPictures();
-        HideOtherDepartmentRows();
-        ComputeTotals();
-        setProgressRange();
+    switch (openingMode()) {
+        case Opening::Editing:
+            showLoadedItems();
+            setProgressRange();
+            break;
+        case Opening::Viewing:
+            showLoadedItems();
+            openForWork();
+            cmdExit->setEnabled(true);
+            break;
+        case Opening::Saving:
+            FormatItemGrid();
+            LoadCompensableItems();
+            ShowTagPictures();
+            HideOtherDepartmentRows();
+            ComputeTotals();
+            setProgressRange();
+            break;
     }
     refreshed_ = false;
 }
@@ -144,16 +135,11 @@ void frmSlashingNew::ReloadCompensableItems() {
     if (!items.isEmpty()) grdCompensable->setEnabled(true);
 }
 
-// The copy is looked for once: it is the same for every row.
-void frmSlashingNew::ShowTagPictures() {
-    const bool copy = CheckCompensable();
-    grdCompensable->setUpdatesEnabled(false);
-    for (int r = 1; r < grdCompensable->Rows(); ++r) {
-        const bool cut = copy && cellNumber(grdCompensable->TextMatrix(r, colFlag)) != 0;
-        grdCompensable->setTagPicture(r, cut);
-        grdCompensable->setRowBackColor(r, cut ? cutRowColor() : QColor(Qt::white));
-    }
-    grdCompensable->setUpdatesEnabled(true);
+void frmSlashingNew::ShowTagPictures() { showTagPictures(CheckCompensable()); }
+
+void frmSlashingNew::paintTag(int row, bool cut) {
+    SlashingDialog::paintTag(row, cut);
+    grdCompensable->setRowBackColor(row, cut ? cutRowColor() : QColor(Qt::white));
 }
 
 void frmSlashingNew::HideOtherDepartmentRows() {
@@ -166,8 +152,6 @@ void frmSlashingNew::HideOtherDepartmentRows() {
         if ((billing && pharmacyRow) || (pharma && !pharmacyRow)) grdCompensable->setItemRowHidden(r, true);
     }
 }
-
-void frmSlashingNew::ComputeTotals() { showTotals(); }
 
 void frmSlashingNew::LoadCategoryPHICAmount(const QString& position) {
     if (!opener_) return;
@@ -229,19 +213,10 @@ void frmSlashingNew::cmdActivate_Click() {
     if (reach_ == SlashingReach::PharmacyLinesOnly)
         std::erase_if(
             rows, [](const store::ItemRow& row) { return row.locationId.trimmed() != QLatin1String("20"); });
-    try {
-        BusyCursor busy;
-        // The inserts and the rebuild that follows them are stored together or not at all.
-        writeUnchanged([&] {
-            store::activate(idNum_,
-                            oneCopy() ? QStringLiteral("Medicare..Medic_InsertCompensableNew")
-                                      : QStringLiteral("Medicare..Medic_InsertCompensable"),
-                            rows, caseType_, medType_,
-                            oneCopy() ? store::Rebuild::Claim : store::Rebuild::PerUser, employeeCode(),
-                            progressStep(), keepStored);
-        });
-    } catch (const db::DbError& e) {
-        reportFailure(e);
+    // The inserts and the rebuild that follows them are stored together or not at all.
+    if (!storeActivation(oneCopy() ? QStringLiteral("Medicare..Medic_InsertCompensableNew")
+                                   : QStringLiteral("Medicare..Medic_InsertCompensable"),
+                         rows, oneCopy() ? store::Rebuild::Claim : store::Rebuild::PerUser, keepStored)) {
         fraActivate->setVisible(true);
         cmbSearch->setEnabled(false);
         fraCompensable->setEnabled(false);
@@ -250,19 +225,16 @@ void frmSlashingNew::cmdActivate_Click() {
     }
     if (!CheckMedActual() && !shared::CompensableDumpExists(idNum_)) AutoComputation();
     showReloadedItems();
-    pb1->setVisible(false);
-    cmdActivate->setEnabled(false);
-    cmdActivate->setVisible(false);
+    openForWork();
     cmdExit->setEnabled(true);
 }
 
-void frmSlashingNew::grdCompensable_Tag() {
-    if (refuseTagWhileViewing()) return;
-    const int row = grdCompensable->Row();
-    if (row < 1 || (grdCompensable->TextMatrix(row, colCode).isEmpty() &&
-                    grdCompensable->TextMatrix(row, colRevenue).isEmpty()))
-        return;
-    if (refuseViewOnlyRow(row)) return;
+bool frmSlashingNew::rowTaggable(int row) const {
+    return !grdCompensable->TextMatrix(row, colCode).isEmpty() ||
+           !grdCompensable->TextMatrix(row, colRevenue).isEmpty();
+}
+
+bool frmSlashingNew::storeTag(int row, bool cut) {
     const QString key =
         store::lineKey(grdCompensable->TextMatrix(row, colCode), grdCompensable->TextMatrix(row, colRevenue),
                        grdCompensable->TextMatrix(row, colRefNum));
@@ -271,34 +243,26 @@ void frmSlashingNew::grdCompensable_Tag() {
         grdCompensable->TextMatrix(row, colLocation).trimmed() != QLatin1String("20")) {
         ui::msgBox(pharmacyOnlyWords(postingUser_), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
                    ui::Icon::Exclamation);
-        return;
+        return false;
     }
-    const QString position = grdCompensable->TextMatrix(row, colPosition);
     store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
-    item.cut = grdCompensable->TextMatrix(row, colFlag) == QLatin1String("0");
-    try {
-        BusyCursor busy;
-        std::vector<store::StoredLine> stored;
-        writeUnchanged([&] {
-            // Where each user keeps a copy, the pharmacy's cut of its line is the claim's: it goes
-            // into every copy, so that no computation asks the insurer for the line.
-            if (pharmacy() && !oneCopy() && item.locationId.trimmed() == QLatin1String("20"))
-                stored = store::tagPharmacyLine(idNum_, item, shownLines_.value(key), employeeCode());
-            else
-                stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key),
-                                               oneCopy() ? QString() : employeeCode());
-        });
-        shownLines_.insert(key, stored);
-    } catch (const db::DbError& e) {
-        reportFailure(e);
-        return;
-    }
-    grdCompensable->setTextMatrix(row, colFlag, item.cut ? QStringLiteral("1") : QStringLiteral("0"));
-    grdCompensable->setTagPicture(row, item.cut);
-    grdCompensable->setRowBackColor(row, item.cut ? cutRowColor() : QColor(Qt::white));
-    if (department_ != QLatin1String("PHARMA")) LoadCategoryPHICAmount(position);
-    ComputeTotals();
-    grdCompensable->setRow(row);
+    item.cut = cut;
+    std::vector<store::StoredLine> stored;
+    const bool written = writeStep([&] {
+        // Where each user keeps a copy, the pharmacy's cut of its line is the claim's: it goes
+        // into every copy, so that no computation asks the insurer for the line.
+        if (pharmacy() && !oneCopy() && item.locationId.trimmed() == QLatin1String("20"))
+            stored = store::tagPharmacyLine(idNum_, item, shownLines_.value(key), employeeCode());
+        else
+            stored = store::tagLineOfClaim(idNum_, item, shownLines_.value(key),
+                                           oneCopy() ? QString() : employeeCode());
+    });
+    if (written) shownLines_.insert(key, stored);
+    return written;
+}
+
+void frmSlashingNew::tagShown(int row) {
+    if (department_ != QLatin1String("PHARMA")) LoadCategoryPHICAmount(grdCompensable->TextMatrix(row, colPosition));
 }
 
 void frmSlashingNew::cmbSearch_Click() {
@@ -309,9 +273,7 @@ void frmSlashingNew::cmbSearch_Click() {
                    ui::Icon::Information);
         return;
     }
-    const db::Recordset items =
-        store::itemList(QStringLiteral("Medicare..Medic_GetSearchCompensable"),
-                        {idNum_, workingUser(), QString::number(cmbSearch->currentIndex() + 2)});
+    const db::Recordset items = searchedItems();
     keepShownLines();
     if (!items.isEmpty()) grdCompensable->setEnabled(true);
     grdCompensable->bind(items);
@@ -323,16 +285,14 @@ void frmSlashingNew::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedication(department_, idNum_)) return;
     showReloadedItems();
-    try {
-        writeUnchanged([&] {
+    writeStep(
+        [&] {
             if (oneCopy())
                 store::rebuildClaim(idNum_);
             else
                 store::rebuildForUser(idNum_, employeeCode());
-        });
-    } catch (const db::DbError& e) {
-        reportFailure(e);
-    }
+        },
+        false);
 }
 
 void frmSlashingNew::cmdPrint_Click() {
@@ -344,16 +304,7 @@ void frmSlashingNew::cmdPrint_Click() {
 }
 
 void frmSlashingNew::cmdExit_Click() {
-    if (department_ != QLatin1String("PHARMA") && opener_) {
-        if (viewingOnly_) {
-            opener_->setSaveEnabled(false);
-            opener_->setDistributeEnabled(false);
-            opener_->setPrint34Enabled(false);
-        } else {
-            writeTotalRow(*opener_, inPatient());
-            opener_->setRecomputeChecked(false);
-        }
-    }
+    if (department_ != QLatin1String("PHARMA")) writeBackOnClose();
     accept();
 }
 

@@ -6,8 +6,6 @@
 #include "SlashingReach.h"
 #include "compensable_store.h"
 
-class QComboBox;
-class QGroupBox;
 class QPushButton;
 
 namespace adjustments {
@@ -37,21 +35,25 @@ class frmSlashingNew : public SlashingDialog {
     void AutoComputation();
     void ShowPrint();
 
-    bool isViewingOnly() const { return viewingOnly_; }
-
     // Handlers.
     void cmdActivate_Click() override;
-    void grdCompensable_Tag() override;
     void cmbSearch_Click();
     void cmdUpdate_Click();
     void cmdPrint_Click();
     void cmdExit_Click();
 
-    QGroupBox* fraActivate = nullptr;
-    QComboBox* cmbSearch = nullptr;
     QPushButton* cmdUpdate = nullptr;
     QPushButton* cmdPrint = nullptr;
     QPushButton* cmdExit = nullptr;
+
+  protected:
+    // A row with neither code nor revenue centre is no item. A tag is stored at once, over the
+    // line's rows as the list showed them; the insurer's share of the row's category follows in
+    // the opening window. A cut row shows light green.
+    bool rowTaggable(int row) const override;
+    bool storeTag(int row, bool cut) override;
+    void tagShown(int row) override;
+    void paintTag(int row, bool cut) override;
 
   private:
     void buildUi();
@@ -61,7 +63,6 @@ class frmSlashingNew : public SlashingDialog {
     void FormatItemGrid();
     void ShowTagPictures();
     void HideOtherDepartmentRows();
-    void ComputeTotals();
     // The list as stored, its tags and totals.
     void showLoadedItems();
     // The list of the claim's copy again, its tags, totals and the buttons of the department.

@@ -10,6 +10,27 @@
 
 namespace payments {
 
+EntryBoxes makeEntryBoxes(QWidget* parent) {
+    const auto box = [parent](const char* name, int maxLength, bool amount = true) {
+        auto* b = new QLineEdit(parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMaxLength(maxLength);
+        if (amount) b->setAlignment(Qt::AlignRight);
+        return b;
+    };
+    EntryBoxes boxes{};
+    boxes.roomBoard = box("txtRoomBoard", 10);
+    boxes.drugs = box("txtDrugs", 10);
+    boxes.others = box("txtOthers", 10);
+    boxes.operatingRoom = box("txtORAmt", 10);
+    boxes.tax = box("txtTax", 10);
+    boxes.payment = box("txtEntry", 10);
+    boxes.apvNum = box("txtAPVNum", 100, false);
+    boxes.receiptLeft = box("txtORAmount", 32767);
+    boxes.receiptLeft->setReadOnly(true);
+    return boxes;
+}
+
 ReceiptFit tellReceiptFit(const QString& orNumber, Money left, Money replaced, Money draw) {
     const ReceiptFit fit = receiptFit(left, replaced, draw);
     switch (fit) {

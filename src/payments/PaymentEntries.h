@@ -8,6 +8,7 @@ class QDate;
 class QKeyEvent;
 class QLineEdit;
 class QString;
+class QWidget;
 
 namespace db {
 struct ClaimStamp;
@@ -15,8 +16,36 @@ struct ClaimStamp;
 
 namespace payments {
 
-// What the single and the batch payment entry share: the check of a payment's draw on its
-// receipt, the keys their amount boxes take, and the doctors' window opened from them.
+// What the single and the batch payment entry share: their amount boxes, the check of a payment's
+// draw on its receipt, the keys their amount boxes take, and the doctors' window opened from them.
+
+// The boxes of a payment entry, made in this order (their tab order) under `parent`, with the names
+// and lengths both entries give them: the split and its tax, the payment, the APV number, and what
+// is left of the receipt (read only). The amounts stand right.
+struct EntryBoxes {
+    QLineEdit* roomBoard;
+    QLineEdit* drugs;
+    QLineEdit* others;
+    QLineEdit* operatingRoom;
+    QLineEdit* tax;
+    QLineEdit* payment;
+    QLineEdit* apvNum;
+    QLineEdit* receiptLeft;
+};
+EntryBoxes makeEntryBoxes(QWidget* parent);
+// The same boxes as the entry window's own members of those names.
+template <class Entry>
+void makeEntryBoxes(Entry& w, QWidget* parent) {
+    const EntryBoxes b = makeEntryBoxes(parent);
+    w.txtRoomBoard = b.roomBoard;
+    w.txtDrugs = b.drugs;
+    w.txtOthers = b.others;
+    w.txtORAmt = b.operatingRoom;
+    w.txtTax = b.tax;
+    w.txtEntry = b.payment;
+    w.txtAPVNum = b.apvNum;
+    w.txtORAmount = b.receiptLeft;
+}
 
 // Whether a payment drawing `draw` fits in what its receipt has left (`left`, with `replaced` given
 // back where it corrects a payment on the same receipt); where it does not, the clerk is told why.

@@ -52,25 +52,13 @@ void frmPayment::buildUi() {
 
     auto* entry = new QGroupBox(QStringLiteral("Hospital Payment Entry"), this);
     auto* grid = new QGridLayout(entry);
-    const auto box = [entry](const char* name, int maxLength) {
-        auto* b = new QLineEdit(entry);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMaxLength(maxLength);
-        return b;
-    };
-    txtPayment = box("txtPayment", 15);
+    txtPayment = new QLineEdit(entry);
+    txtPayment->setObjectName(QStringLiteral("txtPayment"));
+    txtPayment->setMaxLength(15);
     cmdSearch = new QPushButton(QStringLiteral("..."), entry);
     cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     cmdSearch->setFixedWidth(32);
-    txtORAmount = box("txtORAmount", 32767);
-    txtORAmount->setReadOnly(true);
-    txtRoomBoard = box("txtRoomBoard", 10);
-    txtDrugs = box("txtDrugs", 10);
-    txtOthers = box("txtOthers", 10);
-    txtORAmt = box("txtORAmt", 10);
-    txtTax = box("txtTax", 10);
-    txtEntry = box("txtEntry", 10);
-    txtAPVNum = box("txtAPVNum", 100);
+    makeEntryBoxes(*this, entry);
     dtPayment = new QDateEdit(entry);
     dtPayment->setObjectName(QStringLiteral("dtPayment"));
     dtPayment->setCalendarPopup(true);
@@ -78,8 +66,6 @@ void frmPayment::buildUi() {
     cmdAutoAllocate = new QPushButton(QStringLiteral("<<<"), entry);
     cmdAutoAllocate->setObjectName(QStringLiteral("cmdAutoAllocate"));
     cmdAutoAllocate->setToolTip(QStringLiteral("Take the insurer's computed share of the claim"));
-    for (QLineEdit* amount : {txtORAmount, txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry})
-        amount->setAlignment(Qt::AlignRight);
 
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* field, QWidget* beside = nullptr) {

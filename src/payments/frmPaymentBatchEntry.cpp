@@ -32,8 +32,6 @@
 
 namespace payments {
 
-namespace {}  // namespace
-
 frmPaymentBatchEntry::frmPaymentBatchEntry(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPaymentBatchEntry"));
     buildUi();
@@ -171,23 +169,7 @@ QWidget* frmPaymentBatchEntry::buildClaimFrame() {
         grid->addWidget(new QLabel(QString::fromLatin1(totals[i]), fraPatient), 7 + i, 0);
         grid->addWidget(lblPayment[i], 7 + i, 1);
     }
-    const auto box = [this](const char* name, int maxLength) {
-        auto* b = new QLineEdit(fraPatient);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMaxLength(maxLength);
-        b->setAlignment(Qt::AlignRight);
-        return b;
-    };
-    txtRoomBoard = box("txtRoomBoard", 10);
-    txtDrugs = box("txtDrugs", 10);
-    txtOthers = box("txtOthers", 10);
-    txtORAmt = box("txtORAmt", 10);
-    txtTax = box("txtTax", 10);
-    txtEntry = box("txtEntry", 10);
-    txtAPVNum = box("txtAPVNum", 100);
-    txtAPVNum->setAlignment(Qt::AlignLeft);
-    txtORAmount = box("txtORAmount", 32767);
-    txtORAmount->setReadOnly(true);
+    makeEntryBoxes(*this, fraPatient);
     const std::pair<const char*, QLineEdit*> fields[] = {{"&Room and Board", txtRoomBoard},
                                                          {"&Drugs", txtDrugs},
                                                          {"&Xray/Lab/Others", txtOthers},

@@ -110,7 +110,7 @@ TEST_F(SlashingNewWindow, ViewingOnlyRefusesTagsAndDisablesTheOpenersButtonsOnCl
                             "Slashing Message");
     window().Show();
     EXPECT_TRUE(responder.allAnswered());
-    EXPECT_TRUE(window().isViewingOnly());
+    EXPECT_TRUE(window().ViewingOnly());
     EXPECT_EQ(cutCount("LB-1"), 1);
     EXPECT_FALSE(opener.save);
     EXPECT_FALSE(opener.distribute);
