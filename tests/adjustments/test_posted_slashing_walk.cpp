@@ -147,42 +147,35 @@ class Answers : public ui::Responder {
     }
 };
 
-// In the over-medication window: the drugs listed, the line's quantity typed down to one, Update
-// pressed, the window closed.
+// In an over-medication window: the row of the line (by the bill line in `keyColumn`) where the
+// list shows it, its quantity typed down to one, and `store` pressed.
+void allowOneOf(adjustments::frmOverMedicationNew& w, const QString& line, int keyColumn, QPushButton* store) {
+    for (int r = 0; r < w.grdMedication->rowCount(); ++r) {
+        const QTableWidgetItem* ref = w.grdMedication->item(r, keyColumn);
+        if (!ref || ref->text() != line || w.grdMedication->isRowHidden(r)) continue;
+        w.grdMedication->setCurrentCell(r, 7);
+        w.grdMedication_EnterCell();
+        if (!w.txtEntry->isVisible()) return;
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        if (store->isEnabled()) store->click();
+        return;
+    }
+}
+
+// In the over-medication window: the line's quantity typed down to one and stored, the window
+// closed. The window of the user's own copy lists by category: the drugs are listed first and its
+// Update stores. The window of the claim's lines shows those of the user's department; Update
+// stores and closes it.
 int Answers::allowPart(adjustments::frmOverMedicationNew& w) const {
     w.show();
     QApplication::processEvents();
-    // The window of one copy lists every line of the claim and shows those of the user's own
-    // department: the line is typed where it shows, and Update stores it.
     if (allow >= 0 && w.objectName() == QLatin1String("frmOverMedication")) {
-        for (int r = 0; r < w.grdMedication->rowCount(); ++r) {
-            const QTableWidgetItem* ref = w.grdMedication->item(r, 11);
-            if (!ref || ref->text() != QLatin1String(kLines[allow]) || w.grdMedication->isRowHidden(r)) continue;
-            w.grdMedication->setCurrentCell(r, 7);
-            w.grdMedication_EnterCell();
-            if (!w.txtEntry->isVisible()) break;
-            w.txtEntry->selectAll();
-            QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
-            QTest::keyClick(w.txtEntry, Qt::Key_Return);
-            if (w.cmdUpdate->isEnabled()) w.cmdUpdate->click();
-            break;
-        }
-    }
-    // The pharmacy's earlier window lists one department and has no Update: nothing is typed there.
-    if (allow >= 0 && w.optSearch[2] && w.cmdSave && w.optSearch[2]->isEnabled()) {
+        allowOneOf(w, QString::fromLatin1(kLines[allow]), 11, w.cmdUpdate);
+    } else if (allow >= 0 && w.optSearch[2] && w.cmdSave && w.optSearch[2]->isEnabled()) {
         w.optSearch[2]->click();
-        for (int r = 0; r < w.grdMedication->rowCount(); ++r) {
-            const QTableWidgetItem* ref = w.grdMedication->item(r, 9);
-            if (!ref || ref->text() != QLatin1String(kLines[allow])) continue;
-            w.grdMedication->setCurrentCell(r, 7);
-            w.grdMedication_EnterCell();
-            if (!w.txtEntry->isVisible()) break;
-            w.txtEntry->selectAll();
-            QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
-            QTest::keyClick(w.txtEntry, Qt::Key_Return);
-            if (w.cmdSave->isEnabled()) w.cmdSave->click();
-            break;
-        }
+        allowOneOf(w, QString::fromLatin1(kLines[allow]), 9, w.cmdSave);
     }
     w.hide();
     return QDialog::Rejected;
