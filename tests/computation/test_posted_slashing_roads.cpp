@@ -770,7 +770,8 @@ class Distributor : public ui::Responder {
 // then activates its slashing, adding the pharmacy lines the copy lacked (under its own user),
 // and leaves them, or cuts one. The clerk's computation window shows as eligible what the one copy
 // leaves, the pharmacy's lines counted as it left them, and his untouched save neither marks them
-// cut nor stores a share above what the copy leaves.
+// cut nor stores a share above what the copy leaves. Every other reader of the slashing (his
+// distribution, its save and statement, the pharmacy charges print) reads the copy so too.
 TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) {
     SiteDemo demo(QString(), QStringLiteral("2"));
     const slashing_clerk::SlashingWindowOpens links;
