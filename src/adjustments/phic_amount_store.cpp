@@ -31,10 +31,10 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
           const QString& user) {
     const QString where = QStringLiteral("Save PHIC Amount");
     db::Connection& c = conn();
-    // The clerk's own slashing where he has one, as the window listed it: another clerk's copy of
-    // the claim keeps its amounts.
+    // The slashing the window listed: the clerk's own where he has one (another clerk's copy of
+    // the claim keeps its amounts), or the claim's one copy with the pharmacy's added lines.
     const QString standingSlashingRows =
-        shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?5"));
+        shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?5"));
     db::Transaction t(c);
     for (const LoadedAmount& l : loaded) {
         const db::Recordset stored = c.query(
@@ -61,9 +61,10 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
     c.execute(QStringLiteral("UPDATE Medicare.Medic_Compensable SET PHICAmount = 0, isDistribute = 1 WHERE "
                              "IDNum = ?1 AND ifnull(IsCompensable, 0) <> 0 AND Position IN ('2', '3', '4') AND "
                              "ifnull(isDistribute, 0) = 0 AND ") +
-                  shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")),
+                  shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")),
               {idNum, user}, where);
-    c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user});
+    // The statement is rebuilt from the slashing the amounts were spread over.
+    c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user, shared::keepsOneCopy() ? 1 : 0});
     t.commit();
 }
 
@@ -112,10 +113,11 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
     using shared::Money;
     const std::optional<std::array<double, 3>> shares = computedShares(c, idNum);
     if (!shares) return false;
-    // The items of the one slashing the save stands on. Each clerk's copy carries the whole share on
-    // its own: counted together they would seem to carry it twice over.
-    const db::Recordset items = copyItems(
-        c, idNum, shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")), user, where);
+    // The items of the one slashing the save stands on (the claim's one copy, where the hospital
+    // keeps one). Each clerk's copy carries the whole share on its own: counted together they
+    // would seem to carry it twice over.
+    const QString standing = shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2"));
+    const db::Recordset items = copyItems(c, idNum, standing, user, where);
     // Whether the copy was distributed at all, cut items counted: a category whose share was 0.00
     // when Distribute ran (every item of it cut, say) was given nothing and so carries no mark,
     // though the clerk distributed the claim. Once its share moves off 0.00 (an item given back,
@@ -124,8 +126,7 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
     const bool copyDistributed =
         !c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
                                 "ifnull(isDistribute, 0) <> 0 AND ") +
-                     shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
-                     QStringLiteral(" LIMIT 1"),
+                     standing + QStringLiteral(" LIMIT 1"),
                  {idNum, user}, where)
              .isEmpty();
     bool changed = false;
@@ -160,7 +161,7 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
         QStringLiteral("SELECT ifnull(C.UserID, ''), C.Position, sum(ifnull(C.PHICAmount, 0)) FROM "
                        "Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND ifnull(C.isDistribute, 0) <> 0 AND "
                        "ifnull(C.IsCompensable, 0) = 0 AND C.Position IN ('2', '3', '4') AND NOT (") +
-            shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("?1"), QStringLiteral("?2")) +
+            shared::claimSlashingRows(QStringLiteral("C"), QStringLiteral("?1"), QStringLiteral("?2")) +
             QStringLiteral(") GROUP BY ifnull(C.UserID, ''), C.Position"),
         {idNum, user}, where);
     for (int o = 0; o < others.recordCount(); ++o) {
@@ -169,8 +170,13 @@ bool keepDistributionWithinShares(db::Connection& c, const QString& idNum,
         const Money share = Money::fromPesos((*shares)[static_cast<std::size_t>(*k)]);
         const bool moved = !before || Money::fromPesos((*before)[static_cast<std::size_t>(*k)]) != share;
         if (!moved && Money::fromPesos(others.at(o, 2).toDouble()) <= share) continue;
-        const db::Recordset theirs =
-            copyItems(c, idNum, QStringLiteral("ifnull(UserID, '') = ?2"), others.at(o, 0).toText(), where);
+        // His rows outside the slashing this save stands on (where the claim keeps one copy, a user
+        // may have lines in it beside rows it left behind).
+        const db::Recordset theirs = copyItems(
+            c, idNum,
+            QStringLiteral("ifnull(UserID, '') = ?2 AND NOT ") +
+                shared::oneCopyOr(QString(), QStringLiteral("?1"), QStringLiteral("0")),
+            others.at(o, 0).toText(), where);
         std::vector<int> rows;
         for (int r = 0; r < theirs.recordCount(); ++r)
             if (distribution::poolOf(theirs.at(r, 1).toText()) == *k) rows.push_back(r);

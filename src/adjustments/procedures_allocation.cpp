@@ -63,8 +63,9 @@ db::Recordset Medic_LoadCompensable(db::Connection& c, const db::Params& a) {
         {idNum}, where);
 }
 
-// The signed-in clerk, whose own slashing the insurer's amounts are spread over where he has one;
-// none where nobody is signed in.
+// The signed-in clerk, whose own slashing the insurer's amounts are spread over where he has one
+// (where the hospital keeps one copy of the claim's items, that copy whoever made its lines); none
+// where nobody is signed in.
 QString distributingClerk() {
     const shared::AppContext& app = shared::app();
     return app.session ? app.session->EmployeeCode() : QString();
@@ -101,8 +102,7 @@ db::Recordset Medic_GetCompensablePHIC(db::Connection& c, const db::Params& a) {
             .arg(copyRow.arg(QStringLiteral("K.Description")), copyRow.arg(QStringLiteral("K.Quantity")),
                  QString::fromLatin1(kCategoryText).arg(QStringLiteral("C.Position")),
                  one ? QStringLiteral(" AND C.Position = ?2") : QString(),
-                 shared::standingSlashingRows(QStringLiteral("C"), QStringLiteral("?1"),
-                                              QStringLiteral("?3"))),
+                 shared::claimSlashingRows(QStringLiteral("C"), QStringLiteral("?1"), QStringLiteral("?3"))),
         {idNum, category, distributingClerk()}, QStringLiteral("Medic_GetCompensablePHIC"));
 }
 

@@ -14,6 +14,7 @@
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/CompensableRows.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
 #include "shared/LateSubmission.h"
@@ -309,6 +310,9 @@ std::array<double, 2> caseRateSlotAmounts(const ComputationChoices& in) {
 }
 
 QString distributionLeftBehindNotice(db::Connection& c, const QString& idNum, const QString& user) {
+    // Where the claim keeps one copy of its items, every save makes the statement from that copy,
+    // its distribution with it, whoever saves.
+    if (shared::keepsOneCopy()) return {};
     const QString where = QStringLiteral("Distribution left behind");
     const QString claim = idNum.trimmed();
     // The copy the readers of the claim read until now: its last saver's, else the last rebuilt.

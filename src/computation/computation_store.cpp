@@ -363,18 +363,6 @@ std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString&
     // only view the posted items): he works to the posted slashing, or his save would ask for the
     // items the posting clerk cut.
     const QString clerk = shared::app().userSession().EmployeeCode();
-    // Where the claim keeps one copy of its items, that copy is every user's slashing: a line the
-    // pharmacy added sits under the pharmacy's user, and still counts for the billing clerk.
-    if (shared::app().settings.SlashingForm == QLatin1String("2")) {
-        const db::Recordset all = conn().query(
-            QStringLiteral("SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN "
-                           "CAST(ROUND(ifnull(Amount, 0) * 100) AS INTEGER) END) FROM Medicare.Medic_Compensable "
-                           "WHERE Position = ?1 AND IDNum = ?2 AND %1")
-                .arg(shared::oneCopySlashingRows(QString(), QStringLiteral("?2"))),
-            {category.trimmed(), idNum}, "eligibleAfterSlashing");
-        if (all.isEmpty() || all.at(0, 0).toInt() == 0) return std::nullopt;
-        return all.at(0, 1).toDouble() / 100.0;
-    }
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
                        "UserID = ?2) THEN ?2 ELSE ifnull((SELECT A.UserID FROM Medicare.tbMedActual A WHERE "
@@ -386,10 +374,13 @@ std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString&
 
 std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,
                                             const QString& userID) {
+    // Where the claim keeps one copy of its items, that copy is every user's slashing: a line the
+    // pharmacy added sits under the pharmacy's user, and still counts for the billing clerk.
     const db::Recordset rs = c.query(
         QStringLiteral("SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN "
                        "CAST(ROUND(ifnull(Amount, 0) * 100) AS INTEGER) END) FROM "
-                       "Medicare.Medic_Compensable WHERE Position = ? AND IDNum = ? AND UserID = ?"),
+                       "Medicare.Medic_Compensable WHERE Position = ?1 AND IDNum = ?2 AND ") +
+            shared::oneCopyOr(QString(), QStringLiteral("?2"), QStringLiteral("UserID = ?3")),
         {category.trimmed(), idNum, userID}, "eligibleAfterSlashing");
     if (rs.isEmpty() || rs.at(0, 0).toInt() == 0) return std::nullopt;
     return rs.at(0, 1).toDouble() / 100.0;
@@ -413,7 +404,7 @@ bool checkIsDistribute(const QString& idNum) {
         conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? AND "
                                     "IsCompensable = 0 AND Position IN ('2', '3', '4') AND "
                                     "ifnull(isDistribute, 0) <> 0 AND ") +
-                         shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+                         shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
                          QStringLiteral(" LIMIT 1"),
                      {idNum, shared::employeeCode()}, "CheckisDistribute");
     return !rs.isEmpty() && rs[QStringLiteral("isDistribute")].toBool();

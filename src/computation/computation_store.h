@@ -139,7 +139,8 @@ std::array<std::optional<double>, 4> savedShareBeforeHold(const QString& idNum);
 // Where the claim keeps one copy of its items (the second design), it reads that copy whole,
 // every user's rows of it.
 std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category);
-// The same of a given clerk's slashing, on a given connection.
+// The same of a given clerk's slashing (the one copy, where the claim keeps one), on a given
+// connection.
 std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,
                                             const QString& userID);
 // The saved hospital-claim answer ("" when none) and the Maximize and cataract flags.

@@ -68,7 +68,7 @@ bool checkIsDistribute(const QString& idNum) {
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = ? "
                                     "AND IsCompensable = 0 AND Position IN ('2', '3', '4') AND ") +
-                         shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+                         shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
                          QStringLiteral(" LIMIT 1"),
                      {idNum, shared::employeeCode()}, "CheckisDistribute");
     if (rs.isEmpty()) return false;
@@ -80,7 +80,7 @@ bool checkIsDistribute(const QString& idNum) {
                 .query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
                                       "IsCompensable = 0 AND Position IN ('2', '3', '4') AND "
                                       "ifnull(isDistribute, 0) <> 0 AND ") +
-                           shared::standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+                           shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
                            QStringLiteral(" LIMIT 1"),
                        {idNum, shared::employeeCode()}, "CheckisDistribute")
                 .isEmpty();

@@ -214,13 +214,14 @@ bool CompensableDumpExists(const QString& IdNum) {
 }
 
 bool IsNonCompensableDistributed(const QString& IdNum) {
-    // The signed-in clerk's slashing, as his save rebuilds the statement from it. Any item of it
-    // counts, of every category the share is spread over: one category may carry no mark (all of
-    // it cut when the clerk distributed, given back since) while the others carry theirs.
+    // The signed-in clerk's slashing (the claim's one copy, where the hospital keeps one), as his
+    // save rebuilds the statement from it. Any item of it counts, of every category the share is
+    // spread over: one category may carry no mark (all of it cut when the clerk distributed, given
+    // back since) while the others carry theirs.
     const db::Recordset rs = conn().query(
         QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IsCompensable = 0 AND "
                        "Position IN ('2', '3', '4') AND ifnull(isDistribute, 0) <> 0 AND IDNum = ?1 AND ") +
-            standingSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
+            claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
             QStringLiteral(" LIMIT 1"),
         {IdNum.trimmed(), employeeCode()}, QStringLiteral("IsNonCompensableDistributed"));
     return !rs.isEmpty();

@@ -1,5 +1,7 @@
 #include "CompensableRows.h"
 
+#include "AppContext.h"
+
 namespace shared {
 
 namespace {
@@ -30,6 +32,18 @@ QString oneCopySlashingRows(const QString& alias, const QString& idNum) {
                "ifnull(S1.Code, ''), ifnull(S1.RevenueID, ''), ifnull(S1.Position, ''), ifnull(S1.RefNum, '#' || "
                "S1.rowid))")
         .arg(prefix(alias), idNum);
+}
+
+bool keepsOneCopy() { return app().settings.SlashingForm.trimmed() == QLatin1String("2"); }
+
+QString oneCopyOr(const QString& alias, const QString& idNum, const QString& perUser) {
+    // Both conditions stay in the statement, so that it takes the same values in every design.
+    return QStringLiteral("(CASE WHEN %1 THEN (%2) ELSE (%3) END)")
+        .arg(keepsOneCopy() ? QStringLiteral("1") : QStringLiteral("0"), oneCopySlashingRows(alias, idNum), perUser);
+}
+
+QString claimSlashingRows(const QString& alias, const QString& idNum, const QString& user) {
+    return oneCopyOr(alias, idNum, standingSlashingRows(alias, idNum, user));
 }
 
 }  // namespace shared

@@ -29,4 +29,18 @@ QString standingSlashingRows(const QString& alias, const QString& idNum, const Q
 // expression.
 QString oneCopySlashingRows(const QString& alias, const QString& idNum);
 
+// Whether the hospital keeps one copy of each claim's items (its second slashing design) rather
+// than a copy for each user.
+bool keepsOneCopy();
+
+// The condition every reader of a claim's slashing picks its rows by, on the given alias: the
+// claim's one copy where the hospital keeps one, so that a line the pharmacy added counts for
+// every reader as it counts for the clerk's eligible figure; else `perUser`, the reader's own
+// choice of a user's copy.
+QString oneCopyOr(const QString& alias, const QString& idNum, const QString& perUser);
+
+// The slashing a user's reading of the claim stands on: the one copy where the hospital keeps
+// one, else the user's standing slashing.
+QString claimSlashingRows(const QString& alias, const QString& idNum, const QString& user);
+
 }  // namespace shared

@@ -11,6 +11,7 @@
 #include "procedures.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/ClaimLookups.h"
+#include "shared/CompensableRows.h"
 
 namespace shared {
 
@@ -191,11 +192,13 @@ db::Recordset Medic_PatientTagForTransmittal(db::Connection& c, const db::Params
 
 // The insurer-eligible amount of one benefit category ("1" room and board, "2" drugs, "3"
 // x-ray, laboratory and others, "4" operating room) after the user's slashing: the items of the
-// category that stayed compensable. No row when the user has no items of the claim there.
+// category that stayed compensable (where the hospital keeps one copy of the claim's items, that
+// copy's). No row when the user has no items of the claim there.
 db::Recordset Medic_GetTempActualMedAmounts(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
-                                  "WHERE Position = ?1 AND IDNum = ?2 AND UserID = ?3 AND IsCompensable = 0 "
-                                  "GROUP BY IDNum"),
+                                  "WHERE Position = ?1 AND IDNum = ?2 AND ") +
+                       oneCopyOr(QString(), QStringLiteral("?2"), QStringLiteral("UserID = ?3")) +
+                       QStringLiteral(" AND IsCompensable = 0 GROUP BY IDNum"),
                    {textArg(args, 0).trimmed(), db::argument(args, 1), db::argument(args, 2)},
                    QStringLiteral("Medic_GetTempActualMedAmounts"));
 }
@@ -204,8 +207,9 @@ db::Recordset Medic_GetTempActualMedAmounts(db::Connection& c, const db::Params&
 // the computation.
 db::Recordset Medic_GetTempActualAmounts(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
-                                  "WHERE Position IN ('1', '2', '3', '4') AND IDNum = ?1 AND UserID = ?2 "
-                                  "AND IsCompensable = 0 GROUP BY IDNum"),
+                                  "WHERE Position IN ('1', '2', '3', '4') AND IDNum = ?1 AND ") +
+                       oneCopyOr(QString(), QStringLiteral("?1"), QStringLiteral("UserID = ?2")) +
+                       QStringLiteral(" AND IsCompensable = 0 GROUP BY IDNum"),
                    {db::argument(args, 1), db::argument(args, 2)},
                    QStringLiteral("Medic_GetTempActualAmounts"));
 }

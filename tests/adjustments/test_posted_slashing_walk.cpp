@@ -26,6 +26,7 @@
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
@@ -37,6 +38,7 @@
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "shell/Links.h"
+#include "support/DistributedItems.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -105,8 +107,11 @@ class Answers : public ui::Responder {
     int allow = -1;
     std::function<void(const QString&)> refused;
     QStringList told;
+    // Whether the distribution window Distribute opens was distributed and saved.
+    bool distributed = false;
     ui::Answer message(const ui::MessageRequest& r) override {
         told << r.text;
+        if (r.text.startsWith(QLatin1String("Successfully saved!"))) distributed = true;
         if (refused && (r.text.contains(QLatin1String("Nothing was saved")) ||
                         r.text.contains(QLatin1String("Nothing was deleted"))))
             refused(r.text);
@@ -121,6 +126,16 @@ class Answers : public ui::Responder {
     int allowPart(adjustments::frmOverMedicationNew& w) const;
     int showModal(QDialog& d) override {
         if (auto* m = dynamic_cast<adjustments::frmOverMedicationNew*>(&d)) return allowPart(*m);
+        if (auto* p = dynamic_cast<adjustments::frmPHICAmountNew*>(&d)) {
+            // The insurer's amounts distributed as Distribute spreads them, and saved.
+            d.show();
+            QApplication::processEvents();
+            if (p->cmdDistribute->isEnabled()) p->cmdDistribute->click();
+            if (p->cmdSave->isEnabled()) p->cmdSave->click();
+            QApplication::processEvents();
+            d.hide();
+            return QDialog::Rejected;
+        }
         auto* slashing = dynamic_cast<adjustments::SlashingDialog*>(&d);
         if (!slashing || !work) return QDialog::Rejected;
         d.setResult(QDialog::Rejected);
@@ -132,26 +147,35 @@ class Answers : public ui::Responder {
     }
 };
 
-// In the over-medication window: the drugs listed, the line's quantity typed down to one, Update
-// pressed, the window closed.
+// In an over-medication window: the row of the line (by the bill line in `keyColumn`) where the
+// list shows it, its quantity typed down to one, and `store` pressed.
+void allowOneOf(adjustments::frmOverMedicationNew& w, const QString& line, int keyColumn, QPushButton* store) {
+    for (int r = 0; r < w.grdMedication->rowCount(); ++r) {
+        const QTableWidgetItem* ref = w.grdMedication->item(r, keyColumn);
+        if (!ref || ref->text() != line || w.grdMedication->isRowHidden(r)) continue;
+        w.grdMedication->setCurrentCell(r, 7);
+        w.grdMedication_EnterCell();
+        if (!w.txtEntry->isVisible()) return;
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        if (store->isEnabled()) store->click();
+        return;
+    }
+}
+
+// In the over-medication window: the line's quantity typed down to one and stored, the window
+// closed. The window of the user's own copy lists by category: the drugs are listed first and its
+// Update stores. The window of the claim's lines shows those of the user's department; Update
+// stores and closes it.
 int Answers::allowPart(adjustments::frmOverMedicationNew& w) const {
     w.show();
     QApplication::processEvents();
-    // The pharmacy's earlier window lists one department and has no Update: nothing is typed there.
-    if (allow >= 0 && w.optSearch[2] && w.cmdSave && w.optSearch[2]->isEnabled()) {
+    if (allow >= 0 && w.objectName() == QLatin1String("frmOverMedication")) {
+        allowOneOf(w, QString::fromLatin1(kLines[allow]), 11, w.cmdUpdate);
+    } else if (allow >= 0 && w.optSearch[2] && w.cmdSave && w.optSearch[2]->isEnabled()) {
         w.optSearch[2]->click();
-        for (int r = 0; r < w.grdMedication->rowCount(); ++r) {
-            const QTableWidgetItem* ref = w.grdMedication->item(r, 9);
-            if (!ref || ref->text() != QLatin1String(kLines[allow])) continue;
-            w.grdMedication->setCurrentCell(r, 7);
-            w.grdMedication_EnterCell();
-            if (!w.txtEntry->isVisible()) break;
-            w.txtEntry->selectAll();
-            QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
-            QTest::keyClick(w.txtEntry, Qt::Key_Return);
-            if (w.cmdSave->isEnabled()) w.cmdSave->click();
-            break;
-        }
+        allowOneOf(w, QString::fromLatin1(kLines[allow]), 9, w.cmdSave);
     }
     w.hide();
     return QDialog::Rejected;
@@ -246,6 +270,8 @@ struct Desk : AdjustmentsFixture {
             c->settings.isAllowUserVerification = false;
             c->settings.isAllowSlashing = true;
             c->settings.isAllowUpdateSlashingCharges = true;
+            // The computation windows offer Distribute.
+            c->settings.isAllowDistributeSlashing = true;
         }
         // At each workstation the computation windows open the slashing window the hospital's
         // design names, as the program links them.
@@ -339,6 +365,44 @@ struct Desk : AdjustmentsFixture {
         else
             inComputation<computation::frmMedComputationACR>(refresh, save);
     }
+    // The claim's computation window at this workstation: Distribute pressed where the clerk can
+    // press it (the claim's case type clicked again where it opens off); it saves the computation
+    // and opens the distribution window, which the answers work; then the window closes.
+    template <class W>
+    void distributeInComputation() {
+        W& w = W::instance();
+        if (!openShown<W>()) return;
+        if (!w.cmdDistribute->isEnabled()) clickCaseType(w);
+        if (w.cmdDistribute->isVisible() && w.cmdDistribute->isEnabled()) {
+            w.cmdDistribute->click();
+            QApplication::processEvents();
+        }
+        closeUnsaved<W>();
+    }
+    void distributeInComputation() {
+        if (older)
+            distributeInComputation<computation::frmMedComputationNew>();
+        else
+            distributeInComputation<computation::frmMedComputationACR>();
+    }
+
+    // After a distribution saved, where the claim keeps one copy: the statement of account lists
+    // every line the copy keeps for the insurer, whoever's user the line is under, each with the
+    // insurer amount distributed over it.
+    void checkStatement(const char* step) {
+        if (!oneCopy()) return;
+        const db::Recordset rs = db().query(
+            "SELECT (SELECT group_concat(K, ' ') FROM (SELECT C.Code || '=' || printf('%.2f', CASE WHEN "
+            "ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount END) AS K FROM "
+            "Medicare.Medic_Compensable C WHERE C.IDNum = '1001' AND C.IsCompensable = 0 ORDER BY K)), (SELECT "
+            "group_concat(K, ' ') FROM (SELECT S.ItemID || '=' || printf('%.2f', S.PhicAmount) AS K FROM "
+            "Medicare.tbMedSOA S WHERE S.IDNum = '1001' ORDER BY K))");
+        if (rs.at(0, 0).toText() != rs.at(0, 1).toText())
+            RC_FAIL(std::string(step) + ": the copy keeps " + rs.at(0, 0).toText().toStdString() +
+                    ", the statement lists " + rs.at(0, 1).toText().toStdString());
+        const QStringList above = testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001"));
+        if (!above.isEmpty()) RC_FAIL(std::string(step) + ": " + above.join(u'|').toStdString());
+    }
 
     // Starts a step: every user's slashing as it stands, and the answers' check that a refusal is
     // said while nothing of it is deleted.
@@ -376,7 +440,11 @@ struct Desk : AdjustmentsFixture {
             const bool cut = a->second.value.startsWith(u'1') && a->second.cutBy == actor;
             const bool givenBack =
                 b->second.cutBy == actor && a->second.value.startsWith(u'0') && a->second.cutBy.isEmpty();
-            return cut || givenBack;
+            // Its allowance of part of its line (Update Charges, whose window lists the claim's
+            // lines) reaches every copy of the line, the tag kept.
+            const bool allowed =
+                a->second.value.at(0) == b->second.value.at(0) && a->second.cutBy == b->second.cutBy;
+            return cut || givenBack || allowed;
         };
         for (const auto& [key, row] : before) {
             if (!others(row)) continue;
@@ -509,6 +577,75 @@ struct Poster : Step {
     }
 };
 
+// A billing user (SUPER2, who posted the claim, or CLERK1) presses Distribute in his computation
+// window, then distributes the insurer's amounts and saves them.
+struct Distributes : Step {
+    bool poster = *rc::gen::arbitrary<bool>();
+    void run(const bool&, Desk& d) const override {
+        Answers a;
+        a.views = true;
+        a.keepsTags = true;
+        const char* step = poster ? "SUPER2 distributes" : "another user distributes";
+        d.startStep(a, step);
+        if (poster)
+            d.super2.at([&] {
+                const ui::ResponderScope scope(a);
+                d.distributeInComputation();
+            });
+        else {
+            const ui::ResponderScope scope(a);
+            d.distributeInComputation();
+        }
+        d.told = a.told;
+        d.check(step, poster ? QStringLiteral("SUPER2") : QStringLiteral("CLERK1"));
+        if (a.distributed) d.checkStatement(step);
+    }
+    void show(std::ostream& os) const override {
+        os << (poster ? "SUPER2" : "Another user") << " distributes and saves the insurer's amounts";
+    }
+};
+
+// Over-medication: SUPER2 in his computation window's slashing, or the pharmacy in its entry's,
+// lowers a line's quantity to one through Update Charges and leaves the slashing; SUPER2 saves
+// his computation.
+struct AllowsPart : Step {
+    bool pharmacy = *rc::gen::arbitrary<bool>();
+    int line = *testsupport::pick(0, 4);
+    void run(const bool&, Desk& d) const override {
+        Answers a;
+        a.keepsTags = true;
+        a.allow = line;
+        const SlashingWork work{{}, false, line};
+        a.work = work;
+        const char* step = pharmacy ? "the pharmacy allows part" : "SUPER2 allows part";
+        d.startStep(a, step);
+        if (pharmacy) {
+            a.work = [&](adjustments::SlashingDialog& shown) {
+                if (shown.objectName() == QLatin1String("frmSlashingNew")) work(shown);
+            };
+            d.pharmacist.at([&] {
+                const ui::ResponderScope scope(a);
+                auto& entry = adjustments::frmSlashingInfo::instance();
+                entry.setIdNum(QStringLiteral("1001"));
+                entry.Form_Load();
+                entry.ChkRecompute->setChecked(false);
+                entry.cmdSlashing->click();
+            });
+        } else {
+            d.super2.at([&] {
+                const ui::ResponderScope scope(a);
+                d.inComputation(false, true);
+            });
+        }
+        d.told = a.told;
+        d.check(step, pharmacy ? QString::fromLatin1(kPharmacist) : QStringLiteral("SUPER2"), pharmacy);
+    }
+    void show(std::ostream& os) const override {
+        os << (pharmacy ? "The pharmacy" : "SUPER2") << " allows one of " << kLines[line]
+           << " through Update Charges";
+    }
+};
+
 TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
     testsupport::checkProperty(12, 12, [] {
         const QString form = QString::fromLatin1(*rc::gen::element("1", "2", "3"));
@@ -520,15 +657,18 @@ TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
         first.work = {{3}, true};
         first.refresh = false;
         first.run(false, d);
-        // The second design turns Save on for a claim without a case rate only after its
-        // distribution, which this walk does not drive: there the posted computation is its row.
-        if (d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty()) {
-            if (!d.oneCopy())
-                RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
-            d.db().execute("INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
+        // The second design turns Save on only after a distribution: there SUPER2 posts the claim
+        // through Distribute, which saves his computation first.
+        if (d.oneCopy() && d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty()) {
+            Distributes distributes;
+            distributes.poster = true;
+            distributes.run(false, d);
         }
+        if (d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty())
+            RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
         rc::state::check(false, d,
-                         rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster>());
+                         rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster, Distributes,
+                                                           AllowsPart>());
     });
 }
 

@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -17,6 +20,7 @@
 #include "adjustments/ItemGrid.h"
 #include "adjustments/SlashingDialog.h"
 #include "adjustments/SlashingRules.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashingInfo.h"
 #include "computation/ComputationOpenings.h"
 #include "computation/frmMedComputationACR.h"
@@ -25,8 +29,11 @@
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/Money.h"
 #include "shell/Links.h"
 #include <gtest/gtest.h>
 
@@ -772,11 +779,97 @@ double copyLeaves(db::Connection& c, const QString& idNum, int category) {
         .toDouble();
 }
 
+std::string money(double amount) { return QString::number(amount, 'f', 2).toStdString(); }
+
+// The copy rows a statement lists: the lines kept for the insurer.
+const char* const kKeptCopyRows = " AND ifnull(S.isCompensable, 0) = 0 AND S.RefNum IS NOT NULL";
+
+// The item (revenue centre and code) of one bill line of a claim, as the claim's readers give it.
+struct ItemOfLine {
+    db::Connection& c;
+    QString idNum, refNum;
+
+    // The rows of `table` of the item that `rows` picks (on the alias S): "count/amount".
+    std::string figure(const char* table, const char* codeColumn, const char* rows) const {
+        return c
+            .query(QStringLiteral("SELECT count(*) || '/' || printf('%.2f', total(S.Amount)) FROM Medicare.%1 S "
+                                  "WHERE S.IDNum = ?1 AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B WHERE "
+                                  "B.IDNum = ?1 AND B.RefNum = ?2 AND B.RevenueID = S.RevenueID AND B.ItemID = "
+                                  "S.%2)%3")
+                       .arg(QLatin1String(table), QLatin1String(codeColumn), QLatin1String(rows)),
+                   {idNum, refNum})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    }
+    QString code() const {
+        return c.query("SELECT ItemID FROM Billing.tbBillDailyBill WHERE IDNum = ? AND RefNum = ?", {idNum, refNum})
+            .at(0, 0)
+            .toText();
+    }
+    // The lines of the item the pharmacy charges print lists, covered or not, with their amounts.
+    std::string printed() const {
+        report::ReportEngine engine(c);
+        auto r = engine.OpenReport(
+            QDir(MEDICARE_REPORTS_DIR).filePath(QStringLiteral("CompensableDrugsbyPatient.rpt")));
+        r->parameter(QStringLiteral("@IDNUM"))->AddCurrentValue(idNum);
+        const QRegularExpression line(QStringLiteral("(^|[^A-Za-z0-9-])%1([^A-Za-z0-9-]|$)")
+                                          .arg(QRegularExpression::escape(code())));
+        return std::to_string(r->dumpText().filter(line).size());
+    }
+};
+
+// The clerk at the distribution window Distribute opens: what it lists of the item (as the
+// statement counts it), then Distribute and Save; every question Yes, every notice OK.
+class Distributor : public ui::Responder {
+  public:
+    explicit Distributor(const ItemOfLine& item) : item_(item) {}
+    std::string listed;
+    bool saved = false;
+    QStringList told;
+
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        if (r.text.startsWith(QLatin1String("Successfully saved!"))) saved = true;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        auto* p = dynamic_cast<adjustments::frmPHICAmountNew*>(&d);
+        if (!p) return QDialog::Rejected;
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        const QString code = item_.code();
+        int lines = 0;
+        shared::Money amount;
+        for (int r = 0; r < p->grdPHICAmount->rowCount(); ++r) {
+            const auto text = [&](int col) {
+                const QTableWidgetItem* cell = p->grdPHICAmount->item(r, col);
+                return cell ? cell->text().trimmed() : QString();
+            };
+            if (text(2) != code) continue;
+            ++lines;
+            amount += shared::Money::fromPesos(adjustments::cellNumber(text(5)));
+        }
+        listed = std::to_string(lines) + '/' + money(amount.pesos());
+        if (p->cmdDistribute->isEnabled()) p->cmdDistribute->click();
+        if (p->cmdSave->isEnabled()) p->cmdSave->click();
+        QApplication::processEvents();
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+
+  private:
+    const ItemOfLine& item_;
+};
+
 // Under the second design a billing clerk cuts a line of a claim not yet computed; the pharmacy
 // then activates its slashing, adding the pharmacy lines the copy lacked (under its own user),
 // and leaves them, or cuts one. The clerk's computation window shows as eligible what the one copy
 // leaves, the pharmacy's lines counted as it left them, and his untouched save neither marks them
-// cut nor stores a share above what the copy leaves.
+// cut nor stores a share above what the copy leaves. Every other reader of the slashing (his
+// distribution, its save and statement, the pharmacy charges print) reads the copy so too.
 TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) {
     SiteDemo demo(QString(), QStringLiteral("2"));
     const slashing_clerk::SlashingWindowOpens links;
@@ -860,34 +953,66 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
                 .at(0, 0)
                 .toInt(),
             0);
-        if (saved) {
-            EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
-            // The statement of account lists every line of the later charge's item the copy
-            // leaves, the pharmacy's added line among them, and none it cut.
-            const char* const ofTheItem =
-                "FROM Medicare.%1 S WHERE S.IDNum = ?1 AND EXISTS (SELECT 1 FROM Billing.tbBillDailyBill B "
-                "WHERE "
-                "B.IDNum = ?1 AND B.RefNum = ?2 AND B.RevenueID = S.RevenueID AND B.ItemID = S.%2)%3";
-            const auto figure = [&](const char* table, const char* item, const char* rows) {
-                const db::Recordset rs = demo.db().query(
-                    QStringLiteral("SELECT count(*) || '/' || printf('%.2f', total(S.Amount)) ") +
-                        QString::fromLatin1(ofTheItem).arg(QLatin1String(table), QLatin1String(item),
-                                                           QLatin1String(rows)),
-                    {idNum, later});
-                return rs.at(0, 0).toText().toStdString();
-            };
-            EXPECT_EQ(figure("tbMedSOA", "ItemID", ""),
-                      figure("Medic_DumpCompensable", "Code",
-                             " AND ifnull(S.isCompensable, 0) = 0 AND S.RefNum IS NOT NULL"))
-                << "the statement's lines of the later charge's item";
-        }
         EXPECT_TRUE(saved) << user.told.join(u'|').toStdString();
-        inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
-            EXPECT_NEAR(adjustments::cellNumber(
-                            computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)),
-                        leaves, 0.005)
-                << "drugs eligible shown after the save";
-        });
+        if (!saved) continue;
+        EXPECT_LE(storedShares(demo.db(), idNum).first, leaves + 0.005) << "drugs stored";
+        // Every reader of the claim's slashing reads the one copy whole: what each gives of the later
+        // charge's item (every line of it the copy keeps, the pharmacy's added line among them, and
+        // none it cut) is what the copy holds. The readers run in this order, as the clerk goes on:
+        // his save stood, he distributes and saves the insurer's amounts, then prints.
+        const ItemOfLine item{demo.db(), idNum, later};
+        const auto copyHolds = [&] { return item.figure("Medic_DumpCompensable", "Code", kKeptCopyRows); };
+        Distributor distributor(item);
+        struct Reader {
+            const char* name;
+            std::function<std::string()> reads;
+            std::function<std::string()> holds;
+        };
+        const std::vector<Reader> readers{
+            {"the computation window's eligible drugs",
+             [&] {
+                 std::string shownThere;
+                 inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog&) {
+                     shownThere = money(adjustments::cellNumber(
+                         computation::frmMedComputationNew::instance().geCompute->TextMatrix(2, 4)));
+                 });
+                 return shownThere;
+             },
+             [&] { return money(leaves); }},
+            {"the computation save's statement", [&] { return item.figure("tbMedSOA", "ItemID", ""); }, copyHolds},
+            {"the distribution window's items",
+             [&] {
+                 const ui::ResponderScope distributing(distributor);
+                 inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& d) {
+                     auto* button = d.findChild<QPushButton*>(QStringLiteral("cmdDistribute"));
+                     if (button && button->isEnabled() && button->isVisible()) button->click();
+                     QApplication::processEvents();
+                 });
+                 return distributor.listed;
+             },
+             copyHolds},
+            {"Distribute's statement",
+             [&] {
+                 EXPECT_TRUE(distributor.saved) << distributor.told.join(u'|').toStdString();
+                 return item.figure("tbMedSOA", "ItemID", "");
+             },
+             copyHolds},
+            {"Distribute's insurer amounts",
+             [&] {
+                 return item.figure("Medic_Compensable", "Code",
+                                    " AND ifnull(S.IsCompensable, 0) = 0 AND ifnull(S.isDistribute, 0) <> 0");
+             },
+             copyHolds},
+            {"the pharmacy charges print (its lines, covered or not)", [&] { return item.printed(); },
+             [&] {
+                 const std::string lines = item.figure("Medic_DumpCompensable", "Code", " AND S.RefNum IS NOT NULL");
+                 return lines.substr(0, lines.find('/'));
+             }},
+        };
+        for (const Reader& r : readers) {
+            SCOPED_TRACE(r.name);
+            EXPECT_EQ(r.reads(), r.holds());
+        }
         ++shown;
     }
     EXPECT_GT(shown, 0);

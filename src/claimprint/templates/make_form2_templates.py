@@ -507,12 +507,17 @@ def write_blank_and_attachments():
              '" to " &amp; {?ENDDATE}</formula>'])
     listing("CompensableDrugsbyPatient.rpt", "PHARMACY CHARGES", idp,
             # One clerk's copy of the items: the posting clerk's where he has one, else the one
-            # rebuilt last, as the statement of account is built from it.
+            # rebuilt last, as the statement of account is built from it. A hospital that keeps one
+            # copy of a claim's items lists that copy whole, each bill line once, the pharmacy's
+            # added lines with it, as the program's readers of the claim's slashing do.
             "SELECT C.Code, C.Amount, C.PHICAmount, CASE WHEN C.IsCompensable = 1 THEN 'No' ELSE 'Yes' END AS Covered "
-            "FROM Medicare.Medic_Compensable C WHERE C.IDNum = {?@IDNUM} AND C.Position = '2' AND ifnull(C.UserID, '') = "
+            "FROM Medicare.Medic_Compensable C WHERE C.IDNum = {?@IDNUM} AND C.Position = '2' AND CASE WHEN "
+            "ifnull((SELECT trim(H.SlashingForm) FROM Medicare.tbMedHospital H LIMIT 1), '') = '2' THEN C.rowid IN "
+            "(SELECT max(S1.rowid) FROM Medicare.Medic_Compensable S1 WHERE S1.IDNum = C.IDNum GROUP BY ifnull(S1.Code, ''), "
+            "ifnull(S1.RevenueID, ''), ifnull(S1.Position, ''), ifnull(S1.RefNum, '#' || S1.rowid)) ELSE ifnull(C.UserID, '') = "
             "ifnull((SELECT ifnull(S.UserID, '') FROM Medicare.Medic_Compensable S WHERE S.IDNum = C.IDNum ORDER BY "
             "ifnull(S.UserID, '') = ifnull((SELECT A.UserID FROM Medicare.tbMedActual A WHERE A.IDNum = S.IDNum), '') DESC, "
-            "S.rowid DESC LIMIT 1), '') ORDER BY C.Code",
+            "S.rowid DESC LIMIT 1), '') END ORDER BY C.Code",
             [("Item", "Code", 240, None), ("Amount", "Amount", 100, "#,##0.00"), ("Insurer", "PHICAmount", 100, "#,##0.00"),
              ("Covered", "Covered", 60, None)])
     listing("MedicareItemsDetailed.rpt", "MEDICARE ITEMS", idp + [("@USERID", "text"), ("PATIENTNAME", "text"),
