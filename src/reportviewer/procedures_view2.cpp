@@ -4,6 +4,7 @@
 // report prints its headings and says it found no records.
 #include <QDate>
 
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemberTypeName.h"

@@ -1,5 +1,6 @@
 #include "ClaimPeople.h"
 
+#include "ClaimFigureParts.h"
 #include "ClaimMember.h"
 
 namespace db {

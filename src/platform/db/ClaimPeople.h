@@ -57,14 +57,10 @@ QString claimPeopleViewSql();
 // A claim's amount, the one figure by which every list and report judges a claim unpaid, under-,
 // fully or over-paid and finds its balance or refund (shared/BillingLookups.h tells it whole), as
 // SQL in whole centavos over the claim header aliased `header`: its hospital claim (the insurer's
-// share on the bill, a direct filer's hospital-claim lines), the insurer payments with their tax (without
+// share on the bill, a direct filer's own charges), the insurer payments with their tax (without
 // it at site ZEK), whether its computation names a case rate, and the amount and payments that
 // add the doctors' case-rate fees and their payments for a case-rate claim the hospital files.
 QString hospitalClaimCentavosSql(const QString& header);
-// What a direct filer asks the insurer for its stay, in whole centavos, by the SQL of its
-// admission number: the hospital-claim lines a to e its clerk typed (what its Form II totals), not
-// its actual charges, which hold what the patient pays himself. NULL where it keeps no charges.
-QString directFilerClaimCentavosSql(const QString& idNum);
 QString paidCentavosSql(const QString& header);
 QString caseRateClaimSql(const QString& header);
 // Whether a package id names a case rate: "1" (the catalogue's empty package), "NONE", "0" and
@@ -119,14 +115,6 @@ QString claimBalanceOfClaimSql(const QString& header, const QString& claim, cons
 // The same of a removed claim, by the SQL of its admission number `idNum`: its refund as the purge
 // kept it (temp.RemovedClaimRefunds), nothing where none was kept.
 QString removedClaimBalanceSql(const QString& idNum, const QString& claim, const QString& paid);
-// The refund a claim's balance counts (nothing on a claim not paid over its amount), in whole
-// centavos, from the SQL of its amount, paid figure and refund: a summary that prints a balance
-// beside the amount and the payments prints this too, so that each row foots (amount less payments
-// plus the refund counted is the balance). The same of a claim header aliased `header` and of a
-// removed claim by its admission number, read as the two balances above read them.
-QString claimRefundCountedCentavosSql(const QString& claim, const QString& paid, const QString& refunded);
-QString claimRefundCountedOfClaimSql(const QString& header, const QString& claim, const QString& paid);
-QString removedClaimRefundCountedSql(const QString& idNum, const QString& claim, const QString& paid);
 // A claim's payment status from the SQL of its amount `claim` and its paid figure `paid` (both in
 // centavos): 'N' unpaid, 'U' under-paid, 'F' fully paid, 'O' over-paid, and NULL for a claim that
 // owes nothing and was paid nothing (the member files it), which is on no status list.
@@ -138,12 +126,12 @@ QString claimStatusSql(const QString& claim, const QString& paid);
 QString hospitalFilesClaimSql(const QString& computation);
 // Whether a claim's insurer share is on the hospital's bill (the bill's 'SS' lines), as SQL over
 // the claim header aliased `header` and its computation aliased `computation`: a claim the
-// hospital files, other than a direct filer's (whose claim is its own hospital-claim lines, on no
-// bill of the hospital's). What a claim deducts from the bill is exactly this share.
+// hospital files, other than a direct filer's (whose claim is its own charges, on no bill of the
+// hospital's). What a claim deducts from the bill is exactly this share.
 QString claimShareOnBillSql(const QString& header, const QString& computation);
 // Whether a claim is the hospital's to collect, as SQL over the claim header aliased `header`: a
-// direct filer's ("D") always, by its own rule (its claim is its own hospital-claim lines, which
-// the ledger debits whatever its computation says), any other claim unless its computation says the member
+// direct filer's ("D") always, by its own rule (its claim is its own charges, which the ledger
+// debits whatever its computation says), any other claim unless its computation says the member
 // files it (hospitalFilesClaimSql). Every reader of who files a claim by its header reads this one
 // rule: the claim's one amount, the ledger, the payment-status lists, the possible charges.
 QString hospitalCollectsClaimSql(const QString& header);
