@@ -11,6 +11,8 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
+#include "payments/frmPaymentBatchEntry.h"
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
 #include "payments/frmSearchOR.h"
@@ -434,7 +436,7 @@ namespace {
 
 // At QEL, where a direct filer's payments are posted, the payment entry shows what its payment list
 // reads: the hospital-claim lines a to e its clerk typed (what bought outside among them), not the
-// actual charges and not the first four lines alone.
+// actual charges and not the first four lines alone; so does the batch entry of a receipt.
 TEST_F(PaymentEntry, AtQelADirectFilersEntryShowsTheHospitalClaimItsPaymentListReads) {
     context().settings.SiteCode = "QEL";
     db().executeScript(R"(
@@ -458,6 +460,12 @@ TEST_F(PaymentEntry, AtQelADirectFilersEntryShowsTheHospitalClaimItsPaymentListR
     });
     ui::showModal(w);
     EXPECT_TRUE(r.allAnswered());
+    // The batch entry of a receipt, the direct filer's number typed into its search box.
+    r.expectMessage("Do you wish to continue?", ui::Answer::Yes);
+    frmPaymentBatchEntry& b = receipt_test::batchOn("OR100");
+    EXPECT_TRUE(receipt_test::typeEnter(b.txtSearch, "9101D"));
+    EXPECT_EQ(b.lblPayment[0]->text(), " 1425.00");
+    b.hide();
 }
 
 // Sites QEL and DORQA show the packages the claim asks for, not the first package's list price:
