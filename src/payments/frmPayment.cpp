@@ -18,6 +18,7 @@
 #include "frmSearchOR.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -268,6 +269,10 @@ QString frmPayment::totalHospitalClaimText() const {
         // repetitions), not one package's list price.
         return u' ' + Money::fromPesos(shared::GetClaimedPackageAmount(id)).format("#########0.00");
     }
+    // A direct filer asks its hospital-claim lines a to e, as its payment list reads them; the claim
+    // record's total leaves out what was bought outside.
+    if (hospital::isDirectFilerNumber(idNum_.trimmed()))
+        return u' ' + store::hospitalClaimTotal(idNum_.trimmed()).format("#########0.00");
     return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
 }
 

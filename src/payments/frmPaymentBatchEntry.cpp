@@ -18,6 +18,7 @@
 #include "Signoffs.h"
 #include "payment_store.h"
 #include "platform/db/DbError.h"
+#include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/hospital/PatientRecords.h"
 #include "platform/ui/Dialogs.h"
@@ -411,9 +412,12 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
         shared::formatDate(claim.ClaimDate, day)};
     for (int i = 0; i < 6; ++i) lblPatInfo[i]->setText(u' ' + values[i]);
     const auto& saved = claim.Charges.SavedComputation;
+    // A direct filer has no computation: it asks its hospital-claim lines, as its payment list reads.
     const Money hospitalClaim =
-        Money::fromPesos(saved.HospitalClaimRoomAndBoard) + Money::fromPesos(saved.HospitalClaimDrugs) +
-        Money::fromPesos(saved.HospitalClaimOthers) + Money::fromPesos(saved.HospitalClaimOperatingRoom);
+        hospital::isDirectFilerNumber(idNum)
+            ? store::hospitalClaimTotal(idNum.trimmed())
+            : Money::fromPesos(saved.HospitalClaimRoomAndBoard) + Money::fromPesos(saved.HospitalClaimDrugs) +
+                  Money::fromPesos(saved.HospitalClaimOthers) + Money::fromPesos(saved.HospitalClaimOperatingRoom);
     lblPayment[0]->setText(u' ' + hospitalClaim.format(QStringLiteral("#########0.00")));
     lblPayment[1]->setText(
         u' ' + Money::fromPesos(claim.Payments.TotalPaid).format(QStringLiteral("#########0.00")));

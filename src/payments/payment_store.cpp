@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -74,11 +75,10 @@ Money hospitalClaimTotal(const QString& idNum) {
     const QString sum = shared::centavoSumSql(QStringLiteral("ifnull(Amount, 0)"));
     QString sql;
     if (id.endsWith(u'D')) {
-        sql = QStringLiteral(
-            "SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) "
-            "+ "
-            "ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) AS Centavos "
-            "FROM Medicare.tbMedClaim WHERE IDNum = ?");
+        // What it asks the insurer, as its Form II and every register read it, not its actual
+        // charges: judged by those, a direct filer paid all it asked would stay under-paid by the
+        // patient's own share.
+        sql = QStringLiteral("SELECT ifnull(%1, 0) AS Centavos").arg(db::directFilerClaimCentavosSql(QStringLiteral("?")));
     } else {
         const bool inPatient = !id.isEmpty() && id.back().isDigit();
         sql =

@@ -23,7 +23,8 @@ struct Signoff {
 
 // The hospital claim of a claim: the insurer's share posted to the patient's bill (revenue 'SS'),
 // in-patient bill for an admission number ending in a digit, out-patient bill otherwise; a direct
-// filer's ("D") the five actual charges of its claim. Summed to the centavo; 0 when none.
+// filer's ("D") the hospital-claim lines a to e its clerk typed (db::directFilerClaimCentavosSql),
+// not its actual charges. Summed to the centavo; 0 when none.
 Money hospitalClaimTotal(const QString& idNum);
 // The doctors' professional fees claimed from the insurer.
 Money doctorsPFClaimTotal(const QString& idNum);

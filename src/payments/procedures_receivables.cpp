@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -65,11 +66,13 @@ SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged, D.Dat
  ORDER BY S.Discharged, H.IDNum)"},
     {"MedicRep_ReceivableTotals", R"(
 SELECT X.Month AS Month, count(*) AS Claims, sum(X.ClaimC) / 100.0 AS HospitalClaim, sum(X.PaidC) / 100.0 AS Paid,
-       sum(X.BalanceC) / 100.0 AS Balance
-  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC, {balance} AS BalanceC
+       sum(X.RefundC) / 100.0 AS Refunded, sum(X.BalanceC) / 100.0 AS Balance
+  FROM (SELECT strftime('%Y-%m', S.Discharged) AS Month, {claimC} AS ClaimC, {paidC} AS PaidC,
+               {refundCounted} AS RefundC, {balance} AS BalanceC
           FROM {claims}
         UNION ALL
-        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC, {removedBalance} FROM ({purgedClaims}) K) X
+        SELECT strftime('%Y-%m', K.Day), K.ClaimC, K.PaidC, {removedRefundCounted}, {removedBalance}
+          FROM ({purgedClaims}) K) X
  GROUP BY X.Month ORDER BY 1)"},
     {"MedicRep_GeneralLedger", R"(
 SELECT E.Day AS Day, E.Entry AS Entry, E.Reference AS Reference, E.Debit / 100.0 AS Debit, E.Credit / 100.0 AS Credit
@@ -145,7 +148,10 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
             "FROM (%2) K "
             "WHERE K.Discharged >= ?1 AND K.Discharged < date(?2, '+1 day') AND %1")
             .arg(ofTypeOf(QStringLiteral("K.MemberType")), db::removedClaimsSql());
-    sql.replace(QLatin1String("{removedBalance}"),
+    sql.replace(QLatin1String("{removedRefundCounted}"),
+                db::removedClaimRefundCountedSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimC"),
+                                                 QStringLiteral("K.PaidC")))
+        .replace(QLatin1String("{removedBalance}"),
                 db::removedClaimBalanceSql(QStringLiteral("K.IDNum"), QStringLiteral("K.ClaimC"),
                                            QStringLiteral("K.PaidC")))
         .replace(QLatin1String("{purgedClaims}"), purgedClaims)
@@ -153,6 +159,9 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
         .replace(QLatin1String("{payments}"), payments)
         .replace(QLatin1String("{ofType}"), ofType)
         .replace(QLatin1String("{patient}"), shared::claimPatientNameSql())
+        .replace(QLatin1String("{refundCounted}"),
+                 db::claimRefundCountedOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"),
+                                                  QLatin1String("{paidC}")))
         .replace(QLatin1String("{balance}"),
                  db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"),
                                             QLatin1String("{paidC}")))

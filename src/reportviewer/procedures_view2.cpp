@@ -4,6 +4,7 @@
 // report prints its headings and says it found no records.
 #include <QDate>
 
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemberTypeName.h"
@@ -114,6 +115,13 @@ QString view2Status() {
 QString view2Balance() {
     return db::claimBalanceCentavosSql(QStringLiteral("c.ClaimCentavos"), QStringLiteral("c.PaidCentavos"),
                                        QStringLiteral("CAST(round(c.TotalRefunded * 100) AS INTEGER)"));
+}
+
+// The refund that balance counts, in centavos, for a summary that prints it beside the balance so
+// that its rows foot.
+QString view2RefundCounted() {
+    return db::claimRefundCountedCentavosSql(QStringLiteral("c.ClaimCentavos"), QStringLiteral("c.PaidCentavos"),
+                                             QStringLiteral("CAST(round(c.TotalRefunded * 100) AS INTEGER)"));
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their
@@ -395,18 +403,19 @@ ORDER BY DoctorName, d.DatePaid, d.IDNum)")
 }
 
 // (start, end): month by month, the claims discharged (in- and out-patients), what they claim,
-// what the insurer has paid of them and what is left of each, as its payment list reads it.
+// what the insurer has paid of them, the refunds given back of an over-payment and what is left of
+// each, as its payment list reads it.
 db::Recordset MedicRep_MonthlyPHICReport(db::Connection& c, const db::Params& args) {
     const View2Period period = view2Period(args, 0);
     return c.query(QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, count(*) AS Claims,
        sum(c.PatientType = 'I') AS InPatients, sum(c.PatientType = 'O') AS OutPatients,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
-       sum(%2) / 100.0 AS Balance,
+       sum(%3) / 100.0 AS Refunded, sum(%2) / 100.0 AS Balance,
        sum(c.DoctorsPFCentavos) / 100.0 AS DoctorsPF
 FROM (%1) c WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2
 GROUP BY substr(c.DcrDate, 1, 7) ORDER BY Month)")
-                       .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers), view2Balance()),
+                       .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers), view2Balance(), view2RefundCounted()),
                    {period.from, period.before}, QStringLiteral("MedicRep_MonthlyPHICReport"));
 }
 
@@ -447,19 +456,19 @@ FROM months GROUP BY Month ORDER BY Month)")
 }
 
 // (start month, end month, member type): month by month and member type, the claims
-// discharged, how many were transmitted and received, what they claim, what is paid and what is
-// left of each, as its payment list reads it.
+// discharged, how many were transmitted and received, what they claim, what is paid, the refunds
+// given back of an over-payment and what is left of each, as its payment list reads it.
 db::Recordset MedicRep_ClaimsRegisterSummary(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(R"(
 SELECT substr(c.DcrDate, 1, 7) || '-01' AS Month, c.MemberType AS MemberType, c.MemberTypeName AS MemberTypeName,
        count(*) AS Claims, sum(c.TransDate IS NOT NULL) AS Transmitted, sum(c.Received) AS Received,
        sum(c.ClaimCentavos) / 100.0 AS HospitalClaim, sum(c.PaidCentavos) / 100.0 AS Payments,
-       sum(%2) / 100.0 AS Balance
+       sum(%3) / 100.0 AS Refunded, sum(%2) / 100.0 AS Balance
 FROM (%1) c
 WHERE c.DcrDate >= ?1 AND c.DcrDate < ?2 AND (?3 IS NULL OR c.MemberType = CAST(?3 AS INTEGER))
 GROUP BY substr(c.DcrDate, 1, 7), c.MemberType ORDER BY Month, c.MemberType)")
-            .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers), view2Balance()),
+            .arg(view2ClaimCoreWithRemoved(RemovedKept::Registers), view2Balance(), view2RefundCounted()),
         {view2Month(db::textArg(args, 0), 0), view2Month(db::textArg(args, 1), 1), view2MemberType(args, 2)},
         QStringLiteral("MedicRep_ClaimsRegisterSummary"));
 }

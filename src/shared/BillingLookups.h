@@ -110,8 +110,8 @@ double GetComputedInsurerShare(const QString& idNum);
 // The packages a claim asks the insurer for (Form II's total, the payment entry's total hospital
 // claim at the sites that show it): caseRatePackagesSql over its computation, each package's amount
 // times the repetitions it may be claimed; to the centavo; 0 without a computation, a package, or
-// for a credited claim. The same for every claim, whoever files it and a direct filer too: the
-// lists judge a direct filer by its own charges, but it asks the insurer for its packages.
+// for a credited claim. The same for every claim, whoever files it and a direct filer too (whose
+// form asks its packages where it holds any, its hospital-claim lines otherwise).
 double GetClaimedPackageAmount(const QString& idNum);
 
 }  // namespace shared

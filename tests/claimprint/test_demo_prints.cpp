@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -19,7 +20,9 @@
 #include "entry/common/procedures.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
+#include "payments/frmPaymentList.h"
 #include "payments/payment_store.h"
+#include "payments/procedures.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
@@ -264,39 +267,115 @@ TEST(DemoPrints, FormTwoOfCaseRateClaimsTotalsWhatTheClaimAsksFor) {
 }
 
 // Every direct filer of the demo, at the demo's own site, at QEL (where its payments are posted) and
-// at ZURB: its Form II asks the insurer the total of its own hospital-claim lines a to e (positions
-// 35 to 39), not its actual charges, which hold the patient's share too; and its payment list and
-// every register (temp.ClaimFigures) read one figure, the charges its clerk typed, which every one
-// of them has.
-TEST(DemoPrints, EveryDirectFilerAsksItsHospitalClaimLinesOnFormTwoAndItsChargesInItsPaymentListAndTheRegisters) {
-    const auto money = [](double v) { return QLocale(QLocale::English).toString(v, 'f', 2); };
-    const auto value = [](const QString& t) { return QString(t).remove(QLatin1Char(',')).toDouble(); };
+// at ZURB, asks the insurer one figure wherever a clerk meets it: the total of the hospital-claim
+// lines a to e its clerk typed (Form II's positions 35 to 39), not its actual charges, which hold the
+// patient's own share too. Each reader is a row; a further reader is one more row.
+struct DirectFilerReader {
+    const char* name;
+    // What the reader says the claim asks, in centavos; nothing where it does not list the claim.
+    std::function<std::optional<qint64>(PrintingDemo&, const QString& id)> read;
+    // A list of the claims discharged in a period leaves out a patient still confined.
+    bool byDischarge = false;
+};
+
+qint64 centavosOfText(const QString& text) {
+    return std::llround(QString(text).remove(QLatin1Char(',')).trimmed().toDouble() * 100.0);
+}
+
+std::optional<qint64> listed(const db::Recordset& rows, const QString& id, const char* column) {
+    for (int k = 0; k < rows.recordCount(); ++k)
+        if (rows.at(k, "IDNum").toText() == id) return std::llround(rows.at(k, column).toDouble() * 100.0);
+    return std::nullopt;
+}
+
+const DirectFilerReader kDirectFilerReaders[] = {
+    {"Form II position 46",
+     [](PrintingDemo& d, const QString& id) -> std::optional<qint64> {
+         d.clerk.lastPage.clear();
+         claimprint::PrintClaimForm2(id, 3, 0);
+         if (d.clerk.lastPage.empty()) return std::nullopt;
+         return centavosOfText(d.clerk.lastPage.at(46));
+     }},
+    {"payment list window",
+     [](PrintingDemo&, const QString& id) -> std::optional<qint64> {
+         payments::frmPaymentList& w = payments::frmPaymentList::instance();
+         w.setIdNum(id);
+         w.show();  // the window reads the claim as it opens
+         const qint64 claim = centavosOfText(w.lblDetails[0]->text());
+         w.hide();
+         return claim;
+     }},
+    {"registers (temp.ClaimFigures)",
+     [](PrintingDemo& d, const QString& id) -> std::optional<qint64> {
+         const db::Recordset rs = d.context.context().db().query(
+             QStringLiteral("SELECT ClaimCentavos FROM temp.ClaimFigures WHERE IDNum = ?"), {id});
+         if (rs.isEmpty()) return std::nullopt;
+         return rs.at(0, 0).toInt64();
+     }},
+    {"refund and reason windows (payment store)",
+     [](PrintingDemo&, const QString& id) -> std::optional<qint64> {
+         return payments::store::claimFigures(id).amount.centavos();
+     }},
+    {"payment-status lists",
+     [](PrintingDemo& d, const QString& id) {
+         return listed(d.context.context().db().call(QStringLiteral("Medicare..MedicRep_ClaimBalances"),
+                                                     {QStringLiteral("01/01/2000"), QStringLiteral("12/31/2030"),
+                                                      QStringLiteral("0"), QStringLiteral("NUFO")}),
+                       id, "HospitalClaim");
+     },
+     true},
+    {"aging list (its balance, nothing paid)",
+     [](PrintingDemo& d, const QString& id) {
+         return listed(d.context.context().db().call(QStringLiteral("Medicare..MedicRep_AgingReportByRange"),
+                                                     {QStringLiteral("01/01/2000"), QStringLiteral("12/31/2030"),
+                                                      QString()}),
+                       id, "Balance");
+     },
+     true},
+};
+
+TEST(DemoPrints, EveryDirectFilerAsksItsHospitalClaimLinesInEveryReader) {
     for (const char* site : {"", "QEL", "ZURB"}) {
         SCOPED_TRACE(site);
         PrintingDemo demo(QString::fromLatin1(site));
         ASSERT_TRUE(demo.signedIn);
         db::Connection& c = demo.context.context().db();
+        payments::registerPaymentProcedures(c.procedures());
+        // The demo posts no insurer payment for a direct filer: what each reader says it owes is what
+        // it asks.
         const db::Recordset rs = c.query(QStringLiteral(
-            "SELECT H.IDNum, (SELECT CFG.ClaimCentavos FROM temp.ClaimFigures CFG WHERE CFG.IDNum = H.IDNum), "
+            "SELECT H.IDNum, (SELECT count(*) FROM Medicare.tbMedPayment P WHERE P.IDNum = H.IDNum), "
             "ifnull((SELECT CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, "
             "0) + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) FROM Medicare.tbMedClaim M "
             "WHERE M.IDNum = H.IDNum), 0) FROM Medicare.tbMedPatient H WHERE substr(H.IDNum, -1) = 'D' "
             "ORDER BY H.IDNum"));
         ASSERT_GE(rs.recordCount(), 5);
+        const auto confined = [&c](const QString& id) {
+            return c.query(QStringLiteral("SELECT 1 FROM temp.ClaimPeople WHERE IDNum = ? AND DcrDate IS NULL"), {id})
+                .recordCount() > 0;
+        };
+        int patientsShare = 0;
         for (int r = 0; r < rs.recordCount(); ++r) {
             const QString id = rs.at(r, 0).toText();
-            const double registers = rs.at(r, 1).toInt64() / 100.0;
-            EXPECT_GT(rs.at(r, 2).toInt64(), 0) << id.toStdString() << ": no charges on its claim";
-            EXPECT_EQ(rs.at(r, 1).toInt64(), rs.at(r, 2).toInt64()) << id.toStdString();
-            EXPECT_EQ(money(payments::store::claimFigures(id).amount.pesos()), money(registers)) << id.toStdString();
+            SCOPED_TRACE(id.toStdString());
+            ASSERT_EQ(rs.at(r, 1).toInt(), 0);
+            // The lines the clerk typed, as the form lists them.
             demo.clerk.lastPage.clear();
             claimprint::PrintClaimForm2(id, 3, 0);
-            ASSERT_FALSE(demo.clerk.lastPage.empty()) << id.toStdString();
-            const auto& page = demo.clerk.lastPage;
-            double lines = 0;
-            for (int p = 35; p <= 39; ++p) lines += value(page.at(p));
-            EXPECT_EQ(page.at(46), money(lines)) << id.toStdString() << ": the form's total is not its lines";
+            ASSERT_FALSE(demo.clerk.lastPage.empty());
+            qint64 lines = 0;
+            for (int p = 35; p <= 39; ++p) lines += centavosOfText(demo.clerk.lastPage.at(p));
+            ASSERT_GT(lines, 0) << "no hospital claim typed";
+            if (lines < rs.at(r, 2).toInt64()) ++patientsShare;
+            for (const DirectFilerReader& reader : kDirectFilerReaders) {
+                const std::optional<qint64> read = reader.read(demo, id);
+                if (reader.byDischarge && !read && confined(id)) continue;
+                ASSERT_TRUE(read.has_value()) << reader.name << " does not list it";
+                EXPECT_EQ(*read, lines) << reader.name;
+            }
         }
+        // The demo's direct filers hold a patient's share, so the charges and the lines differ.
+        EXPECT_GT(patientsShare, 0);
     }
 }
 

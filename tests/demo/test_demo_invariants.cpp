@@ -523,9 +523,9 @@ TEST_F(DemoInvariants, EveryCaseRateIsStoredWithTheCodeItWasFoundBy) {
 
 // Every direct filer is what the direct-filing window's save stores: no computation window lists a
 // direct filer, so none carries a computation or its rows, and none was sent or received without
-// one; and each asks one figure, its typed charges, in every register and template (temp.ClaimFigures
-// and temp.ClaimAmounts read one way). Form II and the payment list are held to the same figure by
-// the print test of the demo's direct filers.
+// one; and each asks one figure, the hospital-claim lines its clerk typed, in every register and
+// template (temp.ClaimFigures and temp.ClaimAmounts read one way). Form II, the payment list and the
+// lists are held to the same figure by the print test of the demo's direct filers.
 TEST_F(DemoInvariants, EveryDirectFilerIsWhatItsWindowStoresAndAsksOneFigure) {
     const QStringList stored = offenders(R"(
         SELECT 'computed', IDNum FROM Medicare.tbMedActual WHERE substr(IDNum, -1) = 'D'
@@ -541,8 +541,9 @@ TEST_F(DemoInvariants, EveryDirectFilerIsWhatItsWindowStoresAndAsksOneFigure) {
         SELECT H.IDNum, F.ClaimCentavos, A.ClaimCentavos, ifnull(T.Typed, 0)
           FROM Medicare.tbMedPatient H JOIN temp.ClaimFigures F ON F.IDNum = H.IDNum
           JOIN temp.ClaimAmounts A ON A.IDNum = H.IDNum
-          LEFT JOIN (SELECT IDNum, CAST(round((ifnull(ActualRoomBoard, 0) + ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0)
-                     + ifnull(ActualOR, 0) + ifnull(ActualOutside, 0)) * 100) AS INTEGER) AS Typed
+          LEFT JOIN (SELECT IDNum, CAST(round((ifnull(HospitalClaimRoomBoard, 0) + ifnull(HospitalClaimDrug, 0)
+                     + ifnull(HospitalClaimOthers, 0) + ifnull(HospitalClaimOR, 0) + ifnull(HospitalClaimOutside, 0))
+                     * 100) AS INTEGER) AS Typed
                        FROM Medicare.tbMedClaim) T ON T.IDNum = H.IDNum
          WHERE substr(H.IDNum, -1) = 'D' AND (F.ClaimCentavos <> A.ClaimCentavos OR F.ClaimCentavos <> ifnull(T.Typed, 0))
          ORDER BY H.IDNum)");

@@ -342,7 +342,8 @@ TEST_F(PaymentLists, AMembersCaseRateClaimIsNotOwedItsDoctorsFees) {
          WHERE IDNum = '9008D';
         INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, PackageID, isPTB) VALUES
           ('1008', 1000, 1500, 1200, 500, 'P1', 'Y'), ('9008D', 0, 0, 0, 0, 'P1', 'N');
-        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug) VALUES ('9008D', 1000, 500);
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, HospitalClaimRoomBoard, HospitalClaimDrug)
+            VALUES ('9008D', 1000, 500, 800, 375);
         INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, Payment) VALUES
           ('1008', 'D7', 1500, 0), ('9008D', 'D8', 700, 0);
     )");
@@ -372,13 +373,14 @@ TEST_F(PaymentLists, AMembersCaseRateClaimIsNotOwedItsDoctorsFees) {
     // Filed by the hospital: the share on the bill (4,200.00) and the doctor's 1,500.00.
     db().executeScript(
         "INSERT INTO Billing.tbBillDailyBill (IDNum, RevenueID, Amount) VALUES ('1008', 'SS', 4200);");
-    EXPECT_EQ(owed(), "1008 5700 | 9008D 2200 | D7 1500 | D8 700 | 1008=570000 | 9008D=220000");
+    // The direct filer asks its hospital-claim lines (1,175.00), not its charges, and its doctor's fee.
+    EXPECT_EQ(owed(), "1008 5700 | 9008D 1875 | D7 1500 | D8 700 | 1008=570000 | 9008D=187500");
     // Filed by the member: the save takes the share off the bill; the doctors are the member's too.
     db().executeScript(R"(
         UPDATE Medicare.tbMedActual SET isPTB = 'N' WHERE IDNum = '1008';
         DELETE FROM Billing.tbBillDailyBill WHERE IDNum = '1008' AND RevenueID = 'SS';
     )");
-    EXPECT_EQ(owed(), "9008D 2200 | D8 700 | 1008=0 | 9008D=220000");
+    EXPECT_EQ(owed(), "9008D 1875 | D8 700 | 1008=0 | 9008D=187500");
 }
 
 TEST_F(PaymentLists, TheUnderpaidListTicksRowsAndPrintsEachOnesPayments) {

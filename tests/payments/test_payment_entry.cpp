@@ -11,6 +11,8 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
+#include "payments/frmPaymentBatchEntry.h"
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
 #include "payments/frmSearchOR.h"
@@ -431,6 +433,40 @@ TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
 }  // namespace
 
 namespace {
+
+// At QEL, where a direct filer's payments are posted, the payment entry shows what its payment list
+// reads: the hospital-claim lines a to e its clerk typed (what bought outside among them), not the
+// actual charges and not the first four lines alone; so does the batch entry of a receipt.
+TEST_F(PaymentEntry, AtQelADirectFilersEntryShowsTheHospitalClaimItsPaymentListReads) {
+    context().settings.SiteCode = "QEL";
+    db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MemberType, AdmDate, DcrDate)
+            VALUES ('9101D', '', 'REYES', 'LINO', '1', '2024-03-08 08:00:00', '2024-03-10 09:00:00');
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside,
+            HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside,
+            PatientClaimRoomBoard, PatientClaimDrug, PatientClaimOthers, PatientClaimOR, PatientClaimOutside)
+            VALUES ('9101D', 1000, 500, 0, 0, 300, 800, 375, 0, 0, 250, 200, 125, 0, 0, 50);
+    )");
+    EXPECT_EQ(store::hospitalClaimTotal("9101D").plain(), "1425");
+    w.setEntryMode(1);
+    w.setIdNum("9101D");
+    w.setPayment(0);
+    w.setORNumber({});
+    w.setDatePaid(QDate(2024, 4, 1));
+    ScriptedResponder r;
+    r.expectModal("frmPayment", [&](QDialog& d) {
+        EXPECT_EQ(w.lblPayment[0]->text(), " 1425.00");
+        d.reject();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    // The batch entry of a receipt, the direct filer's number typed into its search box.
+    r.expectMessage("Do you wish to continue?", ui::Answer::Yes);
+    frmPaymentBatchEntry& b = receipt_test::batchOn("OR100");
+    EXPECT_TRUE(receipt_test::typeEnter(b.txtSearch, "9101D"));
+    EXPECT_EQ(b.lblPayment[0]->text(), " 1425.00");
+    b.hide();
+}
 
 // Sites QEL and DORQA show the packages the claim asks for, not the first package's list price:
 // a package taken twice is counted twice and a second case rate is added; what the computation

@@ -338,7 +338,7 @@ TEST_P(DemoReceipts, NoCreditMemoStandsWhereNoClerkCouldMakeOne) {
 // batch entry: both read what was paid as one figure ("Total Payments"), and, where the entry reads
 // the claim's four hospital-claim amounts (every site without its own case-rate rule), one hospital
 // claim. The payment list's "Total Hospital Claim" is another figure: the insurer's share posted to
-// the bill (a direct filer's actual charges), not compared here.
+// the bill (a direct filer's hospital-claim lines), not compared here.
 TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);

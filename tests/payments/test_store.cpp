@@ -429,12 +429,15 @@ TEST_F(PaymentStore, DenialRefundAndDetailsAreStoredWithApostrophesAndReadBack) 
 TEST_F(PaymentStore, HospitalClaimComesFromTheBillByTheKindOfAdmissionNumber) {
     db().executeScript(R"(
         INSERT INTO Billing.tbBillOPDailyOut (IDNum, RevenueID, Amount) VALUES ('5001B', 'SS', 0.1), ('5001B', 'SS', 0.2), ('5001d', 'SS', 7);
-        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside) VALUES ('77D', 1, 2, 3, 4, 0.5);
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR, ActualOutside,
+            HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR, HospitalClaimOutside)
+            VALUES ('77D', 1, 2, 3, 4, 0.5, 0.8, 1.5, 2, 3.5, 0.5);
     )");
     EXPECT_EQ(store::hospitalClaimTotal("1001").plain(), "900");
     EXPECT_EQ(store::hospitalClaimTotal("5001B").plain(), "0.3");
     EXPECT_EQ(store::hospitalClaimTotal("5001d").plain(), "7");  // lower-case d is an out-patient
-    EXPECT_EQ(store::hospitalClaimTotal("77D").plain(), "10.5");
+    // A direct filer asks its hospital-claim lines, not its actual charges (10.5).
+    EXPECT_EQ(store::hospitalClaimTotal("77D").plain(), "8.3");
     EXPECT_EQ(store::hospitalClaimTotal("404").plain(), "0");
     EXPECT_EQ(store::doctorsPFClaimTotal("1001").plain(), "1500");
 }

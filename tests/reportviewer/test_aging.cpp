@@ -80,7 +80,8 @@ INSERT INTO Billing.tbBillDailyBill (IDNum, TransDate, RefNum, RevenueID, Amount
     ('3003', '2013-12-20 10:00:00', 'SS-3003', 'SS', 3000), ('3004', '2013-11-01 10:00:00', 'SS-3004', 'SS', 1234.56),
     ('3005', '2013-06-15 10:00:00', 'SS-3005', 'SS', 800), ('3006', '2013-01-05 10:00:00', 'SS-3006', 'SS', 2000),
     ('3007', '2013-12-05 10:00:00', 'SS-3007', 'SS', 100), ('3008', '2013-08-04 10:00:00', 'SS-3008', 'SS', 500);
-INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug) VALUES ('4001D', 1000, 500.25);
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, HospitalClaimRoomBoard, HospitalClaimDrug,
+    PatientClaimRoomBoard, PatientClaimDrug) VALUES ('4001D', 1200, 650.25, 1000, 500.25, 200, 150);
 INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES
     ('3001', 'OR100', 1, 2500, 50, '2014-03-02 00:00:00'), ('3003', 'OR101', 1, 2940, 60, '2014-02-10 00:00:00'),
     ('3004', 'OR102', 1, 0.01, 0, '2014-01-15 00:00:00'), ('3008', 'OR103', 1, 600, 0, '2013-10-01 00:00:00');

@@ -3,6 +3,7 @@
 // the name comes from the patient file and the hospital claim from the bill, as the payments and
 // aging code read them.
 #include <QDate>
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include "platform/db/Connection.h"
 #include "platform/report/PrintOutput.h"
 #include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "reportviewer/ReportWindow.h"
 #include "shared/AppContext.h"
@@ -151,6 +153,51 @@ TEST_F(ClaimListsTest, HospitalClaimsAreReadFromTheBillForClaimsWithoutHeaderFig
         EXPECT_TRUE(printed.contains(QStringLiteral("(no name on file)")))
             << printed.join('\n').toStdString();
         EXPECT_FALSE(printed.contains(QStringLiteral(",")));
+    }
+}
+
+// A monthly summary that prints a balance beside what its claims ask and what was paid prints the
+// refund that balance counts too, so that a clerk foots every row by eye: claim 1010, paid 400.00 on
+// a claim of nothing, was given back 300.00 of it; February then asks 5,000.00, was paid 3,500.00
+// (with 1001's tax), and 300.00 refunded leaves 1,800.00.
+TEST_F(ClaimListsTest, TheMonthlySummariesPrintTheRefundTheirBalanceCountsSoEachRowFoots) {
+    db().execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 300, "
+                                "RefundDate = '2014-03-01 00:00:00' WHERE IDNum = '1010'"));
+    const struct {
+        const char* report;
+        const char* paid;  // its column of what was paid
+        QMap<QString, QVariant> values;
+    } cases[] = {
+        {"MonthlyPHICReport.rpt", "Payments", kFebruary},
+        {"ReceivableTotal.rpt", "Paid", kFebruary},
+        {"ClaimsRegisterSummary.rpt",
+         "Payments",
+         {{"@STARTMONTH", "02/2014"}, {"@ENDMONTH", "03/2014"}, {"@MEMBERTYPE", "1"}}},
+    };
+    const auto centavos = [](const QVariant& v) { return std::llround(v.toDouble() * 100.0); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.report);
+        auto r = report::ReportEngine(db()).OpenReport(
+            QDir(programFolder()).filePath(QStringLiteral("Reports/") + QLatin1String(c.report)));
+        for (auto it = c.values.begin(); it != c.values.end(); ++it)
+            if (r->parameter(it.key())) r->setParameterValue(it.key(), it.value());
+        report::ReportData data(*r);
+        data.readAll();
+        ASSERT_GT(data.rowCount(), 0);
+        qint64 refunded = 0, balance = 0;
+        for (int i = 0; i < data.rowCount(); ++i) {
+            EXPECT_EQ(centavos(data.field(i, "HospitalClaim")) - centavos(data.field(i, QLatin1String(c.paid))) +
+                          centavos(data.field(i, "Refunded")),
+                      centavos(data.field(i, "Balance")))
+                << "row " << i;
+            refunded += centavos(data.field(i, "Refunded"));
+            balance += centavos(data.field(i, "Balance"));
+        }
+        EXPECT_EQ(refunded, 30000);
+        EXPECT_EQ(balance, 180000);
+        const QStringList printed = cells(QLatin1String(c.report), c.values);
+        EXPECT_TRUE(printed.contains(QStringLiteral("Refunded"))) << printed.join('\n').toStdString();
+        EXPECT_TRUE(printed.contains(QStringLiteral("300.00"))) << printed.join('\n').toStdString();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ClaimPeople.h"
 
+#include "ClaimFigureParts.h"
 #include "ClaimMember.h"
 
 namespace db {
@@ -113,21 +114,28 @@ QDate dischargeTimeKeptBefore() {
     return rule ? rule() : QDate();
 }
 
+QString directFilerClaimCentavosSql(const QString& idNum) {
+    return QStringLiteral(
+               "(SELECT CAST(round(ifnull(ClaimDF.HospitalClaimRoomBoard, 0) * 100) AS INTEGER) + "
+               "CAST(round(ifnull(ClaimDF.HospitalClaimDrug, 0) * 100) AS INTEGER) + "
+               "CAST(round(ifnull(ClaimDF.HospitalClaimOthers, 0) * 100) AS INTEGER) + "
+               "CAST(round(ifnull(ClaimDF.HospitalClaimOR, 0) * 100) AS INTEGER) + "
+               "CAST(round(ifnull(ClaimDF.HospitalClaimOutside, 0) * 100) AS INTEGER) "
+               "FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %1)")
+        .arg(idNum);
+}
+
 QString hospitalClaimCentavosSql(const QString& h) {
     const QString sum = centavoSum(QStringLiteral("ifnull(Amount, 0)"));
     return QStringLiteral(
-               "ifnull(CASE WHEN substr(%2.IDNum, -1) = 'D' THEN (SELECT CAST(round((ifnull(ActualRoomBoard, "
-               "0) + "
-               "ifnull(ActualDrug, 0) + ifnull(ActualOthers, 0) + ifnull(ActualOR, 0) + "
-               "ifnull(ActualOutside, 0)) "
-               "* 100) AS INTEGER) FROM Medicare.tbMedClaim ClaimDF WHERE ClaimDF.IDNum = %2.IDNum) "
+               "ifnull(CASE WHEN substr(%2.IDNum, -1) = 'D' THEN %3 "
                "WHEN substr(%2.IDNum, -1) GLOB '[0-9]' THEN (SELECT %1 FROM Billing.tbBillDailyBill ClaimSS "
                "WHERE ClaimSS.IDNum = %2.IDNum AND ClaimSS.RevenueID = 'SS') "
                "ELSE (SELECT %1 FROM Billing.tbBillOPDailyOut ClaimSS WHERE ClaimSS.IDNum = %2.IDNum AND "
                "ClaimSS.RevenueID = "
                "'SS') "
                "END, 0)")
-        .arg(sum, h);
+        .arg(sum, h, directFilerClaimCentavosSql(h + QStringLiteral(".IDNum")));
 }
 
 bool paymentAmountHoldsTax(const QString& siteCode) { return siteCode.trimmed() == QLatin1String("ZEK"); }
@@ -430,20 +438,28 @@ QString refundCountedSql(const QString& claim, const QString& paid, const QStrin
 
 }  // namespace
 
-QString claimBalanceOfClaimSql(const QString& header, const QString& claim, const QString& paid) {
-    return claimBalanceCentavosSql(
+QString claimRefundCountedCentavosSql(const QString& claim, const QString& paid, const QString& refunded) {
+    return refundCountedSql(claim, paid, refunded);
+}
+
+QString claimRefundCountedOfClaimSql(const QString& header, const QString& claim, const QString& paid) {
+    return refundCountedSql(claim, paid, claimFigureSql(header, QStringLiteral("RefundedCentavos")));
+}
+
+QString removedClaimRefundCountedSql(const QString& idNum, const QString& claim, const QString& paid) {
+    return refundCountedSql(
         claim, paid,
-        refundCountedSql(claim, paid, claimFigureSql(header, QStringLiteral("RefundedCentavos"))));
+        QStringLiteral("(SELECT RBK.RefundedCentavos FROM temp.RemovedClaimRefunds RBK WHERE "
+                       "RBK.IDNum = %1 LIMIT 1)")
+            .arg(idNum));
+}
+
+QString claimBalanceOfClaimSql(const QString& header, const QString& claim, const QString& paid) {
+    return claimBalanceCentavosSql(claim, paid, claimRefundCountedOfClaimSql(header, claim, paid));
 }
 
 QString removedClaimBalanceSql(const QString& idNum, const QString& claim, const QString& paid) {
-    return claimBalanceCentavosSql(
-        claim, paid,
-        refundCountedSql(
-            claim, paid,
-            QStringLiteral("(SELECT RBK.RefundedCentavos FROM temp.RemovedClaimRefunds RBK WHERE "
-                           "RBK.IDNum = %1 LIMIT 1)")
-                .arg(idNum)));
+    return claimBalanceCentavosSql(claim, paid, removedClaimRefundCountedSql(idNum, claim, paid));
 }
 
 QString claimNameLiveOrKeptSql(const QString& idNum) {

@@ -57,7 +57,8 @@ QString claimPeopleViewSql();
 // A claim's amount, the one figure by which every list and report judges a claim unpaid, under-,
 // fully or over-paid and finds its balance or refund (shared/BillingLookups.h tells it whole), as
 // SQL in whole centavos over the claim header aliased `header`: its hospital claim (the insurer's
-// share on the bill, a direct filer's own charges), the insurer payments with their tax (without
+// share on the bill, a direct filer's hospital-claim lines: directFilerClaimCentavosSql of
+// ClaimFigureParts.h), the insurer payments with their tax (without
 // it at site ZEK), whether its computation names a case rate, and the amount and payments that
 // add the doctors' case-rate fees and their payments for a case-rate claim the hospital files.
 QString hospitalClaimCentavosSql(const QString& header);
@@ -126,12 +127,12 @@ QString claimStatusSql(const QString& claim, const QString& paid);
 QString hospitalFilesClaimSql(const QString& computation);
 // Whether a claim's insurer share is on the hospital's bill (the bill's 'SS' lines), as SQL over
 // the claim header aliased `header` and its computation aliased `computation`: a claim the
-// hospital files, other than a direct filer's (whose claim is its own charges, on no bill of the
-// hospital's). What a claim deducts from the bill is exactly this share.
+// hospital files, other than a direct filer's (whose claim is its own hospital-claim lines, on no
+// bill of the hospital's). What a claim deducts from the bill is exactly this share.
 QString claimShareOnBillSql(const QString& header, const QString& computation);
 // Whether a claim is the hospital's to collect, as SQL over the claim header aliased `header`: a
-// direct filer's ("D") always, by its own rule (its claim is its own charges, which the ledger
-// debits whatever its computation says), any other claim unless its computation says the member
+// direct filer's ("D") always, by its own rule (its claim is its own hospital-claim lines, which
+// the ledger debits whatever its computation says), any other claim unless its computation says the member
 // files it (hospitalFilesClaimSql). Every reader of who files a claim by its header reads this one
 // rule: the claim's one amount, the ledger, the payment-status lists, the possible charges.
 QString hospitalCollectsClaimSql(const QString& header);
