@@ -10,9 +10,9 @@
 
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "FrameSteps.h"
 #include "WindowParts.h"
 #include "computation_store.h"
-#include "FrameSteps.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimLookups.h"
@@ -105,8 +105,8 @@ void CaseRateWindow<Frame>::LoadSecondCaseRateList() {
 // package that is not active leaves the id empty and the description "NONE".
 template <class Frame>
 void CaseRateWindow<Frame>::SelectCaseRate(int slot, const QString& packageId) {
-    if (!caserates::showStoredPackage(slot, packageId, slotLists()[slot], this->lblCaseRates[slot], pfBox(slot),
-                                      this->cmbzbenefit, this->multiplier_[slot]))
+    if (!caserates::showStoredPackage(slot, packageId, slotLists()[slot], this->lblCaseRates[slot],
+                                      pfBox(slot), this->cmbzbenefit, this->multiplier_[slot]))
         return;
     caserates::showPackageTotals(slot, this->txtTotalPackageAmount, pfTexts(), lblPackageAmount, lblPF);
 }
@@ -147,8 +147,8 @@ void CaseRateWindow<Frame>::showOpened(const QString& number, bool second) {
     if (!second) this->multiplier_[1] = 1;
     packageNames(1)->setEnabled(second);
     this->cmdLookPackage[1]->setEnabled(second);
-    const caserates::OpenedCodes codes =
-        caserates::openedCodes(number, {this->cmbPackageID[0]->currentText(), this->cmbPackageID[1]->currentText()});
+    const caserates::OpenedCodes codes = caserates::openedCodes(
+        number, {this->cmbPackageID[0]->currentText(), this->cmbPackageID[1]->currentText()});
     claimCodes_ = codes.all;
     this->firstIcdRvs_ = codes.bySlot[0];
     this->secondIcdRvs_ = codes.bySlot[1];
@@ -197,9 +197,9 @@ int CaseRateWindow<Frame>::takeListPosition(int index) {
     const int position = packageNames(index)->currentIndex();
     // A repetition belongs to the case rate it was given for: a package picked back stands with the
     // repetitions it stood with before, a new pick starts from one.
-    this->multiplier_[index] = repetitions_.listPick(index, this->cmbPackageID[index]->currentText(),
-                                                     this->multiplier_[index],
-                                                     this->cmbPackageID[index]->itemText(position));
+    this->multiplier_[index] =
+        repetitions_.listPick(index, this->cmbPackageID[index]->currentText(), this->multiplier_[index],
+                              this->cmbPackageID[index]->itemText(position));
     for (QComboBox* box :
          {this->cmbPackageSlashing[index], this->cmbPackageID[index], this->txtTotalPackageAmount[index]})
         box->setCurrentIndex(position);
@@ -217,7 +217,8 @@ void CaseRateWindow<Frame>::spreadFeesUnlessMemo() {
 template <class Frame>
 void CaseRateWindow<Frame>::afterFirstPick(int index) {
     if (index != 0) return;
-    this->setCataractInCode(cataract_.of(this->cmbPackageID[0]) ? this->optCataract[0] : this->optCataract[1]);
+    this->setCataractInCode(cataract_.of(this->cmbPackageID[0]) ? this->optCataract[0]
+                                                                : this->optCataract[1]);
     // The second case rate is chosen only beside a first, by its list or its look-up; while the
     // first is none it is kept, asking nothing, and stands again beside a first.
     caserates::enableSecondBesideFirst(slotLists(), this->cmdLookPackage[1]);
@@ -251,8 +252,8 @@ void CaseRateWindow<Frame>::secondFollowsFirst() {
         return;
     }
     // The second counts only beside a first.
-    caserates::showPackageTotals(caserates::holdsCaseRate(first) ? 1 : 0, this->txtTotalPackageAmount, pfTexts(),
-                                 lblPackageAmount, lblPF);
+    caserates::showPackageTotals(caserates::holdsCaseRate(first) ? 1 : 0, this->txtTotalPackageAmount,
+                                 pfTexts(), lblPackageAmount, lblPF);
 }
 
 template <class Frame>
@@ -272,7 +273,8 @@ void CaseRateWindow<Frame>::savedAsShown() {
         caserates::holdsCaseRate(this->cmbPackageID[1]->currentText())) {
         // The save stored none of the second the window showed: the clerk is told, not left to
         // find it gone.
-        caserates::tellSecondNotSaved(this->cmbPackageID[0]->currentText(), this->cmbPackageID[1]->currentText());
+        caserates::tellSecondNotSaved(this->cmbPackageID[0]->currentText(),
+                                      this->cmbPackageID[1]->currentText());
         dropSecond();
     }
 }
@@ -287,10 +289,12 @@ template <class Frame>
 bool CaseRateWindow<Frame>::holdSharesToSaversSlashing() {
     if (!shared::app().settings.isAllowSlashing) return false;
     const bool worked = window::holdSharesToSaversSlashing(
-        this->geCompute, Frame::kChargeRows, [this](int r) { return this->eligibleOf(r); }, [this] {
+        this->geCompute, Frame::kChargeRows, [this](int r) { return this->eligibleOf(r); },
+        [this] {
             return caserates::respreadAfterSlashing(
                 this->geCompute, packageIds(), this->idNum_, FrameSteps::allRows<Frame>(),
-                [this](int r) { return this->caseRateBasis(r); }, [this] { this->DistributeHospitalShare(); });
+                [this](int r) { return this->caseRateBasis(r); },
+                [this] { this->DistributeHospitalShare(); });
         });
     if (worked) this->geCompute_ValueChanged();
     return worked;
@@ -312,9 +316,9 @@ void CaseRateWindow<Frame>::refreshAfterSlashing() {
         if (caseRatesDriveGrid()) chosenUnderMemo_ = true;
         return;
     }
-    if (!caserates::respreadAfterSlashing(this->geCompute, packageIds(), this->idNum_, FrameSteps::allRows<Frame>(),
-                                          [this](int r) { return this->caseRateBasis(r); },
-                                          [this] { this->DistributeHospitalShare(); })) {
+    if (!caserates::respreadAfterSlashing(
+            this->geCompute, packageIds(), this->idNum_, FrameSteps::allRows<Frame>(),
+            [this](int r) { return this->caseRateBasis(r); }, [this] { this->DistributeHospitalShare(); })) {
         // A claim never computed whose shares a billed case-rate fee cleared gets them worked out
         // here, at the step that readies its save, as any other step that works them out gives
         // them: one claim saves one set of figures.
@@ -336,8 +340,8 @@ void CaseRateWindow<Frame>::refreshAfterSlashing() {
 
 template <class Frame>
 std::optional<double> CaseRateWindow<Frame>::caseRateFeeLimit() const {
-    return store::caseRateFeePart({this->cmbPackageID[0]->currentText(), this->cmbPackageID[1]->currentText()},
-                                  this->multiplier_);
+    return store::caseRateFeePart(
+        {this->cmbPackageID[0]->currentText(), this->cmbPackageID[1]->currentText()}, this->multiplier_);
 }
 
 template <class Frame>

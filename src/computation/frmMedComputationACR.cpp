@@ -37,8 +37,7 @@ bool frmMedComputationACR::RunFor(const QString& idNum) {
     return window::runFor<frmMedComputationACR>(idNum);
 }
 
-frmMedComputationACR::frmMedComputationACR(QWidget* parent)
-    : CaseRateWindow(parent, profiles::caseRate()) {
+frmMedComputationACR::frmMedComputationACR(QWidget* parent) : CaseRateWindow(parent, profiles::caseRate()) {
     setObjectName(QStringLiteral("frmMedComputationACR"));
     using namespace layout;
     caption(this, QStringLiteral("Days Consumed : "), 60, 7440, 1260);

@@ -114,7 +114,8 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     if (!shared::atSite("ZURB")) {
         // The package picked asks its slashing or not; a second taken off ("NONE") leaves the claim
         // asking what its first asks, as before the second was picked.
-        const int asking = index == 1 && !caserates::holdsCaseRate(cmbPackageID[1]->currentText()) ? 0 : index;
+        const int asking =
+            index == 1 && !caserates::holdsCaseRate(cmbPackageID[1]->currentText()) ? 0 : index;
         const bool slashing = isFlagOn(cmbPackageSlashing[asking]->currentText());
         setGuardedButtons(slashing, !slashing, !slashing);
     }
