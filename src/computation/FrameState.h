@@ -19,6 +19,27 @@ class QWidget;
 
 namespace computation {
 
+// What a window over either computation frame tells the frame's steps of its case rates and of a
+// credit memo standing over them. A frame alone has no case rates: it answers for a window without.
+class CaseRateHooks {
+  public:
+    virtual ~CaseRateHooks() = default;
+    // A claim whose case rates drive the grid keeps their share whatever the member type (and, in
+    // hospital, the days or operation class): the ordinary rates do not apply to it.
+    virtual bool caseRatesDriveGrid() const { return false; }
+    // After a memo that stood was taken back and its shares given back: a window whose shares are
+    // worked out from choices made while the memo stood works them out now.
+    virtual void creditMemoTakenBack() {}
+    // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
+    // case rate chosen, and the memo keeps none of those it took to give back.
+    virtual bool caseRateChosenUnderMemo() const { return false; }
+    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
+    // doctor above; no value where the window has no case rates or none is chosen.
+    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
+    // What the rows may ask of the insurer together under the case rates that drive the grid.
+    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
+};
+
 // What an opening of either computation frame keeps of its claim and of the shares of its Rows
 // charge rows (four in-patient, three out-patient), for the steps both frames take alike
 // (FrameSteps). Each frame starts these afresh as it resets an opening.

@@ -49,6 +49,7 @@ namespace computation {
 // the doctors' fees (_doctors), saving and prints (_save), adjustments and look-ups (_adjust).
 class InPatientComputationFrame : public QDialog,
                                   public adjustments::ComputationOpener,
+                                  public CaseRateHooks,
                                   protected FrameState<4> {
     Q_OBJECT
   public:
@@ -249,10 +250,6 @@ class InPatientComputationFrame : public QDialog,
     void workOutClearedShares();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
     virtual void refreshAfterSlashing();
-    // A claim whose case rates drive the grid keeps their share whatever the member type, days or
-    // operation class: the
-    // ordinary rates do not apply to it.
-    virtual bool caseRatesDriveGrid() const { return false; }
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
@@ -271,20 +268,9 @@ class InPatientComputationFrame : public QDialog,
     // choices then standing give. Steps nest: the outermost one shows and credits the shares.
     void beginMemoStep();
     void endMemoStep();
-    // After a memo that stood was taken back and its shares given back: a window whose shares are
-    // worked out from choices made while the memo stood works them out now.
-    virtual void creditMemoTakenBack() {}
-    // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
-    // case rate chosen, and the memo keeps none of those it took to give back.
-    virtual bool caseRateChosenUnderMemo() const { return false; }
     // Whether the case rates now chosen are those the doctors' fees stand for: none changed since
     // the fees were given, or every change picked back.
     bool feesStandForTheCaseRates() const;
-    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
-    // doctor above; no value where the window has no case rates or none is chosen.
-    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
-    // What the rows may ask of the insurer together under the case rates that drive the grid.
-    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;

@@ -73,6 +73,7 @@ struct OutPatientWindowState {
 class OutPatientComputationFrame : public QDialog,
                                    public adjustments::ComputationOpener,
                                    public OutPatientWindowState,
+                                   public CaseRateHooks,
                                    protected FrameState<3> {
     Q_OBJECT
   public:
@@ -259,9 +260,6 @@ class OutPatientComputationFrame : public QDialog,
     // the lower of the ceiling and what is now eligible, a share chosen in this opening (or a
     // package's spread) held to that figure; the O.R. saved or chosen held to what is eligible.
     virtual void refreshAfterSlashing();
-    // A claim whose case rates drive the grid keeps their share whatever the member type: the
-    // ordinary rates do not apply to it.
-    virtual bool caseRatesDriveGrid() const { return false; }
     // The saved shares shown by a later step are still the claim's own: not so once the clerk took
     // off, in this opening, the case rate or package they were saved under, while none holds.
     bool savedSharesStillTheClaims() const;
@@ -277,20 +275,9 @@ class OutPatientComputationFrame : public QDialog,
     // choices then standing give. Steps nest: the outermost one shows and credits the shares.
     void beginMemoStep();
     void endMemoStep();
-    // After a memo that stood was taken back and its shares given back: a window whose shares are
-    // worked out from choices made while the memo stood works them out now.
-    virtual void creditMemoTakenBack() {}
-    // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
-    // case rate chosen, and the memo keeps none of those it took to give back.
-    virtual bool caseRateChosenUnderMemo() const { return false; }
     // Whether the case rates now chosen are those the doctors' fees stand for: none changed since
     // the fees were given, or every change picked back.
     bool feesStandForTheCaseRates() const;
-    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
-    // doctor above; no value where the window has no case rates or none is chosen.
-    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
-    // What the rows may ask of the insurer together under the case rates that drive the grid.
-    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
     void DistributeAllocatedTotal(double allocatable);
     void ZeroInsurerShare();
