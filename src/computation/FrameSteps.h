@@ -450,6 +450,22 @@ struct FrameSteps {
             f.refreshPFTotal();
     }
 
+    // The doctors' fees capped by the frame's own caps (capRows), the row freshRow marked as the one
+    // the clerk just filled. A standing credit memo asks the insurer for no doctor's fee: a cap
+    // raises none then. Case rates hold the caps to their fee part.
+    template <class F, class Caps>
+    static void capDoctorsFees(F& f, int freshRow, Caps capRows) {
+        std::vector<FeeRow> rows = doctors::feeRows(*f.geDoctor);
+        if (freshRow >= 1 && freshRow <= static_cast<int>(rows.size())) rows[freshRow - 1].fresh = true;
+        const std::vector<FeeRow> before = rows;
+        capRows(rows);
+        if (f.creditMemoStands())
+            rows = before;
+        else if (const auto part = f.caseRateFeeLimit())
+            doctors::holdCapsToFeePart(*f.geDoctor, before, rows, *part);
+        doctors::writeMedicare(*f.geDoctor, rows);
+    }
+
     // The doctor list asked for on the grid: an emptied code clears its row, else the doctor picked
     // fills it.
     template <class F>

@@ -14,6 +14,7 @@
 #include "ComputationRules.h"
 #include "ComputationSave.h"
 #include "DoctorGrid.h"
+#include "FrameState.h"
 #include "GenerationProfile.h"
 #include "WindowParts.h"
 #include "adjustments/ComputationOpener.h"
@@ -46,7 +47,10 @@ namespace computation {
 // its profile what its own steps add. Split by concern: layout and lifecycle (this file's .cpp),
 // loading (_load), the computation grid (_grid), the spreads, the package mask and the RVS (_spread),
 // the doctors' fees (_doctors), saving and prints (_save), adjustments and look-ups (_adjust).
-class InPatientComputationFrame : public QDialog, public adjustments::ComputationOpener {
+class InPatientComputationFrame : public QDialog,
+                                  public adjustments::ComputationOpener,
+                                  public CaseRateHooks,
+                                  protected FrameState<4> {
     Q_OBJECT
   public:
     ~InPatientComputationFrame() override;
@@ -246,10 +250,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     void workOutClearedShares();
     // The insurer's shares once the slashing window wrote the new eligible amounts.
     virtual void refreshAfterSlashing();
-    // A claim whose case rates drive the grid keeps their share whatever the member type, days or
-    // operation class: the
-    // ordinary rates do not apply to it.
-    virtual bool caseRatesDriveGrid() const { return false; }
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;
@@ -268,20 +268,9 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // choices then standing give. Steps nest: the outermost one shows and credits the shares.
     void beginMemoStep();
     void endMemoStep();
-    // After a memo that stood was taken back and its shares given back: a window whose shares are
-    // worked out from choices made while the memo stood works them out now.
-    virtual void creditMemoTakenBack() {}
-    // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
-    // case rate chosen, and the memo keeps none of those it took to give back.
-    virtual bool caseRateChosenUnderMemo() const { return false; }
     // Whether the case rates now chosen are those the doctors' fees stand for: none changed since
     // the fees were given, or every change picked back.
     bool feesStandForTheCaseRates() const;
-    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
-    // doctor above; no value where the window has no case rates or none is chosen.
-    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
-    // What the rows may ask of the insurer together under the case rates that drive the grid.
-    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     void activationChecks();
     // The days checks of an activation; false when the clerk chose to close the window.
     virtual bool confinementDaysAccepted() = 0;
@@ -420,9 +409,6 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The report of Part 3 and 4 by the hospital's options and the claim.
     virtual Part34Report part34Choice() const;
     void setGuardedButtons(bool slashing, bool part34, bool save);
-    // Slashing, Part 3 and 4 and Save as the cataract options leave them, given back when the clerk
-    // sets an option back.
-    window::CataractCommands cataractCommands_;
     // Rows (1 to 4) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);
     // Rows (1 to 4) whose insurer share is now the saved computation's.
@@ -433,71 +419,20 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     bool admittedAfterBenefits() const;
 
     GenerationProfile profile_;
-    QString idNum_;
-    QString firstIcdRvs_;
-    QString secondIcdRvs_;
-    bool savedEntry_ = false;
     std::array<int, 2> multiplier_{0, 0};
-    int heightTwips_ = 9225;
-    bool shownOnce_ = false;
-    // Whether the doctors' fees shown are a case rate's fee part spread (saved under one, or picked
-    // since), and the claim's own fees without a case rate, for a case rate taken back.
-    doctors::CaseRateFeeState doctorFees_;
     // The clerk took off, in this opening, the case rate or package the saved shares were spread by.
     bool savedSpreadTakenOff_ = false;
-    // The shares as they stood before a case rate or package took them over in this opening.
-    struct SharesBeforeSpread {
-        std::array<QString, 4> insurer, patient;
-        std::array<ShareSource, 4> sources{};
-        std::array<std::pair<double, double>, 4> held{};
-    };
-    std::optional<SharesBeforeSpread> sharesBeforeSpread_;
-    // The shares each change of the case rates in this opening found standing.
-    caserates::SharesBeforeChange<4> sharesBeforeChange_;
     // The case rates chosen, with their repetitions.
     doctors::CaseRateChoices chosenCaseRates() const;
     // The caps ran over the doctors' fees the window shows: a fee there since is the clerk's, or
     // a save's, and the caps run again at a return from another window keep it within its ceiling.
     bool feesCapped_ = false;
-    // The clerk picked an RVS with the RVS button in this opening: a return to the window keeps it
-    // rather than proposing the claim's own again.
-    bool rvsPicked_ = false;
-    // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
-    bool opening_ = false;
-    // The claim as the window opened it, or as its last save stored it.
-    db::ClaimStamp loadedStamp_;
-    // Where the insurer shares of rows 1 to 4 came from since the rates last filled the grid: the
-    // clerk's choice in this opening (typed, set by the operation class, the package or a manual
-    // allocation) or the saved computation shown.
-    std::array<ShareSource, 4> shareSources_{};
-    // What the shares saved were worked out against, and what a save stores of it.
-    window::ShareBasis<4> shareBasis_;
-    // What the opening's work over a changed slashing gave, shown again by later steps.
-    window::WorkedOutAtOpening<4> workedOutAtOpening_;
-    // The insurer share and the eligible amount of rows 1 to 4 as the share was last shown from the
-    // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
-    // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
-    std::array<std::pair<double, double>, 4> heldShares_{};
-    // What the rates last set each row they worked out at, before holding it to what is eligible:
-    // a share of theirs held below it is given back so far as a later slashing leaves eligible.
-    std::array<double, 4> ratesBeforeHold_{};
-    // Rows 1 to 4 whose share waits for the rates (window::ClearedShares).
-    window::ClearedShares clearedShares_;
-    // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which
-    // is not slashed, readying its save).
-    bool billIsEligible_ = false;
-    // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
-    window::MemberTypeShown<4> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.
     QStringList typeChoices() const;
     // The grid's figures and what they stand on beside the case rates: what is eligible, the case
     // type, the credit memo (and the days where the window has them).
     QStringList gridAndChoices() const;
     bool memberTypeRated();
-    // What the credit memo that stands took from the window.
-    window::CreditMemoTaken memoTaken_;
-    // How deep the clerk's steps under a standing memo are nested.
-    int memoSteps_ = 0;
     // The shares as they stand kept as those without the memo, and the grid credited.
     void creditAsTheMemoStands();
     // A memo stored with the claim: the shares without it are what it credited, held as a saved
@@ -511,14 +446,12 @@ class InPatientComputationFrame : public QDialog, public adjustments::Computatio
     // The clerk chose an operation class in this opening: a step that shows the saved computation
     // again holds the O.R. to it, as the option shows it.
     bool operationClassChosen_ = false;
-    bool inActivation_ = false;
     // The admission and the emergency-room registration as opened with the window, kept apart
     // from the hospital system's records, which other windows open again for their claims.
     std::optional<hospital::PatientVisit> admission_;
     std::optional<hospital::PatientVisit> outPatient_;
     bool erMode_ = false;
     QString lastRuvLabel_;
-    std::vector<std::pair<QWidget*, QRect>> designGeometry_;
 };
 
 }  // namespace computation

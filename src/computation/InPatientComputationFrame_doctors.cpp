@@ -41,7 +41,9 @@ void InPatientComputationFrame::fillDoctorRow(const QString& code) {
 
 void InPatientComputationFrame::refreshPFTotal() { FrameSteps::refreshPFTotal(*this); }
 
-bool InPatientComputationFrame::feesStandForTheCaseRates() const { return FrameSteps::feesStandForTheCaseRates(*this); }
+bool InPatientComputationFrame::feesStandForTheCaseRates() const {
+    return FrameSteps::feesStandForTheCaseRates(*this);
+}
 
 void InPatientComputationFrame::spreadCaseRateFees() { FrameSteps::spreadCaseRateFees(*this); }
 
@@ -141,18 +143,11 @@ void InPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees, int freshRow) {
                                                                    ? store::RvuFees::FirstGeneration
                                                                    : store::RvuFees::Current)
                            .value_or(0.0);
-    std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
-    if (freshRow >= 1 && freshRow <= static_cast<int>(rows.size())) rows[freshRow - 1].fresh = true;
-    const std::vector<FeeRow> before = rows;
-    applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
-                    profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons, keepFees);
-    // A standing credit memo asks the insurer for no doctor's fee: a cap raises none then. Case
-    // rates hold the caps to their fee part.
-    if (creditMemoStands())
-        rows = before;
-    else if (const auto part = caseRateFeeLimit())
-        doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
-    doctors::writeMedicare(*geDoctor, rows);
+    FrameSteps::capDoctorsFees(*this, freshRow, [&](std::vector<FeeRow>& rows) {
+        applyRuvFeeCaps(rows, fee, shared::app().settings.SiteCode,
+                        profile_.anaesthetistOwnPool ? AnaesthetistPool::Own : AnaesthetistPool::Surgeons,
+                        keepFees);
+    });
 }
 
 bool InPatientComputationFrame::LoadAutomaticRUV(const QString& idNum, bool keepFees) {

@@ -12,6 +12,7 @@
 #include "CataractCommands.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "FrameState.h"
 #include "GenerationProfile.h"
 #include "WindowParts.h"
 #include "adjustments/ComputationOpener.h"
@@ -71,7 +72,9 @@ struct OutPatientWindowState {
 // (_adjust).
 class OutPatientComputationFrame : public QDialog,
                                    public adjustments::ComputationOpener,
-                                   public OutPatientWindowState {
+                                   public OutPatientWindowState,
+                                   public CaseRateHooks,
+                                   protected FrameState<3> {
     Q_OBJECT
   public:
     ~OutPatientComputationFrame() override;
@@ -257,9 +260,6 @@ class OutPatientComputationFrame : public QDialog,
     // the lower of the ceiling and what is now eligible, a share chosen in this opening (or a
     // package's spread) held to that figure; the O.R. saved or chosen held to what is eligible.
     virtual void refreshAfterSlashing();
-    // A claim whose case rates drive the grid keeps their share whatever the member type: the
-    // ordinary rates do not apply to it.
-    virtual bool caseRatesDriveGrid() const { return false; }
     // The saved shares shown by a later step are still the claim's own: not so once the clerk took
     // off, in this opening, the case rate or package they were saved under, while none holds.
     bool savedSharesStillTheClaims() const;
@@ -275,20 +275,9 @@ class OutPatientComputationFrame : public QDialog,
     // choices then standing give. Steps nest: the outermost one shows and credits the shares.
     void beginMemoStep();
     void endMemoStep();
-    // After a memo that stood was taken back and its shares given back: a window whose shares are
-    // worked out from choices made while the memo stood works them out now.
-    virtual void creditMemoTakenBack() {}
-    // Whether a case rate was chosen while the memo stood: the doctors' fees are then those of the
-    // case rate chosen, and the memo keeps none of those it took to give back.
-    virtual bool caseRateChosenUnderMemo() const { return false; }
     // Whether the case rates now chosen are those the doctors' fees stand for: none changed since
     // the fees were given, or every change picked back.
     bool feesStandForTheCaseRates() const;
-    // The professional-fee part of the case rates now chosen, which the RUV caps never lift a
-    // doctor above; no value where the window has no case rates or none is chosen.
-    virtual std::optional<double> caseRateFeeLimit() const { return std::nullopt; }
-    // What the rows may ask of the insurer together under the case rates that drive the grid.
-    virtual std::optional<double> caseRateShareLimit() const { return std::nullopt; }
     // Spreads the claim's allocated total, never more than `allocatable`, over the charge rows.
     void DistributeAllocatedTotal(double allocatable);
     void ZeroInsurerShare();
@@ -461,77 +450,21 @@ class OutPatientComputationFrame : public QDialog,
     bool daysLimitPasses(bool atLimit, const QString& question);
 
     GenerationProfile profile_;
-    QString idNum_;
-    QString firstIcdRvs_;
-    QString secondIcdRvs_;
-    bool savedEntry_ = false;
     std::array<int, 2> multiplier_{1, 1};
-    int heightTwips_ = 9225;
-    bool shownOnce_ = false;
-    // Whether the doctors' fees shown are a case rate's fee part spread (saved under one, or picked
-    // since), and the claim's own fees without a case rate, for a case rate taken back.
-    doctors::CaseRateFeeState doctorFees_;
-    // Set while Open fills the controls: their change handlers are the load's, not the clerk's.
-    bool opening_ = false;
-    // Slashing, Part 3 and 4 and Save as the cataract options leave them, given back when the clerk
-    // sets an option back.
-    window::CataractCommands cataractCommands_;
-    // The claim as the window opened it, or as its last save stored it.
-    db::ClaimStamp loadedStamp_;
-    bool inActivation_ = false;
     bool inModal_ = false;
     bool inLayout_ = false;
     // The out-patient registration as opened with the window, kept apart from the hospital
     // system's record, which other windows open again for their claims.
     std::optional<hospital::PatientVisit> visit_;
-    std::vector<std::pair<QWidget*, QRect>> designGeometry_;
-    // Where the insurer shares of rows 1 to 3 came from since the rates last filled the grid: the
-    // clerk's choice in this opening (typed, set by the package or a manual allocation) or the
-    // saved computation shown.
-    std::array<ShareSource, 3> shareSources_{};
-    // What the shares saved were worked out against, and what a save stores of it.
-    window::ShareBasis<3> shareBasis_;
-    // What the opening's work over a changed slashing gave, shown again by later steps.
-    window::WorkedOutAtOpening<3> workedOutAtOpening_;
-    // The insurer share and the eligible amount of rows 1 to 3 as the share was last shown from the
-    // saved computation or chosen: the figure a slashing holds to what it leaves eligible. A
-    // slashing never changes it, so one that cuts a share never lowers what a later one gives back.
-    std::array<std::pair<double, double>, 3> heldShares_{};
-    // What the rates last set each row they worked out at, before holding it to what is eligible:
-    // a share of theirs held below it is given back so far as a later slashing leaves eligible.
-    std::array<double, 3> ratesBeforeHold_{};
-    // Rows 1 to 3 whose share waits for the rates (window::ClearedShares).
-    window::ClearedShares clearedShares_;
-    // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which
-    // is not slashed, readying its save).
-    bool billIsEligible_ = false;
-    // The shares as they stood before a case rate or package took them over in this opening.
-    struct SharesBeforeSpread {
-        std::array<QString, 3> insurer, patient;
-        std::array<ShareSource, 3> sources{};
-        std::array<std::pair<double, double>, 3> held{};
-    };
-    std::optional<SharesBeforeSpread> sharesBeforeSpread_;
-    // The shares each change of the case rates in this opening found standing.
-    caserates::SharesBeforeChange<3> sharesBeforeChange_;
     // The case rates chosen, with their repetitions.
     doctors::CaseRateChoices chosenCaseRates() const;
     window::CaseRateRuv caseRateRuv_;
-    // The clerk picked an RVS with the RVS button in this opening: a return to the window keeps it
-    // rather than proposing the claim's own again.
-    bool rvsPicked_ = false;
-    // The member type shown, and the shares a type without rates left (window::memberTypeChosen).
-    window::MemberTypeShown<3> typeShown_;
     // The grid's figures and the choices they stand on, to tell whether anything changed since.
     QStringList typeChoices() const;
     // The grid's figures and what they stand on beside the case rates: what is eligible, the case
     // type, the credit memo (and the days where the window has them).
     QStringList gridAndChoices() const;
     bool memberTypeRated();
-    // What the credit memo that stands took from the window.
-    window::CreditMemoTaken memoTaken_;
-    // How deep the clerk's steps under a standing memo are nested.
-    int memoSteps_ = 0;
     // The shares as they stand kept as those without the memo, and the grid credited: the
     // credited amounts in the eligible column, the eligible amounts kept to be given back.
     void creditAsTheMemoStands();

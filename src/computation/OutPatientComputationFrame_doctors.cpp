@@ -32,7 +32,9 @@ void OutPatientComputationFrame::fillDoctorRow(const QString& code) {
 
 void OutPatientComputationFrame::refreshPFTotal() { FrameSteps::refreshPFTotal(*this); }
 
-bool OutPatientComputationFrame::feesStandForTheCaseRates() const { return FrameSteps::feesStandForTheCaseRates(*this); }
+bool OutPatientComputationFrame::feesStandForTheCaseRates() const {
+    return FrameSteps::feesStandForTheCaseRates(*this);
+}
 
 void OutPatientComputationFrame::spreadCaseRateFees() { FrameSteps::spreadCaseRateFees(*this); }
 
@@ -97,18 +99,10 @@ bool OutPatientComputationFrame::IsDoctorTypeTagged(const QString& code, int ski
 }
 
 void OutPatientComputationFrame::ApplyRUVFeeCaps(bool keepFees, int freshRow) {
-    std::vector<FeeRow> rows = doctors::feeRows(*geDoctor);
-    if (freshRow >= 1 && freshRow <= static_cast<int>(rows.size())) rows[freshRow - 1].fresh = true;
-    const std::vector<FeeRow> before = rows;
-    applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
-                              shared::app().settings.SiteCode, keepFees);
-    // A standing credit memo asks the insurer for no doctor's fee: a cap raises none then. Case
-    // rates hold the caps to their fee part.
-    if (creditMemoStands())
-        rows = before;
-    else if (const auto part = caseRateFeeLimit())
-        doctors::holdCapsToFeePart(*geDoctor, before, rows, *part);
-    doctors::writeMedicare(*geDoctor, rows);
+    FrameSteps::capDoctorsFees(*this, freshRow, [&](std::vector<FeeRow>& rows) {
+        applyOutPatientRuvFeeCaps(rows, shared::leadingNumber(lblRUV->text()) * shared::app().settings.PCF,
+                                  shared::app().settings.SiteCode, keepFees);
+    });
 }
 
 bool OutPatientComputationFrame::LoadAutomaticRUV(const QString& idNum, bool keepFees) {
@@ -144,7 +138,8 @@ void OutPatientComputationFrame::lblRUV_Change() {
 }
 
 void OutPatientComputationFrame::lblRVS_Click() {
-    clerkChangesRuv([this] { window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); }); });
+    clerkChangesRuv(
+        [this] { window::askDeleteRuv(lblRVS, lblAmt, [this](const QString& ruv) { setLabelRuv(ruv); }); });
 }
 
 // A new RVS code from the picker, and the caps of its units.

@@ -82,4 +82,16 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     if (cataractAlways && !changes) w->optCataract_Click();
 }
 
+// The package a claim opens with at the site that lays a package's own split (ZQ): its mask shown.
+// Without a package ("1") there is no share to spread: the claim keeps its shares. A claim saved
+// under its package shows its saved shares (a slashing may have held them below the package's own
+// amounts): the package's amounts are laid afresh only on a claim never computed, or when the
+// clerk picks the package.
+template <class W>
+void showOpenedPackage(W* w, const QString& idNum) {
+    if (!shared::atSite("ZQ") || !caserates::holdsCaseRate(w->cmbPackageID[0]->currentText())) return;
+    w->ShowPackageMask();
+    if (!store::computationExists(idNum)) w->DistributeHospitalShare();
+}
+
 }  // namespace computation::package

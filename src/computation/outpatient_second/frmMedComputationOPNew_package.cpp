@@ -104,14 +104,7 @@ void frmMedComputationOPNew::loadCommandStates() {
         cmdSave->setEnabled(true);
         cmdPrint34->setEnabled(true);
     }
-    // Without a package ("1") there is no share to spread: the registration keeps its shares.
-    if (shared::atSite("ZQ") && caserates::holdsCaseRate(cmbPackageID[0]->currentText())) {
-        ShowPackageMask();
-        // A claim saved under its package shows its saved shares (a slashing may have held them
-        // below the package's own amounts): the package's amounts are laid afresh only on a claim
-        // never computed, or when the clerk picks the package.
-        if (!store::computationExists(idNum_)) DistributeHospitalShare();
-    }
+    package::showOpenedPackage(this, idNum_);
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
         const bool slashing = packageAllowsSlashing();
