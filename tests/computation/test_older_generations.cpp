@@ -2265,7 +2265,9 @@ TEST(OlderGenerations, AtZURBAChangeTakenBackLeavesThePatientsShareOfTheOperatio
             ordinaryCase(w);
             w.optMinor->click();
             ASSERT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
-            if (c.patientShareChecked) EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800.0);
+            if (c.patientShareChecked) {
+                EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800.0);
+            }
             const Shown before = shown(w);
             c.changeAndBack(w);
             EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
