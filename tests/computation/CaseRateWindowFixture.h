@@ -5,12 +5,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTableWidgetItem>
-#include <gtest/gtest.h>
 
 #include "ComputationFixture.h"
+#include "computation/ComputationOpenings.h"
 #include "computation/frmLookUp.h"
 #include "computation/frmMedComputationACR.h"
 #include "support/ScriptedResponder.h"
+#include <gtest/gtest.h>
 
 namespace computation_test {
 
@@ -77,5 +78,26 @@ void pickByLookUp(testing_support::ScriptedResponder& r, W& w, int slot, const Q
     });
     w.cmdLookPackage[slot]->click();
 }
+
+// Presses Slashing on a window whose slashing window the clerk confirms as it opens, cutting
+// nothing.
+template <class W>
+void slashCuttingNothing(W& w) {
+    computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
+        viewingOnly = false;
+        return true;
+    };
+    w.cmdSlashing->click();
+    computation::openings().slashing = nullptr;
+}
+
+// Names a typed case by the window it runs over: each window's type says its own `name`
+// ("InPatient", "OutPatient").
+struct WindowName {
+    template <class K>
+    static std::string GetName(int) {
+        return K::name;
+    }
+};
 
 }  // namespace computation_test

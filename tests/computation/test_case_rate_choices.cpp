@@ -81,6 +81,7 @@ class Choices : public computation_test::CaseRateWindowFixture {
 // the row of its drugs.
 struct InPatient {
     using Window = frmMedComputationACR;
+    static constexpr const char* name = "InPatient";
     static constexpr int lastRow = 4, drugsRow = 2;
     static const char* idNum() { return "1001"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbpackage[slot]; }
@@ -90,6 +91,7 @@ struct InPatient {
 
 struct OutPatient {
     using Window = frmMedComputationOPACR;
+    static constexpr const char* name = "OutPatient";
     static constexpr int lastRow = 3, drugsRow = 1;
     static const char* idNum() { return "5001B"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbPackage[slot]; }
@@ -134,15 +136,8 @@ void computeUnderPneumonia(Choices& f, ScriptedResponder& r) {
 template <class K>
 class CaseRateChoices : public testing::Test {};
 
-struct WindowName {
-    template <class K>
-    static std::string GetName(int) {
-        return std::is_same_v<K, InPatient> ? "InPatient" : "OutPatient";
-    }
-};
-
 using Windows = testing::Types<InPatient, OutPatient>;
-TYPED_TEST_SUITE(CaseRateChoices, Windows, WindowName);
+TYPED_TEST_SUITE(CaseRateChoices, Windows, computation_test::WindowName);
 
 }  // namespace
 
@@ -503,12 +498,7 @@ TYPED_TEST(CaseRateChoices, AClaimWithoutACaseRateStaysOneThroughASlashing) {
     }
     const QStringList before = shares<K>(w);
     ASSERT_GT(rowsTotal<K>(w), 0);
-    computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
-        viewingOnly = false;
-        return true;
-    };
-    w.cmdSlashing->click();
-    computation::openings().slashing = nullptr;
+    computation_test::slashCuttingNothing(w);
     EXPECT_EQ(shares<K>(w), before);
     EXPECT_GT(rowsTotal<K>(w), 0);
     K::closeQuietly(w);
@@ -535,13 +525,8 @@ TYPED_TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMe
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
     for (int row = 1; row < w.geDoctor->Rows(); ++row) EXPECT_EQ(w.geDoctor->TextMatrix(row, 3), "") << row;
     // Nor does a slashing run after the memo.
-    computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
-        viewingOnly = false;
-        return true;
-    };
     ASSERT_TRUE(w.cmdSlashing->isEnabled());
-    w.cmdSlashing->click();
-    computation::openings().slashing = nullptr;
+    computation_test::slashCuttingNothing(w);
     EXPECT_DOUBLE_EQ(rowsTotal<K>(w), 0);
     // The memo taken back after another case rate was chosen under it: the claim asks what that
     // case rate asks, not the shares the memo credited under the pneumonia.

@@ -93,6 +93,7 @@ class Claims : public computation_test::CaseRateWindowFixture {
 
 struct InPatient {
     using Window = frmMedComputationACR;
+    static constexpr const char* name = "InPatient";
     static const char* idNum() { return "1001"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbpackage[slot]; }
     static QWidget* outside(Window& w) { return w.cmdClose; }
@@ -101,6 +102,7 @@ struct InPatient {
 // The out-patient window shows its own pair of cataract answers in the case-rate frame.
 struct OutPatient {
     using Window = frmMedComputationOPACR;
+    static constexpr const char* name = "OutPatient";
     static const char* idNum() { return "5001B"; }
     static QComboBox* list(Window& w, int slot) { return w.cmbPackage[slot]; }
     static QWidget* outside(Window& w) { return w.cmdCancel; }
@@ -156,12 +158,7 @@ int doctorRow(typename K::Window& w) {
 template <class W>
 void slashIfSaveWaits(W& w) {
     if (w.cmdSave->isEnabled() || !w.cmdSlashing->isEnabled()) return;
-    computation::openings().slashing = [](const computation::SlashingRequest&, bool& viewingOnly) {
-        viewingOnly = false;
-        return true;
-    };
-    w.cmdSlashing->click();
-    computation::openings().slashing = nullptr;
+    computation_test::slashCuttingNothing(w);
 }
 
 // The clerk saves the claim: by Save, slashing first where Save waits for it; where neither is
@@ -239,14 +236,8 @@ void expectWalkSavedAsUntouched(const std::function<typename K::Window&(Claims&,
 
 template <class K>
 class TakenBack : public testing::Test {};
-struct WindowName {
-    template <class K>
-    static std::string GetName(int) {
-        return std::is_same_v<K, InPatient> ? "InPatient" : "OutPatient";
-    }
-};
 using Windows = testing::Types<InPatient, OutPatient>;
-TYPED_TEST_SUITE(TakenBack, Windows, WindowName);
+TYPED_TEST_SUITE(TakenBack, Windows, computation_test::WindowName);
 
 }  // namespace
 

@@ -1414,6 +1414,20 @@ struct CreditedClaim {
     }
     QString cutItem() const { return inPatient ? QStringLiteral("D2") : QStringLiteral("L1"); }
 
+    // The claim's doctor a surgeon billing 5,000.00, whose fee the RUV caps give (10 units at
+    // 1,000.00 a unit).
+    void surgeonCappedByTheRuv() {
+        f.context().settings.PCF = 1000;
+        f.db().executeScript(R"(
+            INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, NodeLevel, Unit, NewUnit) VALUES ('X1', 'X', 2, 10, 10);
+            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 100, 1000);
+            UPDATE Medicare.tbMedPatient SET RVS = 'X1';
+            UPDATE Medicare.tbMedDoctors SET DocType = 'S', ActualPF = 5000, MedicarePF = 0;
+        )");
+    }
+    // The window's doctors' grid.
+    static ui::EntryGrid* fees(QDialog& w) { return w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor")); }
+
     // Credit Memo ticked and its question answered Yes.
     void tickMemo(QDialog& w) {
         r.expectMessage("Are you sure to issue CREDIT MEMO for this patient?", ui::Answer::Yes, "MESSAGE");
@@ -2216,24 +2230,50 @@ TEST(OlderGenerations, AnItemCutAndGivenBackGivesItsShareBack) {
     }
 }
 
-// A day more and back works out room and board alone: the patient's share of a row the clerk
-// chose stays as it stood beside it (found by the generated orders at ZURB without slashing:
-// "Operation class 0; a day less, then back" moved the O.R. patient's share from 2,500.00 to
-// 2,800.00, which the options had left where it was when Minor was chosen).
-TEST(OlderGenerations, ADayMoreAndBackLeavesThePatientsShareOfAChosenRow) {
-    OlderFixture f;
-    f.hospital(false, QStringLiteral("ZURB"));
-    ScriptedResponder r;
-    const Older& o = olderWindows()[1];
-    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
-    ordinaryCase(w);
-    w.optMinor->click();
-    ASSERT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
-    const Shown before = shown(w);
-    w.UpDownUp->click();
-    w.UpDownDown->click();
-    EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
-    o.closeQuietly(w);
+// At ZURB the operation class the clerk chose leaves the patient the rest of the O.R. bill through
+// a change taken back, as it stood beside the insurer's share (found by the generated orders at
+// ZURB without slashing: "Operation class 0; a day less, then back", and the package taken off,
+// Minor, another package and back, each moved the O.R. patient's share from 2,500.00 to 2,800.00,
+// which the options had left where it was when Minor was chosen). A day more and back works out
+// room and board alone; a package picked and taken back gives the class's shares again.
+TEST(OlderGenerations, AtZURBAChangeTakenBackLeavesThePatientsShareOfTheOperationClass) {
+    struct Case {
+        const char* name;
+        bool patientShareChecked;  // the patient's O.R. share before the change held to 2,800.00
+        void (*changeAndBack)(frmMedComputationNew&);
+    };
+    const Case cases[] = {
+        {"a day more and back", false,
+         [](frmMedComputationNew& w) {
+             w.UpDownUp->click();
+             w.UpDownDown->click();
+         }},
+        {"a package picked and taken back", true,
+         [](frmMedComputationNew& w) {
+             pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 1);
+             pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        [&c] {  // a row that fails stops alone
+            OlderFixture f;
+            f.hospital(false, QStringLiteral("ZURB"));
+            ScriptedResponder r;
+            const Older& o = olderWindows()[1];
+            auto& w = static_cast<frmMedComputationNew&>(o.open(f));
+            ordinaryCase(w);
+            w.optMinor->click();
+            ASSERT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
+            if (c.patientShareChecked) {
+                EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800.0);
+            }
+            const Shown before = shown(w);
+            c.changeAndBack(w);
+            EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
+            o.closeQuietly(w);
+        }();
+    }
 }
 
 // A member type without rates works nothing out, so its shares are those a window opened under it
@@ -2304,26 +2344,6 @@ TEST(OlderGenerations, ASlashingConfirmedUntouchedKeepsALineTheSaveStoredAsCut) 
         EXPECT_EQ(cutRows(), 2);
         o.closeQuietly(w);
     }
-}
-
-// At ZURB the operation class chosen leaves the patient the rest of the O.R. bill, as the class held
-// through a package picked and taken back does (the generated walk: the package taken off, Minor,
-// another package and back moved the patient's O.R. share from 2,500.00 to 2,800.00).
-TEST(OlderGenerations, AtZURBTheOperationClassLeavesThePatientTheRestOfTheORBill) {
-    OlderFixture f;
-    f.hospital(false, QStringLiteral("ZURB"));
-    ScriptedResponder r;
-    const Older& o = olderWindows()[1];
-    auto& w = static_cast<frmMedComputationNew&>(o.open(f));
-    ordinaryCase(w);
-    w.optMinor->click();
-    EXPECT_EQ(w.geCompute->TextMatrix(4, 2), "1200.00");
-    EXPECT_EQ(cellAmount(w.geCompute->TextMatrix(4, 3)), 2800.0);
-    const Shown before = shown(w);
-    pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 1);
-    pickListRow(w.findChild<QComboBox*>(QStringLiteral("cmbpackage0")), 0);
-    EXPECT_EQ(shown(w), before) << text(shown(w)) << " against " << text(before);
-    o.closeQuietly(w);
 }
 
 // A package taken off a claim saved under it gives the shares of a claim without one (the rates'
@@ -2406,14 +2426,8 @@ TEST(OlderGenerations, ACreditedClaimAsksForNoDoctorsFeeUntilTheMemoIsTakenBack)
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
         CreditedClaim c(o);
-        c.f.context().settings.PCF = 1000;
-        c.f.db().executeScript(R"(
-            INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, NodeLevel, Unit, NewUnit) VALUES ('X1', 'X', 2, 10, 10);
-            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 100, 1000);
-            UPDATE Medicare.tbMedPatient SET RVS = 'X1';
-            UPDATE Medicare.tbMedDoctors SET DocType = 'S', ActualPF = 5000, MedicarePF = 0;
-        )");
-        const auto fees = [](QDialog& w) { return w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor")); };
+        c.surgeonCappedByTheRuv();
+        const auto fees = &CreditedClaim::fees;
         const auto storedFee = [&] {
             return c.f.db()
                 .query("SELECT ifnull(MedicarePF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ?",
@@ -2460,14 +2474,8 @@ TEST(OlderGenerations, AFeeTypedBeforeACreditMemoTickedAndTakenBackStaysAsTyped)
     for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
         SCOPED_TRACE(o.name);
         CreditedClaim c(o);
-        c.f.context().settings.PCF = 1000;
-        c.f.db().executeScript(R"(
-            INSERT INTO Medicare.tbMedRVS (Node_Key, Parent_Key, NodeLevel, Unit, NewUnit) VALUES ('X1', 'X', 2, 10, 10);
-            INSERT INTO Medicare.tbMedRVURates (FromRUV, ToRUV, AmountPerUnit) VALUES (0, 100, 1000);
-            UPDATE Medicare.tbMedPatient SET RVS = 'X1';
-            UPDATE Medicare.tbMedDoctors SET DocType = 'S', ActualPF = 5000, MedicarePF = 0;
-        )");
-        const auto fees = [](QDialog& w) { return w.findChild<ui::EntryGrid*>(QStringLiteral("geDoctor")); };
+        c.surgeonCappedByTheRuv();
+        const auto fees = &CreditedClaim::fees;
         QDialog& w = o.open(c.f);
         ASSERT_GT(cellAmount(fees(w)->TextMatrix(1, 3)), 3000);
         typeInto(fees(w), 1, 3, QStringLiteral("3000"));

@@ -50,6 +50,31 @@ class PaymentEntry : public PaymentsFixture, public testing::Test {
         box->clear();
         QTest::keyClicks(box, text);
     }
+    // The split typed box by box, Enter in the operating-room box working out the tax.
+    void typeSplit(const char* roomBoard, const char* drugs, const char* others, const char* operatingRoom) {
+        typeInto(w.txtRoomBoard, roomBoard);
+        typeInto(w.txtDrugs, drugs);
+        typeInto(w.txtOthers, others);
+        typeInto(w.txtORAmt, operatingRoom);
+        QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+    }
+    // A site that claims case-rate packages, from before the claim's admission.
+    void atPackageSite(const char* site) {
+        context().settings.SiteCode = site;
+        context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    }
+    // The claim's total the payment box shows as the window opens.
+    QString totalShown() {
+        QString shown;
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            shown = w.lblPayment[0]->text();
+            d.reject();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        return shown;
+    }
     int payments() { return db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(); }
 };
 
@@ -109,11 +134,7 @@ TEST_F(PaymentEntry, TypedSplitWorksOutTheTaxOnEnterInTheOperatingRoomBox) {
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {
         typeOR(w, "OR100");
-        typeInto(w.txtRoomBoard, "10000");
-        typeInto(w.txtDrugs, "5000");
-        typeInto(w.txtOthers, "2500");
-        typeInto(w.txtORAmt, "1000");
-        QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+        typeSplit("10000", "5000", "2500", "1000");
         EXPECT_EQ(w.txtTax->text(), "370.00");
         EXPECT_EQ(w.txtEntry->text(), "18130.00");
         EXPECT_EQ(w.txtORAmount->text(), "-8130.00");  // more than the OR holds still saves
@@ -322,11 +343,7 @@ TEST_F(PaymentEntry, TheReceiptBoxOfACaseRateClaimShowsWhatTheReceiptHasLeft) {
             ScriptedResponder r;
             r.expectModal("frmPayment", [&](QDialog&) {
                 typeOR(w, "OR100");
-                typeInto(w.txtRoomBoard, "300");
-                typeInto(w.txtDrugs, "400");
-                typeInto(w.txtOthers, "150");
-                typeInto(w.txtORAmt, "50");
-                QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+                typeSplit("300", "400", "150", "50");
                 EXPECT_EQ(w.txtTax->text(), "48.00");      // 2 % of the split and the doctors' 1,500.00
                 EXPECT_EQ(w.txtEntry->text(), "2352.00");  // the cheque's 852.00 and the doctors'
                 EXPECT_EQ(w.txtORAmount->text(), left);
@@ -472,8 +489,7 @@ TEST_F(PaymentEntry, AtQelADirectFilersEntryShowsTheHospitalClaimItsPaymentListR
 // a package taken twice is counted twice and a second case rate is added; what the computation
 // spread below the packages does not lower it.
 TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
-    context().settings.SiteCode = "QEL";
-    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    atPackageSite("QEL");
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, PFPercentage, MedRoomBoard,
           Status, isACR, canMultiple) VALUES (2, 28000, 9800, 70, 30, 0, 1, 1, 0), (3, 3000, 900, 100, 100, 2100, 1, 1, 0),
@@ -504,13 +520,7 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
         db().executeScript(k.caseRates);
         shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
         request(1);
-        ScriptedResponder r;
-        r.expectModal("frmPayment", [&](QDialog& d) {
-            EXPECT_EQ(w.lblPayment[0]->text(), k.shown);
-            d.reject();
-        });
-        ui::showModal(w);
-        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(totalShown(), k.shown);
     }
 }
 
@@ -518,8 +528,7 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
 // package's hospital share, each times its multiplier; its payment box adds the claim's doctors'
 // payments, and the payment is stored with its tax and without them.
 TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) {
-    context().settings.SiteCode = "ZEK";
-    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    atPackageSite("ZEK");
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
           (2, 28000, 9800, 70, 0, 1), (3, 3000, 900, 100, 2100, 1);
@@ -531,11 +540,7 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     r.expectModal("frmPayment", [&](QDialog&) {
         EXPECT_EQ(w.lblPayment[0]->text(), " 20300.00");
         typeOR(w, "OR100");
-        typeInto(w.txtRoomBoard, "10000");
-        typeInto(w.txtDrugs, "5000");
-        typeInto(w.txtOthers, "2500");
-        typeInto(w.txtORAmt, "1000");
-        QTest::keyClick(w.txtORAmt, Qt::Key_Return);
+        typeSplit("10000", "5000", "2500", "1000");
         EXPECT_EQ(w.txtTax->text(), "409.20");  // 2 % of the split and the doctors' 1,960.00
         w.txtTax->setText("370");
         EXPECT_EQ(w.txtEntry->text(), "20090.00");
@@ -553,27 +558,19 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
 // A claim computed under case rates the catalogue has since retired keeps them: ZEK's total reads
 // the claim's own packages, active or not.
 TEST_F(PaymentEntry, AtZekACaseRateTheCatalogueRetiredKeepsTheClaimsTotal) {
-    context().settings.SiteCode = "ZEK";
-    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    atPackageSite("ZEK");
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
           (2, 28000, 9800, 70, 0, 0), (3, 3000, 900, 100, 2100, 0);
         UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, SecondMultiplier = 1;
     )");
-    ScriptedResponder r;
-    r.expectModal("frmPayment", [&](QDialog& d) {
-        EXPECT_EQ(w.lblPayment[0]->text(), " 20300.00");
-        d.reject();
-    });
-    ui::showModal(w);
-    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(totalShown(), " 20300.00");
 }
 
 // ZEK's total counts a package as often as the claim asks for it: a stored repetition only where
 // the package may repeat, and nothing of a credited claim, as Form II and the other sites total it.
 TEST_F(PaymentEntry, AtZekTheTotalCountsAPackageAsOftenAsTheClaimAsksForIt) {
-    context().settings.SiteCode = "ZEK";
-    context().settings.BenefitsImplementationDate = QDateTime(QDate(2020, 1, 1), QTime(0, 0));
+    atPackageSite("ZEK");
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status, canMultiple)
           VALUES (2, 28000, 9800, 70, 0, 1, 0), (3, 3000, 900, 100, 2100, 1, 0), (4, 2600, 350, 100, 2250, 1, 1);
@@ -597,13 +594,7 @@ TEST_F(PaymentEntry, AtZekTheTotalCountsAPackageAsOftenAsTheClaimAsksForIt) {
         db().execute("DELETE FROM Medicare.tbMedCM");
         if (c.credited)
             db().execute("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) SELECT IDNum, 'CM-1' FROM Medicare.tbMedActual");
-        ScriptedResponder r;
-        r.expectModal("frmPayment", [&](QDialog& d) {
-            EXPECT_EQ(w.lblPayment[0]->text(), c.total);
-            d.reject();
-        });
-        ui::showModal(w);
-        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(totalShown(), c.total);
     }
 }
 }  // namespace

@@ -52,6 +52,42 @@ class PaymentList : public PaymentsFixture, public testing::Test {
         payments_test::supervisorValidation(r, signIn);
     }
     int stored(const QString& sql) { return db().query(sql).at(0, 0).toInt(); }
+    // The refund panel activated, "Refunded" ticked and the voucher and amount typed, unsaved.
+    void typeRefund(const char* voucher, const char* amount) {
+        w.cmdActivate->click();
+        w.chkRefund->click();
+        QTest::keyClicks(w.txtVoucherNum, voucher);
+        w.txtRefund->setText(amount);
+    }
+    // The claim as refunded by nobody.
+    void clearRefund() {
+        db().execute(
+            "UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, RefundDate = NULL, "
+            "VoucherNum = NULL WHERE IDNum = '1001'");
+    }
+    // The doctors' window of the claim's payment under OR100, over doctors D1 and D2 withholding
+    // the tax rates given (SQL: a number or NULL).
+    frmDoctorListPatient& doctorsOfOR100(const char* taxD1, const char* taxD2) {
+        db().execute(
+            QStringLiteral("INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) "
+                           "VALUES ('D1', 'REYES', 'JOSE', %1), ('D2', 'CRUZ', 'ANA', %2)")
+                .arg(QLatin1String(taxD1), QLatin1String(taxD2)));
+        frmDoctorListPatient& d = frmDoctorListPatient::instance();
+        d.setIDNumber("1001");
+        d.setORNumber("OR100");
+        d.setDatePaid(QDate(2024, 4, 1));
+        return d;
+    }
+    // A second clerk's workstation on the same data folder.
+    std::unique_ptr<testing_support::SecondWorkstation> secondClerk() {
+        reference::registerReferenceProcedures(db().procedures());
+        context().settings.isAllowUserVerification = false;
+        return std::make_unique<testing_support::SecondWorkstation>(
+            context(), folder(), QStringLiteral("CLERK2"), [](db::ProcedureRegistry& r) {
+                payments::registerPaymentProcedures(r);
+                reference::registerReferenceProcedures(r);
+            });
+    }
     // The list's rows are the claim's payments as stored.
     void expectListShowsWhatIsStored() {
         const auto rows = db().query("SELECT ORNumber, strftime('%m/%d/%Y', DatePaid), Amount "
@@ -529,20 +565,11 @@ void purgeAtTheSecondWorkstation(testing_support::SecondWorkstation& second, con
 }
 
 TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
-    reference::registerReferenceProcedures(db().procedures());
-    context().settings.isAllowUserVerification = false;
-    testing_support::SecondWorkstation second(context(), folder(), QStringLiteral("CLERK2"),
-                                              [](db::ProcedureRegistry& r) {
-                                                  payments::registerPaymentProcedures(r);
-                                                  reference::registerReferenceProcedures(r);
-                                              });
+    const auto second = secondClerk();
     storedPayment("1001", "OR100", 1, 2450, 0);  // over-paid 1,550.00
     ScriptedResponder refund;
     refund.expectModal("frmPaymentList", [&](QDialog&) {
-        w.cmdActivate->click();
-        w.chkRefund->click();
-        QTest::keyClicks(w.txtVoucherNum, "PCV-1");
-        w.txtRefund->setText("320.50");
+        typeRefund("PCV-1", "320.50");
         w.cmdSaveRefunded->click();
     });
     ui::showModal(w);
@@ -553,7 +580,7 @@ TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
     r.expectModal("frmPaymentList", [&](QDialog&) {
         w.cmdActivate->click();
         testing_support::typeOver(*w.txtVoucherNum, QStringLiteral("PCV-2"));
-        purgeAtTheSecondWorkstation(second, QStringLiteral("1001"));
+        purgeAtTheSecondWorkstation(*second, QStringLiteral("1001"));
         w.cmdSaveRefunded->click();
     });
     r.expectMessage("removed by another clerk");
@@ -566,13 +593,7 @@ TEST_F(PaymentList, ARefundedClaimPurgedByAnotherClerkIsRefusedAsRemoved) {
 // The clerk's list was read before another clerk purged the claim: opened from it, the payment list
 // says the claim was removed, and offers neither a new payment nor a delete.
 TEST_F(PaymentList, AClaimPurgedByAnotherClerkOpensSayingItWasRemoved) {
-    reference::registerReferenceProcedures(db().procedures());
-    context().settings.isAllowUserVerification = false;
-    testing_support::SecondWorkstation second(context(), folder(), QStringLiteral("CLERK2"),
-                                              [](db::ProcedureRegistry& r) {
-                                                  payments::registerPaymentProcedures(r);
-                                                  reference::registerReferenceProcedures(r);
-                                              });
+    const auto second = secondClerk();
     storedPayment("1001", "OR100", 1, 2450, 0);  // paid in full: the purge takes it
     {
         ScriptedResponder r;  // the claim as the list showed it: its payment may be deleted
@@ -582,7 +603,7 @@ TEST_F(PaymentList, AClaimPurgedByAnotherClerkOpensSayingItWasRemoved) {
         });
         ui::showModal(w);
     }
-    purgeAtTheSecondWorkstation(second, QStringLiteral("1001"));
+    purgeAtTheSecondWorkstation(*second, QStringLiteral("1001"));
     ScriptedResponder r;
     r.expectModal("frmPaymentList", [&](QDialog&) {
         EXPECT_EQ(w.lvPayment->topLevelItemCount(), 0);
@@ -607,9 +628,7 @@ TEST_F(PaymentList, AnotherClerksRefundIsNotSavedOverAfterThePaymentEntryCloses)
     };
     for (const bool raced : {true, false}) {
         SCOPED_TRACE(raced ? "another clerk's refund between" : "nobody between");
-        db().execute(
-            "UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, RefundDate = NULL, "
-            "VoucherNum = NULL WHERE IDNum = '1001'");
+        clearRefund();
         ScriptedResponder r;
         r.expectModal("frmPaymentList", [&](QDialog&) {
             // The other workstation's save of its refund, as its panel stores it.
@@ -618,10 +637,7 @@ TEST_F(PaymentList, AnotherClerksRefundIsNotSavedOverAfterThePaymentEntryCloses)
                     "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 50, RefundDate = "
                     "'2024-04-05 00:00:00', VoucherNum = 'PCV-2' WHERE IDNum = '1001'");
             w.cmdNew->click();
-            w.cmdActivate->click();
-            w.chkRefund->click();
-            QTest::keyClicks(w.txtVoucherNum, "PCV-1");
-            w.txtRefund->setText("50.00");
+            typeRefund("PCV-1", "50.00");
             w.cmdSaveRefunded->click();
         });
         r.expectModal("frmPayment", [](QDialog& d) { d.reject(); });
@@ -646,16 +662,11 @@ TEST_F(PaymentList, ARefundStoredWhileThePaymentEntryIsOpenIsNotSavedOver) {
     };
     for (const bool raced : {true, false}) {
         SCOPED_TRACE(raced ? "another clerk's refund while the entry is open" : "the clerk's own payment");
-        db().execute(
-            "UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL, RefundDate = NULL, "
-            "VoucherNum = NULL WHERE IDNum = '1001'");
+        clearRefund();
         ScriptedResponder r;
         r.expectModal("frmPaymentList", [&](QDialog&) {
             w.cmdNew->click();
-            w.cmdActivate->click();
-            w.chkRefund->click();
-            QTest::keyClicks(w.txtVoucherNum, "PCV-A");
-            w.txtRefund->setText("300.00");
+            typeRefund("PCV-A", "300.00");
             w.cmdSaveRefunded->click();
         });
         r.expectModal("frmPayment", [&](QDialog& d) {
@@ -703,10 +714,7 @@ TEST_F(PaymentList, ClearingRefundedBeforeTheSaveStoresNothingRefunded) {
     QString owed;
     r.expectModal("frmPaymentList", [&](QDialog&) {
         owed = w.lblDetails[2]->text();
-        w.cmdActivate->click();
-        w.chkRefund->click();
-        QTest::keyClicks(w.txtVoucherNum, "PCV-7");
-        w.txtRefund->setText("800.00");
+        typeRefund("PCV-7", "800.00");
         w.chkRefund->click();
         EXPECT_FALSE(w.chkRefund->isChecked());
         w.cmdSaveRefunded->click();
@@ -827,16 +835,11 @@ TEST_F(PaymentList, AnEditOfTheDenialDetailsKeepsTheTimeOfDayOfTheDatesLeftAsSho
 }
 
 TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
-    db().executeScript(R"(
-        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', 'REYES', 'JOSE', 10), ('D2', 'CRUZ', 'ANA', NULL);
-        UPDATE Medicare.tbMedDoctors SET Payment = 300, OrNumber = 'OR200', Net = 300 WHERE DocCode = 'D2';
-    )");
+    frmDoctorListPatient& d = doctorsOfOR100("10", "NULL");
+    db().execute(
+        "UPDATE Medicare.tbMedDoctors SET Payment = 300, OrNumber = 'OR200', Net = 300 WHERE DocCode = 'D2'");
     storedPayment("1001", "OR100", 1, 400, 8);
     storedPayment("1001", "OR200", 1, 100, 2);
-    frmDoctorListPatient& d = frmDoctorListPatient::instance();
-    d.setIDNumber("1001");
-    d.setORNumber("OR100");
-    d.setDatePaid(QDate(2024, 4, 1));
     ScriptedResponder r;
     r.expectModal("frmDoctorListPatient", [&](QDialog&) {
         EXPECT_EQ(d.lblHospPayment->text(), "Hospital Payment: 510");
@@ -865,15 +868,8 @@ TEST_F(PaymentList, DoctorsFeesStoreOnlyTheDoctorsPaidHereWithTheirNetFee) {
 // worked out, the cursor goes on to the next doctor, and the editor closes once, without the view
 // being told of an editor it no longer has.
 TEST_F(PaymentList, EnterInTheDoctorsPaymentCellKeepsTheTypedPayment) {
-    db().executeScript(
-        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', "
-        "'REYES', "
-        "'JOSE', 10), ('D2', 'CRUZ', 'ANA', NULL);");
+    frmDoctorListPatient& d = doctorsOfOR100("10", "NULL");
     storedPayment("1001", "OR100", 1, 400, 8);
-    frmDoctorListPatient& d = frmDoctorListPatient::instance();
-    d.setIDNumber("1001");
-    d.setORNumber("OR100");
-    d.setDatePaid(QDate(2024, 4, 1));
     static QStringList warnings;
     warnings.clear();
     const QtMessageHandler before =
@@ -909,14 +905,8 @@ TEST_F(PaymentList, EnterInTheDoctorsPaymentCellKeepsTheTypedPayment) {
 // A double-click in a Payment cell, open for typing or not, selects the cell's whole text: what the
 // clerk then types is the payment ("4500" over "0.00" is 4500.00, not 0.45).
 TEST_F(PaymentList, ADoubleClickInTheDoctorsPaymentCellSelectsItsWholeText) {
-    db().executeScript(
-        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES "
-        "('D1', 'REYES', 'JOSE', 0), ('D2', 'CRUZ', 'ANA', 0);");
+    frmDoctorListPatient& d = doctorsOfOR100("0", "0");
     storedPayment("1001", "OR100", 1, 400, 8);
-    frmDoctorListPatient& d = frmDoctorListPatient::instance();
-    d.setIDNumber("1001");
-    d.setORNumber("OR100");
-    d.setDatePaid(QDate(2024, 4, 1));
     ScriptedResponder r;
     r.expectModal("frmDoctorListPatient", [&](QDialog&) {
         ASSERT_EQ(d.gridDoctors->rowCount(), 2);
@@ -1051,13 +1041,7 @@ TEST_F(PaymentList, ADoctorsRefundSettlesThePackageAndEachClaimOpensWithItsOwnRe
 // A single click into a doctor's Payment cell opens it with its amount selected: the amount typed
 // replaces it rather than being appended to it.
 TEST_F(PaymentList, AClickIntoTheDoctorsPaymentCellReplacesItsAmount) {
-    db().execute(
-        "INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, TaxWithheld) VALUES ('D1', "
-        "'REYES', 'JOSE', 0), ('D2', 'CRUZ', 'ANA', 0)");
-    frmDoctorListPatient& d = frmDoctorListPatient::instance();
-    d.setIDNumber("1001");
-    d.setORNumber("OR100");
-    d.setDatePaid(QDate(2024, 4, 1));
+    frmDoctorListPatient& d = doctorsOfOR100("0", "0");
     ScriptedResponder r;
     r.expectModal("frmDoctorListPatient", [&](QDialog&) {
         // Add Payment opens the first doctor's box; the clerk clicks once on the second doctor's

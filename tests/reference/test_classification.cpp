@@ -13,67 +13,30 @@ using reference_test::cell;
 using reference_test::ReferenceFixture;
 
 TEST(ClassificationRules, AClickMarksItsGroupAndGivesItsClass) {
+    // A row's twelve cells as the grid shows them, '|' between cells.
     struct Case {
         const char* name;
-        QStringList row;
+        const char* row;
         int column;
         bool older;
         const char* classCode;
-        QStringList after;
+        const char* after;
     } cases[] = {
-        {"type",
-         {"C", "D", "X", "", "X", "", "", "", "X", "", "", ""},
-         5,
-         false,
-         "2",
-         {"C", "D", "X", "", "", "X", "", "", "X", "", "", ""}},
-        {"M takes the row's type and clears the categories",
-         {"C", "D", "", "X", "", "", "X", "", "", "X", "", ""},
-         2,
-         false,
-         "3",
-         {"C", "D", "X", "", "", "", "X", "", "", "", "", ""}},
-        {"M without a type",
-         {"C", "D", "", "", "", "", "", "", "X", "", "", ""},
-         2,
-         false,
-         "",
-         {"C", "D", "X", "", "", "", "", "", "", "", "", ""}},
-        {"older M keeps the categories",
-         {"C", "D", "", "", "", "", "", "", "X", "", "", "Y"},
-         3,
-         true,
-         "",
-         {"C", "D", "", "X", "", "", "", "", "X", "", "", "Y"}},
-        {"category D",
-         {"C", "D", "X", "", "", "", "", "", "X", "", "", ""},
-         11,
-         false,
-         "D",
-         {"C", "D", "X", "", "", "", "", "", "", "", "", "X"}},
-        {"older category leaves NC",
-         {"C", "D", "X", "", "", "", "", "", "X", "", "", "Y"},
-         10,
-         true,
-         "C",
-         {"C", "D", "X", "", "", "", "", "", "", "", "X", "Y"}},
-        {"older NC gives no class",
-         {"C", "D", "", "", "", "", "", "", "", "", "", "N"},
-         11,
-         true,
-         "",
-         {"C", "D", "", "", "", "", "", "", "", "", "", "N"}},
-        {"a marked cell stays marked",
-         {"C", "D", "X", "", "", "", "", "X", "", "", "", ""},
-         7,
-         false,
-         "4",
-         {"C", "D", "X", "", "", "", "", "X", "", "", "", ""}},
+        {"type", "C|D|X||X||||X|||", 5, false, "2", "C|D|X|||X|||X|||"},
+        {"M takes the row's type and clears the categories", "C|D||X|||X|||X||", 2, false, "3",
+         "C|D|X||||X|||||"},
+        {"M without a type", "C|D|||||||X|||", 2, false, "", "C|D|X|||||||||"},
+        {"older M keeps the categories", "C|D|||||||X|||Y", 3, true, "", "C|D||X|||||X|||Y"},
+        {"category D", "C|D|X||||||X|||", 11, false, "D", "C|D|X|||||||||X"},
+        {"older category leaves NC", "C|D|X||||||X|||Y", 10, true, "C", "C|D|X||||||||X|Y"},
+        {"older NC gives no class", "C|D||||||||||N", 11, true, "", "C|D||||||||||N"},
+        {"a marked cell stays marked", "C|D|X|||||X||||", 7, false, "4", "C|D|X|||||X||||"},
     };
-    for (Case& k : cases) {
+    for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        EXPECT_EQ(applyMarkClick(k.row, k.column, k.older), k.classCode);
-        EXPECT_EQ(k.row, k.after);
+        QStringList row = QString::fromLatin1(k.row).split(u'|');
+        EXPECT_EQ(applyMarkClick(row, k.column, k.older), k.classCode);
+        EXPECT_EQ(row, QString::fromLatin1(k.after).split(u'|'));
     }
     EXPECT_EQ(classificationLogMessage("2", "N"), "Non-Medicare Type was changed under Drugs");
     EXPECT_EQ(classificationLogMessage("B", "M"), "Medicare Category was changed under Supplies");

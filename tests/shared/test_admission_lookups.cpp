@@ -1,6 +1,7 @@
 #include <QDate>
 #include <functional>
 
+#include "UnknownKeys.h"
 #include "shared/AdmissionLookups.h"
 #include "support/SignedIn.h"
 #include <gtest/gtest.h>
@@ -192,11 +193,11 @@ TEST(AdmissionLookups, OutPatientTreatmentDates) {
 
 TEST(AdmissionLookups, UnknownNumbersGiveEachLookupsNoRowValue) {
     SignedIn s;
-    const QString unknown = "X' OR '1'='1";
+    const QString& unknown = shared_test::kUnknownKey;
     s.db().execute(
         "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, AccountNum) "
         "VALUES ('1', 'H1', '2014-01-01', 'A1')");
-    const std::pair<const char*, std::function<QString()>> cases[] = {
+    shared_test::eachGivesNothing({
         {"GetAdmissionDate", [&] { return GetAdmissionDate(unknown); }},
         {"GetDischargeDate", [&] { return GetDischargeDate(unknown); }},
         {"LoadDischargeDate", [&] { return LoadDischargeDate(unknown); }},
@@ -207,8 +208,7 @@ TEST(AdmissionLookups, UnknownNumbersGiveEachLookupsNoRowValue) {
         {"GetBirthDate", [&] { return GetBirthDate(unknown); }},
         {"GetERTag", [&] { return GetERTag(unknown); }},
         {"GetFirstOutDischargeDate", [&] { return GetFirstOutDischargeDate(unknown); }},
-    };
-    for (const auto& [name, lookup] : cases) EXPECT_EQ(lookup(), "") << name;
+    });
     EXPECT_EQ(GetAccountNumber(unknown), "0");
     EXPECT_FALSE(HasHemoNumber(unknown));
     EXPECT_FALSE(IsHemodialysisPatient(unknown));

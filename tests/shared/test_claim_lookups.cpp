@@ -1,6 +1,7 @@
 #include <functional>
 #include <utility>
 
+#include "UnknownKeys.h"
 #include "shared/ClaimLookups.h"
 #include "support/ScriptedResponder.h"
 #include "support/SignedIn.h"
@@ -208,9 +209,9 @@ TEST(ClaimLookups, DeleteClaimSOATellsTheUserOnlyInModeTwo) {
 
 TEST(ClaimLookups, UnknownClaimsGiveTheNoRowValues) {
     SignedIn s;
-    const QString unknown = "X' OR '1'='1";
+    const QString& unknown = shared_test::kUnknownKey;
     s.db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, isFiled, TrackingNumber) VALUES ('1', 1, 'T')");
-    const std::pair<const char*, std::function<QString()>> texts[] = {
+    shared_test::eachGivesNothing({
         {"GetPHICReceivedDate", [&] { return GetPHICReceivedDate(unknown); }},
         {"GetTrackingNumber", [&] { return GetTrackingNumber(unknown); }},
         {"GetTransmittalTagDate", [&] { return GetTransmittalTagDate(unknown); }},
@@ -218,8 +219,7 @@ TEST(ClaimLookups, UnknownClaimsGiveTheNoRowValues) {
         {"GetPackageName", [&] { return GetPackageName(unknown); }},
         {"GetMedicareCategory", [&] { return GetMedicareCategory(unknown); }},
         {"GetPhysicianCount", [&] { return GetPhysicianCount(unknown) == "0" ? QString() : "?"; }},
-    };
-    for (const auto& [name, lookup] : texts) EXPECT_EQ(lookup(), "") << name;
+    });
     EXPECT_FALSE(IsClaimFiled(unknown));
     EXPECT_FALSE(IsCashMedsClaim(unknown));
     EXPECT_FALSE(IsForm2Printed(unknown));

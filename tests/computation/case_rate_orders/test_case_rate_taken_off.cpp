@@ -24,8 +24,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
     for (const Case c : {Case{"1000093", 2, 3712.50, ""}, Case{"1000073", 0, 0, "30408.12 9122.44"}}) {
         SCOPED_TRACE(c.idNum);
         const Claim claim{QString::fromLatin1(c.idNum), false};
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         ASSERT_TRUE(s.window->caseRatesDriveGrid());
         const QString caseRateFees = storedFees(s.db(), claim.idNum);
         ASSERT_TRUE(chooseNone(*s.window, 0));
@@ -48,8 +47,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffLeavesTheSharesAndFeesOfAClaimWithoutOne) 
         if (*c.fees) {
             EXPECT_NE(fees.toStdString(), caseRateFees.toStdString());
         }
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         s.checkReopened();
         ASSERT_TRUE(s.window->save()->isEnabled());
         s.window->save()->click();
@@ -85,8 +83,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffStaysOffThroughEveryRecomputeOfTheShares) 
         SCOPED_TRACE(std::string(c.idNum) + " step " + std::to_string(c.how));
         asMade.restore();
         const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         ASSERT_TRUE(s.window->caseRatesDriveGrid());
         const QString spread = s.rowsShown();
         ASSERT_TRUE(chooseNone(*s.window, 0));
@@ -160,8 +157,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffAfterAMemberTypeStoresWhatTheOtherOrderSto
     for (const bool typeFirst : {true, false}) {
         SCOPED_TRACE(typeFirst ? "member type, then NONE" : "NONE, then member type");
         asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         ASSERT_TRUE(s.window->caseRatesDriveGrid());
         QComboBox* type = s.window->memberType();
         ASSERT_GT(type->count(), 3);
@@ -228,19 +224,16 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
             ASSERT_TRUE(s.pick(c.slot, original, times, c.byLookUp || times > 1));
         else
             pickNone(s, c.slot, c.byLookUp);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         EXPECT_EQ(storedClaim(s.db(), idNum).toStdString(), untouched.toStdString());
     }
     // Saved with the first case rate "NONE", the claim stores no second case rate.
     asMade.restore();
-    s.open({QStringLiteral("1000200"), false});
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, {QStringLiteral("1000200"), false}));
     pickNone(s, 0, false);
     EXPECT_FALSE(s.window->names(1)->isEnabled());
     EXPECT_FALSE(s.window->lookUp(1)->isEnabled());
-    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-    s.close();
+    ASSERT_TRUE(savedAndClosed(s));
     EXPECT_EQ(s.db()
                   .query("SELECT ifnull(PackageID, 1) || '/' || ifnull(PackageIDSecondary, 1) || '/' || "
                          "trim(ifnull(SecondICDRVS, '')) FROM Medicare.tbMedActual WHERE IDNum = '1000200'")
@@ -271,8 +264,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
             SCOPED_TRACE(std::string(c.idNum) + (byLookUp ? " by look-up" : " in the list") +
                          (c.reopened ? ", reopened" : ", distributed in the same opening"));
             asMade.restore();
-            s.open(claim);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(opened(s, claim));
             ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1, true));
             ASSERT_NO_FATAL_FAILURE(storeAsItStands(s, claim, c.reopened));
             ASSERT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "2/1");
@@ -284,8 +276,7 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
             if (neverSlashed) {
                 EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")));
             }
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
+            ASSERT_TRUE(savedAndClosed(s));
             EXPECT_EQ(storedCaseRates(s, claim.idNum).toStdString(), "1/1");
         }
     }
@@ -308,17 +299,14 @@ int feesKeptBesideTheCaseRate(db::Connection& c, const QString& idNum) {
 // with its case rate taken off ("NONE", in the list or by look-up): the window as the clerk then
 // finds it. `before` takes the doctors' fees the claim showed before the case rate.
 void savedUnderACaseRateThenTakenOff(Sut& s, const Claim& claim, bool byLookUp, QString& before) {
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, claim));
     ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
     before = feesShown(s);
     ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, true));
     ASSERT_NE(feesShown(s).toStdString(), before.toStdString());
-    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-    s.close();
+    ASSERT_TRUE(savedAndClosed(s));
     EXPECT_GT(feesKeptBesideTheCaseRate(s.db(), claim.idNum), 0);
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, claim));
     s.clerk.told.clear();
     pickNone(s, 0, byLookUp);
     ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
@@ -339,10 +327,8 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffAtALaterOpeningGivesBackTheFeesOfB
         const QString idNum = QString::fromLatin1(id);
         const Claim claim{idNum, idNum.endsWith(u'B')};
         asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(opened(s, claim));
+        ASSERT_TRUE(savedAndClosed(s));
         const QString untouched = storedClaim(s.db(), idNum);
         const QString untouchedFees = storedFees(s.db(), idNum);
         for (const bool byLookUp : {false, true}) {
@@ -355,8 +341,7 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffAtALaterOpeningGivesBackTheFeesOfB
             EXPECT_EQ(feesShown(s).toStdString(), before.toStdString());
             // The visit was never slashed: its shares wait for the slashing (below), its fees do not.
             const bool waits = !s.window->save()->isEnabled();
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
+            ASSERT_TRUE(savedAndClosed(s));
             if (waits)
                 EXPECT_EQ(storedFees(s.db(), idNum).toStdString(), untouchedFees.toStdString());
             else
@@ -407,8 +392,7 @@ TEST_P(ACaseRateSavedAndTakenOffLaterWaitsForTheSlashing, Of) {
         }
         EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
             << s.clerk.told.join(u'|').toStdString();
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         const QString stored = storedComputation(s.db(), c.claim.idNum);
         if (c.heldToUntouched) {
             EXPECT_EQ(stored.toStdString(), untouched.section(QStringLiteral(" fees "), 0, 0).toStdString());
@@ -532,8 +516,7 @@ TEST(CaseRateOrders, NoneAfterASlashingOrDaysSinceThePickAsksNoMoreThanIsEligibl
                     asMade.restore();
                     const Claim claim{QString::fromLatin1(idNum), outPatient};
                     signInAsSaver(s, claim.idNum);
-                    s.open(claim);
-                    ASSERT_NE(s.window, nullptr);
+                    ASSERT_TRUE(opened(s, claim));
                     ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
                     const int drugs = outPatient ? 1 : 2;
                     typeShare(*s.window, drugs, cellAmount(s.window->grid()->TextMatrix(drugs, 1)));
@@ -589,16 +572,13 @@ TEST(CaseRateOrders, APickTakenBackAfterASlashingStoresWhatTheSlashingAloneStore
                 s.slashed = true;
             };
             const Claim twin{copyOfClaim(s, claim.idNum), outPatient};
-            s.open(twin);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(opened(s, twin));
             typeAll();
             slash();
             const QString twinShown = s.rowsShown();
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
+            ASSERT_TRUE(savedAndClosed(s));
             const Claim walked{copyOfClaim(s, claim.idNum), outPatient};
-            s.open(walked);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(opened(s, walked));
             typeAll();
             ASSERT_TRUE(s.pick(0, otherCaseRates(s, 0).value(0), 1, false));
             if (!s.window->slashing()->isEnabled()) {
@@ -608,8 +588,7 @@ TEST(CaseRateOrders, APickTakenBackAfterASlashingStoresWhatTheSlashingAloneStore
             slash();
             ASSERT_TRUE(pickNone(s, 0, false));
             EXPECT_EQ(s.rowsShown().toStdString(), twinShown.toStdString()) << idNum;
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
+            ASSERT_TRUE(savedAndClosed(s));
             EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(), storedClaim(s.db(), twin.idNum).toStdString())
                 << idNum;
             ++compared;

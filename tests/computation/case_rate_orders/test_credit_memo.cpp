@@ -23,8 +23,7 @@ TEST(CaseRateOrders, AClaimWithAStoredCreditMemoAsksNothingOfANewCaseRateOrASlas
             .at(0, 0)
             .toText();
     ASSERT_FALSE(credited.isEmpty());
-    d.s.open({credited, false});
-    ASSERT_NE(d.s.window, nullptr);
+    ASSERT_TRUE(opened(d.s, {credited, false}));
     ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
     const auto asked = [&] { return sharesAsked(*d.s.window); };
     ASSERT_DOUBLE_EQ(asked(), 0);
@@ -78,8 +77,7 @@ TEST(CaseRateOrders, ACreditMemoTakenBackGivesTheSharesOfTheSlashingMadeUnderIt)
     std::vector<int> cut;  // the items cut, until the shares move
     for (const Claim& claim : s.claims) {
         if (claim.outPatient || claim.idNum < QLatin1String("1000226")) continue;
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         if (!s.window->caseRatesDriveGrid() || s.window->creditMemo()->isChecked()) {
             s.close();
             continue;
@@ -152,8 +150,7 @@ TEST(CaseRateOrders, ACaseRatePickedUnderACreditMemoIsWhatTheMemoCredits) {
     std::array<QString, 2> memos;  // the memo picked first, and ticked first
     for (int order = 0; order < 2; ++order) {
         asMade.restore();
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         ASSERT_NE(s.window->ids(0)->currentText().trimmed(), QLatin1String("2"));
         if (order == 1) tickMemo();
         ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1, true));
@@ -173,16 +170,14 @@ TEST(CaseRateOrders, ACaseRatePickedUnderACreditMemoIsWhatTheMemoCredits) {
     // A memo stored before: a case rate picked, then none, leaves the memo it recorded.
     asMade.restore();
     const Claim plain{QStringLiteral("1000071"), false};
-    s.open(plain);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, plain));
     ASSERT_FALSE(s.window->caseRatesDriveGrid());
     tickMemo();
     save();
     const QString before = storedMemo(s.db(), plain.idNum);
     ASSERT_FALSE(before.isEmpty());
     ASSERT_NE(before, QLatin1String("0.00/0.00/0.00/0.00"));
-    s.open(plain);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, plain));
     ASSERT_TRUE(s.window->creditMemo()->isChecked());
     ASSERT_TRUE(s.pick(0, QStringLiteral("2"), 1));
     chooseNone(*s.window, 0);
@@ -258,15 +253,13 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAtALaterOpeningGivesTheDoctorsTheirFees
     }();
     ASSERT_GT(picked, 0);
     const Claim reopened{QStringLiteral("1000073"), false};
-    d.s.open(reopened);
-    ASSERT_NE(d.s.window, nullptr);
+    ASSERT_TRUE(opened(d.s, reopened));
     d.s.window->creditMemo()->click();
     ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
     ASSERT_TRUE(d.s.pick(0, QStringLiteral("15"), 1, true));
     QTest::keyClicks(d.s.window->creditMemoNumber(), QStringLiteral("CM-TEST"));
     saveAndClose(d.s.window->dialog(), d.s.clerk);
-    d.s.open(reopened);
-    ASSERT_NE(d.s.window, nullptr);
+    ASSERT_TRUE(opened(d.s, reopened));
     ASSERT_TRUE(d.s.window->creditMemo()->isChecked());
     d.s.window->creditMemo()->click();
     saveAndClose(d.s.window->dialog(), d.s.clerk);
@@ -306,8 +299,7 @@ TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoct
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000350"), false};
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, claim));
     ASSERT_FALSE(s.window->caseRatesDriveGrid());
     ASSERT_TRUE(s.window->slashing()->isEnabled());
     if (!s.window->refresh()->isChecked()) s.window->refresh()->click();
@@ -320,8 +312,7 @@ TEST(CaseRateOrders, AClaimWithoutACaseRateCreditedAfterASlashingOpensWithNoDoct
     s.close();
     const QString fees = storedFees(s.db(), claim.idNum);
     EXPECT_FALSE(fees.contains(QRegularExpression(QStringLiteral(":[1-9]")))) << fees.toStdString();
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, claim));
     ui::EntryGrid* g = s.window->doctors();
     for (int r = 1; r < g->Rows(); ++r) EXPECT_EQ(cellAmount(g->TextMatrix(r, 3)), 0) << r;
     s.close();
@@ -346,35 +337,17 @@ TEST(CaseRateOrders, ACreditMemoTakenBackAfterADistributionUnderItGivesTheItemsT
         ASSERT_TRUE(memo->isVisible() && memo->isEnabled() && !memo->isChecked());
         memo->click();
         s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.signInAs(other);
-        ASSERT_EQ(s.signedIn, other);
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(k.distributeOnOpening());
-        s.close();
-        s.signInAs(walker);
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(savedAndClosed(s));
+        ASSERT_TRUE(distributedByAnotherThenReopened(k, other, walker, claim));
         memo = s.window->creditMemo();
         ASSERT_TRUE(memo->isChecked());
         memo->click();
         ASSERT_FALSE(memo->isChecked());
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         const QString walked = storedClaim(s.db(), claim.idNum);
         // The twin, distributed by the same clerk, saved untouched by the walker.
-        s.signInAs(other);
-        s.open(twin);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(k.distributeOnOpening());
-        s.close();
-        s.signInAs(walker);
-        s.open(twin);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(distributedByAnotherThenReopened(k, other, walker, twin));
+        ASSERT_TRUE(savedAndClosed(s));
         EXPECT_EQ(walked.toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
     } catch (const rc::detail::CaseResult& failed) {
         FAIL() << failed.description;
@@ -391,8 +364,7 @@ TEST(CaseRateOrders, AClaimAnotherClerkCouldNotDistributeUnderAMemoIsHeldToATwin
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("8000021"), false};
     ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
-    TakingBack k{s};
-    try {
+    walkTakingBack(s, 1, [](TakingBack& k) {
         ChangeCreditMemo{}.run(true, k);
         ASSERT_EQ(k.changes.size(), 1u);
         SaveBetween{}.run(true, k);
@@ -402,11 +374,7 @@ TEST(CaseRateOrders, AClaimAnotherClerkCouldNotDistributeUnderAMemoIsHeldToATwin
         ASSERT_EQ(k.savedByAnother, 1);
         ASSERT_TRUE(k.takeBack(false));
         k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
 // A save under a credit memo keeps what the memo's shares were worked out over, as a save without
@@ -444,10 +412,8 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
         ASSERT_EQ(itemsCut(s).toStdString(), "");
         ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
         ASSERT_EQ(itemsCut(s).toStdString(), c.code);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.open(walked);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(savedAndClosed(s));
+        ASSERT_TRUE(opened(s, walked));
         ASSERT_TRUE(s.window->creditMemo()->isChecked());
         ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
         ASSERT_EQ(itemsCut(s).toStdString(), "");
@@ -459,19 +425,13 @@ TEST(CaseRateOrders, AnItemCutUnderASavedCreditMemoAndGivenBackStoresWhatAnUntou
             type->setCurrentIndex(was);
         } else if (c.between == Between::Reopening) {
             s.close();
-            s.open(walked);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(opened(s, walked));
             ASSERT_EQ(itemsCut(s).toStdString(), "");
         }
-        ASSERT_TRUE(s.window->creditMemo()->isChecked());
-        s.window->creditMemo()->click();
-        ASSERT_FALSE(s.window->creditMemo()->isChecked());
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.open(twin);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(untickMemo(s));
+        ASSERT_TRUE(savedAndClosed(s));
+        ASSERT_TRUE(opened(s, twin));
+        ASSERT_TRUE(savedAndClosed(s));
         EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(),
                   storedClaim(s.db(), twin.idNum).toStdString());
     }
@@ -487,27 +447,18 @@ TEST(CaseRateOrders, AMemoUntickedAfterASaveUnderAnotherCaseRateGivesBackTheFeeT
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("8000014"), false};
     signInAsSaver(s, claim.idNum);
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
-    const QString first = s.window->ids(0)->currentText().trimmed();
-    const QString code = s.window->codes()[0];
+    ASSERT_TRUE(opened(s, claim));
+    FeeBeforeMemo fee;
+    ASSERT_TRUE(typeFeeBeforeMemo(s, fee));
+    const auto& [first, code, row, typed] = fee;
     ui::EntryGrid* g = s.window->doctors();
-    const std::vector<int> rows = doctorRows(g);
-    ASSERT_FALSE(rows.empty());
-    const int row = rows[0];
-    const double typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
-    typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
     ASSERT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005) << feesShown(s).toStdString();
-    s.window->creditMemo()->click();
-    ASSERT_TRUE(s.window->creditMemo()->isChecked());
-    s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+    ASSERT_TRUE(tickMemo(s));
     const QString other = otherCaseRates(s, 0).value(0);
     s.pick(0, other, 3, true);
     ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), other);
-    ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-    s.close();
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(savedAndClosed(s));
+    ASSERT_TRUE(opened(s, claim));
     ASSERT_TRUE(s.pick(0, first, 1, false, code));
     ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), first);
     s.window->creditMemo()->click();
@@ -536,34 +487,25 @@ TEST(CaseRateOrders, AMemoKeepsTheFeesBeneathItThroughASaveUnderAnotherCaseRate)
     for (const Case c : {Case{"8000014", true}, Case{"5000160B", false}, Case{"5000160B", true}}) {
         SCOPED_TRACE(std::string(c.idNum) + (c.changedLater ? " changed at a later opening" : ""));
         const Claim claim{QString::fromLatin1(c.idNum), QString::fromLatin1(c.idNum).endsWith(u'B')};
-        QString first, code, other;
-        int row = 0;
-        double typed = 0;
+        FeeBeforeMemo fee;
+        const QString &first = fee.first, &code = fee.code;
+        const int& row = fee.row;
+        const double& typed = fee.typed;
+        QString other;
         // Fee typed, memo ticked, another case rate picked beneath it (saved between where asked).
         const auto beneath = [&] {
             asMade.restore();
             signInAsSaver(s, claim.idNum);
-            s.open(claim);
-            ASSERT_NE(s.window, nullptr);
-            first = s.window->ids(0)->currentText().trimmed();
+            ASSERT_TRUE(opened(s, claim));
+            ASSERT_TRUE(typeFeeBeforeMemo(s, fee));
             ASSERT_TRUE(caserates::holdsCaseRate(first));
-            code = s.window->codes()[0];
-            ui::EntryGrid* g = s.window->doctors();
-            const std::vector<int> rows = doctorRows(g);
-            ASSERT_FALSE(rows.empty());
-            row = rows[0];
-            typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
             ASSERT_GT(typed, 0);
-            typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
+            ui::EntryGrid* g = s.window->doctors();
             ASSERT_NEAR(cellAmount(g->TextMatrix(row, 3)), typed, 0.005) << feesShown(s).toStdString();
-            s.window->creditMemo()->click();
-            ASSERT_TRUE(s.window->creditMemo()->isChecked());
-            s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+            ASSERT_TRUE(tickMemo(s));
             if (c.changedLater) {
-                ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-                s.close();
-                s.open(claim);
-                ASSERT_NE(s.window, nullptr);
+                ASSERT_TRUE(savedAndClosed(s));
+                ASSERT_TRUE(opened(s, claim));
                 ASSERT_TRUE(s.window->creditMemo()->isChecked());
             }
             other = otherCaseRates(s, 0).value(0);
@@ -575,10 +517,8 @@ TEST(CaseRateOrders, AMemoKeepsTheFeesBeneathItThroughASaveUnderAnotherCaseRate)
             ASSERT_FALSE(s.window->creditMemo()->isChecked());
         };
         const auto savedAndOpened = [&] {
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
-            s.open(claim);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(savedAndClosed(s));
+            ASSERT_TRUE(opened(s, claim));
             ASSERT_EQ(s.window->ids(0)->currentText().trimmed(), other);
         };
         const auto typedStands = [&] {
@@ -629,33 +569,18 @@ TEST(CaseRateOrders, AMemoTakenBackGivesAnotherClerksItemsTheirSharesBesideTheSa
             SCOPED_TRACE(memo ? "under a memo" : "the twin");
             const Claim c = memo ? claim : twin;
             s.signInAs(walker);
-            s.open(c);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(opened(s, c));
             ASSERT_TRUE(s.window->slashing()->isEnabled());
             s.clerk.hands.tag(s.window->slashing(), -1);  // his own copy, nothing cut
             if (memo) {
-                s.window->creditMemo()->click();
-                ASSERT_TRUE(s.window->creditMemo()->isChecked());
-                s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+                ASSERT_TRUE(tickMemo(s));
             }
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
-            s.signInAs(other);
-            ASSERT_EQ(s.signedIn, other);
-            s.open(c);
-            ASSERT_NE(s.window, nullptr);
-            ASSERT_TRUE(k.distributeOnOpening());
-            s.close();
-            s.signInAs(walker);
-            s.open(c);
-            ASSERT_NE(s.window, nullptr);
+            ASSERT_TRUE(savedAndClosed(s));
+            ASSERT_TRUE(distributedByAnotherThenReopened(k, other, walker, c));
             if (memo) {
-                ASSERT_TRUE(s.window->creditMemo()->isChecked());
-                s.window->creditMemo()->click();
-                ASSERT_FALSE(s.window->creditMemo()->isChecked());
+                ASSERT_TRUE(untickMemo(s));
             }
-            ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-            s.close();
+            ASSERT_TRUE(savedAndClosed(s));
         }
         EXPECT_EQ(storedClaim(s.db(), claim.idNum).toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
         EXPECT_TRUE(distributedItems(s.db(), twin.idNum).contains(QStringLiteral(":500.00")))
@@ -682,32 +607,21 @@ TEST(CaseRateOrders, AnItemCutBeneathASavedMemoThenTheMemoTakenBackStoresWhatThe
         const Claim walked{QString::fromLatin1(c.idNum), c.outPatient};
         ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, walked));
         const Claim twin{s.copies[walked.idNum], c.outPatient};
-        s.window->creditMemo()->click();
-        ASSERT_TRUE(s.window->creditMemo()->isChecked());
-        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.open(walked);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(tickMemo(s));
+        ASSERT_TRUE(savedAndClosed(s));
+        ASSERT_TRUE(opened(s, walked));
         ASSERT_TRUE(s.window->creditMemo()->isChecked());
         ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
         const QString cut = itemsCut(s);
         ASSERT_NE(cut.toStdString(), "");
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.open(walked);
-        ASSERT_NE(s.window, nullptr);
-        ASSERT_TRUE(s.window->creditMemo()->isChecked());
-        s.window->creditMemo()->click();
-        ASSERT_FALSE(s.window->creditMemo()->isChecked());
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
-        s.open(twin);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(savedAndClosed(s));
+        ASSERT_TRUE(opened(s, walked));
+        ASSERT_TRUE(untickMemo(s));
+        ASSERT_TRUE(savedAndClosed(s));
+        ASSERT_TRUE(opened(s, twin));
         ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), c.item));
         ASSERT_EQ(itemsCut(s).toStdString(), cut.toStdString());
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         EXPECT_EQ(storedClaim(s.db(), walked.idNum).toStdString(), storedClaim(s.db(), twin.idNum).toStdString());
     }
 }
@@ -727,32 +641,20 @@ TEST(CaseRateOrders, AnotherClerkFindsTheMemosFeesAsItsSaverDoes) {
         signInAsSaver(s, claim.idNum);
         const QString walker = s.signedIn;
         const QString other = theOtherClerk(walker);
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
-        const QString first = s.window->ids(0)->currentText().trimmed();
-        const QString code = s.window->codes()[0];
-        ui::EntryGrid* g = s.window->doctors();
-        const std::vector<int> rows = doctorRows(g);
-        ASSERT_FALSE(rows.empty());
-        const int row = rows[0];
-        const double typed = std::round(cellAmount(g->TextMatrix(row, 2))) / 10.0;
-        typeIntoCell(g, row, 3, QString::number(typed, 'f', 2), s.window->outside());
-        s.window->creditMemo()->click();
-        ASSERT_TRUE(s.window->creditMemo()->isChecked());
-        s.window->creditMemoNumber()->setText(QStringLiteral("CM-PROP"));
+        ASSERT_TRUE(opened(s, claim));
+        FeeBeforeMemo fee;
+        ASSERT_TRUE(typeFeeBeforeMemo(s, fee));
+        const auto& [first, code, row, typed] = fee;
+        ASSERT_TRUE(tickMemo(s));
         const QString otherRate = otherCaseRates(s, 0).value(0);
         ASSERT_TRUE(s.pick(0, otherRate, 1, true));
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         QString byClerk[2][2];  // [clerk][unticked under the case rate saved, then the first picked back]
         for (const int k : {0, 1}) {
             s.signInAs(k == 0 ? walker : other);
             ASSERT_EQ(s.signedIn, k == 0 ? walker : other);
-            s.open(claim);
-            ASSERT_NE(s.window, nullptr);
-            ASSERT_TRUE(s.window->creditMemo()->isChecked());
-            s.window->creditMemo()->click();
-            ASSERT_FALSE(s.window->creditMemo()->isChecked());
+            ASSERT_TRUE(opened(s, claim));
+            ASSERT_TRUE(untickMemo(s));
             byClerk[k][0] = feesShown(s);
             ASSERT_TRUE(s.pick(0, first, 1, true, code));
             byClerk[k][1] = feesShown(s);

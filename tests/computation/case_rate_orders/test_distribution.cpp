@@ -17,16 +17,11 @@ void walkOf1000200(const std::function<void(TakingBack&)>& steps) {
     s.openWithTwin(claim);
     ASSERT_NE(s.window, nullptr);
     ASSERT_EQ(s.copies.count(claim.idNum), 1u);
-    TakingBack k{s};
-    try {
+    walkTakingBack(s, 1, [&steps](TakingBack& k) {
         steps(k);
         if (::testing::Test::HasFatalFailure()) return;
         k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
 // Found in review: a share distributed over its items, then the case rates changed and taken back
@@ -100,8 +95,7 @@ TEST(CaseRateOrders, ASlashingConfirmedAfterDistributeKeepsTheItemsOfSharesItLef
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("8000022"), false};
-    s.open(claim);
-    ASSERT_NE(s.window, nullptr);
+    ASSERT_TRUE(opened(s, claim));
     ASSERT_TRUE(distributeAsClerk(s));
     const QString items = distributedItems(s.db(), claim.idNum);
     const QString shares = storedComputation(s.db(), claim.idNum);
@@ -128,8 +122,7 @@ TEST(CaseRateOrders, DistributedThenAnItemCutAndGivenBackStoresWhatAnUntouchedSa
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QStringLiteral("1000071"), false};
     ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
-    TakingBack k{s};
-    try {
+    walkTakingBack(s, 1, [&](TakingBack& k) {
         ASSERT_TRUE(k.distribute());
         k.distributors << s.signedIn;
         const QString distributed = distributedItems(s.db(), claim.idNum);
@@ -144,11 +137,7 @@ TEST(CaseRateOrders, DistributedThenAnItemCutAndGivenBackStoresWhatAnUntouchedSa
         ASSERT_TRUE(k.takeBack(false));
         EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), distributed.toStdString());
         k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
 // At a hospital of the third slashing form the save always builds the statement of account as for
@@ -164,11 +153,9 @@ TEST(CaseRateOrders, AtTheThirdSlashingFormASaveAfterDistributeKeepsTheStatement
         ASSERT_TRUE(d.demo.signIn(QStringLiteral("CLERK1")));
         ASSERT_EQ(shared::app().settings.SlashingForm, QStringLiteral("3"));
         const ui::ResponderScope answering(s.clerk);
-        s.open(claim);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, claim));
         ASSERT_TRUE(distributeAsClerk(s));
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         ASSERT_FALSE(distributedItems(s.db(), claim.idNum).isEmpty());
         for (int category = 2; category <= 4; ++category) {
             const auto [share, statement] = shareAndStatement(s.db(), claim.idNum, category);
@@ -199,11 +186,9 @@ TEST(CaseRateOrders, ADistributionOverACutGivenBackFollowsTheShareWorkedOutAgain
         if (!distributed) continue;
         const Claim claim{QString::fromLatin1(c.idNum), c.outPatient};
         const Claim twin{s.copies[claim.idNum], c.outPatient};
-        s.open(twin);
-        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(opened(s, twin));
         ASSERT_TRUE(distributeAsClerk(s));
-        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
-        s.close();
+        ASSERT_TRUE(savedAndClosed(s));
         const QString stored = untouchedSave(s, claim);
         EXPECT_EQ(stored.toStdString(), storedComputation(s.db(), twin.idNum).toStdString());
         EXPECT_EQ(distributedItems(s.db(), claim.idNum).toStdString(), distributedItems(s.db(), twin.idNum).toStdString())
@@ -343,8 +328,7 @@ void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const cha
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QString::fromLatin1(idNum), false};
     ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
-    TakingBack k{s};
-    try {
+    walkTakingBack(s, 1, [&s](TakingBack& k) {
         k.distributeBy(true);
         ASSERT_EQ(k.distributions, 1);
         const TakingBack::Taken was = k.standing(0);
@@ -358,16 +342,12 @@ void caseRateSavedAndTakenOffAfterAnotherDistributed(const char* site, const cha
         k.dropUnsaved();
         ASSERT_TRUE(k.takeBack(false));
         k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 1);
-    s.close();
+    });
 }
 
 TEST(CaseRateOrders, DistributedByAnotherThenACaseRateSavedAndTakenOffKeepsTheItemsOfAnUntouchedSave) {
-    caseRateSavedAndTakenOffAfterAnotherDistributed("DORQA", "1000378");
-    caseRateSavedAndTakenOffAfterAnotherDistributed("", "7900009");
+    for (const auto& [site, idNum] : {std::pair{"DORQA", "1000378"}, std::pair{"", "7900009"}})
+        caseRateSavedAndTakenOffAfterAnotherDistributed(site, idNum);
 }
 
 // Another clerk distributed the claim; the clerk of the walk cuts its item (the share drops to 0.00,
@@ -380,8 +360,7 @@ void itemCutSavedAndGivenBackAfterAnotherDistributed(const char* site, const cha
     const ui::ResponderScope answering(s.clerk);
     const Claim claim{QString::fromLatin1(idNum), true};
     ASSERT_NO_FATAL_FAILURE(openWithTwinBySaver(s, claim));
-    TakingBack k{s};
-    try {
+    walkTakingBack(s, 2, [&s](TakingBack& k) {
         k.distributeBy(true);
         ASSERT_EQ(k.distributions, 1);
         k.saveAndCompare();
@@ -403,16 +382,12 @@ void itemCutSavedAndGivenBackAfterAnotherDistributed(const char* site, const cha
         ASSERT_TRUE(k.takeBack(false));
         ASSERT_EQ(itemsCut(s).toStdString(), was.cut.toStdString());
         k.saveAndCompare();
-    } catch (const rc::detail::CaseResult& failed) {
-        FAIL() << failed.description;
-    }
-    EXPECT_EQ(k.compared, 2);
-    s.close();
+    });
 }
 
 TEST(CaseRateOrders, AnItemCutSavedAndGivenBackAfterADistributionKeepsTheItemsOfAnUntouchedSave) {
-    itemCutSavedAndGivenBackAfterAnotherDistributed("ZQ", "5000139B");
-    itemCutSavedAndGivenBackAfterAnotherDistributed("ZURB", "5000109B");
+    for (const auto& [site, idNum] : {std::pair{"ZQ", "5000139B"}, std::pair{"ZURB", "5000109B"}})
+        itemCutSavedAndGivenBackAfterAnotherDistributed(site, idNum);
 }
 
 }  // namespace case_rate_orders

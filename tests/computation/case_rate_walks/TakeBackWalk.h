@@ -957,4 +957,36 @@ inline void takenBackInEveryOrder(const char* site, int ciCount) {
               << " saves whose doctors held a fresh pick's fees after a save between" << std::endl;
 }
 
+// A named case's walk over the claim open with its twin: `steps` drives it (a failed check of the
+// walk's fails the case with its words), then the case is held to how many of its saves were
+// compared with the twin, and the window closed. A case stopped by a failed assertion stops there.
+inline void walkTakingBack(Sut& s, int compared, const std::function<void(TakingBack&)>& steps) {
+    TakingBack k{s};
+    const bool stoppedBefore = ::testing::Test::HasFatalFailure();
+    try {
+        steps(k);
+    } catch (const rc::detail::CaseResult& failed) {
+        FAIL() << failed.description;
+    }
+    if (!stoppedBefore && ::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(k.compared, compared);
+    s.close();
+}
+
+// Another clerk opens the claim and distributes it as it opens, then the clerk of the walk signs in
+// again and opens it after him.
+inline ::testing::AssertionResult distributedByAnotherThenReopened(TakingBack& k, const QString& other,
+                                                                   const QString& walker,
+                                                                   const Claim& claim) {
+    Sut& s = k.s;
+    s.signInAs(other);
+    if (s.signedIn != other) return ::testing::AssertionFailure() << other.toStdString() << " not signed in";
+    if (!opened(s, claim)) return ::testing::AssertionFailure() << "not opened by " << other.toStdString();
+    if (!k.distributeOnOpening())
+        return ::testing::AssertionFailure() << "not distributed by " << other.toStdString();
+    s.close();
+    s.signInAs(walker);
+    return opened(s, claim);
+}
+
 }  // namespace case_rate_orders

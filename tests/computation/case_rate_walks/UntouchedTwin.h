@@ -4,7 +4,7 @@
 // untouched save leaves it, the claim opened with its twin beside it, and the twin or the claim
 // saved untouched to hold the claim to.
 
-#include "../CaseRateWalks.h"
+#include "WindowSteps.h"
 
 namespace case_rate_orders {
 
