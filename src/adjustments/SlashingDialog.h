@@ -75,6 +75,12 @@ class SlashingDialog : public QDialog {
     QStatusBar* sbSlashing = nullptr;
     QLabel* panel(int index) const;
 
+    // A double click or Space on a row: the tag turns, a row showing "0" (compensable) becoming
+    // "1" (cut) and any other "0". Refused while only looking, on no item row, on a row the design
+    // does not tag (rowTaggable) and on a row that can only be looked at; the design stores the tag
+    // (storeTag) before the row shows it, then the totals follow.
+    void grdCompensable_Tag();
+
   protected:
     explicit SlashingDialog(QWidget* parent);
 
@@ -100,11 +106,6 @@ class SlashingDialog : public QDialog {
     void connectCommon();
     virtual void cmdActivate_Click() = 0;
 
-    // A double click or Space on a row: the tag turns, a row showing "0" (compensable) becoming
-    // "1" (cut) and any other "0". Refused while only looking, on no item row, on a row the design
-    // does not tag (rowTaggable) and on a row that can only be looked at; the design stores the tag
-    // (storeTag) before the row shows it, then the totals follow.
-    void grdCompensable_Tag();
     virtual bool rowTaggable(int row) const;
     // Stores the row's new tag; false (nothing stored, the clerk told) when it may not or failed.
     virtual bool storeTag(int row, bool cut) = 0;
