@@ -2196,8 +2196,9 @@ TEST_P(UpgradeFromThePreviousRelease, EveryReportOfThePeriodPrintsAsBeforeWithTh
         }
         return out;
     };
-    const std::vector<qint64> monthly{200, 100, 100, 600000, 90000, 510000, 120000};  // claims .. doctors' fees
-    const std::vector<qint64> register16{200, 100, 0, 600000, 90000, 510000};          // claims .. balance
+    // Nothing was refunded: the refund column prints 0.00 between the payments and the balance.
+    const std::vector<qint64> monthly{200, 100, 100, 600000, 90000, 0, 510000, 120000};  // claims .. doctors' fees
+    const std::vector<qint64> register16{200, 100, 0, 600000, 90000, 0, 510000};          // claims .. balance
     const struct {
         const char* entry;
         const char* tag;
