@@ -1,5 +1,6 @@
 #include "ReadTogether.h"
 
+#include <QByteArray>
 #include <sqlite3.h>
 
 #include "Connection.h"
@@ -11,7 +12,23 @@ ReadTogether::ReadTogether(Connection& connection) {
     if (!db || connection.transactionDepth() != 0 || !sqlite3_get_autocommit(db)) return;
     // Deferred: each file's read lock is taken as a statement first reads it, and no write lock is
     // ever taken, so another workstation's reads go on beside it.
-    if (sqlite3_exec(db, "BEGIN DEFERRED", nullptr, nullptr, nullptr) == SQLITE_OK) begun_ = db;
+    if (sqlite3_exec(db, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) return;
+    begun_ = db;
+    // Every file's read lock is taken here, in the order the files are attached. Another
+    // workstation's save takes its files' write locks as it ends in that same order, so neither
+    // ever holds a file the other waits for while waiting for one the other holds; taken a
+    // statement at a time, in the statements' order, the two could wait on each other until the
+    // command timeout.
+    QByteArray touch;
+    for (int i = 0; const char* name = sqlite3_db_name(db, i); ++i) {
+        if (i == 1) continue;  // the connection's own temporary tables: no other program reads them
+        touch += "SELECT 1 FROM \"" + QByteArray(name).replace('"', "\"\"") + "\".sqlite_schema LIMIT 1;";
+    }
+    if (sqlite3_exec(db, touch.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        // A file that stayed locked past the timeout: the statements read one at a time, as before.
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        begun_ = nullptr;
+    }
 }
 
 ReadTogether::~ReadTogether() {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
+
 using db::Connection;
 using testing_support::TestDatabase;
 
@@ -79,4 +82,48 @@ TEST(ReadTogether, InsideASaveItAddsNothingAndAFailedReadLeavesNothingOpen) {
     second->setCommandTimeout(0);
     second->execute("INSERT INTO Medicare.tbOne VALUES ('B', 2)");
     EXPECT_EQ(rows(c, "Medicare.tbOne"), 1);
+}
+
+// The reads take every file's lock as they begin. A second workstation's save that ends while they go
+// on locks its files for its end in the order they are attached; had the reads locked a later file
+// first and an earlier one only after the save had locked it, each would wait on the other until the
+// timeout and one of them fail. Here the save waits for the reads to end, and both go through.
+TEST(ReadTogether, ASaveEndingWhileTheReadsGoOnWaitsForThemAndNeitherFails) {
+    TestDatabase t(oneTable());
+    Connection& c = t.db();
+    c.setCommandTimeout(5);
+    auto second = Connection::open(t.folder(), oneTable());
+    second->setCommandTimeout(5);
+    QStringList attached;  // the files in the order they are attached, the temporary one aside
+    for (int i = 0; const char* name = sqlite3_db_name(c.handle(), i); ++i)
+        if (i != 1 && db::SchemaSet::databases().contains(QString::fromUtf8(name))) attached << QString::fromUtf8(name);
+    ASSERT_GE(attached.size(), 2);
+    const QString earlier = attached.front() + QStringLiteral(".tbOne");
+    const QString later = attached.back() + QStringLiteral(".tbOne");
+    QString saveFailed;
+    std::thread saving;
+    {
+        const db::ReadTogether together(c);
+        EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM %1").arg(later)).recordCount(), 0);
+        saving = std::thread([&] {
+            try {
+                db::Transaction tx(*second);
+                second->execute(QStringLiteral("INSERT INTO %1 VALUES ('A', 1)").arg(earlier));
+                second->execute(QStringLiteral("INSERT INTO %1 VALUES ('B', 2)").arg(later));
+                tx.commit();
+            } catch (const db::DbError& e) {
+                saveFailed = QString::fromUtf8(e.what());
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the save is ending by now
+        try {
+            EXPECT_EQ(c.query(QStringLiteral("SELECT * FROM %1").arg(earlier)).recordCount(), 0);
+        } catch (const db::DbError& e) {
+            ADD_FAILURE() << "the reads failed: " << e.what();
+        }
+    }  // the reads end; the save goes through
+    saving.join();
+    EXPECT_TRUE(saveFailed.isEmpty()) << saveFailed.toStdString();
+    EXPECT_EQ(rows(c, earlier.toLatin1().constData()), 1);
+    EXPECT_EQ(rows(c, later.toLatin1().constData()), 1);
 }
