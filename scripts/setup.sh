@@ -3,7 +3,8 @@
 # With target names as arguments it builds only those (scripts/demo.sh builds the program and
 # the demo maker); without, it builds everything, tests and benchmarks included.
 # BUILD_TYPE chooses the CMake build type: RelWithDebInfo (the default: optimised, with debugging
-# symbols), Release (optimised, no symbols) or Debug (not optimised, for a debugger).
+# symbols), Release (optimised alike, no symbols: what CI builds) or Debug (not optimised, for a
+# debugger).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

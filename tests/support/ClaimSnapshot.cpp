@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/db/ReadTogether.h"
+
 namespace testing_support {
 
 namespace {
@@ -116,6 +118,8 @@ ClaimSnapshot ClaimSnapshots::take(const QString& idNum) const {
     ClaimSnapshot snapshot;
     snapshot.idNum = idNum;
     std::array<db::Value, 3> keys = {db::Value(idNum), db::Value(), db::Value()};
+    // One read of every table, not one lock of the files a table.
+    const db::ReadTogether together(db_);
     const db::Recordset claim = db_.query(
         QStringLiteral(
             "SELECT coalesce((SELECT nullif(HospNum, '') FROM Patient_Data.tbPatient WHERE IDNum = ?1), "

@@ -10,6 +10,7 @@
 #include "Connection.h"
 #include "ClaimPeople.h"
 #include "DbError.h"
+#include "ReadTogether.h"
 
 namespace db {
 
@@ -176,6 +177,9 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
     stamp.taken = true;
     stamp.handedBy = handedBy;
     if (stamp.idNum.isEmpty()) return stamp;
+    // The claim's rows from one state of its tables: a save of another workstation's stored halfway
+    // through the reads would give a digest of neither state.
+    const ReadTogether together(c);
     QSet<QString> present;
     const Recordset tables = c.query(
         QStringLiteral("SELECT lower(name) FROM Medicare.sqlite_schema WHERE type = 'table'"), {}, kWhere);
