@@ -416,6 +416,15 @@ void rebuildForUser(const QString& idNum, const QString& user) {
     t.commit();
 }
 
+void rebuildAfterAllowances(const QString& idNum, const QStringList& users, bool claimCopy) {
+    db::Transaction t(conn());
+    if (claimCopy)
+        recomputeClaim(idNum);
+    else
+        for (const QString& user : users) recomputeUser(idNum, user);
+    t.commit();
+}
+
 double categoryInsurerAmount(const QString& idNum, const QString& position) {
     const db::Recordset rs =
         q(QStringLiteral("SELECT sum(PHICAmount2) AS Amount FROM Medicare.Medic_DumpCharges "

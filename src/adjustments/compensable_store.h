@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -92,6 +93,10 @@ void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row
 // The rebuilds on their own (after the over-medication dialog).
 void rebuildClaim(const QString& idNum);
 void rebuildForUser(const QString& idNum, const QString& user);
+// After an over-medication save: the claim's compensable items and charge summary where the claim
+// keeps one copy (`claimCopy`), else the items of each user whose copy the save wrote, so that
+// every computation reads the allowances as stored.
+void rebuildAfterAllowances(const QString& idNum, const QStringList& users, bool claimCopy);
 
 // The insurer's amount of one category in the charge summary.
 double categoryInsurerAmount(const QString& idNum, const QString& position);

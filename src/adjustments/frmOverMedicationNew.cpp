@@ -17,6 +17,7 @@
 #include "EntryKeys.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
+#include "compensable_store.h"
 #include "over_medication_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -340,11 +341,19 @@ bool frmOverMedicationNew::saveRows() {
         written.push_back(r);
     }
     try {
+        // The claim's one copy where the earlier design keeps one; else each user keeps his own.
+        const bool claimCopy = design_.byDepartment && (department_ != QLatin1String("PHARMA") ||
+                                                        shared::app().settings.SlashingForm == QLatin1String("2"));
         db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            if (design_.byDepartment)
-                overmedication::saveClaimAllowances(idNum_, rows);
-            else
+            QStringList users;
+            if (design_.byDepartment) {
+                users = overmedication::saveClaimAllowances(idNum_, rows,
+                                                            claimCopy ? QString() : shared::employeeCode());
+            } else {
                 overmedication::saveUserAllowances(idNum_, userId_, rows);
+                users << userId_;
+            }
+            if (!rows.empty()) store::rebuildAfterAllowances(idNum_, users, claimCopy);
         });
     } catch (const db::DbError& e) {
         ui::msgBox(
@@ -360,6 +369,13 @@ bool frmOverMedicationNew::saveRows() {
         was.hmo = design_.byDepartment ? text(r, OverMedCol::Hmo) : QString();
         for (overmedication::CopyAllowance& copy : was.copies)
             copy = {copy.userId, was.quantity, was.amount, was.hmo == QLatin1String("Y")};
+    }
+    // A copy whose own lower allowance the save kept is compared as stored.
+    if (design_.byDepartment && !written.empty()) {
+        const overmedication::ClaimCopies copies = overmedication::claimCopies(idNum_);
+        for (int r : written)
+            loaded_[r].copies = copies.value(overmedication::lineKey(text(r, OverMedCol::Code), text(r, OverMedCol::Revenue),
+                                                                     text(r, OverMedCol::Location), text(r, keyColumn())));
     }
     return true;
 }

@@ -113,7 +113,8 @@ void saveUserAllowances(const QString& idNum, const QString& userId, const std::
     t.commit();
 }
 
-void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows) {
+QStringList saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows,
+                                const QString& savingUser) {
     db::Connection& c = conn();
     db::Transaction t(c);
     const QString line = QStringLiteral("Code = ? AND RevenueID = ? AND IDNum = ? AND ifnull(LocationID, '') = ? AND "
@@ -121,12 +122,33 @@ void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& 
                          shared::slashingCopyRows();
     for (const AllowanceRow& r : rows)
         refuseIfAnyCopyChanged(c, line, {r.code, r.revenueId, idNum, r.locationId, r.refNum}, r);
-    for (const AllowanceRow& r : rows)
-        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ?, "
-                                 "isHMO = ? WHERE ") + line,
-                  {r.quantity, r.amount, r.hmo ? 1 : 0, r.code, r.revenueId, idNum, r.locationId, r.refNum},
-                  QStringLiteral("Update Over Medication"));
+    // Whether a copy takes the allowances: every copy of the claim's one copy; where each user
+    // keeps his own, the saving user's, and another's only where nothing he allowed is raised.
+    const QString takes = QStringLiteral(
+        "(?1 = '' OR ifnull(UserID, '') = ?1 OR (?2 <= ifnull(QtyAllowed, ifnull(Quantity, 0)) + 0.005 AND "
+        "?3 <= ifnull(AmountAllowed, ifnull(Amount, 0)) + 0.005))");
+    const QString where = QStringLiteral("Code = ?4 AND RevenueID = ?5 AND IDNum = ?6 AND ifnull(LocationID, '') = "
+                                         "?7 AND ifnull(RefNum, '') = ?8 AND ") +
+                          shared::slashingCopyRows();
+    QStringList written;
+    for (const AllowanceRow& r : rows) {
+        db::Params p{savingUser, r.quantity, r.amount, r.code, r.revenueId, idNum, r.locationId, r.refNum};
+        const db::Recordset users =
+            c.query(QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ") +
+                        where + QStringLiteral(" AND ") + takes,
+                    p, QStringLiteral("Update Over Medication"));
+        for (int i = 0; i < users.recordCount(); ++i)
+            if (!written.contains(users.at(i, 0).toText())) written << users.at(i, 0).toText();
+        p.push_back(r.hmo ? 1 : 0);
+        c.execute(QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = CASE WHEN %1 THEN ?2 ELSE "
+                                 "QtyAllowed END, AmountAllowed = CASE WHEN %1 THEN ?3 ELSE AmountAllowed END, "
+                                 "isHMO = ?9 WHERE ")
+                          .arg(takes) +
+                      where,
+                  p, QStringLiteral("Update Over Medication"));
+    }
     t.commit();
+    return written;
 }
 
 }  // namespace adjustments::overmedication

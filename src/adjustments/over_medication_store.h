@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QStringList>
 #include <QString>
 #include <vector>
 
@@ -54,6 +55,11 @@ void saveUserAllowances(const QString& idNum, const QString& userId, const std::
 // Every copy it writes is judged: each must still hold what it held when the window loaded it (a
 // copy made since, what the window showed), or already what the save wants; else the save is
 // refused (db::ClaimChangedError), storing nothing.
-void saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows);
+// With `savingUser` (a hospital where each user keeps a copy), another user's copy takes the
+// allowances only where they lower his own: a quantity or amount he allowed below them (a cut
+// among them) stays his. His HMO mark follows the line's all the same.
+// Answers the users whose copies it wrote.
+QStringList saveClaimAllowances(const QString& idNum, const std::vector<AllowanceRow>& rows,
+                                const QString& savingUser = {});
 
 }  // namespace adjustments::overmedication
