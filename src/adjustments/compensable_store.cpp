@@ -416,12 +416,20 @@ void rebuildForUser(const QString& idNum, const QString& user) {
     t.commit();
 }
 
-void rebuildAfterAllowances(const QString& idNum, const QStringList& users, bool claimCopy) {
+void rebuildAfterAllowances(const QString& idNum, const QString& user, bool claimCopy) {
     db::Transaction t(conn());
-    if (claimCopy)
+    if (claimCopy) {
         recomputeClaim(idNum);
-    else
-        for (const QString& user : users) recomputeUser(idNum, user);
+    } else if (!user.isEmpty()) {
+        recomputeUser(idNum, user);
+    } else {
+        const db::Recordset users = conn().query(
+            QStringLiteral("SELECT DISTINCT UserID FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID IS "
+                           "NOT NULL AND ") +
+                shared::slashingCopyRows(),
+            {idNum}, "RecomputeCompensable");
+        for (int i = 0; i < users.recordCount(); ++i) recomputeUser(idNum, users.at(i, 0).toText());
+    }
     t.commit();
 }
 

@@ -93,10 +93,11 @@ void tagLineOfUser(const QString& idNum, const QString& user, const ItemRow& row
 // The rebuilds on their own (after the over-medication dialog).
 void rebuildClaim(const QString& idNum);
 void rebuildForUser(const QString& idNum, const QString& user);
-// After an over-medication save: the claim's compensable items and charge summary where the claim
-// keeps one copy (`claimCopy`), else the items of each user whose copy the save wrote, so that
-// every computation reads the allowances as stored.
-void rebuildAfterAllowances(const QString& idNum, const QStringList& users, bool claimCopy);
+// After the over-medication window: the claim's compensable items and charge summary where the
+// claim keeps one copy (`claimCopy`), else the items of `user`, or of every user who keeps a copy
+// where none is named (the pharmacy's allowance reaches every copy of its line), so that each
+// computation reads the allowances as stored.
+void rebuildAfterAllowances(const QString& idNum, const QString& user, bool claimCopy);
 
 // The insurer's amount of one category in the charge summary.
 double categoryInsurerAmount(const QString& idNum, const QString& position);

@@ -340,6 +340,8 @@ void frmNewSlashing::cmdRecompute_Click() {
 
 void frmNewSlashing::cmdUpdate_Click() {
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
+    // The computation reads the allowances from the compensable items, not from the copy.
+    writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);
     FormatItemGrid();
     ReloadCompensableItems();
     ShowTagPictures();

@@ -17,7 +17,6 @@
 #include "EntryKeys.h"
 #include "PatientHeader.h"
 #include "frmOverMedicationRules.h"
-#include "compensable_store.h"
 #include "over_medication_store.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
@@ -341,19 +340,15 @@ bool frmOverMedicationNew::saveRows() {
         written.push_back(r);
     }
     try {
-        // The claim's one copy where the earlier design keeps one; else each user keeps his own.
-        const bool claimCopy = design_.byDepartment && (department_ != QLatin1String("PHARMA") ||
-                                                        shared::app().settings.SlashingForm == QLatin1String("2"));
+        // Where each user keeps a copy, the pharmacy's allowance of its line lowers another user's
+        // copy at most.
+        const bool claimCopy = !design_.byDepartment || department_ != QLatin1String("PHARMA") ||
+                               shared::app().settings.SlashingForm == QLatin1String("2");
         db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-            QStringList users;
-            if (design_.byDepartment) {
-                users = overmedication::saveClaimAllowances(idNum_, rows,
-                                                            claimCopy ? QString() : shared::employeeCode());
-            } else {
+            if (design_.byDepartment)
+                overmedication::saveClaimAllowances(idNum_, rows, claimCopy ? QString() : shared::employeeCode());
+            else
                 overmedication::saveUserAllowances(idNum_, userId_, rows);
-                users << userId_;
-            }
-            if (!rows.empty()) store::rebuildAfterAllowances(idNum_, users, claimCopy);
         });
     } catch (const db::DbError& e) {
         ui::msgBox(

@@ -158,7 +158,7 @@ void frmSlashing::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
     showReloadedItems();
-    writeStep([&] { store::rebuildForUser(idNum_, employeeCode()); }, false);
+    writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);
 }
 
 void frmSlashing::cmdDx_Click() { openDiagnosisView(idNum_); }

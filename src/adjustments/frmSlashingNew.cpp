@@ -285,14 +285,8 @@ void frmSlashingNew::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
     if (!openOverMedication(department_, idNum_)) return;
     showReloadedItems();
-    writeStep(
-        [&] {
-            if (oneCopy())
-                store::rebuildClaim(idNum_);
-            else
-                store::rebuildForUser(idNum_, employeeCode());
-        },
-        false);
+    // The pharmacy's allowance of its line reaches every user's copy of it.
+    writeStep([&] { store::rebuildAfterAllowances(idNum_, QString(), oneCopy()); }, false);
 }
 
 void frmSlashingNew::cmdPrint_Click() {
