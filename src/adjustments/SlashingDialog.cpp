@@ -284,7 +284,7 @@ SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
         reach = slashingReachOf(idNum_, employeeCode(), pharmacy);
         if (reach != SlashingReach::Nothing) refuseLockedClaim(idNum_);
     } catch (const SlashingRefused& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        showRefusal(e);
         return SlashingReach::Nothing;
     } catch (const db::DbError& e) {
         reportFailure(e);

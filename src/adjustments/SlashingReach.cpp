@@ -1,6 +1,7 @@
 #include "SlashingReach.h"
 
 #include "compensable_store.h"
+#include "platform/ui/Dialogs.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/ClaimEndorsement.h"
@@ -48,6 +49,13 @@ QString refreshOverPostedWords(const QString& postingUser) {
         .arg(shared::GetUserName(postingUser));
 }
 
+QString recomputeOverPostedWords(const QString& postingUser) {
+    return QStringLiteral(
+               "Items already been post by %1: the slashed items cannot be recomputed here. Open the "
+               "slashing and view them. Nothing was deleted.")
+        .arg(shared::GetUserName(postingUser));
+}
+
 QString pharmacyRefreshWords(const QString& cuttingUser) {
     return QStringLiteral(
                "Pharmacy items of this claim are slashed by %1: the pharmacy's slashed items cannot be "
@@ -55,14 +63,36 @@ QString pharmacyRefreshWords(const QString& cuttingUser) {
         .arg(shared::GetUserName(cuttingUser));
 }
 
-void refuseLockedClaim(const QString& idNum) {
-    if (shared::isEndorsed(idNum)) throw SlashingRefused(shared::endorsedMessage());
+void showRefusal(const SlashingRefused& refusal) {
+    if (refusal.endorsed())
+        shared::tellEndorsed();
+    else
+        ui::msgBox(refusal.message(), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
+                   ui::Icon::Exclamation);
 }
 
-void refuseRefreshOverPosted(const QString& idNum, const QString& user) {
+void refuseLockedClaim(const QString& idNum) {
+    if (shared::isEndorsed(idNum)) throw SlashingRefused(shared::endorsedMessage(), true);
+}
+
+namespace {
+
+// A billing user's step over the claim's slashing as a whole, refused with `words` (of the posting
+// user) where the rule gives him less than all of it.
+void refuseOverPosted(const QString& idNum, const QString& user, QString (*words)(const QString&)) {
     if (slashingReachOf(idNum, user, false) != SlashingReach::Everything)
-        throw SlashingRefused(refreshOverPostedWords(store::postingUser(idNum).value_or(QString())));
+        throw SlashingRefused(words(store::postingUser(idNum).value_or(QString())));
     refuseLockedClaim(idNum);
+}
+
+}  // namespace
+
+void refuseRefreshOverPosted(const QString& idNum, const QString& user) {
+    refuseOverPosted(idNum, user, refreshOverPostedWords);
+}
+
+void refuseRecomputeOverPosted(const QString& idNum, const QString& user) {
+    refuseOverPosted(idNum, user, recomputeOverPostedWords);
 }
 
 }  // namespace adjustments

@@ -24,18 +24,29 @@ SlashingReach slashingReach(const QString& user, const QString& postingUser, boo
 // The rule over the claim as it is stored now.
 SlashingReach slashingReachOf(const QString& idNum, const QString& user, bool pharmacy);
 
-// A step the rule refuses, said before anything is stored or deleted.
+// A step the rule refuses, said before anything is stored or deleted. `endorsed`: the claim is
+// closed to adjustments, and the words are the endorsement's.
 class SlashingRefused : public db::DbError {
   public:
-    explicit SlashingRefused(const QString& words) : DbError(words) {}
+    explicit SlashingRefused(const QString& words, bool endorsed = false)
+        : DbError(words), endorsed_(endorsed) {}
+    bool endorsed() const { return endorsed_; }
+
+  private:
+    bool endorsed_;
 };
 
+// Tells the user of a refusal, whichever road of the slashing was refused: the endorsement in the
+// box every save of the claim shows it in, any other in the slashing's own box.
+void showRefusal(const SlashingRefused& refusal);
+
 // The words of a refusal: an activation (or tag) over a posted slashing its user declined to view,
-// a pharmacy tag of another department's line there, a Refresh over a posted slashing, and a
-// pharmacy Refresh where another user cut a pharmacy line.
+// a pharmacy tag of another department's line there, a Refresh or a Recompute over a posted
+// slashing, and a pharmacy Refresh where another user cut a pharmacy line.
 QString declinedPostedWords(const QString& postingUser);
 QString pharmacyOnlyWords(const QString& postingUser);
 QString refreshOverPostedWords(const QString& postingUser);
+QString recomputeOverPostedWords(const QString& postingUser);
 QString pharmacyRefreshWords(const QString& cuttingUser);
 
 // Refuses (SlashingRefused, with the endorsed account's words) any change of the slashing of a
@@ -49,5 +60,11 @@ void refuseLockedClaim(const QString& idNum);
 // nothing of the claim's slashing, or the claim is closed to adjustments; run inside the Refresh's
 // transaction, before its delete.
 void refuseRefreshOverPosted(const QString& idNum, const QString& user);
+
+// Refuses (SlashingRefused) the computation windows' Recompute of the user's slashing where the rule
+// lets him change nothing of the claim's slashing, or the claim is closed to adjustments; run before
+// the question it asks and again inside its transaction, before its delete. What it then takes is
+// the user's own slashing only.
+void refuseRecomputeOverPosted(const QString& idNum, const QString& user);
 
 }  // namespace adjustments

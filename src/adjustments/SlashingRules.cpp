@@ -2,6 +2,7 @@
 
 #include "ComputationOpener.h"
 #include "ItemGrid.h"
+#include "SlashingReach.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ActionLog.h"
@@ -101,6 +102,11 @@ bool askViewOnly(const QString& postingUser) {
 }
 
 void reportFailure(const db::DbError& error) {
+    // A refusal is no failure: it is said as the rule says it, whichever step it stopped.
+    if (const auto* refused = dynamic_cast<const SlashingRefused*>(&error)) {
+        showRefusal(*refused);
+        return;
+    }
     ui::MessageRequest m;
     m.title = QStringLiteral("ERROR");
     m.text = error.describe() + QStringLiteral("\n\nNothing of this action was saved.");

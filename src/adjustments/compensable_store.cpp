@@ -133,6 +133,13 @@ const char* const kAllowanceBeforeCutHeld =
     "(QtyAllowedBeforeCut IS NOT NULL AND AmountAllowedBeforeCut IS NOT NULL AND "
     "(QtyAllowedBeforeCut <> 0 OR AmountAllowedBeforeCut <> 0))";
 
+// What a row the pharmacy cut allows once the cut is given back: the allowance it held just before
+// the cut, else its bill. `allowance` is "Qty" or "Amount", `billed` the row's billed column.
+QString allowedOnGiveBack(const char* allowance, const char* billed) {
+    return QStringLiteral("CASE WHEN %1 THEN %2AllowedBeforeCut ELSE %3 END")
+        .arg(QLatin1String(kAllowanceBeforeCutHeld), QLatin1String(allowance), QLatin1String(billed));
+}
+
 db::Params lineParams(const QString& idNum, const ItemRow& r) {
     return {idNum, r.code.trimmed(), r.revenueId.trimmed(), r.refNum};
 }
@@ -368,11 +375,11 @@ std::vector<StoredLine> tagPharmacyLine(const QString& idNum, const ItemRow& row
             "WHEN ?6 = 1 THEN QtyAllowedBeforeCut END, "
             "AmountAllowedBeforeCut = CASE WHEN ?6 = 1 AND ifnull(isCompensable, 0) = 0 THEN "
             "AmountAllowed WHEN ?6 = 1 THEN AmountAllowedBeforeCut END, "
-            "QtyAllowed = CASE WHEN ?6 = 1 THEN 0 WHEN %1 THEN QtyAllowedBeforeCut ELSE Quantity END, "
-            "AmountAllowed = CASE WHEN ?6 = 1 THEN 0 WHEN %1 THEN AmountAllowedBeforeCut ELSE Amount END, "
+            "QtyAllowed = CASE WHEN ?6 = 1 THEN 0 ELSE %1 END, "
+            "AmountAllowed = CASE WHEN ?6 = 1 THEN 0 ELSE %2 END, "
             "PharmacyCutBy = CASE WHEN ?6 = 1 THEN ?5 END WHERE IDNum = ?1 AND Code = ?2 AND "
             "RevenueID = ?3 AND RefNum = ?4 AND ")
-                .arg(QLatin1String(kAllowanceBeforeCutHeld)) +
+                .arg(allowedOnGiveBack("Qty", "Quantity"), allowedOnGiveBack("Amount", "Amount")) +
             rowsWritten,
         {p[0], p[1], p[2], p[3], p[4], row.cut ? 1 : 0}, "Tagging");
     for (const QString& user : users) recomputeUser(idNum, user);
@@ -483,6 +490,34 @@ QString caseType(const QString& idNum) {
     return rs.isEmpty() ? QStringLiteral("O") : rs[QStringLiteral("CaseType")].toText();
 }
 
+namespace {
+
+// Where each user keeps a copy, the pharmacy's cuts of its lines stand in every copy (its own
+// among them), marked as its own: its Refresh renews them as its give-back does, the allowance
+// each row held before the cut put back, and each user's items follow his copy. A cut a billing
+// clerk made himself carries no such mark and stays.
+void giveBackPharmacyCuts(const QString& idNum, const QString& pharmacyUser) {
+    const QString rows = QStringLiteral(
+                             "IDNum = ? AND PharmacyCutBy = ? AND ifnull(LocationID, '') = '20' AND "
+                             "ifnull(isCompensable, 0) <> 0 AND ") +
+                         shared::slashingCopyRows();
+    const db::Recordset users =
+        q(QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ") +
+              rows,
+          {idNum, pharmacyUser}, "Refresh Slashed Item");
+    if (users.isEmpty()) return;
+    conn().execute(
+        QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 0, QtyAllowed = %1, "
+                       "AmountAllowed = %2, PharmacyCutBy = NULL, QtyAllowedBeforeCut = NULL, "
+                       "AmountAllowedBeforeCut = NULL WHERE ")
+                .arg(allowedOnGiveBack("Qty", "Quantity"), allowedOnGiveBack("Amount", "Amount")) +
+            rows,
+        {idNum, pharmacyUser}, "Refresh Slashed Item");
+    for (int i = 0; i < users.recordCount(); ++i) recomputeUser(idNum, users.at(i, 0).toText());
+}
+
+}  // namespace
+
 void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bool refreshPharmacy,
                              const QString& refreshIdNum, db::ClaimStamp& loaded, const QString& user,
                              bool oneCopy) {
@@ -502,6 +537,7 @@ void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bo
             if (!cut.isEmpty()) throw SlashingRefused(pharmacyRefreshWords(cut.at(0, 0).toText()));
         }
         conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
+        if (refreshPharmacy && !oneCopy) giveBackPharmacyCuts(refreshIdNum, user);
         if (refreshPharmacy)
             conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
                                           "ifnull(LocationID, '') = '20' AND (? OR UserID = ?) AND ") +

@@ -189,7 +189,7 @@ void frmSlashingInfo::cmdSlashing_Click() {
         w.setOpener(nullptr);  // the pharmacy writes back into no computation window
         w.Show();
     } catch (const SlashingRefused& e) {
-        ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
+        showRefusal(e);
     } catch (const db::ClaimChangedError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     } catch (const db::DbError& e) {

@@ -90,6 +90,9 @@ void InPatientComputationFrame::cmdSlashing_Click() {
                 store::deleteDumpCompensable(labelNumber(), s.SlashingForm == QLatin1String("2"),
                                              shared::employeeCode());
             });
+        } catch (const adjustments::SlashingRefused& e) {
+            adjustments::showRefusal(e);
+            return;
         } catch (const db::DbError& e) {
             window::showError(e);
             return;

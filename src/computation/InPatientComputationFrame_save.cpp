@@ -24,6 +24,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimEndorsement.h"
 #include "shared/LeadingNumber.h"
 
 namespace computation {
@@ -83,7 +84,7 @@ InPatientComputationFrame::SaveRun InPatientComputationFrame::runSave() {
     setMainStatusText(QString());
     switch (result.outcome) {
         case SaveOutcome::RefusedEndorsed:
-            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+            shared::tellEndorsed();
             return SaveRun::Refused;
         case SaveOutcome::RefusedUnpaid:
             ui::msgBox(result.message);

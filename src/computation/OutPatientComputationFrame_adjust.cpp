@@ -64,6 +64,9 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
             request.Refreshed = chkRecompute->isChecked();
         else if (cmbType->currentIndex() < 0 && cmbType->count() > 0)
             cmbType->setCurrentIndex(0);
+    } catch (const adjustments::SlashingRefused& e) {
+        adjustments::showRefusal(e);
+        return;
     } catch (const db::DbError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return;

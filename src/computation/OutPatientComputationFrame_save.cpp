@@ -26,6 +26,7 @@
 #include "reportviewer/frmView.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimEndorsement.h"
 #include "shared/LeadingNumber.h"
 
 namespace computation {
@@ -81,7 +82,7 @@ OutPatientComputationFrame::SaveRun OutPatientComputationFrame::runSave() {
         case SaveOutcome::Saved:
             break;
         case SaveOutcome::RefusedEndorsed:
-            ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+            shared::tellEndorsed();
             return SaveRun::Refused;
         default:
             ui::msgBox(result.message, ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);

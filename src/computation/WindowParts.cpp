@@ -260,6 +260,18 @@ void askDeleteRuv(QLabel* rvs, QLabel* amount, const std::function<void(const QS
 
 bool recomputeSlashing(const QString& number, const QString& idNum, bool askTransmittal, bool logged,
                        db::ClaimStamp& loaded) {
+    const QString user = shared::app().userSession().EmployeeCode();
+    // Over another user's posted slashing, or an account closed to adjustments, the clerk is told
+    // before he is asked anything; the write asks again.
+    try {
+        adjustments::refuseRecomputeOverPosted(number, user);
+    } catch (const adjustments::SlashingRefused& e) {
+        adjustments::showRefusal(e);
+        return false;
+    } catch (const db::DbError& e) {
+        showError(e);
+        return false;
+    }
     if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return false;
     // The batch as it stands once the supervisor signed in; the recompute itself is refused where
     // the claim changed since the window had it, so the batch named is the one it leaves.
@@ -274,15 +286,18 @@ bool recomputeSlashing(const QString& number, const QString& idNum, bool askTran
         ui::msgBox(QStringLiteral("Patient have been already transmitted, Do you want to Recompute?"),
                    ui::Buttons::YesNo, QStringLiteral("REMINDER")) == ui::Answer::No)
         return false;
-    const QString user = shared::app().userSession().EmployeeCode();
     try {
         db::writeIfClaimUnchanged(shared::app().db(), loaded, [&] {
             // The claim's batch is read again in the write: the clerk is told of the one it left.
             transmittal = askTransmittal ? store::transmittalNumber(number) : QString();
-            // An account closed to adjustments keeps its slashing and its batch.
-            adjustments::refuseLockedClaim(number);
+            // An account closed to adjustments keeps its slashing and its batch; another user's
+            // posted slashing stays his.
+            adjustments::refuseRecomputeOverPosted(number, user);
             store::reSlash(number, user);
         });
+    } catch (const adjustments::SlashingRefused& e) {
+        adjustments::showRefusal(e);
+        return false;
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The slashing of claim %1 was not recomputed; nothing was changed.\n\n%2")
                        .arg(number, e.message()),
@@ -759,7 +774,7 @@ ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QS
                                             double roomAndBoardMedicare, double totalBill) {
     ManualAllocationOutcome outcome;
     if (isEndorsed(claimNumber)) {
-        ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+        shared::tellEndorsed();
         return outcome;
     }
     const AllocationRequest request = allocationRequest(

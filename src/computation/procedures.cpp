@@ -431,9 +431,10 @@ db::Recordset Medic_InsertDumpActual(db::Connection& c, const db::Params& a) {
     return {};
 }
 
-// Slashes a claim again from its bill: every billed line of the four categories becomes a
-// compensable item of the user once more, keeping its bill line, and a transmitted claim leaves
-// its batch. All of it or nothing.
+// Slashes the user's claim again from its bill: his compensable items and his slashing copy go,
+// every billed line of the four categories becomes a compensable item of his once more, keeping
+// its bill line, and a transmitted claim leaves its batch. Another user's slashing of the claim is
+// his work and stays. All of it or nothing.
 db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     const QString where = QStringLiteral("Medic_ReSlashing");
     const QString idNum = trimmedTextArg(a, 0);
@@ -442,11 +443,13 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     // A claim another clerk removed since the window opened gets no slashing rows from its bill,
     // which billing keeps after the removal.
     if (db::claimRemoved(c, idNum)) throw db::ClaimChangedError(true);
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {idNum}, where);
-    // The slashing copies go; a manual allocation is no slashing and stays.
-    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
-                  shared::slashingCopyRows(),
-              {idNum}, where);
+    c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?"),
+              {idNum, user}, where);
+    // The user's slashing copy goes; a manual allocation is no slashing and stays.
+    c.execute(
+        QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND ") +
+            shared::slashingCopyRows(),
+        {idNum, user}, where);
     c.execute(QStringLiteral(
                   "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, "
                   "IsCompensable, isDistribute, "

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
 
 namespace shared {
 
@@ -9,6 +10,10 @@ QString endorsedMessage() {
     return QStringLiteral(
         "You cannot make any adjustments in this account because its already been endorsed. Kindly asked "
         "permission from DUMV to Adjust the Account.");
+}
+
+void tellEndorsed() {
+    ui::msgBox(endorsedMessage(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
 }
 
 bool isEndorsed(const QString& admissionNumber) {

@@ -11,5 +11,8 @@ namespace shared {
 bool isEndorsed(const QString& admissionNumber);
 // What the clerk is told where an endorsed account refuses an adjustment.
 QString endorsedMessage();
+// Tells the clerk so, in the one box every refusal of an endorsed account shows: its words alone,
+// titled "MESSAGE", with the information icon.
+void tellEndorsed();
 
 }  // namespace shared

@@ -33,6 +33,7 @@
 #include "platform/report/ReportEngine.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimEndorsement.h"
 #include "shared/Money.h"
 #include "shell/Links.h"
 #include <gtest/gtest.h>
@@ -48,9 +49,11 @@ class OtherUser : public ui::Responder {
     bool views = false;
     std::function<void(adjustments::SlashingDialog&)> work;
     QStringList told, shown;
+    std::vector<ui::MessageRequest> boxes;
 
     ui::Answer message(const ui::MessageRequest& r) override {
         told << r.text;
+        boxes.push_back(r);
         if (r.text.startsWith(QLatin1String("Items already been post by")))
             return views ? ui::Answer::Yes : ui::Answer::No;
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
@@ -275,7 +278,18 @@ struct Road {
     // any slashing window shows.
     const char* refusal;
     bool beforeTheWindow;
+    // The road is the computation window's Recompute, not its Slashing.
+    bool recompute = false;
 };
+
+// Presses the computation window's Recompute where the clerk can; false where he cannot.
+bool recompute(QDialog& w) {
+    auto* button = w.findChild<QPushButton*>(QStringLiteral("cmdRecompute"));
+    if (!button || !button->isEnabled() || !button->isVisible()) return false;
+    button->click();
+    QApplication::processEvents();
+    return true;
+}
 
 struct Hospital {
     const char* site;
@@ -289,16 +303,19 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
          "1",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
           {"declines and activates", false, false, false, "they cannot be changed here", false},
-          {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true}}},
+          {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true},
+          {"Recompute", false, false, false, "the slashed items cannot be recomputed here", true, true}}},
         {"",
          "2",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
           {"declines and activates", false, false, false, "they cannot be changed here", false},
-          {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true}}},
+          {"Refresh", false, true, false, "the slashed items cannot be refreshed here", true},
+          {"Recompute", false, false, false, "the slashed items cannot be recomputed here", true, true}}},
         {"",
          "3",
          {{"views", true, false, false, "You are not allowed to slash! This is a Viewing Only!", false},
-          {"declines and activates", false, false, false, "they cannot be changed here", false}}},
+          {"declines and activates", false, false, false, "they cannot be changed here", false},
+          {"Recompute", false, false, false, "the slashed items cannot be recomputed here", true, true}}},
         {"KELV",
          "",
          {{"the pharmacy refreshes its items", false, true, true, nullptr, false},
@@ -335,6 +352,10 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                 const ui::ResponderScope answering(user);
                 if (road.pharmacy) {
                     pharmacyEntry(idNum, true);
+                } else if (road.recompute) {
+                    bool pressed = false;
+                    inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = recompute(w); });
+                    if (!pressed) continue;
                 } else {
                     bool pressed = false;
                     inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = slash(w, road.refresh); });
@@ -577,6 +598,80 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
     }
 }
 
+// At KELV, made under each design where every user keeps a copy of his own (the site's, the
+// third), the pharmacy cuts one of its drug lines of a claim CLERK1 posted (its entry, ACTIVATE,
+// the line tagged: the cut reaches every copy, marked as the pharmacy's). It then enters again with
+// "Refresh Slashed Item" ticked, SLASHING, ACTIVATE. Its refresh renews its own rows, the cuts it
+// marked in other copies among them: the list shows the line uncut, and every other user's slashing
+// (copy and items) is again what it was before the cut, his own cuts and allowances with it.
+TEST(PostedSlashingRoads, ThePharmacysRefreshRenewsItsOwnCutsInEveryCopy) {
+    for (const char* form : {"", "3"}) {
+        SCOPED_TRACE(std::string("KELV design ") + (*form ? form : "of the site"));
+        SiteDemo demo(QStringLiteral("KELV"), QString::fromLatin1(form));
+        const slashing_clerk::SlashingWindowOpens links;
+        const db::Recordset lines = demo.db().query(
+            "SELECT K.IDNum, K.RefNum FROM Medicare.Medic_DumpCompensable K JOIN Medicare.tbMedActual A ON "
+            "A.IDNum = K.IDNum AND A.UserID = K.UserID WHERE K.UserID = 'CLERK1' AND ifnull(K.LocationID, '') "
+            "= '20' AND K.Position = '2' AND ifnull(K.isCompensable, 0) = 0 AND K.RefNum IS NOT NULL AND "
+            "K.Amount > 0 GROUP BY K.IDNum ORDER BY K.IDNum LIMIT 3");
+        ASSERT_GT(lines.recordCount(), 0);
+        ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+        int renewed = 0;
+        for (int l = 0; l < lines.recordCount(); ++l) {
+            const QString idNum = lines.at(l, 0).toText(), refNum = lines.at(l, 1).toText();
+            SCOPED_TRACE(idNum.toStdString() + " line " + refNum.toStdString());
+            if (closedToAdjustments(demo.db(), idNum)) continue;
+            // The pharmacy's slashing: ACTIVATE, then the line tagged (`shownCut` null) or only
+            // looked at (whether the list shows it cut).
+            const auto onLine = [&](adjustments::SlashingDialog& w, bool* shownCut) {
+                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+                const adjustments::ItemGrid& g = *w.grdCompensable;
+                for (int r = 1; r < g.Rows(); ++r) {
+                    if (g.TextMatrix(r, adjustments::colRefNum).trimmed() != refNum) continue;
+                    if (shownCut) {
+                        *shownCut = g.TextMatrix(r, adjustments::colFlag) == QLatin1String("1");
+                    } else if (w.fraCompensable->isEnabled()) {
+                        w.grdCompensable->setFocus();
+                        w.grdCompensable->setRow(r);
+                        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
+                    }
+                }
+                w.reject();
+            };
+            const auto others = slashingLines(demo.db(), idNum, QStringLiteral("SUPER1"));
+            {
+                OtherUser pharmacy;
+                pharmacy.work = [&](adjustments::SlashingDialog& w) { onLine(w, nullptr); };
+                const ui::ResponderScope answering(pharmacy);
+                pharmacyEntry(idNum, false);
+            }
+            const std::string cutByThePharmacy =
+                demo.db()
+                    .query("SELECT group_concat(UserID, ' ') FROM (SELECT UserID FROM Medicare.Medic_DumpCompensable "
+                           "WHERE IDNum = ? AND RefNum = ? AND PharmacyCutBy = 'SUPER1' AND "
+                           "ifnull(isCompensable, 0) <> 0 ORDER BY UserID)",
+                           {idNum, refNum})
+                    .at(0, 0)
+                    .toText()
+                    .toStdString();
+            if (cutByThePharmacy.empty()) continue;  // the pharmacy's tag was not stored
+            EXPECT_NE(cutByThePharmacy.find("CLERK1"), std::string::npos) << "the cut reaches CLERK1's copy";
+            bool shownCut = true;
+            OtherUser pharmacy;
+            pharmacy.work = [&](adjustments::SlashingDialog& w) { onLine(w, &shownCut); };
+            {
+                const ui::ResponderScope answering(pharmacy);
+                pharmacyEntry(idNum, true);
+            }
+            EXPECT_FALSE(shownCut) << "the refreshed list shows the line cut | "
+                                   << pharmacy.told.join(u'|').toStdString();
+            EXPECT_EQ(slashingOf(slashingLines(demo.db(), idNum, QStringLiteral("SUPER1"))), slashingOf(others));
+            ++renewed;
+        }
+        EXPECT_GT(renewed, 0);
+    }
+}
+
 // A claim whose account is endorsed and closed to adjustments: its computation windows refuse every
 // save, so no road may change its slashing, which its stored shares could not follow. The posting
 // clerk slashing it again in each design, ticking Refresh, pressing Recompute; the pharmacy's
@@ -630,17 +725,20 @@ TEST(PostedSlashingRoads, AClaimClosedToAdjustmentsKeepsItsSlashingOnEveryRoad) 
                         taken = slash(w, road == "Refresh");
                         return;
                     }
-                    auto* recompute = w.findChild<QPushButton*>(QStringLiteral("cmdRecompute"));
-                    if (!recompute || !recompute->isEnabled() || !recompute->isVisible()) return;
-                    recompute->click();
-                    QApplication::processEvents();
-                    taken = true;
+                    taken = recompute(w);
                 });
             }
             EXPECT_EQ(slashingOf(slashingLines(demo.db(), idNum)), slashingOf(before));
             EXPECT_EQ(storedShares(demo.db(), idNum), shares);
             if (!taken) continue;
             EXPECT_TRUE(user.wasTold("already been endorsed")) << user.told.join(u'|').toStdString();
+            // Said as every save of the claim says it: the words alone, in the save's own box.
+            for (const ui::MessageRequest& m : user.boxes) {
+                if (!m.text.contains(QLatin1String("already been endorsed"))) continue;
+                EXPECT_EQ(m.text.toStdString(), shared::endorsedMessage().toStdString());
+                EXPECT_EQ(m.title.toStdString(), "MESSAGE");
+                EXPECT_EQ(m.icon, ui::Icon::Information) << "icon " << static_cast<int>(m.icon);
+            }
             if (road != "slashes") {
                 EXPECT_FALSE(user.showedSlashing());
             }

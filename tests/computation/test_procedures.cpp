@@ -66,14 +66,32 @@ TEST(SaveProcedures, ReSlashingRebuildsTheItemsAndTakesTheClaimOutOfItsBatch) {
     c.execute(
         "UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-9', TransDate = '2024-04-01', TagTransmittal = "
         "1");
+    // The clerk's cut item and copy row, and another clerk's: only the clerk's own slashing is made
+    // again.
     c.execute(
-        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount) "
-        "VALUES ('1001', 'PH', 'D1', '2', 1, 1500)");
+        "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+        "UserID) VALUES ('1001', 'PH', 'D1', '2', 1, 1500, 'CLERK1'), ('1001', 'PH', 'D1', '2', 1, 1500, "
+        "'SUPER1')");
+    c.execute(
+        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, Position, isCompensable, Amount, "
+        "UserID, RefNum) VALUES ('1001', 'PH', 'D1', '2', 1, 1500, 'CLERK1', 'R1'), ('1001', 'PH', 'D1', "
+        "'2', 1, 1500, 'SUPER1', 'R1')");
     store::reSlash("1001 ", "CLERK1");
     EXPECT_EQ(store::transmittalNumber("1001"), "");
+    const auto cutLeft = [&](const char* table) {
+        return c
+            .query(QStringLiteral("SELECT group_concat(UserID) FROM Medicare.%1 WHERE IDNum = '1001' AND "
+                                  "ifnull(isCompensable, 0) = 1")
+                       .arg(QLatin1String(table)))
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    EXPECT_EQ(cutLeft("Medic_Compensable"), "SUPER1");
+    EXPECT_EQ(cutLeft("Medic_DumpCompensable"), "SUPER1");
     const auto rows = c.query(
         "SELECT count(*) AS n, sum(IsCompensable) AS cut, sum(Amount) AS total "
-        "FROM Medicare.Medic_Compensable WHERE IDNum = '1001'");
+        "FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID = 'CLERK1'");
     EXPECT_EQ(rows[QStringLiteral("n")].toInt(), 5);  // the doctors' fee line is no benefit item
     EXPECT_EQ(rows[QStringLiteral("cut")].toInt(), 0);
     EXPECT_DOUBLE_EQ(rows[QStringLiteral("total")].toDouble(), 10000);

@@ -66,6 +66,8 @@ const Writer kWriters[] = {
      kSlashing,
      {
          "deleteCopy: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
+         "giveBackPharmacyCuts: UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 0, QtyAllowed = "
+         "%1, AmountAllowed = %2, Ph",
          "keepDistribution: UPDATE Medicare.Medic_Compensable SET PHICAmount = CASE WHEN "
          "ifnull(IsCompensable, 0) "
          "= 0 THEN min(?",
@@ -259,8 +261,8 @@ const Writer kWriters[] = {
     {"computation/procedures.cpp",
      kClaimStamp,
      {
-         "Medic_ReSlashing: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ?",
-         "Medic_ReSlashing: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND",
+         "Medic_ReSlashing: DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?",
+         "Medic_ReSlashing: DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? AND",
          "Medic_ReSlashing: UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
          "TransDate = NULL, Tra",
          "Medic_SaveActualComputation_New_Package: INSERT INTO Medicare.tbMedActual_Package (IDNum, HospNum, "
