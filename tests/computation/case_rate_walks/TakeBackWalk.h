@@ -6,6 +6,7 @@
 // stores what the claim's untouched twin stores.
 
 #include "UntouchedTwin.h"
+#include "shared/ClaimEndorsement.h"
 
 namespace case_rate_orders {
 
@@ -391,7 +392,13 @@ struct TakingBack {
     // The item tagged again, given back; where the slashing starts from the bill each time (a claim
     // never computed), run again with nothing tagged: the items cut are those of before.
     bool takeBackSlash(const Taken& t) {
+        const qsizetype toldBefore = s.clerk.told.size();
         if (!s.clerk.hands.tag(s.window->slashing(), t.item)) return false;
+        // A save between closed the account to adjustments again (the permission to adjust is
+        // used by the save): the slashing window refuses the tag with the endorsement's words and
+        // the cut stays; no step of the clerk's can take it back.
+        for (const QString& words : s.clerk.told.mid(toldBefore))
+            if (words.contains(shared::endorsedMessage())) return false;
         if (itemsCut(s) != t.cut) s.clerk.hands.tag(s.window->slashing(), -1);
         if (itemsCut(s) != t.cut && !slashingLeft)
             RC_FAIL(QStringLiteral("%1: item %2 tagged back leaves cut '%3', where '%4' was cut before")
