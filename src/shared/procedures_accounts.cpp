@@ -2,6 +2,7 @@
 // number or by a patient, with the insurer's computed share per category.
 
 #include <QDateTime>
+#include <QStringList>
 
 #include "ClaimDates.h"
 #include "ClaimLookups.h"
@@ -22,12 +23,26 @@ db::Recordset accountConfinements(db::Connection& c, const db::Params& args, con
     // The stay is the claim's own, else its admission's or visit's: most claims keep none.
     const QString admitted = claimAdmissionSql(QStringLiteral("H"));
     const QString discharged = claimDischargeSql(QStringLiteral("H"));
-    const QString amounts = QStringLiteral(
-        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS RoomBoard, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
-        "Drugs, "
-        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS "
-        "OperatingRoom, "
-        "printf('%.2f', ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)) AS OutsideMed");
+    // A direct filer keeps no computation: what it asked per category is its hospital-claim lines,
+    // the very lines its one figure adds up.
+    const auto category = [](const QString& computed, const QString& asked, const char* column) {
+        return QStringLiteral(
+                   "printf('%.2f', CASE WHEN A.IDNum IS NULL AND substr(H.IDNum, -1) = 'D' THEN "
+                   "ifnull((SELECT ifnull(D.%2, 0) FROM Medicare.tbMedClaim D WHERE D.IDNum = H.IDNum), 0) "
+                   "ELSE %1 END) AS %3")
+            .arg(computed, asked, QLatin1String(column));
+    };
+    const QString amounts =
+        QStringList{category(QStringLiteral("ifnull(A.MedRoomBoard, 0)"), QStringLiteral("HospitalClaimRoomBoard"),
+                             "RoomBoard"),
+                    category(QStringLiteral("ifnull(A.MedDrug, 0)"), QStringLiteral("HospitalClaimDrug"), "Drugs"),
+                    category(QStringLiteral("ifnull(A.MedOthers, 0)"), QStringLiteral("HospitalClaimOthers"),
+                             "Others"),
+                    category(QStringLiteral("ifnull(A.MedOR, 0)"), QStringLiteral("HospitalClaimOR"),
+                             "OperatingRoom"),
+                    category(QStringLiteral("ifnull(A.DrugsOutside, 0) + ifnull(A.LabOutside, 0)"),
+                             QStringLiteral("HospitalClaimOutside"), "OutsideMed")}
+            .join(QStringLiteral(", "));
     const QString period =
         QStringLiteral("CAST(max(1, julianday(date(%1)) - julianday(date(%2))) AS INTEGER) AS Period")
             .arg(discharged, admitted);

@@ -33,11 +33,15 @@ QString workUser(const db::Params& args, std::size_t i, const QString& procedure
 
 // The claims (m) discharged from ?2 to the day before the parameter `after` names (an ISO day),
 // with the claim's computation (a): the claim's own discharge, else its admission's or visit's, so
-// that a claim whose stay the hospital record has not closed is still in its period.
+// that a claim whose stay the hospital record has not closed is still in its period. A direct
+// filer is saved without a computation (its figure is its own hospital-claim lines), so it is
+// taken without one, its `a` columns NULL; any other claim still needs its computation.
 QString claimsOfPeriod(int after) {
     return QStringLiteral(
                "(%1) x JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum "
-               "JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum")
+               "AND (substr(m.IDNum, -1) = 'D' OR EXISTS (SELECT 1 FROM Medicare.tbMedActual ca "
+               "WHERE ca.IDNum = m.IDNum)) "
+               "LEFT JOIN Medicare.tbMedActual a ON a.IDNum = m.IDNum")
         .arg(shared::claimsDischargedSql(QStringLiteral("%1 >= ?2 AND %1 < ?") + QString::number(after)));
 }
 // The day after a period's last (ISO).
