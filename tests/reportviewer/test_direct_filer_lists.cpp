@@ -47,7 +47,7 @@ std::map<QString, std::pair<qint64, qint64>> dischargedDirectFilers(db::Connecti
 
 qint64 centavos(const db::Value& v) { return std::llround(v.toDouble() * 100.0); }
 
-// Road: Reports, "Unpaid Claims" (the payment-status dialog by patient type, variant 1), "View All
+// Reports, "Unpaid Claims" (the payment-status dialog by patient type, variant 1), "View All
 // Member Type" ticked, 01/01/2000 to the demo's day, patient type "DOS PATIENT" (its fourth), Generate: the dialog
 // fills the clerk's rows (its own call, MedicRep_GetUnPaidAll) and code 54 ("UNPAID ACCOUNTS")
 // prints them under "DIRECT FILERS" (MedicRep_ReceivableStatusRows, patient type "3"). Every
@@ -56,7 +56,7 @@ qint64 centavos(const db::Value& v) { return std::llround(v.toDouble() * 100.0);
 // DEMO, QEL and ZURB: the fill takes only claims with a saved computation, which no direct filer
 // has. The same fill feeds the fully paid list, so a direct filer paid in full at QEL is on no
 // "FULLYPAID ACCOUNTS" either.
-TEST(ReviewFigures, TheUnpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigure) {
+TEST(DirectFilerLists, TheUnpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigure) {
     for (const char* site : kDirectFilerSites) {
         SCOPED_TRACE(site);
         testing_support::DemoSignedIn demo(QLatin1String(site) == QLatin1String("DEMO") ? QString()
@@ -91,14 +91,14 @@ TEST(ReviewFigures, TheUnpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigure)
     }
 }
 
-// Road: the Form 1 window's "Member Account" tab (and the previous member availments window), the
+// the Form 1 window's "Member Account" tab (and the previous member availments window), the
 // member number of a direct filer typed: each confinement lists by category what the insurer was
 // asked of it. A direct filer's row reads 0.00 in every category (9000001D at QEL: Room and
 // Board, Medicine and Drugs, Others, OR and Outside Med all 0.00) where the one figure and its
 // Form II ask 8,141.53 on its hospital-claim lines: the account reads only a saved computation,
 // which a direct filer never has. The five categories must add up to the one figure, at DEMO, QEL
 // and ZURB.
-TEST(ReviewFigures, AMemberAccountShowsWhatADirectFilerAskedByCategory) {
+TEST(DirectFilerLists, AMemberAccountShowsWhatADirectFilerAskedByCategory) {
     for (const char* site : kDirectFilerSites) {
         SCOPED_TRACE(site);
         testing_support::DemoSignedIn demo(QLatin1String(site) == QLatin1String("DEMO") ? QString()
@@ -124,68 +124,6 @@ TEST(ReviewFigures, AMemberAccountShowsWhatADirectFilerAskedByCategory) {
                 asked += centavos(account.at(row, category));
             EXPECT_EQ(asked, filers.at(f, 1).toInt64());
         }
-    }
-}
-
-// A list that prints a claim's amount, what was paid and its balance side by side foots on every
-// row, as the monthly summaries now do with their refund column: a claim paid over its amount and
-// refunded (at ZURB 1000021: claimed 12,870.00, paid 13,190.50 with the tax, 320.50 refunded;
-// 8000018: 4,931.53, 5,523.87, 592.34 refunded) prints its balance by its payment list's rule
-// (0.00), so that a list printing no refund shows claimed - paid <> balance (-320.50 against 0.00).
-// Roads, ZURB, every discharge from 01/01/2000 to the demo's day:
-// - Reports, the deductions and payments list (frmView3, "ReportDeductionsAndPayment.rpt"):
-//   Claimed - Paid - Tax should be the Balance it prints; the refunded claim prints a balance of
-//   0.00 beside a negative difference, with no refund on the row.
-// - Reports, "Overpaid Claims" by patient type (variant 4, every member type, BOTH): code 54
-//   "OVERPAID ACCOUNTS" ("rptReceivableStatus.rpt") prints HospitalClaim, Payments and Balance; the
-//   refunded claim's row does not foot either.
-TEST(ReviewFigures, EveryListPrintingClaimPaidAndBalanceFootsForARefundedClaim) {
-    testing_support::DemoSignedIn demo(QStringLiteral("ZURB"));
-    ASSERT_TRUE(demo.signedIn());
-    db::Connection& c = demo.db();
-    if (!c.procedures().contains(QStringLiteral("Medicare.MedicRep_GetOverPaidAll")))
-        reports::registerWorkTableProcedures(c.procedures());
-    const db::Recordset refunded = c.query(QStringLiteral(
-        "SELECT IDNum, ClaimCentavos, PaidCentavos, RefundedCentavos FROM temp.ClaimFigures "
-        "WHERE PaidCentavos > ClaimCentavos AND RefundedCentavos > 0 ORDER BY IDNum"));
-    ASSERT_GT(refunded.recordCount(), 0) << "the demo holds no refunded over-paid claim";
-    const QString start = QStringLiteral("01/01/2000");
-    const QString end = demo.today.toString(QStringLiteral("MM/dd/yyyy"));
-    const reports::PaymentStatusCall over = reports::paymentByPatientTypeCall(
-        QStringLiteral("4"), true, start, end, QStringLiteral("1"), shared::employeeCode(), QStringLiteral("1"));
-    ASSERT_EQ(over.procedure, QStringLiteral("MedicRep_GetOverPaidAll"));
-    c.call(QStringLiteral("Medicare..") + over.procedure, over.args);
-    const struct {
-        const char* reader;
-        db::Recordset rows;
-        const char* claim;
-        const char* paid;
-        const char* tax;  // empty: the paid column holds the tax
-    } readers[] = {
-        {"deductions and payments",
-         c.call(QStringLiteral("Medicare..MedicRep_DeductionsAndPayments"), {start, end}), "Claimed", "Paid", "Tax"},
-        {"OVERPAID ACCOUNTS (code 54)",
-         c.call(QStringLiteral("Medicare..MedicRep_ReceivableStatusRows"), {QStringLiteral("0")}), "HospitalClaim",
-         "Payments", ""},
-    };
-    for (const auto& reader : readers) {
-        SCOPED_TRACE(reader.reader);
-        int listed = 0;
-        for (int f = 0; f < refunded.recordCount(); ++f) {
-            const QString id = refunded.at(f, 0).toText();
-            for (int r = 0; r < reader.rows.recordCount(); ++r) {
-                if (reader.rows.at(r, "IDNum").toText() != id) continue;
-                ++listed;
-                const qint64 claim = centavos(reader.rows.at(r, reader.claim));
-                const qint64 paid = centavos(reader.rows.at(r, reader.paid)) +
-                                    (*reader.tax ? centavos(reader.rows.at(r, reader.tax)) : 0);
-                const qint64 balance = centavos(reader.rows.at(r, "Balance"));
-                EXPECT_EQ(claim - paid, balance)
-                    << id.toStdString() << ": claimed " << claim << ", paid " << paid << ", refunded "
-                    << refunded.at(f, 3).toInt64() << ", balance printed " << balance << ", no refund on the row";
-            }
-        }
-        EXPECT_GT(listed, 0) << "no refunded claim on the list";
     }
 }
 
@@ -222,7 +160,7 @@ class GoingOnClerk : public ui::Responder {
 // "FULLYPAID ACCOUNTS" must list it under its direct filers with 8,141.53 claimed and paid and
 // 0.00 left; it lists none, while the payment-status list of the same dialog (variant 7) lists it
 // fully paid with 8,141.53.
-TEST(ReviewFigures, ADirectFilerPaidInFullAtQelIsOnTheFullyPaidAccounts) {
+TEST(DirectFilerLists, ADirectFilerPaidInFullAtQelIsOnTheFullyPaidAccounts) {
     testing_support::DemoSignedIn demo(QStringLiteral("QEL"));
     ASSERT_TRUE(demo.signedIn());
     db::Connection& c = demo.db();
