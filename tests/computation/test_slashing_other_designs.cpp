@@ -1,6 +1,8 @@
-// The second and third designs and the pharmacy's cut, over the demo's own claims: an untouched
+// The second and third designs and the pharmacy's work, over the demo's own claims: an untouched
 // slashing moves no share, a window opened over an unsaved cut shows what its untouched save
-// stores, and the pharmacy's Refresh keeps the posting clerk's cuts.
+// stores, the pharmacy's Refresh keeps the posting clerk's cuts, and the allowances a user updates
+// in a slashing window (the pharmacy's partial quantity among them) are what each user's
+// computation reads, no user's own lower allowance raised by another's save.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -112,6 +114,85 @@ bool inOwnWindow(const QString& idNum, const std::function<void(QDialog&)>& step
     if (w.isVisible()) demo_window_sweep::closeUnsaved<W>();
     return true;
 }
+
+struct CopyLine {
+    QString user;
+    double qtyAllowed = 0, amountAllowed = 0, compensable = 0;
+    bool cut = false;
+};
+
+// Every user's copy row of a bill line, with what that user's compensable item of it (what his
+// computation reads as eligible) counts.
+std::vector<CopyLine> copiesOf(db::Connection& c, const QString& idNum, const QString& refNum) {
+    const db::Recordset rs = c.query(
+        "SELECT K.UserID, ifnull(K.QtyAllowed, K.Quantity), ifnull(K.AmountAllowed, K.Amount), "
+        "ifnull(K.isCompensable, 0), (SELECT total(C.Amount) FROM Medicare.Medic_Compensable C WHERE "
+        "C.IDNum = K.IDNum AND C.UserID = K.UserID AND C.RefNum = K.RefNum AND C.Code = K.Code AND "
+        "ifnull(C.IsCompensable, 0) = 0) FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = ? AND "
+        "K.RefNum = ? AND (K.RefNum IS NOT NULL OR K.SlashedDate IS NOT NULL) ORDER BY K.UserID",
+        {idNum, refNum});
+    std::vector<CopyLine> lines;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        lines.push_back({rs.at(r, 0).toText(), rs.at(r, 1).toDouble(), rs.at(r, 2).toDouble(),
+                         rs.at(r, 4).toDouble(), rs.at(r, 3).toInt() != 0});
+    return lines;
+}
+
+// Types a quantity into "Med. Qty" of the over-medication row of a bill line (its reference in
+// `refColumn`), as the clerk types into the cell's editor, and presses Enter. False where no shown
+// row holds the line.
+bool typeQuantity(adjustments::frmOverMedicationNew& o, const QString& refNum, int refColumn, const QString& qty) {
+    for (int r = 0; r < o.grdMedication->rowCount(); ++r) {
+        const QTableWidgetItem* ref = o.grdMedication->item(r, refColumn);
+        if (!ref || ref->text().trimmed() != refNum || o.grdMedication->isRowHidden(r)) continue;
+        o.grdMedication->setCurrentCell(r, 7);
+        o.grdMedication_EnterCell();
+        o.txtEntry->selectAll();
+        QTest::keyClicks(o.txtEntry, qty);
+        QTest::keyClick(o.txtEntry, Qt::Key_Return);
+        return true;
+    }
+    return false;
+}
+
+// In a slashing window: ACTIVATE where offered, then "Update Charges" where shown; closed.
+void activateAndUpdateCharges(adjustments::SlashingDialog& w) {
+    if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+    if (auto* update = w.findChild<QAbstractButton*>(QStringLiteral("cmdUpdate"));
+        update && update->isVisible() && update->isEnabled())
+        update->click();
+    if (auto* exit = w.findChild<QAbstractButton*>(QStringLiteral("cmdExit")); exit && exit->isEnabled())
+        exit->click();
+    if (w.isVisible()) w.reject();
+}
+
+bool inOwnClaimsWindow(db::Connection& c, const QString& idNum, const std::function<void(QDialog&)>& step) {
+    return byClaimsWindow(c, idNum, [&]<class W>() { return inOwnWindow<W>(idNum, step); });
+}
+
+// Presses the window's button named `button` where the clerk can press it; false where he cannot.
+bool press(QDialog& w, const char* button) {
+    auto* b = w.findChild<QAbstractButton*>(QLatin1String(button));
+    const bool pressed = b && b->isVisible() && b->isEnabled();
+    if (pressed) b->click();
+    QApplication::processEvents();
+    return pressed;
+}
+
+// The claim's computation window: Refresh ticked where the road asks and the box is on, then
+// Slashing pressed where the clerk can press it; closed unsaved.
+bool slashInClaimsWindow(db::Connection& c, const QString& idNum, bool refresh = false) {
+    bool pressed = false;
+    inOwnClaimsWindow(c, idNum, [&](QDialog& w) {
+        if (refresh)
+            for (const char* name : {"ChkRecompute", "chkRecompute"})
+                if (auto* box = w.findChild<QCheckBox*>(QLatin1String(name)); box && box->isEnabled())
+                    box->setChecked(true);
+        pressed = press(w, "cmdSlashing");
+    });
+    return pressed;
+}
+
 
 // The shares of a computation window's categories (insurer:patient), as it shows them.
 template <class W>
@@ -492,6 +573,164 @@ TEST(SlashingOtherDesigns, ThePharmacysRefreshKeepsThePostersCutsUnderEachDesign
         }
         EXPECT_GT(refreshed, 0);
     }
+}
+
+// The posting clerk, in each design, on his own claim: his computation window's Slashing,
+// ACTIVATE where offered, "Update Charges", "Med. Qty" 1 typed on a billing line of drugs or
+// others of three or more, the over-medication window's save-and-close, the slashing window
+// closed (its save where it asks), then his computation's Save. What his copy then allows of the
+// line is what his computation reads (the compensable item of the line), and the category's
+// stored share is no more than what his copy leaves of it.
+TEST(OverMedicationReach, AnAllowanceUpdatedInTheSlashingReachesTheComputationInEveryDesign) {
+    for (const char* form : {"1", "2", "3"}) {
+        SCOPED_TRACE(std::string("design ") + form);
+        SiteDemo demo(QString(), QString::fromLatin1(form));
+        const slashing_clerk::SlashingWindowOpens links;
+        const db::Recordset lines = demo.db().query(
+            "SELECT K.IDNum, K.RefNum, K.Position, K.Amount FROM Medicare.Medic_DumpCompensable K JOIN "
+            "Medicare.tbMedActual A ON A.IDNum = K.IDNum AND A.UserID = K.UserID WHERE A.UserID = 'CLERK1' AND "
+            "ifnull(K.LocationID, '') <> '20' AND K.Position IN ('2', '3') AND ifnull(K.isCompensable, 0) = 0 AND "
+            "K.RefNum IS NOT NULL AND K.Quantity >= 3 AND K.Amount > 0 AND ifnull(K.QtyAllowed, K.Quantity) = "
+            "K.Quantity AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient P WHERE P.IDNum = K.IDNum AND "
+            "ifnull(P.InvoiceNumber, '') <> '' AND P.isAdjust = 0) AND NOT EXISTS (SELECT 1 FROM "
+            "Patient_Data.tbOutPatient O WHERE O.IDNum = K.IDNum AND ifnull(O.InvoiceNumber, '') <> '' AND "
+            "O.isAdjust = 0) GROUP BY K.IDNum ORDER BY K.IDNum LIMIT 3");
+        int updated = 0;
+        for (int l = 0; l < lines.recordCount(); ++l) {
+            const QString idNum = lines.at(l, 0).toText(), refNum = lines.at(l, 1).toText();
+            const QString position = lines.at(l, 2).toText();
+            SCOPED_TRACE(idNum.toStdString() + " line " + refNum.toStdString() + " of category " +
+                         position.toStdString());
+            ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+            User clerk;
+            bool allowed = false, saved = false;
+            clerk.overMedication = [&](adjustments::frmOverMedicationNew& o) {
+                const int refColumn = dynamic_cast<adjustments::frmOverMedication*>(&o) ? 11 : 9;
+                allowed = typeQuantity(o, refNum, refColumn, QStringLiteral("1"));
+                o.cmdUpdate->click();
+                allowed = allowed && !o.isVisible();
+            };
+            clerk.slashing = activateAndUpdateCharges;
+            {
+                const ui::ResponderScope answering(clerk);
+                inOwnClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
+                    auto* slashing = w.findChild<QAbstractButton*>(QStringLiteral("cmdSlashing"));
+                    if (!slashing || !slashing->isVisible() || !slashing->isEnabled()) return;
+                    slashing->click();
+                    QApplication::processEvents();
+                    auto* save = w.findChild<QAbstractButton*>(QStringLiteral("cmdSave"));
+                    if (!allowed || !save || !save->isVisible() || !save->isEnabled()) return;
+                    save->click();
+                    QApplication::processEvents();
+                    saved = true;
+                });
+            }
+            if (!allowed) continue;
+            ++updated;
+            for (const CopyLine& k : copiesOf(demo.db(), idNum, refNum)) {
+                if (k.cut || (std::string_view(form) != "2" && k.user != QLatin1String("CLERK1"))) continue;
+                EXPECT_NEAR(k.compensable, k.amountAllowed, 0.005)
+                    << k.user.toStdString() << "'s copy allows " << k.qtyAllowed << " for " << k.amountAllowed
+                    << " of billed " << lines.at(l, 3).toDouble() << "; the computation reads " << k.compensable;
+            }
+            if (!saved) continue;
+            const double leaves =
+                demo.db()
+                    .query(QStringLiteral("SELECT total(ifnull(AmountAllowed, Amount)) FROM Medicare.Medic_DumpCompensable "
+                                          "WHERE IDNum = ? AND Position = ? AND ifnull(isCompensable, 0) = 0 AND "
+                                          "(RefNum IS NOT NULL OR SlashedDate IS NOT NULL)%1")
+                               .arg(std::string_view(form) == "2" ? QString() : QStringLiteral(" AND UserID = 'CLERK1'")),
+                           {idNum, position})
+                    .at(0, 0)
+                    .toDouble();
+            const double stored =
+                demo.db()
+                    .query(QStringLiteral("SELECT ifnull(%1, 0) FROM Medicare.tbMedActual WHERE IDNum = ?")
+                               .arg(position == QLatin1String("2") ? QStringLiteral("MedDrug") : QStringLiteral("MedOthers")),
+                           {idNum})
+                    .at(0, 0)
+                    .toDouble();
+            EXPECT_LE(stored, leaves + 0.005) << "stored share " << stored << ", the copy leaves " << leaves << " | "
+                                              << clerk.toldAll();
+        }
+        EXPECT_GT(updated, 0);
+    }
+}
+
+// At KELV (each user keeps a copy of a claim's items) CLERK1 posted the claim. Where the case says,
+// he first allows 1 of a pharmacy drug line of three or more in his own slashing ("Update Charges",
+// "Med. Qty" 1, "Update/Exit"). Then the pharmacy opens its slashing of the claim, ACTIVATEs,
+// presses "Update Charges", types "Med. Qty" 2 on that line and Update. The pharmacy's allowance
+// reaches every user's copy of its line: each copy's computation reads what the copy then allows,
+// and a copy whose own allowance was lower (CLERK1's 1) keeps it.
+TEST(OverMedicationReach, ThePharmacysPartialQuantityInAnotherUsersCopyIsWhatHisComputationReads) {
+    SiteDemo demo(QStringLiteral("KELV"));
+    const slashing_clerk::SlashingWindowOpens links;
+    const db::Recordset lines = demo.db().query(
+        "SELECT K.IDNum, K.RefNum, K.Quantity, K.Amount FROM Medicare.Medic_DumpCompensable K JOIN "
+        "Medicare.tbMedActual A ON A.IDNum = K.IDNum AND A.UserID = K.UserID WHERE K.UserID = 'CLERK1' AND "
+        "ifnull(K.LocationID, '') = '20' AND K.Position = '2' AND ifnull(K.isCompensable, 0) = 0 AND "
+        "K.RefNum IS NOT NULL AND K.Quantity >= 3 AND K.Amount > 0 AND ifnull(K.QtyAllowed, K.Quantity) = "
+        "K.Quantity AND NOT EXISTS (SELECT 1 FROM Patient_Data.tbPatient P WHERE P.IDNum = K.IDNum AND "
+        "ifnull(P.InvoiceNumber, '') <> '' AND P.isAdjust = 0) AND NOT EXISTS (SELECT 1 FROM "
+        "Patient_Data.tbOutPatient O WHERE O.IDNum = K.IDNum AND ifnull(O.InvoiceNumber, '') <> '' AND "
+        "O.isAdjust = 0) ORDER BY K.IDNum, K.RefNum LIMIT 4");
+    ASSERT_GT(lines.recordCount(), 1);
+    int typed = 0;
+    for (int l = 0; l < lines.recordCount(); ++l) {
+        const bool clerkAllowsOne = l % 2 == 1;
+        const QString idNum = lines.at(l, 0).toText(), refNum = lines.at(l, 1).toText();
+        SCOPED_TRACE(idNum.toStdString() + " line " + refNum.toStdString() +
+                     (clerkAllowsOne ? ", CLERK1 allowed 1 first" : ", CLERK1 allowed it whole"));
+        if (clerkAllowsOne) {
+            ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+            User clerk;
+            bool allowed = false;
+            clerk.overMedication = [&](adjustments::frmOverMedicationNew& o) {
+                allowed = typeQuantity(o, refNum, 9, QStringLiteral("1"));
+                o.cmdUpdate->click();
+                allowed = allowed && !o.isVisible();
+            };
+            clerk.slashing = activateAndUpdateCharges;
+            {
+                const ui::ResponderScope answering(clerk);
+                slashInClaimsWindow(demo.db(), idNum);
+            }
+            if (!allowed) continue;
+        }
+        const std::vector<CopyLine> was = copiesOf(demo.db(), idNum, refNum);
+        ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+        User pharmacy;
+        bool saved = false;
+        pharmacy.overMedication = [&](adjustments::frmOverMedicationNew& o) {
+            typed += typeQuantity(o, refNum, 11, QStringLiteral("2")) ? 1 : 0;
+            o.cmdUpdate->click();
+            saved = !o.isVisible();
+        };
+        pharmacy.slashing = activateAndUpdateCharges;
+        {
+            const ui::ResponderScope answering(pharmacy);
+            pharmacySlashing(idNum);
+        }
+        if (!saved) continue;
+        for (const CopyLine& k : copiesOf(demo.db(), idNum, refNum)) {
+            if (k.cut) continue;
+            SCOPED_TRACE(k.user.toStdString() + "'s copy");
+            EXPECT_NEAR(k.compensable, k.amountAllowed, 0.005)
+                << "copy allows " << k.qtyAllowed << " for " << k.amountAllowed << " of billed "
+                << lines.at(l, 2).toDouble() << " for " << lines.at(l, 3).toDouble()
+                << "; his computation reads " << k.compensable << " | " << pharmacy.toldAll();
+            if (k.user == QLatin1String("SUPER1")) continue;
+            for (const CopyLine& before : was)
+                if (before.user == k.user) {
+                    EXPECT_LE(k.qtyAllowed, before.qtyAllowed + 0.005)
+                        << "allowed " << before.qtyAllowed << " for " << before.amountAllowed
+                        << " before the pharmacy's save, " << k.qtyAllowed << " for " << k.amountAllowed
+                        << " after";
+                }
+        }
+    }
+    EXPECT_GT(typed, 0);
 }
 
 }  // namespace
