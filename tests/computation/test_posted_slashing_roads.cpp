@@ -17,6 +17,7 @@
 
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
+#include "SlashingSupport.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/SlashingDialog.h"
 #include "adjustments/SlashingRules.h"
@@ -42,44 +43,14 @@ namespace {
 
 using computation_tests::SiteDemo;
 
-// The other user's answers: the posted items viewed or not as the road says, every other question
-// Yes (go on) and every notice OK, all recorded; a slashing window shown is worked by `work`.
-class OtherUser : public ui::Responder {
-  public:
-    bool views = false;
-    std::function<void(adjustments::SlashingDialog&)> work;
-    QStringList told, shown;
-    std::vector<ui::MessageRequest> boxes;
+using slashing_support::inClaimsWindow;
+using slashing_support::inWindow;
+using slashing_support::pharmacyEntry;
 
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        boxes.push_back(r);
-        if (r.text.startsWith(QLatin1String("Items already been post by")))
-            return views ? ui::Answer::Yes : ui::Answer::No;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& d) override {
-        shown << d.objectName();
-        auto* slashing = dynamic_cast<adjustments::SlashingDialog*>(&d);
-        if (!slashing || !work) return QDialog::Rejected;
-        d.setResult(QDialog::Rejected);
-        d.show();
-        QApplication::processEvents();
-        work(*slashing);
-        if (d.isVisible()) d.hide();
-        return d.result();
-    }
-    bool wasTold(const char* words) const {
-        return std::any_of(told.begin(), told.end(),
-                           [&](const QString& t) { return t.contains(QLatin1String(words)); });
-    }
-    bool showedSlashing() const {
-        return std::any_of(shown.begin(), shown.end(), [](const QString& n) {
-            return n == QLatin1String("frmSlashing") || n == QLatin1String("frmSlashingNew") ||
-                   n == QLatin1String("frmNewSlashing");
-        });
-    }
+// The other user: the posted items viewed or not as the road says, and the claim computed again
+// where a window asks (he clicks the claim's case type to turn Slashing on).
+struct OtherUser : slashing_support::User {
+    OtherUser() { computes = true; }
 };
 
 // Every user's stored slashing of a claim, line by line: the copy's tag and allowances (and who of
@@ -124,39 +95,6 @@ std::map<QString, QString> withoutLine(std::map<QString, QString> lines, const Q
     return lines;
 }
 
-// The claim's own computation window (generation by admission, in- or out-patient), opened for
-// the claim and shown; `step` works it; then it is closed. False where it does not open.
-template <class W>
-bool inWindow(const QString& idNum, const std::function<void(QDialog&)>& step) {
-    auto& w = W::instance();
-    w.setIdNum(idNum);
-    if (!w.Open()) return false;
-    w.show();
-    QApplication::processEvents();
-    step(w);
-    static_cast<QDialog&>(w).reject();
-    QApplication::processEvents();
-    return true;
-}
-
-bool inClaimsWindow(db::Connection& c, const QString& idNum, const std::function<void(QDialog&)>& step) {
-    const db::Recordset rs = c.query(
-        "SELECT P.IDNum IS NULL, coalesce(P.AdmDate, O.AdmDate) < '2009-04-05', coalesce(P.AdmDate, "
-        "O.AdmDate) >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) FROM "
-        "Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum LEFT JOIN "
-        "Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum WHERE A.IDNum = ?",
-        {idNum});
-    const bool out = rs.at(0, 0).toBool(), first = rs.at(0, 1).toBool(), acr = rs.at(0, 2).toBool();
-    using namespace computation;
-    if (out)
-        return acr ? inWindow<frmMedComputationOPACR>(idNum, step)
-                   : (first ? inWindow<frmMedComputationOP>(idNum, step)
-                            : inWindow<frmMedComputationOPNew>(idNum, step));
-    return acr ? inWindow<frmMedComputationACR>(idNum, step)
-               : (first ? inWindow<frmMedComputation>(idNum, step)
-                        : inWindow<frmMedComputationNew>(idNum, step));
-}
-
 // The hospital's slashing window for a claim, opened as a computation window opens it (the
 // request its Slashing makes, with no window to write back into).
 bool openSlashingOf(db::Connection& c, const QString& idNum) {
@@ -189,10 +127,7 @@ bool slash(QDialog& w, bool refresh) {
                 break;
             }
     if (!button->isEnabled()) return false;
-    if (refresh)
-        for (const char* name : {"ChkRecompute", "chkRecompute"})
-            if (auto* box = w.findChild<QCheckBox*>(QLatin1String(name)); box && box->isEnabled())
-                box->setChecked(true);
+    if (refresh) slashing_support::tickRefresh(w);
     button->click();
     QApplication::processEvents();
     return true;
@@ -246,17 +181,6 @@ void activateTagAndClose(adjustments::SlashingDialog& w, Tagged* tagged = nullpt
     w.reject();
 }
 
-// The pharmacy's entry on a claim, as the main window's "Slashing for Pharmacy" opens it: its
-// Refresh Slashed Item ticked or not, then SLASHING.
-void pharmacyEntry(const QString& idNum, bool refresh) {
-    auto& w = adjustments::frmSlashingInfo::instance();
-    w.setIdNum(idNum);
-    w.Form_Load();
-    w.ChkRecompute->setChecked(refresh);
-    w.cmdSlashing->click();
-    QApplication::processEvents();
-}
-
 // The claim's account is endorsed and not opened again for adjustments.
 bool closedToAdjustments(db::Connection& c, const QString& idNum) {
     return c
@@ -281,15 +205,6 @@ struct Road {
     // The road is the computation window's Recompute, not its Slashing.
     bool recompute = false;
 };
-
-// Presses the computation window's Recompute where the clerk can; false where he cannot.
-bool recompute(QDialog& w) {
-    auto* button = w.findChild<QPushButton*>(QStringLiteral("cmdRecompute"));
-    if (!button || !button->isEnabled() || !button->isVisible()) return false;
-    button->click();
-    QApplication::processEvents();
-    return true;
-}
 
 struct Hospital {
     const char* site;
@@ -348,13 +263,13 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                 OtherUser user;
                 user.views = road.views;
                 Tagged tagged;
-                user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged); };
+                user.slashing = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged); };
                 const ui::ResponderScope answering(user);
                 if (road.pharmacy) {
                     pharmacyEntry(idNum, true);
                 } else if (road.recompute) {
                     bool pressed = false;
-                    inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = recompute(w); });
+                    inClaimsWindow(demo.db(), idNum, [&](QDialog& w) { pressed = slashing_support::press(w, "cmdRecompute"); });
                     if (!pressed) continue;
                 } else {
                     bool pressed = false;
@@ -458,7 +373,7 @@ TEST(PostedSlashingRoads, SavesAfterAnotherUsersRoadKeepToThePostedSlashing) {
             {
                 OtherUser user;
                 user.views = k.road.views;
-                user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w); };
+                user.slashing = [](adjustments::SlashingDialog& w) { activateTagAndClose(w); };
                 const ui::ResponderScope answering(user);
                 if (k.road.pharmacy) {
                     pharmacyEntry(idNum, k.road.refresh);
@@ -563,7 +478,7 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
             if (k.pharmacy) {
                 ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
                 OtherUser user;
-                user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
+                user.slashing = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
                 const ui::ResponderScope answering(user);
                 pharmacyEntry(idNum, false);
             }
@@ -571,7 +486,7 @@ TEST(PostedSlashingRoads, ACutSavedInEachDesignLowersTheStoredShare) {
             bool saved = false;
             {
                 OtherUser user;
-                user.work = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
+                user.slashing = [&](adjustments::SlashingDialog& w) { activateTagAndClose(w, &tagged, true); };
                 const ui::ResponderScope answering(user);
                 inClaimsWindow(demo.db(), idNum, [&](QDialog& w) {
                     if (!k.pharmacy && !slash(w, false)) return;
@@ -641,7 +556,7 @@ TEST(PostedSlashingRoads, ThePharmacysRefreshRenewsItsOwnCutsInEveryCopy) {
             const auto others = slashingLines(demo.db(), idNum, QStringLiteral("SUPER1"));
             {
                 OtherUser pharmacy;
-                pharmacy.work = [&](adjustments::SlashingDialog& w) { onLine(w, nullptr); };
+                pharmacy.slashing = [&](adjustments::SlashingDialog& w) { onLine(w, nullptr); };
                 const ui::ResponderScope answering(pharmacy);
                 pharmacyEntry(idNum, false);
             }
@@ -658,7 +573,7 @@ TEST(PostedSlashingRoads, ThePharmacysRefreshRenewsItsOwnCutsInEveryCopy) {
             EXPECT_NE(cutByThePharmacy.find("CLERK1"), std::string::npos) << "the cut reaches CLERK1's copy";
             bool shownCut = true;
             OtherUser pharmacy;
-            pharmacy.work = [&](adjustments::SlashingDialog& w) { onLine(w, &shownCut); };
+            pharmacy.slashing = [&](adjustments::SlashingDialog& w) { onLine(w, &shownCut); };
             {
                 const ui::ResponderScope answering(pharmacy);
                 pharmacyEntry(idNum, true);
@@ -713,7 +628,7 @@ TEST(PostedSlashingRoads, AClaimClosedToAdjustmentsKeepsItsSlashingOnEveryRoad) 
                 poster == QLatin1String("CLERK1") ? QStringLiteral("SUPER1") : QStringLiteral("CLERK1");
             ASSERT_TRUE(demo.signIn(road == "the pharmacy" ? other : poster));
             OtherUser user;
-            user.work = [](adjustments::SlashingDialog& w) { activateTagAndClose(w, nullptr, true); };
+            user.slashing = [](adjustments::SlashingDialog& w) { activateTagAndClose(w, nullptr, true); };
             const ui::ResponderScope answering(user);
             bool taken = true;
             if (road == "the pharmacy") {
@@ -725,7 +640,7 @@ TEST(PostedSlashingRoads, AClaimClosedToAdjustmentsKeepsItsSlashingOnEveryRoad) 
                         taken = slash(w, road == "Refresh");
                         return;
                     }
-                    taken = recompute(w);
+                    taken = slashing_support::press(w, "cmdRecompute");
                 });
             }
             EXPECT_EQ(slashingOf(slashingLines(demo.db(), idNum)), slashingOf(before));
@@ -795,7 +710,7 @@ db::Recordset uncomputedSecondWindowClaims(db::Connection& c, int count) {
 Tagged cutsALineInHisComputation(const QString& idNum) {
     Tagged tagged;
     OtherUser user;
-    user.work = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, tagged); };
+    user.slashing = [&](adjustments::SlashingDialog& w) { activateAndCutALine(w, tagged); };
     const ui::ResponderScope answering(user);
     inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, false); });
     return tagged;
@@ -832,10 +747,7 @@ TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharma
         ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
         {
             OtherUser user;
-            user.work = [](adjustments::SlashingDialog& w) {
-                if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
-                w.reject();
-            };
+            user.slashing = slashing_support::activateAndLeave;
             const ui::ResponderScope answering(user);
             pharmacyEntry(idNum, false);
         }
@@ -851,7 +763,7 @@ TEST(PostedSlashingRoads, TheSecondDesignsRefreshTakesTheClerksCutAfterThePharma
         ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
         {
             OtherUser user;
-            user.work = [](adjustments::SlashingDialog& w) { w.reject(); };
+            user.slashing = [](adjustments::SlashingDialog& w) { w.reject(); };
             const ui::ResponderScope answering(user);
             inWindow<computation::frmMedComputationNew>(idNum, [&](QDialog& w) { slash(w, true); });
         }
@@ -995,7 +907,7 @@ TEST(PostedSlashingRoads, UnderOneCopyTheClerksEligibleCountsThePharmacysLines) 
         Tagged pharmacys;
         {
             OtherUser user;
-            user.work = [&](adjustments::SlashingDialog& w) {
+            user.slashing = [&](adjustments::SlashingDialog& w) {
                 if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled()) w.cmdActivate->click();
                 const adjustments::ItemGrid& g = *w.grdCompensable;
                 for (int r = 1; r < g.Rows() && pharmacyCuts; ++r) {

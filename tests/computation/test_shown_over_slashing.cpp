@@ -1,7 +1,9 @@
 // What a computation window shows as it opens is what its untouched save stores, also where the
 // clerk tagged an item in the slashing window and left the computation unsaved: the slashing window
 // stores each tag at once, so the claim reopens over a slashing its saved shares were not worked
-// out over. Every window, on the demo's own claims.
+// out over. Every window, on the demo's own claims, at each site under its own slashing design and
+// under the second (each tag stored at once in the claim's one copy) and the third (the slashing
+// window's own Save).
 
 #include <QApplication>
 #include <QPushButton>
@@ -15,6 +17,7 @@
 #include "OlderWindows.h"
 #include "SiteDemo.h"
 #include "SlashingClerk.h"
+#include "SlashingSupport.h"
 #include "adjustments/SlashingRules.h"
 #include "adjustments/frmSlashing.h"
 #include "adjustments/procedures.h"
@@ -35,81 +38,38 @@ namespace {
 using computation_tests::SiteDemo;
 using demo_window_sweep::Clerk;
 using demo_window_sweep::closeUnsaved;
+using slashing_support::DemoDesign;
+using slashing_support::openShown;
+using slashing_support::SweepClerk;
 
-// In the slashing window: the clerk's copy activated, the item of the largest amount that may be
+// In "SLASHING OF ITEMS": the clerk's copy activated, the item of the largest amount that may be
 // tagged cut (or given back where it was cut), and the window closed.
 void cutTheLargestItem(adjustments::frmSlashing& w) {
     slashing_clerk::activate(w);
-    int at = -1;
-    double largest = 0;
-    for (int r = 1; r <= slashing_clerk::listedItems(w) && w.fraCompensable->isEnabled(); ++r) {
-        if (adjustments::isViewOnlyPosition(w.grdCompensable->TextMatrix(r, adjustments::colPosition)))
-            continue;
-        const double amount =
-            adjustments::cellNumber(w.grdCompensable->TextMatrix(r, adjustments::colAmount));
-        if (amount > largest) {
-            largest = amount;
-            at = r;
-        }
-    }
-    if (at > 0) {
-        w.grdCompensable->setFocus();
-        w.grdCompensable->setRow(at);
-        QTest::keyClick(w.grdCompensable, Qt::Key_Space);
-    }
+    slashing_support::tagRow(w, slashing_support::largestTaggableRow(w));
     if (w.cmdExit->isEnabled()) w.cmdExit->click();
 }
 
+// The claim opened by the clerk signed in, the largest item cut in the slashing window (and saved
+// there where the design saves its tags) and the computation closed unsaved; then opened again and
+// saved untouched. Answers what it showed and what the save stored ("shown | stored"), or nothing
+// where a step was not open to the clerk.
 template <class W>
-constexpr int categoryRows() {
-    return demo_window_sweep::outPatient<W>() ? 3 : 4;
-}
-
-template <class W>
-QString shownShares(W& w) {
-    QStringList out;
-    for (int r = 1; r <= categoryRows<W>(); ++r)
-        out << QString::number(computation::cellAmount(w.geCompute->TextMatrix(r, 2)), 'f', 2);
-    return out.join(QLatin1Char('/'));
-}
-
-QString storedShares(db::Connection& c, const QString& idNum, bool outPatient) {
-    const db::Recordset rs = c.query(
-        "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?", {idNum});
-    QStringList out;
-    for (int k = outPatient ? 1 : 0; k < 4; ++k) out << QString::number(rs.at(0, k).toDouble(), 'f', 2);
-    return out.join(QLatin1Char('/'));
-}
-
-template <class W>
-bool openShown(const QString& idNum) {
-    W& w = W::instance();
-    w.setIdNum(idNum);
-    if (!w.Open()) return false;
-    w.show();
-    QApplication::processEvents();
-    return w.isVisible();
-}
-
-// The claim opened by the clerk signed in, the largest item cut in the slashing window and the
-// window closed unsaved; then opened again and saved untouched. Answers what it showed and what the
-// save stored ("shown | stored"), or nothing where a step was not open to the clerk.
-template <class W>
-std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& demo, Clerk& clerk,
+std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& demo, SweepClerk& clerk,
                                                                     const QString& idNum) {
     W& w = W::instance();
     if (!openShown<W>(idNum)) {
         closeUnsaved<W>();
         return std::nullopt;
     }
-    const bool slashed = clerk.hands.slash(w.cmdSlashing, cutTheLargestItem);
+    const bool slashed = clerk.slash(w.cmdSlashing, cutTheLargestItem, slashing_support::cutTheLargestItem);
     closeUnsaved<W>();
     if (!slashed || !openShown<W>(idNum)) {
         closeUnsaved<W>();
         return std::nullopt;
     }
-    const QString shown = shownShares(w);
-    if (!w.cmdSave->isEnabled()) {
+    const QString shown = slashing_support::insurerShares(w);
+    if (!w.cmdSave->isEnabled() || !w.cmdSave->isVisible()) {
         closeUnsaved<W>();
         return std::nullopt;
     }
@@ -118,72 +78,43 @@ std::optional<std::pair<QString, QString>> reopenedOverAnUnsavedCut(SiteDemo& de
     const bool saved = w.SavedEntry();
     closeUnsaved<W>();
     if (!saved) return std::nullopt;
-    return std::make_pair(shown, storedShares(demo.db(), idNum, demo_window_sweep::outPatient<W>()));
-}
-
-struct WindowRow {
-    const char* name;
-    // Which claims the main window opens in it: in-patient or out-patient, admitted in which span.
-    bool outPatient;
-    const char* from;  // admitted on or after (SQL over the hospital's dates)
-    const char* before;
-    std::function<std::optional<std::pair<QString, QString>>(SiteDemo&, Clerk&, const QString&)> run;
-};
-
-const std::vector<WindowRow>& windows() {
-    static const std::vector<WindowRow> all{
-        {"frmMedComputation", false, "'1900-01-01'", "'2009-04-05'",
-         reopenedOverAnUnsavedCut<computation::frmMedComputation>},
-        {"frmMedComputationNew", false, "'2009-04-05'", "H.ACRFormsImplementationDate",
-         reopenedOverAnUnsavedCut<computation::frmMedComputationNew>},
-        {"frmMedComputationACR", false, "H.ACRFormsImplementationDate", "'9999-12-31'",
-         reopenedOverAnUnsavedCut<computation::frmMedComputationACR>},
-        {"frmMedComputationOP", true, "'1900-01-01'", "'2009-04-05'",
-         reopenedOverAnUnsavedCut<computation::frmMedComputationOP>},
-        {"frmMedComputationOPNew", true, "'2009-04-05'", "H.ACRFormsImplementationDate",
-         reopenedOverAnUnsavedCut<computation::frmMedComputationOPNew>},
-        {"frmMedComputationOPACR", true, "H.ACRFormsImplementationDate", "'9999-12-31'",
-         reopenedOverAnUnsavedCut<computation::frmMedComputationOPACR>},
-    };
-    return all;
+    return std::make_pair(shown,
+                          slashing_support::storedShares(demo.db(), idNum, demo_window_sweep::outPatient<W>()));
 }
 
 }  // namespace
 
-TEST(ShownOverSlashing, EveryWindowOpenedOverAnUnsavedCutShowsWhatItsUntouchedSaveStores) {
-    for (const char* site : {"", "QOR", "ZURB"}) {
-        SCOPED_TRACE(*site ? site : "DEMO");
-        SiteDemo demo(QString::fromLatin1(site));
-        Clerk clerk;
-        const ui::ResponderScope answering(clerk);
-        const slashing_clerk::SlashingWindowOpens program;
-        for (const WindowRow& row : windows()) {
-            SCOPED_TRACE(row.name);
-            const db::Recordset claims =
-                demo_window_sweep::claimsOfWindow(demo, row.outPatient, row.from, row.before);
-            QString signedIn;
-            QStringList differ;
-            int held = 0;
-            for (int c = 0; c < claims.recordCount(); ++c) {
-                const QString id = claims.at(c, 0).toText();
-                const QString saver = claims.at(c, 1).toText();
-                if (saver != signedIn) {
-                    if (!demo.signIn(saver)) continue;
-                    signedIn = saver;
-                }
-                const auto outcome = row.run(demo, clerk, id);
-                if (!outcome) continue;
-                ++held;
-                if (outcome->first != outcome->second)
-                    differ << id + QStringLiteral(": shown ") + outcome->first + QStringLiteral(", stored ") +
-                                  outcome->second;
-            }
-            EXPECT_EQ(differ.join('\n').toStdString(), "");
-            std::printf("%s %s: %d claims reopened over a cut and saved\n", *site ? site : "DEMO", row.name,
-                        held);
-        }
-    }
+class ShownOverAnUnsavedCut : public testing::TestWithParam<DemoDesign> {};
+
+// Each demo claim's clerk cuts its largest item in the slashing window and leaves the computation
+// unsaved; reopened, every window must show the insurer's shares its untouched save then stores
+// (room/drugs/others/O.R., out-patient without room). The failure lists each claim: shown, stored.
+TEST_P(ShownOverAnUnsavedCut, EveryWindowShowsWhatItsUntouchedSaveStores) {
+    int all = 0;
+    slashing_support::sweepEveryWindow(GetParam(), [&]<class W>(SiteDemo& demo, SweepClerk& clerk,
+                                                                const slashing_support::WindowSpan& window) {
+        QStringList differ;
+        int held = 0;
+        slashing_support::eachClaimBySaver(demo, window, [&](const QString& id) {
+            const auto outcome = reopenedOverAnUnsavedCut<W>(demo, clerk, id);
+            if (!outcome) return;
+            ++held;
+            if (outcome->first != outcome->second)
+                differ << id + QStringLiteral(": shown ") + outcome->first + QStringLiteral(", stored ") +
+                              outcome->second;
+        });
+        EXPECT_EQ(differ.join('\n').toStdString(), "");
+        std::printf("%s %s: %d claims reopened over a cut and saved\n", GetParam().name, window.name, held);
+        all += held;
+    });
+    EXPECT_GT(all, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDesign, ShownOverAnUnsavedCut,
+                         testing::Values(DemoDesign{"DEMO", "", ""}, DemoDesign{"QOR", "QOR", ""},
+                                         DemoDesign{"ZURB", "ZURB", ""}, DemoDesign{"DEMO_design2", "", "2"},
+                                         DemoDesign{"DEMO_design3", "", "3"}),
+                         slashing_support::designName);
 
 // A share the clerk typed and saved (others 625.00, at ZURB), then, in a later opening, an item of
 // others cut in the slashing window (which stores the tag at once) and the computation left unsaved:

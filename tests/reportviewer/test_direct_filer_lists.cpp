@@ -5,6 +5,8 @@
 #include <QDate>
 #include <cmath>
 #include <map>
+#include <string>
+#include <tuple>
 
 #include <QApplication>
 #include <QDialog>
@@ -56,38 +58,30 @@ qint64 centavos(const db::Value& v) { return std::llround(v.toDouble() * 100.0);
 // DEMO, QEL and ZURB: the fill takes only claims with a saved computation, which no direct filer
 // has. The same fill feeds the fully paid list, so a direct filer paid in full at QEL is on no
 // "FULLYPAID ACCOUNTS" either.
-TEST(DirectFilerLists, TheUnpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigure) {
-    for (const char* site : kDirectFilerSites) {
-        SCOPED_TRACE(site);
-        testing_support::DemoSignedIn demo(QLatin1String(site) == QLatin1String("DEMO") ? QString()
-                                                                                         : QString::fromLatin1(site));
-        ASSERT_TRUE(demo.signedIn());
-        db::Connection& c = demo.db();
-        if (!c.procedures().contains(QStringLiteral("Medicare.MedicRep_GetUnPaidAll")))
-            reports::registerWorkTableProcedures(c.procedures());
-        const auto filers = dischargedDirectFilers(c);
-        ASSERT_FALSE(filers.empty());
-        const reports::PaymentStatusCall call = reports::paymentByPatientTypeCall(
-            QStringLiteral("1"), true, QStringLiteral("01/01/2000"), demo.today.toString(QStringLiteral("MM/dd/yyyy")),
-            QStringLiteral("1"), shared::employeeCode(), QStringLiteral("4"));
-        ASSERT_EQ(call.procedure, QStringLiteral("MedicRep_GetUnPaidAll"));
-        c.call(QStringLiteral("Medicare..") + call.procedure, call.args);
-        // The fill works: the period's other unpaid claims are listed.
-        EXPECT_GT(c.call(QStringLiteral("Medicare..MedicRep_ReceivableStatusRows"), {QStringLiteral("0")}).recordCount(),
-                  0);
-        const db::Recordset rows =
-            c.call(QStringLiteral("Medicare..MedicRep_ReceivableStatusRows"), {QStringLiteral("3")});
-        for (const auto& [id, figures] : filers) {
-            SCOPED_TRACE(id.toStdString());
-            ASSERT_EQ(figures.second, 0) << "the demo posted a payment to a direct filer";
-            int listed = -1;
-            for (int r = 0; r < rows.recordCount(); ++r)
-                if (rows.at(r, "IDNum").toText() == id) listed = r;
-            EXPECT_GE(listed, 0) << "not on the unpaid accounts' direct filers; asks " << figures.first;
-            if (listed < 0) continue;
-            EXPECT_EQ(centavos(rows.at(listed, "HospitalClaim")), figures.first);
-            EXPECT_EQ(centavos(rows.at(listed, "Balance")), figures.first);
-        }
+void unpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigure(testing_support::DemoSignedIn& demo) {
+    db::Connection& c = demo.db();
+    if (!c.procedures().contains(QStringLiteral("Medicare.MedicRep_GetUnPaidAll")))
+        reports::registerWorkTableProcedures(c.procedures());
+    const auto filers = dischargedDirectFilers(c);
+    ASSERT_FALSE(filers.empty());
+    const reports::PaymentStatusCall call = reports::paymentByPatientTypeCall(
+        QStringLiteral("1"), true, QStringLiteral("01/01/2000"), demo.today.toString(QStringLiteral("MM/dd/yyyy")),
+        QStringLiteral("1"), shared::employeeCode(), QStringLiteral("4"));
+    ASSERT_EQ(call.procedure, QStringLiteral("MedicRep_GetUnPaidAll"));
+    c.call(QStringLiteral("Medicare..") + call.procedure, call.args);
+    // The fill works: the period's other unpaid claims are listed.
+    EXPECT_GT(c.call(QStringLiteral("Medicare..MedicRep_ReceivableStatusRows"), {QStringLiteral("0")}).recordCount(), 0);
+    const db::Recordset rows = c.call(QStringLiteral("Medicare..MedicRep_ReceivableStatusRows"), {QStringLiteral("3")});
+    for (const auto& [id, figures] : filers) {
+        SCOPED_TRACE(id.toStdString());
+        ASSERT_EQ(figures.second, 0) << "the demo posted a payment to a direct filer";
+        int listed = -1;
+        for (int r = 0; r < rows.recordCount(); ++r)
+            if (rows.at(r, "IDNum").toText() == id) listed = r;
+        EXPECT_GE(listed, 0) << "not on the unpaid accounts' direct filers; asks " << figures.first;
+        if (listed < 0) continue;
+        EXPECT_EQ(centavos(rows.at(listed, "HospitalClaim")), figures.first);
+        EXPECT_EQ(centavos(rows.at(listed, "Balance")), figures.first);
     }
 }
 
@@ -98,34 +92,60 @@ TEST(DirectFilerLists, TheUnpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigu
 // Form II ask 8,141.53 on its hospital-claim lines: the account reads only a saved computation,
 // which a direct filer never has. The five categories must add up to the one figure, at DEMO, QEL
 // and ZURB.
-TEST(DirectFilerLists, AMemberAccountShowsWhatADirectFilerAskedByCategory) {
-    for (const char* site : kDirectFilerSites) {
-        SCOPED_TRACE(site);
-        testing_support::DemoSignedIn demo(QLatin1String(site) == QLatin1String("DEMO") ? QString()
-                                                                                         : QString::fromLatin1(site));
-        ASSERT_TRUE(demo.signedIn());
-        db::Connection& c = demo.db();
-        const db::Recordset filers = c.query(QStringLiteral(
-            "SELECT F.IDNum, F.ClaimCentavos, H.MemberNumber FROM temp.ClaimFigures F JOIN Medicare.tbMedPatient H "
-            "ON H.IDNum = F.IDNum WHERE substr(F.IDNum, -1) = 'D' AND trim(ifnull(H.MemberNumber, '')) <> '' "
-            "ORDER BY F.IDNum"));
-        ASSERT_GT(filers.recordCount(), 0);
-        for (int f = 0; f < filers.recordCount(); ++f) {
-            const QString id = filers.at(f, 0).toText();
-            SCOPED_TRACE(id.toStdString());
-            const db::Recordset account = c.call(QStringLiteral("Medicare..Medic_GetMemberAccount"),
-                                                 {filers.at(f, 2).toText()});
-            int row = -1;
-            for (int r = 0; r < account.recordCount(); ++r)
-                if (account.at(r, "IDNum").toText() == id) row = r;
-            ASSERT_GE(row, 0) << "the member's account does not list the confinement";
-            qint64 asked = 0;
-            for (const char* category : {"RoomBoard", "Drugs", "Others", "OperatingRoom", "OutsideMed"})
-                asked += centavos(account.at(row, category));
-            EXPECT_EQ(asked, filers.at(f, 1).toInt64());
-        }
+void aMemberAccountShowsWhatADirectFilerAskedByCategory(testing_support::DemoSignedIn& demo) {
+    db::Connection& c = demo.db();
+    const db::Recordset filers = c.query(QStringLiteral(
+        "SELECT F.IDNum, F.ClaimCentavos, H.MemberNumber FROM temp.ClaimFigures F JOIN Medicare.tbMedPatient H "
+        "ON H.IDNum = F.IDNum WHERE substr(F.IDNum, -1) = 'D' AND trim(ifnull(H.MemberNumber, '')) <> '' "
+        "ORDER BY F.IDNum"));
+    ASSERT_GT(filers.recordCount(), 0);
+    for (int f = 0; f < filers.recordCount(); ++f) {
+        const QString id = filers.at(f, 0).toText();
+        SCOPED_TRACE(id.toStdString());
+        const db::Recordset account =
+            c.call(QStringLiteral("Medicare..Medic_GetMemberAccount"), {filers.at(f, 2).toText()});
+        int row = -1;
+        for (int r = 0; r < account.recordCount(); ++r)
+            if (account.at(r, "IDNum").toText() == id) row = r;
+        ASSERT_GE(row, 0) << "the member's account does not list the confinement";
+        qint64 asked = 0;
+        for (const char* category : {"RoomBoard", "Drugs", "Others", "OperatingRoom", "OutsideMed"})
+            asked += centavos(account.at(row, category));
+        EXPECT_EQ(asked, filers.at(f, 1).toInt64());
     }
 }
+
+// A reader of the one figure beside every other claim, checked at one demo site.
+struct FigureReader {
+    const char* name;
+    void (*reads)(testing_support::DemoSignedIn&);
+};
+
+void PrintTo(const FigureReader& reader, std::ostream* os) { *os << reader.name; }
+
+const FigureReader kFigureReaders[] = {
+    {"UnpaidAccounts", unpaidAccountsListEveryUnpaidDirectFilerWithItsOneFigure},
+    {"MemberAccount", aMemberAccountShowsWhatADirectFilerAskedByCategory},
+};
+
+class DirectFilerReaders : public testing::TestWithParam<std::tuple<FigureReader, const char*>> {};
+
+// Each reader at each demo site that holds direct filers, on a demo of its own.
+TEST_P(DirectFilerReaders, ReadTheOneFigure) {
+    const auto& [reader, site] = GetParam();
+    testing_support::DemoSignedIn demo(QLatin1String(site) == QLatin1String("DEMO") ? QString()
+                                                                                     : QString::fromLatin1(site));
+    ASSERT_TRUE(demo.signedIn());
+    reader.reads(demo);
+}
+
+std::string readerAtSite(const testing::TestParamInfo<DirectFilerReaders::ParamType>& row) {
+    return std::string(std::get<0>(row.param).name) + '_' + std::get<1>(row.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(DirectFilerLists, DirectFilerReaders,
+                         testing::Combine(testing::ValuesIn(kFigureReaders), testing::ValuesIn(kDirectFilerSites)),
+                         readerAtSite);
 
 // A clerk who goes on: Yes to every question but the one that would move the day's other payments
 // to the receipt; a modal window is driven by the script given for its name, else closed.
