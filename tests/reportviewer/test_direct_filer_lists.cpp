@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <QApplication>
 #include <QDialog>
@@ -128,23 +129,24 @@ const FigureReader kFigureReaders[] = {
     {"MemberAccount", aMemberAccountShowsWhatADirectFilerAskedByCategory},
 };
 
-class DirectFilerReaders : public testing::TestWithParam<std::tuple<FigureReader, const char*>> {};
+class DirectFilerReaders : public testing::TestWithParam<std::tuple<FigureReader, std::string>> {};
 
 // Each reader at each demo site that holds direct filers, on a demo of its own.
 TEST_P(DirectFilerReaders, ReadTheOneFigure) {
     const auto& [reader, site] = GetParam();
-    testing_support::DemoSignedIn demo(QLatin1String(site) == QLatin1String("DEMO") ? QString()
-                                                                                     : QString::fromLatin1(site));
+    testing_support::DemoSignedIn demo(site == "DEMO" ? QString() : QString::fromStdString(site));
     ASSERT_TRUE(demo.signedIn());
     reader.reads(demo);
 }
 
 std::string readerAtSite(const testing::TestParamInfo<DirectFilerReaders::ParamType>& row) {
-    return std::string(std::get<0>(row.param).name) + '_' + std::get<1>(row.param);
+    return std::get<0>(row.param).name + ('_' + std::get<1>(row.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(DirectFilerLists, DirectFilerReaders,
-                         testing::Combine(testing::ValuesIn(kFigureReaders), testing::ValuesIn(kDirectFilerSites)),
+                         testing::Combine(testing::ValuesIn(kFigureReaders),
+                                          testing::ValuesIn(std::vector<std::string>(std::begin(kDirectFilerSites),
+                                                                                     std::end(kDirectFilerSites)))),
                          readerAtSite);
 
 // A clerk who goes on: Yes to every question but the one that would move the day's other payments
