@@ -15,6 +15,7 @@
 #include "adjustments/frmSlashingInfo.h"
 #include "adjustments/frmSlashingNew.h"
 #include "computation/computation_store.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -209,6 +210,48 @@ TEST_P(PharmacyGiveBack, RestoresWhatTheClerkAllowedBeforeTheCut) {
     EXPECT_EQ(clerksLine(), k.lineAfter);
     EXPECT_EQ(clerksLine(), allowed);
     EXPECT_EQ(drugsEligibleFor("CLERK1"), k.drugsEligible);
+}
+
+// The clerk's slashing window opened on his copy before the pharmacy cut PH-1 there still lists
+// the line as it stood: his tag of it is refused with the words of a changed claim, as the second
+// design's tag of the same copy is, and the cut stays the pharmacy's, which its give-back restores.
+class StaleClerkWindow : public PharmacyGiveBack {};
+
+TEST_F(StaleClerkWindow, ATagOverThePharmacysCutTheWindowNeverShowedIsRefusedAndTheCutStaysThePharmacys) {
+    const auto cutBy = [this] {
+        return db()
+            .query("SELECT ifnull(PharmacyCutBy, '-') FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
+                   "AND UserID = 'CLERK1' AND RefNum = 'PH-1'")
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    auto& w = adjustments::frmSlashing::instance();
+    PharmacyHands clerk;
+    {
+        const ui::ResponderScope scope(clerk);
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+    }
+    const std::string before = clerksLine();
+    ASSERT_EQ(before.substr(0, 2), "0/") << before;
+    pharmacyTagsAt(pharma1);
+    const std::string cut = clerksLine();
+    ASSERT_EQ(cut, "1/0.00/0.00") << "the pharmacy's cut reached the clerk's copy";
+    ASSERT_EQ(cutBy(), "PHARMA1");
+    {
+        const ui::ResponderScope scope(clerk);
+        tagRow(w, QStringLiteral("PH-1"));
+        EXPECT_TRUE(std::any_of(clerk.told.begin(), clerk.told.end(),
+                                [](const QString& s) { return s.contains(db::claimChangedWords()); }))
+            << clerk.told.join(" | ").toStdString();
+        EXPECT_EQ(clerksLine(), cut);
+        EXPECT_EQ(cutBy(), "PHARMA1");
+        w.cmdExit->click();
+    }
+    pharmacyTagsAt(pharma1);
+    EXPECT_EQ(clerksLine(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
