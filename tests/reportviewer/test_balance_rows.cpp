@@ -6,6 +6,7 @@
 // claimed less paid of -320.50.
 #include <QDir>
 #include <cmath>
+#include <iostream>
 #include <map>
 
 #include "payments/procedures.h"
@@ -145,6 +146,8 @@ TEST(BalanceRows, EveryListPrintingClaimPaidAndBalanceFootsForARefundedClaim) {
                 ASSERT_TRUE(refunded.count(id)) << id.toStdString() << " prints a refund of " << refund;
                 EXPECT_EQ(refund, refunded.at(id)) << id.toStdString();
             }
+            std::cout << "[ footed   ] " << site << " " << list.report << ": " << data.rowCount() << " rows, "
+                      << listedRefunds.size() << " with a refund" << std::endl;
             if (QLatin1String(site) == QLatin1String("ZURB") && !list.hemoOnly) {
                 EXPECT_EQ(listedRefunds[QStringLiteral("1000021")], 32050);
                 EXPECT_EQ(listedRefunds[QStringLiteral("8000018")], 59234);
