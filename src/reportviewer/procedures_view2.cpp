@@ -125,19 +125,20 @@ QString view2RefundCounted() {
 }
 
 // The claims of the core that `where` keeps (it reads the core's columns as c.*), with their
-// amounts in pesos and their status: N unpaid, U underpaid, F fully paid, O overpaid, none for a
-// claim that owes and was paid nothing.
+// amounts in pesos, the refund their balance counts (so that a list printing the claim, its
+// payments and its balance foots) and their status: N unpaid, U underpaid, F fully paid, O
+// overpaid, none for a claim that owes and was paid nothing.
 db::Recordset view2Claims(db::Connection& c, const QString& where, const db::Params& binds,
                           const QString& orderBy, const QString& procedure,
                           const QString& core = view2ClaimCore()) {
     return c.query(QStringLiteral(R"(
 SELECT c.*, c.ClaimCentavos / 100.0 AS HospitalClaim, c.PaidCentavos / 100.0 AS Payments,
-       %5 / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
+       %6 / 100.0 AS Refunded, %5 / 100.0 AS Balance, c.PackageCentavos / 100.0 AS PackageAmount,
        (c.PackageCentavos - c.PaidCentavos) / 100.0 AS PackageDifference,
        c.DoctorsPFCentavos / 100.0 AS DoctorsPF,
        %4 AS Status
 FROM (%1) c WHERE %2 ORDER BY %3)")
-                       .arg(core, where, orderBy, view2Status(), view2Balance()),
+                       .arg(core, where, orderBy, view2Status(), view2Balance(), view2RefundCounted()),
                    binds, procedure);
 }
 

@@ -7,6 +7,7 @@
 // of their last day. A start or end that is no date gives an empty list, never an error.
 #include <QDate>
 
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/MemberTypeName.h"
@@ -116,7 +117,9 @@ SELECT M.CMNumber, M.CMDate, M.IdNum AS IDNum, ifnull(L.PatientName, '') AS Pati
 // files, not a direct filer's): a claim the member files, or a direct filer's, deducts nothing.
 // The hospital's part (HospitalPart) and the doctors' add up to the whole claimed on every row.
 // The balance is what is left of the claim as its payment list reads it: what was paid net and the
-// tax leave it, and an over-payment refunded leaves only what was not given back.
+// tax leave it, and an over-payment refunded leaves only what was not given back. The refund that
+// balance counts is printed beside it, so that every row foots: claimed less paid and tax, plus the
+// refund, is the balance.
 db::Recordset MedicRep_DeductionsAndPayments(db::Connection& c, const db::Params& args) {
     return claimsQuery(
         c,
@@ -135,7 +138,7 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
        CASE WHEN OnBill THEN Hospital ELSE 0 END / 100.0 AS Deduction,
        (Claimed - Hospital) / 100.0 AS PF,
        Claimed / 100.0 AS Claimed, (Credited - Tax) / 100.0 AS Paid, Tax / 100.0 AS Tax,
-       %5 / 100.0 AS Balance
+       %6 / 100.0 AS Refunded, %5 / 100.0 AS Balance
   FROM Shares
  ORDER BY DcrDate, PatientName, IDNum)")
             .arg(db::hospitalClaimCentavosSql(QStringLiteral("L")),
@@ -143,7 +146,9 @@ SELECT IDNum, PatientName, DcrDate, Category, Hospital / 100.0 AS HospitalPart,
                  db::claimPaidCentavosSql(QStringLiteral("L")),
                  db::claimShareOnBillSql(QStringLiteral("L"), QStringLiteral("A")),
                  db::claimBalanceOfClaimSql(QStringLiteral("Shares"), QStringLiteral("Claimed"),
-                                            QStringLiteral("Credited"))),
+                                            QStringLiteral("Credited")),
+                 db::claimRefundCountedOfClaimSql(QStringLiteral("Shares"), QStringLiteral("Claimed"),
+                                                  QStringLiteral("Credited"))),
         periodBounds(args, 0, 1), QStringLiteral("MedicRep_DeductionsAndPayments"));
 }
 

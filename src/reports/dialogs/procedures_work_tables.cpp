@@ -2,6 +2,7 @@
 
 #include <QDate>
 
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -135,8 +136,9 @@ struct StatusFill {
 
 // The user's payment-status rows of the claims discharged in the period whose status is one of
 // those asked for, with their balances at the period's end (or to date), each as its payment list
-// reads it (db::claimBalanceCentavos) of the payments and refunds by then. The payments of a claim
-// are summed once (the materialized step), however often its status looks at them.
+// reads it (db::claimBalanceCentavos) of the payments and refunds by then, and the refund that
+// balance counts. The payments of a claim are summed once (the materialized step), however often
+// its status looks at them.
 db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
     const QString where = QLatin1String(f.procedure);
     const QString start = workDay(args, 0, where);
@@ -150,10 +152,9 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
             " %4 AS AdmDate, %5 AS DcrDate, %2 AS Claim, "
             " %6 AS Paid "
             " FROM %3 WHERE (?6 OR ?4 = '' OR claimMemberType(m.MemberType) = ?4)), "
-            "statuses AS (SELECT claims.*, %7 AS Status FROM claims) "
+            "statuses AS (SELECT claims.*, %7 AS Status, %8 AS Refunded FROM claims) "
             "SELECT ?1, IDNum, Status, PatientName, MemberType, AdmDate, DcrDate, Claim / 100.0, Paid / "
-            "100.0, "
-            "%8 / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
+            "100.0, %9 / 100.0, Refunded / 100.0 FROM statuses WHERE instr(?7, Status) > 0")
             .arg(claimName(), shared::claimAmountCentavosSql(QStringLiteral("m")), claimsOfPeriod(8),
                  shared::claimAdmissionSql(QStringLiteral("m")),
                  shared::claimDischargeSql(QStringLiteral("m")),
@@ -166,15 +167,16 @@ db::Statement paymentStatusRows(const db::Params& args, const StatusFill& f) {
                      QStringLiteral("?5 OR substr(ifnull(ClaimDQ.DatePaid, ''), 1, 10) <= ?3")),
                  db::claimStatusSql(QStringLiteral("Claim"), QStringLiteral("Paid")),
                  // What was refunded by the same day, as the payments are counted; read only for a
-                 // claim paid over its amount, the one kind on which a refund counts.
-                 db::claimBalanceCentavosSql(
+                 // claim paid over its amount, the one kind on which a refund counts. The row keeps
+                 // it beside the balance that counts it, so that a list printing both foots.
+                 db::claimRefundCountedCentavosSql(
                      QStringLiteral("Claim"), QStringLiteral("Paid"),
-                     QStringLiteral(
-                         "CASE WHEN Paid > Claim AND (?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3) THEN "
-                         "ifnull(%2, 0) ELSE 0 END")
-                         .arg(db::claimFigureSql(QStringLiteral("statuses"), QStringLiteral("RefundDate")),
-                              db::claimFigureSql(QStringLiteral("statuses"),
-                                                 QStringLiteral("RefundedCentavos"))))),
+                     QStringLiteral("CASE WHEN ?5 OR substr(ifnull(%1, ''), 1, 10) <= ?3 THEN %2 END")
+                         .arg(db::claimFigureSql(QStringLiteral("claims"), QStringLiteral("RefundDate")),
+                              db::claimFigureSql(QStringLiteral("claims"),
+                                                 QStringLiteral("RefundedCentavos")))),
+                 db::claimBalanceCentavosSql(QStringLiteral("Claim"), QStringLiteral("Paid"),
+                                             QStringLiteral("Refunded"))),
         {user, start, end, memberType, f.updated ? 1 : 0, f.allMemberTypes ? 1 : 0,
          QString::fromLatin1(f.statuses), dayAfter(end)},
         where};
@@ -188,7 +190,7 @@ db::Recordset fillPaymentStatus(db::Connection& c, const db::Params& args, const
               rows.where);
     c.execute(
         QStringLiteral("INSERT INTO Medicare.tbMedRepPaymentStatus (UserID, IDNum, Status, PatientName, "
-                       "MemberType, AdmDate, DcrDate, HospitalClaim, Payments, Balance) ") +
+                       "MemberType, AdmDate, DcrDate, HospitalClaim, Payments, Balance, Refunded) ") +
             rows.sql,
         rows.params, rows.where);
     t.commit();
