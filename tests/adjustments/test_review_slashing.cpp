@@ -1,0 +1,344 @@
+// A claim whose account is endorsed is closed to adjustments: no road of its slashing windows changes
+// what its stored computation was worked out from.
+//
+// Where each user keeps a copy of a claim's items, the pharmacy slashes its lines as a department:
+// one pharmacy user's cut reaches every copy, and another pharmacy user's tag gives it back. The
+// pharmacy's "Refresh Slashed Item" renews the pharmacy's slashing: whoever of the pharmacy ticks
+// it, the list he then works on shows each pharmacy line as the claim holds it, so that no tag of
+// his gives back another pharmacy user's cut he was never shown.
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "AdjustmentsFixture.h"
+#include "adjustments/SlashingRules.h"
+#include "adjustments/frmNewSlashing.h"
+#include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmSlashing.h"
+#include "adjustments/frmSlashingInfo.h"
+#include "adjustments/frmSlashingNew.h"
+#include "computation/inpatient_second/frmMedComputationNew.h"
+#include "computation/procedures.h"
+#include "shell/Links.h"
+#include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/HospitalComponents.h"
+#include <gtest/gtest.h>
+
+namespace adjustments_test {
+namespace {
+
+using adjustments::frmSlashingNew;
+
+// Every question answered No, every notice OK. A slashing window shown is activated where ACTIVATE
+// is offered, what it shows of `watched` is noted, and `lines` are tagged in turn.
+class Hands : public ui::Responder {
+  public:
+    QStringList lines;
+    QString watched;
+    std::optional<bool> shownCut;  // the watched line as the list showed it after ACTIVATE
+    QStringList told;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        adjustments::SlashingDialog* w = nullptr;
+        if (d.objectName() == QLatin1String("frmSlashingNew")) w = &frmSlashingNew::instance();
+        if (d.objectName() == QLatin1String("frmSlashing")) w = &adjustments::frmSlashing::instance();
+        if (!w) return QDialog::Rejected;
+        if (w->cmdActivate->isVisibleTo(w) && w->cmdActivate->isEnabled()) w->cmdActivate->click();
+        if (!watched.isEmpty()) {
+            const int r = rowOf(*w->grdCompensable, watched);
+            if (r > 0 && !w->grdCompensable->isItemRowHidden(r))
+                shownCut = adjustments::cellNumber(w->grdCompensable->TextMatrix(r, cTag)) != 0;
+        }
+        for (const QString& line : lines) tagRow(*w, line);
+        return QDialog::Rejected;
+    }
+};
+
+struct PharmacyRefreshCase {
+    const char* name;
+    const char* refreshedBy;  // the pharmacy user who ticks "Refresh Slashed Item": "PHARMA1" cut the line
+};
+
+class PharmacyRefreshOfAnothersCut : public ::testing::TestWithParam<PharmacyRefreshCase>, public AdjustmentsFixture {
+  protected:
+    testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
+                                               adjustments::registerAdjustmentProcedures};
+    testing_support::SecondWorkstation pharma2{context(), folder(), QStringLiteral("PHARMA2"),
+                                               adjustments::registerAdjustmentProcedures};
+    FakeOpener opener;
+
+    PharmacyRefreshOfAnothersCut() {
+        context().settings.SlashingForm = QStringLiteral("1");
+        context().settings.isAllowUserVerification = false;
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
+        for (auto* w : {&pharma1, &pharma2}) {
+            w->context().settings = context().settings;
+            w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
+        }
+    }
+    // The pharmacy's entry on the claim at a workstation: the refresh box as asked, SLASHING.
+    void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, Hands& hands) {
+        at.at([&] {
+            const ui::ResponderScope scope(hands);
+            auto& entry = adjustments::frmSlashingInfo::instance();
+            entry.setIdNum(QStringLiteral("1001"));
+            entry.Form_Load();
+            entry.ChkRecompute->setChecked(refresh);
+            entry.cmdSlashing->click();
+        });
+    }
+    // CLERK1's own slashing window (first design): ACTIVATE, Close; his copy is made.
+    void clerkActivates() {
+        Hands hands;
+        const ui::ResponderScope scope(hands);
+        auto& w = adjustments::frmSlashing::instance();
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+        w.cmdExit->click();
+    }
+    std::string clerksLine() {
+        return db()
+            .query(
+                "SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM "
+                "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'")
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    }
+};
+
+// PHARMA1 cuts PH-1 (it reaches CLERK1's copy, marked as the pharmacy's cut). A pharmacy user then
+// ticks "Refresh Slashed Item" and opens the slashing: the pharmacy's slashed items are renewed,
+// whichever pharmacy user cut them, as a pharmacy user's tag already gives back any pharmacy
+// user's cut. The clerk's copy holds PH-1 as billed again, and the list shows it so. Pressing the
+// line twice (nothing changed of what he saw) then leaves the claim as it stood.
+TEST_P(PharmacyRefreshOfAnothersCut, RenewsThePharmacysCutsAndUndoesNoCutUnseen) {
+    const PharmacyRefreshCase& k = GetParam();
+    clerkActivates();
+    {
+        Hands cut;
+        cut.lines = {QStringLiteral("PH-1")};
+        pharmacySlashes(pharma1, false, cut);
+    }
+    ASSERT_EQ(clerksLine(), "1/0.00") << "PHARMA1's cut reached the clerk's copy";
+    auto& at = std::string(k.refreshedBy) == "PHARMA1" ? pharma1 : pharma2;
+
+    Hands look;
+    look.watched = QStringLiteral("PH-1");
+    pharmacySlashes(at, true, look);
+    ASSERT_TRUE(look.shownCut.has_value()) << look.told.join(u'|').toStdString();
+    EXPECT_EQ(clerksLine(), "0/1500.00") << "the pharmacy's cut renewed by " << k.refreshedBy << "'s refresh";
+    EXPECT_FALSE(*look.shownCut) << "the refreshed pharmacy list shows PH-1 cut";
+    EXPECT_EQ(*look.shownCut, clerksLine().rfind("1/", 0) == 0)
+        << "the list shows PH-1 as the clerk's copy holds it: " << clerksLine();
+
+    const std::string before = clerksLine();
+    Hands twice;
+    twice.lines = {QStringLiteral("PH-1"), QStringLiteral("PH-1")};
+    pharmacySlashes(at, false, twice);
+    EXPECT_EQ(clerksLine(), before) << "a cut and its give-back by " << k.refreshedBy
+                                    << " changed what the clerk's copy held";
+}
+
+INSTANTIATE_TEST_SUITE_P(ReviewSlashing, PharmacyRefreshOfAnothersCut,
+                         ::testing::Values(PharmacyRefreshCase{"ByThePharmacyUserWhoCut", "PHARMA1"},
+                                           PharmacyRefreshCase{"ByAnotherPharmacyUser", "PHARMA2"}),
+                         [](const ::testing::TestParamInfo<PharmacyRefreshCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// A clerk cuts PH-1 in his slashing (each design that keeps a copy a user) and leaves the claim's
+// computation unsaved; the hospital's billing endorses the account. Opening the claim's computation
+// window again changes nothing of a slashing on an account closed to adjustments: his cut stands.
+class EndorsedOpening : public ::testing::TestWithParam<const char*>, public AdjustmentsFixture {
+  protected:
+    FakeOpener opener;
+    EndorsedOpening() {
+        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
+        computation::registerProcedures(db().procedures());
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        shared::ClaimRecord().Connect(db().connectionString());
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001', 'H1', '1');
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage,
+              isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES
+              (1, 'NONE', 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0);
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2000-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2000-01-01 00:00:00', '1', 'I', 1000, 4000, 2000),
+              ('2000-01-01 00:00:00', '1', 'C', 1200, 6000, 3000), ('2000-01-01 00:00:00', '1', 'D', 1500, 8000, 4000);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2000-01-01 00:00:00', '1', 0, 30, 1500), ('2000-01-01 00:00:00', '1', 31, 80, 3000);
+        )");
+        db().execute("UPDATE Medicare.tbMedHospital SET ACRFormsImplementationDate = '2025-01-01'");
+        auto& s = context().settings;
+        s.SlashingForm = QString::fromLatin1(GetParam());
+        s.isAllowUserVerification = false;
+        s.isAllowSlashing = true;
+        shell::installLinks();
+    }
+    // CLERK1's copy row of PH-1 (cut mark, allowed quantity and amount) and his eligible total.
+    std::string allowance() {
+        const db::Recordset rs = db().query(
+            "SELECT (SELECT isCompensable || '/' || printf('%.2f/%.2f', QtyAllowed, AmountAllowed) FROM "
+            "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'), "
+            "(SELECT printf('%.2f', sum(Amount)) FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND "
+            "UserID = 'CLERK1' AND ifnull(IsCompensable, 0) = 0)");
+        return (rs.at(0, 0).toText() + u' ' + rs.at(0, 1).toText()).toStdString();
+    }
+    std::string clerksLine() {
+        const db::Recordset rs = db().query(
+            "SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'");
+        return rs.isEmpty() ? std::string("none") : rs.at(0, 0).toText().toStdString();
+    }
+};
+
+TEST_P(EndorsedOpening, KeepsTheClerksSlashing) {
+    {
+        Hands hands;
+        hands.lines = {QStringLiteral("PH-1")};
+        const ui::ResponderScope scope(hands);
+        adjustments::SlashingDialog& w =
+            std::string(GetParam()) == "3"
+                ? static_cast<adjustments::SlashingDialog&>(adjustments::frmNewSlashing::instance())
+                : adjustments::frmSlashing::instance();
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+        tagRow(w, QStringLiteral("PH-1"));
+        if (std::string(GetParam()) == "3") static_cast<adjustments::frmNewSlashing&>(w).cmdSave->click();
+    }
+    const std::string cut = clerksLine();
+    ASSERT_EQ(cut.substr(0, 2), "1/") << "the clerk's cut";
+    db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001', isAdjust = 0 WHERE IDNum = '1001'");
+
+    Hands hands;
+    const ui::ResponderScope scope(hands);
+    auto& w = computation::frmMedComputationNew::instance();
+    w.setIdNum(QStringLiteral("1001"));
+    if (w.Open()) {
+        w.show();
+        QApplication::processEvents();
+        w.blnCloseWithoutPrompt = true;
+        w.close();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(clerksLine(), cut) << "said: " << hands.told.join(u'|').toStdString();
+}
+
+class UpdateChargesHands : public ui::Responder {
+  public:
+    std::function<void(QDialog&)> slashing;
+    QStringList told;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        if (d.objectName() == QLatin1String("frmNewSlashing")) {
+            if (slashing) slashing(d);
+            return QDialog::Rejected;
+        }
+        if (d.objectName() != QLatin1String("frmOverMedicationNew")) return QDialog::Rejected;
+        auto& w = adjustments::frmOverMedicationNew::instance();
+        w.show();
+        int line = -1;
+        for (int r = 0; r < w.grdMedication->rowCount(); ++r)
+            if (w.grdMedication->item(r, 9) && w.grdMedication->item(r, 9)->text() == QLatin1String("PH-1"))
+                line = r;
+        if (line < 0) return QDialog::Rejected;
+        w.grdMedication->setCurrentCell(line, 7);
+        w.grdMedication_EnterCell();
+        if (!w.txtEntry->isVisible() || !w.txtEntry->isEnabled()) return QDialog::Rejected;
+        w.txtEntry->selectAll();
+        QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
+        QTest::keyClick(w.txtEntry, Qt::Key_Return);
+        if (w.cmdUpdate->isEnabled()) w.cmdUpdate->click();
+        w.close();
+        return QDialog::Accepted;
+    }
+};
+
+// The third design: the clerk slashes the claim from its computation window (ACTIVATE, Save) and
+// saves the computation; the hospital's billing endorses the account. Reopened by him, the
+// slashing window is in his editing mode and offers "Update Charges"; the over-medication window
+// it opens takes a quantity typed for PH-1 and "Update/&Exit". The account is closed to
+// adjustments: the allowance is refused with the endorsement's words, and neither his copy nor his
+// compensable items (what the stored computation was worked out from) change.
+TEST_P(EndorsedOpening, UpdateChargesIsRefusedAndChangesNoAllowance) {
+    if (std::string(GetParam()) != "3") GTEST_SKIP() << "Update Charges waits for ACTIVATE in this design";
+    adjustments::openings().overMedicationNew = [](const QString& userID, const QString& idNum) {
+        auto& w = adjustments::frmOverMedicationNew::instance();
+        w.setUserID(userID);
+        w.setIdNum(idNum);
+        w.Show();
+        return true;
+    };
+    {
+        UpdateChargesHands hands;
+        hands.slashing = [](QDialog&) {
+            auto& w = adjustments::frmNewSlashing::instance();
+            if (w.cmdActivate->isVisibleTo(&w) && w.cmdActivate->isEnabled()) w.cmdActivate->click();
+            w.cmdSave->click();
+            w.cmdExit->click();
+        };
+        const ui::ResponderScope scope(hands);
+        auto& c = computation::frmMedComputationNew::instance();
+        c.setIdNum(QStringLiteral("1001"));
+        ASSERT_TRUE(c.Open());
+        c.show();
+        QApplication::processEvents();
+        if (!c.cmdSlashing->isEnabled() && c.optOrdinary->isEnabled()) c.optOrdinary->click();
+        ASSERT_TRUE(c.cmdSlashing->isEnabled());
+        c.cmdSlashing->click();
+        QApplication::processEvents();
+        ASSERT_TRUE(c.cmdSave->isEnabled());
+        c.cmdSave->click();
+        QApplication::processEvents();
+        c.blnCloseWithoutPrompt = true;
+        c.close();
+        QApplication::processEvents();
+        ASSERT_FALSE(db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001' AND UserID = 'CLERK1'")
+                         .isEmpty())
+            << "the clerk's computation saved: " << hands.told.join(u'|').toStdString();
+    }
+    const std::string saved = allowance();
+    ASSERT_EQ(saved.substr(0, 15), "0/3.00/1500.00 ") << saved;
+    db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001', isAdjust = 0 WHERE IDNum = '1001'");
+
+    UpdateChargesHands hands;
+    bool offered = false;
+    hands.slashing = [&](QDialog&) {
+        auto& w = adjustments::frmNewSlashing::instance();
+        offered = w.cmdUpdate->isVisibleTo(&w) && w.cmdUpdate->isEnabled();
+        if (offered) w.cmdUpdate->click();
+        w.cmdExit->click();
+    };
+    const ui::ResponderScope scope(hands);
+    auto& w = adjustments::frmNewSlashing::instance();
+    requestClaim(w, &opener);
+    w.Show();
+    ASSERT_TRUE(offered) << hands.told.join(u'|').toStdString();
+    EXPECT_EQ(allowance(), saved) << hands.told.join(u'|').toStdString();
+    EXPECT_TRUE(hands.told.join(u'|').contains(QLatin1String("already been endorsed")))
+        << hands.told.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ReviewSlashing, EndorsedOpening, ::testing::Values("1", "3"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string("Design") + row.param;
+                         });
+
+}  // namespace
+}  // namespace adjustments_test
