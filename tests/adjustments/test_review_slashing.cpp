@@ -50,6 +50,7 @@ class Hands : public ui::Responder {
         adjustments::SlashingDialog* w = nullptr;
         if (d.objectName() == QLatin1String("frmSlashingNew")) w = &frmSlashingNew::instance();
         if (d.objectName() == QLatin1String("frmSlashing")) w = &adjustments::frmSlashing::instance();
+        if (d.objectName() == QLatin1String("frmNewSlashing")) w = &adjustments::frmNewSlashing::instance();
         if (!w) return QDialog::Rejected;
         if (w->cmdActivate->isVisibleTo(w) && w->cmdActivate->isEnabled()) w->cmdActivate->click();
         if (!watched.isEmpty()) {
@@ -58,6 +59,11 @@ class Hands : public ui::Responder {
                 shownCut = adjustments::cellNumber(w->grdCompensable->TextMatrix(r, cTag)) != 0;
         }
         for (const QString& line : lines) tagRow(*w, line);
+        // The third design stores its tags with its Save.
+        if (d.objectName() == QLatin1String("frmNewSlashing") && w->fraCompensable->isEnabled()) {
+            auto& n = adjustments::frmNewSlashing::instance();
+            if (n.cmdSave->isEnabled()) n.cmdSave->click();
+        }
         return QDialog::Rejected;
     }
 };
@@ -336,6 +342,92 @@ TEST_P(EndorsedOpening, UpdateChargesIsRefusedAndChangesNoAllowance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ReviewSlashing, EndorsedOpening, ::testing::Values("1", "3"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string("Design") + row.param;
+                         });
+
+// The claim's computation window at this workstation: Refresh ticked where `refresh` and the box is
+// on, Slashing pressed where the clerk can press it (the case type clicked where it opens off), the
+// slashing window worked by `hands`, then Save where `save` and it is on. Whether it saved.
+bool inComputationWindow(Hands& hands, bool refresh, bool save) {
+    const ui::ResponderScope scope(hands);
+    auto& c = computation::frmMedComputationNew::instance();
+    c.setIdNum(QStringLiteral("1001"));
+    if (!c.Open()) return false;
+    c.show();
+    QApplication::processEvents();
+    if (!c.cmdSlashing->isEnabled() && c.optOrdinary->isEnabled()) c.optOrdinary->click();
+    if (c.cmdSlashing->isEnabled()) {
+        if (refresh && c.ChkRecompute->isEnabled() && c.ChkRecompute->isVisible()) c.ChkRecompute->setChecked(true);
+        c.cmdSlashing->click();
+        QApplication::processEvents();
+    }
+    bool saved = false;
+    if (save && c.cmdSave->isEnabled()) {
+        saved = true;
+        c.cmdSave->click();
+        QApplication::processEvents();
+    }
+    c.blnCloseWithoutPrompt = true;
+    c.close();
+    QApplication::processEvents();
+    return saved;
+}
+
+// CLERK1 cuts LB-1 and saves the claim's computation; the hospital's billing endorses the account.
+// SUPER1 opens the claim's computation window and slashes it, with Refresh ticked (where the design
+// offers it) and without, declining to view the posted items and pressing ACTIVATE. Each is refused
+// before anything is deleted, and what he is told is that the account is closed to adjustments
+// (the endorsement's words), not to open the slashing again and view it, which leads nowhere.
+class EndorsedAnotherUser : public EndorsedOpening {
+  protected:
+    testing_support::SecondWorkstation super1{context(), folder(), QStringLiteral("SUPER1"), registerAll};
+    static void registerAll(db::ProcedureRegistry& r) {
+        adjustments::registerAdjustmentProcedures(r);
+        adjustments::registerAllocationAdjustmentProcedures(r);
+        computation::registerProcedures(r);
+    }
+    EndorsedAnotherUser() {
+        super1.context().settings = context().settings;
+        super1.at([] {
+            shared::PatientRecords().OpenConnection(shared::conn().connectionString());
+            shared::ClaimRecord().Connect(shared::conn().connectionString());
+            shell::installLinks();
+        });
+    }
+    std::string slashing() {
+        return db()
+            .query("SELECT group_concat(K, ' ') FROM (SELECT UserID || ':' || RefNum || '=' || ifnull(isCompensable, 0) "
+                   "AS K FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' ORDER BY K)")
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    }
+};
+
+TEST_P(EndorsedAnotherUser, IsToldTheAccountIsEndorsedAndNothingIsDeleted) {
+    {
+        Hands hands;
+        hands.lines = {QStringLiteral("LB-1")};
+        ASSERT_TRUE(inComputationWindow(hands, false, true)) << hands.told.join(u'|').toStdString();
+    }
+    db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001', isAdjust = 0 WHERE IDNum = '1001'");
+    const std::string before = slashing();
+    ASSERT_FALSE(before.empty());
+    // The third design's computation windows keep their Refresh box off.
+    const std::vector<bool> roads = std::string(GetParam()) == "3" ? std::vector<bool>{false}
+                                                                    : std::vector<bool>{true, false};
+    for (bool refresh : roads) {
+        SCOPED_TRACE(refresh ? "Refresh ticked" : "Refresh clear");
+        Hands hands;
+        super1.at([&] { inComputationWindow(hands, refresh, false); });
+        EXPECT_EQ(slashing(), before);
+        EXPECT_TRUE(hands.told.join(u'|').contains(QLatin1String("already been endorsed")))
+            << hands.told.join(u'|').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReviewSlashing, EndorsedAnotherUser, ::testing::Values("1", "3"),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              return std::string("Design") + row.param;
                          });
