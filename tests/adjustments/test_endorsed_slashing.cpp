@@ -1,25 +1,19 @@
 // A claim whose account is endorsed is closed to adjustments: no road of its slashing windows changes
-// what its stored computation was worked out from.
-//
-// Where each user keeps a copy of a claim's items, the pharmacy slashes its lines as a department:
-// one pharmacy user's cut reaches every copy, and another pharmacy user's tag gives it back. The
-// pharmacy's "Refresh Slashed Item" renews the pharmacy's slashing: whoever of the pharmacy ticks
-// it, the list he then works on shows each pharmacy line as the claim holds it, so that no tag of
-// his gives back another pharmacy user's cut he was never shown.
+// what its stored computation was worked out from. Opening its computation window deletes nothing
+// of a clerk's slashing, an allowance is refused before it is written, and another user is told
+// the account is endorsed rather than to view a slashing nobody may change.
 #include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "AdjustmentsFixture.h"
-#include "adjustments/SlashingRules.h"
+#include "SlashingHands.h"
 #include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmSlashing.h"
-#include "adjustments/frmSlashingInfo.h"
-#include "adjustments/frmSlashingNew.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/procedures.h"
 #include "shell/Links.h"
@@ -30,138 +24,6 @@
 
 namespace adjustments_test {
 namespace {
-
-using adjustments::frmSlashingNew;
-
-// Every question answered No, every notice OK. A slashing window shown is activated where ACTIVATE
-// is offered, what it shows of `watched` is noted, and `lines` are tagged in turn.
-class Hands : public ui::Responder {
-  public:
-    QStringList lines;
-    QString watched;
-    std::optional<bool> shownCut;  // the watched line as the list showed it after ACTIVATE
-    QStringList told;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& d) override {
-        adjustments::SlashingDialog* w = nullptr;
-        if (d.objectName() == QLatin1String("frmSlashingNew")) w = &frmSlashingNew::instance();
-        if (d.objectName() == QLatin1String("frmSlashing")) w = &adjustments::frmSlashing::instance();
-        if (d.objectName() == QLatin1String("frmNewSlashing")) w = &adjustments::frmNewSlashing::instance();
-        if (!w) return QDialog::Rejected;
-        if (w->cmdActivate->isVisibleTo(w) && w->cmdActivate->isEnabled()) w->cmdActivate->click();
-        if (!watched.isEmpty()) {
-            const int r = rowOf(*w->grdCompensable, watched);
-            if (r > 0 && !w->grdCompensable->isItemRowHidden(r))
-                shownCut = adjustments::cellNumber(w->grdCompensable->TextMatrix(r, cTag)) != 0;
-        }
-        for (const QString& line : lines) tagRow(*w, line);
-        // The third design stores its tags with its Save.
-        if (d.objectName() == QLatin1String("frmNewSlashing") && w->fraCompensable->isEnabled()) {
-            auto& n = adjustments::frmNewSlashing::instance();
-            if (n.cmdSave->isEnabled()) n.cmdSave->click();
-        }
-        return QDialog::Rejected;
-    }
-};
-
-struct PharmacyRefreshCase {
-    const char* name;
-    const char* refreshedBy;  // the pharmacy user who ticks "Refresh Slashed Item": "PHARMA1" cut the line
-};
-
-class PharmacyRefreshOfAnothersCut : public ::testing::TestWithParam<PharmacyRefreshCase>, public AdjustmentsFixture {
-  protected:
-    testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
-                                               adjustments::registerAdjustmentProcedures};
-    testing_support::SecondWorkstation pharma2{context(), folder(), QStringLiteral("PHARMA2"),
-                                               adjustments::registerAdjustmentProcedures};
-    FakeOpener opener;
-
-    PharmacyRefreshOfAnothersCut() {
-        context().settings.SlashingForm = QStringLiteral("1");
-        context().settings.isAllowUserVerification = false;
-        shared::PatientRecords().OpenConnection(db().connectionString());
-        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
-        for (auto* w : {&pharma1, &pharma2}) {
-            w->context().settings = context().settings;
-            w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
-        }
-    }
-    // The pharmacy's entry on the claim at a workstation: the refresh box as asked, SLASHING.
-    void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, Hands& hands) {
-        at.at([&] {
-            const ui::ResponderScope scope(hands);
-            auto& entry = adjustments::frmSlashingInfo::instance();
-            entry.setIdNum(QStringLiteral("1001"));
-            entry.Form_Load();
-            entry.ChkRecompute->setChecked(refresh);
-            entry.cmdSlashing->click();
-        });
-    }
-    // CLERK1's own slashing window (first design): ACTIVATE, Close; his copy is made.
-    void clerkActivates() {
-        Hands hands;
-        const ui::ResponderScope scope(hands);
-        auto& w = adjustments::frmSlashing::instance();
-        requestClaim(w, &opener);
-        w.Form_Load();
-        w.cmdActivate->click();
-        w.cmdExit->click();
-    }
-    std::string clerksLine() {
-        return db()
-            .query(
-                "SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM "
-                "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'")
-            .at(0, 0)
-            .toText()
-            .toStdString();
-    }
-};
-
-// PHARMA1 cuts PH-1 (it reaches CLERK1's copy, marked as the pharmacy's cut). A pharmacy user then
-// ticks "Refresh Slashed Item" and opens the slashing: the pharmacy's slashed items are renewed,
-// whichever pharmacy user cut them, as a pharmacy user's tag already gives back any pharmacy
-// user's cut. The clerk's copy holds PH-1 as billed again, and the list shows it so. Pressing the
-// line twice (nothing changed of what he saw) then leaves the claim as it stood.
-TEST_P(PharmacyRefreshOfAnothersCut, RenewsThePharmacysCutsAndUndoesNoCutUnseen) {
-    const PharmacyRefreshCase& k = GetParam();
-    clerkActivates();
-    {
-        Hands cut;
-        cut.lines = {QStringLiteral("PH-1")};
-        pharmacySlashes(pharma1, false, cut);
-    }
-    ASSERT_EQ(clerksLine(), "1/0.00") << "PHARMA1's cut reached the clerk's copy";
-    auto& at = std::string(k.refreshedBy) == "PHARMA1" ? pharma1 : pharma2;
-
-    Hands look;
-    look.watched = QStringLiteral("PH-1");
-    pharmacySlashes(at, true, look);
-    ASSERT_TRUE(look.shownCut.has_value()) << look.told.join(u'|').toStdString();
-    EXPECT_EQ(clerksLine(), "0/1500.00") << "the pharmacy's cut renewed by " << k.refreshedBy << "'s refresh";
-    EXPECT_FALSE(*look.shownCut) << "the refreshed pharmacy list shows PH-1 cut";
-    EXPECT_EQ(*look.shownCut, clerksLine().rfind("1/", 0) == 0)
-        << "the list shows PH-1 as the clerk's copy holds it: " << clerksLine();
-
-    const std::string before = clerksLine();
-    Hands twice;
-    twice.lines = {QStringLiteral("PH-1"), QStringLiteral("PH-1")};
-    pharmacySlashes(at, false, twice);
-    EXPECT_EQ(clerksLine(), before) << "a cut and its give-back by " << k.refreshedBy
-                                    << " changed what the clerk's copy held";
-}
-
-INSTANTIATE_TEST_SUITE_P(ReviewSlashing, PharmacyRefreshOfAnothersCut,
-                         ::testing::Values(PharmacyRefreshCase{"ByThePharmacyUserWhoCut", "PHARMA1"},
-                                           PharmacyRefreshCase{"ByAnotherPharmacyUser", "PHARMA2"}),
-                         [](const ::testing::TestParamInfo<PharmacyRefreshCase>& row) {
-                             return std::string(row.param.name);
-                         });
 
 // A clerk cuts PH-1 in his slashing (each design that keeps a copy a user) and leaves the claim's
 // computation unsaved; the hospital's billing endorses the account. Opening the claim's computation
@@ -211,7 +73,7 @@ class EndorsedOpening : public ::testing::TestWithParam<const char*>, public Adj
 
 TEST_P(EndorsedOpening, KeepsTheClerksSlashing) {
     {
-        Hands hands;
+        SlashingHands hands;
         hands.lines = {QStringLiteral("PH-1")};
         const ui::ResponderScope scope(hands);
         adjustments::SlashingDialog& w =
@@ -228,7 +90,7 @@ TEST_P(EndorsedOpening, KeepsTheClerksSlashing) {
     ASSERT_EQ(cut.substr(0, 2), "1/") << "the clerk's cut";
     db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001', isAdjust = 0 WHERE IDNum = '1001'");
 
-    Hands hands;
+    SlashingHands hands;
     const ui::ResponderScope scope(hands);
     auto& w = computation::frmMedComputationNew::instance();
     w.setIdNum(QStringLiteral("1001"));
@@ -341,7 +203,7 @@ TEST_P(EndorsedOpening, UpdateChargesIsRefusedAndChangesNoAllowance) {
         << hands.told.join(u'|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(ReviewSlashing, EndorsedOpening, ::testing::Values("1", "3"),
+INSTANTIATE_TEST_SUITE_P(Designs, EndorsedOpening, ::testing::Values("1", "3"),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              return std::string("Design") + row.param;
                          });
@@ -349,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(ReviewSlashing, EndorsedOpening, ::testing::Values("1",
 // The claim's computation window at this workstation: Refresh ticked where `refresh` and the box is
 // on, Slashing pressed where the clerk can press it (the case type clicked where it opens off), the
 // slashing window worked by `hands`, then Save where `save` and it is on. Whether it saved.
-bool inComputationWindow(Hands& hands, bool refresh, bool save) {
+bool inComputationWindow(SlashingHands& hands, bool refresh, bool save) {
     const ui::ResponderScope scope(hands);
     auto& c = computation::frmMedComputationNew::instance();
     c.setIdNum(QStringLiteral("1001"));
@@ -407,7 +269,7 @@ class EndorsedAnotherUser : public EndorsedOpening {
 
 TEST_P(EndorsedAnotherUser, IsToldTheAccountIsEndorsedAndNothingIsDeleted) {
     {
-        Hands hands;
+        SlashingHands hands;
         hands.lines = {QStringLiteral("LB-1")};
         ASSERT_TRUE(inComputationWindow(hands, false, true)) << hands.told.join(u'|').toStdString();
     }
@@ -419,7 +281,7 @@ TEST_P(EndorsedAnotherUser, IsToldTheAccountIsEndorsedAndNothingIsDeleted) {
                                                                     : std::vector<bool>{true, false};
     for (bool refresh : roads) {
         SCOPED_TRACE(refresh ? "Refresh ticked" : "Refresh clear");
-        Hands hands;
+        SlashingHands hands;
         super1.at([&] { inComputationWindow(hands, refresh, false); });
         EXPECT_EQ(slashing(), before);
         EXPECT_TRUE(hands.told.join(u'|').contains(QLatin1String("already been endorsed")))
@@ -427,7 +289,7 @@ TEST_P(EndorsedAnotherUser, IsToldTheAccountIsEndorsedAndNothingIsDeleted) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ReviewSlashing, EndorsedAnotherUser, ::testing::Values("1", "3"),
+INSTANTIATE_TEST_SUITE_P(Designs, EndorsedAnotherUser, ::testing::Values("1", "3"),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              return std::string("Design") + row.param;
                          });
