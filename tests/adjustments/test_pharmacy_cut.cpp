@@ -129,7 +129,8 @@ struct GiveBackCase {
     const char* drugsEligible;    // for the clerk, after the give-back
 };
 
-class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterface<GiveBackCase> {
+// Two pharmacy users, each at his own workstation, and the billing clerk's own slashing window.
+class PharmacyUsers : public PharmacyCut {
   protected:
     testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
                                                adjustments::registerAdjustmentProcedures};
@@ -137,13 +138,28 @@ class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterfac
                                                adjustments::registerAdjustmentProcedures};
     FakeOpener opener;
 
-    PharmacyGiveBack() {
+    PharmacyUsers() {
         adjustments::registerAllocationAdjustmentProcedures(db().procedures());
         for (auto* w : {&pharma1, &pharma2}) {
             w->context().settings = context().settings;
             w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
         }
     }
+    // The clerk's own slashing window (first design): ACTIVATE, then `refNum` tagged.
+    void clerkTags(const QString& refNum) {
+        PharmacyHands hands;
+        const ui::ResponderScope scope(hands);
+        auto& w = adjustments::frmSlashing::instance();
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+        tagRow(w, refNum);
+        w.cmdExit->click();
+    }
+};
+
+class PharmacyGiveBack : public PharmacyUsers, public ::testing::WithParamInterface<GiveBackCase> {
+  protected:
     void pharmacyTagsAt(testing_support::SecondWorkstation& at) {
         at.at([&] { pharmacyTags({QStringLiteral("PH-1")}); });
     }
@@ -181,17 +197,6 @@ class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterfac
         w.close();
         adjustments::store::rebuildForUser(QStringLiteral("1001"), QStringLiteral("CLERK1"));
     }
-    // The clerk's own slashing window (first design): ACTIVATE, then PH-1 tagged.
-    void clerkTagsThePharmacysLine() {
-        PharmacyHands hands;
-        const ui::ResponderScope scope(hands);
-        auto& w = adjustments::frmSlashing::instance();
-        requestClaim(w, &opener);
-        w.Form_Load();
-        w.cmdActivate->click();
-        tagRow(w, QStringLiteral("PH-1"));
-        w.cmdExit->click();
-    }
 };
 
 TEST_P(PharmacyGiveBack, RestoresWhatTheClerkAllowedBeforeTheCut) {
@@ -204,7 +209,7 @@ TEST_P(PharmacyGiveBack, RestoresWhatTheClerkAllowedBeforeTheCut) {
     ASSERT_EQ(drugsEligibleFor("CLERK1"), "750.00");
     const std::string by = k.givenBackBy;
     if (by == "CLERK1")
-        clerkTagsThePharmacysLine();
+        clerkTags(QStringLiteral("PH-1"));
     else
         pharmacyTagsAt(by == "PHARMA1" ? pharma1 : pharma2);
     EXPECT_EQ(clerksLine(), k.lineAfter);
@@ -231,24 +236,8 @@ struct PharmacyRefreshCase {
     const char* refreshedBy;  // the pharmacy user who ticks "Refresh Slashed Item": "PHARMA1" cut the line
 };
 
-class PharmacyRefreshOfAnothersCut : public ::testing::TestWithParam<PharmacyRefreshCase>, public AdjustmentsFixture {
+class PharmacyRefreshOfAnothersCut : public PharmacyUsers, public ::testing::WithParamInterface<PharmacyRefreshCase> {
   protected:
-    testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
-                                               adjustments::registerAdjustmentProcedures};
-    testing_support::SecondWorkstation pharma2{context(), folder(), QStringLiteral("PHARMA2"),
-                                               adjustments::registerAdjustmentProcedures};
-    FakeOpener opener;
-
-    PharmacyRefreshOfAnothersCut() {
-        context().settings.SlashingForm = QStringLiteral("1");
-        context().settings.isAllowUserVerification = false;
-        shared::PatientRecords().OpenConnection(db().connectionString());
-        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
-        for (auto* w : {&pharma1, &pharma2}) {
-            w->context().settings = context().settings;
-            w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
-        }
-    }
     // The pharmacy's entry on the claim at a workstation: the refresh box as asked, SLASHING.
     void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, SlashingHands& hands) {
         at.at([&] {
@@ -259,18 +248,6 @@ class PharmacyRefreshOfAnothersCut : public ::testing::TestWithParam<PharmacyRef
             entry.ChkRecompute->setChecked(refresh);
             entry.cmdSlashing->click();
         });
-    }
-    // CLERK1's own slashing window (first design): ACTIVATE, his own cut of PH-2, Close; his copy is
-    // made.
-    void clerkActivates() {
-        SlashingHands hands;
-        const ui::ResponderScope scope(hands);
-        auto& w = adjustments::frmSlashing::instance();
-        requestClaim(w, &opener);
-        w.Form_Load();
-        w.cmdActivate->click();
-        tagRow(w, QStringLiteral("PH-2"));
-        w.cmdExit->click();
     }
     std::string clerksLine(const char* refNum = "PH-1") {
         return db()
@@ -283,14 +260,15 @@ class PharmacyRefreshOfAnothersCut : public ::testing::TestWithParam<PharmacyRef
     }
 };
 
-// PHARMA1 cuts PH-1 (it reaches CLERK1's copy, marked as the pharmacy's cut). A pharmacy user then
-// ticks "Refresh Slashed Item" and opens the slashing: the pharmacy's slashed items are renewed,
-// whichever pharmacy user cut them, as a pharmacy user's tag already gives back any pharmacy
-// user's cut. The clerk's copy holds PH-1 as billed again, and the list shows it so. Pressing the
-// line twice (nothing changed of what he saw) then leaves the claim as it stood.
+// CLERK1 cuts PH-2 himself; PHARMA1 cuts PH-1 (it reaches CLERK1's copy, marked as the pharmacy's
+// cut). A pharmacy user then ticks "Refresh Slashed Item" and opens the slashing: the pharmacy's
+// slashed items are renewed, whichever pharmacy user cut them, as a pharmacy user's tag already
+// gives back any pharmacy user's cut; the clerk's own cut of PH-2 stays. The clerk's copy holds
+// PH-1 as billed again, and the list shows it so. Pressing the line twice (nothing changed of what
+// he saw) then leaves the claim as it stood.
 TEST_P(PharmacyRefreshOfAnothersCut, RenewsThePharmacysCutsAndUndoesNoCutUnseen) {
     const PharmacyRefreshCase& k = GetParam();
-    clerkActivates();
+    clerkTags(QStringLiteral("PH-2"));  // his copy made by ACTIVATE, and his own cut
     {
         SlashingHands cut;
         cut.lines = {QStringLiteral("PH-1")};
