@@ -281,8 +281,10 @@ bool SlashingDialog::refuseTagWhileViewing() const {
 SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
     SlashingReach reach = SlashingReach::Nothing;
     try {
+        // The endorsement before the reach: a user the reach refuses is told the account is closed,
+        // not to view a slashing nobody may change.
+        refuseLockedClaim(idNum_);
         reach = slashingReachOf(idNum_, employeeCode(), pharmacy);
-        if (reach != SlashingReach::Nothing) refuseLockedClaim(idNum_);
     } catch (const SlashingRefused& e) {
         showRefusal(e);
         return SlashingReach::Nothing;

@@ -71,18 +71,22 @@ void showRefusal(const SlashingRefused& refusal) {
                    ui::Icon::Exclamation);
 }
 
+bool slashingLocked(const QString& idNum) { return shared::isEndorsed(idNum); }
+
 void refuseLockedClaim(const QString& idNum) {
-    if (shared::isEndorsed(idNum)) throw SlashingRefused(shared::endorsedMessage(), true);
+    if (slashingLocked(idNum)) throw SlashingRefused(shared::endorsedMessage(), true);
 }
 
 namespace {
 
 // A billing user's step over the claim's slashing as a whole, refused with `words` (of the posting
 // user) where the rule gives him less than all of it.
+// An endorsed account is refused first: its words hold for every user, and telling another user to
+// view the posted slashing instead leads nowhere on an account closed to adjustments.
 void refuseOverPosted(const QString& idNum, const QString& user, QString (*words)(const QString&)) {
+    refuseLockedClaim(idNum);
     if (slashingReachOf(idNum, user, false) != SlashingReach::Everything)
         throw SlashingRefused(words(store::postingUser(idNum).value_or(QString())));
-    refuseLockedClaim(idNum);
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ QString pharmacyRefreshWords(const QString& cuttingUser);
 // Refresh and Recompute.
 void refuseLockedClaim(const QString& idNum);
 
+// Whether the claim is closed to adjustments by that check. A step that would only tidy the user's
+// slashing by the way (the computation windows' opening, remaking a copy) asks this and leaves the
+// slashing as it stands, saying nothing: the words come with the step the user takes to change it.
+bool slashingLocked(const QString& idNum);
+
 // Refuses (SlashingRefused) a Refresh of the user's slashing rows where the rule lets him change
 // nothing of the claim's slashing, or the claim is closed to adjustments; run inside the Refresh's
 // transaction, before its delete.

@@ -127,6 +127,10 @@ db::Params allowances(const ItemRow& r) {
 // The rows a tag or save writes: the copy rows of the line (every user's, or one user's).
 const char* const kLineRows = "IDNum = ? AND Code = ? AND RevenueID = ? AND RefNum = ?";
 
+// A row the pharmacy cut: the mark names the pharmacy user who cut it, but the pharmacy slashes as
+// one department, so any of its users' give-back or Refresh takes the cut back.
+const char* const kPharmacyCut = "ifnull(PharmacyCutBy, '') <> ''";
+
 // A row the pharmacy cut held an allowance of its own before the cut: a quantity or an amount
 // allowed (a cut's allowance is nothing of either).
 const char* const kAllowanceBeforeCutHeld =
@@ -340,7 +344,7 @@ std::vector<StoredLine> tagPharmacyLine(const QString& idNum, const ItemRow& row
     // A cut reaches every copy not cut yet; a give-back only the pharmacy's own cuts.
     const QString rowsWritten =
         row.cut ? QStringLiteral("(UserID = ?5 OR ifnull(isCompensable, 0) = 0)")
-                : QStringLiteral("(UserID = ?5 OR ifnull(PharmacyCutBy, '') <> '') AND ifnull(isCompensable, 0) <> 0");
+                : QStringLiteral("(UserID = ?5 OR %1) AND ifnull(isCompensable, 0) <> 0").arg(QLatin1String(kPharmacyCut));
     db::Params p = lineParams(idNum, row);
     p.push_back(pharmacyUser);
     const db::Recordset now = q(QStringLiteral("SELECT ifnull(UserID, ''), isCompensable, QtyAllowed, AmountAllowed "
@@ -493,18 +497,20 @@ QString caseType(const QString& idNum) {
 namespace {
 
 // Where each user keeps a copy, the pharmacy's cuts of its lines stand in every copy (its own
-// among them), marked as its own: its Refresh renews them as its give-back does, the allowance
-// each row held before the cut put back, and each user's items follow his copy. A cut a billing
-// clerk made himself carries no such mark and stays.
-void giveBackPharmacyCuts(const QString& idNum, const QString& pharmacyUser) {
-    const QString rows = QStringLiteral(
-                             "IDNum = ? AND PharmacyCutBy = ? AND ifnull(LocationID, '') = '20' AND "
-                             "ifnull(isCompensable, 0) <> 0 AND ") +
+// among them), marked as the pharmacy's: its Refresh renews them as its give-back does, the
+// allowance each row held before the cut put back, and each user's items follow his copy. The
+// pharmacy slashes as one department, so whichever of its users cut a line, any of them renews it,
+// as any of them may give it back by a tag. A cut a billing clerk made himself carries no such mark
+// and stays.
+void giveBackPharmacyCuts(const QString& idNum) {
+    const QString rows = QStringLiteral("IDNum = ? AND %1 AND ifnull(LocationID, '') = '20' AND "
+                                        "ifnull(isCompensable, 0) <> 0 AND ")
+                             .arg(QLatin1String(kPharmacyCut)) +
                          shared::slashingCopyRows();
     const db::Recordset users =
         q(QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_DumpCompensable WHERE ") +
               rows,
-          {idNum, pharmacyUser}, "Refresh Slashed Item");
+          {idNum}, "Refresh Slashed Item");
     if (users.isEmpty()) return;
     conn().execute(
         QStringLiteral("UPDATE Medicare.Medic_DumpCompensable SET isCompensable = 0, QtyAllowed = %1, "
@@ -512,7 +518,7 @@ void giveBackPharmacyCuts(const QString& idNum, const QString& pharmacyUser) {
                        "AmountAllowedBeforeCut = NULL WHERE ")
                 .arg(allowedOnGiveBack("Qty", "Quantity"), allowedOnGiveBack("Amount", "Amount")) +
             rows,
-        {idNum, pharmacyUser}, "Refresh Slashed Item");
+        {idNum}, "Refresh Slashed Item");
     for (int i = 0; i < users.recordCount(); ++i) recomputeUser(idNum, users.at(i, 0).toText());
 }
 
@@ -537,7 +543,7 @@ void storeCaseTypeAndRefresh(const QString& idNum, const QString& caseLetter, bo
             if (!cut.isEmpty()) throw SlashingRefused(pharmacyRefreshWords(cut.at(0, 0).toText()));
         }
         conn().call(QStringLiteral("Medicare..Medic_InsertUpdatePatientCase"), {idNum, caseLetter});
-        if (refreshPharmacy && !oneCopy) giveBackPharmacyCuts(refreshIdNum, user);
+        if (refreshPharmacy && !oneCopy) giveBackPharmacyCuts(refreshIdNum);
         if (refreshPharmacy)
             conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
                                           "ifnull(LocationID, '') = '20' AND (? OR UserID = ?) AND ") +

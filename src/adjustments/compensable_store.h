@@ -115,8 +115,8 @@ void deleteCopy(const QString& idNum, const QString& user);
 // The claim's case type as the pharmacy entry shows it.
 QString caseType(const QString& idNum);
 // The pharmacy entry: the claim's case type, and the refresh of the pharmacy's rows: those of the
-// claim's one copy (`oneCopy`, the second design), else the pharmacy user's own, with the cuts it
-// marked in other users' copies given back as its give-back gives them. A billing user's tags are
+// claim's one copy (`oneCopy`, the second design), else the pharmacy user's own, with the cuts any
+// pharmacy user marked in every copy given back as its give-back gives them. A billing user's tags are
 // never among them: where another user's row of the one copy holds a pharmacy line cut,
 // the refresh is refused (SlashingRefused) before anything is stored. Refuses
 // (db::ClaimChangedError) a claim another clerk changed or removed since the pharmacy's window

@@ -16,6 +16,7 @@
 #include "AdjustmentOpenings.h"
 #include "EntryKeys.h"
 #include "PatientHeader.h"
+#include "SlashingReach.h"
 #include "frmOverMedicationRules.h"
 #include "over_medication_store.h"
 #include "platform/db/DbError.h"
@@ -345,11 +346,17 @@ bool frmOverMedicationNew::saveRows() {
         const bool claimCopy = !design_.byDepartment || department_ != QLatin1String("PHARMA") ||
                                shared::app().settings.SlashingForm == QLatin1String("2");
         db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+            // An allowance is a slashing of the claim: an account closed to adjustments takes none,
+            // and the clerk is told so before anything is written.
+            if (!rows.empty()) refuseLockedClaim(idNum_);
             if (design_.byDepartment)
                 overmedication::saveClaimAllowances(idNum_, rows, claimCopy ? QString() : shared::employeeCode());
             else
                 overmedication::saveUserAllowances(idNum_, userId_, rows);
         });
+    } catch (const SlashingRefused& e) {
+        showRefusal(e);
+        return false;
     } catch (const db::DbError& e) {
         ui::msgBox(
             QStringLiteral("The allowances were not saved; nothing of them was stored.\n\n") + e.message(),

@@ -54,11 +54,11 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
                                              shared::employeeCode());
             });
         else if (form != QLatin1String("2") && form != QLatin1String("3") &&
-                 !shared::SavedComputationExists(idNum_))
+                 !shared::SavedComputationExists(idNum_) && !adjustments::slashingLocked(claimNumber()))
             // Before a first computation the clerk's copy is made again from the bill: another
             // clerk's slashing of the visit is not lost, and the lines he cut stay as he cut them,
             // so that an item he gives back counts what was billed of it, not the nothing a line
-            // made again as cut allows.
+            // made again as cut allows. An account closed to adjustments keeps the copy as it is.
             store::deleteUncutDumpCompensable(claimNumber(), shared::employeeCode());
         if (form == QLatin1String("2"))
             request.Refreshed = chkRecompute->isChecked();

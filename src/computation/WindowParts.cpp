@@ -325,6 +325,9 @@ void clearSlashingTables(const QString& idNum, QWidget* refreshBox, db::ClaimSta
         (form == QLatin1String("1") || form == QLatin1String("3")) && !shared::SavedComputationExists(idNum);
     if (clear)
         db::writeIfClaimUnchanged(shared::app().db(), loaded, [&] {
+            // An account closed to adjustments keeps its slashing: opening it only shows it, and
+            // what the clerk then tries to change is refused with the endorsement's words.
+            if (adjustments::slashingLocked(idNum)) return;
             store::deleteDumpCompensable(idNum, false, clerk);
             if (form == QLatin1String("1")) store::deleteCompensable(idNum, clerk);
         });

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 
 #include "AdjustmentsFixture.h"
+#include "SlashingHands.h"
 #include "adjustments/compensable_store.h"
 #include "adjustments/frmOverMedicationNew.h"
 #include "adjustments/frmSlashing.h"
@@ -129,7 +130,8 @@ struct GiveBackCase {
     const char* drugsEligible;    // for the clerk, after the give-back
 };
 
-class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterface<GiveBackCase> {
+// Two pharmacy users, each at his own workstation, and the billing clerk's own slashing window.
+class PharmacyUsers : public PharmacyCut {
   protected:
     testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
                                                adjustments::registerAdjustmentProcedures};
@@ -137,13 +139,28 @@ class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterfac
                                                adjustments::registerAdjustmentProcedures};
     FakeOpener opener;
 
-    PharmacyGiveBack() {
+    PharmacyUsers() {
         adjustments::registerAllocationAdjustmentProcedures(db().procedures());
         for (auto* w : {&pharma1, &pharma2}) {
             w->context().settings = context().settings;
             w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
         }
     }
+    // The clerk's own slashing window (first design): ACTIVATE, then `refNum` tagged.
+    void clerkTags(const QString& refNum) {
+        PharmacyHands hands;
+        const ui::ResponderScope scope(hands);
+        auto& w = adjustments::frmSlashing::instance();
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+        tagRow(w, refNum);
+        w.cmdExit->click();
+    }
+};
+
+class PharmacyGiveBack : public PharmacyUsers, public ::testing::WithParamInterface<GiveBackCase> {
+  protected:
     void pharmacyTagsAt(testing_support::SecondWorkstation& at) {
         at.at([&] { pharmacyTags({QStringLiteral("PH-1")}); });
     }
@@ -181,17 +198,6 @@ class PharmacyGiveBack : public PharmacyCut, public ::testing::WithParamInterfac
         w.close();
         adjustments::store::rebuildForUser(QStringLiteral("1001"), QStringLiteral("CLERK1"));
     }
-    // The clerk's own slashing window (first design): ACTIVATE, then PH-1 tagged.
-    void clerkTagsThePharmacysLine() {
-        PharmacyHands hands;
-        const ui::ResponderScope scope(hands);
-        auto& w = adjustments::frmSlashing::instance();
-        requestClaim(w, &opener);
-        w.Form_Load();
-        w.cmdActivate->click();
-        tagRow(w, QStringLiteral("PH-1"));
-        w.cmdExit->click();
-    }
 };
 
 TEST_P(PharmacyGiveBack, RestoresWhatTheClerkAllowedBeforeTheCut) {
@@ -204,7 +210,7 @@ TEST_P(PharmacyGiveBack, RestoresWhatTheClerkAllowedBeforeTheCut) {
     ASSERT_EQ(drugsEligibleFor("CLERK1"), "750.00");
     const std::string by = k.givenBackBy;
     if (by == "CLERK1")
-        clerkTagsThePharmacysLine();
+        clerkTags(QStringLiteral("PH-1"));
     else
         pharmacyTagsAt(by == "PHARMA1" ? pharma1 : pharma2);
     EXPECT_EQ(clerksLine(), k.lineAfter);
@@ -262,6 +268,84 @@ INSTANTIATE_TEST_SUITE_P(
         GiveBackCase{"AWholeLineByAnotherPharmacyUser", "", "PHARMA2", "0/3.00/1500.00", "2250.00"},
         GiveBackCase{"APartAllowanceByTheClerksOwnTag", "1", "CLERK1", "0/1.00/500.00", "1250.00"}),
     [](const ::testing::TestParamInfo<GiveBackCase>& row) { return std::string(row.param.name); });
+
+// Where each user keeps a copy of a claim's items, the pharmacy slashes its lines as a department:
+// one pharmacy user's cut reaches every copy, and another pharmacy user's tag gives it back. The
+// pharmacy's "Refresh Slashed Item" renews the pharmacy's slashing: whoever of the pharmacy ticks
+// it, the list he then works on shows each pharmacy line as the claim holds it, so that no tag of
+// his gives back another pharmacy user's cut he was never shown. A billing clerk's own cut stays.
+struct PharmacyRefreshCase {
+    const char* name;
+    const char* refreshedBy;  // the pharmacy user who ticks "Refresh Slashed Item": "PHARMA1" cut the line
+};
+
+class PharmacyRefreshOfAnothersCut : public PharmacyUsers, public ::testing::WithParamInterface<PharmacyRefreshCase> {
+  protected:
+    // The pharmacy's entry on the claim at a workstation: the refresh box as asked, SLASHING.
+    void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, SlashingHands& hands) {
+        at.at([&] {
+            const ui::ResponderScope scope(hands);
+            auto& entry = adjustments::frmSlashingInfo::instance();
+            entry.setIdNum(QStringLiteral("1001"));
+            entry.Form_Load();
+            entry.ChkRecompute->setChecked(refresh);
+            entry.cmdSlashing->click();
+        });
+    }
+    std::string clerksLine(const char* refNum = "PH-1") {
+        return db()
+            .query("SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM "
+                   "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = ?",
+                   {QString::fromLatin1(refNum)})
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    }
+};
+
+// CLERK1 cuts PH-2 himself; PHARMA1 cuts PH-1 (it reaches CLERK1's copy, marked as the pharmacy's
+// cut). A pharmacy user then ticks "Refresh Slashed Item" and opens the slashing: the pharmacy's
+// slashed items are renewed, whichever pharmacy user cut them, as a pharmacy user's tag already
+// gives back any pharmacy user's cut; the clerk's own cut of PH-2 stays. The clerk's copy holds
+// PH-1 as billed again, and the list shows it so. Pressing the line twice (nothing changed of what
+// he saw) then leaves the claim as it stood.
+TEST_P(PharmacyRefreshOfAnothersCut, RenewsThePharmacysCutsAndUndoesNoCutUnseen) {
+    const PharmacyRefreshCase& k = GetParam();
+    clerkTags(QStringLiteral("PH-2"));  // his copy made by ACTIVATE, and his own cut
+    {
+        SlashingHands cut;
+        cut.lines = {QStringLiteral("PH-1")};
+        pharmacySlashes(pharma1, false, cut);
+    }
+    ASSERT_EQ(clerksLine(), "1/0.00") << "PHARMA1's cut reached the clerk's copy";
+    const std::string own = clerksLine("PH-2");
+    ASSERT_EQ(own.substr(0, 2), "1/") << "the clerk's own cut";
+    auto& at = std::string(k.refreshedBy) == "PHARMA1" ? pharma1 : pharma2;
+
+    SlashingHands look;
+    look.watched = QStringLiteral("PH-1");
+    pharmacySlashes(at, true, look);
+    ASSERT_TRUE(look.shownCut.has_value()) << look.told.join(u'|').toStdString();
+    EXPECT_EQ(clerksLine(), "0/1500.00") << "the pharmacy's cut renewed by " << k.refreshedBy << "'s refresh";
+    EXPECT_EQ(clerksLine("PH-2"), own) << "a billing clerk's own cut is never the pharmacy's to renew";
+    EXPECT_FALSE(*look.shownCut) << "the refreshed pharmacy list shows PH-1 cut";
+    EXPECT_EQ(*look.shownCut, clerksLine().rfind("1/", 0) == 0)
+        << "the list shows PH-1 as the clerk's copy holds it: " << clerksLine();
+
+    const std::string before = clerksLine();
+    SlashingHands twice;
+    twice.lines = {QStringLiteral("PH-1"), QStringLiteral("PH-1")};
+    pharmacySlashes(at, false, twice);
+    EXPECT_EQ(clerksLine(), before) << "a cut and its give-back by " << k.refreshedBy
+                                    << " changed what the clerk's copy held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Department, PharmacyRefreshOfAnothersCut,
+                         ::testing::Values(PharmacyRefreshCase{"ByThePharmacyUserWhoCut", "PHARMA1"},
+                                           PharmacyRefreshCase{"ByAnotherPharmacyUser", "PHARMA2"}),
+                         [](const ::testing::TestParamInfo<PharmacyRefreshCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 }  // namespace
 }  // namespace adjustments_test
