@@ -37,6 +37,14 @@
 namespace computation {
 
 struct FrameSteps {
+    // The shares are not the rates' to give: case rates drive the grid, or a package's spread
+    // stands. A step that works shares out from the rates (days, member type, the operation class,
+    // the cataract answer) leaves them as they stand.
+    template <class F>
+    static bool sharesOutsideTheRates(const F& f) {
+        return f.caseRatesDriveGrid() || caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_);
+    }
+
     // An opening of the claim IdNum: the hospital's settings read afresh and the claim's stamp
     // taken before anything of it is read (a claim removed meanwhile is refused), then the frame's
     // own loading steps (load), then what every opening ends with: the frame's own controls, the

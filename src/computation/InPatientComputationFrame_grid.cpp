@@ -505,9 +505,7 @@ void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0
 
 // Under case rates, or a package whose spread stands, the days and the member type change no share:
 // the rates do not give them.
-bool InPatientComputationFrame::sharesOutsideTheRates() const {
-    return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-}
+bool InPatientComputationFrame::sharesOutsideTheRates() const { return FrameSteps::sharesOutsideTheRates(*this); }
 
 bool InPatientComputationFrame::savedSharesStillTheClaims() const {
     return !savedSpreadTakenOff_ || sharesOutsideTheRates() || !store::savedUnderPackage(idNum_);
