@@ -499,7 +499,7 @@ void InPatientComputationFrame::optFP_Click() {
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void InPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this, !sharesOutsideTheRates()); }
+void InPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this); }
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 

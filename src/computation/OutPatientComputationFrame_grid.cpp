@@ -373,7 +373,7 @@ void OutPatientComputationFrame::optFP_Click() {
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void OutPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this, !caseRatesDriveGrid()); }
+void OutPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this); }
 
 void OutPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
     cmdSlashing->setEnabled(slashing);
