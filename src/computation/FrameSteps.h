@@ -37,6 +37,14 @@
 namespace computation {
 
 struct FrameSteps {
+    // The shares are not the rates' to give: case rates drive the grid, or a package's spread
+    // stands. A step that works shares out from the rates (days, member type, the operation class,
+    // the cataract answer) leaves them as they stand.
+    template <class F>
+    static bool sharesOutsideTheRates(const F& f) {
+        return f.caseRatesDriveGrid() || caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_);
+    }
+
     // An opening of the claim IdNum: the hospital's settings read afresh and the claim's stamp
     // taken before anything of it is read (a claim removed meanwhile is refused), then the frame's
     // own loading steps (load), then what every opening ends with: the frame's own controls, the
@@ -239,20 +247,28 @@ struct FrameSteps {
     // A cataract option chosen: "Yes" readies the save without the slashing that works out the
     // shares still waiting for the rates (a claim never computed). A cataract case is not slashed, so
     // they are worked out here over the whole bill, as a slashing that cuts nothing gives them;
-    // otherwise the save would store them as 0.00. Under a standing credit memo they are worked out
-    // beneath it, and the memo credits them: the insurer's shares stay 0.00, and the memo taken back
-    // gives them. ratesGiveShares: the frame's rates give the shares (no case rate or spread holds).
+    // otherwise the save would store them as 0.00. Under case rates nothing waits for the rates. Under
+    // a package whose spread stands the rates give drugs and others alone, as the slashing gives
+    // them: the package fixes the other rows, which stay as they stand. Under a standing credit memo
+    // the shares are worked out beneath it, and the memo credits them: the insurer's shares stay
+    // 0.00, and the memo taken back gives them.
     template <class F>
-    static void cataractChosen(F& f, bool ratesGiveShares) {
+    static void cataractChosen(F& f) {
         const bool yes = f.optCataract[0]->isChecked();
         // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
         // slashing would ever turn them on again.
         const bool ready = yes || !shared::app().settings.isAllowSlashing;
-        if (yes && ratesGiveShares) {
+        if (yes && !f.caseRatesDriveGrid()) {
             const window::MemoStep step(f);
+            std::vector<int> fixed;  // waiting rows the package fixes: they go on waiting
+            if (caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_))
+                for (int r : f.clearedShares_.rows())
+                    if (!isRatesRow<F>(r)) fixed.push_back(r);
+            for (int r : fixed) f.clearedShares_.workedOut({r});
             f.billIsEligible_ = true;
             f.workOutClearedShares();
             f.billIsEligible_ = false;
+            for (int r : fixed) f.clearedShares_.clear({r});
         }
         f.setGuardedButtons(!yes, ready, ready);
     }

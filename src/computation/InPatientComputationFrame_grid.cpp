@@ -499,15 +499,13 @@ void InPatientComputationFrame::optFP_Click() {
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void InPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this, !sharesOutsideTheRates()); }
+void InPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this); }
 
 void InPatientComputationFrame::optPTB_Click() { chkPackage->setEnabled(optPTB[0]->isChecked()); }
 
 // Under case rates, or a package whose spread stands, the days and the member type change no share:
 // the rates do not give them.
-bool InPatientComputationFrame::sharesOutsideTheRates() const {
-    return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-}
+bool InPatientComputationFrame::sharesOutsideTheRates() const { return FrameSteps::sharesOutsideTheRates(*this); }
 
 bool InPatientComputationFrame::savedSharesStillTheClaims() const {
     return !savedSpreadTakenOff_ || sharesOutsideTheRates() || !store::savedUnderPackage(idNum_);

@@ -263,6 +263,9 @@ class OutPatientComputationFrame : public QDialog,
     // The saved shares shown by a later step are still the claim's own: not so once the clerk took
     // off, in this opening, the case rate or package they were saved under, while none holds.
     bool savedSharesStillTheClaims() const;
+    // The shares are not the rates' (case rates, or a package whose spread stands): a change of
+    // member type works none out again.
+    bool sharesOutsideTheRates() const;
     // A credit memo ticked (confirmed, or stored) in a window that saves it: the insurer's shares
     // stay credited until the clerk takes the memo back.
     bool creditMemoStands() const;

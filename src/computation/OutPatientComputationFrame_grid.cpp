@@ -183,9 +183,7 @@ void OutPatientComputationFrame::clerkChangesRuv(const std::function<void()>& st
 }
 
 void OutPatientComputationFrame::operatingRoomFollowsRuv() {
-    const bool outsideTheRates =
-        caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-    FrameSteps::operatingRoomFollowsRuv(*this, outsideTheRates, [] {});
+    FrameSteps::operatingRoomFollowsRuv(*this, sharesOutsideTheRates(), [] {});
 }
 
 void OutPatientComputationFrame::LoadTempActualAmount() {
@@ -245,8 +243,7 @@ void OutPatientComputationFrame::workOutSharesOverChangedSlashing() {
     // elsewhere the grid shows them credited, and nothing is worked out over that.
     if (!shared::app().settings.isAllowSlashing || (creditMemoStands() && !opening_ && memoSteps_ == 0))
         return;
-    const bool whole =
-        caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
+    const bool whole = sharesOutsideTheRates();
     bool worked = false;
     {
         // Under a standing memo the shares worked out again are those beneath it, which it credits,
@@ -330,10 +327,10 @@ void OutPatientComputationFrame::geCompute_ValueChanged() {
 }
 
 bool OutPatientComputationFrame::savedSharesStillTheClaims() const {
-    return !SavedSpreadTakenOff || caseRatesDriveGrid() ||
-           caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_) ||
-           !store::savedUnderPackage(idNum_);
+    return !SavedSpreadTakenOff || sharesOutsideTheRates() || !store::savedUnderPackage(idNum_);
 }
+
+bool OutPatientComputationFrame::sharesOutsideTheRates() const { return FrameSteps::sharesOutsideTheRates(*this); }
 
 bool OutPatientComputationFrame::creditMemoStands() const {
     return profile_.creditMemoHeld && chkCM->isChecked();
@@ -351,10 +348,7 @@ void OutPatientComputationFrame::optCaseType_Click() {
 // do not give them.
 void OutPatientComputationFrame::cmbType_Click() {
     window::memberTypeChosen(
-        *this, typeShown_, memberTypeRated(), opening_,
-        [this] {
-            return caseRatesDriveGrid() || caserates::packageSpreadStands(cmbPackageID[0]->currentText(), idNum_);
-        },
+        *this, typeShown_, memberTypeRated(), opening_, [this] { return sharesOutsideTheRates(); },
         [this] { return typeChoices(); }, shareSources_, heldShares_, memoTaken_);
 }
 
@@ -379,7 +373,7 @@ void OutPatientComputationFrame::optFP_Click() {
     for (int r = 1; r <= 4; ++r) setCell(r, 4, cell(r, 2));
 }
 
-void OutPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this, !caseRatesDriveGrid()); }
+void OutPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this); }
 
 void OutPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
     cmdSlashing->setEnabled(slashing);

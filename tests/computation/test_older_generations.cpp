@@ -1736,6 +1736,64 @@ TEST(OlderGenerations, ACataractOptionUnderACreditMemoIsWorkedOutBeneathIt) {
     }
 }
 
+// Found in review: at ZQ a package chosen for a claim admitted before the benefits date stands over
+// the shares, and a slashing there works out drugs and others from the rates alone; the seventh
+// package's cataract answer, which readies the save without that slashing, left the in-patient
+// claim's drugs and others waiting (stored 0.00) and worked out the out-patient's every row. In
+// either window "Yes" gives the shares a slashing that cuts nothing gives, and the save stores them.
+TEST(OlderGenerations, ACataractPackageAtZQBeforeTheBenefitsDateGivesTheSharesASlashingGives) {
+    for (const Older& o : {olderWindows()[1], olderWindows()[3]}) {
+        SCOPED_TRACE(o.name);
+        const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+        const int rows = inPatient ? 4 : 3;
+        const int drugs = inPatient ? 2 : 1;
+        const auto opened = [&](OlderFixture& f) -> QDialog& {
+            f.hospital(true, QStringLiteral("ZQ"));
+            f.context().settings.BenefitsImplementationDate =
+                QDateTime(inPatient ? QDate(2024, 3, 1) : QDate(2010, 6, 1), QTime(23, 0));
+            // Enough packages that the list offers a seventh.
+            f.db().executeScript(R"(
+                INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
+                  MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+                  (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+                  (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+                  (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+                  (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+                  (35, 'APPENDECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
+            )");
+            QDialog& w = o.open(f);
+            ordinaryCase(w);
+            return w;
+        };
+        const auto pickRow = [&](QDialog& w, int row) {
+            auto* list = w.findChild<QComboBox*>(inPatient ? QStringLiteral("cmbpackage0") : QStringLiteral("cmbPackage0"));
+            ASSERT_GT(list->count(), row);
+            ASSERT_TRUE(list->isEnabled());
+            pickListRow(list, row);
+        };
+        ScriptedResponder r;
+        QStringList slashed;
+        {
+            OlderFixture f;
+            QDialog& w = opened(f);
+            pickRow(w, 5);
+            slashTo(f, w, o, {3000, 2000, 1000, 4000});
+            slashed = shares(w, rows);
+            ASSERT_NE(slashed[drugs - 1], QString()) << "the slashing works nothing out";
+            o.closeQuietly(w);
+        }
+        OlderFixture f;
+        QDialog& w = opened(f);
+        pickRow(w, 6);
+        ASSERT_TRUE(w.findChild<QRadioButton*>(QStringLiteral("optCataract0"))->isChecked());
+        EXPECT_EQ(shares(w, rows), slashed);
+        saveOlder(w);
+        EXPECT_DOUBLE_EQ(stored(f, o.claim, "MedDrug"), slashed[drugs - 1].toDouble());
+        EXPECT_DOUBLE_EQ(stored(f, o.claim, "MedOthers"), slashed[drugs].toDouble());
+        o.closeQuietly(w);
+    }
+}
+
 // At ZURB the operation class's amount is a ceiling like every other share: the lower of the class
 // amount and the O.R. bill and, where the hospital slashes, what is eligible, whichever the clerk
 // does first, the class or the slashing; a later slashing with more eligible gives back up to that
