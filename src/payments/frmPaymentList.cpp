@@ -23,6 +23,7 @@
 #include "payment_store.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadTogether.h"
 #include "platform/hospital/ClaimRecord.h"
 #include "platform/ui/Dialogs.h"
 #include "rights/frmDeletePassword.h"
@@ -243,25 +244,36 @@ void frmPaymentList::openClaim() {
     skipRefundPanel_ = true;
     lblLate->hide();
     lblRefunded->hide();
-    takeRefundStamp();
-    hospital::ClaimRecord& claim = shared::ClaimRecord();
-    const bool onFile = claim.Load(idNum_);
-    if (onFile) {
-        readHeldAmounts();
-        fraPatientInfo->fill(claim, shared::GetAccountNumber(idNum_));
-        {
-            const QSignalBlocker block(chkDenied);
-            chkDenied->setChecked(claim.IsDenied);
+    bool onFile = false;
+    bool removed = false;
+    {
+        // Every read of the opening from one state of the files, so the list and its refund block
+        // show one claim and keep one stamp of it: another clerk's save is stored before them all or
+        // after. Ended before any message, which would otherwise hold the files while it waits.
+        const db::ReadTogether together(shared::conn());
+        hospital::ClaimRecord& claim = shared::ClaimRecord();
+        onFile = claim.Load(idNum_);
+        if (onFile) {
+            readHeldAmounts();
+            fraPatientInfo->fill(claim, shared::GetAccountNumber(idNum_));
+            {
+                const QSignalBlocker block(chkDenied);
+                chkDenied->setChecked(claim.IsDenied);
+            }
+            fraReason->setEnabled(claim.IsDenied);
+            refundOpening();
+            if (shared::LateSubmission().IsLateSubmission(idNum_)) lateBlink_ = true;
+        } else {
+            fraPatientInfo->clear();
+            fraReason->setEnabled(false);
+            claimFigures_ = {};
         }
-        fraReason->setEnabled(claim.IsDenied);
-        refundOpening();
-        if (shared::LateSubmission().IsLateSubmission(idNum_)) lateBlink_ = true;
-    } else {
-        fraPatientInfo->clear();
-        fraReason->setEnabled(false);
-        claimFigures_ = {};
+        showList(onFile);
+        // Read in the same state as the list's: the refund block's stamp is the list's, handed on.
+        refundStamp_ = listStamp_;
+        refundStamp_.handedBy = &listStamp_;
+        removed = !onFile && db::claimRemoved(shared::conn(), idNum_);
     }
-    LoadList();
     // A claim not on file takes no payment and has none to delete: its list is empty, not a claim's
     // with nothing paid yet.
     cmdDelete->setEnabled(onFile);
@@ -276,19 +288,21 @@ void frmPaymentList::openClaim() {
     refundTimer_->start();
     // Opened from a list read before another clerk removed the claim: said, not shown as a claim
     // without payments.
-    if (!onFile && db::claimRemoved(shared::conn(), idNum_))
+    if (removed)
         ui::msgBox(db::claimRemovedWords(QStringLiteral("it has no payments to show. Search the list again.")),
                    ui::Buttons::Ok, QStringLiteral("Payment List"), ui::Icon::Information);
 }
 
-void frmPaymentList::LoadList() {
+void frmPaymentList::LoadList() { showList(std::nullopt); }
+
+void frmPaymentList::showList(std::optional<bool> claimLoaded) {
     lvPayment->clear();
     for (QLabel* label : {lblDetails[0], lblDetails[1], lblDetails[2], lblPFDetails[0], lblPFDetails[1]})
         label->clear();
     // Taken before the rows are read: a change stored after it refuses what is done from them.
     listStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
-    if (claim.Load(idNum_)) {
+    if (claimLoaded ? *claimLoaded : claim.Load(idNum_)) {
         const hospital::ClaimPaymentList& items = claim.Payments.Items;
         for (int i = 1; i <= items.Count(); ++i) {
             const hospital::ClaimPayment& p = items.Item(i);
@@ -363,12 +377,6 @@ void frmPaymentList::openEntry(int mode) {
     entry.setListedStamp(nullptr);
     if (lvPayment->isEnabled()) lvPayment->setFocus();
     reloadList();
-}
-
-// The list's own writes (the refund, the denial, a payment from the entry) go on to its rows' stamp
-// too, as long as the two are in step: the clerk's own write never refuses his next delete.
-void frmPaymentList::takeRefundStamp() {
-    refundStamp_ = db::takeClaimStamp(shared::conn(), idNum_, &listStamp_);
 }
 
 void frmPaymentList::cmdNew_Click() { openEntry(1); }

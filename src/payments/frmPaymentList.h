@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "PaymentRules.h"
 #include "payment_store.h"
@@ -88,6 +89,9 @@ class frmPaymentList : public QDialog {
     void buildUi();
     QWidget* buildRefundBlock();
     void openClaim();
+    // LoadList over the claim record as the caller loaded it (whether it is on file), or as read
+    // again (none).
+    void showList(std::optional<bool> claimLoaded);
     void readHeldAmounts();
     void showStatus(PaidStatus status);
     void refundOpening();
@@ -99,8 +103,9 @@ class frmPaymentList : public QDialog {
     void reloadList();
     // The claim as the refund block loaded it, taken again after the window's own changes (a
     // payment posted, deleted, the denial tag): a refund save refuses when another clerk changed
-    // or removed the claim since.
-    void takeRefundStamp();
+    // or removed the claim since. The list's own writes (the refund, the denial, a payment from
+    // the entry) go on to its rows' stamp too, as long as the two are in step: the clerk's own
+    // write never refuses his next delete.
     db::ClaimStamp refundStamp_;
     // The claim as the list of payments was last read: a payment corrected or deleted from the
     // list is the one its row showed, or nothing is written.

@@ -159,6 +159,9 @@ QStringList ClaimSnapshots::differences(const ClaimSnapshot& before, const Claim
         const auto a = after.tables.find(name);
         const ClaimSnapshot::Table& old = b == before.tables.end() ? none : b->second;
         const ClaimSnapshot::Table& now = a == after.tables.end() ? none : a->second;
+        // A table stored alike row for row has nothing to tell: most of a claim's tables are, and
+        // projecting and sorting them is what a sweep's comparisons spent their time on.
+        if (old.columns == now.columns && old.rows == now.rows) continue;
         const QStringList& columns = old.columns.isEmpty() ? now.columns : old.columns;
         // Each row as the columns compared, joined; the columns left out are dropped.
         QList<int> kept;

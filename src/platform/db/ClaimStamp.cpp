@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "ClaimTables.h"
 #include "Connection.h"
@@ -52,18 +53,36 @@ bool none(const QString& column, const Value& v) {
     return false;
 }
 
+// The columns as the stamp reads them, worked out once a result rather than once a row: each name
+// lower-cased, and whether it is left out.
+struct StampColumn {
+    QString name;
+    bool leftOut;
+};
+
+std::vector<StampColumn> stampColumns(const Recordset& rs) {
+    std::vector<StampColumn> columns;
+    columns.reserve(static_cast<size_t>(rs.columnCount()));
+    for (const QString& column : rs.columns()) {
+        QString name = column.toLower();
+        const bool out = leftOut(name);
+        columns.push_back({std::move(name), out});
+    }
+    return columns;
+}
+
 // The row as the stamp reads it; empty where it holds nothing but the claim's number and nones, which
 // a window shows as no row at all.
-QString rowText(const Recordset& rs, int row) {
+QString rowText(const std::vector<StampColumn>& columns, const std::vector<Value>& values) {
     QStringList parts;
     bool holdsSomething = false;
-    for (int col = 0; col < rs.columnCount(); ++col) {
-        const QString column = rs.columns().at(col).toLower();
-        if (leftOut(column)) continue;
-        const Value& v = rs.at(row, col);
-        const bool isNone = none(column, v);
-        if (!isNone && column != QLatin1String("idnum")) holdsSomething = true;
-        parts << column + (isNone ? QStringLiteral("~") : u'=' + v.toText());
+    for (size_t col = 0; col < columns.size(); ++col) {
+        const StampColumn& column = columns[col];
+        if (column.leftOut) continue;
+        const Value& v = values[col];
+        const bool isNone = none(column.name, v);
+        if (!isNone && column.name != QLatin1String("idnum")) holdsSomething = true;
+        parts << column.name + (isNone ? QStringLiteral("~") : u'=' + v.toText());
     }
     return holdsSomething ? parts.join(QChar(0x1f)) : QString();
 }
@@ -71,9 +90,10 @@ QString rowText(const Recordset& rs, int row) {
 // Adds the rows a statement reads, in an order of their own: a save that deletes rows and writes
 // the same ones again leaves the digest as it was.
 void addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs) {
+    const std::vector<StampColumn> columns = stampColumns(rs);
     QStringList rows;
     for (int r = 0; r < rs.recordCount(); ++r)
-        if (QString text = rowText(rs, r); !text.isEmpty()) rows << text;
+        if (QString text = rowText(columns, rs.row(r)); !text.isEmpty()) rows << text;
     std::sort(rows.begin(), rows.end());
     hash.addData(label.toUtf8());
     hash.addData(QByteArrayView("\x1d", 1));

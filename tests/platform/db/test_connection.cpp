@@ -83,6 +83,27 @@ TEST(Connection, ErrorsCarrySqliteMessageAndStatement) {
     EXPECT_THROW(t.db().query("SELECT Code FROM tbOne")["Nope"], db::DbError);  // no row, no column
 }
 
+// A column is found by its name in any case, the first of two alike; a name that only begins or
+// ends like one, or that no column has, is none.
+TEST(Connection, ColumnsAreFoundByNameWithoutRegardToCase) {
+    const db::Recordset rs({"IDNum", "Amount", "AMOUNT", "Straße", "Ärzte"}, {{1, 2, 3, 4, 5}});
+    const struct {
+        const char* name;
+        int at;  // -1: none
+    } cases[] = {{"IDNum", 0}, {"idnum", 0}, {"IDNUM", 0}, {"amount", 1}, {"Amount", 1}, {"AMOUNT", 1},
+                 {"STRASSE", -1}, {"straße", 3}, {"ärzte", 4}, {"ÄRZTE", 4}, {"IDNu", -1},
+                 {"IDNumber", -1}, {"", -1}, {"Amount ", -1}};
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        EXPECT_EQ(rs.hasColumn(name), c.at >= 0) << c.name;
+        if (c.at >= 0)
+            EXPECT_EQ(rs.columnIndex(name), c.at) << c.name;
+        else
+            EXPECT_THROW(rs.columnIndex(name), db::DbError) << c.name;
+    }
+    EXPECT_EQ(rs["amount"].toInt(), 2);
+}
+
 TEST(Connection, TransactionStoresAllOrNothingAcrossDatabases) {
     TestDatabase t(smallSchema());
     auto& c = t.db();
