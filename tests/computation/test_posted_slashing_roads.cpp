@@ -311,7 +311,10 @@ TEST(PostedSlashingRoads, NoOtherUserUndoesAPostedSlashingUnseen) {
                     EXPECT_EQ(slashingOf(after), slashingOf(before));
                 }
                 if (!road.refusal || (!user.showedSlashing() && !road.beforeTheWindow)) continue;
-                EXPECT_TRUE(user.wasTold(road.refusal)) << user.told.join(u'|').toStdString();
+                // An account closed to adjustments is refused with the endorsement's words first.
+                const bool endorsedClaim = closedToAdjustments(demo.db(), idNum) && !road.views;
+                EXPECT_TRUE(user.wasTold(endorsedClaim ? "already been endorsed" : road.refusal))
+                    << user.told.join(u'|').toStdString();
                 if (road.beforeTheWindow) {
                     EXPECT_FALSE(user.showedSlashing());
                 }
