@@ -35,6 +35,7 @@
 #include "shared/procedures.h"
 #include "support/DemoCache.h"
 #include "support/PageFit.h"
+#include "support/ReportProcedures.h"
 #include "support/Screenshot.h"
 #include "support/SignedIn.h"
 #include "support/WalkingClerk.h"
@@ -50,15 +51,7 @@ void openDemo(testing_support::TestDatabase& database, shared::ContextScope& con
     testing_support::buildDemoHospital(database.db(), options);
     ASSERT_TRUE(testing_support::signInOver(context.context(), database.take(), "CLERK1", "clerk1"));
     db::Connection& c = context.context().db();
-    shared::registerProcedures(c.procedures());
-    reportviewer::registerProcedures(c.procedures());
-    claimprint::registerClaimPrintProcedures(c.procedures());
-    payments::registerPaymentProcedures(c.procedures());
-    transmittal::registerTransmittalProcedures(c.procedures());
-    reports::registerReportProcedures(c.procedures());
-    reports::registerMandatoryProcedures(c.procedures());
-    reports::registerWorkTableProcedures(c.procedures());
-    reports::registerSummaryProcedures(c.procedures());
+    testing_support::registerEveryReportProcedure(c);
     shared::LoadHospitalOptions();
     context.context().settings.isAllowUserVerification = false;
 }

@@ -33,6 +33,7 @@
 #include "shared/HospitalSettings.h"
 #include "shared/procedures.h"
 #include "support/DemoCache.h"
+#include "support/ReportProcedures.h"
 #include "support/SignedIn.h"
 #include "support/WalkingClerk.h"
 #include "transmittal/procedures.h"
@@ -165,19 +166,6 @@ class CatalogueDemo : public testing::TestWithParam<QDate> {
 
 std::map<std::pair<QDate, QString>, std::unique_ptr<testing_support::TestDatabase>> CatalogueDemo::demos_;
 
-// Every procedure the reports and their dialogs call.
-void registerCatalogueProcedures(db::Connection& c) {
-    shared::registerProcedures(c.procedures());
-    reportviewer::registerProcedures(c.procedures());
-    claimprint::registerClaimPrintProcedures(c.procedures());
-    payments::registerPaymentProcedures(c.procedures());
-    transmittal::registerTransmittalProcedures(c.procedures());
-    reports::registerReportProcedures(c.procedures());
-    reports::registerMandatoryProcedures(c.procedures());
-    reports::registerWorkTableProcedures(c.procedures());
-    reports::registerSummaryProcedures(c.procedures());
-}
-
 // Signs CLERK1 in over a connection of its own to the demo, as a workstation opens the program on
 // `day`: the server's clock and the workstation's calendar are at that day (the dialogs' pickers
 // start at it, and the demo is built around it), the hospital's settings loaded, every report's
@@ -194,7 +182,7 @@ bool signInOnTheDemo(shared::ContextScope& context, const QString& folder, const
              &reportviewer::frmView::instance(), &reportviewer::frmView2::instance(),
              &reportviewer::frmView3::instance()})
         view->setReportType(0);
-    registerCatalogueProcedures(c);
+    testing_support::registerEveryReportProcedure(c);
     shared::LoadServerDate();
     shared::LoadHospitalInfo();
     shared::LoadHospitalOptions();
