@@ -67,7 +67,7 @@ void BM_PostThousandClaimBatchInOneTransaction(benchmark::State& state) {
         for (int k = 0; k < kClaims; ++k) payments::store::postPayment(posting(k), clerk);
         t.commit();
     }
-    state.counters["ms_goal"] = 1000;
+    state.counters["ms_goal"] = 100;
 }
 BENCHMARK(BM_PostThousandClaimBatchInOneTransaction)->Unit(benchmark::kMillisecond)->Iterations(3);
 
