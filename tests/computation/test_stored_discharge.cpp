@@ -285,6 +285,15 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
         f.db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, Refiled, "
                                       "SortOrder) VALUES ('CLERK1', ?, 0, 1)"),
                        {id});
+        // And a visit stored without a discharge, which ends on the day it began.
+        const QString visit = QStringLiteral("1001B");
+        const QDateTime visited(QDate(2024, 3, 4), QTime(9, 0));
+        f.db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('1001B', 'H1', '2024-03-04 09:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001B', 'H1', '1');
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1001B', 500);
+            INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, Refiled, SortOrder) VALUES ('CLERK1', '1001B', 0, 2);
+        )");
         const QDate day = c.expected.date();
         // The nearly elapsed claims are those whose 60 days end within the next 15.
         f.db().setClock([day] { return QDateTime(day.addDays(50), QTime(9, 0)); });
@@ -327,16 +336,18 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             const bool strNamed = QLatin1String(l.file).startsWith(QLatin1String("Unpaid"));
             const char* from = strNamed ? "@STRSTARTDATE" : "@STARTDATE";
             const char* to = strNamed ? "@STRENDDATE" : "@ENDDATE";
-            const auto listedOn = [&](const QDate& asked) {
+            const auto listedOn = [&](const QDate& asked, const QString& claim) {
                 const auto [r, data] = print(l.file, l.byPeriod ? period(from, to, asked, l.other) : l.other);
                 for (int row = 0; row < data->rowCount(); ++row)
-                    if (data->field(row, QStringLiteral("IDNum")).toString().trimmed() == id)
+                    if (data->field(row, QStringLiteral("IDNum")).toString().trimmed() == claim)
                         return db::parseDateTime(data->field(row, QLatin1String(l.discharge)).toString());
                 return QDateTime();
             };
-            EXPECT_EQ(listedOn(day), c.expected) << l.file;
+            EXPECT_EQ(listedOn(day, id), c.expected) << l.file;
             if (l.byPeriod && filed.date() != day)
-                EXPECT_FALSE(listedOn(filed.date()).isValid()) << l.file << " lists it on the day filed";
+                EXPECT_FALSE(listedOn(filed.date(), id).isValid()) << l.file << " lists it on the day filed";
+            if (QLatin1String(l.file) != QLatin1String("NearlyElapsedClaims.rpt"))
+                EXPECT_EQ(listedOn(visited.date(), visit), visited) << l.file << " of a visit without a discharge";
         }
         // The lists by the day the claim's 60 days end, and by kind of case: on that day alone.
         for (const QDate& asked : {day, filed.date()}) {
