@@ -115,7 +115,8 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
         EXPECT_FALSE(testing_support::worksClaimAmountOwnWay(QLatin1String(sound))) << sound;
 }
 
-// A claim's discharge is read by every template through its one reader (temp.ClaimPeople): where the
+// A claim's discharge is read by every template, and by the statement a template calls, through its one
+// reader (temp.ClaimPeople, db::claimDischargeSql): where the
 // hospital corrects a discharge that a claim's window takes, or a visit ends on the day it began, a
 // template that picks the header's stored day ahead of the stay's lists and prints another day than
 // the claim's window, Form II and the eClaims file.
@@ -131,7 +132,8 @@ TEST(TemplateFigures, NoTemplateWorksOutAClaimsStayItself) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         ++read;
-        if (own.match(QString::fromUtf8(file.readAll())).hasMatch()) found << QFileInfo(file).fileName();
+        const QString text = QString::fromUtf8(file.readAll());
+        if (own.match(text).hasMatch() || own.match(statementsOf(text)).hasMatch()) found << QFileInfo(file).fileName();
     }
     EXPECT_GT(read, 150);
     EXPECT_EQ(found.join(QStringLiteral(", ")).toStdString(), std::string()) << "read the stay by temp.ClaimPeople";
