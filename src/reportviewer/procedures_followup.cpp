@@ -3,6 +3,7 @@
 // chemotherapy.
 #include <QDateTime>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
@@ -39,17 +40,16 @@ db::Recordset MedicRep_DoctorsPatients(db::Connection& c, const db::Params& args
             "SELECT * FROM (SELECT T.DocCode AS DoctorID, %1 AS DoctorName, ifnull(D.DodaRuzudeNum, '') AS "
             "Accreditation, H.IDNum, %2 AS PatientName, CASE WHEN VO.IDNum IS NULL THEN 'IN' ELSE 'OUT' END "
             "AS "
-            "PatientType, coalesce(H.AdmDate, VI.AdmDate, VO.AdmDate) AS AdmDate, coalesce(H.DcrDate, "
-            "VI.DcrDate, VO.DcrDate) AS DcrDate, ifnull(H.MemberNumber, '') AS MemberNumber, "
+            "PatientType, %4 AS AdmDate, %5 AS DcrDate, ifnull(H.MemberNumber, '') AS MemberNumber, "
             "round(ifnull(T.MedicarePF, 0), 2) AS PF "
             "FROM Medicare.tbMedDoctors T JOIN Medicare.tbMedPatient H ON H.IDNum = T.IDNum "
             "LEFT JOIN Build_File.tbcoDoctor D ON D.DoctorID = T.DocCode "
-            "LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = H.IDNum "
             "LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = H.IDNum "
             "WHERE (?3 = '' OR T.DocCode = ?3)) X "
             "WHERE (?1 IS NULL OR X.DcrDate >= ?1) AND (?2 IS NULL OR X.DcrDate < date(?2, '+1 day')) AND %3 "
             "ORDER BY X.DoctorName, X.DoctorID, X.DcrDate, X.IDNum")
-            .arg(QLatin1String(kFollowupDoctorName), shared::claimPatientNameSql(), kindTest),
+            .arg(QLatin1String(kFollowupDoctorName), shared::claimPatientNameSql(), kindTest,
+                 db::claimAdmissionSql(QStringLiteral("H")), db::claimDischargeSql(QStringLiteral("H"))),
         {followupPeriodBound(args, 0), followupPeriodBound(args, 1), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_DoctorsPatients"));
 }

@@ -111,8 +111,7 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "Build_File.tbcoCompany K WHERE K.AccountNum = F.AccountNum), '') AS Company, "
             "round(F.ClaimC / 100.0, 2) AS Claimed, round(F.PaidC / 100.0, 2) AS Paid, "
             "round((F.PaidC - F.ClaimC) / 100.0, 2) AS Refundable, F.Refunded, F.Voucher FROM ("
-            "SELECT H.IDNum AS IDNum, %1 AS Patient, coalesce(H.DcrDate, VI.DcrDate, VO.DcrDate) AS "
-            "Discharged, "
+            "SELECT H.IDNum AS IDNum, %1 AS Patient, %8 AS Discharged, "
             "(SELECT max(P.DatePaid) FROM temp.PaymentFigures P WHERE P.IDNum = H.IDNum) AS LastPaid, "
             "coalesce(VI.AccountNum, VO.AccountNum, '') AS AccountNum, %2 AS ClaimC, ifnull(%3, 0) AS PaidC, "
             "round(%6 / 100.0, 2) AS Refunded, ifnull(H.VoucherNum, '') AS Voucher "
@@ -130,7 +129,7 @@ db::Recordset MedicRep_FinancialRefunds(db::Connection& c, const db::Params& arg
             "ORDER BY %4, X.IDNum")
             .arg(claimPatientNameSql(), claimAmountCentavosSql(), claimPaidCentavosSql(), dated, accountTest,
                  db::claimFigureSql(QStringLiteral("H"), QStringLiteral("RefundedCentavos")),
-                 db::removedClaimPaidCentavosSql(QStringLiteral("K"))),
+                 db::removedClaimPaidCentavosSql(QStringLiteral("K")), db::claimDischargeSql(QStringLiteral("H"))),
         bound, QStringLiteral("MedicRep_FinancialRefunds"));
 }
 

@@ -1,4 +1,5 @@
 #include <QDateEdit>
+#include <QDir>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include "payments/procedures.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/hospital/ClaimRecord.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportData.h"
+#include "platform/report/ReportEngine.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/ClaimDates.h"
@@ -213,8 +217,8 @@ TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClai
 
 // One claim, one discharge: after the hospital corrects 1001's discharge to 03/05 10:00, every
 // reader of the claim's discharge (the entry window, the windows' look-up, the windows' SQL, Form II
-// and the transmittal's date, the eClaims file's SQL and the report templates' view) reads the
-// same. At GWA a first-window claim is the hospital's day at the time filed (16:30); where the
+// and the transmittal's date, the eClaims file's SQL, the report templates' view, the lists printed
+// by discharge day and the transmittal letter) reads the same. At GWA a first-window claim is the hospital's day at the time filed (16:30); where the
 // window lets the clerk set the date, or the first window keeps the filed one, the filed 03/03.
 TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalCorrectsIt) {
     struct Row {
@@ -272,5 +276,95 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
              sqlDischarge(QStringLiteral("SELECT DcrDate FROM temp.ClaimPeople WHERE IDNum = '1001'"))},
         };
         for (const auto& [reader, read] : readers) EXPECT_EQ(read, c.expected) << reader;
+
+        // The lists a clerk prints by discharge day, and the transmittal letter, list the claim on
+        // that day and print it, and list it on no other: computed, untagged, unprinted, unpaid and
+        // put on the clerk's letter.
+        f.db().execute(QStringLiteral("INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES (?, 1000)"),
+                       {id});
+        f.db().execute(QStringLiteral("INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, Refiled, "
+                                      "SortOrder) VALUES ('CLERK1', ?, 0, 1)"),
+                       {id});
+        // And a visit stored without a discharge, which ends on the day it began.
+        const QString visit = QStringLiteral("1001B");
+        const QDateTime visited(QDate(2024, 3, 4), QTime(9, 0));
+        f.db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('1001B', 'H1', '2024-03-04 09:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001B', 'H1', '1');
+            INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1001B', 500);
+            INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, Refiled, SortOrder) VALUES ('CLERK1', '1001B', 0, 2);
+        )");
+        const QDate day = c.expected.date();
+        // The nearly elapsed claims are those whose 60 days end within the next 15.
+        f.db().setClock([day] { return QDateTime(day.addDays(50), QTime(9, 0)); });
+        const auto print = [&](const char* file, const std::map<QString, QVariant>& asked) {
+            report::ReportEngine engine(f.db());
+            auto r = engine.OpenReport(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(QLatin1String(file)));
+            for (const auto& [name, value] : asked) r->setParameterValue(name, value);
+            auto data = std::make_unique<report::ReportData>(*r);
+            data->readAll();
+            return std::pair{std::move(r), std::move(data)};
+        };
+        const auto period = [](const char* from, const char* to, const QDate& d,
+                               std::map<QString, QVariant> more = {}) {
+            more[QLatin1String(from)] = d;
+            more[QLatin1String(to)] = d;
+            return more;
+        };
+        struct Listed {
+            const char* file;
+            const char* discharge;
+            bool byPeriod;  // asked for a period of discharges (else the letter or the days left)
+            std::map<QString, QVariant> other;
+        };
+        const Listed lists[] = {
+            {"UntaggedClaims.rpt", "DcrDate", true, {}},
+            {"UnPrintedClaims.rpt", "DcrDate", true, {{QStringLiteral("@TYPE"), QStringLiteral("0")}}},
+            {"UntransmittedClaims.rpt", "DcrDate", true, {{QStringLiteral("@TYPE"), QStringLiteral("0")}}},
+            {"NotYetTransmitted.rpt", "Discharged", true, {}},
+            {"NotYetTransmitted_byDoctor.rpt", "Discharged", true, {}},
+            {"PHICLapsingDetailed.rpt", "DcrDate", true, {}},
+            {"UnpaidCharges.rpt", "Discharged", true,
+             {{QStringLiteral("@STRTYPE"), QStringLiteral("4")}, {QStringLiteral("@STRMEDTYPE"), QString()}}},
+            {"NearlyElapsedClaims.rpt", "DcrDate", false, {}},
+            {"Transmittal3.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
+            {"Transmittal3LongPaper.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
+            {"Transmittal3Refiled.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
+            {"TransmittalTBDots.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
+        };
+        for (const Listed& l : lists) {
+            const bool strNamed = QLatin1String(l.file).startsWith(QLatin1String("Unpaid"));
+            const char* from = strNamed ? "@STRSTARTDATE" : "@STARTDATE";
+            const char* to = strNamed ? "@STRENDDATE" : "@ENDDATE";
+            const auto listedOn = [&](const QDate& asked, const QString& claim) {
+                const auto [r, data] = print(l.file, l.byPeriod ? period(from, to, asked, l.other) : l.other);
+                for (int row = 0; row < data->rowCount(); ++row)
+                    if (data->field(row, QStringLiteral("IDNum")).toString().trimmed() == claim)
+                        return db::parseDateTime(data->field(row, QLatin1String(l.discharge)).toString());
+                return QDateTime();
+            };
+            EXPECT_EQ(listedOn(day, id), c.expected) << l.file;
+            if (l.byPeriod && filed.date() != day)
+                EXPECT_FALSE(listedOn(filed.date(), id).isValid()) << l.file << " lists it on the day filed";
+            if (QLatin1String(l.file) != QLatin1String("NearlyElapsedClaims.rpt"))
+                EXPECT_EQ(listedOn(visited.date(), visit), visited) << l.file << " of a visit without a discharge";
+        }
+        // The lists by the day the claim's 60 days end, and by kind of case: on that day alone.
+        for (const QDate& asked : {day, filed.date()}) {
+            const int expected = asked == day ? 1 : 0;
+            const auto [s, lapsing] = print("PHICLapsingScheduler.rpt", period("@STARTDATE", "@ENDDATE", asked));
+            int claims = 0;
+            for (int row = 0; row < lapsing->rowCount(); ++row) {
+                EXPECT_EQ(lapsing->field(row, QStringLiteral("Deadline")).toDate(), day.addDays(60));
+                claims += lapsing->field(row, QStringLiteral("Claims")).toInt();
+            }
+            EXPECT_EQ(claims, expected) << "PHICLapsingScheduler.rpt " << asked.toString(Qt::ISODate).toStdString();
+            const auto [k, kinds] =
+                print("MedicareClaimsClassification.rpt", period("@STRSTARTDATE", "@STRENDDATE", asked));
+            claims = 0;
+            for (int row = 0; row < kinds->rowCount(); ++row) claims += kinds->field(row, QStringLiteral("Claims")).toInt();
+            EXPECT_EQ(claims, expected) << "MedicareClaimsClassification.rpt "
+                                        << asked.toString(Qt::ISODate).toStdString();
+        }
     }
 }

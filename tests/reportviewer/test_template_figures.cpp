@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cmath>
 #include <iostream>
 #include <map>
@@ -29,6 +30,52 @@ namespace {
 const std::map<QString, const char*>& kOwnFigureTemplates =
     testing_support::templatesAddingSharesThemselves();
 
+// The program's statements that templates call, by name: each function `db::Recordset Name(db::Connection&
+// ...)` of the program's source, to the end of its body.
+const std::map<QString, QString>& programStatements() {
+    static const std::map<QString, QString> found = [] {
+        std::map<QString, QString> out;
+        static const QRegularExpression head(QStringLiteral(R"(\ndb::Recordset\s+(\w+)\s*\(\s*db::Connection\s*&)"));
+        QDirIterator it(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR), {QStringLiteral("*.cpp")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (!file.open(QIODevice::ReadOnly)) continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = head.globalMatch(text); m.hasNext();) {
+                const QRegularExpressionMatch one = m.next();
+                const qsizetype end = text.indexOf(QLatin1String("\n}\n"), one.capturedEnd());
+                out[one.captured(1)] += text.mid(one.capturedStart(), end < 0 ? -1 : end - one.capturedStart());
+            }
+        }
+        return out;
+    }();
+    return found;
+}
+
+// The text of the statements a template's data calls: a procedure named on its own, or the table a
+// procedure fills.
+QString statementsOf(const QString& templateText) {
+    static const QRegularExpression named(QStringLiteral(R"re(<procedure\s+name="(?:\w+\.+)?(\w+)")re"));
+    static const QRegularExpression filled(QStringLiteral(R"re(<procedure\s+table="(\w+)")re"));
+    QStringList names;
+    for (auto m = named.globalMatch(templateText); m.hasNext();) names << m.next().captured(1);
+    for (auto m = filled.globalMatch(templateText); m.hasNext();) {
+        const QRegularExpression location(
+            QStringLiteral(R"re(<table\s+name="%1"\s+location="(?:\w+\.)*(\w+)")re").arg(m.next().captured(1)));
+        const QRegularExpressionMatch l = location.match(templateText);
+        if (l.hasMatch()) names << l.captured(1);
+    }
+    QString out;
+    for (const QString& name : names) {
+        const auto s = programStatements().find(name);
+        if (s != programStatements().end()) out += s->second;
+    }
+    return out;
+}
+
+// A template that calls one of the program's statements reads what that statement reads: a statement
+// that adds the shares up prints its own figure through the template as surely as a query would.
 TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
     std::set<QString> found;
     QDirIterator it(QStringLiteral(MEDICARE_REPORTS_DIR), {QStringLiteral("*.rpt")}, QDir::Files,
@@ -40,7 +87,8 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
         const QString text = QString::fromUtf8(file.readAll());
         ++read;
-        const bool amount = testing_support::worksClaimAmountOwnWay(text);
+        const bool amount =
+            testing_support::worksClaimAmountOwnWay(text) || testing_support::worksClaimAmountOwnWay(statementsOf(text));
         const bool whoFiles = testing_support::readsWhoFilesOwnWay(text);
         if (!amount && !whoFiles) continue;
         const QString name = QFileInfo(path).fileName();
@@ -65,6 +113,33 @@ TEST(TemplateFigures, NoTemplateWorksOutWhatAClaimAsksOrWhoFilesItItself) {
     for (const char* sound : {"(SELECT CF.ClaimCentavos FROM temp.ClaimFigures CF WHERE CF.IDNum = A.IDNum)",
                               "d.MedRoomBoard, d.MedDrug, d.MedOthers, d.MedOR"})
         EXPECT_FALSE(testing_support::worksClaimAmountOwnWay(QLatin1String(sound))) << sound;
+}
+
+// A claim's discharge is read by every template, and by the statement a template calls, through its one
+// reader (temp.ClaimPeople, db::claimDischargeSql): where the
+// hospital corrects a discharge that a claim's window takes, or a visit ends on the day it began, a
+// template that picks the header's stored day ahead of the stay's lists and prints another day than
+// the claim's window, Form II and the eClaims file.
+TEST(TemplateFigures, NoTemplateWorksOutAClaimsStayItself) {
+    static const QRegularExpression own(
+        QStringLiteral(R"((?:coalesce|ifnull)\(\s*\w+\.(?:DcrDate|AdmDate)\s*,\s*\w+\.(?:DcrDate|AdmDate))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList found;
+    int read = 0;
+    QDirIterator it(QStringLiteral(MEDICARE_REPORTS_DIR), {QStringLiteral("*.rpt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ++read;
+        const QString text = QString::fromUtf8(file.readAll());
+        if (own.match(text).hasMatch() || own.match(statementsOf(text)).hasMatch()) found << QFileInfo(file).fileName();
+    }
+    EXPECT_GT(read, 150);
+    EXPECT_EQ(found.join(QStringLiteral(", ")).toStdString(), std::string()) << "read the stay by temp.ClaimPeople";
+    for (const char* stored : {"coalesce(H.DcrDate, VI.DcrDate, VO.DcrDate)", "coalesce(P.AdmDate, VI.AdmDate, VO.AdmDate)"})
+        EXPECT_TRUE(own.match(QLatin1String(stored)).hasMatch()) << stored;
+    EXPECT_FALSE(own.match(QStringLiteral("CP.DcrDate &gt;= {?@STARTDATE}")).hasMatch());
 }
 
 // Every reader of a claim's balance, template or statement of the program, reads it by the one rule

@@ -88,6 +88,16 @@ inline const std::map<QString, const char*>& templatesAddingSharesThemselves() {
         {QStringLiteral("UnpaidCharges.rpt"),
          "the hospital's possible charges: what the patient would owe were the claim never paid, the "
          "hospital's shares and every doctor's fee shown apart, whatever the claim asks the insurer"},
+        {QStringLiteral("ReportPHICPatientsWithClaims.rpt"),
+         "the patients with insurer claims discharged by day: the insurer's whole benefit for each patient, its "
+         "share of the hospital charges and of every doctor's fee, whoever files them (the member, the doctors "
+         "or the hospital), not what the hospital's claim asks"},
+        {QStringLiteral("ReportPHICPatientsWithClaims_Formated.rpt"),
+         "the same list of patients with insurer claims in its formatted layout: the insurer's whole benefit "
+         "for each patient, whoever files it"},
+        {QStringLiteral("MedicareYearlyClassification.rpt"),
+         "the DOH report: the insurer claims of the patients discharged, by month and membership, with the "
+         "insurer's benefit in hospital charges and in professional fees, whoever files them"},
     };
     return listed;
 }
