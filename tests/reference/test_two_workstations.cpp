@@ -936,6 +936,17 @@ struct Sut {
         return !answers.said.isEmpty() &&
                answers.said.last().contains(QLatin1String("was changed by another user"));
     }
+    // A save's verdict: refused with words, its window left open; or stored without them, and its
+    // window closes.
+    void judge(bool refused, bool& open) {
+        RC_ASSERT(refusedLast() == refused);
+        if (refused) {
+            ++refusals;
+        } else {
+            open = false;
+            ++saves;
+        }
+    }
 };
 
 using Step = rc::state::Command<bool, Sut>;
@@ -992,17 +1003,11 @@ struct SaveHospital : Step {
         if (changed) ++s.changedSaves;
         const bool asShown = s.pcf == w.shownPcf && s.administrator == w.shownAdministrator;
         const bool asWanted = s.pcf == w.typedPcf && s.administrator == w.typedAdministrator;
-        if (changed && !asShown && !asWanted) {
-            RC_ASSERT(s.refusedLast());
-            ++s.refusals;
-        } else {
-            RC_ASSERT(!s.refusedLast());
-            if (changed) {
-                s.pcf = w.typedPcf;
-                s.administrator = w.typedAdministrator;
-            }
-            w.open = false;
-            ++s.saves;
+        const bool refused = changed && !asShown && !asWanted;
+        s.judge(refused, w.open);
+        if (!refused && changed) {
+            s.pcf = w.typedPcf;
+            s.administrator = w.typedAdministrator;
         }
         s.check();
     }
@@ -1062,18 +1067,15 @@ struct SaveCatalogue : Step {
         const bool packageChanged = w.typedAmount != w.shownAmount;
         const bool codeRefused = codeChanged && stored != w.shownDescription && stored != w.typedDescription;
         const bool packageRefused = packageChanged && s.amount != w.shownAmount && s.amount != w.typedAmount;
+        // The form is cleared after a save.
+        s.judge(codeRefused || packageRefused, w.open);
         if (codeRefused || packageRefused) {
-            RC_ASSERT(s.refusedLast());
-            ++s.refusals;
             // The window shows the code as stored now.
             w = {true, w.code, stored, stored, s.amount, s.amount};
         } else {
-            RC_ASSERT(!s.refusedLast());
             if (codeChanged) stored = w.typedDescription;
             if (packageChanged) s.amount = w.typedAmount;
             if (!codeChanged && packageChanged) ++s.merges;
-            w.open = false;  // the form is cleared after a save
-            ++s.saves;
         }
         s.check();
     }
@@ -1127,12 +1129,10 @@ struct SaveRights : Step {
             else if (s.right[j] != w.shown[j])
                 kept = true;
         }
-        RC_ASSERT(!s.refusedLast());
+        s.judge(false, w.open);
         RC_ASSERT(kept ==
                   (!s.answers.said.isEmpty() && s.answers.said.last().contains(QLatin1String("kept as"))));
         if (kept) ++s.merges;
-        w.open = false;
-        ++s.saves;
         s.check();
     }
     void show(std::ostream& os) const override { os << "SaveRights(" << station << ")"; }
