@@ -185,17 +185,6 @@ TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormO
         EXPECT_TRUE(r.allAnswered());
         closeWithoutAsking(w);
     }
-
-    // A save that stored nothing prints nothing.
-    SecondOutPatientFixture f;
-    ScriptedResponder r;
-    auto& w = f.open();
-    f.db().execute("UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'INV''9', isAdjust = 0");
-    r.expectMessage("already been endorsed");
-    w.cmdPrint34->click();
-    EXPECT_FALSE(w.SavedEntry());
-    EXPECT_TRUE(r.allAnswered());  // no viewer was shown
-    closeWithoutAsking(w);
 }
 
 // Recompute ticked or not, only the clerk's own rows go: another clerk's are his work.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "CaseRateWindows.h"
@@ -12,6 +13,7 @@
 #include "computation/ComputationOpenings.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "reportviewer/frmView.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -43,6 +45,21 @@ struct InPatient {
     }
     // After the cancelled picker, one that picks takes the code it gives, trimmed.
     static constexpr bool picksAgain = true;
+    // The bill endorsed, and the words' title.
+    static constexpr const char* endorse =
+        "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = '1001'";
+    static constexpr const char* endorsedTitle = "MESSAGE";
+    static void choosePackage(Fixture& f, computation::frmMedComputationNew& w) { f.choose(w, package); }
+    // Once the endorsement is lifted, the same window's Print saves and prints the parts.
+    static void printsOnceLifted(Fixture& f, computation::frmMedComputationNew& w, ScriptedResponder& r) {
+        f.db().execute("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = '1001'");
+        r.expectModal("frmView",
+                      [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
+        w.cmdPrint34->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_TRUE(w.SavedEntry());
+        EXPECT_TRUE(w.isVisible());
+    }
     static std::vector<ZqOpening> zqOpenings() {
         return {
             // The fixed amounts as plain numbers, under the four "0.00" masks.
@@ -71,6 +88,13 @@ struct OutPatient {
         EXPECT_EQ(w.lblRVS->text(), " 44950");
     }
     static constexpr bool picksAgain = false;
+    static constexpr const char* endorse =
+        "UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'INV''9', isAdjust = 0";
+    static constexpr const char* endorsedTitle = "";
+    // The visit's window prints as it opens, with no package chosen; its prints after a completed
+    // save are held by its own table of the distribution's forms.
+    static void choosePackage(Fixture&, computation::frmMedComputationOPNew&) {}
+    static void printsOnceLifted(Fixture&, computation::frmMedComputationOPNew&, ScriptedResponder&) {}
     static std::vector<ZqOpening> zqOpenings() {
         // Room and board with the drugs; an amount above its category's eligible bill goes to the
         // others with bill left.
@@ -141,6 +165,24 @@ void atZqThePackagesFixedAmountsStayWithinEachBill() {
     }
 }
 
+// An endorsed bill refuses Print's save, and a save that stored nothing prints nothing.
+template <class K>
+void partsThreeAndFourPrintOnlyAfterAStoredSave() {
+    typename K::Fixture f;
+    QTemporaryDir program;
+    f.useReportsIn(program);
+    ScriptedResponder r;
+    auto& w = f.open();
+    K::choosePackage(f, w);
+    f.db().execute(QString::fromLatin1(K::endorse));
+    r.expectMessage("already been endorsed", ui::Answer::Ok, QString::fromLatin1(K::endorsedTitle));
+    w.cmdPrint34->click();
+    EXPECT_TRUE(r.allAnswered());  // no viewer was shown
+    EXPECT_FALSE(w.SavedEntry());
+    K::printsOnceLifted(f, w, r);
+    closeQuietly(w);
+}
+
 class SecondGenerationWindows : public testing::TestWithParam<Row> {};
 
 TEST_P(SecondGenerationWindows, Hold) { GetParam().run(); }
@@ -155,6 +197,12 @@ INSTANTIATE_TEST_SUITE_P(
     AtZQThePackagesFixedAmountsStayWithinEachBill, SecondGenerationWindows,
     testing::Values(Row{"InPatient", &atZqThePackagesFixedAmountsStayWithinEachBill<InPatient>},
                     Row{"OutPatient", &atZqThePackagesFixedAmountsStayWithinEachBill<OutPatient>}),
+    computation_test::rowName<Row>);
+
+INSTANTIATE_TEST_SUITE_P(
+    PartsThreeAndFourPrintOnlyAfterAStoredSave, SecondGenerationWindows,
+    testing::Values(Row{"InPatient", &partsThreeAndFourPrintOnlyAfterAStoredSave<InPatient>},
+                    Row{"OutPatient", &partsThreeAndFourPrintOnlyAfterAStoredSave<OutPatient>}),
     computation_test::rowName<Row>);
 
 }  // namespace second_generation_windows

@@ -128,31 +128,6 @@ TEST(SecondGenerationWindow, SaveStoresOnePackageAndTheReopenedClaimShowsIt) {
     EXPECT_TRUE(r.allAnswered());
 }
 
-TEST(SecondGenerationWindow, PartThreeAndFourPrintsOnlyAfterAStoredSave) {
-    SecondWindowFixture f;
-    QTemporaryDir program;
-    f.useReportsIn(program);
-    ScriptedResponder r;
-    auto& w = f.open();
-    f.choose(w, "APPENDECTOMY");
-    // An endorsed bill refuses the save: nothing is printed.
-    f.db().execute(
-        "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = '1001'");
-    r.expectMessage("already been endorsed", ui::Answer::Ok, "MESSAGE");
-    w.cmdPrint34->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_FALSE(w.SavedEntry());
-
-    f.db().execute("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = '1001'");
-    r.expectModal("frmView",
-                  [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
-    w.cmdPrint34->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_TRUE(w.SavedEntry());
-    EXPECT_TRUE(w.isVisible());
-    closeQuietly(w);
-}
-
 TEST(SecondGenerationWindow, AClaimWithoutAdmissionOrPackageRowChangesAndStoresNothing) {
     SecondWindowFixture f;
     ScriptedResponder r;
