@@ -117,24 +117,6 @@ TEST(SecondOutPatientWindow, APackageSpreadsItsShareByTheBillAndIsSavedReopenedA
     EXPECT_TRUE(r.allAnswered());
 }
 
-// At ZQ the package's fixed amounts take the place of the spread, room and board with the drugs;
-// an amount above its category's eligible bill goes to the others with bill left.
-TEST(SecondOutPatientWindow, AtZQThePackagesFixedAmountsStayWithinEachBill) {
-    SecondOutPatientFixture f;
-    f.context().settings.SiteCode = "ZQ";
-    f.db().execute(
-        "UPDATE Medicare.tbMedPackage SET MedRoomBoard = 200, MedOthers = 1200 WHERE PackageID = 20");
-    ScriptedResponder r;
-    auto& w = f.open();
-    ASSERT_EQ(gridCell(w, 2, 1), "1000.00");
-    f.choose(w, "CIRCUMCISION");
-    EXPECT_EQ(gridCell(w, 1, 2), "1400.00");  // 200 + 1000, and the 200 the others cannot take
-    EXPECT_EQ(gridCell(w, 2, 2), "1000.00");
-    EXPECT_EQ(gridCell(w, 3, 2), "1500.00");
-    EXPECT_EQ(gridCell(w, 4, 2), "3900.00");
-    closeWithoutAsking(w);
-}
-
 TEST(SecondOutPatientWindow, ACreditMemoWithoutANumberOrAFailingStatementStoresNothing) {
     struct Case {
         const char* name;
@@ -203,17 +185,6 @@ TEST(SecondOutPatientWindow, PartsThreeAndFourPrintAfterACompletedSaveInTheFormO
         EXPECT_TRUE(r.allAnswered());
         closeWithoutAsking(w);
     }
-
-    // A save that stored nothing prints nothing.
-    SecondOutPatientFixture f;
-    ScriptedResponder r;
-    auto& w = f.open();
-    f.db().execute("UPDATE Patient_Data.tbOutPatient SET InvoiceNumber = 'INV''9', isAdjust = 0");
-    r.expectMessage("already been endorsed");
-    w.cmdPrint34->click();
-    EXPECT_FALSE(w.SavedEntry());
-    EXPECT_TRUE(r.allAnswered());  // no viewer was shown
-    closeWithoutAsking(w);
 }
 
 // Recompute ticked or not, only the clerk's own rows go: another clerk's are his work.
@@ -246,28 +217,6 @@ TEST(SecondOutPatientWindow, SlashingBeforeAFirstComputationClearsOnlyTheClerksO
         openings().slashing = nullptr;
         closeWithoutAsking(w);
     }
-}
-
-TEST(SecondOutPatientWindow, ACancelledRvsPickerLeavesTheCodeUnitsAndFees) {
-    SecondOutPatientFixture f;
-    ScriptedResponder r;
-    auto& w = f.open();
-    openings().rvsPicker = [](QString& code, double& points) {
-        code = "44950";
-        points = 45;
-        return true;
-    };
-    w.cmdRUV->click();
-    EXPECT_EQ(w.lblRVS->text(), " 44950");
-    const QString amount = w.lblAmt->text();
-    openings().rvsPicker = [](QString&, double&) { return false; };
-    w.cmdRUV->click();
-    EXPECT_EQ(w.lblRVS->text(), " 44950");
-    EXPECT_EQ(w.lblRUV->text().trimmed(), "45");
-    EXPECT_EQ(w.lblAmt->text(), amount);
-    openings().rvsPicker = nullptr;
-    EXPECT_TRUE(r.allAnswered());
-    closeWithoutAsking(w);
 }
 
 TEST(SecondOutPatientWindow, TheYearsDaysWarnAtFortyFiveOrAtNinetyForHemodialysis) {

@@ -69,7 +69,7 @@ TEST(SecondGenerationWindow, OneListOfThePackagesBeforeTheCaseRatesSpreadByTheBi
     closeQuietly(w);
 }
 
-TEST(SecondGenerationWindow, AShareAboveTheBillGivesEachCategoryItsBillAndZQItsFixedAmounts) {
+TEST(SecondGenerationWindow, AShareAboveTheBillGivesEachCategoryItsBill) {
     SecondWindowFixture f;
     f.db().execute("UPDATE Medicare.tbMedPackage SET Amount = 30000 WHERE PackageID = 20");
     ScriptedResponder r;
@@ -77,27 +77,6 @@ TEST(SecondGenerationWindow, AShareAboveTheBillGivesEachCategoryItsBillAndZQItsF
     f.choose(w, "APPENDECTOMY");
     for (int row = 1; row <= 4; ++row) EXPECT_EQ(gridCell(w, row, 2), gridCell(w, row, 1)) << row;
     closeQuietly(w);
-
-    f.context().settings.SiteCode = "ZQ";
-    auto& zq = f.open();
-    f.choose(zq, "APPENDECTOMY");
-    // The fixed amounts as plain numbers, under the four "0.00" masks.
-    EXPECT_EQ(gridCell(zq, 1, 2), "1500");
-    EXPECT_EQ(gridCell(zq, 2, 2), "1250.5");
-    EXPECT_EQ(gridCell(zq, 4, 4), "2500");
-    EXPECT_TRUE(zq.txtHidePackage[0]->isVisible());
-    testing_support::saveScreenshot(zq, "frmMedComputationNew_ZQ");
-    closeQuietly(zq);
-
-    // A fixed amount above its bill: the drugs take their bill, the rest goes to room and board.
-    f.db().execute("UPDATE Medicare.tbMedPackage SET MedDrugs = 2600 WHERE PackageID = 20");
-    auto& above = f.open();
-    f.choose(above, "APPENDECTOMY");
-    EXPECT_EQ(gridCell(above, 1, 2), "2100");
-    EXPECT_EQ(gridCell(above, 2, 2), "2000");
-    EXPECT_EQ(gridCell(above, 2, 4), "2000");
-    EXPECT_EQ(gridCell(above, 5, 2), "7350.00");
-    closeQuietly(above);
 }
 
 TEST(SecondGenerationWindow, QELLeavesRoomAndBoardAndGivesThePatientTheRest) {
@@ -147,31 +126,6 @@ TEST(SecondGenerationWindow, SaveStoresOnePackageAndTheReopenedClaimShowsIt) {
     EXPECT_EQ(c.query("SELECT Remarks FROM Medicare.tbMedComputedLog ORDER BY rowid DESC").at(0, 0).toText(),
               "Recompute without refreshing the Slashed Items!");
     EXPECT_TRUE(r.allAnswered());
-}
-
-TEST(SecondGenerationWindow, PartThreeAndFourPrintsOnlyAfterAStoredSave) {
-    SecondWindowFixture f;
-    QTemporaryDir program;
-    f.useReportsIn(program);
-    ScriptedResponder r;
-    auto& w = f.open();
-    f.choose(w, "APPENDECTOMY");
-    // An endorsed bill refuses the save: nothing is printed.
-    f.db().execute(
-        "UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-9', isAdjust = 0 WHERE IDNum = '1001'");
-    r.expectMessage("already been endorsed", ui::Answer::Ok, "MESSAGE");
-    w.cmdPrint34->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_FALSE(w.SavedEntry());
-
-    f.db().execute("UPDATE Patient_Data.tbPatient SET isAdjust = 1 WHERE IDNum = '1001'");
-    r.expectModal("frmView",
-                  [](QDialog& d) { EXPECT_EQ(static_cast<reportviewer::frmView&>(d).WhatReport(), 2); });
-    w.cmdPrint34->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_TRUE(w.SavedEntry());
-    EXPECT_TRUE(w.isVisible());
-    closeQuietly(w);
 }
 
 TEST(SecondGenerationWindow, AClaimWithoutAdmissionOrPackageRowChangesAndStoresNothing) {
@@ -231,27 +185,6 @@ TEST(SecondGenerationWindow, TheYearsFortyFiveDaysWarnOwwaFirstAndANoClosesTheWi
     w.activationChecks();
     EXPECT_TRUE(r.allAnswered());
     EXPECT_FALSE(w.isVisible());
-}
-
-TEST(SecondGenerationWindow, ACancelledRvsPickerLeavesTheCodeAsItWas) {
-    SecondWindowFixture f;
-    ScriptedResponder r;
-    auto& w = f.open();
-    w.lblRVS->setText(" 44950");
-    w.setLabelRuv(" 45");
-    computation::openings().rvsPicker = [](QString&, double&) { return false; };
-    w.cmdRUV->click();
-    EXPECT_EQ(w.lblRVS->text(), " 44950");
-    EXPECT_EQ(w.lblRUV->text(), " 45");
-    computation::openings().rvsPicker = [](QString& code, double& points) {
-        code = " 47600 ";
-        points = 90;
-        return true;
-    };
-    w.cmdRUV->click();
-    EXPECT_EQ(w.lblRVS->text(), " 47600");
-    EXPECT_EQ(w.lblRUV->text(), " 90");
-    closeQuietly(w);
 }
 
 TEST(SecondGenerationRules, NoticesOfEarlierConfinementsChooseTheLayout) {

@@ -316,37 +316,43 @@ std::vector<Race> races(TwoWorkstations& t) {
         w.LoadList();
         w.flexMSHList->setCurrentCell(row, 0);
     };
-    // The first workstation's Form 1, kept from its opening to its save.
+    // A box of the hospital's window typed and saved; the second workstation reads the record
+    // afresh first.
+    auto saveHospitalBox = [hosp](int box, const char* text, bool reload) {
+        return [hosp, box, text, reload] {
+            if (reload) hosp()->Form_Load();
+            hosp()->txtHospInfo[box]->setText(QString::fromUtf8(text));
+            hosp()->cmdSave->click();
+        };
+    };
+    // The first workstation's Form 1, kept from its opening to its save, over a member of two
+    // admissions; the second saves a box of the member's from the other admission.
     auto first = std::make_shared<std::shared_ptr<directfiling::frmForm1Entry>>();
+    auto form1Opens = [&t, first] {
+        memberOfTwoAdmissions(t);
+        *first = form1On("1000227");
+    };
+    auto otherAdmissionSaves = [](int box, const char* text) {
+        return [box, text] { memberSavedFromTheOtherAdmission(box, QString::fromUtf8(text)); };
+    };
+    auto form1Saves = [first](int box, const char* text) {
+        return [first, box, text] {
+            typeMember(**first, box, QString::fromUtf8(text));
+            (*first)->cmdCheckMDR->click();
+        };
+    };
     auto editSignatory = [signatories](std::function<void(QDialog&)> typing) {
         ScriptedResponder r;
         r.expectModal("frmEntrySignatory", typing);
         signatories()->cdmEdit->click();
     };
     return {
-        {"HospitalSettingsSameRow", [hosp] { hosp()->Form_Load(); },
-         [hosp] {
-             hosp()->Form_Load();
-             hosp()->txtHospInfo[5]->setText("900.00");
-             hosp()->cmdSave->click();
-         },
-         [hosp] {
-             hosp()->txtHospInfo[10]->setText("ANDRES BONIFACIO");
-             hosp()->cmdSave->click();
-         },
+        {"HospitalSettingsSameRow", [hosp] { hosp()->Form_Load(); }, saveHospitalBox(5, "900.00", true),
+         saveHospitalBox(10, "ANDRES BONIFACIO", false),
          "The hospital's settings record was changed by another user",
          "SELECT PCF || '|' || Administrator FROM Medicare.tbMedHospital", "900.0|JOSE RIZAL"},
         {"HospitalParticularsAndSettingsMerged", [hosp] { hosp()->Form_Load(); },
-         [hosp] {
-             hosp()->Form_Load();
-             hosp()->txtHospInfo[2]->setText("H94094094");
-             hosp()->cmdSave->click();
-         },
-         [hosp] {
-             hosp()->txtHospInfo[5]->setText("800.00");
-             hosp()->cmdSave->click();
-         },
-         "",
+         saveHospitalBox(2, "H94094094", true), saveHospitalBox(5, "800.00", false), "",
          "SELECT (SELECT AccreditationNumber FROM Medicare.tbMedHospitalProfile) || '|' || PCF FROM "
          "Medicare.tbMedHospital",
          "H94094094|800.0"},
@@ -609,56 +615,21 @@ std::vector<Race> races(TwoWorkstations& t) {
              frmDeleteMember::instance().cmdDelete->click();
          },
          "", "SELECT EmployerName FROM Medicare.tbMedEmployer WHERE EmployerNum = 'E-77'", "TALA FOODS"},
-        {"MemberStreetBothChanged",
-         [&t, first] {
-             memberOfTwoAdmissions(t);
-             *first = form1On("1000227");
-         },
-         [] { memberSavedFromTheOtherAdmission(11, "3 LUNA ST"); },
-         [first] {
-             typeMember(**first, 11, "7 BONIFACIO ST");
-             (*first)->cmdCheckMDR->click();
-         },
-         "member 797979797979's street (now \"3 LUNA ST\")",
+        {"MemberStreetBothChanged", form1Opens, otherAdmissionSaves(11, "3 LUNA ST"),
+         form1Saves(11, "7 BONIFACIO ST"), "member 797979797979's street (now \"3 LUNA ST\")",
          "SELECT Street || '|' || LastName FROM Medicare.tbMedMember WHERE MemberNumber = '797979797979'",
          "3 LUNA ST|SANTOS"},
-        {"MemberFieldsApartMerged",
-         [&t, first] {
-             memberOfTwoAdmissions(t);
-             *first = form1On("1000227");
-         },
-         [] { memberSavedFromTheOtherAdmission(11, "3 LUNA ST"); },
-         [first] {
-             typeMember(**first, 12, "DELOS SANTOS");
-             (*first)->cmdCheckMDR->click();
-         },
-         "", "SELECT Street || '|' || LastName FROM Medicare.tbMedMember WHERE MemberNumber = '797979797979'",
+        {"MemberFieldsApartMerged", form1Opens, otherAdmissionSaves(11, "3 LUNA ST"),
+         form1Saves(12, "DELOS SANTOS"), "",
+         "SELECT Street || '|' || LastName FROM Medicare.tbMedMember WHERE MemberNumber = '797979797979'",
          "3 LUNA ST|DELOS SANTOS"},
-        {"EmployerAddressBothChanged",
-         [&t, first] {
-             memberOfTwoAdmissions(t);
-             *first = form1On("1000227");
-         },
-         [] { memberSavedFromTheOtherAdmission(13, "CONCEPCION, TARLAC 2316"); },
-         [first] {
-             typeMember(**first, 13, "CAPAS, TARLAC 2315");
-             (*first)->cmdCheckMDR->click();
-         },
-         "employer E-1004's address (now \"CONCEPCION, TARLAC 2316\")",
+        {"EmployerAddressBothChanged", form1Opens, otherAdmissionSaves(13, "CONCEPCION, TARLAC 2316"),
+         form1Saves(13, "CAPAS, TARLAC 2315"), "employer E-1004's address (now \"CONCEPCION, TARLAC 2316\")",
          "SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer WHERE EmployerNum = "
          "'E-1004'",
          "TARLAC SUGAR MILLS|CONCEPCION, TARLAC 2316"},
-        {"EmployerFieldsApartMerged",
-         [&t, first] {
-             memberOfTwoAdmissions(t);
-             *first = form1On("1000227");
-         },
-         [] { memberSavedFromTheOtherAdmission(13, "CONCEPCION, TARLAC 2316"); },
-         [first] {
-             typeMember(**first, 14, "TARLAC AGRI CORP.");
-             (*first)->cmdCheckMDR->click();
-         },
-         "",
+        {"EmployerFieldsApartMerged", form1Opens, otherAdmissionSaves(13, "CONCEPCION, TARLAC 2316"),
+         form1Saves(14, "TARLAC AGRI CORP."), "",
          "SELECT EmployerName || '|' || EmployerAddress FROM Medicare.tbMedEmployer WHERE EmployerNum = "
          "'E-1004'",
          "TARLAC AGRI CORP.|CONCEPCION, TARLAC 2316"},
@@ -965,6 +936,17 @@ struct Sut {
         return !answers.said.isEmpty() &&
                answers.said.last().contains(QLatin1String("was changed by another user"));
     }
+    // A save's verdict: refused with words, its window left open; or stored without them, and its
+    // window closes.
+    void judge(bool refused, bool& open) {
+        RC_ASSERT(refusedLast() == refused);
+        if (refused) {
+            ++refusals;
+        } else {
+            open = false;
+            ++saves;
+        }
+    }
 };
 
 using Step = rc::state::Command<bool, Sut>;
@@ -1021,17 +1003,11 @@ struct SaveHospital : Step {
         if (changed) ++s.changedSaves;
         const bool asShown = s.pcf == w.shownPcf && s.administrator == w.shownAdministrator;
         const bool asWanted = s.pcf == w.typedPcf && s.administrator == w.typedAdministrator;
-        if (changed && !asShown && !asWanted) {
-            RC_ASSERT(s.refusedLast());
-            ++s.refusals;
-        } else {
-            RC_ASSERT(!s.refusedLast());
-            if (changed) {
-                s.pcf = w.typedPcf;
-                s.administrator = w.typedAdministrator;
-            }
-            w.open = false;
-            ++s.saves;
+        const bool refused = changed && !asShown && !asWanted;
+        s.judge(refused, w.open);
+        if (!refused && changed) {
+            s.pcf = w.typedPcf;
+            s.administrator = w.typedAdministrator;
         }
         s.check();
     }
@@ -1091,18 +1067,15 @@ struct SaveCatalogue : Step {
         const bool packageChanged = w.typedAmount != w.shownAmount;
         const bool codeRefused = codeChanged && stored != w.shownDescription && stored != w.typedDescription;
         const bool packageRefused = packageChanged && s.amount != w.shownAmount && s.amount != w.typedAmount;
+        // The form is cleared after a save.
+        s.judge(codeRefused || packageRefused, w.open);
         if (codeRefused || packageRefused) {
-            RC_ASSERT(s.refusedLast());
-            ++s.refusals;
             // The window shows the code as stored now.
             w = {true, w.code, stored, stored, s.amount, s.amount};
         } else {
-            RC_ASSERT(!s.refusedLast());
             if (codeChanged) stored = w.typedDescription;
             if (packageChanged) s.amount = w.typedAmount;
             if (!codeChanged && packageChanged) ++s.merges;
-            w.open = false;  // the form is cleared after a save
-            ++s.saves;
         }
         s.check();
     }
@@ -1156,12 +1129,10 @@ struct SaveRights : Step {
             else if (s.right[j] != w.shown[j])
                 kept = true;
         }
-        RC_ASSERT(!s.refusedLast());
+        s.judge(false, w.open);
         RC_ASSERT(kept ==
                   (!s.answers.said.isEmpty() && s.answers.said.last().contains(QLatin1String("kept as"))));
         if (kept) ++s.merges;
-        w.open = false;
-        ++s.saves;
         s.check();
     }
     void show(std::ostream& os) const override { os << "SaveRights(" << station << ")"; }

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <optional>
+#include <source_location>
 
 #include "payments/frmMedPaymentByPatient.h"
 #include "platform/db/DbError.h"
@@ -52,6 +54,33 @@ using testing_support::SignedIn;
 
 namespace {
 
+// What a report window was sent by the last request, as one row: a field left out is not looked
+// at. Rows name their fields in the order declared here.
+struct Sent {
+    std::optional<int> whatReport{};
+    std::optional<int> reportType{};
+    std::optional<QString> startDate{};
+    std::optional<QString> endDate{};
+    std::optional<QString> idNum{};
+    std::optional<QString> userID{};
+    std::optional<QString> medicType{};
+    std::optional<QString> title{};
+    std::optional<QString> signatory{};
+    std::optional<QString> agency{};
+    std::optional<QString> startCount{};
+    std::optional<QString> patientName{};
+    std::optional<int> yearNumber{};
+    std::optional<QString> month{};
+    std::optional<QString> prepareBy{};
+    std::optional<QString> companyID{};
+    std::optional<QString> company{};
+    std::optional<QString> orNumber{};
+    std::optional<int> previousMonth{};
+    std::optional<QString> category{};
+    std::optional<QString> pageCount{};
+    std::optional<QString> revenueID{};
+};
+
 struct DialogTest : ::testing::Test {
     SignedIn s;
     ScriptedResponder r;
@@ -74,6 +103,38 @@ struct DialogTest : ::testing::Test {
         return w;
     }
     void click(reports::ReportDialog& d, const char* button) { child<QPushButton>(d, button)->click(); }
+    // Holds the window to the row; a failure names the row's line.
+    void expectSent(const reportviewer::ReportWindow& view, const Sent& sent,
+                    const std::source_location at = std::source_location::current()) {
+        const testing::ScopedTrace row(at.file_name(), static_cast<int>(at.line()), "the report window sent");
+        const auto check = [](const auto& expected, const auto& got, const char* field) {
+            if (expected) {
+                EXPECT_EQ(got, *expected) << field;
+            }
+        };
+        check(sent.whatReport, view.WhatReport(), "WhatReport");
+        check(sent.reportType, view.ReportType(), "ReportType");
+        check(sent.startDate, view.StartDate(), "StartDate");
+        check(sent.endDate, view.EndDate(), "EndDate");
+        check(sent.idNum, view.IdNum(), "IdNum");
+        check(sent.userID, view.UserID(), "UserID");
+        check(sent.medicType, view.MedicType(), "MedicType");
+        check(sent.title, view.Title(), "Title");
+        check(sent.signatory, view.Signatory(), "Signatory");
+        check(sent.agency, view.Agency(), "Agency");
+        check(sent.startCount, view.StartCount(), "StartCount");
+        check(sent.patientName, view.PatientName(), "PatientName");
+        check(sent.yearNumber, view.YearNumber(), "YearNumber");
+        check(sent.month, view.Month(), "Month");
+        check(sent.prepareBy, view.PrepareBy(), "PrepareBy");
+        check(sent.companyID, view.CompanyID(), "CompanyID");
+        check(sent.company, view.Company(), "Company");
+        check(sent.orNumber, view.ORNumber(), "ORNumber");
+        check(sent.previousMonth, view.PreviousMonth(), "PreviousMonth");
+        check(sent.category, view.Category(), "Category");
+        check(sent.pageCount, view.PageCount(), "PageCount");
+        check(sent.revenueID, view.RevenueID(), "RevenueID");
+    }
     void describe(int id, const QString& name, const QString& description) {
         s.db().execute(
             "INSERT INTO Medicare.tbReportsDescription (ReportID, Name, Description) VALUES (?, ?, ?)",
@@ -183,9 +244,7 @@ TEST_F(DialogTest, TheReportDateDialogAsksForItsLettersReport) {
     d.setReportType("E");
     view.setEndDate("01/01/2000");
     click(d, "cmdOptions_0");
-    EXPECT_EQ(view.WhatReport(), 67);
-    EXPECT_EQ(view.ReportType(), 2);
-    EXPECT_EQ(view.EndDate(), "03/05/2014");
+    expectSent(view, {.whatReport = 67, .reportType = 2, .endDate = "03/05/2014"});
     // Another letter asks for nothing; Esc does not close the dialog.
     d.setReportType("Z");
     click(d, "cmdOptions_0");
@@ -226,16 +285,13 @@ TEST_F(DialogTest, TheMonthDialogSendsTheMonthOrThePickedDay) {
     child<QDateEdit>(d, "dtpReportMonth")->setDate(QDate(2024, 2, 10));
     click(d, "cmdOptions_0");
     auto& view2 = reportviewer::frmView2::instance();
-    EXPECT_EQ(view2.WhatReport(), 14);
-    EXPECT_EQ(view2.StartDate(), "02/01/2024");
-    EXPECT_EQ(view2.EndDate(), "02/29/2024");
+    expectSent(view2, {.whatReport = 14, .startDate = "02/01/2024", .endDate = "02/29/2024"});
     delete &d.window();
     d.setReportType(2);
     EXPECT_EQ(d.window().windowTitle(), "Summary of Monthly Transmittal by Month of Discharged");
     child<QDateEdit>(d, "dtpReportMonth")->setDate(QDate(2024, 2, 10));
     click(d, "cmdOptions_0");
-    EXPECT_EQ(reportviewer::frmView::instance().StartDate(), "02/10/2024");
-    EXPECT_EQ(reportviewer::frmView::instance().ReportType(), 2);
+    expectSent(reportviewer::frmView::instance(), {.reportType = 2, .startDate = "02/10/2024"});
     // Cancel asks for nothing.
     click(d, "cmdOptions_1");
     EXPECT_EQ(requested, (QStringList{"frmView2", "frmView"}));
@@ -282,8 +338,7 @@ TEST_F(DialogTest, TheReceiptDialogWaitsForANumber) {
     EXPECT_TRUE(ok->isEnabled());
     number->setText(" OR-1'5 ");
     ok->click();
-    EXPECT_EQ(reportviewer::frmView2::instance().ORNumber(), "OR-1'5");
-    EXPECT_EQ(reportviewer::frmView2::instance().WhatReport(), 15);
+    expectSent(reportviewer::frmView2::instance(), {.whatReport = 15, .orNumber = "OR-1'5"});
 }
 
 TEST_F(DialogTest, TheClaimsRegisterSendsTheMonthsAndTheMemberTypesPosition) {
@@ -293,11 +348,9 @@ TEST_F(DialogTest, TheClaimsRegisterSendsTheMonthsAndTheMemberTypesPosition) {
     child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 2));
     click(d, "cmdGenerate_1");
     auto& view2 = reportviewer::frmView2::instance();
-    EXPECT_EQ(view2.WhatReport(), 16);
-    EXPECT_EQ(view2.StartDate(), "01/2024");
-    EXPECT_EQ(view2.EndDate(), "03/2024");
-    EXPECT_EQ(view2.MedicType(), "3");
-    EXPECT_EQ(view2.Agency(), "OWWA");
+    expectSent(
+        view2,
+        {.whatReport = 16, .startDate = "01/2024", .endDate = "03/2024", .medicType = "3", .agency = "OWWA"});
 }
 
 TEST_F(DialogTest, TheGeneralDialogSendsWhatItsTypeBoxShows) {
@@ -307,13 +360,11 @@ TEST_F(DialogTest, TheGeneralDialogSendsWhatItsTypeBoxShows) {
     EXPECT_EQ(type->currentText(), "INPATIENT");
     click(d, "cmdGenerate");
     auto& view3 = reportviewer::frmView3::instance();
-    EXPECT_EQ(view3.WhatReport(), 6);
-    EXPECT_EQ(view3.ReportType(), 1);
+    expectSent(view3, {.whatReport = 6, .reportType = 1});
     type->setCurrentIndex(2);
     d.setReportType(40);
     click(d, "cmdGenerate");
-    EXPECT_EQ(view3.WhatReport(), 8);
-    EXPECT_EQ(view3.ReportType(), 3);
+    expectSent(view3, {.whatReport = 8, .reportType = 3});
     // Variant 8's report reads the box while the dialog is open.
     type->setEditText("ER ONLY");
     d.setReportType(8);
@@ -333,18 +384,14 @@ TEST_F(DialogTest, TheGeneralDialogsCaptionsTitlesAndLedger) {
     child<QDateEdit>(d, "dpStart")->setDate(QDate(2014, 3, 1));
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 49);
-    EXPECT_EQ(view.ReportType(), 2);
-    EXPECT_EQ(view.Title(), "2");
-    EXPECT_EQ(view.StartDate(), "03/01/2014");
+    expectSent(view, {.whatReport = 49, .reportType = 2, .startDate = "03/01/2014", .title = "2"});
     // The ledger always asks for kind "1".
     d.setIdNum("1001");
     d.setstrtype(3);
     d.setReportType(29);
     click(d, "cmdGenerate");
     auto& view2 = reportviewer::frmView2::instance();
-    EXPECT_EQ(view2.WhatReport(), 19);
-    EXPECT_EQ(view2.IdNum(), "1001");
+    expectSent(view2, {.whatReport = 19, .idNum = "1001"});
     EXPECT_EQ(view2.strtype, "1");
     // A variant the dialog does not serve asks for nothing.
     d.setReportType(22);
@@ -385,16 +432,12 @@ TEST_F(DialogTest, ThePaymentStatusDialogFillsAndEmptiesTheUsersRows) {
     child<QDateEdit>(d, "dpEnd")->setDate(QDate(2024, 3, 31));
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 5);
-    EXPECT_EQ(view.Agency(), "OWWA");
-    EXPECT_EQ(view.MedicType(), "3");
-    EXPECT_EQ(view.Category(), "2");
+    expectSent(view, {.whatReport = 5, .medicType = "3", .agency = "OWWA", .category = "2"});
     child<QCheckBox>(d, "chkViewAll")->setChecked(true);
     EXPECT_FALSE(child<QGroupBox>(d, "Frame1")->isEnabled());
     click(d, "cmdGenerate");
     // Ticked, every type is sent as every type ("0"), never as the type the list still shows.
-    EXPECT_EQ(view.Agency(), "ALL");
-    EXPECT_EQ(view.MedicType(), "0");
+    expectSent(view, {.medicType = "0", .agency = "ALL"});
     // The "Updated" list reads the box too.
     d.setisUpdated(true);
     d.setReportType(4);
@@ -489,24 +532,18 @@ TEST_F(DialogTest, TheNewerGeneralDialogsDailyDeductionsLeaveNoRows) {
     EXPECT_EQ(p.calls, (QStringList{"MedicRep_IPDailyMedicareNew 03/01/2024,03/31/2024,CLERK1",
                                     "MedicRep_DeleteDailyMedicare CLERK1"}));
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 29);
-    EXPECT_EQ(view.ReportType(), 5);
-    EXPECT_EQ(view.UserID(), "CLERK1");
+    expectSent(view, {.whatReport = 29, .reportType = 5, .userID = "CLERK1"});
     // The payment summary covers every member type, whatever the last request's was.
     view.setMedicType("3");
     d.setReportType(7);
     click(d, "cmdGenerate");
-    EXPECT_EQ(view.WhatReport(), 13);
-    EXPECT_EQ(view.MedicType(), "0");
-    EXPECT_EQ(view.Agency(), "ALL");
+    expectSent(view, {.whatReport = 13, .medicType = "0", .agency = "ALL"});
     delete &d.window();
     d.setReportType(11);
     EXPECT_EQ(d.window().windowTitle(), "UNALLOCATED PAYMENT REPORT");
     click(d, "cmdGenerate");
     auto& view2 = reportviewer::frmView2::instance();
-    EXPECT_EQ(view2.WhatReport(), 11);
-    EXPECT_EQ(view2.ReportType(), 3);
-    EXPECT_EQ(view2.Title(), "UNALLOCATED PAYMENT REPORT");
+    expectSent(view2, {.whatReport = 11, .reportType = 3, .title = "UNALLOCATED PAYMENT REPORT"});
     d.setReportType(16);
     click(d, "cmdGenerate");
     EXPECT_EQ(requested.size(), 3);
@@ -524,10 +561,7 @@ TEST_F(DialogTest, PaymentReportsByPatientTypeOfferTheIndividualPayments) {
     ASSERT_FALSE(r.messages().empty());
     EXPECT_EQ(r.messages().back().icon, ui::Icon::None);  // the question has no icon of its own
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 54);
-    EXPECT_EQ(view.ReportType(), 12);
-    EXPECT_EQ(view.Title(), "0");
-    EXPECT_EQ(view.MedicType(), "SSS");
+    expectSent(view, {.whatReport = 54, .reportType = 12, .medicType = "SSS", .title = "0"});
     EXPECT_EQ(p.calls.size(), 1);
     EXPECT_TRUE(d.isBuilt());
     testing_support::saveScreenshot(d.window(), "frmReportWPatienttype");
@@ -602,15 +636,12 @@ TEST_F(DialogTest, LogbooksPrepareTheUsersRowsAndStartFromTheirNumber) {
     child<QLineEdit>(d, "txtNumber")->setText("000");
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 7);
-    EXPECT_EQ(view.Month(), " December 2010");
-    EXPECT_EQ(view.StartCount(), "1");
+    expectSent(view, {.whatReport = 7, .startCount = "1", .month = " December 2010"});
     EXPECT_EQ(child<QLineEdit>(d, "txtNumber")->text(), "1");
     child<QLineEdit>(d, "txtNumber")->setText("007");
     d.setReportType(3);
     click(d, "cmdGenerate");
-    EXPECT_EQ(view.StartCount(), "007");
-    EXPECT_EQ(view.ReportType(), 3);
+    expectSent(view, {.reportType = 3, .startCount = "007"});
     EXPECT_EQ(p.calls, (QStringList{"MedicRep_DeleteLabLogBook CLERK1",
                                     "MedicRep_LabLogBook 11/20/2010,12/03/2010,CLERK1",
                                     "MedicRep_OrLogBook 11/20/2010,12/03/2010,CLERK1"}));
@@ -636,10 +667,7 @@ TEST_F(DialogTest, TheLogbookOfTheInsurersPatientsCountsLastMonthsPatients) {
     previous->setText("4.5");
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 26);
-    EXPECT_EQ(view.PreviousMonth(), 4);
-    EXPECT_EQ(view.ReportType(), 1);
-    EXPECT_EQ(view.Signatory(), "MARIA CRUZ");
+    expectSent(view, {.whatReport = 26, .reportType = 1, .signatory = "MARIA CRUZ", .previousMonth = 4});
     EXPECT_GE(asked, 2);
     // The summary prints the count as a 16-bit whole number: any other text is named and not sent.
     requested.clear();
@@ -669,18 +697,14 @@ TEST_F(DialogTest, TheSitesLogbookSendsItsCaseAndPage) {
     child<QLineEdit>(d, "txtStartPage")->setText("3");
     click(d, "cmdGenerate_0");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 69);
-    EXPECT_EQ(view.ReportType(), 2);
-    EXPECT_EQ(view.RevenueID(), "LB");
-    EXPECT_EQ(view.StartCount(), "0");
-    EXPECT_EQ(view.PageCount(), "3");
+    expectSent(view,
+               {.whatReport = 69, .reportType = 2, .startCount = "0", .pageCount = "3", .revenueID = "LB"});
     testing_support::saveScreenshot(d.window(), "frmReportLogQEL-2");
     delete &d.window();
     d.setReportType(1);
     child<QRadioButton>(d, "optPatientType_1")->setChecked(true);
     click(d, "cmdGenerate_0");
-    EXPECT_EQ(view.WhatReport(), 34);
-    EXPECT_EQ(view.ReportType(), 3);
+    expectSent(view, {.whatReport = 34, .reportType = 3});
     testing_support::saveScreenshot(d.window(), "frmReportLogQEL-1");
 }
 
@@ -697,10 +721,7 @@ TEST_F(DialogTest, PossibleChargesForAPeriodOrAYear) {
     child<QCheckBox>(d, "chkViewAll")->setChecked(true);
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 53);
-    EXPECT_EQ(view.Title(), "7");
-    EXPECT_EQ(view.Agency(), "ALL");
-    EXPECT_EQ(view.MedicType(), "0");
+    expectSent(view, {.whatReport = 53, .medicType = "0", .title = "7", .agency = "ALL"});
     auto& y = reports::dialogInstance<reports::frmReportByYearNew>();
     EXPECT_EQ(y.window().windowTitle(), "Form1");
     EXPECT_EQ(y.window().findChild<QDateEdit*>("dpEnd"), nullptr);
@@ -708,10 +729,7 @@ TEST_F(DialogTest, PossibleChargesForAPeriodOrAYear) {
     child<QComboBox>(y, "cmbPatientType")->setCurrentIndex(1);
     child<QCheckBox>(y, "chkViewAll")->setChecked(true);
     click(y, "cmdGenerate");
-    EXPECT_EQ(view.StartDate(), "01/01/2023");
-    EXPECT_EQ(view.EndDate(), "12/31/2023");
-    EXPECT_EQ(view.Title(), "1");
-    EXPECT_EQ(view.Agency(), "ALL");
+    expectSent(view, {.startDate = "01/01/2023", .endDate = "12/31/2023", .title = "1", .agency = "ALL"});
     // The year's list is of every member type, as its heading says.
     EXPECT_EQ(view.MedicType(), "0");
 }
@@ -725,26 +743,22 @@ TEST_F(DialogTest, YearDialogsSendTheYearOrTheDohPeriod) {
     child<QDateEdit>(d, "dpStart")->setDate(QDate(2024, 1, 1));
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 20);
-    EXPECT_EQ(view.StartDate(), "01/01/2024");
+    expectSent(view, {.whatReport = 20, .startDate = "01/01/2024"});
     delete &d.window();
     d.setReportType(5);
     EXPECT_EQ(d.window().windowTitle(), "Aging Report ( All )");
     EXPECT_TRUE(child<QGroupBox>(d, "Period")->isHidden());
     click(d, "cmdGenerate");
-    EXPECT_EQ(view.WhatReport(), 10);
-    EXPECT_EQ(view.ReportType(), 5);
-    EXPECT_EQ(view.YearNumber(), QDate::currentDate().year());
-    EXPECT_EQ(view.MedicType(), "1");
-    EXPECT_EQ(view.Agency(), "SSS");
+    expectSent(view, {.whatReport = 10,
+                      .reportType = 5,
+                      .medicType = "1",
+                      .agency = "SSS",
+                      .yearNumber = QDate::currentDate().year()});
     auto& b = reports::dialogInstance<reports::frmReportByYear>();
     b.setReportType(2);
     child<QComboBox>(b, "cmbType")->setCurrentIndex(2);
     click(b, "cmdGenerate");
-    EXPECT_EQ(view.WhatReport(), 11);
-    EXPECT_EQ(view.ReportType(), 2);
-    EXPECT_EQ(view.MedicType(), "3");
-    EXPECT_EQ(view.Agency(), "OWWA");
+    expectSent(view, {.whatReport = 11, .reportType = 2, .medicType = "3", .agency = "OWWA"});
     // Typing into the member types is discarded.
     QTest::keyClicks(child<QComboBox>(b, "cmbType"), "G");
     EXPECT_EQ(child<QComboBox>(b, "cmbType")->currentIndex(), 2);
@@ -766,21 +780,18 @@ TEST_F(DialogTest, TheCompanyDialogSendsTheAccountOrThePatient) {
     child<QComboBox>(d, "cboPrepared")->setEditText("  ANA REYES ");
     click(d, "cmdGenerate_0");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 17);
-    EXPECT_EQ(view.Company(), "O'NEIL TRADING");
-    EXPECT_EQ(view.CompanyID(), "C-01");
-    EXPECT_EQ(view.PrepareBy(), "ANA REYES");
-    EXPECT_EQ(view.ReportType(), 1);
+    expectSent(view, {.whatReport = 17,
+                      .reportType = 1,
+                      .prepareBy = "ANA REYES",
+                      .companyID = "C-01",
+                      .company = "O'NEIL TRADING"});
     // A personal account: the number is looked up and sent without its blanks.
     child<QCheckBox>(d, "chkPersonal")->click();
     EXPECT_FALSE(companies->isEnabled());
     child<QLineEdit>(d, "txtHospNum")->setText(" H1 ");
     child<QCheckBox>(d, "chkRefunded")->setChecked(true);
     click(d, "cmdGenerate_0");
-    EXPECT_EQ(view.WhatReport(), 18);
-    EXPECT_EQ(view.Company(), "O'BRIEN, ANN C");
-    EXPECT_EQ(view.CompanyID(), "H1");
-    EXPECT_EQ(view.ReportType(), 2);
+    expectSent(view, {.whatReport = 18, .reportType = 2, .companyID = "H1", .company = "O'BRIEN, ANN C"});
     child<QLineEdit>(d, "txtHospNum")->setText("H1' OR '1'='1");
     r.expectMessage("Patient not found! Pls enter valid hospital number.");
     click(d, "cmdGenerate_0");
@@ -797,8 +808,7 @@ TEST_F(DialogTest, TheUnderpaymentSummaryOpensOnEveryCompany) {
     EXPECT_TRUE(child<QCheckBox>(d, "chkRefunded")->isHidden());
     click(d, "cmdGenerate_0");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 22);
-    EXPECT_EQ(view.CompanyID(), "");
+    expectSent(view, {.whatReport = 22, .companyID = ""});
     child<QCheckBox>(d, "chkAll")->click();
     EXPECT_TRUE(child<QComboBox>(d, "cboCompany")->isEnabled());
     child<QCheckBox>(d, "chkPersonal")->click();
@@ -828,12 +838,12 @@ TEST_F(DialogTest, TheDoctorDialogsReceivablesAndOneDoctorsPatients) {
     EXPECT_FALSE(child<QComboBox>(d, "cmbType")->isEnabled());
     click(d, "cmdGenerate");
     auto& view = reportviewer::frmView::instance();
-    EXPECT_EQ(view.WhatReport(), 5);
-    EXPECT_EQ(view.ReportType(), 11);
-    EXPECT_EQ(view.PatientName(), "");
-    EXPECT_EQ(view.MedicType(), "0");
-    EXPECT_EQ(view.Agency(), "ALL");
-    EXPECT_EQ(view.CompanyID(), "D01");
+    expectSent(view, {.whatReport = 5,
+                      .reportType = 11,
+                      .medicType = "0",
+                      .agency = "ALL",
+                      .patientName = "",
+                      .companyID = "D01"});
     testing_support::saveScreenshot(d.window(), "frmReportRangeWithDoc");
     delete &d.window();
     // Then the per-doctor entry: frames hidden again, and no doctor asks for nothing.
@@ -846,8 +856,7 @@ TEST_F(DialogTest, TheDoctorDialogsReceivablesAndOneDoctorsPatients) {
     EXPECT_EQ(requested.size(), 1);
     child<QLineEdit>(d, "txtDoctorID")->setText("D02");
     click(d, "cmdGenerate");
-    EXPECT_EQ(view.WhatReport(), 31);
-    EXPECT_EQ(view.CompanyID(), "D02");
+    expectSent(view, {.whatReport = 31, .companyID = "D02"});
 }
 
 TEST_F(DialogTest, TheOneDayDialogGivesItsDateAsTheWholePeriod) {
@@ -863,14 +872,12 @@ TEST_F(DialogTest, TheOneDayDialogGivesItsDateAsTheWholePeriod) {
     click(d, "cmdGenerate");
     EXPECT_EQ(p.calls, (QStringList{"MedicRep_DailyMedicareActual 03/05/2014,03/05/2014,CLERK1",
                                     "MedicRep_DeleteDailyMedicare CLERK1"}));
-    EXPECT_EQ(view.WhatReport(), 12);
-    EXPECT_EQ(view.EndDate(), "03/05/2014");
+    expectSent(view, {.whatReport = 12, .endDate = "03/05/2014"});
     auto& o = reports::dialogInstance<reports::frmReportOthers1>();
     o.setReportType(2);
     EXPECT_EQ(o.window().windowTitle(), "Form1");
     click(o, "cmdGenerate");
-    EXPECT_EQ(view.WhatReport(), 68);
-    EXPECT_EQ(view.ReportType(), 2);
+    expectSent(view, {.whatReport = 68, .reportType = 2});
 }
 
 TEST_F(DialogTest, TheFinancialReportsChoicesAndAccount) {

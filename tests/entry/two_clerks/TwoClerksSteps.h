@@ -209,6 +209,23 @@ inline void holdsWhatWasStored(Desk& d) {
     }
 }
 
+// How a step that may store ended, its rows read before and after it: untouched (nothing to
+// press, nothing to act on) or refused, nothing moved; through, whether it moved them (a change).
+// A refusal or a save through counts in `tally`, where the step keeps one.
+enum class Ended { Untouched, Refused, Through };
+inline bool moved(Ended how, const Held& before, const Held& after, int* tally = nullptr) {
+    if (tally) ++*tally;
+    if (how == Ended::Through) return !same(after, before);
+    RC_ASSERT(same(after, before));
+    return false;
+}
+
+// The same for a step on the claim: rows a save through moved are a change under every other
+// window open on it.
+inline void ended(Desk& d, Ended how, const Held& before, const Held& after, int* tally = nullptr) {
+    if (moved(how, before, after, tally)) d.changed();
+}
+
 inline void sideClaimsHold(Desk& d);
 
 inline void Desk::runUntil(const std::function<bool()>& done) {
@@ -314,8 +331,7 @@ struct Save : Cmd {
             RC_ASSERT(!w.blnEntrySaved);
             RC_ASSERT(r.said.size() == 1);
             RC_ASSERT(r.said[0] == (d.removed() ? db::claimRemovedWords() : db::claimChangedWords()));
-            RC_ASSERT(same(after, before));
-            ++figures.refused;
+            ended(d, Ended::Refused, before, after, &figures.refused);
         } else {
             // Nobody raced it: stored as the window holds it, a change where it holds other values.
             RC_ASSERT(r.said.isEmpty());
@@ -341,7 +357,7 @@ struct Close : Cmd {
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         d.window[clerk].reset();
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        ended(d, Ended::Untouched, before, d.fixture->stampNow());
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Close(clerk " << clerk << ")"; }
@@ -389,7 +405,7 @@ struct TagReceipt : Cmd {
         // The list shows a claim on file, and no other.
         RC_ASSERT(listed == !d.removed());
         if (!listed) {
-            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ended(d, Ended::Untouched, before, d.fixture->stampNow());
             holdsWhatWasStored(d);
             return;
         }
@@ -447,7 +463,7 @@ struct OpenReceipt : Cmd {
                                           d.receiptPicked[clerk]);
             });
         RC_ASSERT(r.said.isEmpty());
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        ended(d, Ended::Untouched, before, d.fixture->stampNow());
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
@@ -476,12 +492,11 @@ struct SaveReceipt : Cmd {
         if (raced) {
             // A refiling since it opened is named as such.
             RC_ASSERT(saidChangedOrRemoved(r.said) || r.said.contains(db::refiledSinceShownWords()));
-            RC_ASSERT(same(d.fixture->stampNow(), before));
-            ++figures.receiptsRefused;
+            ended(d, Ended::Refused, before, d.fixture->stampNow(), &figures.receiptsRefused);
         } else if (receiptStored(d, d.receiptRefiledBox[clerk], d.receiptPicked[clerk], r.said)) {
             ++figures.receiptsHeldThrough;
         } else {
-            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ended(d, Ended::Untouched, before, d.fixture->stampNow());
         }
         holdsWhatWasStored(d);
     }
@@ -516,15 +531,13 @@ struct Return : Cmd {
         const Held after = d.fixture->stampNow();
         if (d.removed()) {
             RC_ASSERT(saidChangedOrRemoved(r.said));
-            RC_ASSERT(same(after, before));
-            ++figures.returnsRefused;
+            ended(d, Ended::Refused, before, after, &figures.returnsRefused);
         } else {
             RC_ASSERT(r.said.isEmpty());
             RC_ASSERT(d.fixture->one("SELECT RTHRemarks FROM Medicare.tbMedPatient WHERE IDNum = '1001'") ==
                       typed);
             d.returned = true;
-            if (!same(after, before)) d.changed();
-            ++figures.returnsThrough;
+            ended(d, Ended::Through, before, after, &figures.returnsThrough);
         }
         holdsWhatWasStored(d);
     }
@@ -563,18 +576,16 @@ struct Refund : Cmd {
         });
         const Held after = d.fixture->stampNow();
         if (d.removed()) {
-            RC_ASSERT(same(after, before));
+            ended(d, Ended::Untouched, before, after);
         } else {
             RC_ASSERT(!saidChangedOrRemoved(r.said));
             if (!pressed || !r.said.isEmpty()) {
-                RC_ASSERT(same(after, before));
-                ++figures.refundsRefused;
+                ended(d, Ended::Refused, before, after, &figures.refundsRefused);
             } else {
                 RC_ASSERT(
                     d.fixture->one("SELECT printf('%.2f', TotalRefunded) FROM Medicare.tbMedPatient WHERE "
                                    "IDNum = '1001'") == typed);
-                if (!same(after, before)) d.changed();
-                ++figures.refunds;
+                ended(d, Ended::Through, before, after, &figures.refunds);
             }
         }
         holdsWhatWasStored(d);
@@ -609,15 +620,13 @@ struct PettyCash : Cmd {
         });
         const Held after = d.fixture->stampNow();
         if (d.removed()) {
-            RC_ASSERT(same(after, before));
             RC_ASSERT(d.fixture->one(voucher) == voucherBefore);
-            ++figures.vouchersRefused;
+            ended(d, Ended::Refused, before, after, &figures.vouchersRefused);
         } else {
             RC_ASSERT(r.said.isEmpty());
             RC_ASSERT(d.fixture->one(voucher) == typed);
             // The voucher is the claim's: a new one is a change under every other window open on it.
-            if (!same(after, before)) d.changed();
-            ++figures.vouchers;
+            ended(d, Ended::Through, before, after, &figures.vouchers);
         }
         holdsWhatWasStored(d);
     }
@@ -647,7 +656,10 @@ struct Compute : Cmd {
             takeTheCaseRate(w, byLookUp);
             std::tie(pressed, saved) = saveAndLeave(w);
         });
-        if (d.removed()) RC_ASSERT(!pressed && same(d.fixture->stampNow(), before));
+        if (d.removed()) {
+            RC_ASSERT(!pressed);
+            ended(d, Ended::Untouched, before, d.fixture->stampNow());
+        }
         // Opened and saved at once: nobody raced it. Its first save computes the claim; a later one
         // stores a change only where it stored other figures (a window may show a figure it did
         // not show at its opening and store what was stored).
@@ -694,7 +706,7 @@ struct OpenComputation : Cmd {
             takeTheCaseRate(w, byLookUp);
         });
         // Opening stores nothing; a removed claim is said to be removed and not opened.
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        ended(d, Ended::Untouched, before, d.fixture->stampNow());
         RC_ASSERT(d.computationOpened[clerk] == !removed);
         holdsWhatWasStored(d);
     }
@@ -727,19 +739,19 @@ struct SaveComputation : Cmd {
             std::tie(pressed, saved) = saveAndLeave(w);
         });
         const bool refusedWithWords = saidChangedOrRemoved(r.said);
+        const Held after = d.fixture->stampNow();
         if (!pressed) {
-            RC_ASSERT(same(d.fixture->stampNow(), before));
+            ended(d, Ended::Untouched, before, after);
         } else if (raced) {
             RC_ASSERT(refusedWithWords);
-            RC_ASSERT(same(d.fixture->stampNow(), before));
-            ++figures.computationsHeldRefused;
+            ended(d, Ended::Refused, before, after, &figures.computationsHeldRefused);
         } else {
             RC_ASSERT(!refusedWithWords);
+            // A save that leaves the claim as it was is no change; it goes through all the same.
             if (saved) {
-                const bool storedNew = !same(d.fixture->stampNow(), before);
-                RC_ASSERT(d.values.computed || storedNew);
+                RC_ASSERT(d.values.computed || !same(after, before));
                 d.values.computed = true;
-                if (storedNew) d.changed();
+                ended(d, Ended::Through, before, after);
             }
             ++figures.computationsHeldThrough;
         }
@@ -773,20 +785,18 @@ struct Slash : Cmd {
         });
         const Held after = d.fixture->stampNow();
         if (!pressed) {
-            RC_ASSERT(same(after, before));
+            ended(d, Ended::Untouched, before, after);
         } else if (raced) {
             // Refused with words: the claim changed, or its items were posted by the other clerk
             // since and the slashing window opens for viewing only.
             RC_ASSERT(saidChangedOrRemoved(r.said) || saidViewingOnly(r.said));
-            RC_ASSERT(same(after, before));
-            ++figures.slashingsRefused;
+            ended(d, Ended::Refused, before, after, &figures.slashingsRefused);
         } else {
             RC_ASSERT(!saidChangedOrRemoved(r.said));
-            if (!same(after, before)) {
+            if (moved(Ended::Through, before, after, &figures.slashingsThrough)) {
                 d.changed();
                 d.computationOpenedAt[clerk] = d.changes;
             }
-            ++figures.slashingsThrough;
         }
         holdsWhatWasStored(d);
     }
@@ -857,8 +867,7 @@ struct PostPayment : Cmd {
         } else if (d.since(d.payOpenedAt) == Desk::Since::Changed) {
             RC_ASSERT(refusedWithWords);
             RC_ASSERT(d.fixture->payments() == postedBefore);
-            RC_ASSERT(same(d.fixture->stampNow(), before));
-            ++figures.postsRefused;
+            ended(d, Ended::Refused, before, d.fixture->stampNow(), &figures.postsRefused);
         } else {
             RC_ASSERT(!refusedWithWords);
             ++d.values.payments;
@@ -952,7 +961,7 @@ struct Reprint : Cmd {
             w.hide();
         });
         RC_ASSERT(!saidChangedOrRemoved(r.said));
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        ended(d, Ended::Untouched, before, d.fixture->stampNow());
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "Reprint(clerk " << clerk << ")"; }
@@ -1118,7 +1127,7 @@ struct SaveAllocation : Cmd {
             // Refused: nothing stored. Over the package is said only where the save would take
             // the claim above it.
             RC_ASSERT(after == stored);
-            RC_ASSERT(same(d.fixture->stampNow(false), before));
+            ended(d, Ended::Untouched, before, d.fixture->stampNow(false));
             if (overPackage) {
                 RC_ASSERT(std::max(sum(shown), sum(expected)) > d.allocatable[clerk]);
                 ++figures.allocationsOverPackage;
@@ -1201,7 +1210,7 @@ struct OpenForm1 : Cmd {
             d.form1[clerk]->show();
         });
         d.form1Read[clerk] = d.values.confinements;
-        RC_ASSERT(same(d.fixture->stampNow(), before));
+        ended(d, Ended::Untouched, before, d.fixture->stampNow());
         // The claim's Form 1 names its member and lists his rows; a claim another clerk removed
         // keeps no Form 1, and the window names no member.
         RC_ASSERT(d.form1[clerk]->txtMemNumber->text().trimmed().isEmpty() == !before.onFile);
@@ -1312,8 +1321,7 @@ struct SaveForm1 : Cmd {
             // A removed claim's Form 1 names no member; a raced one is refused with words.
             if (named) RC_ASSERT(saidChangedOrRemoved(r.said));
             RC_ASSERT(after == stored);
-            RC_ASSERT(same(d.fixture->stampNow(), before));
-            ++figures.form1Refused;
+            ended(d, Ended::Refused, before, d.fixture->stampNow(), &figures.form1Refused);
             holdsWhatWasStored(d);
             return;
         }
@@ -1451,13 +1459,12 @@ struct SaveDirect : Cmd {
         if (raced) {
             RC_ASSERT(!w->isSaved);
             RC_ASSERT(r.said == QStringList{db::claimChangedWords()});
-            RC_ASSERT(same(after, before));
+            moved(Ended::Refused, before, after);
             d.fixture->atClerk(clerk, [&] {
                 ui::ResponderScope scope(r);
                 w->cmdCancel->click();
             });
-            RC_ASSERT(same(d.fixture->stampOf(side.id), before));
-            ++figures.directRefused;
+            moved(Ended::Refused, before, d.fixture->stampOf(side.id), &figures.directRefused);
         } else {
             RC_ASSERT(r.said.isEmpty());
             RC_ASSERT(w->isSaved);
@@ -1466,11 +1473,10 @@ struct SaveDirect : Cmd {
                 if (!same(after, before)) RC_FAIL("an untouched save stored:" + movedRows(before, after));
                 ++figures.directUntouched;
             }
-            if (!same(after, before)) ++side.changes;
+            if (moved(Ended::Through, before, after, &figures.directThrough)) ++side.changes;
             side.held = after;
             side.admitting = shown.first;
             side.diagnosis3 = shown.second;
-            ++figures.directThrough;
         }
         d.directClosed.insert(d.directOpening[clerk]);
     }
@@ -1587,12 +1593,11 @@ struct SaveOutPatient : Cmd {
         });
         const Held after = d.fixture->stampOf(side.id);
         if (!pressed) {
-            RC_ASSERT(same(after, before));
+            moved(Ended::Untouched, before, after);
         } else if (raced) {
             RC_ASSERT(saidChangedOrRemoved(r.said));
             RC_ASSERT(!saved);
-            RC_ASSERT(same(after, before));
-            ++figures.outPatientRefused;
+            moved(Ended::Refused, before, after, &figures.outPatientRefused);
         } else {
             RC_ASSERT(!saidChangedOrRemoved(r.said));
             if (saved) {
@@ -1600,12 +1605,11 @@ struct SaveOutPatient : Cmd {
                 RC_ASSERT(side.computed || storedNew);
                 if (side.computed && !side.typed[clerk] && storedNew)
                     RC_FAIL("an untouched save stored:" + movedRows(before, after));
-                if (storedNew) ++side.changes;
+                if (moved(Ended::Through, before, after, &figures.outPatientThrough)) ++side.changes;
                 side.computed = true;
                 side.held = after;
-                ++figures.outPatientThrough;
             } else {
-                RC_ASSERT(same(after, before));
+                moved(Ended::Untouched, before, after);
             }
         }
     }
