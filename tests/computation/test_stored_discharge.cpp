@@ -299,11 +299,11 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
         f.db().setClock([day] { return QDateTime(day.addDays(50), QTime(9, 0)); });
         const auto print = [&](const char* file, const std::map<QString, QVariant>& asked) {
             report::ReportEngine engine(f.db());
-            auto r = engine.OpenReport(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(QLatin1String(file)));
-            for (const auto& [name, value] : asked) r->setParameterValue(name, value);
-            auto data = std::make_unique<report::ReportData>(*r);
+            auto opened = engine.OpenReport(QDir(QStringLiteral(MEDICARE_REPORTS_DIR)).filePath(QLatin1String(file)));
+            for (const auto& [name, value] : asked) opened->setParameterValue(name, value);
+            auto data = std::make_unique<report::ReportData>(*opened);
             data->readAll();
-            return std::pair{std::move(r), std::move(data)};
+            return std::pair{std::move(opened), std::move(data)};
         };
         const auto period = [](const char* from, const char* to, const QDate& d,
                                std::map<QString, QVariant> more = {}) {
@@ -337,17 +337,19 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             const char* from = strNamed ? "@STRSTARTDATE" : "@STARTDATE";
             const char* to = strNamed ? "@STRENDDATE" : "@ENDDATE";
             const auto listedOn = [&](const QDate& asked, const QString& claim) {
-                const auto [r, data] = print(l.file, l.byPeriod ? period(from, to, asked, l.other) : l.other);
+                const auto [shown, data] = print(l.file, l.byPeriod ? period(from, to, asked, l.other) : l.other);
                 for (int row = 0; row < data->rowCount(); ++row)
                     if (data->field(row, QStringLiteral("IDNum")).toString().trimmed() == claim)
                         return db::parseDateTime(data->field(row, QLatin1String(l.discharge)).toString());
                 return QDateTime();
             };
             EXPECT_EQ(listedOn(day, id), c.expected) << l.file;
-            if (l.byPeriod && filed.date() != day)
+            if (l.byPeriod && filed.date() != day) {
                 EXPECT_FALSE(listedOn(filed.date(), id).isValid()) << l.file << " lists it on the day filed";
-            if (QLatin1String(l.file) != QLatin1String("NearlyElapsedClaims.rpt"))
+            }
+            if (QLatin1String(l.file) != QLatin1String("NearlyElapsedClaims.rpt")) {
                 EXPECT_EQ(listedOn(visited.date(), visit), visited) << l.file << " of a visit without a discharge";
+            }
         }
         // The lists by the day the claim's 60 days end, and by kind of case: on that day alone.
         for (const QDate& asked : {day, filed.date()}) {
