@@ -15,7 +15,11 @@
 #include "adjustments/frmPHICAmountNew.h"
 #include "computation/frmMedComputationACR.h"
 #include "computation/procedures.h"
+#include "SlashingHands.h"
+#include "adjustments/frmSlashingInfo.h"
+#include "computation/computation_store.h"
 #include "shared/AppContext.h"
+#include "support/SignedIn.h"
 #include "shell/Links.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ClaimEndorsement.h"
@@ -156,6 +160,87 @@ TEST_F(EndorsedDistributionRoad, DistributeFromTheComputationWindowStoresNothing
     EXPECT_TRUE(hands.told.contains(shared::endorsedMessage())) << "said: " << hands.told.join(u'|').toStdString();
     EXPECT_EQ(stored(), before) << "distribution shown: " << hands.distributionShown
                                 << "; said: " << hands.told.join(u'|').toStdString();
+}
+
+// Two pharmacy users at their own workstations and a billing clerk, each keeping a copy (first
+// design). PHARMA1 cuts PH-1 (it reaches every copy); PHARMA2 ticks "Refresh Slashed Item" and opens
+// the slashing, tagging nothing, which gives back every pharmacy user's cut. Sound: no copy keeps
+// PH-1 as cut (PHARMA1's own among them), PHARMA1's list shows it billed again, and what each
+// user's computation reads as eligible of the drugs agrees with his copy.
+class TwoPharmacyUsers : public ::testing::Test, public AdjustmentsFixture {
+  protected:
+    testing_support::SecondWorkstation pharma1{context(), folder(), QStringLiteral("PHARMA1"),
+                                               adjustments::registerAdjustmentProcedures};
+    testing_support::SecondWorkstation pharma2{context(), folder(), QStringLiteral("PHARMA2"),
+                                               adjustments::registerAdjustmentProcedures};
+    FakeOpener opener;
+    TwoPharmacyUsers() {
+        context().settings.SlashingForm = QStringLiteral("1");
+        context().settings.isAllowUserVerification = false;
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
+        for (auto* w : {&pharma1, &pharma2}) {
+            w->context().settings = context().settings;
+            w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
+        }
+    }
+    void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, SlashingHands& hands) {
+        at.at([&] {
+            const ui::ResponderScope scope(hands);
+            auto& entry = adjustments::frmSlashingInfo::instance();
+            entry.setIdNum(QStringLiteral("1001"));
+            entry.Form_Load();
+            entry.ChkRecompute->setChecked(refresh);
+            entry.cmdSlashing->click();
+        });
+    }
+    std::string copyRow(const char* user) {
+        const db::Recordset rs = db().query(
+            "SELECT ifnull((SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM "
+            "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = ?1 AND RefNum = 'PH-1'), 'none')",
+            {QString::fromLatin1(user)});
+        return rs.at(0, 0).toText().toStdString();
+    }
+    std::string drugsEligibleFor(const char* user) {
+        const auto total = computation::store::eligibleAfterSlashing(db(), QStringLiteral("1001"),
+                                                                     QStringLiteral("2"), QString::fromLatin1(user));
+        return total ? QString::number(*total, 'f', 2).toStdString() : std::string("none");
+    }
+};
+
+TEST_F(TwoPharmacyUsers, ARefreshThatGivesBackAnothersCutLeavesNoCopyOrListShowingItCut) {
+    {
+        SlashingHands hands;
+        const ui::ResponderScope scope(hands);
+        auto& w = adjustments::frmSlashing::instance();
+        requestClaim(w, &opener);
+        w.Form_Load();
+        w.cmdActivate->click();
+        w.cmdExit->click();
+    }
+    {
+        SlashingHands cut;
+        cut.lines = {QStringLiteral("PH-1")};
+        pharmacySlashes(pharma1, false, cut);
+    }
+    ASSERT_EQ(copyRow("CLERK1"), "1/0.00") << "PHARMA1's cut reached the clerk's copy";
+    const std::string pharma1Before = copyRow("PHARMA1");
+    SlashingHands refresh;
+    pharmacySlashes(pharma2, true, refresh);
+    EXPECT_EQ(copyRow("CLERK1"), "0/1500.00");
+    EXPECT_NE(copyRow("PHARMA1").substr(0, 2), "1/") << "PHARMA1's own copy before: " << pharma1Before;
+
+    SlashingHands look;
+    look.watched = QStringLiteral("PH-1");
+    pharmacySlashes(pharma1, false, look);
+    ASSERT_TRUE(look.shownCut.has_value()) << look.told.join(u'|').toStdString();
+    EXPECT_FALSE(*look.shownCut) << "PHARMA1's list still shows PH-1 cut; his copy: " << copyRow("PHARMA1");
+    for (const char* user : {"CLERK1", "PHARMA1", "PHARMA2"}) {
+        SCOPED_TRACE(user);
+        const std::string row = copyRow(user);
+        if (row == "none") continue;
+        EXPECT_EQ(drugsEligibleFor(user), "2250.00") << "copy row " << row;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDesigns, EndorsedDistribution, ::testing::Values(true, false),
