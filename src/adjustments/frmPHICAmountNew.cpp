@@ -19,6 +19,7 @@
 #include "ComputationOpener.h"
 #include "EntryKeys.h"
 #include "PatientHeader.h"
+#include "SlashingReach.h"
 #include "frmOverMedicationRules.h"
 #include "phic_amount_store.h"
 #include "platform/db/DbError.h"
@@ -458,6 +459,9 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
             db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
                 phic::save(idNum_, amounts, loaded, shared::app().userSession().EmployeeCode());
         });
+    } catch (const SlashingRefused& e) {
+        showRefusal(e);
+        return SaveResult::Failed;
     } catch (const db::DbError& e) {
         ui::msgBox(QStringLiteral("The insurer's amounts were not saved; nothing of them was stored.\n\n") +
                        e.message(),

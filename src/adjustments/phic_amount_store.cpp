@@ -1,6 +1,7 @@
 #include "phic_amount_store.h"
 
 #include "frmOverMedicationRules.h"
+#include "SlashingReach.h"
 #include "frmPHICAmountRules.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
@@ -36,6 +37,9 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
     const QString standingSlashingRows =
         shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?5"));
     db::Transaction t(c);
+    // The insurer's amounts of an endorsed account are closed like the rest of its adjustments:
+    // refused before any item or its statement is written.
+    refuseLockedClaim(idNum);
     for (const LoadedAmount& l : loaded) {
         const db::Recordset stored = c.query(
             QStringLiteral("SELECT CASE WHEN ifnull(isDistribute, 0) <> 0 THEN PHICAmount END FROM "

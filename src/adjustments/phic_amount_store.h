@@ -41,7 +41,8 @@ struct LoadedAmount {
 // transaction, all of it or nothing. Refused (db::ClaimChangedError), storing nothing, when any
 // item of `loaded` no longer holds the amount its window loaded: the grid's amounts add up to each
 // category's share only together, so a row another clerk stored meanwhile beside the rows written
-// here would put the category above it.
+// here would put the category above it. Refused (SlashingRefused, the endorsement's words),
+// storing nothing, when the account is endorsed.
 void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::vector<LoadedAmount>& loaded,
           const QString& user);
 

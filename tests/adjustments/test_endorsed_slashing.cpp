@@ -1,24 +1,30 @@
 // A claim whose account is endorsed is closed to adjustments: no road of its slashing windows changes
 // what its stored computation was worked out from. Opening its computation window deletes nothing
 // of a clerk's slashing, an allowance is refused before it is written, and another user is told
-// the account is endorsed rather than to view a slashing nobody may change.
+// the account is endorsed rather than to view a slashing nobody may change. The distribution
+// window stores no insurer's amount of its items and rebuilds no statement of account over them.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "AdjustmentsFixture.h"
 #include "SlashingHands.h"
 #include "adjustments/frmNewSlashing.h"
 #include "adjustments/frmOverMedicationNew.h"
+#include "adjustments/frmPHICAmount.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashing.h"
+#include "computation/frmMedComputationACR.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/procedures.h"
 #include "shell/Links.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/ClaimEndorsement.h"
 #include "shared/HospitalComponents.h"
 #include <gtest/gtest.h>
 
@@ -290,6 +296,110 @@ TEST_P(EndorsedAnotherUser, IsToldTheAccountIsEndorsedAndNothingIsDeleted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, EndorsedAnotherUser, ::testing::Values("1", "3"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string("Design") + row.param;
+                         });
+
+// Every notice OK, every question No. The distribution window, once shown, is distributed and
+// saved where its buttons are on.
+class DistributionHands : public ui::Responder {
+  public:
+    QStringList told;
+    bool distributionShown = false;
+    ui::Answer message(const ui::MessageRequest& r) override {
+        told << r.text;
+        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
+    }
+    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+    int showModal(QDialog& d) override {
+        if (d.objectName() != QLatin1String("frmPHICAmountNew")) return QDialog::Rejected;
+        auto& w = adjustments::frmPHICAmountNew::instance();
+        distributionShown = true;
+        w.show();
+        if (w.cmdDistribute->isEnabled()) w.cmdDistribute->click();
+        if (w.cmdSave->isEnabled()) w.cmdSave->click();
+        w.close();
+        return QDialog::Accepted;
+    }
+};
+
+// CLERK1 slashed the claim (nothing cut) and saved a computation giving the insurer 1000 of the
+// drugs, 600 of the others and 3000 of the operating room; billing then endorsed the account.
+class EndorsedDistribution : public EndorsedOpening {
+  protected:
+    EndorsedDistribution() {
+        activate(QStringLiteral("CLERK1"));
+        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK1"});
+        db().executeScript(R"(INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID)
+                              VALUES ('1001', 1000, 600, 3000, 'CLERK1');)");
+        db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001', isAdjust = 0 WHERE IDNum = '1001'");
+    }
+    // The items' insurer amounts and marks, and the statement of account, as stored.
+    std::string stored() {
+        const db::Recordset items = db().query(
+            "SELECT group_concat(ifnull(PHICAmount, '-') || '/' || ifnull(isDistribute, 0), ' ') FROM "
+            "(SELECT PHICAmount, isDistribute FROM Medicare.Medic_Compensable WHERE IDNum = '1001' "
+            "ORDER BY RefNum, Position)");
+        const db::Recordset soa = db().query(
+            "SELECT count(*) || ':' || printf('%.2f', ifnull(sum(PhicAmount), 0)) FROM Medicare.tbMedSOA "
+            "WHERE IDNum = '1001'");
+        return (items.at(0, 0).toText() + QStringLiteral(" | soa ") + soa.at(0, 0).toText()).toStdString();
+    }
+};
+
+// The distribution window of either generation (the earlier one saves as the newer does), opened
+// on the endorsed claim: Distribute, then Save. The save is refused with the endorsement's words,
+// and nothing of the items or the statement changes.
+TEST_P(EndorsedDistribution, SaveInEitherWindowIsRefusedWithTheEndorsementsWordsAndStoresNothing) {
+    const std::string before = stored();
+    auto drive = [&](adjustments::frmPHICAmountNew& w, const char* window) {
+        SCOPED_TRACE(window);
+        DistributionHands hands;
+        const ui::ResponderScope scope(hands);
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        ASSERT_GT(w.grdPHICAmount->rowCount(), 0);
+        ASSERT_TRUE(w.cmdDistribute->isEnabled());
+        w.cmdDistribute->click();
+        ASSERT_TRUE(w.cmdSave->isEnabled());
+        w.cmdSave->click();
+        w.close();
+        EXPECT_TRUE(hands.told.contains(shared::endorsedMessage())) << "said: " << hands.told.join(u'|').toStdString();
+        EXPECT_EQ(stored(), before) << "said: " << hands.told.join(u'|').toStdString();
+    };
+    drive(adjustments::frmPHICAmountNew::instance(), "newer window");
+    drive(adjustments::frmPHICAmount::instance(), "earlier window");
+}
+
+// The road a clerk takes: the claim's case-rate computation window, Slashing (its window closed
+// untouched), then Distribute. The window's own save is refused by the endorsement and the
+// distribution window still opens; its Distribute and Save store nothing of the claim's items or
+// statement.
+TEST_P(EndorsedDistribution, DistributeFromTheCaseRateWindowStoresNothing) {
+    const std::string before = stored();
+    DistributionHands hands;
+    const ui::ResponderScope scope(hands);
+    auto& c = computation::frmMedComputationACR::instance();
+    c.setIdNum(QStringLiteral("1001"));
+    ASSERT_TRUE(c.Open());
+    c.show();
+    QApplication::processEvents();
+    if (!c.cmdSlashing->isEnabled() && c.optOrdinary->isEnabled()) c.optOrdinary->click();
+    if (c.cmdSlashing->isEnabled()) c.cmdSlashing->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(c.cmdDistribute->isEnabled()) << hands.told.join(u'|').toStdString();
+    c.cmdDistribute->click();
+    QApplication::processEvents();
+    c.blnCloseWithoutPrompt = true;
+    c.close();
+    QApplication::processEvents();
+    EXPECT_TRUE(hands.told.contains(shared::endorsedMessage())) << "said: " << hands.told.join(u'|').toStdString();
+    EXPECT_EQ(stored(), before) << "distribution shown: " << hands.distributionShown
+                                << "; said: " << hands.told.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, EndorsedDistribution, ::testing::Values("1"),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              return std::string("Design") + row.param;
                          });

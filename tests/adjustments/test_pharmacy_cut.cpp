@@ -146,7 +146,7 @@ class PharmacyUsers : public PharmacyCut {
             w->at([] { shared::PatientRecords().OpenConnection(shared::conn().connectionString()); });
         }
     }
-    // The clerk's own slashing window (first design): ACTIVATE, then `refNum` tagged.
+    // The clerk's own slashing window (first design): ACTIVATE, then `refNum` tagged (none: nothing).
     void clerkTags(const QString& refNum) {
         PharmacyHands hands;
         const ui::ResponderScope scope(hands);
@@ -154,10 +154,60 @@ class PharmacyUsers : public PharmacyCut {
         requestClaim(w, &opener);
         w.Form_Load();
         w.cmdActivate->click();
-        tagRow(w, refNum);
+        if (!refNum.isEmpty()) tagRow(w, refNum);
         w.cmdExit->click();
     }
+    // The pharmacy's entry on the claim at a workstation: the refresh box as asked, SLASHING.
+    void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, SlashingHands& hands) {
+        at.at([&] {
+            const ui::ResponderScope scope(hands);
+            auto& entry = adjustments::frmSlashingInfo::instance();
+            entry.setIdNum(QStringLiteral("1001"));
+            entry.Form_Load();
+            entry.ChkRecompute->setChecked(refresh);
+            entry.cmdSlashing->click();
+        });
+    }
+    // A user's copy row of a line: cut mark and allowed amount ("none" without a copy).
+    std::string copyLine(const char* user, const char* refNum = "PH-1") {
+        const db::Recordset rs = db().query(
+            "SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM Medicare.Medic_DumpCompensable "
+            "WHERE IDNum = '1001' AND UserID = ?1 AND RefNum = ?2",
+            {QString::fromLatin1(user), QString::fromLatin1(refNum)});
+        return rs.isEmpty() ? std::string("none") : rs.at(0, 0).toText().toStdString();
+    }
 };
+
+// PHARMA1 cuts PH-1 (it reaches every copy); PHARMA2 ticks "Refresh Slashed Item" and opens the
+// slashing, tagging nothing, which gives back every pharmacy user's cut. No copy keeps PH-1 as cut
+// (PHARMA1's own among them), PHARMA1's list shows it billed again, and what each user's
+// computation reads as eligible of the drugs agrees with his copy.
+TEST_F(PharmacyUsers, ARefreshThatGivesBackAnothersCutLeavesNoCopyOrListShowingItCut) {
+    clerkTags(QString());  // the clerk's copy, made by ACTIVATE
+    {
+        SlashingHands cut;
+        cut.lines = {QStringLiteral("PH-1")};
+        pharmacySlashes(pharma1, false, cut);
+    }
+    ASSERT_EQ(copyLine("CLERK1"), "1/0.00") << "PHARMA1's cut reached the clerk's copy";
+    const std::string pharma1Before = copyLine("PHARMA1");
+    SlashingHands refresh;
+    pharmacySlashes(pharma2, true, refresh);
+    EXPECT_EQ(copyLine("CLERK1"), "0/1500.00");
+    EXPECT_NE(copyLine("PHARMA1").substr(0, 2), "1/") << "PHARMA1's own copy before: " << pharma1Before;
+
+    SlashingHands look;
+    look.watched = QStringLiteral("PH-1");
+    pharmacySlashes(pharma1, false, look);
+    ASSERT_TRUE(look.shownCut.has_value()) << look.told.join(u'|').toStdString();
+    EXPECT_FALSE(*look.shownCut) << "PHARMA1's list still shows PH-1 cut; his copy: " << copyLine("PHARMA1");
+    for (const char* user : {"CLERK1", "PHARMA1", "PHARMA2"}) {
+        SCOPED_TRACE(user);
+        const std::string row = copyLine(user);
+        if (row == "none") continue;
+        EXPECT_EQ(drugsEligibleFor(user), "2250.00") << "copy row " << row;
+    }
+}
 
 class PharmacyGiveBack : public PharmacyUsers, public ::testing::WithParamInterface<GiveBackCase> {
   protected:
@@ -281,26 +331,7 @@ struct PharmacyRefreshCase {
 
 class PharmacyRefreshOfAnothersCut : public PharmacyUsers, public ::testing::WithParamInterface<PharmacyRefreshCase> {
   protected:
-    // The pharmacy's entry on the claim at a workstation: the refresh box as asked, SLASHING.
-    void pharmacySlashes(testing_support::SecondWorkstation& at, bool refresh, SlashingHands& hands) {
-        at.at([&] {
-            const ui::ResponderScope scope(hands);
-            auto& entry = adjustments::frmSlashingInfo::instance();
-            entry.setIdNum(QStringLiteral("1001"));
-            entry.Form_Load();
-            entry.ChkRecompute->setChecked(refresh);
-            entry.cmdSlashing->click();
-        });
-    }
-    std::string clerksLine(const char* refNum = "PH-1") {
-        return db()
-            .query("SELECT isCompensable || '/' || printf('%.2f', AmountAllowed) FROM "
-                   "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = ?",
-                   {QString::fromLatin1(refNum)})
-            .at(0, 0)
-            .toText()
-            .toStdString();
-    }
+    std::string clerksLine(const char* refNum = "PH-1") { return copyLine("CLERK1", refNum); }
 };
 
 // CLERK1 cuts PH-2 himself; PHARMA1 cuts PH-1 (it reaches CLERK1's copy, marked as the pharmacy's
