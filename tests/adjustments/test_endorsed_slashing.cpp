@@ -399,7 +399,44 @@ TEST_P(EndorsedDistribution, DistributeFromTheCaseRateWindowStoresNothing) {
                                 << "; said: " << hands.told.join(u'|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, EndorsedDistribution, ::testing::Values("1"),
+// The clerk distributed and saved before billing endorsed the account. Reopened, the window's
+// Part 3 & 4 saves nothing of an untouched grid, so the endorsement does not stop its print.
+TEST_P(EndorsedDistribution, PartsThreeAndFourOfAnUntouchedWindowStillPrint) {
+    db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = NULL WHERE IDNum = '1001'");
+    auto& w = adjustments::frmPHICAmountNew::instance();
+    {
+        DistributionHands hands;
+        const ui::ResponderScope scope(hands);
+        w.setIdNum(QStringLiteral("1001"));
+        w.Form_Load();
+        w.show();
+        w.cmdDistribute->click();
+        w.cmdSave->click();
+        ASSERT_TRUE(hands.told.contains(QStringLiteral("Successfully saved! Do you want to exit?")))
+            << hands.told.join(u'|').toStdString();
+        w.close();
+    }
+    db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001' WHERE IDNum = '1001'");
+    const std::string before = stored();
+    struct PrintHands : DistributionHands {
+        QStringList shown;
+        int showModal(QDialog& d) override {
+            shown << d.objectName();
+            return QDialog::Rejected;
+        }
+    } hands;
+    const ui::ResponderScope scope(hands);
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    ASSERT_TRUE(w.cmdPart34->isEnabled());
+    w.cmdPart34->click();
+    EXPECT_TRUE(hands.shown.contains(QStringLiteral("frmView"))) << "said: " << hands.told.join(u'|').toStdString();
+    EXPECT_EQ(stored(), before);
+    w.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, EndorsedDistribution, ::testing::Values("1", "3"),
                          [](const ::testing::TestParamInfo<const char*>& row) {
                              return std::string("Design") + row.param;
                          });
