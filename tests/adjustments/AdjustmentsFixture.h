@@ -6,8 +6,11 @@
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/ItemGrid.h"
 #include "adjustments/SlashingDialog.h"
+#include "adjustments/AllocationProcedures.h"
 #include "adjustments/procedures.h"
+#include "computation/procedures.h"
 #include "platform/db/Connection.h"
+#include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"
 
 namespace adjustments_test {
@@ -78,6 +81,26 @@ class AdjustmentsFixture : public testing_support::SignedIn {
               ('1001', '2024-03-02 12:00:00', 'LB-1', 'LB', 'L1', 1, 1000, '30'),
               ('1001', '2024-03-03 08:00:00', 'OR-1', 'OR', 'O1', 1, 4000, '40'),
               ('1001', '2024-03-03 09:00:00', 'FD-1', 'FD', 'DR1', 1, 5000, '50');
+        )");
+    }
+
+    // What the computation windows read of claim 1001 beside its bill: the member, the rates and
+    // the case-rate packages, with the procedures the windows and their allocation call.
+    void seedComputationOfTheClaim() {
+        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
+        computation::registerProcedures(db().procedures());
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        shared::ClaimRecord().Connect(db().connectionString());
+        db().executeScript(R"(
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001', 'H1', '1');
+            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage,
+              isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES
+              (1, 'NONE', 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0);
+            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
+              ('2000-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2000-01-01 00:00:00', '1', 'I', 1000, 4000, 2000),
+              ('2000-01-01 00:00:00', '1', 'C', 1200, 6000, 3000), ('2000-01-01 00:00:00', '1', 'D', 1500, 8000, 4000);
+            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
+              ('2000-01-01 00:00:00', '1', 0, 30, 1500), ('2000-01-01 00:00:00', '1', 31, 80, 3000);
         )");
     }
 

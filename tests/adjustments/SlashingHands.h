@@ -15,19 +15,24 @@
 
 namespace adjustments_test {
 
-// Every question answered No, every notice OK. A slashing window shown is activated where ACTIVATE
-// is offered, what it shows of `watched` is noted, and `lines` are tagged in turn.
-class SlashingHands : public ui::Responder {
+// Every question answered No, every notice OK; what the program said is kept in `told`.
+class AnswersNo : public ui::Responder {
   public:
-    QStringList lines;
-    QString watched;
-    std::optional<bool> shownCut;  // the watched line as the list showed it after ACTIVATE
     QStringList told;
     ui::Answer message(const ui::MessageRequest& r) override {
         told << r.text;
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+};
+
+// Every question answered No, every notice OK. A slashing window shown is activated where ACTIVATE
+// is offered, what it shows of `watched` is noted, and `lines` are tagged in turn.
+class SlashingHands : public AnswersNo {
+  public:
+    QStringList lines;
+    QString watched;
+    std::optional<bool> shownCut;  // the watched line as the list showed it after ACTIVATE
     int showModal(QDialog& d) override {
         adjustments::SlashingDialog* w = nullptr;
         if (d.objectName() == QLatin1String("frmSlashingNew")) w = &adjustments::frmSlashingNew::instance();

@@ -38,21 +38,7 @@ class EndorsedOpening : public ::testing::TestWithParam<const char*>, public Adj
   protected:
     FakeOpener opener;
     EndorsedOpening() {
-        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
-        computation::registerProcedures(db().procedures());
-        shared::PatientRecords().OpenConnection(db().connectionString());
-        shared::ClaimRecord().Connect(db().connectionString());
-        db().executeScript(R"(
-            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001', 'H1', '1');
-            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage,
-              isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES
-              (1, 'NONE', 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0);
-            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
-              ('2000-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2000-01-01 00:00:00', '1', 'I', 1000, 4000, 2000),
-              ('2000-01-01 00:00:00', '1', 'C', 1200, 6000, 3000), ('2000-01-01 00:00:00', '1', 'D', 1500, 8000, 4000);
-            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
-              ('2000-01-01 00:00:00', '1', 0, 30, 1500), ('2000-01-01 00:00:00', '1', 31, 80, 3000);
-        )");
+        seedComputationOfTheClaim();
         db().execute("UPDATE Medicare.tbMedHospital SET ACRFormsImplementationDate = '2025-01-01'");
         auto& s = context().settings;
         s.SlashingForm = QString::fromLatin1(GetParam());
@@ -110,15 +96,9 @@ TEST_P(EndorsedOpening, KeepsTheClerksSlashing) {
     EXPECT_EQ(clerksLine(), cut) << "said: " << hands.told.join(u'|').toStdString();
 }
 
-class UpdateChargesHands : public ui::Responder {
+class UpdateChargesHands : public AnswersNo {
   public:
     std::function<void(QDialog&)> slashing;
-    QStringList told;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
         if (d.objectName() == QLatin1String("frmNewSlashing")) {
             if (slashing) slashing(d);
@@ -302,15 +282,9 @@ INSTANTIATE_TEST_SUITE_P(Designs, EndorsedAnotherUser, ::testing::Values("1", "3
 
 // Every notice OK, every question No. The distribution window, once shown, is distributed and
 // saved where its buttons are on.
-class DistributionHands : public ui::Responder {
+class DistributionHands : public AnswersNo {
   public:
-    QStringList told;
     bool distributionShown = false;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
         if (d.objectName() != QLatin1String("frmPHICAmountNew")) return QDialog::Rejected;
         auto& w = adjustments::frmPHICAmountNew::instance();

@@ -29,15 +29,9 @@ using adjustments::frmSlashingNew;
 
 // Every question answered No, every notice OK; the pharmacy's slashing window, once shown, is
 // activated and the lines in `lines` tagged in turn.
-class PharmacyHands : public ui::Responder {
+class PharmacyHands : public AnswersNo {
   public:
     QStringList lines;
-    QStringList told;
-    ui::Answer message(const ui::MessageRequest& r) override {
-        told << r.text;
-        return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::No;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
     int showModal(QDialog& d) override {
         if (d.objectName() != QLatin1String("frmSlashingNew")) return QDialog::Rejected;
         auto& w = frmSlashingNew::instance();

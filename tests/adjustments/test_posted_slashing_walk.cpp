@@ -246,23 +246,7 @@ struct Desk : AdjustmentsFixture {
     std::string refusedLate;
 
     Desk(const QString& design, bool olderClaim) : form(design), older(olderClaim) {
-        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
-        computation::registerProcedures(db().procedures());
-        shared::PatientRecords().OpenConnection(db().connectionString());
-        shared::ClaimRecord().Connect(db().connectionString());
-        // What the computation windows read of the claim beside its bill: the member, the rates
-        // and the case-rate packages, and the day the case rates began.
-        db().executeScript(R"(
-            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('1001', 'H1', '1');
-            INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, HCIPercentage, PFPercentage,
-              isAllowSecondCR, Status, canMultiple, isACR, IsAllowSlashing, isZBenefit) VALUES
-              (1, 'NONE', 0, 0, 0, 0, 0, 0, 1, 0, 1, 1, 0);
-            INSERT INTO Medicare.tbMedNewRates (AppliedDate, Type, Category, RoomAndBoard, Drugs, Others) VALUES
-              ('2000-01-01 00:00:00', '1', 'O', 800, 2500, 1500), ('2000-01-01 00:00:00', '1', 'I', 1000, 4000, 2000),
-              ('2000-01-01 00:00:00', '1', 'C', 1200, 6000, 3000), ('2000-01-01 00:00:00', '1', 'D', 1500, 8000, 4000);
-            INSERT INTO Medicare.tbMedNewORRates (AppliedDate, Type, FromRUV, ToRUV, RUVRate) VALUES
-              ('2000-01-01 00:00:00', '1', 0, 30, 1500), ('2000-01-01 00:00:00', '1', 31, 80, 3000);
-        )");
+        seedComputationOfTheClaim();
         db().execute("UPDATE Medicare.tbMedHospital SET ACRFormsImplementationDate = ?",
                      {older ? QStringLiteral("2025-01-01") : QStringLiteral("2020-01-01")});
         for (auto* c : {&context(), &super2.context(), &pharmacist.context()}) {
