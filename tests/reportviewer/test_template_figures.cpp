@@ -142,6 +142,72 @@ TEST(TemplateFigures, NoTemplateWorksOutAClaimsStayItself) {
     EXPECT_FALSE(own.match(QStringLiteral("CP.DcrDate &gt;= {?@STARTDATE}")).hasMatch());
 }
 
+// The program's statements that pick the hospital's admissions or visits by a stay table's own
+// discharge day on purpose, with their reason: they count the hospital's stays, claim or none, where a
+// claim's stay reader does not apply.
+const std::map<QString, const char*>& kStayDayReaders() {
+    static const std::map<QString, const char*> listed{
+        {QStringLiteral("reports/dialogs/procedures_work_tables.cpp"),
+         "the patients left from the month before are the hospital's census of admissions still confined"},
+        {QStringLiteral("demo/DemoCatalogue.cpp"), "the demo picks the hospital's admissions to make claims of"},
+        {QStringLiteral("demo/DemoMandatory.cpp"),
+         "the demo's monthly figures count the hospital's discharges of the day, claim or none"},
+    };
+    return listed;
+}
+
+// A statement that picks a stay table's rows by their own discharge day (in a range or on a day) and
+// joins the claims to them lists a claim on a day its one reader does not give: a visit that records no
+// discharge is left off, a discharge the claim keeps is not read. The statements of the program pick
+// claims by db::claimDischargeSql instead; those counting the hospital's own stays are listed.
+TEST(TemplateFigures, NoStatementPicksAClaimByItsStaysOwnDischargeDay) {
+    static const QRegularExpression byStayDay(
+        QStringLiteral(R"(tb(?:Out)?Patient\b(?:(?!\bSELECT\b|\bUNION\b|\bON\b)[^;"]){0,200}?\bWHERE\b)"
+                       R"((?:(?!\bSELECT\b|\bUNION\b)[^;"]){0,120}?\b(?:\w+\.)?DcrDate)"
+                       R"((?:\s*,\s*1\s*,\s*10\s*\))?\s*(?:>=|>|<=|<|=)\s*(?:\?|date\(\?))"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A statement written over several source lines reads as one text.
+    static const QRegularExpression joined(QStringLiteral(R"("\s*\n\s*")"));
+    const QDir root(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
+    std::set<QString> found;
+    int read = 0;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // The schema's migrations keep what older releases stored.
+        if (path.contains(QLatin1String("/migrations/"))) continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        ++read;
+        if (!byStayDay.match(QString::fromUtf8(file.readAll()).replace(joined, QString())).hasMatch()) continue;
+        const QString name = root.relativeFilePath(path);
+        found.insert(name);
+        EXPECT_TRUE(kStayDayReaders().count(name))
+            << qPrintable(name) << " picks claims by a stay table's own discharge day: read db::claimDischargeSql";
+    }
+    EXPECT_GT(read, 300);
+    for (const auto& [name, why] : kStayDayReaders())
+        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer does: take it off";
+    // The pickings the one reader replaced are caught, over one line or several; the one reader is not.
+    const auto caught = [](const char* sql) {
+        return byStayDay.match(QString::fromLatin1(sql).replace(joined, QString())).hasMatch();
+    };
+    for (const char* own :
+         {"FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND DcrDate < "
+          "date(?2, '+1 day')",
+          "SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?2 AND\"\n    \"DcrDate < ?3",
+          "SELECT p.IDNum FROM Patient_Data.tbPatient p\n     WHERE p.DcrDate >= ?1 AND p.DcrDate < ?2",
+          "FROM Patient_Data.tbPatient WHERE substr(DcrDate, 1, 10) = ?"})
+        EXPECT_TRUE(caught(own)) << own;
+    for (const char* sound :
+         {"FROM Medicare.tbMedPatient S WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient V WHERE V.IDNum = "
+          "S.IDNum)) x WHERE x.DcrDate >= ?1",
+          "FROM Patient_Data.tbPatient ClaimStayA WHERE ClaimStayA.IDNum = H.IDNum), (SELECT "
+          "ClaimStayO.DcrDate FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = H.IDNum"})
+        EXPECT_FALSE(caught(sound)) << sound;
+}
+
 // Every reader of a claim's balance, template or statement of the program, reads it by the one rule
 // its payment list reads (db::claimBalanceCentavos), so that a claim over-paid and then refunded
 // reads what is left of it, not its whole over-payment; the readers listed work it out themselves
