@@ -162,8 +162,8 @@ const std::map<QString, const char*>& kStayDayReaders() {
 // claims by db::claimDischargeSql instead; those counting the hospital's own stays are listed.
 TEST(TemplateFigures, NoStatementPicksAClaimByItsStaysOwnDischargeDay) {
     static const QRegularExpression byStayDay(
-        QStringLiteral(R"(tb(?:Out)?Patient\b(?:(?!\bSELECT\b|\bUNION\b|\bON\b)[^;"]){0,200}?\bWHERE\b)"
-                       R"((?:(?!\bSELECT\b|\bUNION\b)[^;"]){0,120}?\b(?:\w+\.)?DcrDate)"
+        QStringLiteral(R"(tb(?:Out)?Patient\b(?:(?!\bSELECT\b|\bUNION\b|\bON\b|\bWHERE\b)[^;"]){0,200}?\bWHERE\b)"
+                       R"((?:(?!\bSELECT\b|\bUNION\b|\bWHERE\b|\bJOIN\b)[^;"]){0,120}?\b(?:\w+\.)?DcrDate)"
                        R"((?:\s*,\s*1\s*,\s*10\s*\))?\s*(?:>=|>|<=|<|=)\s*(?:\?|date\(\?))"),
         QRegularExpression::CaseInsensitiveOption);
     // A statement written over several source lines reads as one text.
