@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
@@ -142,6 +143,25 @@ TEST(TemplateFigures, NoTemplateWorksOutAClaimsStayItself) {
     EXPECT_FALSE(own.match(QStringLiteral("CP.DcrDate &gt;= {?@STARTDATE}")).hasMatch());
 }
 
+// The files below a folder that match `filters`, each by its path from the folder with its text; the
+// schema's migrations are left out, as they keep what older releases stored.
+std::vector<std::pair<QString, QString>> filesBelow(const QString& folder, const QStringList& filters) {
+    std::vector<std::pair<QString, QString>> out;
+    const QDir root(folder);
+    QDirIterator it(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/migrations/"))) continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << qPrintable(path) << " cannot be read";
+            continue;
+        }
+        out.emplace_back(root.relativeFilePath(path), QString::fromUtf8(file.readAll()));
+    }
+    return out;
+}
+
 // The program's statements that pick the hospital's admissions or visits by a stay table's own
 // discharge day on purpose, with their reason: they count the hospital's stays, claim or none, where a
 // claim's stay reader does not apply.
@@ -168,25 +188,17 @@ TEST(TemplateFigures, NoStatementPicksAClaimByItsStaysOwnDischargeDay) {
         QRegularExpression::CaseInsensitiveOption);
     // A statement written over several source lines reads as one text.
     static const QRegularExpression joined(QStringLiteral(R"("\s*\n\s*")"));
-    const QDir root(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR));
     std::set<QString> found;
-    int read = 0;
-    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        // The schema's migrations keep what older releases stored.
-        if (path.contains(QLatin1String("/migrations/"))) continue;
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
-        ++read;
-        if (!byStayDay.match(QString::fromUtf8(file.readAll()).replace(joined, QString())).hasMatch()) continue;
-        const QString name = root.relativeFilePath(path);
+    const auto sources =
+        filesBelow(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    const auto read = sources.size();
+    for (const auto& [name, text] : sources) {
+        if (!byStayDay.match(QString(text).replace(joined, QString())).hasMatch()) continue;
         found.insert(name);
         EXPECT_TRUE(kStayDayReaders().count(name))
             << qPrintable(name) << " picks claims by a stay table's own discharge day: read db::claimDischargeSql";
     }
-    EXPECT_GT(read, 300);
+    EXPECT_GT(read, 300u);
     for (const auto& [name, why] : kStayDayReaders())
         EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer does: take it off";
     // The pickings the one reader replaced are caught, over one line or several; the one reader is not.
@@ -226,19 +238,11 @@ TEST(TemplateFigures, NoReaderWorksOutAClaimsBalanceItself) {
          {std::pair{QStringLiteral(MEDICARE_REPORTS_DIR), QStringList{QStringLiteral("*.rpt")}},
           std::pair{QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR),
                     QStringList{QStringLiteral("*.cpp"), QStringLiteral("*.h")}}}) {
-        const QDir root(folder);
-        QDirIterator it(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            // The schema's migrations keep what older releases stored.
-            if (path.contains(QLatin1String("/migrations/"))) continue;
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        for (const auto& [relative, text] : filesBelow(folder, filters)) {
             ++read;
-            if (!testing_support::worksClaimBalanceOwnWay(withoutComments(QString::fromUtf8(file.readAll()))))
-                continue;
-            const QString name = path.endsWith(QLatin1String(".rpt")) ? QFileInfo(path).fileName()
-                                                                      : root.relativeFilePath(path);
+            if (!testing_support::worksClaimBalanceOwnWay(withoutComments(text))) continue;
+            const QString name =
+                relative.endsWith(QLatin1String(".rpt")) ? QFileInfo(relative).fileName() : relative;
             found.insert(name);
             EXPECT_TRUE(listed.count(name))
                 << qPrintable(name)
