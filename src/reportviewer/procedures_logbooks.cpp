@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/MemberTypeName.h"
@@ -57,7 +58,9 @@ QString logbookUser(const db::Params& args, std::size_t i, const QString& proced
 
 // The insurer logbook's rows of the claims discharged from ?1 to the day before ?2, numbered
 // in discharge order: the claim, the patient, the member, the stay, the final diagnosis and the
-// insurer's shares, the doctors' together.
+// insurer's shares, the doctors' together. A claim's stay is read by its one reader, so the logbook
+// dates a claim as every other list by discharge day does; a direct filer (no stay at the hospital)
+// is not logged.
 QString logbookOfClaims() {
     return QStringLiteral(
                "SELECT row_number() OVER (ORDER BY x.DcrDate, m.IDNum) AS LineNo, m.IDNum AS IDNum, "
@@ -74,14 +77,13 @@ QString logbookOfClaims() {
                "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM "
                "Medicare.tbMedDoctors d "
                "WHERE d.IDNum = m.IDNum), 0) / 100.0 AS ProfessionalFee "
-               "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND "
-               "DcrDate < ?2 "
-               "UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?1 "
-               "AND "
-               "DcrDate < ?2) x "
+               "FROM (SELECT S.IDNum AS IDNum, %2 AS AdmDate, %3 AS DcrDate FROM Medicare.tbMedPatient S "
+               "WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient V WHERE V.IDNum = S.IDNum) OR EXISTS "
+               "(SELECT 1 FROM Patient_Data.tbOutPatient V WHERE V.IDNum = S.IDNum)) x "
                "JOIN Medicare.tbMedPatient m ON m.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON "
-               "a.IDNum = m.IDNum")
-        .arg(shared::claimPatientNameSql(QStringLiteral("m")));
+               "a.IDNum = m.IDNum WHERE x.DcrDate >= ?1 AND x.DcrDate < ?2")
+        .arg(shared::claimPatientNameSql(QStringLiteral("m")), db::claimAdmissionSql(QStringLiteral("S")),
+             db::claimDischargeSql(QStringLiteral("S")));
 }
 
 const char* const kLogbookColumns =

@@ -118,18 +118,23 @@ FROM f GROUP BY claimed)")
 // The claims of the patients discharged in a period, month by month, classified by the
 // membership the admission recorded (the admission module's insurer codes; "NOT CLASSIFIED"
 // without one): in- and out-patient claims, and the insurer's share of the hospital charges and
-// of the professional fees, summed in centavos.
+// of the professional fees, summed in centavos. A claim's discharge month is read by its one reader,
+// as every other count of claims by discharge day reads it; a direct filer (no stay at the
+// hospital) is not counted.
 db::Recordset Medic_YearlyClassification(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_YearlyClassification");
     const QString start = mandatoryProcedureDay(args, 0, where).toString(Qt::ISODate);
     const QString end = mandatoryProcedureDay(args, 1, where).addDays(1).toString(Qt::ISODate);
     return c.query(QStringLiteral(R"(
-WITH d AS (
-    SELECT p.IDNum, p.DcrDate, p.MedicareType, 1 AS InPatient FROM Patient_Data.tbPatient p
-     WHERE p.DcrDate >= ?1 AND p.DcrDate < ?2
-    UNION ALL
-    SELECT o.IDNum, o.DcrDate, o.MedicareType, 0 FROM Patient_Data.tbOutPatient o
-     WHERE o.DcrDate >= ?1 AND o.DcrDate < ?2
+WITH s AS (
+    SELECT S.IDNum, %1 AS DcrDate, p.MedicareType AS InType, o.MedicareType AS OutType,
+           p.IDNum IS NOT NULL AS InPatient
+      FROM Medicare.tbMedPatient S LEFT JOIN Patient_Data.tbPatient p ON p.IDNum = S.IDNum
+      LEFT JOIN Patient_Data.tbOutPatient o ON o.IDNum = S.IDNum
+     WHERE p.IDNum IS NOT NULL OR o.IDNum IS NOT NULL
+), d AS (
+    SELECT IDNum, DcrDate, CASE WHEN InPatient THEN InType ELSE OutType END AS MedicareType, InPatient
+      FROM s WHERE DcrDate >= ?1 AND DcrDate < ?2
 )
 SELECT substr(d.DcrDate, 1, 7) || '-01' AS ReportMonth,
        ifnull(nullif(trim(t.PHICDescription), ''), 'NOT CLASSIFIED') AS Classification,
@@ -141,7 +146,8 @@ SELECT substr(d.DcrDate, 1, 7) || '-01' AS ReportMonth,
                      FROM Medicare.tbMedDoctors x WHERE x.IDNum = d.IDNum)), 0) / 100.0 AS ProfessionalFee
 FROM d JOIN Medicare.tbMedPatient m ON m.IDNum = d.IDNum
 LEFT JOIN Medicare.tbAdmPHICTable t ON t.PHICCode = d.MedicareType
-GROUP BY ReportMonth, Classification ORDER BY ReportMonth, Classification)"),
+GROUP BY ReportMonth, Classification ORDER BY ReportMonth, Classification)")
+                       .arg(db::claimDischargeSql(QStringLiteral("S"))),
                    {start, end}, where);
 }
 

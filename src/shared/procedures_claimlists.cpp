@@ -22,7 +22,9 @@ db::Params claimListArgs(const db::Params& args, std::size_t count) {
 }
 
 // The claims of the admissions and visits discharged from ?1 to ?2 (start, end) with the insurer's
-// share of the hospital charges and of the doctors' fees.
+// share of the hospital charges and of the doctors' fees. A claim's stay is read by its one reader, so
+// a visit that records no discharge is listed on the day it ends by that reader, as every other list
+// by discharge day lists it; a direct filer, who has no stay at the hospital, is not listed.
 db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& args) {
     return c.query(
         QStringLiteral(
@@ -36,14 +38,13 @@ db::Recordset MedicRep_PatientsWithClaims(db::Connection& c, const db::Params& a
             "ifnull((SELECT sum(CAST(round(ifnull(d.MedicarePF, 0) * 100) AS INTEGER)) FROM "
             "Medicare.tbMedDoctors "
             "d WHERE d.IDNum = H.IDNum), 0) / 100.0 AS Doctors "
-            "FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND "
-            "DcrDate < "
-            "date(?2, '+1 day') UNION ALL SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient "
-            "WHERE DcrDate >= ?1 AND DcrDate < date(?2, '+1 day')) x "
+            "FROM (SELECT S.IDNum AS IDNum, %3 AS AdmDate, %4 AS DcrDate FROM Medicare.tbMedPatient S "
+            "WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient V WHERE V.IDNum = S.IDNum) OR EXISTS "
+            "(SELECT 1 FROM Patient_Data.tbOutPatient V WHERE V.IDNum = S.IDNum)) x "
             "JOIN Medicare.tbMedPatient H ON H.IDNum = x.IDNum LEFT JOIN Medicare.tbMedActual a ON a.IDNum = "
-            "H.IDNum ORDER BY x.DcrDate, H.IDNum")
-            .arg(claimPatientNameSql(),
-                 db::memberTypeNameSql(QStringLiteral("claimMemberType(H.MemberType)"))),
+            "H.IDNum WHERE x.DcrDate >= ?1 AND x.DcrDate < date(?2, '+1 day') ORDER BY x.DcrDate, H.IDNum")
+            .arg(claimPatientNameSql(), db::memberTypeNameSql(QStringLiteral("claimMemberType(H.MemberType)")),
+                 db::claimAdmissionSql(QStringLiteral("S")), db::claimDischargeSql(QStringLiteral("S"))),
         claimListArgs(args, 2), QStringLiteral("MedicRep_PatientsWithClaims"));
 }
 

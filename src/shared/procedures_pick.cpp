@@ -60,8 +60,9 @@ QString dayText(const db::Value& v) {
 // discharges. Arguments: search text, start date, end date, payment flag (0: only claims with no
 // insurer payment yet; anything else: all). A claim is listed when its admission number or its
 // patient's name ("LAST, FIRST") starts with the search text. Admissions and out-patient
-// registrations take their patient and dates from the hospital's records, a direct filer from
-// its claim. Columns: the admission number, the patient's name and the confinement period.
+// registrations take their patient from the hospital's records and their stay from the claim's one
+// reader (so a claim is listed on the day every other list by discharge day lists it), a direct
+// filer both from its claim. Columns: the admission number, the patient's name and the confinement period.
 db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_ListPatients_ByDischarges");
     const QDateTime start = dateArg(args, 1, QStringLiteral("The start date"), where);
@@ -82,20 +83,21 @@ db::Recordset Medic_ListPatients_ByDischarges(db::Connection& c, const db::Param
         QStringLiteral(
             "SELECT IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate FROM ("
             " SELECT a.IDNum, m.LastName, m.FirstName, m.MiddleName, a.AdmDate, a.DcrDate"
-            " FROM (SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbPatient"
-            "       WHERE DcrDate >= ?1 AND DcrDate < ?2"
-            "       UNION ALL"
-            "       SELECT IDNum, HospNum, AdmDate, DcrDate FROM Patient_Data.tbOutPatient"
-            "       WHERE DcrDate >= ?1 AND DcrDate < ?2) a"
-            " JOIN Medicare.tbMedPatient p ON p.IDNum = a.IDNum"
+            " FROM (SELECT p.IDNum AS IDNum, coalesce(VI.HospNum, VO.HospNum) AS HospNum, %3 AS AdmDate,"
+            "       %4 AS DcrDate FROM Medicare.tbMedPatient p"
+            "       LEFT JOIN Patient_Data.tbPatient VI ON VI.IDNum = p.IDNum"
+            "       LEFT JOIN Patient_Data.tbOutPatient VO ON VO.IDNum = p.IDNum"
+            "       WHERE VI.IDNum IS NOT NULL OR VO.IDNum IS NOT NULL) a"
             " LEFT JOIN Patient_Data.tbMaster m ON m.HospNum = a.HospNum"
+            " WHERE a.DcrDate >= ?1 AND a.DcrDate < ?2"
             " UNION ALL"
             " SELECT IDNum, LastName, FirstName, MiddleName, AdmDate, DcrDate FROM Medicare.tbMedPatient"
             " WHERE IDNum LIKE '%D' AND DcrDate >= ?1 AND DcrDate < ?2) x"
             " WHERE (IDNum LIKE ?3 ESCAPE '\\' OR %1 OR %2)"
             "   AND (?4 = 0 OR NOT EXISTS (SELECT 1 FROM Medicare.tbMedPayment y WHERE y.IDNum = x.IDNum))"
             " ORDER BY LastName, FirstName, IDNum")
-            .arg(lastName, wholeName),
+            .arg(lastName, wholeName, db::claimAdmissionSql(QStringLiteral("p")),
+                 db::claimDischargeSql(QStringLiteral("p"))),
         {from, until, db::nameStartPattern(typed), onlyUnpaid ? 1 : 0}, where);
 
     db::Recordset out;

@@ -333,9 +333,10 @@ db::Recordset Medic_CheckRTHClaims(db::Connection& c, const db::Params&) {
 
 // Claims not yet transmitted whose 60 days for filing after discharge end within 15 days, with
 // the days left. The argument narrows them to one member type (its number); empty for every type.
-// The discharges are compared as stored, not through date(), so that the fortnight of discharges
-// is read through the date's index instead of every admission and visit, and their claims are
-// looked up by number after them.
+// A claim's discharge is read by its one reader, as the printed list of nearly elapsed claims reads
+// it, so the warning and the list name the same claims with the same days. The claims not yet
+// transmitted are found through the transmittal date's index (the transmittal sets and clears it
+// with the tag) before their stays are read.
 db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params& args) {
     const QString type = textArg(args, 0).trimmed();
     const QDate today = c.now().date();
@@ -352,12 +353,11 @@ db::Recordset Medic_CheckNearlyElapsedClaims(db::Connection& c, const db::Params
         attentionListColumns(
             QStringLiteral("60 - CAST(julianday(?1) - julianday(date(d.DcrDate)) AS INTEGER)")) +
             QStringLiteral(
-                "FROM (SELECT IDNum, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?2 AND "
-                "DcrDate < date(?3, '+1 day') UNION ALL SELECT IDNum, DcrDate FROM "
-                "Patient_Data.tbOutPatient WHERE DcrDate >= ?2 AND DcrDate < date(?3, '+1 day')) d "
+                "FROM (SELECT U.IDNum AS IDNum, %2 AS DcrDate FROM Medicare.tbMedPatient U WHERE U.TransDate IS "
+                "NULL AND ifnull(U.TagTransmittal, 0) = 0) d "
                 "CROSS JOIN Medicare.tbMedPatient c ON c.IDNum = d.IDNum "
-                "WHERE c.TransDate IS NULL%1 ORDER BY date(d.DcrDate), c.IDNum")
-                .arg(typeFilter),
+                "WHERE date(d.DcrDate) >= ?2 AND date(d.DcrDate) <= ?3%1 ORDER BY date(d.DcrDate), c.IDNum")
+                .arg(typeFilter, db::claimDischargeSql(QStringLiteral("U"))),
         params, QStringLiteral("Medic_CheckNearlyElapsedClaims"));
 }
 

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
+#include <map>
+#include <tuple>
 
 #include "CaseRateWindowFixture.h"
 #include "adjustments/frmSlashingInfo.h"
@@ -28,6 +30,8 @@
 #include "shared/ClaimDischarge.h"
 #include "shared/HospitalComponents.h"
 #include "shared/MemberLookups.h"
+#include "shared/procedures.h"
+#include "shell/procedures.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
 
@@ -295,6 +299,11 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, Refiled, SortOrder) VALUES ('CLERK1', '1001B', 0, 2);
         )");
         const QDate day = c.expected.date();
+        // The statements behind the printed lists and the warning at sign-in, as the program registers them.
+        if (!f.db().procedures().contains(QStringLiteral("Medicare.MedicRep_PatientsWithClaims")))
+            shared::registerProcedures(f.db().procedures());
+        if (!f.db().procedures().contains(QStringLiteral("Medicare.Medic_CheckNearlyElapsedClaims")))
+            shell::registerProcedures(f.db().procedures());
         // The nearly elapsed claims are those whose 60 days end within the next 15.
         f.db().setClock([day] { return QDateTime(day.addDays(50), QTime(9, 0)); });
         const auto print = [&](const char* file, const std::map<QString, QVariant>& asked) {
@@ -327,6 +336,9 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             {"UnpaidCharges.rpt", "Discharged", true,
              {{QStringLiteral("@STRTYPE"), QStringLiteral("4")}, {QStringLiteral("@STRMEDTYPE"), QString()}}},
             {"NearlyElapsedClaims.rpt", "DcrDate", false, {}},
+            {"ReportPHICPatientsWithClaims.rpt", "Discharged", true, {}},
+            {"ReportPHICPatientsWithClaims_Formated.rpt", "Discharged", true, {}},
+            {"LogBook.rpt", "DcrDate", true, {{QStringLiteral("@USERID"), QStringLiteral("CLERK1")}}},
             {"Transmittal3.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
             {"Transmittal3LongPaper.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
             {"Transmittal3Refiled.rpt", "DcrDate", false, {{QStringLiteral("@STRUSERID"), QStringLiteral("CLERK1")}}},
@@ -351,6 +363,22 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
                 EXPECT_EQ(listedOn(visited.date(), visit), visited) << l.file << " of a visit without a discharge";
             }
         }
+        // The warning at sign-in names the claims the printed list of nearly elapsed claims names, with
+        // the days it prints.
+        {
+            const auto [shown, printed] = print("NearlyElapsedClaims.rpt", {});
+            std::map<QString, int> listed;
+            for (int row = 0; row < printed->rowCount(); ++row)
+                listed[printed->field(row, QStringLiteral("IDNum")).toString().trimmed()] =
+                    printed->field(row, QStringLiteral("DaysLeft")).toInt();
+            const db::Recordset warned =
+                f.db().call(QStringLiteral("Medicare..Medic_CheckNearlyElapsedClaims"), {QString()});
+            std::map<QString, int> warning;
+            for (int row = 0; row < warned.recordCount(); ++row)
+                warning[warned.at(row, 0).toText().trimmed()] = warned.at(row, 5).toText().toInt();
+            EXPECT_EQ(warning, listed);
+            EXPECT_EQ(warning[id], 10);
+        }
         // The lists by the day the claim's 60 days end, and by kind of case: on that day alone.
         for (const QDate& asked : {day, filed.date()}) {
             const int expected = asked == day ? 1 : 0;
@@ -361,12 +389,15 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
                 claims += lapsing->field(row, QStringLiteral("Claims")).toInt();
             }
             EXPECT_EQ(claims, expected) << "PHICLapsingScheduler.rpt " << asked.toString(Qt::ISODate).toStdString();
-            const auto [k, kinds] =
-                print("MedicareClaimsClassification.rpt", period("@STRSTARTDATE", "@STRENDDATE", asked));
-            claims = 0;
-            for (int row = 0; row < kinds->rowCount(); ++row) claims += kinds->field(row, QStringLiteral("Claims")).toInt();
-            EXPECT_EQ(claims, expected) << "MedicareClaimsClassification.rpt "
-                                        << asked.toString(Qt::ISODate).toStdString();
+            for (const auto& [file, from, to] :
+                 {std::tuple{"MedicareClaimsClassification.rpt", "@STRSTARTDATE", "@STRENDDATE"},
+                  std::tuple{"MedicareYearlyClassification.rpt", "@STARTDATE", "@ENDDATE"}}) {
+                const auto [k, kinds] = print(file, period(from, to, asked));
+                claims = 0;
+                for (int row = 0; row < kinds->rowCount(); ++row)
+                    claims += kinds->field(row, QStringLiteral("Claims")).toInt();
+                EXPECT_EQ(claims, expected) << file << " " << asked.toString(Qt::ISODate).toStdString();
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "demo/DemoHospital.h"
 #include "platform/db/Connection.h"
@@ -142,6 +143,83 @@ TEST(TemplateFigures, NoTemplateWorksOutAClaimsStayItself) {
     EXPECT_FALSE(own.match(QStringLiteral("CP.DcrDate &gt;= {?@STARTDATE}")).hasMatch());
 }
 
+// The files below a folder that match `filters`, each by its path from the folder with its text; the
+// schema's migrations are left out, as they keep what older releases stored.
+std::vector<std::pair<QString, QString>> filesBelow(const QString& folder, const QStringList& filters) {
+    std::vector<std::pair<QString, QString>> out;
+    const QDir root(folder);
+    QDirIterator it(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String("/migrations/"))) continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << qPrintable(path) << " cannot be read";
+            continue;
+        }
+        out.emplace_back(root.relativeFilePath(path), QString::fromUtf8(file.readAll()));
+    }
+    return out;
+}
+
+// The program's statements that pick the hospital's admissions or visits by a stay table's own
+// discharge day on purpose, with their reason: they count the hospital's stays, claim or none, where a
+// claim's stay reader does not apply.
+const std::map<QString, const char*>& kStayDayReaders() {
+    static const std::map<QString, const char*> listed{
+        {QStringLiteral("reports/dialogs/procedures_work_tables.cpp"),
+         "the patients left from the month before are the hospital's census of admissions still confined"},
+        {QStringLiteral("demo/DemoCatalogue.cpp"), "the demo picks the hospital's admissions to make claims of"},
+        {QStringLiteral("demo/DemoMandatory.cpp"),
+         "the demo's monthly figures count the hospital's discharges of the day, claim or none"},
+    };
+    return listed;
+}
+
+// A statement that picks a stay table's rows by their own discharge day (in a range or on a day) and
+// joins the claims to them lists a claim on a day its one reader does not give: a visit that records no
+// discharge is left off, a discharge the claim keeps is not read. The statements of the program pick
+// claims by db::claimDischargeSql instead; those counting the hospital's own stays are listed.
+TEST(TemplateFigures, NoStatementPicksAClaimByItsStaysOwnDischargeDay) {
+    static const QRegularExpression byStayDay(
+        QStringLiteral(R"(tb(?:Out)?Patient\b(?:(?!\bSELECT\b|\bUNION\b|\bON\b|\bWHERE\b)[^;"]){0,200}?\bWHERE\b)"
+                       R"((?:(?!\bSELECT\b|\bUNION\b|\bWHERE\b|\bJOIN\b)[^;"]){0,120}?\b(?:\w+\.)?DcrDate)"
+                       R"((?:\s*,\s*1\s*,\s*10\s*\))?\s*(?:>=|>|<=|<|=)\s*(?:\?|date\(\?))"),
+        QRegularExpression::CaseInsensitiveOption);
+    // A statement written over several source lines reads as one text.
+    static const QRegularExpression joined(QStringLiteral(R"("\s*\n\s*")"));
+    std::set<QString> found;
+    const auto sources =
+        filesBelow(QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    const auto read = sources.size();
+    for (const auto& [name, text] : sources) {
+        if (!byStayDay.match(QString(text).replace(joined, QString())).hasMatch()) continue;
+        found.insert(name);
+        EXPECT_TRUE(kStayDayReaders().count(name))
+            << qPrintable(name) << " picks claims by a stay table's own discharge day: read db::claimDischargeSql";
+    }
+    EXPECT_GT(read, 300u);
+    for (const auto& [name, why] : kStayDayReaders())
+        EXPECT_TRUE(found.count(name)) << qPrintable(name) << " (" << why << ") no longer does: take it off";
+    // The pickings the one reader replaced are caught, over one line or several; the one reader is not.
+    const auto caught = [](const char* sql) {
+        return byStayDay.match(QString::fromLatin1(sql).replace(joined, QString())).hasMatch();
+    };
+    for (const char* own :
+         {"FROM (SELECT IDNum, AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE DcrDate >= ?1 AND DcrDate < "
+          "date(?2, '+1 day')",
+          "SELECT IDNum, DcrDate FROM Patient_Data.tbOutPatient WHERE DcrDate >= ?2 AND\"\n    \"DcrDate < ?3",
+          "SELECT p.IDNum FROM Patient_Data.tbPatient p\n     WHERE p.DcrDate >= ?1 AND p.DcrDate < ?2",
+          "FROM Patient_Data.tbPatient WHERE substr(DcrDate, 1, 10) = ?"})
+        EXPECT_TRUE(caught(own)) << own;
+    for (const char* sound :
+         {"FROM Medicare.tbMedPatient S WHERE EXISTS (SELECT 1 FROM Patient_Data.tbPatient V WHERE V.IDNum = "
+          "S.IDNum)) x WHERE x.DcrDate >= ?1",
+          "FROM Patient_Data.tbPatient ClaimStayA WHERE ClaimStayA.IDNum = H.IDNum), (SELECT "
+          "ClaimStayO.DcrDate FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = H.IDNum"})
+        EXPECT_FALSE(caught(sound)) << sound;
+}
+
 // Every reader of a claim's balance, template or statement of the program, reads it by the one rule
 // its payment list reads (db::claimBalanceCentavos), so that a claim over-paid and then refunded
 // reads what is left of it, not its whole over-payment; the readers listed work it out themselves
@@ -160,19 +238,11 @@ TEST(TemplateFigures, NoReaderWorksOutAClaimsBalanceItself) {
          {std::pair{QStringLiteral(MEDICARE_REPORTS_DIR), QStringList{QStringLiteral("*.rpt")}},
           std::pair{QStringLiteral(MEDICARE_PROGRAM_SOURCE_DIR),
                     QStringList{QStringLiteral("*.cpp"), QStringLiteral("*.h")}}}) {
-        const QDir root(folder);
-        QDirIterator it(root.path(), filters, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            // The schema's migrations keep what older releases stored.
-            if (path.contains(QLatin1String("/migrations/"))) continue;
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(path);
+        for (const auto& [relative, text] : filesBelow(folder, filters)) {
             ++read;
-            if (!testing_support::worksClaimBalanceOwnWay(withoutComments(QString::fromUtf8(file.readAll()))))
-                continue;
-            const QString name = path.endsWith(QLatin1String(".rpt")) ? QFileInfo(path).fileName()
-                                                                      : root.relativeFilePath(path);
+            if (!testing_support::worksClaimBalanceOwnWay(withoutComments(text))) continue;
+            const QString name =
+                relative.endsWith(QLatin1String(".rpt")) ? QFileInfo(relative).fileName() : relative;
             found.insert(name);
             EXPECT_TRUE(listed.count(name))
                 << qPrintable(name)

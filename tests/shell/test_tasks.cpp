@@ -562,15 +562,18 @@ TEST_F(MainWindowTest, TheNearlyElapsedCheckRunsAgainAfterItsListCloses) {
     const bool any = !db().call("Medicare..Medic_CheckNearlyElapsedClaims", {QString()}).isEmpty();
     EXPECT_EQ(w().action("btnNotification")->isVisible(), any);
     EXPECT_EQ(w().timerImg->isActive(), any);
-    // A claim discharged fifty days ago and not yet transmitted nears its limit.
+    // A claim discharged fifty days ago and not yet transmitted nears its limit: its stay and the
+    // discharge its claim keeps say so.
     const QString idNum = db().query(
                                   "SELECT c.IDNum FROM Medicare.tbMedPatient c JOIN Patient_Data.tbPatient p "
-                                  "ON p.IDNum = c.IDNum WHERE c.TransDate IS NULL LIMIT 1")
+                                  "ON p.IDNum = c.IDNum WHERE c.TransDate IS NULL AND ifnull(c.TagTransmittal, 0) = 0 "
+                                  "LIMIT 1")
                               .at(0, 0)
                               .toText();
-    db().execute(
-        "UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = ?",
-        {testing_support::fixedNow().date().addDays(-50).toString(Qt::ISODate) + " 10:00:00", idNum});
+    const QString discharged = testing_support::fixedNow().date().addDays(-50).toString(Qt::ISODate) + " 10:00:00";
+    db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = ? WHERE IDNum = ?", {discharged, idNum});
+    db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = ? WHERE IDNum = ? AND DcrDate IS NOT NULL",
+                 {discharged, idNum});
     // The list names the claim first, among its six columns, with the days left to file it.
     const db::Recordset rows = db().call("Medicare..Medic_CheckNearlyElapsedClaims", {QString()});
     ASSERT_EQ(rows.columnCount(), 6);
