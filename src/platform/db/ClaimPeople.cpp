@@ -84,9 +84,11 @@ QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "Ad
 QString claimDischargeSql(const QString& alias) {
     // The time-of-day rule is asked once per statement (a constant), so a site without it pays one
     // comparison a row. The claim's stored discharge counts only where it is a real one, on or
-    // after the admission; the hospital's only where it comes after the hospital's admission.
+    // after the admission; the hospital's only where it comes after the hospital's admission. The
+    // claim record writes 01/01/1900 for "no discharge" (a claim saved while the patient was still
+    // confined): that mark is no date, so the hospital's discharge is read, as the entry reads it.
     return QStringLiteral(
-               "CASE WHEN dischargeTimeKeptBefore() IS NOT NULL AND %1.DcrDate IS NOT NULL THEN coalesce(("
+               "CASE WHEN dischargeTimeKeptBefore() IS NOT NULL AND date(%1.DcrDate) > '1900-01-01' THEN coalesce(("
                "SELECT CASE WHEN julianday(date(ClaimStayT.DcrDate) || ' ' || time(%1.DcrDate)) < julianday("
                "coalesce(%1.AdmDate, ClaimStayT.AdmDate)) THEN ClaimStayT.DcrDate ELSE date(ClaimStayT.DcrDate) "
                "|| ' ' || time(%1.DcrDate) END FROM Patient_Data.tbPatient ClaimStayT WHERE ClaimStayT.IDNum = "
@@ -94,7 +96,7 @@ QString claimDischargeSql(const QString& alias) {
                "dischargeTimeKeptBefore()) AND ClaimStayT.DcrDate IS NOT NULL AND julianday(ClaimStayT.DcrDate) "
                "> julianday(coalesce(ClaimStayT.AdmDate, '1900-01-01')) AND date(%1.DcrDate) > '1900-01-01' AND "
                "julianday(%1.DcrDate) >= julianday(coalesce(%1.AdmDate, ClaimStayT.AdmDate))), %1.DcrDate) "
-               "ELSE coalesce(%1.DcrDate, (SELECT ClaimStayA.DcrDate FROM Patient_Data.tbPatient ClaimStayA WHERE "
+               "ELSE coalesce(CASE WHEN date(%1.DcrDate) > '1900-01-01' THEN %1.DcrDate END, (SELECT ClaimStayA.DcrDate FROM Patient_Data.tbPatient ClaimStayA WHERE "
                "ClaimStayA.IDNum = %1.IDNum), (SELECT coalesce(ClaimStayO.DcrDate, %1.AdmDate, ClaimStayO.AdmDate) "
                "FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = %1.IDNum)) END")
         .arg(alias);
