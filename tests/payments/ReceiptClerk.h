@@ -25,40 +25,11 @@
 #include "shared/HospitalSettings.h"
 #include "support/ClerkReach.h"
 #include "support/ClerkSteps.h"
+#include "support/GoingOnClerk.h"
 
 namespace receipt_test {
 
-// A clerk who goes on: Yes to every question but the one that would move the day's other payments
-// to the receipt; a modal window is driven by the script given for its name, else closed.
-class Clerk : public ui::Responder {
-  public:
-    Clerk() : scope_(*this) {}
-    std::map<QString, std::function<void(QDialog&)>> scripts;
-    QStringList said;
-    ui::Answer message(const ui::MessageRequest& request) override {
-        said << request.text;
-        return request.text.contains(QLatin1String("update all payments with date")) ? ui::Answer::No
-                                                                                     : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        QApplication::processEvents();
-        const auto script = scripts.find(dialog.objectName());
-        if (script != scripts.end() && script->second) script->second(dialog);
-        if (dialog.isVisible()) dialog.hide();
-        return dialog.result();
-    }
-    bool heard(const char* part) const {
-        for (const QString& s : said)
-            if (s.contains(QLatin1String(part))) return true;
-        return false;
-    }
-
-  private:
-    ui::ResponderScope scope_;
-};
+using Clerk = testing_support::GoingOnClerk;
 
 // The payments fixture (1001, OR100 10,000.00, OR200 500.00) with claims 1002 (2,000.00 of room
 // and board) and 1003 (1,500.00 and 500.00 of drugs), and 1001's first doctor paid 150.00 under

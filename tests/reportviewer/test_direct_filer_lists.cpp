@@ -23,6 +23,7 @@
 #include "payments/procedures.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/HospitalSettings.h"
+#include "support/GoingOnClerk.h"
 #include "support/ClerkReach.h"
 #include "support/ClerkSteps.h"
 #include "platform/db/Connection.h"
@@ -149,31 +150,7 @@ INSTANTIATE_TEST_SUITE_P(DirectFilerLists, DirectFilerReaders,
                                                                                      std::end(kDirectFilerSites)))),
                          readerAtSite);
 
-// A clerk who goes on: Yes to every question but the one that would move the day's other payments
-// to the receipt; a modal window is driven by the script given for its name, else closed.
-class GoingOnClerk : public ui::Responder {
-  public:
-    GoingOnClerk() : scope_(*this) {}
-    std::map<QString, std::function<void(QDialog&)>> scripts;
-    QStringList said;
-    ui::Answer message(const ui::MessageRequest& request) override {
-        said << request.text;
-        return request.text.contains(QLatin1String("update all payments")) ? ui::Answer::No : ui::Answer::Yes;
-    }
-    std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
-    int showModal(QDialog& dialog) override {
-        dialog.setResult(QDialog::Rejected);
-        dialog.show();
-        QApplication::processEvents();
-        const auto script = scripts.find(dialog.objectName());
-        if (script != scripts.end() && script->second) script->second(dialog);
-        if (dialog.isVisible()) dialog.hide();
-        return dialog.result();
-    }
-
-  private:
-    ui::ResponderScope scope_;
-};
+using testing_support::GoingOnClerk;
 
 // Road, at QEL (where a direct filer's payments are posted): the direct filer's payment list, New,
 // a receipt of the insurer's typed with Enter, its whole figure typed as room and board (9000001D:
