@@ -1,5 +1,4 @@
 #include "Connection.h"
-#include "TransactionId.h"
 
 #include <QDebug>
 #include <QDir>
@@ -19,6 +18,8 @@
 #include "ClaimPeople.h"
 #include "MemberTypeName.h"
 #include "SqlFunctions.h"
+#include "TemporaryFiles.h"
+#include "TransactionId.h"
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -37,11 +38,15 @@ namespace {
 // changes beside it so that it alone can be undone: a few dozen kilobytes. SQLite moves such a
 // journal to a temporary file once it passes 64 kilobytes, and every later write of that
 // transaction then goes through the file system: a batch of a thousand posts spent a third of
-// its time there. Kept in memory up to a megabyte. Set before SQLite's first use in the process,
-// so every opening of a file asks for it first.
+// its time there. Kept in memory up to a megabyte; a larger one goes to its file whole
+// (TemporaryFiles.h). Set before SQLite's first use in the process, so every opening of a file
+// asks for it first.
 void keepStatementJournalsInMemory() {
     static std::once_flag once;
-    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1024 * 1024); });
+    std::call_once(once, [] {
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, 1024 * 1024);
+        writeTemporaryFilesWhole();
+    });
 }
 
 // The statement cache keeps the most used statements prepared; a program of this kind runs a

@@ -132,6 +132,39 @@ TEST(Connection, TransactionStoresAllOrNothingAcrossDatabases) {
     EXPECT_EQ(c.query("SELECT * FROM Billing.tbOne").recordCount(), 0);
 }
 
+// A statement that may stop half-way keeps, inside a transaction, the pages it changes in a
+// journal of its own so that it alone can be undone: megabytes for one that rewrites thousands of
+// rows (a logbook filled again over a long period, a month's claims written anew). Such a journal,
+// and that of the temporary tables (the demo maker's), outgrows memory into a temporary file; it
+// must get there whole on a disk with room, and the statement store all it wrote, each time.
+TEST(Connection, AStatementRewritingMegabytesInsideASaveIsStoredWhole) {
+    TestDatabase t(smallSchema());
+    auto& c = t.db();
+    for (const QString table : {"Medicare.tbLines", "temp.tbLines"}) {
+        c.execute(QStringLiteral("CREATE TABLE %1 (LineNo INTEGER NOT NULL UNIQUE, Text TEXT NOT NULL)")
+                      .arg(table));
+        constexpr int kLines = 20000;
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(table.toStdString() + " round " + std::to_string(round));
+            db::Transaction save(c);
+            c.execute(QStringLiteral("DELETE FROM %1").arg(table));
+            const long long written = c.execute(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                               "i < ?) INSERT INTO %1 SELECT i, ? || hex(randomblob(120)) FROM n")
+                    .arg(table),
+                {kLines, QString::number(round)});
+            EXPECT_EQ(written, kLines);
+            save.commit();
+            const auto stored = c.query(
+                QStringLiteral("SELECT count(*), min(substr(Text, 1, 1)), max(substr(Text, 1, 1)) FROM %1")
+                    .arg(table));
+            EXPECT_EQ(stored.at(0, 0).toInt(), kLines);
+            EXPECT_EQ(stored.at(0, 1).toText(), QString::number(round));
+            EXPECT_EQ(stored.at(0, 2).toText(), QString::number(round));
+        }
+    }
+}
+
 TEST(Connection, GetdateReadsTheConnectionClock) {
     TestDatabase t(smallSchema());
     auto& c = t.db();
