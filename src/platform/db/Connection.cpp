@@ -1210,6 +1210,11 @@ QString Connection::errorMessage(QString* held) const {
 
 sqlite3_stmt* Connection::prepare(const QString& sql, const Params& params, const QString& where) {
     if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
+    if (abandoned_)
+        throw DbError(
+            QStringLiteral("An earlier statement of this save failed, so all of the save was undone; "
+                           "nothing of it was stored."),
+            sql, where);
     if (trace_) trace("SQL:", sql, params, true);
     sqlite3_stmt* stmt = cache_.take(sql);
     if (!stmt) {
@@ -1287,8 +1292,10 @@ Recordset Connection::query(const QString& sql, const Params& params, const QStr
         if (rc != SQLITE_ROW) {
             QString held;
             const QString msg = errorMessage(&held);
+            const int code = sqlite3_errcode(db_);
             sqlite3_reset(stmt);
             release(sql, stmt);
+            abandonAfter(code);
             throwFailure(msg, held, sql, where);
         }
         rows.push_back(readRow(stmt, n));
@@ -1326,7 +1333,10 @@ bool Cursor::next() {
     }
     QString held;
     const QString msg = connection_->errorMessage(&held);
+    const int code = sqlite3_errcode(connection_->db_);
+    Connection* connection = connection_;
     close();
+    connection->abandonAfter(code);
     throwFailure(msg, held, sql_, where_);
 }
 
@@ -1365,7 +1375,9 @@ long long Connection::execute(const QString& sql, const Params& params, const QS
     if (rc != SQLITE_DONE) {
         QString held;
         const QString msg = errorMessage(&held);
+        const int code = sqlite3_errcode(db_);
         release(sql, stmt);
+        abandonAfter(code);
         throwFailure(msg, held, sql, where);
     }
     release(sql, stmt);
@@ -1374,6 +1386,11 @@ long long Connection::execute(const QString& sql, const Params& params, const QS
 
 void Connection::executeScript(const QString& sql, const QString& where) {
     if (!db_) throw DbError(QStringLiteral("The connection is closed"), sql, where);
+    if (abandoned_)
+        throw DbError(
+            QStringLiteral("An earlier statement of this save failed, so all of the save was undone; "
+                           "nothing of it was stored."),
+            sql, where);
     if (trace_) qInfo().noquote() << "SQL script:" << where;
     const QByteArray text = sql.toUtf8();
     const char* at = text.constData();
@@ -1396,7 +1413,9 @@ void Connection::executeScript(const QString& sql, const QString& where) {
         if (rc != SQLITE_DONE) {
             QString held;
             const QString msg = errorMessage(&held);
+            const int code = sqlite3_errcode(db_);
             sqlite3_finalize(stmt);
+            abandonAfter(code);
             throwFailure(msg, held, statement, where);
         }
         sqlite3_finalize(stmt);
@@ -1436,6 +1455,14 @@ std::unique_ptr<Cursor> Connection::openProcedureCursor(const QString& procedure
     return openCursor((*statement)(*this, args));
 }
 
+void Connection::abandonAfter(int code) {
+    const int primary = code & 0xff;
+    if (depth_ == 0 || !db_ || (primary != SQLITE_FULL && primary != SQLITE_IOERR && primary != SQLITE_NOMEM))
+        return;
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    abandoned_ = true;
+}
+
 void Connection::begin() {
     if (depth_ == 0) {
         execute(QStringLiteral("BEGIN IMMEDIATE"));
@@ -1469,6 +1496,7 @@ void Connection::rollback() {
     if (!db_) return;
     // A failed statement can already have ended the transaction; then there is nothing to undo.
     if (depth_ == 0) {
+        abandoned_ = false;
         if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     } else {
         const QByteArray sp = QStringLiteral("nested_%1").arg(depth_).toUtf8();

@@ -182,6 +182,12 @@ class Connection {
     int step(sqlite3_stmt* stmt);
     static int busy(void* self, int count);
     void endWaitShown();
+    // After a statement failed with `code` inside a transaction. A write that could not be made
+    // (the disk full, an error of the disk, memory exhausted) leaves SQLite's transaction going
+    // on without that statement, or ends it, as SQLite chooses: a caller going on to commit would
+    // store part of its save. The whole transaction is undone at once, and every later statement
+    // of it refused, until its outermost guard ends.
+    void abandonAfter(int code);
     void begin();
     void commit();
     void rollback();
@@ -198,6 +204,7 @@ class Connection {
     QHash<QString, sqlite3_stmt*> cache_;
     std::vector<Cursor*> cursors_;
     int depth_ = 0;
+    bool abandoned_ = false;  // the transaction was undone after a failed write (abandonAfter)
     bool trace_ = false;
 };
 

@@ -165,6 +165,51 @@ TEST(Connection, AStatementRewritingMegabytesInsideASaveIsStoredWhole) {
     }
 }
 
+// A statement that fails because its write cannot be made (the disk full: here the file's
+// limit) may be undone alone by SQLite, its transaction going on. A caller that goes on, or
+// commits, must not store the part before it: the whole save is undone and its rest refused;
+// the next save works again. Outside a transaction the failed statement alone is lost.
+TEST(Connection, AWriteThatFailsForWantOfRoomUndoesItsWholeSave) {
+    TestDatabase t(smallSchema());
+    auto& c = t.db();
+    const int pages = c.query("PRAGMA Billing.page_count").at(0, 0).toInt();
+    c.query(QStringLiteral("PRAGMA Billing.max_page_count = %1").arg(pages + 2));
+    const QString tooMuch = QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+        "INSERT INTO Billing.tbOne SELECT hex(randomblob(200)), i FROM n");
+    try {
+        db::Transaction save(c);
+        c.execute("INSERT INTO Medicare.tbOne VALUES ('BEFORE', 1)");
+        try {
+            c.execute(tooMuch);
+            FAIL() << "the file's limit was not reached";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains("full")) << e.message().toStdString();
+        }
+        EXPECT_THROW(c.execute("INSERT INTO Medicare.tbOne VALUES ('AFTER', 2)"), db::DbError);
+        save.commit();
+        ADD_FAILURE() << "a save with a failed write was committed";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("nothing of it was stored")) << e.message().toStdString();
+    }
+    EXPECT_EQ(c.transactionDepth(), 0);
+    EXPECT_EQ(c.query("SELECT count(*) FROM Medicare.tbOne").at(0, 0).toInt(), 0);
+    EXPECT_EQ(c.query("SELECT count(*) FROM Billing.tbOne").at(0, 0).toInt(), 0);
+
+    EXPECT_THROW(c.execute(tooMuch), db::DbError);
+    c.execute("INSERT INTO Medicare.tbOne VALUES ('ALONE', 3)");
+    {
+        db::Transaction save(c);
+        c.execute("INSERT INTO Billing.tbOne VALUES ('NEXT', 4)");
+        save.commit();
+    }
+    EXPECT_EQ(c.query("SELECT group_concat(Code) FROM (SELECT Code FROM Medicare.tbOne UNION ALL "
+                      "SELECT Code FROM Billing.tbOne)")
+                  .at(0, 0)
+                  .toText(),
+              "ALONE,NEXT");
+}
+
 TEST(Connection, GetdateReadsTheConnectionClock) {
     TestDatabase t(smallSchema());
     auto& c = t.db();
