@@ -10,10 +10,11 @@
 
 namespace testing_support {
 
-DemoSignedIn::DemoSignedIn(const QString& site, const QDate& day) {
+DemoSignedIn::DemoSignedIn(const QString& site, const QDate& day, int admissions) {
     demo::DemoOptions options;
     options.site = site;
     if (day.isValid()) options.today = day;
+    if (admissions > 0) options.admissions = admissions;
     {
         // Made through the kept demo, so that a test program makes each site's hospital once. While
         // it is made its clock stands at the start of the demo's day: every test of that day reads

@@ -15,8 +15,8 @@ namespace testing_support {
 class DemoSignedIn {
   public:
     // today: the day the demo is made as of (its claims spread over the three years before it);
-    // by default the day the test runs.
-    explicit DemoSignedIn(const QString& site, const QDate& today = {});
+    // by default the day the test runs. admissions: the demo's size; 0 keeps the demo's own.
+    explicit DemoSignedIn(const QString& site, const QDate& today = {}, int admissions = 0);
     bool signedIn() const { return ok_; }
     db::Connection& db() { return scope_.context().db(); }
     shared::AppContext& context() { return scope_.context(); }
