@@ -13,6 +13,8 @@
 #include "reports/dialogs/procedures_work_tables.h"
 #include "shared/AppContext.h"
 #include "support/DemoSignedIn.h"
+#include "transmittal/procedures.h"
+#include "transmittal/transmittal_store.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,6 +29,7 @@ struct ScaleHospital : testing_support::DemoSignedIn {
         payments::registerPaymentProcedures(db().procedures());
         reference::registerReferenceProcedures(db().procedures());
         reports::registerWorkTableProcedures(db().procedures());
+        transmittal::registerTransmittalProcedures(db().procedures());
     }
     long long count(const QString& sql, const db::Params& params = {}) {
         return db().query(sql, params).at(0, 0).toInt64();
@@ -205,4 +208,45 @@ TEST(HospitalAtScale, ThePurgeOfAYearsMarkedClaims) {
     const reference::PurgeOutcome outcome = reference::purgeClaims(claims);
     EXPECT_EQ(outcome.deleted.size(), qsizetype(claims.size()));
     EXPECT_TRUE(outcome.kept.isEmpty());
+}
+
+// Every claim of a month not yet sent, transmitted under one number in one run: each tagged,
+// numbered and on the clerk's letter list.
+TEST(HospitalAtScale, EveryClaimOfAMonthTransmittedInOneRun) {
+    ScaleHospital h;
+    ASSERT_TRUE(h.signedIn());
+    // The month that holds the most claims not yet sent.
+    const QDate month = QDate::fromString(
+        h.db()
+            .query(
+                "SELECT substr(p.DcrDate, 1, 7) || '-01' FROM Medicare.tbMedPatient m JOIN "
+                "Patient_Data.tbPatient "
+                "p ON p.IDNum = m.IDNum WHERE p.DcrDate IS NOT NULL AND ifnull(m.TagTransmittal, 0) = 0 AND "
+                "m.TransDate IS NULL AND "
+                "ifnull(m.TransmittalNum, '') = '' GROUP BY 1 ORDER BY count(*) DESC LIMIT 1")
+            .at(0, 0)
+            .toText(),
+        Qt::ISODate);
+    ASSERT_TRUE(month.isValid());
+    const db::Recordset waiting = h.db().query(
+        "SELECT m.IDNum FROM Medicare.tbMedPatient m JOIN Patient_Data.tbPatient p ON p.IDNum = m.IDNum "
+        "WHERE p.DcrDate >= ? AND p.DcrDate < ? AND ifnull(m.TagTransmittal, 0) = 0 AND m.TransDate IS NULL "
+        "AND ifnull(m.TransmittalNum, '') = '' ORDER BY m.IDNum",
+        {month.toString(Qt::ISODate), month.addMonths(1).toString(Qt::ISODate)});
+    ASSERT_GE(waiting.recordCount(), 50);
+    transmittal::GenerationRequest r;
+    r.date = month.addMonths(1);
+    r.employeeCode = shared::employeeCode();
+    for (int i = 0; i < waiting.recordCount(); ++i) r.idNums << waiting.at(i, 0).toText();
+    r.newBatch = true;
+    r.shown.remember(h.db(), r.idNums);
+    const transmittal::GenerationResult result = transmittal::generate(h.db(), r);
+    ASSERT_FALSE(result.numberDrawn.isEmpty());
+    EXPECT_EQ(
+        h.count("SELECT count(*) FROM Medicare.tbMedPatient WHERE TransmittalNum = ? AND TagTransmittal = 1",
+                {result.numberDrawn}),
+        waiting.recordCount());
+    EXPECT_EQ(
+        h.count("SELECT count(*) FROM Medicare.tbMedTransmittalLetter WHERE UserID = ?", {r.employeeCode}),
+        waiting.recordCount());
 }
