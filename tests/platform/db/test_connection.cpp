@@ -12,6 +12,7 @@
 #include "platform/db/Connection.h"
 #include "support/CapturedLog.h"
 #include "support/KillAtCommit.h"
+#include "support/SmallDisk.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
 #include <pwd.h>
@@ -208,6 +209,36 @@ TEST(Connection, AWriteThatFailsForWantOfRoomUndoesItsWholeSave) {
                   .at(0, 0)
                   .toText(),
               "ALONE,NEXT");
+}
+
+// On a disk that is really full the words stay true: the save is refused as a full disk, none of
+// it stored, and once there is room again the same save is stored whole.
+TEST(Connection, OnADiskReallyFullASaveIsToldSoAndStoredWholeOnceThereIsRoom) {
+    testing_support::SmallDisk disk(8 << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.reason().toStdString();
+    const QString folder = disk.filePath("hospital");
+    Connection::create(folder, smallSchema());
+    auto c = Connection::open(folder, smallSchema());
+    const auto save = [&] {
+        db::Transaction t(*c);
+        c->execute("INSERT INTO Billing.tbOne VALUES ('FIRST', 1)");
+        c->execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+            "INSERT INTO Medicare.tbOne SELECT hex(randomblob(300)), i FROM n");
+        t.commit();
+    };
+    disk.leave(256 * 1024);
+    try {
+        save();
+        FAIL() << "a save larger than the disk's room was stored";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("full")) << e.message().toStdString();
+    }
+    EXPECT_EQ(c->query("SELECT count(*) FROM Billing.tbOne").at(0, 0).toInt(), 0);
+    EXPECT_EQ(c->query("SELECT count(*) FROM Medicare.tbOne").at(0, 0).toInt(), 0);
+    disk.makeRoom();
+    save();
+    EXPECT_EQ(c->query("SELECT count(*) FROM Medicare.tbOne").at(0, 0).toInt(), 4000);
 }
 
 TEST(Connection, GetdateReadsTheConnectionClock) {
