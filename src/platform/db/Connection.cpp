@@ -1192,8 +1192,46 @@ QString Connection::heldByAnother() const {
     return {};
 }
 
+namespace {
+
+// The folder SQLite puts its temporary files in, chosen as SQLite chooses it on this system.
+QString sqliteTemporaryFolder() {
+    if (sqlite3_temp_directory) return QString::fromLocal8Bit(sqlite3_temp_directory);
+    QStringList candidates;
+    for (const char* variable : {"SQLITE_TMPDIR", "TMPDIR"})
+        if (const QByteArray value = qgetenv(variable); !value.isEmpty())
+            candidates << QString::fromLocal8Bit(value);
+    candidates << QStringLiteral("/var/tmp") << QStringLiteral("/usr/tmp") << QStringLiteral("/tmp");
+    for (const QString& folder : std::as_const(candidates))
+        if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0) return folder;
+    return QStringLiteral(".");
+}
+
+// The room left on the disk that holds `path`, in words.
+QString roomOn(const QString& path) {
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(path).constData(), &disk) != 0)
+        return QStringLiteral("whose room is unknown");
+    const double bytes = double(disk.f_bavail) * double(disk.f_frsize);
+    return QStringLiteral("with %1 MB free").arg(bytes / (1024.0 * 1024.0), 0, 'f', 1);
+}
+
+// A write found no room: which disks the program writes to and the room left on each, so that the
+// clerk (or whoever looks after the computer) knows where room is wanted.
+QString fullDiskWords(const QString& sqliteWords, const QString& folder) {
+    const QString temporary = sqliteTemporaryFolder();
+    return QStringLiteral(
+               "%1: a write found no room. The data folder \"%2\" is on a disk %3; the "
+               "temporary files of a save go to \"%4\", on a disk %5.")
+        .arg(sqliteWords, folder, roomOn(folder), temporary, roomOn(temporary));
+}
+
+}  // namespace
+
 QString Connection::errorMessage(QString* held) const {
     if (!db_) return QStringLiteral("the connection is closed");
+    if ((sqlite3_errcode(db_) & 0xff) == SQLITE_FULL)
+        return fullDiskWords(QString::fromUtf8(sqlite3_errmsg(db_)), folder_);
     if ((sqlite3_errcode(db_) & 0xff) == SQLITE_BUSY) {
         const QString file = heldByAnother();
         if (held) *held = file;

@@ -185,7 +185,10 @@ TEST(Connection, AWriteThatFailsForWantOfRoomUndoesItsWholeSave) {
             c.execute(tooMuch);
             FAIL() << "the file's limit was not reached";
         } catch (const db::DbError& e) {
+            // Where room is wanted: the disks of the data folder and of the temporary files.
             EXPECT_TRUE(e.message().contains("full")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(t.folder())) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("MB free")) << e.message().toStdString();
         }
         EXPECT_THROW(c.execute("INSERT INTO Medicare.tbOne VALUES ('AFTER', 2)"), db::DbError);
         save.commit();
