@@ -3,7 +3,10 @@
 // program's own connection at that size, the second time as the first. The hospital is made once
 // per build of this program (the kept demo) and copied for each test.
 #include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QStringList>
+#include <iostream>
 
 #include "payments/followup_store.h"
 #include "payments/payment_store.h"
@@ -13,6 +16,8 @@
 #include "reports/dialogs/procedures_work_tables.h"
 #include "shared/AppContext.h"
 #include "support/DemoSignedIn.h"
+#include "support/OlderSchema.h"
+#include "support/TestDatabase.h"
 #include "transmittal/procedures.h"
 #include "transmittal/transmittal_store.h"
 #include <gtest/gtest.h>
@@ -249,4 +254,56 @@ TEST(HospitalAtScale, EveryClaimOfAMonthTransmittedInOneRun) {
     EXPECT_EQ(
         h.count("SELECT count(*) FROM Medicare.tbMedTransmittalLetter WHERE UserID = ?", {r.employeeCode}),
         waiting.recordCount());
+}
+
+// The hospital as the previous release left it (its schema before the doctors' payment days were
+// dated): the same rows in a folder at that schema, opened by this program. The upgrade brings
+// every file up to date in one transaction and keeps every row.
+TEST(HospitalAtScale, ThePreviousReleasesFolderIsUpgradedWhole) {
+    ScaleHospital h;
+    ASSERT_TRUE(h.signedIn());
+    testing_support::TestDatabase older(testing_support::schemaBefore(882));
+    db::Connection& o = older.db();
+    const auto quoted = [](QString name) {
+        return QLatin1Char('"') + name.replace('"', "\"\"") + QLatin1Char('"');
+    };
+    for (const QString& database : db::SchemaSet::databases()) {
+        o.execute("ATTACH DATABASE ? AS made",
+                  {QDir(h.folder()).filePath(db::Connection::fileName(database))});
+        {
+            db::Transaction copy(o);
+            const db::Recordset tables = o.query(
+                QStringLiteral(
+                    "SELECT name FROM %1.sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%'")
+                    .arg(database));
+            for (int t = 0; t < tables.recordCount(); ++t) {
+                const QString table = tables.at(t, 0).toText();
+                const db::Recordset columns = o.query(
+                    "SELECT name FROM pragma_table_info(?1, ?2) WHERE name IN (SELECT name FROM "
+                    "pragma_table_info(?1, 'made'))",
+                    {table, database});
+                QStringList names;
+                for (int c = 0; c < columns.recordCount(); ++c) names << quoted(columns.at(c, 0).toText());
+                if (names.isEmpty()) continue;
+                const QString into = database + QLatin1Char('.') + quoted(table);
+                o.execute(QStringLiteral("DELETE FROM %1").arg(into));
+                o.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM made.%3")
+                              .arg(into, names.join(QLatin1Char(',')), quoted(table)));
+            }
+            copy.commit();
+        }
+        o.execute("DETACH DATABASE made");
+    }
+    older.take().reset();
+    QElapsedTimer opening;
+    opening.start();
+    const std::unique_ptr<db::Connection> upgraded = db::Connection::open(older.folder());
+    std::cout << "[ upgraded  ] in " << opening.elapsed() << " ms" << std::endl;
+    EXPECT_TRUE(upgraded->olderThan().isEmpty());
+    for (const char* rows :
+         {"SELECT count(*) FROM Medicare.tbMedPatient", "SELECT count(*) FROM Medicare.tbMedPayment",
+          "SELECT count(*) FROM Billing.tbBillDailyBill", "SELECT count(*) FROM Patient_Data.tbPatient"})
+        EXPECT_EQ(upgraded->query(QString::fromLatin1(rows)).at(0, 0).toInt64(),
+                  h.count(QString::fromLatin1(rows)))
+            << rows;
 }
