@@ -18,6 +18,7 @@
 #include "computation/CaseRateLists.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "reportviewer/procedures.h"
@@ -337,12 +338,17 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                 for (int r = 0; r < patients.recordCount(); ++r) listed << patients.at(r, 0).toText();
                 EXPECT_EQ(listed, letter);
                 // The file, read back.
-                // A claim whose Form II prints a doctor without an accreditation number is named, and
-                // no file is written.
+                // A claim with a doctor without an accreditation number (by the one rule Form II
+                // prints it by; a cardiologist, whom Form II does not print, is sent too) is named,
+                // and no file is written.
                 QStringList unaccredited;
                 for (const QString& id : letter)
-                    for (const QString& number : printedAccreditations(id))
-                        if (number.trimmed().isEmpty()) unaccredited << id;
+                    if (c().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor "
+                                                 "B ON B.DoctorID = D.DocCode WHERE D.IDNum = ? AND trim(%1) = ''")
+                                      .arg(db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))),
+                                  {id})
+                            .recordCount() > 0)
+                        unaccredited << id;
                 transmittal::EClaimsFile file;
                 try {
                     file = transmittal::writeEClaimsFile(program.path(), pick);
