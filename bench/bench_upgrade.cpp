@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "support/RunBenchmarks.h"
 #include <benchmark/benchmark.h>
@@ -54,7 +55,14 @@ static void BM_UpgradeUndatedDoctorPayments(benchmark::State& state) {
             t.commit();
         }
         state.ResumeTiming();
-        auto opened = db::Connection::open(dir.path());
+        std::unique_ptr<db::Connection> opened;
+        try {
+            opened = db::Connection::open(dir.path());
+        } catch (const db::DbError& e) {
+            const std::string why = e.message().toStdString();
+            state.SkipWithError(why.c_str());
+            break;
+        }
         state.PauseTiming();
         const db::Recordset undated = opened->query(QStringLiteral(
             "SELECT count(*) FROM Medicare.tbMedDoctors WHERE trim(ifnull(DatePaid, '')) = ''"));
