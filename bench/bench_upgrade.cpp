@@ -24,33 +24,36 @@ static void BM_UpgradeUndatedDoctorPayments(benchmark::State& state) {
             auto c = db::Connection::create(dir.path());
             db::Transaction t(*c);
             // The postings: receipt OR<n> paid the hospital on a day of 2013 for claim <n>.
-            c->execute(QStringLiteral(
-                           "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
-                           "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid) "
-                           "SELECT CAST(1000000 + k AS TEXT), 'OR' || k, 1, 1000, "
-                           "date('2013-01-01', '+' || (k % 365) || ' days') FROM n"),
-                       {postings});
+            c->execute(
+                QStringLiteral(
+                    "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                    "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, DatePaid) "
+                    "SELECT CAST(1000000 + k AS TEXT), 'OR' || k, 1, 1000, "
+                    "date('2013-01-01', '+' || (k % 365) || ' days') FROM n"),
+                {postings});
             // The doctors' payments: most under a receipt that paid the hospital, in lower case
             // and with blanks, the rest under one only the cashier's book or bill lines hold.
-            c->execute(QStringLiteral(
-                           "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
-                           "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, Payment, OrNumber, DatePaid) "
-                           "SELECT CAST(1000000 + k AS TEXT), 'D' || (k % 300), 'P', 500, "
-                           "CASE WHEN k % 10 = 0 THEN 'LN' || k WHEN k % 5 = 0 THEN 'CB' || k "
-                           "ELSE ' or' || ((k - 1) % ? + 1) || ' ' END, NULL FROM n"),
-                       {payments, postings});
+            c->execute(
+                QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                               "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, Payment, "
+                               "OrNumber, DatePaid) "
+                               "SELECT CAST(1000000 + k AS TEXT), 'D' || (k % 300), 'P', 500, "
+                               "CASE WHEN k % 10 = 0 THEN 'LN' || k WHEN k % 5 = 0 THEN 'CB' || k "
+                               "ELSE ' or' || ((k - 1) % ? + 1) || ' ' END, NULL FROM n"),
+                {payments, postings});
             c->execute(QStringLiteral(
                            "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
                            "INSERT INTO Billing.tbCashORMaster (RefNum, TransDate, RevenueID, IDNum, Amount) "
                            "SELECT CASE WHEN k % 5 = 0 AND k % 10 <> 0 THEN 'CB' || k ELSE 'OR' || k END, "
                            "date('2013-01-01', '+' || (k % 365) || ' days'), 'PH', 'PHIC', 1000 FROM n"),
                        {payments});
-            c->execute(QStringLiteral(
-                           "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
-                           "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) "
-                           "SELECT 'PHIC', date('2013-01-01', '+' || (k % 365) || ' days'), "
-                           "CASE WHEN k % 10 = 0 THEN 'LN' || k ELSE 'X' || k END, 'CP', 1000 FROM n"),
-                       {payments});
+            c->execute(
+                QStringLiteral(
+                    "WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < ?) "
+                    "INSERT INTO Billing.tbBillOPDailyOut (IDNum, TransDate, RefNum, RevenueID, Amount) "
+                    "SELECT 'PHIC', date('2013-01-01', '+' || (k % 365) || ' days'), "
+                    "CASE WHEN k % 10 = 0 THEN 'LN' || k ELSE 'X' || k END, 'CP', 1000 FROM n"),
+                {payments});
             c->execute(QStringLiteral("PRAGMA Billing.user_version = 881"));
             t.commit();
         }
@@ -73,6 +76,10 @@ static void BM_UpgradeUndatedDoctorPayments(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_UpgradeUndatedDoctorPayments)->Arg(50000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UpgradeUndatedDoctorPayments)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return bench::runBenchmarksOnly(argc, argv); }

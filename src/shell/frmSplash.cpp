@@ -125,8 +125,9 @@ void frmSplash::showWaitOver() {
 
 void frmSplash::showUpgrading() {
     pb->setRange(0, 0);
-    lblLoad->setText(QStringLiteral("The hospital's files are being brought up to date for this release. "
-                                    "This may take a while; please wait..."));
+    lblLoad->setText(
+        QStringLiteral("The hospital's files are being brought up to date for this release. "
+                       "This may take a while; please wait..."));
     if (!isVisible()) show();
     layout()->activate();
     repaint();

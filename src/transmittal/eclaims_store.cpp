@@ -118,13 +118,16 @@ db::Recordset sentClaims(db::Connection& c, const TransmittalPick& pick) {
                              doctors.at(d, QStringLiteral("DoctorFirstName")).toText().trimmed()};
             name.removeAll(QString());
             withoutAccreditation << QStringLiteral("%1 (doctor %2) of claim %3")
-                                        .arg(name.join(QStringLiteral(", ")), doctors.at(d, QStringLiteral("DocCode")).toText().trimmed(), pxId);
+                                        .arg(name.join(QStringLiteral(", ")),
+                                             doctors.at(d, QStringLiteral("DocCode")).toText().trimmed(),
+                                             pxId);
         }
     }
     if (!withoutAccreditation.isEmpty())
-        throw EClaimsError(QStringLiteral("The insurer accreditation number of %1 is not entered; no eClaims file "
-                                          "was written. Enter the doctor's accreditation number first.")
-                               .arg(withoutAccreditation.join(QStringLiteral("; "))));
+        throw EClaimsError(
+            QStringLiteral("The insurer accreditation number of %1 is not entered; no eClaims file "
+                           "was written. Enter the doctor's accreditation number first.")
+                .arg(withoutAccreditation.join(QStringLiteral("; "))));
     return claims;
 }
 

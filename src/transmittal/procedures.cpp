@@ -90,10 +90,10 @@ db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args)
 // undone, the empty text when nothing of that filing was there to undo. A first filing undone
 // takes its transmittal number with it: the claim is no longer in that transmittal, and no list
 // prints it under the number. A refiled number stays: the transmittal it was first sent under and
-// a returned refiling read the claim by it. A third argument names what the clerk's list showed, 'batch' (the claim
-// waiting) or 'filing' (the claim transmitted), and only that is undone: a claim both waiting for
-// its next refiling and tagged in an earlier one keeps what the list did not show. Without it the
-// batch row goes first, where there is one.
+// a returned refiling read the claim by it. A third argument names what the clerk's list showed,
+// 'batch' (the claim waiting) or 'filing' (the claim transmitted), and only that is undone: a claim
+// both waiting for its next refiling and tagged in an earlier one keeps what the list did not show.
+// Without it the batch row goes first, where there is one.
 db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
     const QString idNum = transmittalArg(args, 0);
     const bool refiled = db::argument(args, 1).toInt() != 0;

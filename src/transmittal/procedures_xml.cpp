@@ -71,8 +71,9 @@ db::Recordset withVisitDischarges(db::Recordset rs) {
 // share as its computation saved it.
 QString insurerHospitalShareSql() {
     return QStringLiteral(
-               "(CASE WHEN substr(A.IDNum, -1) = 'D' THEN ifnull(%1, 0) / 100.0 ELSE (ifnull(X.MedRoomBoard, 0) + "
-               "ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + ifnull(X.MedOR, 0)) END)")
+               "(CASE WHEN substr(A.IDNum, -1) = 'D' THEN ifnull(%1, 0) / 100.0 ELSE "
+               "(ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + ifnull(X.MedOR, 0)) "
+               "END)")
         .arg(db::directFilerClaimCentavosSql(QStringLiteral("A.IDNum")));
 }
 

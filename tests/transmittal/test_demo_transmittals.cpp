@@ -343,10 +343,12 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                 // and no file is written.
                 QStringList unaccredited;
                 for (const QString& id : letter)
-                    if (c().query(QStringLiteral("SELECT 1 FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor "
-                                                 "B ON B.DoctorID = D.DocCode WHERE D.IDNum = ? AND trim(%1) = ''")
-                                      .arg(db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))),
-                                  {id})
+                    if (c().query(
+                               QStringLiteral(
+                                   "SELECT 1 FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor "
+                                   "B ON B.DoctorID = D.DocCode WHERE D.IDNum = ? AND trim(%1) = ''")
+                                   .arg(db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))),
+                               {id})
                             .recordCount() > 0)
                         unaccredited << id;
                 transmittal::EClaimsFile file;
@@ -373,7 +375,8 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                     sentClaims << claim;
                     // Each doctor goes out by the accreditation number his claim's Form II prints.
                     for (const QString& number : printedAccreditations(claim)) {
-                        EXPECT_TRUE(accreditations.contains(number)) << claim.toStdString() << " " << number.toStdString();
+                        EXPECT_TRUE(accreditations.contains(number))
+                            << claim.toStdString() << " " << number.toStdString();
                         accreditations.removeOne(number);
                         ++doctorLines;
                     }

@@ -387,11 +387,11 @@ TEST_F(EClaimsFileTest, ADirectFilerSendsTheHospitalClaimLinesItAsksAsTheBenefit
           ('1001', 4000, 1000, 0, 0, NULL, NULL, NULL, NULL);
         UPDATE Medicare.tbMedActual SET MedRoomBoard = 1500, MedDrug = 700 WHERE IDNum = '1001';
     )");
-    const qint64 asked = db()
-                             .query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = '9000007D'")
-                                        .arg(db::claimAmountCentavosSql(QStringLiteral("H"))))
-                             .at(0, 0)
-                             .toInt64();
+    const qint64 asked =
+        db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = '9000007D'")
+                       .arg(db::claimAmountCentavosSql(QStringLiteral("H"))))
+            .at(0, 0)
+            .toInt64();
     EXPECT_EQ(asked, 1050000);
     QFile in(writeEClaimsFile(program_.path(), "125").path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
@@ -403,9 +403,10 @@ TEST_F(EClaimsFileTest, ADirectFilerSendsTheHospitalClaimLinesItAsksAsTheBenefit
             const auto a = reader.attributes();
             if (reader.name() == QLatin1String("CLAIM")) claim = a.value("pClaimNumber").toString();
             if (reader.name() == QLatin1String("HCIFEES"))
-                sent[claim] = QStringList{a.value("pTotalActualCharges").toString(),
-                                          a.value("pDodaruzudeBenefit").toString(), a.value("pTotalAmount").toString()}
-                                  .join('/');
+                sent[claim] =
+                    QStringList{a.value("pTotalActualCharges").toString(),
+                                a.value("pDodaruzudeBenefit").toString(), a.value("pTotalAmount").toString()}
+                        .join('/');
         }
     EXPECT_FALSE(reader.hasError());
     EXPECT_EQ(sent.value("9000007D"), "14557.75/10500/4057.75");

@@ -221,7 +221,8 @@ namespace {
 // hands it over, or after it and before Generate.
 enum class OtherClerk { Never, BeforeClose, AfterClose };
 
-class PickedThroughTheList : public TwoClerksTransmittalWindow, public ::testing::WithParamInterface<OtherClerk> {};
+class PickedThroughTheList : public TwoClerksTransmittalWindow,
+                             public ::testing::WithParamInterface<OtherClerk> {};
 
 }  // namespace
 
@@ -243,8 +244,9 @@ TEST_P(PickedThroughTheList, ThePicksCloseHandsOverAreGeneratedAndAnotherClerksT
         for (int r = 0; r < p.grdForTransmittal->rowCount(); ++r) p.grdForTransmittal_Click(r);
         if (GetParam() == OtherClerk::BeforeClose) {
             number = otherClerkTransmits({"1001"});
-            responder_.expectMessage("Claim 1001 was transmitted under number " + number +
-                                     " by another clerk since the list showed it: it was not put in the batch.");
+            responder_.expectMessage(
+                "Claim 1001 was transmitted under number " + number +
+                " by another clerk since the list showed it: it was not put in the batch.");
         }
         p.cmdExit->click();
     });
@@ -290,5 +292,6 @@ std::string otherClerkName(const ::testing::TestParamInfo<OtherClerk>& param) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoClerks, PickedThroughTheList,
-                         ::testing::Values(OtherClerk::Never, OtherClerk::BeforeClose, OtherClerk::AfterClose),
+                         ::testing::Values(OtherClerk::Never, OtherClerk::BeforeClose,
+                                           OtherClerk::AfterClose),
                          otherClerkName);

@@ -292,7 +292,8 @@ TEST_F(TransmittalWindow, ThePickerMovesClaimsIntoTheBatchAndHandsThemOverOnClos
 TEST_F(TransmittalWindow, ThePickerRefusesAtOnceWhatTheAddRefuses) {
     db().executeScript(
         "INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);"
-        "UPDATE Medicare.tbMedPatient SET MemberNumber = CASE IDNum WHEN '1001' THEN NULL ELSE 'M' || IDNum END;");
+        "UPDATE Medicare.tbMedPatient SET MemberNumber = CASE IDNum WHEN '1001' THEN NULL ELSE 'M' || IDNum "
+        "END;");
     w.OptCaseType[3]->click();
     w.cmdForTransmittal->setEnabled(true);
     responder_.expectModal("frmForTransmittal", [&](QDialog& d) {

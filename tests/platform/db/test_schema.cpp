@@ -186,9 +186,12 @@ TEST(Schema, ClaimsRemovedBeforeTheRegisterStayRemovedAfterTheUpgrade) {
 TEST(Schema, AClaimTakenOutOfItsTransmittalByAnOlderReleaseLosesItsNumber) {
     TestDatabase t(schemaBefore(927));
     t.db().executeScript(
-        "INSERT INTO Medicare.tbMedPatient (IDNum, TagTransmittal, TransDate, TransmittalNum, TagRefiled, RefiledNum) "
-        "VALUES ('1001', NULL, NULL, '20261217-1I', NULL, NULL), ('1002', 1, '2026-12-17 09:00:00', '20261217-1I', "
-        "NULL, NULL), ('1003', 1, '2026-12-17 09:00:00', NULL, NULL, NULL), ('1004', 0, NULL, '40', 1, 'R7');");
+        "INSERT INTO Medicare.tbMedPatient (IDNum, TagTransmittal, TransDate, TransmittalNum, TagRefiled, "
+        "RefiledNum) "
+        "VALUES ('1001', NULL, NULL, '20261217-1I', NULL, NULL), ('1002', 1, '2026-12-17 09:00:00', "
+        "'20261217-1I', "
+        "NULL, NULL), ('1003', 1, '2026-12-17 09:00:00', NULL, NULL, NULL), ('1004', 0, NULL, '40', 1, "
+        "'R7');");
     t.take().reset();
     auto c = Connection::open(t.folder(), db::SchemaSet::program());
     const db::Recordset rs = c->query(
