@@ -86,6 +86,17 @@ std::unique_ptr<db::Connection> openHospitalDatabases(const QString& dataFolder)
         // A click meanwhile is not the clerk's answer to anything.
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
+    // An upgrade of a large folder takes a while: the splash says what is being done meanwhile.
+    wait.upgrading = [&] {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+        if (!waitingSplash) {
+            waitingSplash = std::make_unique<frmSplash>();
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            pointer.set = true;
+        }
+        waitingSplash->showUpgrading();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
     auto connection = db::Connection::open(dataFolder, db::SchemaSet::program(), wait);
     // Opened, the files are waited for as long as any statement waits, from the sign-in on.
     connection->setCommandTimeout(kCommandTimeoutSeconds);

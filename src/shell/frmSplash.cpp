@@ -123,6 +123,16 @@ void frmSplash::showWaitOver() {
     repaint();
 }
 
+void frmSplash::showUpgrading() {
+    pb->setRange(0, 0);
+    lblLoad->setText(
+        QStringLiteral("The hospital's files are being brought up to date for this release. "
+                       "This may take a while; please wait..."));
+    if (!isVisible()) show();
+    layout()->activate();
+    repaint();
+}
+
 void frmSplash::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.drawPixmap(rect(), picture_);

@@ -38,6 +38,8 @@ class frmSplash : public QDialog {
     int textWidth() const;
     // The wait is over: the label and the bar are as they were before it.
     void showWaitOver();
+    // While the hospital's files are brought up to this release: the label says so.
+    void showUpgrading();
 
     QProgressBar* pb = nullptr;
     QLabel* lblLoad = nullptr;

@@ -105,6 +105,29 @@ db::Recordset sentClaims(db::Connection& c, const TransmittalPick& pick) {
         throw EClaimsError(QStringLiteral("The member's number (PIN) of claim %1 is not entered; no eClaims "
                                           "file was written. Enter the member's data of the claim first.")
                                .arg(withoutMember.join(QStringLiteral(", "))));
+    // The insurer pays a doctor by his accreditation number: a doctor without one, in the line the
+    // file would send, is named before anything is written.
+    QStringList withoutAccreditation;
+    for (int r = 0; r < claims.recordCount(); ++r) {
+        const QString pxId = claims.at(r, QStringLiteral("PxID")).toText().trimmed();
+        const db::Recordset doctors =
+            c.call(QStringLiteral("Medicare..MedicRep_PatientXML_Multiple"), {pxId, QStringLiteral("3")});
+        for (int d = 0; d < doctors.recordCount(); ++d) {
+            if (!doctors.at(d, QStringLiteral("DoctorAccreCode")).toText().trimmed().isEmpty()) continue;
+            QStringList name{doctors.at(d, QStringLiteral("Doctorlastname")).toText().trimmed(),
+                             doctors.at(d, QStringLiteral("DoctorFirstName")).toText().trimmed()};
+            name.removeAll(QString());
+            withoutAccreditation << QStringLiteral("%1 (doctor %2) of claim %3")
+                                        .arg(name.join(QStringLiteral(", ")),
+                                             doctors.at(d, QStringLiteral("DocCode")).toText().trimmed(),
+                                             pxId);
+        }
+    }
+    if (!withoutAccreditation.isEmpty())
+        throw EClaimsError(
+            QStringLiteral("The insurer accreditation number of %1 is not entered; no eClaims file "
+                           "was written. Enter the doctor's accreditation number first.")
+                .arg(withoutAccreditation.join(QStringLiteral("; "))));
     return claims;
 }
 

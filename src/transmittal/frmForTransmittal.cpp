@@ -246,7 +246,15 @@ void frmForTransmittal::buildMarkers() {
 void frmForTransmittal::grdForTransmittal_Click(int row) {
     if (row < 0 || row >= grdForTransmittal->rowCount() || !transmittal_) return;
     const QString idNum = shared::cellText(*grdForTransmittal, row, 1);
-    if (shared::cellText(*grdForTransmittal, row, 4).isEmpty() || idNum.isEmpty()) return;
+    if (idNum.isEmpty()) return;
+    // The insurer matches a claim to its member by his number: a claim without it is not taken,
+    // and the clerk is told which.
+    if (shared::cellText(*grdForTransmittal, row, 4).trimmed().isEmpty()) {
+        ui::msgBox(QStringLiteral("Claim %1 has no member's number (PIN) and was not taken. Enter the "
+                                  "member's data of the claim first.")
+                       .arg(idNum.trimmed()));
+        return;
+    }
     const QString current = status(row);
     if (current == QLatin1String("0")) {
         transmittal_->txtAdmNum->setText(idNum.trimmed());

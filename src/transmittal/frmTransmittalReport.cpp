@@ -251,6 +251,7 @@ void frmTransmittalReport::Form_Load() {
     fraType->setTitle(caseTypes ? QStringLiteral("&4. Case Type") : QStringLiteral("&4. Medicare Type"));
     for (QCheckBox* box : {chkHemo, chkVoluntary, chkEClaims}) box->setVisible(caseTypes);
     TransmittalListMode = 2;
+    picked_.clear();
     loading_ = true;
     const QDate today = serverToday();
     dpTransDate->setMaximumDate(site == QLatin1String("ZQ") ? QDate(7999, 12, 31) : today);

@@ -146,6 +146,9 @@ class frmTransmittalReport : public TransmittalEntryDialog {
     bool transTypeView_ = false;
     // What the list showed of its claims: a delete, tag or number is written only over it.
     ShownTransmittals shown_;
+    // What the picker's click noted of each claim it put in line, until its Close hands the claim
+    // over: the hand-over is refused where another clerk changed the claim in between.
+    ShownTransmittals picked_;
     // The claims the grid lists as transmitted on the day shown (not waiting in the batch): a
     // delete undoes that filing of theirs, and a batch row a claim has besides stays.
     QStringList transmittedRows_;

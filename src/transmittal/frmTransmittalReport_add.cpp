@@ -65,6 +65,7 @@ void frmTransmittalReport::cmdAdd_Click() {
     const QString number = txtAdmNum->text();
     const QString trimmed = number.trimmed();
     if (number.isEmpty()) return;
+    picked_.forget(trimmed);  // typed, the claim is checked as it is now
     try {
         if (const int row = SearchFromList(trimmed); row > 0) {
             inform(trimmed + QStringLiteral(" is already in line number ") + QString::number(row) +
@@ -159,7 +160,10 @@ void frmTransmittalReport::AddPatientToGrid(const QString& idNum) {
     waiting.typeNumber = QString::number(cmbType->currentIndex() + 1);
     waiting.hemo = waitsAsHemodialysis(idNum);
     try {
-        registerWaiting(waiting, employee());
+        const ShownTransmittal* picked = picked_.find(idNum);
+        const ShownTransmittal stored = registerWaiting(waiting, employee(), picked);
+        picked_.forget(idNum);
+        shown_.note(stored);
     } catch (const TransmittalRefused& e) {
         inform(e.message());
         clearEntry();
@@ -234,6 +238,7 @@ void frmTransmittalReport::AddForTransmittal() {
         txtAdmNum->clear();
         return;
     }
+    picked_.note(noted);
     if (atSite("ZURB")) return;  // its row is written when the picker hands the claim over
     const auto put = [&](int row, int column, const QString& text) {
         if (column < flexMSHEntry->columnCount())

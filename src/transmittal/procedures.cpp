@@ -87,11 +87,13 @@ db::Recordset Medic_InsertTransmittal(db::Connection& c, const db::Params& args)
 // Undoes a claim's filing (second argument 1: the refiling) and says what it did, in one row: Done
 // 'batch' when the claim waited in the batch for that filing and has left it (a tag and letter row
 // it has are an earlier filing's and stay), 'filing' when its tag and letter row of the filing were
-// undone, the empty text when nothing of that filing was there to undo. Its transmittal and
-// refiled numbers stay. A third argument names what the clerk's list showed, 'batch' (the claim
-// waiting) or 'filing' (the claim transmitted), and only that is undone: a claim both waiting for
-// its next refiling and tagged in an earlier one keeps what the list did not show. Without it the
-// batch row goes first, where there is one.
+// undone, the empty text when nothing of that filing was there to undo. A first filing undone
+// takes its transmittal number with it: the claim is no longer in that transmittal, and no list
+// prints it under the number. A refiled number stays: the transmittal it was first sent under and
+// a returned refiling read the claim by it. A third argument names what the clerk's list showed,
+// 'batch' (the claim waiting) or 'filing' (the claim transmitted), and only that is undone: a claim
+// both waiting for its next refiling and tagged in an earlier one keeps what the list did not show.
+// Without it the batch row goes first, where there is one.
 db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args) {
     const QString idNum = transmittalArg(args, 0);
     const bool refiled = db::argument(args, 1).toInt() != 0;
@@ -109,7 +111,8 @@ db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args)
             refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
                                      "RefiledBatch = NULL WHERE IDNum = ? AND ifnull(TagRefiled, 0) = 1")
                     : QStringLiteral("UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransDate = NULL, "
-                                     "TransBatch = NULL WHERE IDNum = ? AND ifnull(TagTransmittal, 0) = 1"),
+                                     "TransBatch = NULL, TransmittalNum = NULL WHERE IDNum = ? AND "
+                                     "ifnull(TagTransmittal, 0) = 1"),
             {idNum}, where);
         const long long letters = c.execute(
             QStringLiteral("DELETE FROM Medicare.tbMedTransmittalLetter WHERE IDNum = ? AND Refiled = ?"),

@@ -1,4 +1,6 @@
 // The stored procedures the eClaims file reads.
+#include "platform/db/ClaimDoctors.h"
+#include "platform/db/ClaimFigureParts.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "procedures.h"
@@ -62,6 +64,17 @@ db::Recordset withVisitDischarges(db::Recordset rs) {
         row.resize(row.size() - static_cast<std::size_t>(read.size()));
     }
     return db::Recordset(columns, std::move(rows), statement);
+}
+
+// What the insurer pays of the hospital's charges, in pesos: a direct filer's hospital-claim lines,
+// which it asks in place of a computation (as its Form II and every list read it), any other claim's
+// share as its computation saved it.
+QString insurerHospitalShareSql() {
+    return QStringLiteral(
+               "(CASE WHEN substr(A.IDNum, -1) = 'D' THEN ifnull(%1, 0) / 100.0 ELSE "
+               "(ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + ifnull(X.MedOR, 0)) "
+               "END)")
+        .arg(db::directFilerClaimCentavosSql(QStringLiteral("A.IDNum")));
 }
 
 // One row per claim of a transmittal (arguments: its number and the day it was sent; see
@@ -149,8 +162,7 @@ db::Recordset MedicRep_PatientXML(db::Connection& c, const db::Params& args) {
                 fileDateSql(db::claimDischargeSql(QStringLiteral("A"))), namePart(QStringLiteral("LastName")),
                 namePart(QStringLiteral("FirstName")), namePart(QStringLiteral("MiddleName")),
                 db::claimPatientFileSql(QStringLiteral("A")), sent.sql, sent.sql,
-                QStringLiteral("(ifnull(X.MedRoomBoard, 0) + ifnull(X.MedDrug, 0) + ifnull(X.MedOthers, 0) + "
-                               "ifnull(X.MedOR, 0))"),
+                insurerHospitalShareSql(),
                 fileDateSql(QStringLiteral("M.BirthDate")),
                 fileDateSql(QStringLiteral("ifnull(A.BirthDate, PM.BirthDate)")),
                 db::claimEmployerNameSql(QStringLiteral("A")),
@@ -179,14 +191,15 @@ db::Recordset MedicRep_PatientXML_Multiple(db::Connection& c, const db::Params& 
         case 3:
             return c.query(
                 QStringLiteral(
-                    "SELECT D.DocCode AS DoctorAccreCode, B.LastName AS Doctorlastname, "
+                    "SELECT %2 AS DoctorAccreCode, D.DocCode, B.LastName AS Doctorlastname, "
                     "ifnull(B.FirstName, '') AS DoctorFirstName, B.MiddleName AS DoctorMiddleName, "
                     "CASE WHEN ifnull(D.ActualPF, 0) > ifnull(D.MedicarePF, 0) THEN 'Y' ELSE 'N' "
                     "END AS WithCoPay, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0) AS "
                     "DoctorCoPay, strftime('%m-%d-%Y', %1) AS DoctorSignDate "
                     "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON "
                     "B.DoctorID = D.DocCode WHERE D.IDNum = ? ORDER BY D.DocType, D.DocCode")
-                    .arg(fileDateSql(QStringLiteral("D.DatePerformed"))),
+                    .arg(fileDateSql(QStringLiteral("D.DatePerformed")),
+                         db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))),
                 {pxId}, where);
         case 4: {
             // The claim's case rates in one row, the second beside the first (no row without a

@@ -383,6 +383,16 @@ ShownTransmittal ShownTransmittals::of(db::Connection& c, const QString& idNum) 
     return shownTransmittal(c, idNum);
 }
 
+const ShownTransmittal* ShownTransmittals::find(const QString& idNum) const {
+    for (const auto& s : shown_)
+        if (s.idNum == idNum.trimmed()) return &s;
+    return nullptr;
+}
+
+void ShownTransmittals::forget(const QString& idNum) {
+    std::erase_if(shown_, [&](const auto& s) { return s.idNum == idNum.trimmed(); });
+}
+
 void ShownTransmittals::add(const ShownTransmittals& other) {
     for (const ShownTransmittal& s : other.shown_) put(s);
 }
@@ -424,9 +434,11 @@ QString refusalToWait(const QString& idNum, bool refiled) {
     return {};
 }
 
-void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
+ShownTransmittal registerWaiting(const WaitingClaim& claim, const QString& employeeCode,
+                                 const ShownTransmittal* picked) {
     db::Connection& c = shared::conn();
     db::Transaction t(c);
+    if (picked) refuseIfTransmittalChanged(c, *picked, QStringLiteral("it was not put in the batch."));
     if (const QString why = refusalToWait(claim.idNum, claim.refiled); !why.isEmpty())
         throw TransmittalRefused(why);
     const FilingNumber number = filingNumber(claim.idNum, claim.refiled);
@@ -453,7 +465,9 @@ void registerWaiting(const WaitingClaim& claim, const QString& employeeCode) {
     }
     shared::WriteLog(employeeCode, QStringLiteral("Adm#: ") + claim.idNum +
                                        QStringLiteral(" - Added for Transmittal Report"));
+    ShownTransmittal stored = shownTransmittal(c, claim.idNum);
     t.commit();
+    return stored;
 }
 
 namespace {

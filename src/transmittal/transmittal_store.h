@@ -138,6 +138,9 @@ class ShownTransmittals {
     // Adds what another read noted, in place of what this one noted of the same claims.
     void add(const ShownTransmittals& other);
     void note(const ShownTransmittal& shown) { put(shown); }
+    // What was noted of the claim, null where nothing was; and the note dropped.
+    const ShownTransmittal* find(const QString& idNum) const;
+    void forget(const QString& idNum);
 
   private:
     void put(ShownTransmittal s);
@@ -162,8 +165,12 @@ QString refusalToWait(const QString& idNum, bool refiled);
 bool waitsAsHemodialysis(const QString& idNum);
 // Registers the claim in the batch, first clearing its stale number when it has one, and logs
 // the addition, all in one transaction. Throws TransmittalRefused "Patient is already added."
-// when the claim already waits, and with refusalToWait's words for a claim refused there.
-void registerWaiting(const WaitingClaim& claim, const QString& employeeCode);
+// when the claim already waits, and with refusalToWait's words for a claim refused there. Given
+// what a list noted of the claim when the clerk picked it (`picked`), it is refused, nothing
+// written, where another clerk changed the claim since. Answers the claim's state as this write
+// left it: what the window put in line is what it shows from then on.
+ShownTransmittal registerWaiting(const WaitingClaim& claim, const QString& employeeCode,
+                                 const ShownTransmittal* picked = nullptr);
 // Takes a claim out of its batch: its tag and letter row of the filing are undone, in one
 // transaction; a claim still waiting only leaves the batch, an earlier refiling's tag kept. Refused
 // (TransmittalRefused, nothing written) where the claim is no longer as the list showed it, or where

@@ -1005,6 +1005,17 @@ TEST(UntouchedSaves, AnAdmissionNotYetDischargedIsSentWithoutADischarge) {
                     "WHERE IDNum = ?"),
                 {number, sent.at(0, 1), id});
         }
+        // The file names a doctor without an accreditation number before anything is written: the
+        // hospital enters one for each such doctor of the demo first, as it asks, in his file and on
+        // the claims that keep his number empty.
+        demo.db().execute(
+            QStringLiteral("UPDATE Build_File.tbcoDoctor SET DodaRuzudeNum = '1101-0000000-' || "
+                           "DoctorID WHERE trim(ifnull(DodaRuzudeNum, '')) = ''"));
+        demo.db().execute(
+            QStringLiteral("UPDATE Medicare.tbMedDoctors SET IdentityText1 = (SELECT B.DodaRuzudeNum FROM "
+                           "Build_File.tbcoDoctor B "
+                           "WHERE B.DoctorID = tbMedDoctors.DocCode) WHERE IdentityText1 IS NOT NULL AND "
+                           "trim(IdentityText1) = ''"));
         QTemporaryDir program;
         const transmittal::EClaimsFile file = transmittal::writeEClaimsFile(program.path(), number);
         for (int s = 0; s < stays.recordCount(); ++s) {

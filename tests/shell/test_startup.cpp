@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
 #include "rights/UserSetting.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
@@ -245,6 +246,38 @@ TEST_F(StartupTest, AFileHeldByAnotherProgramIsShownAsAWaitUntilItIsLetGo) {
     EXPECT_TRUE(busy);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(visibleSplash(), nullptr);
+}
+
+// A folder of an older release is brought up to date as it is opened: meanwhile the splash says so
+// and the pointer is busy; opened, both are gone and the files stand at this release.
+TEST_F(StartupTest, AnUpgradeSaysOnTheSplashThatTheFilesAreBroughtUpToDate) {
+    database.db().execute("PRAGMA Billing.user_version = 881");
+    database.take().reset();
+    QString shown;
+    bool busy = false;
+    QTimer::singleShot(0, [&] {
+        if (shell::frmSplash* splash = visibleSplash()) {
+            shown = splash->lblLoad->text();
+            testing_support::saveScreenshot(*splash, "frmSplash-upgrading");
+        }
+        busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    });
+    const auto connection = shell::openHospitalDatabases(folder);
+    ASSERT_NE(connection, nullptr);
+    EXPECT_TRUE(shown.startsWith("The hospital's files are being brought up to date")) << shown.toStdString();
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(visibleSplash(), nullptr);
+    EXPECT_EQ(connection->query("PRAGMA Billing.user_version").at(0, 0).toInt(),
+              db::SchemaSet::program().latest("Billing"));
+    // A folder at this release opens without it.
+    shown.clear();
+    QTimer::singleShot(0, [&] {
+        if (shell::frmSplash* splash = visibleSplash()) shown = splash->lblLoad->text();
+    });
+    const auto again = shell::openHospitalDatabases(folder);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
 }
 
 // A hospital file another program takes after the Log In appeared: the loads after the sign-in

@@ -224,7 +224,7 @@ TEST_F(TransmittalBatches, TheLetterAndTheEClaimsFileOfABatchListTheSameClaims) 
         b.cmdClose->click();
     });
     b.Show();
-    EXPECT_EQ(claimValue("1006", "TransmittalNum"), "51");  // the number stays until it is added again
+    EXPECT_EQ(claimValue("1006", "TransmittalNum"), "");  // taken out, it is in no transmittal
     EXPECT_EQ(letterClaims(letter), (QStringList{"1005", "1007"})) << letter.toStdString();
     QTemporaryDir folder;
     QStringList totals;

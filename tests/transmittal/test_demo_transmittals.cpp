@@ -18,6 +18,7 @@
 #include "computation/CaseRateLists.h"
 #include "computation/procedures.h"
 #include "demo/DemoHospital.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "reportviewer/procedures.h"
@@ -285,8 +286,21 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                                           : db::Params{"1", x.at(0, 3), "1", QString::number(times)};
         return computation::caserates::hospitalShareOf((*caseRateComputation)(c(), args));
     };
+    // The accreditation numbers of a claim's doctors as its Form II prints them.
+    const auto printedAccreditations = [](const QString& id) {
+        hospital::ClaimRecord& record = shared::ClaimRecord();
+        QStringList numbers;
+        if (!record.Load(id)) return numbers;
+        for (const hospital::ClaimDoctorList* list :
+             {static_cast<const hospital::ClaimDoctorList*>(&record.Doctors.Physicians),
+              static_cast<const hospital::ClaimDoctorList*>(&record.Doctors.Surgeons),
+              static_cast<const hospital::ClaimDoctorList*>(&record.Doctors.Anesthesiologists)})
+            for (int k = 1; k <= list->Count(); ++k) numbers << list->Item(k).IdentityText1;
+        return numbers;
+    };
     QTemporaryDir program;
     int transmittals = 0, caseRateAmounts = 0, worked = 0, caseRateLines = 0, byIllness = 0, byProcedure = 0;
+    int refused = 0, doctorLines = 0;
     std::array<int, 3> claimsBy{};  // claims sent with no, one and two CASERATE lines
     QSet<QString> sentClaims, offered;
     for (int d = 0; d < days.recordCount(); ++d) {
@@ -324,11 +338,28 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                 for (int r = 0; r < patients.recordCount(); ++r) listed << patients.at(r, 0).toText();
                 EXPECT_EQ(listed, letter);
                 // The file, read back.
+                // A claim with a doctor without an accreditation number (by the one rule Form II
+                // prints it by; a cardiologist, whom Form II does not print, is sent too) is named,
+                // and no file is written.
+                QStringList unaccredited;
+                for (const QString& id : letter)
+                    if (c().query(
+                               QStringLiteral(
+                                   "SELECT 1 FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor "
+                                   "B ON B.DoctorID = D.DocCode WHERE D.IDNum = ? AND trim(%1) = ''")
+                                   .arg(db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))),
+                               {id})
+                            .recordCount() > 0)
+                        unaccredited << id;
                 transmittal::EClaimsFile file;
                 try {
                     file = transmittal::writeEClaimsFile(program.path(), pick);
+                    EXPECT_TRUE(unaccredited.isEmpty()) << unaccredited.join(' ').toStdString();
                 } catch (const transmittal::EClaimsError& e) {
-                    ADD_FAILURE() << e.message().toStdString();
+                    EXPECT_FALSE(unaccredited.isEmpty()) << e.message().toStdString();
+                    for (const QString& id : unaccredited)
+                        EXPECT_TRUE(e.message().contains("of claim " + id)) << e.message().toStdString();
+                    ++refused;
                     continue;
                 }
                 QFile in(file.path);
@@ -338,9 +369,17 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                 QString claim;
                 QStringList amounts;
                 QList<std::array<QString, 3>> lines;  // each CASERATE line's code, pICDCode and pRVSCode
+                QStringList accreditations;           // each PROFESSIONALS line's pDoctorAccreCode
                 const auto checkAmounts = [&] {
                     if (claim.isEmpty() || sentClaims.contains(claim)) return;
                     sentClaims << claim;
+                    // Each doctor goes out by the accreditation number his claim's Form II prints.
+                    for (const QString& number : printedAccreditations(claim)) {
+                        EXPECT_TRUE(accreditations.contains(number))
+                            << claim.toStdString() << " " << number.toStdString();
+                        accreditations.removeOne(number);
+                        ++doctorLines;
+                    }
                     caseRateLines += static_cast<int>(lines.size());
                     ++claimsBy[static_cast<std::size_t>(std::min<qsizetype>(lines.size(), 2))];
                     // The claim's case rates of the catalogue: its first, and its second beside it.
@@ -419,6 +458,9 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
                         sent << claim;
                         amounts.clear();
                         lines.clear();
+                        accreditations.clear();
+                    } else if (reader.name() == QLatin1String("PROFESSIONALS")) {
+                        accreditations << a.value("pDoctorAccreCode").toString();
                     } else if (reader.name() == QLatin1String("CASERATE")) {
                         amounts << QString::number(a.value("pCaseRateAmount").toDouble(), 'f', 2);
                         EXPECT_FALSE(a.value("pCaseRateAmount").isEmpty()) << claim.toStdString();
@@ -434,17 +476,25 @@ TEST_P(TransmittalsOnTheSitesDemo, EveryTransmittalsFileCarriesItsLettersClaimsA
     }
     EXPECT_GT(transmittals, 0);
     EXPECT_GT(caseRateAmounts, 0);
+    EXPECT_GT(doctorLines, 0);
     // Case rates found by an illness and by a procedure both went out.
     EXPECT_GT(byIllness, 0);
     EXPECT_GT(byProcedure, 0);
     std::printf(
         "[ %s ] claims read %lld (%d without a case rate, %d with one, %d with two), CASERATE lines %d (%d "
         "by "
-        "an ICD code, %d by an RVS code)\n",
+        "an ICD code, %d by an RVS code), doctors %d, files refused for a doctor without accreditation %d\n",
         site.isEmpty() ? "DEMO" : qPrintable(site), static_cast<long long>(sentClaims.size()), claimsBy[0],
-        claimsBy[1], claimsBy[2], caseRateLines, byIllness, byProcedure);
+        claimsBy[1], claimsBy[2], caseRateLines, byIllness, byProcedure, doctorLines, refused);
     // Some case rates were sent without a kept amount: the member's own claims.
     EXPECT_GT(worked, 0);
+    // A transmittal number stands only on a claim in that transmittal: none was kept by a claim
+    // taken out.
+    EXPECT_EQ(c().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE ifnull(TagTransmittal, 0) <> 1 AND "
+                        "TransmittalNum IS NOT NULL")
+                  .at(0, 0)
+                  .toInt(),
+              0);
     // No transmittal the eClaims window offers is of claims without a case rate.
     const db::Recordset feeForServiceOnly = c().query(
         "SELECT TransmittalNum FROM Medicare.tbMedPatient A LEFT JOIN Medicare.tbMedActual X ON X.IDNum = "

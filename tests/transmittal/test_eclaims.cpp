@@ -9,6 +9,8 @@
 #include <csignal>
 
 #include "TransmittalFixture.h"
+#include "platform/db/ClaimPeople.h"
+#include "shared/HospitalComponents.h"
 #include "support/KillAtCommit.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
@@ -293,13 +295,24 @@ TEST_F(EClaimsFileTest, EveryAttributeComesFromItsClaimField) {
 
 // A doctor picked without a fee of his own, whose case-rate fee the clerk typed as the insurer's
 // (actual 0, insurer 4,500, no date performed): the file sends his fee as charged at the share, no
-// co-pay and no placeholder date; a fee above the share keeps its co-pay.
+// co-pay and no placeholder date; a fee above the share keeps its co-pay. Each doctor goes out by
+// his insurer accreditation number as his claim's Form II prints it (the number the claim keeps,
+// else his file's), never by the hospital's own code for him.
 TEST_F(EClaimsFileTest, NoFeeGoesOutNegativeAndNoPlaceholderDate) {
     db().executeScript(R"(
-        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName) VALUES ('D1', 'CRUZ', 'ANA'), ('D2', 'LIM', 'BEN');
-        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DatePerformed) VALUES
-          ('1001', 'D1', 'P', 0, 4500, '1900-01-01 00:00:00'), ('1003', 'D2', 'P', 5000, 4500, '2024-03-03 00:00:00');
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, DodaRuzudeNum) VALUES
+          ('D1', 'CRUZ', 'ANA', '1101-7221739-6'), ('D2', 'LIM', 'BEN', '1101-0000000-1');
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, DatePerformed, IdentityText1) VALUES
+          ('1001', 'D1', 'P', 0, 4500, '1900-01-01 00:00:00', NULL),
+          ('1003', 'D2', 'P', 5000, 4500, '2024-03-03 00:00:00', '1101-2345678-9');
     )");
+    shared::connectHospitalComponents(db().connectionString());
+    QStringList printed;
+    for (const char* id : {"1001", "1003"}) {
+        shared::ClaimRecord().Load(id);
+        printed << shared::ClaimRecord().Doctors.Physicians.Item(1).IdentityText1;
+    }
+    EXPECT_EQ(printed, (QStringList{"1101-7221739-6", "1101-2345678-9"}));
     QFile in(writeEClaimsFile(program_.path(), "125").path);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
     QXmlStreamReader reader(&in);
@@ -308,8 +321,8 @@ TEST_F(EClaimsFileTest, NoFeeGoesOutNegativeAndNoPlaceholderDate) {
         if (reader.readNext() == QXmlStreamReader::StartElement) {
             const auto a = reader.attributes();
             if (reader.name() == QLatin1String("PROFESSIONALS"))
-                sent << QStringList{a.value("pWithCoPay").toString(), a.value("pDoctorCoPay").toString(),
-                                    a.value("pDoctorSignDate").toString()}
+                sent << QStringList{a.value("pDoctorAccreCode").toString(), a.value("pWithCoPay").toString(),
+                                    a.value("pDoctorCoPay").toString(), a.value("pDoctorSignDate").toString()}
                             .join('/');
             if (reader.name() == QLatin1String("PROFFEES"))
                 sent << QStringList{a.value("pTotalActualCharges").toString(),
@@ -318,7 +331,86 @@ TEST_F(EClaimsFileTest, NoFeeGoesOutNegativeAndNoPlaceholderDate) {
                             .join('/');
         }
     EXPECT_FALSE(reader.hasError());
-    EXPECT_EQ(sent, (QStringList{"N/0/", "4500/4500/0", "Y/500/03-03-2024", "5000/4500/500"}));
+    EXPECT_EQ(sent, (QStringList{"1101-7221739-6/N/0/", "4500/4500/0", "1101-2345678-9/Y/500/03-03-2024",
+                                 "5000/4500/500"}));
+}
+
+// A doctor the file would send without an accreditation number (none on his claim nor in the
+// doctors' file, or one of blanks) is named with his claim before anything is written: no file, the
+// counter as it was. Entered in his file, the file goes.
+TEST_F(EClaimsFileTest, ADoctorWithoutAnAccreditationNumberIsNamedAndNoFileIsWritten) {
+    db().executeScript(R"(
+        INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, DodaRuzudeNum) VALUES
+          ('D1', 'CRUZ', 'ANA', NULL), ('D2', 'LIM', 'BEN', '1101-0000000-1');
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
+          ('1001', 'D1', 'P', 1000, 1000), ('1003', 'D2', 'S', 1000, 1000);
+    )");
+    const struct {
+        const char* step;
+        const char* named;
+    } cases[] = {{"", "CRUZ, ANA (doctor D1) of claim 1001"},
+                 {"UPDATE Medicare.tbMedDoctors SET IdentityText1 = '   ' WHERE DocCode = 'D2'",
+                  "LIM, BEN (doctor D2) of claim 1003"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.named);
+        if (*k.step) db().execute(k.step);
+        try {
+            writeEClaimsFile(program_.path(), "125");
+            ADD_FAILURE() << "written";
+        } catch (const EClaimsError& e) {
+            EXPECT_TRUE(e.message().contains(k.named)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("no eClaims file was written")) << e.message().toStdString();
+        }
+        EXPECT_TRUE(files().isEmpty());
+        EXPECT_EQ(counter("XMLNum"), "7");
+    }
+    db().execute("UPDATE Build_File.tbcoDoctor SET DodaRuzudeNum = '1101-7221739-6' WHERE DoctorID = 'D1'");
+    db().execute("UPDATE Medicare.tbMedDoctors SET IdentityText1 = NULL WHERE DocCode = 'D2'");
+    EXPECT_NO_THROW(writeEClaimsFile(program_.path(), "125"));
+    EXPECT_EQ(files().size(), 1);
+}
+
+// A direct filer keeps no computation: it asks the hospital-claim lines its clerk typed, which
+// every list and its Form II read. Typed into a transmittal, it goes out with those lines as the
+// insurer's share of the hospital's charges and the rest of its charges as what is left to pay,
+// beside a computed claim that sends its computation's share.
+TEST_F(EClaimsFileTest, ADirectFilerSendsTheHospitalClaimLinesItAsksAsTheBenefit) {
+    db().executeScript(R"(
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES
+          ('9000007D', 'H9', '2024-03-01 08:00:00', '2024-03-04 10:00:00');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, MiddleName, MemberType, MemberNumber,
+          TransmittalNum, TagTransmittal, TransDate) VALUES
+          ('9000007D', 'H9', 'REYES', 'LUIS', '', '1', 'M-9', '125', 1, '2014-03-05 10:00:00');
+        INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR,
+          HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR) VALUES
+          ('9000007D', 3000, 8557.75, 3000, 0, 2000, 6000, 2500, 0),
+          ('1001', 4000, 1000, 0, 0, NULL, NULL, NULL, NULL);
+        UPDATE Medicare.tbMedActual SET MedRoomBoard = 1500, MedDrug = 700 WHERE IDNum = '1001';
+    )");
+    const qint64 asked =
+        db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = '9000007D'")
+                       .arg(db::claimAmountCentavosSql(QStringLiteral("H"))))
+            .at(0, 0)
+            .toInt64();
+    EXPECT_EQ(asked, 1050000);
+    QFile in(writeEClaimsFile(program_.path(), "125").path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&in);
+    QString claim;
+    QMap<QString, QString> sent;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            const auto a = reader.attributes();
+            if (reader.name() == QLatin1String("CLAIM")) claim = a.value("pClaimNumber").toString();
+            if (reader.name() == QLatin1String("HCIFEES"))
+                sent[claim] =
+                    QStringList{a.value("pTotalActualCharges").toString(),
+                                a.value("pDodaruzudeBenefit").toString(), a.value("pTotalAmount").toString()}
+                        .join('/');
+        }
+    EXPECT_FALSE(reader.hasError());
+    EXPECT_EQ(sent.value("9000007D"), "14557.75/10500/4057.75");
+    EXPECT_EQ(sent.value("1001"), "5000/2200/2800");
 }
 
 TEST_F(EClaimsFileTest, AClaimWithoutItsMembersNumberIsNotSent) {

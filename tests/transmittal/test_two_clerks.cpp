@@ -9,6 +9,7 @@
 #include "TransmittalFixture.h"
 #include "reportviewer/frmView.h"
 #include "support/ScriptedResponder.h"
+#include "transmittal/frmForTransmittal.h"
 #include "transmittal/frmTransmittalByBatch.h"
 #include "transmittal/frmTransmittalReport.h"
 #include "transmittal/frmTransmittalTBDots.h"
@@ -213,3 +214,84 @@ TEST_F(TwoClerksTransmittal, AListAndTheStatesItNotesOfItsClaimsAreOneRead) {
     EXPECT_EQ(claimValue("1002", "TagTransmittal"), "1");
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "50");
 }
+
+namespace {
+
+// When another clerk transmits a claim the picker put in line: never, before the picker's Close
+// hands it over, or after it and before Generate.
+enum class OtherClerk { Never, BeforeClose, AfterClose };
+
+class PickedThroughTheList : public TwoClerksTransmittalWindow,
+                             public ::testing::WithParamInterface<OtherClerk> {};
+
+}  // namespace
+
+// One clerk picks every row of "Patient For Transmittal" and closes it: the claims the window put
+// in line are what it shows, and Generate numbers them. Where another clerk transmitted one of them
+// after the pick, whether before the Close or after it, the window stores nothing over his
+// transmittal and says so; the claim he left alone waits still.
+TEST_P(PickedThroughTheList, ThePicksCloseHandsOverAreGeneratedAndAnotherClerksTransmittalIsRefused) {
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);"
+        "UPDATE Medicare.tbMedIndexNumber SET TransNum = '125';");
+    w.Form_Load();
+    w.OptCaseType[3]->click();
+    ASSERT_TRUE(w.cmdForTransmittal->isEnabled());
+    QString number;
+    responder_.expectModal("frmForTransmittal", [&](QDialog& d) {
+        auto& p = static_cast<frmForTransmittal&>(d);
+        ASSERT_EQ(p.grdForTransmittal->rowCount(), 2);
+        for (int r = 0; r < p.grdForTransmittal->rowCount(); ++r) p.grdForTransmittal_Click(r);
+        if (GetParam() == OtherClerk::BeforeClose) {
+            number = otherClerkTransmits({"1001"});
+            responder_.expectMessage(
+                "Claim 1001 was transmitted under number " + number +
+                " by another clerk since the list showed it: it was not put in the batch.");
+        }
+        p.cmdExit->click();
+    });
+    w.cmdForTransmittal->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    if (GetParam() == OtherClerk::Never) {
+        ASSERT_TRUE(isWaiting("1001"));
+        ASSERT_TRUE(isWaiting("1002"));
+        responder_.expectModal("frmView", [](QDialog&) {});
+        w.cmdGenerate->click();
+        EXPECT_TRUE(responder_.allAnswered());
+        for (const char* id : {"1001", "1002"}) {
+            EXPECT_EQ(claimValue(id, "TransmittalNum"), "125") << id;
+            EXPECT_EQ(claimValue(id, "TagTransmittal"), "1") << id;
+            EXPECT_FALSE(isWaiting(id)) << id;
+        }
+        return;
+    }
+    if (GetParam() == OtherClerk::AfterClose) {
+        ASSERT_TRUE(isWaiting("1001"));
+        number = otherClerkTransmits({"1001"});
+    }
+    const QString drawn = counter("TransNum");
+    responder_.expectMessage("Claim 1001 was transmitted under number " + number + " by another clerk");
+    w.cmdGenerate->click();
+    EXPECT_TRUE(responder_.allAnswered());
+    expectOtherClerksTransmittal("1001", number);
+    EXPECT_EQ(counter("TransNum"), drawn);  // no number drawn
+    EXPECT_EQ(claimValue("1002", "TagTransmittal"), "");
+    EXPECT_TRUE(isWaiting("1002"));
+}
+
+std::string otherClerkName(const ::testing::TestParamInfo<OtherClerk>& param) {
+    switch (param.param) {
+        case OtherClerk::Never:
+            return "AloneOnTheFolder";
+        case OtherClerk::BeforeClose:
+            return "AnotherClerkBeforeTheClose";
+        case OtherClerk::AfterClose:
+            break;
+    }
+    return "AnotherClerkAfterTheClose";
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoClerks, PickedThroughTheList,
+                         ::testing::Values(OtherClerk::Never, OtherClerk::BeforeClose,
+                                           OtherClerk::AfterClose),
+                         otherClerkName);

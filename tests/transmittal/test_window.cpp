@@ -287,11 +287,13 @@ TEST_F(TransmittalWindow, ThePickerMovesClaimsIntoTheBatchAndHandsThemOverOnClos
 }
 
 // A claim the add would refuse is refused when picked, at once and with the add's words: here one
-// sent through eClaims by another clerk since the picker listed it.
+// sent through eClaims by another clerk since the picker listed it. A claim listed without its
+// member's number is not taken either, and said.
 TEST_F(TransmittalWindow, ThePickerRefusesAtOnceWhatTheAddRefuses) {
     db().executeScript(
         "INSERT INTO Medicare.tbMedActual (IDNum, PackageID) VALUES ('1002', 1);"
-        "UPDATE Medicare.tbMedPatient SET MemberNumber = 'M' || IDNum;");
+        "UPDATE Medicare.tbMedPatient SET MemberNumber = CASE IDNum WHEN '1001' THEN NULL ELSE 'M' || IDNum "
+        "END;");
     w.OptCaseType[3]->click();
     w.cmdForTransmittal->setEnabled(true);
     responder_.expectModal("frmForTransmittal", [&](QDialog& d) {
@@ -302,6 +304,12 @@ TEST_F(TransmittalWindow, ThePickerRefusesAtOnceWhatTheAddRefuses) {
         p.grdForTransmittal_Click(0);
         EXPECT_EQ(p.status(0), "0");
         EXPECT_EQ(w.GetRow("1002"), 0);
+        // A claim listed without its member's number is not taken, and the clerk is told which.
+        ASSERT_EQ(cell(*p.grdForTransmittal, 1, 1), "1001");
+        responder_.expectMessage("Claim 1001 has no member's number (PIN) and was not taken");
+        p.grdForTransmittal_Click(1);
+        EXPECT_EQ(p.status(1), "0");
+        EXPECT_EQ(w.GetRow("1001"), 0);
         p.reject();
     });
     w.cmdForTransmittal->click();
@@ -467,6 +475,7 @@ TEST_F(TransmittalWindow, TakingAClaimOutNeverReportsDoneWhatDidNothing) {
     )");
     transmittal::undoTransmittal(transmittal::shownTransmittal(db(), "1002"), false);
     EXPECT_EQ(claimValue("1002", "TagTransmittal"), "");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");  // in no transmittal, under no number
     EXPECT_TRUE(transmittal::isWaiting("1002"));
     // Nothing of the transmittal is left to take out.
     EXPECT_THROW(transmittal::undoTransmittal(transmittal::shownTransmittal(db(), "1002"), false),

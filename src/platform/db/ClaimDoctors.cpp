@@ -75,6 +75,10 @@ QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::ve
     return {};
 }
 
+QString doctorAccreditationSql(const QString& claimDoctor, const QString& doctorFile) {
+    return QStringLiteral("coalesce(%1.IdentityText1, %2.DodaRuzudeNum, '')").arg(claimDoctor, doctorFile);
+}
+
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept) {
     Recordset rows;
     rows.setColumns({QStringLiteral("DocCode"), QStringLiteral("DoctorName"), QStringLiteral("OrNumber"),

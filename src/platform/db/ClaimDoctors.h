@@ -52,6 +52,12 @@ void refuseTakingAPaidDoctorsPlace(Connection& c, const QString& idNum, const QS
 QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::vector<DoctorPlace>& places,
                               const QStringList& stillOnClaim, const QString& where);
 
+// A doctor's insurer accreditation number on a claim, as SQL over his claim row aliased `claimDoctor`
+// (Medicare.tbMedDoctors) and his doctors' file row aliased `doctorFile` (Build_File.tbcoDoctor):
+// the number his claim keeps, else his file's, else empty text. Form II prints it, the eClaims file
+// sends it and the windows show it: every reader of it reads this one rule.
+QString doctorAccreditationSql(const QString& claimDoctor, const QString& doctorFile);
+
 // The kept doctors as the procedures that take doctors off answer them (DocCode, DoctorName,
 // OrNumber, Payment), and back.
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept);

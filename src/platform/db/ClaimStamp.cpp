@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ClaimDoctors.h"
 #include "ClaimTables.h"
 #include "Connection.h"
 #include "ClaimPeople.h"
@@ -139,7 +140,7 @@ Recordset readDoctors(Connection& c, const QString& idNum) {
                         "THEN '' ELSE ' ' || B.MiddleName END))")},
         {QStringLiteral("patientpf"),
          QStringLiteral("coalesce(D.PatientPF, round(max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0), 2))")},
-        {QStringLiteral("identitytext1"), QStringLiteral("coalesce(D.IdentityText1, B.DodaRuzudeNum, '')")},
+        {QStringLiteral("identitytext1"), doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))},
         {QStringLiteral("identitytext2"), QStringLiteral("coalesce(D.IdentityText2, B.TinNumber, '')")}};
     return readThrough(c, QStringLiteral("tbMedDoctors"),
                        QStringLiteral("LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode"), shown, idNum);

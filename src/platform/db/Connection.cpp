@@ -763,6 +763,12 @@ std::unique_ptr<Connection> Connection::open(const QString& folder, const Schema
         if (version > schema.latest(database)) throw newerFile(path, version, schema.latest(database));
         versions.insert(database, version);
     }
+    if (wait.upgrading)
+        for (const QString& database : SchemaSet::databases())
+            if (versions.value(database) < schema.latest(database)) {
+                wait.upgrading();
+                break;
+            }
     try {
         c->upgrade(schema, versions, false);
     } catch (const DataFolderError&) {

@@ -57,6 +57,8 @@ class FileInUseError : public DataFolderError {
 struct OpenWait {
     int seconds = 30;
     std::function<void(const QString& file)> waiting;
+    // Called once, before the files are brought up to this program's schema, where any is older.
+    std::function<void()> upgrading = {};
 };
 
 // The program's one connection to the seven hospital databases of a data folder. Medicare is the

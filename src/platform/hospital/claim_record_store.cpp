@@ -9,6 +9,7 @@
 
 #include "ClaimRecord.h"
 #include "ClaimRelationship.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/DbError.h"
 #include "platform/db/DoctorDates.h"
@@ -679,10 +680,11 @@ void ClaimRecord::loadDoctors(const QString& id) {
             "ifnull(D.ServicePerformed, '') AS ServicePerformed, D.DatePerformed, "
             "ifnull(D.ActualPF, 0) AS ActualPF, ifnull(D.MedicarePF, 0) AS MedicarePF, "
             "coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0)) AS PatientPF, "
-            "coalesce(D.IdentityText1, B.DodaRuzudeNum, '') AS IdentityText1, "
+            "%1 AS IdentityText1, "
             "coalesce(D.IdentityText2, B.TinNumber, '') AS IdentityText2 "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor B ON B.DoctorID = D.DocCode "
-            "WHERE D.IDNum = ? ORDER BY D.rowid"),
+            "WHERE D.IDNum = ? ORDER BY D.rowid")
+            .arg(db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("B"))),
         {id}, where);
     struct Placed {
         int rank;

@@ -179,3 +179,25 @@ TEST(Schema, ClaimsRemovedBeforeTheRegisterStayRemovedAfterTheUpgrade) {
     c->execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1')");
     EXPECT_FALSE(db::claimRemoved(*c, "1001"));
 }
+
+// A claim an older release took out of its transmittal kept the number without the tag: upgraded,
+// it is in no transmittal, while a transmitted claim, one waiting for the batch window's number and
+// a refiling keep theirs.
+TEST(Schema, AClaimTakenOutOfItsTransmittalByAnOlderReleaseLosesItsNumber) {
+    TestDatabase t(schemaBefore(927));
+    t.db().executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, TagTransmittal, TransDate, TransmittalNum, TagRefiled, "
+        "RefiledNum) "
+        "VALUES ('1001', NULL, NULL, '20261217-1I', NULL, NULL), ('1002', 1, '2026-12-17 09:00:00', "
+        "'20261217-1I', "
+        "NULL, NULL), ('1003', 1, '2026-12-17 09:00:00', NULL, NULL, NULL), ('1004', 0, NULL, '40', 1, "
+        "'R7');");
+    t.take().reset();
+    auto c = Connection::open(t.folder(), db::SchemaSet::program());
+    const db::Recordset rs = c->query(
+        "SELECT IDNum || ':' || ifnull(TransmittalNum, '-') || ':' || ifnull(RefiledNum, '-') FROM "
+        "Medicare.tbMedPatient ORDER BY IDNum");
+    QStringList numbers;
+    for (int r = 0; r < rs.recordCount(); ++r) numbers << rs.at(r, 0).toText();
+    EXPECT_EQ(numbers, (QStringList{"1001:-:-", "1002:20261217-1I:-", "1003:-:-", "1004:-:R7"}));
+}

@@ -839,7 +839,7 @@ const Writer kWriters[] = {
          "Medic_DeleteTransmittal: UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
          "RefiledBatch = NULL WHERE ID",
          "Medic_DeleteTransmittal: UPDATE Medicare.tbMedPatient SET TagTransmittal = NULL, TransDate = NULL, "
-         "TransBatch = NULL WHERE ID",
+         "TransBatch = NULL, Transmi",
          "Medic_UpdateTransmittal: DELETE FROM Medicare.Medic_DumpTransmittal WHERE trim(IdNum) = ?",
          "Medic_UpdateTransmittal: UPDATE Medicare.tbMedPatient SET TagRefiled = 1, RefiledDate = ?, "
          "RefiledBatch = ?, BatchType = ? WH",

@@ -6,25 +6,32 @@
 -- as any site books them, matched on the receipt's number whatever its case and blanks around it,
 -- as the receipt's draw counts the payment. A payment whose receipt is on none of these lines keeps
 -- no day and counts in no period; it stays drawn from its receipt.
+-- Each receipt's last day on the lines is worked out once, keyed by its number, and joined to the
+-- payments: a folder of many payments is upgraded in one pass over the lines rather than one pass
+-- per payment.
 UPDATE Medicare.tbMedDoctors
-   SET DatePaid = coalesce((SELECT max(B.TransDate) FROM Billing.tbBillOPDailyOut B
-                    WHERE upper(trim(B.RefNum)) = upper(trim(tbMedDoctors.OrNumber))
-                      AND ((B.IDNum IN ('PHGS', 'PHIC', 'PHOW') AND B.RevenueID = 'CP')
-                           OR (B.IDNum = 'P12' AND B.RevenueID = 'CP')
-                           OR (B.IDNum = 'CASH' AND B.RevenueID IN ('MU', 'PM')))
-                      AND trim(ifnull(B.TransDate, '')) <> ''), DatePaid)
- WHERE trim(ifnull(DatePaid, '')) = ''
-   AND CAST(round(ifnull(Payment, 0) * 100) AS INTEGER) <> 0
-   AND trim(ifnull(OrNumber, '')) <> '';
+   SET DatePaid = L.Day
+  FROM (SELECT upper(trim(B.RefNum)) AS Receipt, max(B.TransDate) AS Day FROM Billing.tbBillOPDailyOut B
+         WHERE ((B.IDNum IN ('PHGS', 'PHIC', 'PHOW') AND B.RevenueID = 'CP')
+                OR (B.IDNum = 'P12' AND B.RevenueID = 'CP')
+                OR (B.IDNum = 'CASH' AND B.RevenueID IN ('MU', 'PM')))
+           AND trim(ifnull(B.TransDate, '')) <> '' AND B.RefNum IS NOT NULL
+         GROUP BY upper(trim(B.RefNum))) L
+ WHERE L.Receipt = upper(trim(tbMedDoctors.OrNumber))
+   AND trim(ifnull(tbMedDoctors.DatePaid, '')) = ''
+   AND CAST(round(ifnull(tbMedDoctors.Payment, 0) * 100) AS INTEGER) <> 0
+   AND trim(ifnull(tbMedDoctors.OrNumber, '')) <> '';
 
 UPDATE Medicare.tbMedPurgedPayment
-   SET DatePaid = coalesce((SELECT max(B.TransDate) FROM Billing.tbBillOPDailyOut B
-                    WHERE upper(trim(B.RefNum)) = upper(trim(tbMedPurgedPayment.ORNumber))
-                      AND ((B.IDNum IN ('PHGS', 'PHIC', 'PHOW') AND B.RevenueID = 'CP')
-                           OR (B.IDNum = 'P12' AND B.RevenueID = 'CP')
-                           OR (B.IDNum = 'CASH' AND B.RevenueID IN ('MU', 'PM')))
-                      AND trim(ifnull(B.TransDate, '')) <> ''), DatePaid)
- WHERE DocCode IS NOT NULL
-   AND trim(ifnull(DatePaid, '')) = ''
-   AND CAST(round(ifnull(Amount, 0) * 100) AS INTEGER) <> 0
-   AND trim(ifnull(ORNumber, '')) <> '';
+   SET DatePaid = L.Day
+  FROM (SELECT upper(trim(B.RefNum)) AS Receipt, max(B.TransDate) AS Day FROM Billing.tbBillOPDailyOut B
+         WHERE ((B.IDNum IN ('PHGS', 'PHIC', 'PHOW') AND B.RevenueID = 'CP')
+                OR (B.IDNum = 'P12' AND B.RevenueID = 'CP')
+                OR (B.IDNum = 'CASH' AND B.RevenueID IN ('MU', 'PM')))
+           AND trim(ifnull(B.TransDate, '')) <> '' AND B.RefNum IS NOT NULL
+         GROUP BY upper(trim(B.RefNum))) L
+ WHERE L.Receipt = upper(trim(tbMedPurgedPayment.ORNumber))
+   AND tbMedPurgedPayment.DocCode IS NOT NULL
+   AND trim(ifnull(tbMedPurgedPayment.DatePaid, '')) = ''
+   AND CAST(round(ifnull(tbMedPurgedPayment.Amount, 0) * 100) AS INTEGER) <> 0
+   AND trim(ifnull(tbMedPurgedPayment.ORNumber, '')) <> '';
