@@ -42,7 +42,8 @@ QDateTime claimDischarge(const QString& idNum, const QString& stored, const QDat
     // discharge (a date it corrects after filing reaches Form II), also where the claim keeps the
     // mark of none.
     if (hospital::isAdmissionNumber(id)) {
-        if (const std::optional<QDateTime> d = admissionDischarge(id, own, admitted)) return *d;
+        const std::optional<QDateTime> d = admissionDischarge(id, own, admitted);
+        if (d && d->isValid()) return *d;
     }
     if (!own.isValid() || own.date() <= QDate(1900, 1, 1)) return {};
     return own;

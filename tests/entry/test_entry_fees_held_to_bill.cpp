@@ -34,10 +34,12 @@ class EntryFeesHeldToBillTest : public EntryFixture {
     void reset() {
         db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '1001'");
         db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+        db().execute("DELETE FROM Medicare.tbMedClaim WHERE IDNum = '1001'");
     }
 };
 
 TEST_F(EntryFeesHeldToBillTest, AMedicareFeeTypedAboveTheDoctorsBillIsHeldToItInEveryGeneration) {
+    int windowsTakingLines = 0;
     for (const auto& [name, openWindow] : windows()) {
         SCOPED_TRACE(name);
         auto w = openWindow();
@@ -66,6 +68,20 @@ TEST_F(EntryFeesHeldToBillTest, AMedicareFeeTypedAboveTheDoctorsBillIsHeldToItIn
         // The bill typed down below the fee takes the fee with it.
         ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 3, "2000.00"));
         EXPECT_EQ(g.TextMatrix(row, 4).trimmed(), "2000.00");
+        // A hospital-claim line likewise, where the window lets the clerk type one.
+        w->stMed->setCurrentIndex(2);
+        ui::EntryGrid& charges = *w->geCharges;
+        const bool linesTyped = charges.isEditable(1, 1) && charges.isEditable(1, 2);
+        if (linesTyped) {
+            ++windowsTakingLines;
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(charges, 1, 1, "3000"));
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(charges, 1, 2, "99999.99"));
+            EXPECT_EQ(charges.TextMatrix(1, 2).trimmed(), "3000.00");
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(charges, 1, 2, "2999.99"));
+            EXPECT_EQ(charges.TextMatrix(1, 2).trimmed(), "2999.99");
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(charges, 1, 1, "1500"));
+            EXPECT_EQ(charges.TextMatrix(1, 2).trimmed(), "1500.00");
+        }
         w->cmdSave_Click();
         EXPECT_TRUE(responder_.allAnswered());
         ASSERT_TRUE(w->blnEntrySaved);
@@ -73,6 +89,11 @@ TEST_F(EntryFeesHeldToBillTest, AMedicareFeeTypedAboveTheDoctorsBillIsHeldToItIn
                       "WHERE IDNum = '1001' AND DocCode = ?",
                       {code}),
                   "2000.00/2000.00/0.00");
+        if (linesTyped) {
+            EXPECT_EQ(one("SELECT printf('%.2f/%.2f', ActualRoomBoard, HospitalClaimRoomBoard) FROM "
+                          "Medicare.tbMedClaim WHERE IDNum = '1001'"),
+                      "1500.00/1500.00");
+        }
         w->hide();
 
         // A fee an older save left above the bill: the save names it and stores nothing.
@@ -89,6 +110,7 @@ TEST_F(EntryFeesHeldToBillTest, AMedicareFeeTypedAboveTheDoctorsBillIsHeldToItIn
         again->hide();
         reset();
     }
+    EXPECT_GT(windowsTakingLines, 0);
 }
 
 }  // namespace

@@ -84,7 +84,8 @@ QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "Ad
 QString claimDischargeSql(const QString& alias) {
     // An admission's: the claim's stored discharge counts only where it is a real one, on or after
     // the admission (the claim record writes 01/01/1900 for "no discharge": that mark is no date);
-    // the hospital's only where it comes after the hospital's admission.
+    // the hospital's only where it comes after the hospital's admission. Where neither is, the date
+    // the claim stores stands, for the checks that refuse a stay ending before it begins.
     const QString storedReal = QStringLiteral(
                                    "(date(%1.DcrDate) > '1900-01-01' AND julianday(%1.DcrDate) >= "
                                    "julianday(coalesce(%1.AdmDate, ClaimStayA.AdmDate, '1900-01-01')))")
@@ -98,7 +99,7 @@ QString claimDischargeSql(const QString& alias) {
             "(SELECT CASE WHEN {stored} AND (storedDischargeKept(ClaimStayA.AdmDate) = 1 OR NOT {hospital}) "
             "THEN %1.DcrDate WHEN {stored} AND storedDischargeKept(ClaimStayA.AdmDate) = 2 THEN CASE WHEN "
             "julianday({atTime}) < julianday(coalesce(%1.AdmDate, ClaimStayA.AdmDate)) THEN ClaimStayA.DcrDate "
-            "ELSE {atTime} END ELSE ClaimStayA.DcrDate END FROM Patient_Data.tbPatient ClaimStayA WHERE "
+            "ELSE {atTime} END WHEN {hospital} THEN ClaimStayA.DcrDate END FROM Patient_Data.tbPatient ClaimStayA WHERE "
             "ClaimStayA.IDNum = %1.IDNum)")
             .arg(alias)
             .replace(QLatin1String("{stored}"), storedReal)
