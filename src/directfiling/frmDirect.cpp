@@ -450,7 +450,8 @@ void frmDirect::connectHandlers() {
     // than he billed.
     connect(geCharges, &ui::EntryGrid::ValueChanged, this, [this] {
         entry::helpers::showTypedAmount(*geCharges, true);
-        if (geCharges->Col() == 1 || geCharges->Col() == 2) shared::holdCellToBill(*geCharges, geCharges->Row(), 1, 2);
+        if (geCharges->Col() == 1 || geCharges->Col() == 2)
+            shared::holdCellToBill(*geCharges, geCharges->Row(), 1, 2);
         for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     });
     connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {

@@ -129,9 +129,9 @@ bool firstEntryClaim(const QDate& admission) {
 
 std::optional<QDateTime> admissionDischarge(const QString& IdNum, const QDateTime& stored,
                                             const QDateTime& claimAdmitted) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {IdNum.trimmed()},
-        QStringLiteral("admissionDischarge"));
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                     {IdNum.trimmed()}, QStringLiteral("admissionDischarge"));
     if (rs.isEmpty()) return std::nullopt;
     const QDateTime hospitalAdmitted = rs[QStringLiteral("AdmDate")].toDateTime();
     const QDateTime hospital = rs[QStringLiteral("DcrDate")].toDateTime();
@@ -143,15 +143,16 @@ std::optional<QDateTime> admissionDischarge(const QString& IdNum, const QDateTim
     // A patient the hospital still counts as confined: the entry shows the discharge the claim
     // was saved with, so the stay is counted to it rather than to today.
     if (storedIsReal && (kept == StoredDischarge::Whole || !hospitalIsReal)) return stored;
-    if (storedIsReal && kept == StoredDischarge::TimeOfDay) return dischargeAtStoredTime(hospital, stored, admitted);
+    if (storedIsReal && kept == StoredDischarge::TimeOfDay)
+        return dischargeAtStoredTime(hospital, stored, admitted);
     return hospitalIsReal ? hospital : QDateTime();
 }
 
 QString GetClaimDischargeDate(const QString& IdNum) {
     if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
     const db::Recordset rs =
-        conn().query(QStringLiteral("SELECT DcrDate, AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {IdNum},
-                     QStringLiteral("GetClaimDischargeDate"));
+        conn().query(QStringLiteral("SELECT DcrDate, AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {IdNum}, QStringLiteral("GetClaimDischargeDate"));
     const std::optional<QDateTime> discharge =
         admissionDischarge(IdNum, rs.isEmpty() ? QDateTime() : rs[QStringLiteral("DcrDate")].toDateTime(),
                            rs.isEmpty() ? QDateTime() : rs[QStringLiteral("AdmDate")].toDateTime());

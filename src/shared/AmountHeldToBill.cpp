@@ -38,7 +38,8 @@ QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int last
         const QString caption = grid.TextMatrix(row, captionColumn).trimmed();
         return QStringLiteral("The %1 of %2, %3, is above its bill, %4: it asks no more than was billed.")
             .arg(what, caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption,
-                 formatNumber(amount, QStringLiteral("#,##0.00")), formatNumber(bill, QStringLiteral("#,##0.00")));
+                 formatNumber(amount, QStringLiteral("#,##0.00")),
+                 formatNumber(bill, QStringLiteral("#,##0.00")));
     }
     return {};
 }

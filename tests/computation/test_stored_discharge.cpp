@@ -149,8 +149,8 @@ TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWind
 // "No Deductions" ticked) show the claim's stay as its computation does.
 TEST(StoredDischarge, TheSlashingReturnAndPaymentWindowsShowTheDischargeTheClaimShows) {
     // (GWA, ZURB and DORQA post an insurer's receipt otherwise: their payment entry is walked apart.)
-    for (const Site& c : {Site{"JALP", true}, Site{"", false}, Site{"ZQ", false}, Site{"QEL", false},
-                          Site{"ZEK", false}}) {
+    for (const Site& c :
+         {Site{"JALP", true}, Site{"", false}, Site{"ZQ", false}, Site{"QEL", false}, Site{"ZEK", false}}) {
         SCOPED_TRACE(c.site);
         StoredDischargeFixture f;
         f.laterWindows();
@@ -224,10 +224,10 @@ TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClai
 // One claim, one discharge: after the hospital corrects 1001's discharge to 03/05 10:00, every
 // reader of the claim's discharge (the entry window, the windows' look-up, the windows' SQL, Form II
 // and the transmittal's date, the eClaims file's SQL, the report templates' view, the lists printed
-// by discharge day and the transmittal letter) reads the same. At GWA a first-window claim is the hospital's day at the time filed (16:30); where the
-// window lets the clerk set the date, or the first window keeps the filed one, the filed 03/03;
-// everywhere else the hospital's corrected 03/05. A claim kept with the mark of no discharge
-// (saved while the patient was confined) is read on the hospital's discharge at every site.
+// by discharge day and the transmittal letter) reads the same. At GWA a first-window claim is the hospital's
+// day at the time filed (16:30); where the window lets the clerk set the date, or the first window keeps the
+// filed one, the filed 03/03; everywhere else the hospital's corrected 03/05. A claim kept with the mark of
+// no discharge (saved while the patient was confined) is read on the hospital's discharge at every site.
 TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalCorrectsIt) {
     struct Row {
         const char* site;
@@ -237,14 +237,14 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
     };
     const QDateTime filed(QDate(2024, 3, 3), QTime(16, 30));
     const QDateTime hospital(QDate(2024, 3, 5), QTime(10, 0));
-    for (const Row& c : {Row{"GWA", true, QDateTime(QDate(2024, 3, 5), QTime(16, 30))}, Row{"GWA", false, filed},
-                         Row{"ZQ", true, filed}, Row{"ZQ", false, hospital}, Row{"KELV", false, filed},
-                         Row{"", true, hospital}, Row{"", false, hospital}, Row{"QEL", true, hospital},
-                         Row{"QEL", false, hospital}, Row{"ZEK", true, hospital}, Row{"ZEK", false, hospital},
-                         Row{"ZURB", true, hospital}, Row{"ZURB", false, hospital}, Row{"DORQA", true, hospital},
-                         Row{"DORQA", false, hospital}, Row{"", false, hospital, true},
-                         Row{"GWA", true, hospital, true}, Row{"GWA", false, hospital, true},
-                         Row{"ZQ", true, hospital, true}}) {
+    for (const Row& c :
+         {Row{"GWA", true, QDateTime(QDate(2024, 3, 5), QTime(16, 30))}, Row{"GWA", false, filed},
+          Row{"ZQ", true, filed}, Row{"ZQ", false, hospital}, Row{"KELV", false, filed},
+          Row{"", true, hospital}, Row{"", false, hospital}, Row{"QEL", true, hospital},
+          Row{"QEL", false, hospital}, Row{"ZEK", true, hospital}, Row{"ZEK", false, hospital},
+          Row{"ZURB", true, hospital}, Row{"ZURB", false, hospital}, Row{"DORQA", true, hospital},
+          Row{"DORQA", false, hospital}, Row{"", false, hospital, true}, Row{"GWA", true, hospital, true},
+          Row{"GWA", false, hospital, true}, Row{"ZQ", true, hospital, true}}) {
         SCOPED_TRACE(QStringLiteral("%1 %2%3")
                          .arg(c.site, c.firstWindow ? "first" : "later", c.marked ? " marked" : "")
                          .toStdString());
@@ -255,7 +255,8 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             f.laterWindows();
         f.context().settings.SiteCode = c.site;
         if (c.marked)
-            f.db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '1900-01-01 00:00:00' WHERE IDNum = '1001'");
+            f.db().execute(
+                "UPDATE Medicare.tbMedPatient SET DcrDate = '1900-01-01 00:00:00' WHERE IDNum = '1001'");
         testing_support::ScriptedResponder r;
         const QString id = QStringLiteral("1001");
 

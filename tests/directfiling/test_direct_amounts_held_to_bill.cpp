@@ -31,9 +31,9 @@ TEST_F(DirectFixture, AHospitalClaimLineOrADoctorsFeeTypedAboveItsBillIsHeldToIt
         // The bill as a held amount shows it.
         const QString bill = QString::number(g.TextMatrix(c.row, c.bill).toDouble(), 'f', 2);
         ASSERT_GT(bill.toDouble(), 1000);
-        for (const auto& [typed, shown] : {std::pair{"9999999999.00", bill}, std::pair{"99,999.00", bill},
-                                           std::pair{"1000.01", QStringLiteral("1000.01")},
-                                           std::pair{"0", QStringLiteral("0.00")}}) {
+        for (const auto& [typed, shown] :
+             {std::pair{"9999999999.00", bill}, std::pair{"99,999.00", bill},
+              std::pair{"1000.01", QStringLiteral("1000.01")}, std::pair{"0", QStringLiteral("0.00")}}) {
             SCOPED_TRACE(typed);
             ASSERT_TRUE(testing_support::typeIntoEditableCell(g, c.row, c.amount, typed));
             EXPECT_EQ(g.TextMatrix(c.row, c.amount), shown);
@@ -46,20 +46,24 @@ TEST_F(DirectFixture, AHospitalClaimLineOrADoctorsFeeTypedAboveItsBillIsHeldToIt
     w->cmdSave_Click();
     EXPECT_TRUE(responder_.allAnswered());
     ASSERT_TRUE(w->isSaved);
-    EXPECT_EQ(one("SELECT printf('%.2f/%.2f', ActualRoomBoard, HospitalClaimRoomBoard) FROM Medicare.tbMedClaim "
-                  "WHERE IDNum = '9000001D'"),
-              "1000.00/1000.00");
-    EXPECT_EQ(one("SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors "
-                  "WHERE IDNum = '9000001D' AND DocCode = 'D2'"),
-              "1000.00/1000.00/0.00");
+    EXPECT_EQ(
+        one("SELECT printf('%.2f/%.2f', ActualRoomBoard, HospitalClaimRoomBoard) FROM Medicare.tbMedClaim "
+            "WHERE IDNum = '9000001D'"),
+        "1000.00/1000.00");
+    EXPECT_EQ(
+        one("SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors "
+            "WHERE IDNum = '9000001D' AND DocCode = 'D2'"),
+        "1000.00/1000.00/0.00");
     w->hide();
 
     // Amounts an older save left above their bills: the save names each and stores nothing.
     for (const auto& [what, sql] :
-         {std::pair{"Hospital Claim of a. Room and Board", "UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = 99999 "
-                                              "WHERE IDNum = '9000001D'"},
-          std::pair{"Medicare fee of", "UPDATE Medicare.tbMedDoctors SET MedicarePF = 99999 WHERE IDNum = "
-                                       "'9000001D' AND DocCode = 'D2'"}}) {
+         {std::pair{"Hospital Claim of a. Room and Board",
+                    "UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = 99999 "
+                    "WHERE IDNum = '9000001D'"},
+          std::pair{"Medicare fee of",
+                    "UPDATE Medicare.tbMedDoctors SET MedicarePF = 99999 WHERE IDNum = "
+                    "'9000001D' AND DocCode = 'D2'"}}) {
         SCOPED_TRACE(what);
         db().execute(QString::fromLatin1(sql));
         const QString before = one("SELECT group_concat(MedicarePF) FROM Medicare.tbMedDoctors") + "|" +
@@ -75,6 +79,7 @@ TEST_F(DirectFixture, AHospitalClaimLineOrADoctorsFeeTypedAboveItsBillIsHeldToIt
                   before);
         again->hide();
         db().execute("UPDATE Medicare.tbMedClaim SET HospitalClaimRoomBoard = 1000 WHERE IDNum = '9000001D'");
-        db().execute("UPDATE Medicare.tbMedDoctors SET MedicarePF = 1000 WHERE IDNum = '9000001D' AND DocCode = 'D2'");
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET MedicarePF = 1000 WHERE IDNum = '9000001D' AND DocCode = 'D2'");
     }
 }

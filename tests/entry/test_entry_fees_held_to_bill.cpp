@@ -85,10 +85,11 @@ TEST_F(EntryFeesHeldToBillTest, AMedicareFeeTypedAboveTheDoctorsBillIsHeldToItIn
         w->cmdSave_Click();
         EXPECT_TRUE(responder_.allAnswered());
         ASSERT_TRUE(w->blnEntrySaved);
-        EXPECT_EQ(one("SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors "
-                      "WHERE IDNum = '1001' AND DocCode = ?",
-                      {code}),
-                  "2000.00/2000.00/0.00");
+        EXPECT_EQ(
+            one("SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors "
+                "WHERE IDNum = '1001' AND DocCode = ?",
+                {code}),
+            "2000.00/2000.00/0.00");
         if (linesTyped) {
             EXPECT_EQ(one("SELECT printf('%.2f/%.2f', ActualRoomBoard, HospitalClaimRoomBoard) FROM "
                           "Medicare.tbMedClaim WHERE IDNum = '1001'"),
@@ -97,15 +98,18 @@ TEST_F(EntryFeesHeldToBillTest, AMedicareFeeTypedAboveTheDoctorsBillIsHeldToItIn
         w->hide();
 
         // A fee an older save left above the bill: the save names it and stores nothing.
-        db().execute("UPDATE Medicare.tbMedDoctors SET MedicarePF = 99999 WHERE IDNum = '1001' AND DocCode = ?",
-                     {code});
+        db().execute(
+            "UPDATE Medicare.tbMedDoctors SET MedicarePF = 99999 WHERE IDNum = '1001' AND DocCode = ?",
+            {code});
         auto again = openWindow();
         again->show();
         responder_.expectMessage("Medicare fee of");
         again->cmdSave_Click();
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_FALSE(again->blnEntrySaved);
-        EXPECT_EQ(one("SELECT printf('%.2f', MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = ?", {code}),
+        EXPECT_EQ(one("SELECT printf('%.2f', MedicarePF) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
+                      "DocCode = ?",
+                      {code}),
                   "99999.00");
         again->hide();
         reset();

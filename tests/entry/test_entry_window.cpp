@@ -396,7 +396,7 @@ TEST_F(EntryWindowTest, TypedAndStoredAmountsAndDatesShowAsTheyAreStored) {
     const Case cases[] = {
         {2, w->geCharges, 2, 1, "1,500", "1500.00"},  // thousands grouped
         {2, w->geCharges, 3, 1, "12,3", "12.00"},     // not a grouping: the amount read stops there
-        {2, w->geCharges, 2, 2, "250.5", "250.50"},  // within its charge: one above it is held to it
+        {2, w->geCharges, 2, 2, "250.5", "250.50"},   // within its charge: one above it is held to it
         {2, w->geCharges, 4, 1, "-", "0.00"},
         {3, w->geDoctors, 1, 3, "1770.5", "1770.50"},
         {3, w->geDoctors, 1, 4, "708.2", "708.20"},

@@ -54,8 +54,8 @@ TEST(ClaimDates, APeriodsClaimsAreTheSameWhetherClaimsWithoutADateAreFewOrMany) 
         "('A4B', 'H1', '2024-03-20 08:00:00', '2024-03-20 11:00:00'), "
         "('A5', 'H1', '2024-03-21 08:00:00', '2024-03-21 11:00:00'), "
         "('A6B', 'H1', '2024-03-22 08:00:00', '2024-03-22 11:00:00')");
-    const QStringList expected{"A1 2024-03-10 09:00:00", "A2 2024-03-05 09:00:00", "A3 2024-03-15 09:00:00",
-                               "A4B 2024-03-20 11:00:00",
+    const QStringList expected{"A1 2024-03-10 09:00:00",  "A2 2024-03-05 09:00:00",
+                               "A3 2024-03-15 09:00:00",  "A4B 2024-03-20 11:00:00",
                                "A6B 2024-03-22 11:00:00", "A8 2024-03-31 23:30:00"};
     EXPECT_EQ(dischargedInMarch(c), expected);
 

@@ -66,14 +66,16 @@ inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
     const int row = grid.Row();
     if (grid.Col() != 3 && grid.Col() != 4) return;
     if (!shared::holdCellToBill(grid, row, 3, 4)) return;
-    grid.setTextMatrix(row, 5, money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)),
-                                                           amountOf(grid.TextMatrix(row, 4)))));
+    grid.setTextMatrix(
+        row, 5,
+        money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)), amountOf(grid.TextMatrix(row, 4)))));
 }
 
 // The first doctor's row whose Medicare fee is above what he billed, for the save to refuse (a row
 // stored so before the rule, never retyped); empty when there is none.
 inline QString feeAboveBillRefusal(const ui::EntryGrid& grid) {
-    return shared::amountAboveBillRefusal(grid, 1, grid.Rows() - 1, 3, 4, 0, 1, QStringLiteral("Medicare fee"));
+    return shared::amountAboveBillRefusal(grid, 1, grid.Rows() - 1, 3, 4, 0, 1,
+                                          QStringLiteral("Medicare fee"));
 }
 
 // The doctors' rows that show a doctor (a code or a name) as the window stands: taken when a claim

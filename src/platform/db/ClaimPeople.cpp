@@ -93,14 +93,15 @@ QString claimDischargeSql(const QString& alias) {
     const QString hospitalReal = QStringLiteral(
         "(ClaimStayA.DcrDate IS NOT NULL AND julianday(ClaimStayA.DcrDate) > "
         "julianday(coalesce(ClaimStayA.AdmDate, '1900-01-01')))");
-    const QString atStoredTime = QStringLiteral("(date(ClaimStayA.DcrDate) || ' ' || time(%1.DcrDate))").arg(alias);
+    const QString atStoredTime =
+        QStringLiteral("(date(ClaimStayA.DcrDate) || ' ' || time(%1.DcrDate))").arg(alias);
     const QString admission =
         QStringLiteral(
             "(SELECT CASE WHEN {stored} AND (storedDischargeKept(ClaimStayA.AdmDate) = 1 OR NOT {hospital}) "
             "THEN %1.DcrDate WHEN {stored} AND storedDischargeKept(ClaimStayA.AdmDate) = 2 THEN CASE WHEN "
-            "julianday({atTime}) < julianday(coalesce(%1.AdmDate, ClaimStayA.AdmDate)) THEN ClaimStayA.DcrDate "
-            "ELSE {atTime} END WHEN {hospital} THEN ClaimStayA.DcrDate END FROM Patient_Data.tbPatient ClaimStayA WHERE "
-            "ClaimStayA.IDNum = %1.IDNum)")
+            "julianday({atTime}) < julianday(coalesce(%1.AdmDate, ClaimStayA.AdmDate)) THEN "
+            "ClaimStayA.DcrDate ELSE {atTime} END WHEN {hospital} THEN ClaimStayA.DcrDate END "
+            "FROM Patient_Data.tbPatient ClaimStayA WHERE ClaimStayA.IDNum = %1.IDNum)")
             .arg(alias)
             .replace(QLatin1String("{stored}"), storedReal)
             .replace(QLatin1String("{hospital}"), hospitalReal)

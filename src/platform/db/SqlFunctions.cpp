@@ -68,8 +68,7 @@ void dischargeTimeKeptBeforeFunction(sqlite3_context* ctx, int, sqlite3_value**)
 // that began then (db::storedDischargeKept).
 void storedDischargeKeptFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-    const QDate day =
-        text ? QDate::fromString(QString::fromUtf8(text).left(10), Qt::ISODate) : QDate();
+    const QDate day = text ? QDate::fromString(QString::fromUtf8(text).left(10), Qt::ISODate) : QDate();
     sqlite3_result_int(ctx, storedDischargeKept(day));
 }
 

@@ -111,7 +111,8 @@ TEST(DoctorFees, ASaveThatChangesADoctorsFeeWorksHisPatientFeeOutAgainInEveryWin
     db::Connection& c = d.demo.db();
     const auto stored = [&c](const QString& idNum, const QString& code) {
         const db::Recordset rs = c.query(
-            "SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors WHERE "
+            "SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors "
+            "WHERE "
             "IDNum = ? AND DocCode = ?",
             {idNum, code});
         return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
@@ -120,8 +121,9 @@ TEST(DoctorFees, ASaveThatChangesADoctorsFeeWorksHisPatientFeeOutAgainInEveryWin
         const char* window;
         const char* idNum;
     };
-    for (const Case k : {Case{"frmMedComputationNew", "1000032"}, Case{"frmMedComputationOPNew", "8100009B"},
-                         Case{"frmMedComputationACR", "1000073"}, Case{"frmMedComputationOPACR", "8100020B"}}) {
+    for (const Case k :
+         {Case{"frmMedComputationNew", "1000032"}, Case{"frmMedComputationOPNew", "8100009B"},
+          Case{"frmMedComputationACR", "1000073"}, Case{"frmMedComputationOPACR", "8100020B"}}) {
         const QString idNum = QString::fromLatin1(k.idNum);
         SCOPED_TRACE(idNum.toStdString());
         // The patient's fees an entry save stored under earlier insurer fees.
@@ -139,16 +141,18 @@ TEST(DoctorFees, ASaveThatChangesADoctorsFeeWorksHisPatientFeeOutAgainInEveryWin
         ASSERT_NEAR(cellAmount(g->TextMatrix(1, 3)), typed, 0.005);
         saveAndClose(*w, d.s.clerk);
         EXPECT_EQ(stored(idNum, code).toStdString(), QStringLiteral("%1/%2/%3")
-                                           .arg(actual, 0, 'f', 2)
-                                           .arg(typed, 0, 'f', 2)
-                                           .arg(std::max(actual - typed, 0.0), 0, 'f', 2)
-                                           .toStdString());
+                                                         .arg(actual, 0, 'f', 2)
+                                                         .arg(typed, 0, 'f', 2)
+                                                         .arg(std::max(actual - typed, 0.0), 0, 'f', 2)
+                                                         .toStdString());
         // Saved again untouched, the patient fee the clerk may have typed since stays.
-        c.execute("UPDATE Medicare.tbMedDoctors SET PatientPF = 10.00 WHERE IDNum = ? AND DocCode = ?", {idNum, code});
+        c.execute("UPDATE Medicare.tbMedDoctors SET PatientPF = 10.00 WHERE IDNum = ? AND DocCode = ?",
+                  {idNum, code});
         w = openComputation(QString::fromLatin1(k.window), idNum);
         ASSERT_NE(w, nullptr);
         saveAndClose(*w, d.s.clerk);
-        EXPECT_TRUE(stored(idNum, code).endsWith(QLatin1String("/10.00"))) << stored(idNum, code).toStdString();
+        EXPECT_TRUE(stored(idNum, code).endsWith(QLatin1String("/10.00")))
+            << stored(idNum, code).toStdString();
     }
 }
 
