@@ -13,6 +13,7 @@
 #include "platform/db/ClaimPeople.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AmountHeldToBill.h"
 #include "shared/AppContext.h"
 #include "shared/DoctorLookups.h"
 #include "shared/Format.h"
@@ -344,12 +345,7 @@ std::optional<std::vector<DoctorFeeRow>> feesToKeepWithoutCaseRate(const ui::Ent
     return rows;
 }
 
-void holdFeeToActual(ui::EntryGrid& g, int row) {
-    if (row < 1 || row >= g.Rows()) return;
-    const double actual = shared::leadingNumber(g.TextMatrix(row, 2));
-    if (actual > 0 && shared::leadingNumber(g.TextMatrix(row, 3)) > actual)
-        g.setTextMatrix(row, 3, shared::formatNumber(actual, QStringLiteral("########0.00")));
-}
+void holdFeeToActual(ui::EntryGrid& g, int row) { shared::holdCellToBill(g, row, 2, 3); }
 
 void clearMedicare(ui::EntryGrid& g) {
     for (int r = 1; r < g.Rows(); ++r)

@@ -12,6 +12,7 @@
 #include "platform/hospital/AdmissionNumber.h"
 #include "platform/hospital/BillCategory.h"
 #include "platform/hospital/ClaimRecordComputedInputs.h"
+#include "shared/AmountHeldToBill.h"
 #include "shared/CompensableRows.h"
 #include "shared/LeadingNumber.h"
 
@@ -350,14 +351,21 @@ db::Recordset Medic_UpdateMemberType(db::Connection& c, const db::Params& a) {
 }
 
 // (IdNum, doctor code, insurer fee, user, doctor tag, actual fee): the doctor's row of the claim.
+// The patient's fee is what the doctor bills beyond the insurer's: worked out again whenever either
+// fee changes, so that a claim recomputed after its entry was saved never prints the patient's fee
+// of an earlier insurer fee. A save that leaves both fees as they were keeps the one stored.
 db::Recordset Medic_SaveDoctorPF(db::Connection& c, const db::Params& a) {
+    const double insurer = amountArg(a, 2), actual = amountArg(a, 5);
     c.execute(
         QStringLiteral(
-            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, ActualPF) "
-            "VALUES (?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
-            "MedicarePF = excluded.MedicarePF, DocType = excluded.DocType, ActualPF = excluded.ActualPF"),
-        {trimmedTextArg(a, 0), db::argument(a, 1).toText(), amountArg(a, 2), db::argument(a, 4).toText(),
-         amountArg(a, 5)},
+            "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, ActualPF, PatientPF) "
+            "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE SET "
+            "MedicarePF = excluded.MedicarePF, DocType = excluded.DocType, ActualPF = excluded.ActualPF, "
+            "PatientPF = CASE WHEN round(ifnull(MedicarePF, 0) * 100) = round(excluded.MedicarePF * 100) AND "
+            "round(ifnull(ActualPF, 0) * 100) = round(excluded.ActualPF * 100) THEN PatientPF "
+            "ELSE excluded.PatientPF END"),
+        {trimmedTextArg(a, 0), db::argument(a, 1).toText(), insurer, db::argument(a, 4).toText(), actual,
+         shared::patientFeeOf(actual, insurer)},
         QStringLiteral("Medic_SaveDoctorPF"));
     return {};
 }

@@ -446,12 +446,18 @@ void frmDirect::connectHandlers() {
             [this] { entry::doctors::lookupRequested(*geDoctors); });
     // An amount the clerk typed shows as the window reads it ("1,250.00" as 1250.00), so that the
     // TOTAL counts, and the save stores, the amount the cell shows.
+    // A hospital-claim line asks no more than its actual charge, a doctor's Medicare fee no more
+    // than he billed.
     connect(geCharges, &ui::EntryGrid::ValueChanged, this, [this] {
         entry::helpers::showTypedAmount(*geCharges, true);
+        if (geCharges->Col() == 1 || geCharges->Col() == 2)
+            shared::holdCellToBill(*geCharges, geCharges->Row(), 1, 2);
         for (int c = 1; c <= 3; ++c) geCharges->TotalColumn(c, 6, c);
     });
-    connect(geDoctors, &ui::EntryGrid::ValueChanged, this,
-            [this] { entry::helpers::showTypedAmount(*geDoctors, true); });
+    connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {
+        entry::helpers::showTypedAmount(*geDoctors, true);
+        entry::helpers::holdTypedFeeToBill(*geDoctors);
+    });
     for (int i = 0; i < 4; ++i)
         connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });
     for (QRadioButton* o : {optTBDotsYes, optTBDotsNo})

@@ -105,6 +105,12 @@ QDate dischargeTimeKeptBefore(const QString& site, const QDate& formsImplementat
 namespace {
 // The lists' and files' SQL (db::claimDischargeSql, the view temp.ClaimPeople) ask the rule of the
 // context in use when they run, as the windows do.
+const bool storedDischargeRuleSet = [] {
+    db::setStoredDischargeRule([](const QDate& hospitalAdmission) {
+        return static_cast<int>(storedDischargeKept(siteCode(), firstEntryClaim(hospitalAdmission)));
+    });
+    return true;
+}();
 const bool dischargeTimeRuleSet = [] {
     db::setDischargeTimeRule([] {
         const HospitalSettings& s = app().settings;
@@ -121,30 +127,37 @@ bool firstEntryClaim(const QDate& admission) {
                .value_or(EntryWindow::OldEntry) == EntryWindow::OldEntry;
 }
 
-QString GetClaimDischargeDate(const QString& IdNum) {
-    if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
-    const db::Recordset rs = conn().query(
-        QStringLiteral(
-            "SELECT M.DcrDate AS Stored, coalesce(M.AdmDate, A.AdmDate) AS Admitted, "
-            "A.AdmDate AS HospitalAdmitted, A.DcrDate AS HospitalDischarge FROM Patient_Data.tbPatient A "
-            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum WHERE A.IDNum = ?"),
-        {IdNum}, QStringLiteral("GetClaimDischargeDate"));
-    if (rs.isEmpty()) return GetDischargeDate(IdNum);
-    const QDateTime stored = rs[QStringLiteral("Stored")].toDateTime();
-    const QDateTime admitted = rs[QStringLiteral("Admitted")].toDateTime();
+std::optional<QDateTime> admissionDischarge(const QString& IdNum, const QDateTime& stored,
+                                            const QDateTime& claimAdmitted) {
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"),
+                     {IdNum.trimmed()}, QStringLiteral("admissionDischarge"));
+    if (rs.isEmpty()) return std::nullopt;
+    const QDateTime hospitalAdmitted = rs[QStringLiteral("AdmDate")].toDateTime();
+    const QDateTime hospital = rs[QStringLiteral("DcrDate")].toDateTime();
+    const QDateTime admitted = claimAdmitted.isValid() ? claimAdmitted : hospitalAdmitted;
     const bool storedIsReal = stored.isValid() && stored.date() > QDate(1900, 1, 1) &&
                               (!admitted.isValid() || stored >= admitted);
-    const StoredDischarge kept = storedDischargeKept(
-        siteCode(), firstEntryClaim(rs[QStringLiteral("HospitalAdmitted")].toDateTime().date()));
-    if (storedIsReal && kept == StoredDischarge::Whole) return generalDate(stored);
+    const bool hospitalIsReal = hospital.isValid() && hospital > orEpoch(hospitalAdmitted);
+    const StoredDischarge kept = storedDischargeKept(siteCode(), firstEntryClaim(hospitalAdmitted.date()));
     // A patient the hospital still counts as confined: the entry shows the discharge the claim
     // was saved with, so the stay is counted to it rather than to today.
-    const QString hospitalDischarge = GetDischargeDate(IdNum);
-    if (hospitalDischarge.isEmpty() && storedIsReal) return generalDate(stored);
+    if (storedIsReal && (kept == StoredDischarge::Whole || !hospitalIsReal)) return stored;
     if (storedIsReal && kept == StoredDischarge::TimeOfDay)
-        return generalDate(
-            dischargeAtStoredTime(rs[QStringLiteral("HospitalDischarge")].toDateTime(), stored, admitted));
-    return hospitalDischarge;
+        return dischargeAtStoredTime(hospital, stored, admitted);
+    return hospitalIsReal ? hospital : QDateTime();
+}
+
+QString GetClaimDischargeDate(const QString& IdNum) {
+    if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
+    const db::Recordset rs =
+        conn().query(QStringLiteral("SELECT DcrDate, AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                     {IdNum}, QStringLiteral("GetClaimDischargeDate"));
+    const std::optional<QDateTime> discharge =
+        admissionDischarge(IdNum, rs.isEmpty() ? QDateTime() : rs[QStringLiteral("DcrDate")].toDateTime(),
+                           rs.isEmpty() ? QDateTime() : rs[QStringLiteral("AdmDate")].toDateTime());
+    if (!discharge) return GetDischargeDate(IdNum);
+    return discharge->isValid() ? generalDate(*discharge) : QString();
 }
 
 QString claimDischargeRuleSql(const QString& claim, const QString& stay, int first) {

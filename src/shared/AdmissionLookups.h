@@ -72,6 +72,11 @@ QDate dischargeTimeKeptBefore(const QString& site, const QDate& formsImplementat
 // the entry window shows it); else the hospital's, as GetDischargeDate answers it. Any other
 // number answers GetDischargeDate's.
 QString GetClaimDischargeDate(const QString& IdNum);
+// The same rule over a discharge the claim stores (`stored`; invalid or 01/01/1900 for none) and the
+// admission it stores (invalid for none): the claim's discharge, invalid while there is none;
+// nullopt when the hospital has no admission of that number.
+std::optional<QDateTime> admissionDischarge(const QString& IdNum, const QDateTime& stored,
+                                            const QDateTime& claimAdmitted);
 
 // The same for a statement over an admission (alias `stay`, Patient_Data.tbPatient) and its claim
 // header (alias `claim`, Medicare.tbMedPatient, which may be missing): an SQL expression of the

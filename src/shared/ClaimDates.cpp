@@ -38,29 +38,14 @@ QDateTime claimDischarge(const QString& idNum, const QString& stored, const QDat
         const QString recorded = LoadDischargeDate(id);
         return visitDischarge(own, recorded.isEmpty() ? QDateTime() : db::parseDateTime(recorded), admitted);
     }
-    if (!own.isValid() || own.date() <= QDate(1900, 1, 1)) return {};
-    // Where the entry window lets the clerk set the time of day only, the claim is discharged on the
-    // hospital's date (one it corrects after the save too) at that time, as the window shows it.
-    if (hospital::isAdmissionNumber(id) &&
-        (storedDischargeKept(siteCode(), true) == StoredDischarge::TimeOfDay ||
-         storedDischargeKept(siteCode(), false) == StoredDischarge::TimeOfDay)) {
-        const db::Recordset rs = conn().query(
-            QStringLiteral("SELECT AdmDate, DcrDate FROM Patient_Data.tbPatient WHERE IDNum = ?"), {id},
-            QStringLiteral("claimDischarge"));
-        if (!rs.isEmpty()) {
-            const QDateTime stayAdmitted = rs[QStringLiteral("AdmDate")].toDateTime();
-            const QDateTime hospital = rs[QStringLiteral("DcrDate")].toDateTime();
-            const QDateTime from = admitted.isValid() ? admitted : stayAdmitted;
-            const bool ownIsReal = !from.isValid() || own >= from;
-            const bool hospitalIsReal =
-                hospital.isValid() &&
-                hospital > (stayAdmitted.isValid() ? stayAdmitted : QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
-            if (ownIsReal && hospitalIsReal &&
-                storedDischargeKept(siteCode(), firstEntryClaim(stayAdmitted.date())) ==
-                    StoredDischarge::TimeOfDay)
-                return dischargeAtStoredTime(hospital, own, from);
-        }
+    // An admission is discharged as its windows show it: by the site's rule over the hospital's
+    // discharge (a date it corrects after filing reaches Form II), also where the claim keeps the
+    // mark of none.
+    if (hospital::isAdmissionNumber(id)) {
+        const std::optional<QDateTime> d = admissionDischarge(id, own, admitted);
+        if (d && d->isValid()) return *d;
     }
+    if (!own.isValid() || own.date() <= QDate(1900, 1, 1)) return {};
     return own;
 }
 
@@ -87,8 +72,9 @@ namespace {
 // `headerColumns` over the header's alias).
 QString claimsDischargedSql(const QString& range, const QString& key, const QString& name,
                             const QString& headerColumns) {
-    // The parts are disjoint: the claim's own date (where a site's claim keeps only its time of day,
-    // the hospital's date at that time, in a part of its own); else the admission's; else the visit's; else,
+    // The parts are disjoint: the claim's own date where its rule reads it (where a site's claim keeps
+    // only its time of day, the rule's date in a part of its own; elsewhere an admission's date the
+    // hospital corrected after filing, in a part of its own); else the admission's; else the visit's; else,
     // for a visit that records no discharge, the day it began (a visit always ends).
     // A claim without a date of its own takes its stay's: where such claims are few (the claim
     // windows fill the header's dates), they lead and each looks up its stay; where they are many
@@ -110,11 +96,14 @@ QString claimsDischargedSql(const QString& range, const QString& key, const QStr
                   ofVisit = columnsOf("ClaimVis");
     return QStringLiteral(
                "SELECT ClaimOwn.{key} AS {name}, ClaimOwn.DcrDate AS Discharged%6 "
-               "FROM Medicare.tbMedPatient ClaimOwn WHERE %1 AND (dischargeTimeKeptBefore() IS NULL OR "
-               "{ownRule} = ClaimOwn.DcrDate) "
+               "FROM Medicare.tbMedPatient ClaimOwn WHERE %1 AND {ownRule} IS ClaimOwn.DcrDate "
                "UNION ALL SELECT ClaimOwn.{key}, {ownRule}%6 FROM Medicare.tbMedPatient ClaimOwn WHERE "
                "dischargeTimeKeptBefore() IS NOT NULL AND ClaimOwn.DcrDate IS NOT NULL AND {ownRule} IS NOT "
                "ClaimOwn.DcrDate AND {inOwnRule} "
+               "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate%7 FROM Patient_Data.tbPatient StayA "
+               "CROSS JOIN Medicare.tbMedPatient ClaimAdm ON ClaimAdm.IDNum = StayA.IDNum "
+               "WHERE dischargeTimeKeptBefore() IS NULL AND %2 AND ClaimAdm.DcrDate IS NOT NULL AND "
+               "{admRule} IS NOT ClaimAdm.DcrDate AND {admRule} = StayA.DcrDate "
                "UNION ALL SELECT ClaimAdm.{key}, StayA.DcrDate%7 FROM Medicare.tbMedPatient ClaimAdm "
                "CROSS JOIN Patient_Data.tbPatient StayA ON StayA.IDNum = ClaimAdm.IDNum "
                "WHERE ClaimAdm.DcrDate IS NULL AND %2 AND %4 "
@@ -137,6 +126,7 @@ QString claimsDischargedSql(const QString& range, const QString& key, const QStr
              own, ofAdmission, ofVisit)
         .replace(QLatin1String("{inOwnRule}"), range.arg(QStringLiteral("{ownRule}")))
         .replace(QLatin1String("{ownRule}"), db::claimDischargeSql(QStringLiteral("ClaimOwn")))
+        .replace(QLatin1String("{admRule}"), db::claimDischargeSql(QStringLiteral("ClaimAdm")))
         .replace(QLatin1String("{inBegan}"), range.arg(QStringLiteral("{began}")))
         .replace(QLatin1String("{began}"), QStringLiteral("coalesce(ClaimVis.AdmDate, StayO.AdmDate)"))
         .replace(QLatin1String("{key}"), key)

@@ -631,12 +631,13 @@ TEST_F(ComputedRoad, ACaseRateClaimNeverAsksMoreThanItsCaseRates) {
             ASSERT_LT(row, w->geDoctors->Rows());
             const QString code = w->geDoctors->TextMatrix(row, 1).trimmed();
             const QString was = w->geDoctors->TextMatrix(row, 4);
-            w->geDoctors->setTextMatrix(row, 4, "6000.00");
+            // (Within his bill: a fee above it is refused as such.)
+            w->geDoctors->setTextMatrix(row, 4, "1.00");
             clerk_.messages.clear();
             w->cmdSave_Click();
             EXPECT_FALSE(w->blnEntrySaved);
             EXPECT_TRUE(clerk_.messages.join('\n').contains(
-                QStringLiteral("the Medicare fee of doctor %1 (6,000.00 in place of the computed %2)")
+                QStringLiteral("the Medicare fee of doctor %1 (1.00 in place of the computed %2)")
                     .arg(code, money(amount(was)))))
                 << clerk_.messages.join('\n').toStdString();
             EXPECT_EQ(stored(id), before);
@@ -742,8 +743,9 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
         "Medicare.tbMedDoctors WHERE IDNum = ? AND DocType IN ('C', 'C2') ORDER BY DocType)";
 
     auto w = open();
-    // Cardiologist 1 in row 3, cardiologist 2 in row 7.
-    const char* typed[2][3] = {{"500.00", "700.00", "-200.00"}, {"1,000.00", "600.00", "100.00"}};
+    // Cardiologist 1 in row 3, cardiologist 2 in row 7 (a Medicare fee within the bill: one above it
+    // is held to it, or refused).
+    const char* typed[2][3] = {{"700.00", "500.00", "-200.00"}, {"1,000.00", "600.00", "100.00"}};
     for (int k = 0; k < 2; ++k) {
         const int row = k == 0 ? 3 : 7;
         w->geDoctors->setTextMatrix(row, 1, k == 0 ? first : second);
@@ -752,7 +754,7 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
     if (w->txtDays->text().isEmpty()) w->txtDays->setText("1");
     w->cmdSave_Click();
     ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
-    EXPECT_EQ(one(shares, {id}), "500.0/700.0/-200.0 1000.0/600.0/100.0");
+    EXPECT_EQ(one(shares, {id}), "700.0/500.0/-200.0 1000.0/600.0/100.0");
 
     auto again = open();
     EXPECT_EQ(again->geDoctors->TextMatrix(3, 5), "-200.00");
@@ -760,14 +762,14 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
     EXPECT_EQ(again->geDoctors->TextMatrix(7, 5), "100.00");
     again->cmdSave_Click();
     ASSERT_TRUE(again->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
-    EXPECT_EQ(one(shares, {id}), "500.0/700.0/-200.0 1000.0/600.0/100.0");
+    EXPECT_EQ(one(shares, {id}), "700.0/500.0/-200.0 1000.0/600.0/100.0");
 
     clerk_.pdfName = QStringLiteral("form2-cardiologist");
     auto printing = open();
     printing->cmdPrintClaim_Click();
     ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
-    EXPECT_EQ(lastPage().at(104), "500.00");
-    EXPECT_EQ(lastPage().at(105), "700.00");
+    EXPECT_EQ(lastPage().at(104), "700.00");
+    EXPECT_EQ(lastPage().at(105), "500.00");
     EXPECT_EQ(lastPage().at(106), "-200.00");
 }
 

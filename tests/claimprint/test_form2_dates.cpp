@@ -130,6 +130,9 @@ TEST_F(Form2Dates, EveryTemplateAndGenerationPrintsNoTimeForADischargeKeptWithou
             "UPDATE Medicare.tbMedPatient SET DcrDate = (SELECT date(P.AdmDate, '+3 days') || ' ' || ? FROM "
             "Patient_Data.tbPatient P WHERE P.IDNum = tbMedPatient.IDNum)",
             {QString::fromLatin1(time)});
+        // The hospital discharged each patient so too.
+        db().execute("UPDATE Patient_Data.tbPatient SET DcrDate = date(AdmDate, '+3 days') || ' ' || ?",
+                     {QString::fromLatin1(time)});
         for (const auto& [id, form] : kPrints) {
             SCOPED_TRACE(std::string(id) + " " + form + " " + time);
             const std::map<int, QString> shown =
@@ -149,6 +152,10 @@ TEST_F(Form2Dates, AdmissionAndDischargeTimesFollowOneRule) {
         SCOPED_TRACE(time);
         db().execute(
             "UPDATE Medicare.tbMedPatient SET AdmDate = '2014-05-10 ' || ?1, DcrDate = '2014-05-13 ' || ?1 "
+            "WHERE IDNum = '3001'",
+            {QString::fromLatin1(time)});
+        db().execute(
+            "UPDATE Patient_Data.tbPatient SET AdmDate = '2014-05-10 ' || ?1, DcrDate = '2014-05-13 ' || ?1 "
             "WHERE IDNum = '3001'",
             {QString::fromLatin1(time)});
         const std::map<int, QString> shown = fillCaseRateClaim(context());
@@ -171,8 +178,11 @@ TEST_F(Form2Dates, AStayEndingBeforeItBeginsPrintsNoForm) {
     const QString before = count();
     for (const char* id : {"3001", "2001"}) {
         SCOPED_TRACE(id);
-        db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = '2012-01-02 09:00:00' WHERE IDNum = ?",
-                     {QString::fromLatin1(id)});
+        // Filed so, and the hospital's own record of the stay ends so too.
+        for (const char* table : {"Medicare.tbMedPatient", "Patient_Data.tbPatient"})
+            db().execute(QStringLiteral("UPDATE %1 SET DcrDate = '2012-01-02 09:00:00' WHERE IDNum = ?")
+                             .arg(QLatin1String(table)),
+                         {QString::fromLatin1(id)});
         responder_.expectMessage("The discharge date 01/02/2012 is before the admission date");
         PrintClaimForm2(QString::fromLatin1(id), 3, 0);
         EXPECT_TRUE(responder_.allAnswered());

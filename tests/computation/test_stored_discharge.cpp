@@ -148,7 +148,9 @@ TEST(StoredDischarge, AClaimOfTheFirstEntryWindowIsCountedToTheDischargeThatWind
 // The slashing window, the returned-claim window and the payment entry (its patient looked up with
 // "No Deductions" ticked) show the claim's stay as its computation does.
 TEST(StoredDischarge, TheSlashingReturnAndPaymentWindowsShowTheDischargeTheClaimShows) {
-    for (const Site& c : {Site{"JALP", true}, Site{"", false}}) {
+    // (GWA, ZURB and DORQA post an insurer's receipt otherwise: their payment entry is walked apart.)
+    for (const Site& c :
+         {Site{"JALP", true}, Site{"", false}, Site{"ZQ", false}, Site{"QEL", false}, Site{"ZEK", false}}) {
         SCOPED_TRACE(c.site);
         StoredDischargeFixture f;
         f.laterWindows();
@@ -222,24 +224,39 @@ TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClai
 // One claim, one discharge: after the hospital corrects 1001's discharge to 03/05 10:00, every
 // reader of the claim's discharge (the entry window, the windows' look-up, the windows' SQL, Form II
 // and the transmittal's date, the eClaims file's SQL, the report templates' view, the lists printed
-// by discharge day and the transmittal letter) reads the same. At GWA a first-window claim is the hospital's day at the time filed (16:30); where the
-// window lets the clerk set the date, or the first window keeps the filed one, the filed 03/03.
+// by discharge day and the transmittal letter) reads the same. At GWA a first-window claim is the hospital's
+// day at the time filed (16:30); where the window lets the clerk set the date, or the first window keeps the
+// filed one, the filed 03/03; everywhere else the hospital's corrected 03/05. A claim kept with the mark of
+// no discharge (saved while the patient was confined) is read on the hospital's discharge at every site.
 TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalCorrectsIt) {
     struct Row {
         const char* site;
         bool firstWindow;
         QDateTime expected;
+        bool marked = false;  // the claim keeps 01/01/1900, the mark of no discharge
     };
     const QDateTime filed(QDate(2024, 3, 3), QTime(16, 30));
-    for (const Row& c : {Row{"GWA", true, QDateTime(QDate(2024, 3, 5), QTime(16, 30))}, Row{"GWA", false, filed},
-                         Row{"ZQ", true, filed}, Row{"KELV", false, filed}}) {
-        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.site, c.firstWindow ? "first" : "later").toStdString());
+    const QDateTime hospital(QDate(2024, 3, 5), QTime(10, 0));
+    for (const Row& c :
+         {Row{"GWA", true, QDateTime(QDate(2024, 3, 5), QTime(16, 30))}, Row{"GWA", false, filed},
+          Row{"ZQ", true, filed}, Row{"ZQ", false, hospital}, Row{"KELV", false, filed},
+          Row{"", true, hospital}, Row{"", false, hospital}, Row{"QEL", true, hospital},
+          Row{"QEL", false, hospital}, Row{"ZEK", true, hospital}, Row{"ZEK", false, hospital},
+          Row{"ZURB", true, hospital}, Row{"ZURB", false, hospital}, Row{"DORQA", true, hospital},
+          Row{"DORQA", false, hospital}, Row{"", false, hospital, true}, Row{"GWA", true, hospital, true},
+          Row{"GWA", false, hospital, true}, Row{"ZQ", true, hospital, true}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2%3")
+                         .arg(c.site, c.firstWindow ? "first" : "later", c.marked ? " marked" : "")
+                         .toStdString());
         StoredDischargeFixture f;
         if (c.firstWindow)
             f.firstWindows();
         else
             f.laterWindows();
         f.context().settings.SiteCode = c.site;
+        if (c.marked)
+            f.db().execute(
+                "UPDATE Medicare.tbMedPatient SET DcrDate = '1900-01-01 00:00:00' WHERE IDNum = '1001'");
         testing_support::ScriptedResponder r;
         const QString id = QStringLiteral("1001");
 

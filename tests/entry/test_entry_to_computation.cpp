@@ -465,10 +465,11 @@ TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWind
             auto w = window.open();
             const int row = rowOf(*w, "D1");
             ASSERT_GT(row, 0);
-            w->geDoctors->setTextMatrix(row, 4, "6000.00");
+            // (Within his bill of 3,000.00: a fee above it is held to it, or refused.)
+            w->geDoctors->setTextMatrix(row, 4, "2000.00");
             if (QString(caseRate) == "12") {
                 responder_.expectMessage(
-                    "the Medicare fee of doctor D1 (6,000.00 in place of the computed 1,500.00)");
+                    "the Medicare fee of doctor D1 (2,000.00 in place of the computed 1,500.00)");
                 w->cmdSave_Click();
                 EXPECT_FALSE(w->blnEntrySaved);
                 EXPECT_EQ(storedClaim(db()), before);
@@ -484,7 +485,7 @@ TEST_F(EnteredThenComputed, ADoctorsComputedCaseRateFeeIsRefusedInEveryEntryWind
             } else {
                 w->cmdSave_Click();
                 EXPECT_TRUE(w->blnEntrySaved);
-                EXPECT_DOUBLE_EQ(fee(), 6000);
+                EXPECT_DOUBLE_EQ(fee(), 2000);
             }
         }
 }

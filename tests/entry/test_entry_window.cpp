@@ -396,7 +396,7 @@ TEST_F(EntryWindowTest, TypedAndStoredAmountsAndDatesShowAsTheyAreStored) {
     const Case cases[] = {
         {2, w->geCharges, 2, 1, "1,500", "1500.00"},  // thousands grouped
         {2, w->geCharges, 3, 1, "12,3", "12.00"},     // not a grouping: the amount read stops there
-        {2, w->geCharges, 3, 2, "250.5", "250.50"},
+        {2, w->geCharges, 2, 2, "250.5", "250.50"},   // within its charge: one above it is held to it
         {2, w->geCharges, 4, 1, "-", "0.00"},
         {3, w->geDoctors, 1, 3, "1770.5", "1770.50"},
         {3, w->geDoctors, 1, 4, "708.2", "708.20"},
@@ -439,7 +439,7 @@ TEST_F(EntryWindowTest, TypedAndStoredAmountsAndDatesShowAsTheyAreStored) {
     for (const auto& s : stored)
         EXPECT_EQ(again->geDoctors->TextMatrix(s.row, s.col), s.shown) << s.row << "," << s.col;
     EXPECT_EQ(again->geCharges->TextMatrix(2, 1), "1500.00");
-    EXPECT_EQ(again->geCharges->TextMatrix(3, 2), "250.50");
+    EXPECT_EQ(again->geCharges->TextMatrix(2, 2), "250.50");
     // The date column shown, the doctor grid still shows every column.
     expectEveryTabShownWhole(*again, QStringLiteral("frmEntryACR-dates"));
 }

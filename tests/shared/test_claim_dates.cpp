@@ -39,7 +39,7 @@ TEST(ClaimDates, APeriodsClaimsAreTheSameWhetherClaimsWithoutADateAreFewOrMany) 
     c.execute(
         "INSERT INTO Medicare.tbMedPatient (IDNum, DcrDate) VALUES "
         "('A1', '2024-03-10 09:00:00'), "  // its own date
-        "('A2', '2023-01-01 09:00:00'), "  // its own date, outside; its admission's inside is not read
+        "('A2', '2023-01-01 09:00:00'), "  // a date of its own before its stay began is none: the admission's
         "('A3', NULL), ('A4B', NULL), ('A5', NULL), ('A6B', NULL), ('A7', NULL), "
         "('A8', NULL)");
     c.execute(
@@ -54,7 +54,8 @@ TEST(ClaimDates, APeriodsClaimsAreTheSameWhetherClaimsWithoutADateAreFewOrMany) 
         "('A4B', 'H1', '2024-03-20 08:00:00', '2024-03-20 11:00:00'), "
         "('A5', 'H1', '2024-03-21 08:00:00', '2024-03-21 11:00:00'), "
         "('A6B', 'H1', '2024-03-22 08:00:00', '2024-03-22 11:00:00')");
-    const QStringList expected{"A1 2024-03-10 09:00:00", "A3 2024-03-15 09:00:00", "A4B 2024-03-20 11:00:00",
+    const QStringList expected{"A1 2024-03-10 09:00:00",  "A2 2024-03-05 09:00:00",
+                               "A3 2024-03-15 09:00:00",  "A4B 2024-03-20 11:00:00",
                                "A6B 2024-03-22 11:00:00", "A8 2024-03-31 23:30:00"};
     EXPECT_EQ(dischargedInMarch(c), expected);
 

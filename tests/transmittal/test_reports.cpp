@@ -53,6 +53,10 @@ class TransmittalReports : public ::testing::Test, public transmittal_test::Tran
               WHERE IDNum = '1003';
             UPDATE Medicare.tbMedPatient SET AdmDate = '2014-02-27 08:00:00', DcrDate = '2014-02-27 11:00:00', isForm2Printed = 1
               WHERE IDNum = '2001B';
+            -- The hospital's stays are those the claims were filed with.
+            UPDATE Patient_Data.tbPatient SET
+              AdmDate = coalesce((SELECT M.AdmDate FROM Medicare.tbMedPatient M WHERE M.IDNum = tbPatient.IDNum), AdmDate),
+              DcrDate = coalesce((SELECT M.DcrDate FROM Medicare.tbMedPatient M WHERE M.IDNum = tbPatient.IDNum), DcrDate);
             INSERT INTO Medicare.tbMedActual (IDNum, PackageID, MedRoomBoard, MedDrug, MedOthers, MedOR, ComputedDate, UserID) VALUES
               ('1003', 1, 1500.10, 2000.20, 0.1, 0, '2014-02-15 09:00:00', 'CLERK1'),
               ('2001B', 1, 0, 350.35, 0, 0, '2014-02-27 12:00:00', 'CLERK1');

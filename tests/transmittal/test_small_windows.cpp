@@ -23,6 +23,10 @@ class TransmittalSmallWindows : public ::testing::Test, public transmittal_test:
             UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-20 09:00:00', DcrDate = '2014-02-05 10:00:00'
               WHERE IDNum = '1001';
             UPDATE Medicare.tbMedPatient SET DcrDate = '2014-03-02 10:00:00' WHERE IDNum = '1002';
+            -- The hospital's stays are those the claims were filed with.
+            UPDATE Patient_Data.tbPatient SET
+              AdmDate = coalesce((SELECT M.AdmDate FROM Medicare.tbMedPatient M WHERE M.IDNum = tbPatient.IDNum), AdmDate),
+              DcrDate = coalesce((SELECT M.DcrDate FROM Medicare.tbMedPatient M WHERE M.IDNum = tbPatient.IDNum), DcrDate);
         )");
     }
     testing_support::ScriptedResponder responder_;

@@ -10,6 +10,7 @@
 
 #include "entry/common/EntryRules.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AmountHeldToBill.h"
 #include "shared/AppContext.h"
 #include "shared/Format.h"
 #include "shared/HospitalSettings.h"
@@ -56,6 +57,25 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
         }
     }
     return {};
+}
+
+// After the clerk changed a doctor's Actual (column 3) or Medicare (column 4) fee: the Medicare fee
+// asks no more than he billed, and where it was held the patient's fee (column 5) is what the bill
+// leaves, nothing. The doctors' grid of every claim-entry window and the direct filer's window.
+inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
+    const int row = grid.Row();
+    if (grid.Col() != 3 && grid.Col() != 4) return;
+    if (!shared::holdCellToBill(grid, row, 3, 4)) return;
+    grid.setTextMatrix(
+        row, 5,
+        money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)), amountOf(grid.TextMatrix(row, 4)))));
+}
+
+// The first doctor's row whose Medicare fee is above what he billed, for the save to refuse (a row
+// stored so before the rule, never retyped); empty when there is none.
+inline QString feeAboveBillRefusal(const ui::EntryGrid& grid) {
+    return shared::amountAboveBillRefusal(grid, 1, grid.Rows() - 1, 3, 4, 0, 1,
+                                          QStringLiteral("Medicare fee"));
 }
 
 // The doctors' rows that show a doctor (a code or a name) as the window stands: taken when a claim

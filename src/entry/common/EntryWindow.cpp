@@ -116,9 +116,10 @@ void EntryWindow::connectHandlers() {
     connect(geDoctors, &ui::EntryGrid::KeyPressed, this, [this](int& key) { geDoctors_KeyPressed(key); });
     connect(geDoctors, &ui::EntryGrid::CellLeft, this, [this] { geDoctors_CellLeft(); });
     connect(geDoctors, &ui::EntryGrid::LookupRequested, this, [this] { geDoctors_LookupRequested(); });
-    // A fee or date the clerk typed shows as the save reads it.
+    // A fee or date the clerk typed shows as the save reads it; a Medicare fee is held to the bill.
     connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {
         helpers::showTypedAmount(*geDoctors, true);
+        helpers::holdTypedFeeToBill(*geDoctors);
         helpers::showTypedDate(*geDoctors, 7);
     });
 

@@ -151,6 +151,8 @@ void EntryWindow::cmdOrder_Click() {
 void EntryWindow::geCharges_ValueChanged() {
     ui::EntryGrid& g = *geCharges;
     showTypedAmount(g, false);
+    // A hospital-claim line asks no more than its actual charge.
+    if (g.Col() == 1 || g.Col() == 2) shared::holdCellToBill(g, g.Row(), 1, 2);
     const auto& o = shared::app().settings;
     PatientClaimSwitches s;
     s.ptb = optPTBYes->isChecked();

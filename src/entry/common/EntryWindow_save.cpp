@@ -476,6 +476,7 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
+    if (error.isEmpty()) error = feeAboveBillRefusal(*geDoctors);
     if (error.isEmpty()) error = doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();

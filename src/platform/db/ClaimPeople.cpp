@@ -82,24 +82,49 @@ QString claimAdmissionSql(const QString& alias) { return claimDateSql(alias, "Ad
 // visit ends when it began (its claim's admission, else the visit's), as the entry shows and saves
 // it and the eClaims file sends it. An admission without a discharge is a patient still confined.
 QString claimDischargeSql(const QString& alias) {
-    // The time-of-day rule is asked once per statement (a constant), so a site without it pays one
-    // comparison a row. The claim's stored discharge counts only where it is a real one, on or
-    // after the admission; the hospital's only where it comes after the hospital's admission. The
-    // claim record writes 01/01/1900 for "no discharge" (a claim saved while the patient was still
-    // confined): that mark is no date, so the hospital's discharge is read, as the entry reads it.
+    // An admission's: the claim's stored discharge counts only where it is a real one, on or after
+    // the admission (the claim record writes 01/01/1900 for "no discharge": that mark is no date);
+    // the hospital's only where it comes after the hospital's admission. Where neither is, the date
+    // the claim stores stands, for the checks that refuse a stay ending before it begins.
+    const QString storedReal = QStringLiteral(
+                                   "(date(%1.DcrDate) > '1900-01-01' AND julianday(%1.DcrDate) >= "
+                                   "julianday(coalesce(%1.AdmDate, ClaimStayA.AdmDate, '1900-01-01')))")
+                                   .arg(alias);
+    const QString hospitalReal = QStringLiteral(
+        "(ClaimStayA.DcrDate IS NOT NULL AND julianday(ClaimStayA.DcrDate) > "
+        "julianday(coalesce(ClaimStayA.AdmDate, '1900-01-01')))");
+    const QString atStoredTime =
+        QStringLiteral("(date(ClaimStayA.DcrDate) || ' ' || time(%1.DcrDate))").arg(alias);
+    const QString admission =
+        QStringLiteral(
+            "(SELECT CASE WHEN {stored} AND (storedDischargeKept(ClaimStayA.AdmDate) = 1 OR NOT {hospital}) "
+            "THEN %1.DcrDate WHEN {stored} AND storedDischargeKept(ClaimStayA.AdmDate) = 2 THEN CASE WHEN "
+            "julianday({atTime}) < julianday(coalesce(%1.AdmDate, ClaimStayA.AdmDate)) THEN "
+            "ClaimStayA.DcrDate ELSE {atTime} END WHEN {hospital} THEN ClaimStayA.DcrDate END "
+            "FROM Patient_Data.tbPatient ClaimStayA WHERE ClaimStayA.IDNum = %1.IDNum)")
+            .arg(alias)
+            .replace(QLatin1String("{stored}"), storedReal)
+            .replace(QLatin1String("{hospital}"), hospitalReal)
+            .replace(QLatin1String("{atTime}"), atStoredTime);
     return QStringLiteral(
-               "CASE WHEN dischargeTimeKeptBefore() IS NOT NULL AND date(%1.DcrDate) > '1900-01-01' THEN coalesce(("
-               "SELECT CASE WHEN julianday(date(ClaimStayT.DcrDate) || ' ' || time(%1.DcrDate)) < julianday("
-               "coalesce(%1.AdmDate, ClaimStayT.AdmDate)) THEN ClaimStayT.DcrDate ELSE date(ClaimStayT.DcrDate) "
-               "|| ' ' || time(%1.DcrDate) END FROM Patient_Data.tbPatient ClaimStayT WHERE ClaimStayT.IDNum = "
-               "%1.IDNum AND (ClaimStayT.AdmDate IS NULL OR date(ClaimStayT.AdmDate) < "
-               "dischargeTimeKeptBefore()) AND ClaimStayT.DcrDate IS NOT NULL AND julianday(ClaimStayT.DcrDate) "
-               "> julianday(coalesce(ClaimStayT.AdmDate, '1900-01-01')) AND date(%1.DcrDate) > '1900-01-01' AND "
-               "julianday(%1.DcrDate) >= julianday(coalesce(%1.AdmDate, ClaimStayT.AdmDate))), %1.DcrDate) "
-               "ELSE coalesce(CASE WHEN date(%1.DcrDate) > '1900-01-01' THEN %1.DcrDate END, (SELECT ClaimStayA.DcrDate FROM Patient_Data.tbPatient ClaimStayA WHERE "
-               "ClaimStayA.IDNum = %1.IDNum), (SELECT coalesce(ClaimStayO.DcrDate, %1.AdmDate, ClaimStayO.AdmDate) "
-               "FROM Patient_Data.tbOutPatient ClaimStayO WHERE ClaimStayO.IDNum = %1.IDNum)) END")
-        .arg(alias);
+               "coalesce(%2, CASE WHEN date(%1.DcrDate) > '1900-01-01' THEN %1.DcrDate END, (SELECT "
+               "coalesce(ClaimStayO.DcrDate, %1.AdmDate, ClaimStayO.AdmDate) FROM Patient_Data.tbOutPatient "
+               "ClaimStayO WHERE ClaimStayO.IDNum = %1.IDNum))")
+        .arg(alias, admission);
+}
+
+namespace {
+StoredDischargeRule& storedDischargeRule() {
+    static StoredDischargeRule rule;
+    return rule;
+}
+}  // namespace
+
+void setStoredDischargeRule(StoredDischargeRule rule) { storedDischargeRule() = std::move(rule); }
+
+int storedDischargeKept(const QDate& hospitalAdmission) {
+    const StoredDischargeRule& rule = storedDischargeRule();
+    return rule ? rule(hospitalAdmission) : 0;
 }
 
 namespace {

@@ -35,11 +35,13 @@ QString claimNameOfColumnsSql(const QString& alias);
 QString claimHeaderNamesPatientSql(const QString& header);
 QString claimPatientFileSql(const QString& header);
 
-// The admission and discharge as SQL over the claim header aliased `alias`. The discharge is the
-// one the claim stores, else its stay's; but an admission's claim from before the day that
-// setDischargeTimeRule names takes the hospital's discharge date at the time of day it stores (the
-// hospital's own discharge where that would come before the admission), as its entry window shows
-// it, so that a date the hospital corrects after the save reaches every list and file.
+// The admission and discharge as SQL over the claim header aliased `alias`. An admission's claim is
+// discharged as its windows show it (shared::GetClaimDischargeDate): by the hospital's discharge,
+// unless the site keeps the one the claim stores (storedDischargeKept) or the hospital records none;
+// where the site keeps only the stored time of day, on the hospital's date at that time (the
+// hospital's own discharge where that would come before the admission). So a date the hospital
+// corrects after the save reaches every list and file. Any other claim has the discharge it stores,
+// else its visit's.
 QString claimAdmissionSql(const QString& alias);
 QString claimDischargeSql(const QString& alias);
 
@@ -49,6 +51,14 @@ QString claimDischargeSql(const QString& alias);
 using DischargeTimeRule = std::function<QDate()>;
 void setDischargeTimeRule(DischargeTimeRule rule);
 QDate dischargeTimeKeptBefore();
+
+// How much of an admission's stored discharge stands over the hospital's for a claim whose stay
+// began on that day (0 none, 1 the whole of it, 2 its time of day: shared::StoredDischarge, by
+// site and entry window), asked afresh by every statement (the SQL function
+// storedDischargeKept(admission)); none where no rule is set.
+using StoredDischargeRule = std::function<int(const QDate& hospitalAdmission)>;
+void setStoredDischargeRule(StoredDischargeRule rule);
+int storedDischargeKept(const QDate& hospitalAdmission);
 
 // The temporary view every connection holds, for the report templates' queries:
 // temp.ClaimPeople (IDNum, PatientName, AdmDate, DcrDate), one row per claim header, by the rule.

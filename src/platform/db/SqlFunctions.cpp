@@ -64,6 +64,14 @@ void dischargeTimeKeptBeforeFunction(sqlite3_context* ctx, int, sqlite3_value**)
     sqlite3_result_text(ctx, text.constData(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// storedDischargeKept(admission): how much of an admission's stored discharge stands for a stay
+// that began then (db::storedDischargeKept).
+void storedDischargeKeptFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const QDate day = text ? QDate::fromString(QString::fromUtf8(text).left(10), Qt::ISODate) : QDate();
+    sqlite3_result_int(ctx, storedDischargeKept(day));
+}
+
 }  // namespace
 
 void registerSqlFunctions(Connection& connection) {
@@ -81,6 +89,8 @@ void registerSqlFunctions(Connection& connection) {
                                claimBalanceFunction, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db, "dischargeTimeKeptBefore", 0, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                dischargeTimeKeptBeforeFunction, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db, "storedDischargeKept", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                               storedDischargeKeptFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace db

@@ -100,6 +100,62 @@ TEST(DoctorFees, AFeeTypedAboveWhatTheDoctorBilledIsHeldToTheBillInEveryWindow) 
     }
 }
 
+// Found in review: the computation's save wrote a doctor's insurer and actual fees and left the
+// patient's fee an entry save stored before, so that a claim recomputed afterwards printed the
+// patient fee of the earlier insurer fee (1000072's doctor 7,770.18 / 4,200.00 / 6,770.18). Every
+// computation window's save that changes a doctor's fee works his patient fee out again; an
+// untouched save keeps the stored one.
+TEST(DoctorFees, ASaveThatChangesADoctorsFeeWorksHisPatientFeeOutAgainInEveryWindow) {
+    OpenedDemo d("");
+    const ui::ResponderScope answering(d.s.clerk);
+    db::Connection& c = d.demo.db();
+    const auto stored = [&c](const QString& idNum, const QString& code) {
+        const db::Recordset rs = c.query(
+            "SELECT printf('%.2f/%.2f/%.2f', ActualPF, MedicarePF, PatientPF) FROM Medicare.tbMedDoctors "
+            "WHERE "
+            "IDNum = ? AND DocCode = ?",
+            {idNum, code});
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+    };
+    struct Case {
+        const char* window;
+        const char* idNum;
+    };
+    for (const Case k :
+         {Case{"frmMedComputationNew", "1000032"}, Case{"frmMedComputationOPNew", "8100009B"},
+          Case{"frmMedComputationACR", "1000073"}, Case{"frmMedComputationOPACR", "8100020B"}}) {
+        const QString idNum = QString::fromLatin1(k.idNum);
+        SCOPED_TRACE(idNum.toStdString());
+        // The patient's fees an entry save stored under earlier insurer fees.
+        c.execute("UPDATE Medicare.tbMedDoctors SET PatientPF = 123456.78 WHERE IDNum = ?", {idNum});
+        QDialog* w = openComputation(QString::fromLatin1(k.window), idNum);
+        ASSERT_NE(w, nullptr);
+        auto* g = w->findChild<ui::EntryGrid*>(QStringLiteral("geDoctor"));
+        ASSERT_GT(g->Rows(), 1);
+        const QString code = g->TextMatrix(1, 0).trimmed();
+        const double actual = cellAmount(g->TextMatrix(1, 2));
+        const double fee = cellAmount(g->TextMatrix(1, 3));
+        ASSERT_GT(fee, 1);
+        const double typed = std::floor(fee / 2);
+        typeFee(*w, 1, QString::number(typed, 'f', 2));
+        ASSERT_NEAR(cellAmount(g->TextMatrix(1, 3)), typed, 0.005);
+        saveAndClose(*w, d.s.clerk);
+        EXPECT_EQ(stored(idNum, code).toStdString(), QStringLiteral("%1/%2/%3")
+                                                         .arg(actual, 0, 'f', 2)
+                                                         .arg(typed, 0, 'f', 2)
+                                                         .arg(std::max(actual - typed, 0.0), 0, 'f', 2)
+                                                         .toStdString());
+        // Saved again untouched, the patient fee the clerk may have typed since stays.
+        c.execute("UPDATE Medicare.tbMedDoctors SET PatientPF = 10.00 WHERE IDNum = ? AND DocCode = ?",
+                  {idNum, code});
+        w = openComputation(QString::fromLatin1(k.window), idNum);
+        ASSERT_NE(w, nullptr);
+        saveAndClose(*w, d.s.clerk);
+        EXPECT_TRUE(stored(idNum, code).endsWith(QLatin1String("/10.00")))
+            << stored(idNum, code).toStdString();
+    }
+}
+
 // Found in generated orders (seed 20261214 at ZURB: "ChangeCaseRate(0, entry 0 x1, in the list)",
 // "TypeDoctorsFee(doctor 0, insurer's 2/10 of his actual)"): 1000379's doctors asked 9,087.02 under a
 // case rate whose fee part is 9,000.00. A fee typed under case rates is held to what the other

@@ -270,7 +270,7 @@ const Writer kWriters[] = {
          "Medic_SaveCM: INSERT INTO Medicare.tbMedCM (IdNum, RoomBoard, Drug, Others, OR_, CMNumber, UserID, "
          "CMDate) VALUES",
          "Medic_SaveDoctorPF: INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, MedicarePF, DocType, "
-         "ActualPF) VALUES (?, ?, ?, ?",
+         "ActualPF, PatientPF) VALUES",
          "Medic_SaveDoctorPF_Package: DELETE FROM Medicare.tbMedActualDoctor_Package WHERE IdNum = ? AND "
          "DoctorID = ?",
          "Medic_UpdateCaseType: UPDATE Medicare.tbMedActual SET CaseType = ? WHERE IDNum = ?",

@@ -1,0 +1,49 @@
+#include "AmountHeldToBill.h"
+
+#include <algorithm>
+
+#include "Format.h"
+#include "LeadingNumber.h"
+#include "Money.h"
+#include "platform/ui/EntryGrid.h"
+
+namespace shared {
+
+namespace {
+double cellAmount(const ui::EntryGrid& grid, int row, int col) {
+    QString text = grid.TextMatrix(row, col);
+    text.remove(QLatin1Char(','));
+    return leadingNumber(text);
+}
+}  // namespace
+
+double heldToBill(double amount, double bill) { return bill > 0 && amount > bill ? bill : amount; }
+
+bool holdCellToBill(ui::EntryGrid& grid, int row, int billColumn, int amountColumn) {
+    if (row < 1 || row >= grid.Rows()) return false;
+    const double amount = cellAmount(grid, row, amountColumn);
+    const double held = heldToBill(amount, cellAmount(grid, row, billColumn));
+    if (held == amount) return false;
+    grid.setTextMatrix(row, amountColumn, formatNumber(held, QStringLiteral("#########0.00")));
+    return true;
+}
+
+QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int lastRow, int billColumn,
+                               int amountColumn, int captionColumn, int keyColumn, const QString& what) {
+    for (int row = std::max(firstRow, 1); row <= lastRow && row < grid.Rows(); ++row) {
+        if (keyColumn >= 0 && grid.TextMatrix(row, keyColumn).trimmed().isEmpty()) continue;
+        const double amount = roundMoney(cellAmount(grid, row, amountColumn));
+        const double bill = roundMoney(cellAmount(grid, row, billColumn));
+        if (heldToBill(amount, bill) == amount) continue;
+        const QString caption = grid.TextMatrix(row, captionColumn).trimmed();
+        return QStringLiteral("The %1 of %2, %3, is above its bill, %4: it asks no more than was billed.")
+            .arg(what, caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption,
+                 formatNumber(amount, QStringLiteral("#,##0.00")),
+                 formatNumber(bill, QStringLiteral("#,##0.00")));
+    }
+    return {};
+}
+
+double patientFeeOf(double actual, double insurer) { return roundMoney(std::max(actual - insurer, 0.0)); }
+
+}  // namespace shared
