@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "SiteDemo.h"
+#include "adjustments/frmPHICAmountNew.h"
 #include "SlashingClerk.h"
 #include "SlashingSupport.h"
 #include "shared/CompensableRows.h"
@@ -91,8 +92,41 @@ std::string eligibleItems(db::Connection& c, const QString& idNum, const QString
     return out;
 }
 
-// How the first clerk comes back to the claim.
-enum class Return { SavesUntouched, DeclinesTheSlashingThenSaves };
+// The user, who at the distribution window Distribute opens presses Distribute and Save.
+class DistributingUser : public slashing_support::User {
+  public:
+    bool distributed = false;
+    int showModal(QDialog& d) override {
+        auto* p = dynamic_cast<adjustments::frmPHICAmountNew*>(&d);
+        if (!p) return User::showModal(d);
+        shown << d.objectName();
+        d.setResult(QDialog::Rejected);
+        d.show();
+        QApplication::processEvents();
+        if (p->cmdDistribute->isEnabled()) p->cmdDistribute->click();
+        if (p->cmdSave->isEnabled()) {
+            p->cmdSave->click();
+            distributed = wasTold("Successfully saved!");
+        }
+        QApplication::processEvents();
+        if (d.isVisible()) d.hide();
+        return d.result();
+    }
+};
+
+// A user's copy of the claim's items, line by line with its tag.
+QString copyOf(db::Connection& c, const QString& idNum, const QString& user) {
+    const db::Recordset rs = c.query(
+        "SELECT group_concat(line, ';') FROM (SELECT RevenueID || '/' || Code || '/' || ifnull(RefNum, '') || '=' || "
+        "ifnull(isCompensable, 0) AS line FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND UserID = ? ORDER BY 1)",
+        {idNum, user});
+    return rs.at(0, 0).toText();
+}
+
+// How the first clerk comes back to the claim: he saves untouched, or opens the slashing, declines
+// to view the posted items, tries to activate or cut his draft, leaves and saves; or the second clerk
+// distributed the insurer's shares over his items after his save, and the first saves untouched.
+enum class Return { SavesUntouched, DeclinesTheSlashingThenSaves, SavesOverTheDistribution };
 
 struct DraftCase {
     const char* form;
@@ -102,7 +136,9 @@ struct DraftCase {
 
 std::string caseName(const testing::TestParamInfo<DraftCase>& row) {
     return std::string("Design") + row.param.form + "_" + row.param.idNum +
-           (row.param.road == Return::SavesUntouched ? "_SavesUntouched" : "_DeclinesThenSaves");
+           (row.param.road == Return::SavesUntouched                 ? "_SavesUntouched"
+            : row.param.road == Return::DeclinesTheSlashingThenSaves ? "_DeclinesThenSaves"
+                                                                     : "_SavesOverTheDistribution");
 }
 
 void PrintTo(const DraftCase& k, std::ostream* os) { *os << "design " << k.form << " " << k.idNum; }
@@ -126,15 +162,20 @@ TEST_P(SlashingDrafts, ASaveOverAnotherClerksLaterPostKeepsToIt) {
         ASSERT_TRUE(pressed);
         ASSERT_TRUE(user.showedSlashing()) << user.toldAll();
     }
-    // CLERK1: Slashing, the largest item cut, Save: his slashing is posted.
+    // CLERK1: Slashing, the largest item cut, Save: his slashing is posted; Distribute where the
+    // road takes it.
     ASSERT_TRUE(demo.signIn(second));
     {
-        slashing_support::User user;
+        DistributingUser user;
         user.slashing = [](adjustments::SlashingDialog& w) { slashing_support::cutTheLargestItem(w); };
         const ui::ResponderScope answering(user);
         bool saved = false;
         ASSERT_TRUE(inItsWindow(demo.db(), idNum, [&](QDialog& w) { saved = pressSlashing(w) && pressSave(w); }));
         ASSERT_TRUE(saved) << user.toldAll();
+        if (k.road == Return::SavesOverTheDistribution) {
+            ASSERT_TRUE(inItsWindow(demo.db(), idNum, [&](QDialog& w) { slashing_support::press(w, "cmdDistribute"); }));
+            ASSERT_TRUE(user.distributed) << user.toldAll();
+        }
     }
     const std::optional<double> drugs = slashing_clerk::eligibleLeft(demo.db(), idNum, 2, second);
     const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, second);
@@ -145,7 +186,16 @@ TEST_P(SlashingDrafts, ASaveOverAnotherClerksLaterPostKeepsToIt) {
     // SUPER1 comes back to the claim and saves.
     ASSERT_TRUE(demo.signIn(first));
     slashing_support::User user;
-    user.slashing = [](adjustments::SlashingDialog& w) { w.reject(); };
+    QString draftBefore;
+    user.slashing = [&](adjustments::SlashingDialog& w) {
+        draftBefore = copyOf(demo.db(), idNum, first);
+        // He activates where the window offers it, else cuts the largest item it lists.
+        if (w.cmdActivate->isVisible() && w.cmdActivate->isEnabled())
+            w.cmdActivate->click();
+        else
+            slashing_support::tagRow(w, slashing_support::largestTaggableRow(w));
+        w.reject();
+    };
     const ui::ResponderScope answering(user);
     ASSERT_TRUE(inItsWindow(demo.db(), idNum, [&](QDialog& w) {
         if (k.road == Return::DeclinesTheSlashingThenSaves) pressSlashing(w);
@@ -160,6 +210,14 @@ TEST_P(SlashingDrafts, ASaveOverAnotherClerksLaterPostKeepsToIt) {
         EXPECT_LE(after.others, *others + 0.005) << "others posted " << posted.others;
     }
     EXPECT_EQ(statement(demo.db(), idNum), postedStatement);
+    EXPECT_FALSE(user.wasTold("Distribute must be run again"));
+    if (k.road == Return::DeclinesTheSlashingThenSaves) {
+        // His draft is the posted slashing's to replace, not his to cut: he is told whose post
+        // stands, and nothing of it is stored.
+        EXPECT_TRUE(user.wasTold("Items already been post by")) << user.toldAll();
+        EXPECT_TRUE(user.wasTold("they cannot be changed here")) << user.toldAll();
+        EXPECT_EQ(copyOf(demo.db(), idNum, first), draftBefore);
+    }
 
     // Whoever saves next, untouched, reads the same posted slashing: the claim does not flip.
     for (const QString& clerk : {second, first}) {
@@ -182,7 +240,11 @@ INSTANTIATE_TEST_SUITE_P(TwoClerks, SlashingDrafts,
                                          DraftCase{"1", "5000039B", Return::SavesUntouched},
                                          DraftCase{"1", "5000039B", Return::DeclinesTheSlashingThenSaves},
                                          DraftCase{"3", "5000039B", Return::SavesUntouched},
-                                         DraftCase{"3", "5000039B", Return::DeclinesTheSlashingThenSaves}),
+                                         DraftCase{"3", "5000039B", Return::DeclinesTheSlashingThenSaves},
+                                         DraftCase{"1", "1000085", Return::SavesOverTheDistribution},
+                                         DraftCase{"3", "1000085", Return::SavesOverTheDistribution},
+                                         DraftCase{"1", "5000039B", Return::SavesOverTheDistribution},
+                                         DraftCase{"3", "5000039B", Return::SavesOverTheDistribution}),
                          caseName);
 
 }  // namespace slashing_drafts
