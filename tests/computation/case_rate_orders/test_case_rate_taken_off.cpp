@@ -247,8 +247,9 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
 // could not save that case rate taken off: Save waited for a slashing the save had already posted.
 // A claim with a stored computation saves its case rate taken back, reopened or in the opening
 // that saved it; one never computed (1000130) still waits for the slashing that works it out, and
-// so does a visit never slashed, reopened (5000153B), whose rates would find nothing eligible: the
-// clerk is told so, and once he has slashed it saves.
+// so does a visit no clerk slashed, reopened, whose rates would find nothing eligible: the clerk is
+// told so, and once he has slashed it saves. (5000153B stands on SUPER1's posted slashing, which
+// the billing clerk's save reads: it saves.)
 TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
     OpenedDemo d("DORQA");
     Sut& s = d.s;
@@ -271,7 +272,9 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
             s.clerk.told.clear();
             pickNone(s, 0, byLookUp);
             ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
-            const bool neverSlashed = claim.outPatient && c.reopened;
+            const bool neverSlashed =
+                claim.outPatient && c.reopened &&
+                s.db().query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?", {claim.idNum}).isEmpty();
             EXPECT_EQ(s.window->save()->isEnabled(), !neverSlashed);
             if (neverSlashed) {
                 EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")));
