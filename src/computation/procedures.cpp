@@ -62,16 +62,17 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
     const std::optional<std::array<double, 3>> sharesBefore = adjustments::phic::computedShares(c, idNum);
     // The slashing the saved shares stand on stays the claim's posted slashing: read before this
     // save makes its user the saver, so that a save over another clerk's later post keeps that post
-    // (and the next save, whoever makes it, reads it too).
+    // (and the next save, whoever makes it, reads it too). Kept only where it is another user's:
+    // the saver's own is read from the saver.
     const QString slashingUser = shared::standingSlashingUserOf(c, idNum, user);
     db::Params p{hospNum};
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(), {user, slashingUser, nowText(c), late, kind, ruv, rvs, idNum});
+    p.insert(p.end(), {user, slashingUser, user, nowText(c), late, kind, ruv, rvs, idNum});
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbMedActual SET HospNum = ?, HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
                   "HBOR = ?, "
                   "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, PatRoomBoard = ?, PatDrug = ?, "
-                  "PatOthers = ?, PatOR = ?, UserID = ?, SlashingUserID = nullif(?, ''), ComputedDate = ?, "
+                  "PatOthers = ?, PatOR = ?, UserID = ?, SlashingUserID = nullif(nullif(?, ''), ?), ComputedDate = ?, "
                   "LateSubmission = ifnull(?, "
                   "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ?, ShareBasisRoomBoard = NULL, "
