@@ -41,6 +41,19 @@ db::Params twelveAmounts(const db::Params& args, std::size_t first) {
     return out;
 }
 
+// The claim's posted slashing, as a save of the computation keeps it (the saver bound twice): the
+// slashing its shares stood on until now where it is another user's and its items stand (the
+// saver's own copy, made before that post, is a draft his save does not read); the saver's own
+// kept as it was; else none (the saver's, read from who saved). Worked out from the row as it was
+// before the save, so that an untouched save stores nothing new.
+QString postedSlashingKept() {
+    return QStringLiteral(
+        "CASE WHEN coalesce(nullif(SlashingUserID, ''), UserID, '') NOT IN ('', ?) AND EXISTS (SELECT 1 FROM "
+        "Medicare.Medic_Compensable K WHERE K.IDNum = tbMedActual.IDNum AND K.UserID = "
+        "coalesce(nullif(tbMedActual.SlashingUserID, ''), tbMedActual.UserID)) THEN "
+        "coalesce(nullif(SlashingUserID, ''), UserID) WHEN SlashingUserID = ? THEN SlashingUserID END");
+}
+
 // Stores a claim's shares: (IDNumber, HospitalNumber, twelve amounts, user, late code, patient
 // kind, RUV, RVS). The row is created or replaced in its computed columns; the choices saved by
 // the other statements of a save (package ids, flags) stay. What the shares were worked out
@@ -60,25 +73,21 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
               {idNum}, where);
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedClaimEntry WHERE IDNum = ?"), {idNum}, where);
     const std::optional<std::array<double, 3>> sharesBefore = adjustments::phic::computedShares(c, idNum);
-    // The slashing the saved shares stand on stays the claim's posted slashing: read before this
-    // save makes its user the saver, so that a save over another clerk's later post keeps that post
-    // (and the next save, whoever makes it, reads it too). Kept only where it is another user's:
-    // the saver's own is read from the saver.
-    const QString slashingUser = shared::standingSlashingUserOf(c, idNum, user);
     db::Params p{hospNum};
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(), {user, slashingUser, user, nowText(c), late, kind, ruv, rvs, idNum});
+    p.insert(p.end(), {user, user, user, nowText(c), late, kind, ruv, rvs, idNum});
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbMedActual SET HospNum = ?, HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
                   "HBOR = ?, "
                   "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, PatRoomBoard = ?, PatDrug = ?, "
-                  "PatOthers = ?, PatOR = ?, UserID = ?, SlashingUserID = nullif(nullif(?, ''), ?), ComputedDate = ?, "
+                  "PatOthers = ?, PatOR = ?, UserID = ?, SlashingUserID = %1, ComputedDate = ?, "
                   "LateSubmission = ifnull(?, "
                   "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ?, ShareBasisRoomBoard = NULL, "
                   "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL, ShareBeforeHoldRoomBoard = "
                   "NULL, ShareBeforeHoldDrug = NULL, ShareBeforeHoldOthers = NULL, ShareBeforeHoldOR = NULL "
-                  "WHERE IDNum = ?"),
+                  "WHERE IDNum = ?")
+                  .arg(postedSlashingKept()),
               p, where);
     // Items distributed over a share this save moved follow it (the save rebuilds the statement of
     // account from them afterwards).
