@@ -20,10 +20,12 @@ SlashingReach slashingReachOf(const QString& idNum, const QString& user, bool ph
     if (!poster || poster->trimmed().isEmpty() || poster->trimmed() == user.trimmed())
         return SlashingReach::Everything;
     // Where each user keeps a copy of his own, a billing user's own slashing stays his to change
-    // after another user saved the claim's computation over it: the save took none of his cuts
-    // over. His Refresh empties his copy but leaves his items: he activates his copy again.
+    // after another user saved the claim's computation over it with no slashing of his own: the
+    // save took none of his cuts over. His Refresh empties his copy but leaves his items: he
+    // activates his copy again. A copy of his made before another user posted his own slashing is
+    // a draft: the claim's saves read the posted slashing, and a change of the draft would be lost.
     if (!pharmacy && shared::app().settings.SlashingForm != QLatin1String("2") &&
-        store::hasOwnSlashing(idNum, user))
+        store::hasOwnSlashing(idNum, user) && !store::hasOwnSlashing(idNum, *poster))
         return SlashingReach::Everything;
     return slashingReach(user, *poster, store::slashingStands(idNum), pharmacy);
 }

@@ -219,7 +219,8 @@ StoredLines storedLines(const QString& idNum, const QString& user) {
 std::optional<QString> postingUser(const QString& idNum) {
     const db::Recordset rs =
         q(QStringLiteral(
-              "SELECT ifnull(UserID, '') AS UserID FROM Medicare.tbMedActual WHERE IDNum = ? LIMIT 1"),
+              "SELECT coalesce(nullif(SlashingUserID, ''), UserID, '') AS UserID FROM Medicare.tbMedActual "
+              "WHERE IDNum = ? LIMIT 1"),
           {idNum}, "CheckMedActual");
     if (rs.isEmpty()) return std::nullopt;
     return rs[QStringLiteral("UserID")].toText();

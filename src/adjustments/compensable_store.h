@@ -29,7 +29,9 @@ struct ItemRow {
     bool cut = false;
 };
 
-// The user who saved the claim's computation; none when it has no saved computation.
+// The user who posted the slashing the claim's saved computation stands on (its saver, or the
+// clerk whose later post his save read over a draft of his own); none when it has no saved
+// computation.
 std::optional<QString> postingUser(const QString& idNum);
 // Whether the user's copy of the claim holds rows.
 bool hasCopy(const QString& idNum, const QString& user);

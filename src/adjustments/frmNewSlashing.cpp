@@ -310,6 +310,9 @@ void frmNewSlashing::OptSearch_Click(int index) {
 
 bool frmNewSlashing::cmdSave_Click() {
     if (!supervisorAllows(QStringLiteral("Save Slashed Items"))) return false;
+    // A copy of his own made before another user posted is a draft no save reads: its tags would
+    // be lost unseen.
+    if (reachOrRefuse(false) == SlashingReach::Nothing) return false;
     store::StoredLines stored;
     if (!writeStep([&] {
             stored = store::saveTags(idNum_, employeeCode(), itemRowsOf(*grdCompensable, employeeCode()),

@@ -143,6 +143,9 @@ void frmSlashing::cmdActivate_Click() {
 bool frmSlashing::rowTaggable(int) const { return itemsLoaded_; }
 
 bool frmSlashing::storeTag(int row, bool cut) {
+    // A copy of his own made before another user posted is a draft no save reads: a tag of it
+    // would be lost unseen.
+    if (reachOrRefuse(false) == SlashingReach::Nothing) return false;
     store::ItemRow item = itemRowOf(*grdCompensable, row, employeeCode());
     item.cut = cut;
     return writeStep([&] { store::tagLineOfUser(idNum_, employeeCode(), item); });

@@ -315,16 +315,16 @@ QString distributionLeftBehindNotice(db::Connection& c, const QString& idNum, co
     if (shared::keepsOneCopy()) return {};
     const QString where = QStringLiteral("Distribution left behind");
     const QString claim = idNum.trimmed();
-    // The copy the readers of the claim read until now: its last saver's, else the last rebuilt.
+    // The copy the readers of the claim read until now: its posted slashing's, else the last rebuilt.
     const db::Recordset stood = c.query(
-        QStringLiteral("SELECT ifnull(S.UserID, '') FROM Medicare.Medic_Compensable S WHERE S.IDNum = ?1 "
-                       "ORDER BY ifnull(S.UserID, '') = ifnull((SELECT A.UserID FROM Medicare.tbMedActual A "
-                       "WHERE A.IDNum = ?1), '') DESC, S.rowid DESC LIMIT 1"),
+        QStringLiteral("SELECT ") +
+            shared::standingSlashingUser(QStringLiteral("?1"), shared::postedSlashingUser(QStringLiteral("?1"))) +
+            QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1)"),
         {claim}, where);
-    // The copy this save makes the statement from: the saver's own, else the last rebuilt.
+    // The copy this save makes the statement from.
     const db::Recordset saving = c.query(
-        QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?1 "
-                       "ORDER BY ifnull(UserID, '') = ?2 DESC, rowid DESC LIMIT 1"),
+        QStringLiteral("SELECT ") + shared::standingSlashingUser(QStringLiteral("?1"), QStringLiteral("?2")) +
+            QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1)"),
         {claim, user}, where);
     if (stood.isEmpty() || saving.isEmpty()) return {};
     const QString distributor = stood.at(0, 0).toText();

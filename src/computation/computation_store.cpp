@@ -359,17 +359,12 @@ std::optional<std::array<double, 4>> savedInsurerAmounts(const QString& idNum) {
 }
 
 std::optional<double> eligibleAfterSlashing(const QString& idNum, const QString& category) {
-    // A clerk with no slashing of his own on a claim another clerk posted cannot slash it (he may
-    // only view the posted items): he works to the posted slashing, or his save would ask for the
-    // items the posting clerk cut.
+    // The clerk works to the claim's posted slashing: a copy of his own made before another clerk
+    // posted is a draft, and one who has none cannot slash a claim another clerk posted (he may only
+    // view the posted items). Else his save would ask for the items the posting clerk cut.
     const QString clerk = shared::app().userSession().EmployeeCode();
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND "
-                       "UserID = ?2) THEN ?2 ELSE ifnull((SELECT A.UserID FROM Medicare.tbMedActual A WHERE "
-                       "A.IDNum = ?1 AND EXISTS (SELECT 1 FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 "
-                       "AND C.UserID = A.UserID)), ?2) END"),
-        {idNum, clerk}, "eligibleAfterSlashing");
-    return eligibleAfterSlashing(conn(), idNum, category, rs.isEmpty() ? clerk : rs.at(0, 0).toText());
+    const QString standing = shared::standingSlashingUserOf(conn(), idNum, clerk);
+    return eligibleAfterSlashing(conn(), idNum, category, standing.isEmpty() ? clerk : standing);
 }
 
 std::optional<double> eligibleAfterSlashing(db::Connection& c, const QString& idNum, const QString& category,

@@ -42,6 +42,19 @@ db::Params twelveAmounts(const db::Params& args, std::size_t first) {
     return out;
 }
 
+// The claim's posted slashing, as a save of the computation keeps it (the saver bound twice): the
+// slashing its shares stood on until now where it is another user's and its items stand (the
+// saver's own copy, made before that post, is a draft his save does not read); the saver's own
+// kept as it was; else none (the saver's, read from who saved). Worked out from the row as it was
+// before the save, so that an untouched save stores nothing new.
+QString postedSlashingKept() {
+    return QStringLiteral(
+        "CASE WHEN coalesce(nullif(SlashingUserID, ''), UserID, '') NOT IN ('', ?) AND EXISTS (SELECT 1 FROM "
+        "Medicare.Medic_Compensable K WHERE K.IDNum = tbMedActual.IDNum AND K.UserID = "
+        "coalesce(nullif(tbMedActual.SlashingUserID, ''), tbMedActual.UserID)) THEN "
+        "coalesce(nullif(SlashingUserID, ''), UserID) WHEN SlashingUserID = ? THEN SlashingUserID END");
+}
+
 // Stores a claim's shares: (IDNumber, HospitalNumber, twelve amounts, user, late code, patient
 // kind, RUV, RVS). The row is created or replaced in its computed columns; the choices saved by
 // the other statements of a save (package ids, flags) stay. What the shares were worked out
@@ -63,17 +76,19 @@ void storeActual(db::Connection& c, const QString& idNum, const QString& hospNum
     const std::optional<std::array<double, 3>> sharesBefore = adjustments::phic::computedShares(c, idNum);
     db::Params p{hospNum};
     p.insert(p.end(), amounts.begin(), amounts.end());
-    p.insert(p.end(), {user, nowText(c), late, kind, ruv, rvs, idNum});
+    p.insert(p.end(), {user, user, user, nowText(c), late, kind, ruv, rvs, idNum});
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbMedActual SET HospNum = ?, HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
                   "HBOR = ?, "
                   "MedRoomBoard = ?, MedDrug = ?, MedOthers = ?, MedOR = ?, PatRoomBoard = ?, PatDrug = ?, "
-                  "PatOthers = ?, PatOR = ?, UserID = ?, ComputedDate = ?, LateSubmission = ifnull(?, "
+                  "PatOthers = ?, PatOR = ?, UserID = ?, SlashingUserID = %1, ComputedDate = ?, "
+                  "LateSubmission = ifnull(?, "
                   "LateSubmission), "
                   "PatientType = ifnull(?, PatientType), RUV = ?, RVS = ?, ShareBasisRoomBoard = NULL, "
                   "ShareBasisDrug = NULL, ShareBasisOthers = NULL, ShareBasisOR = NULL, ShareBeforeHoldRoomBoard = "
                   "NULL, ShareBeforeHoldDrug = NULL, ShareBeforeHoldOthers = NULL, ShareBeforeHoldOR = NULL "
-                  "WHERE IDNum = ?"),
+                  "WHERE IDNum = ?")
+                  .arg(postedSlashingKept()),
               p, where);
     // Items distributed over a share this save moved follow it (the save rebuilds the statement of
     // account from them afterwards).

@@ -716,7 +716,9 @@ void writeOlderComputedShares(db::Connection& conn) {
         QString user = claims.at(r, 1).toText();
         if (!signsInHere(conn, user)) {
             user = QStringLiteral("CLERK1");
-            conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET UserID = ? WHERE IDNum = ?"),
+            // His slashing is the one the claim's computation stands on, as his own save would store.
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET UserID = ?, SlashingUserID = NULL WHERE "
+                                        "IDNum = ?"),
                          {user, c.idNum}, where);
             conn.execute(QStringLiteral("UPDATE Medicare.tbMedComputedLog SET UserID = ? WHERE IDNum = ?"),
                          {user, c.idNum}, where);

@@ -1,6 +1,7 @@
 #include "CompensableRows.h"
 
 #include "AppContext.h"
+#include "platform/db/Connection.h"
 
 namespace shared {
 
@@ -18,12 +19,30 @@ QString allocationRows(const QString& alias) {
     return QStringLiteral("(%1RefNum IS NULL AND %1SlashedDate IS NULL)").arg(prefix(alias));
 }
 
-QString standingSlashingRows(const QString& alias, const QString& idNum, const QString& user) {
+QString postedSlashingUser(const QString& idNum) {
     return QStringLiteral(
-               "ifnull(%1UserID, '') = ifnull((SELECT ifnull(S0.UserID, '') FROM "
-               "Medicare.Medic_Compensable S0 WHERE S0.IDNum = %2 ORDER BY ifnull(S0.UserID, '') = "
-               "%3 DESC, S0.rowid DESC LIMIT 1), '')")
-        .arg(prefix(alias), idNum, user);
+               "ifnull((SELECT coalesce(nullif(A0.SlashingUserID, ''), A0.UserID, '') FROM Medicare.tbMedActual "
+               "A0 WHERE A0.IDNum = %1), '')")
+        .arg(idNum);
+}
+
+QString standingSlashingUser(const QString& idNum, const QString& user) {
+    return QStringLiteral(
+               "ifnull((SELECT ifnull(S0.UserID, '') FROM Medicare.Medic_Compensable S0 WHERE S0.IDNum = %1 "
+               "ORDER BY ifnull(S0.UserID, '') <> '' AND ifnull(S0.UserID, '') = %3 DESC, "
+               "ifnull(S0.UserID, '') = %2 DESC, S0.rowid DESC LIMIT 1), '')")
+        .arg(idNum, user, postedSlashingUser(QStringLiteral("S0.IDNum")));
+}
+
+QString standingSlashingUserOf(db::Connection& c, const QString& idNum, const QString& user) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT ") + standingSlashingUser(QStringLiteral("?1"), QStringLiteral("?2")),
+                {idNum.trimmed(), user.trimmed()}, "standingSlashingUser");
+    return rs.isEmpty() ? QString() : rs.at(0, 0).toText();
+}
+
+QString standingSlashingRows(const QString& alias, const QString& idNum, const QString& user) {
+    return QStringLiteral("ifnull(%1UserID, '') = %2").arg(prefix(alias), standingSlashingUser(idNum, user));
 }
 
 QString oneCopySlashingRows(const QString& alias, const QString& idNum) {

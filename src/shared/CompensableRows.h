@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace db {
+class Connection;
+}
+
 // Medic_DumpCompensable holds two kinds of row of a claim:
 // - the slashing copy: a clerk's copy of the bill's items, with their tags and allowances; each
 //   row names its bill line (RefNum) and carries the date of the slashing;
@@ -17,10 +21,25 @@ QString slashingCopyRows(const QString& alias = QString());
 // The condition that picks the manual allocation's rows, on the table or the given alias.
 QString allocationRows(const QString& alias = QString());
 
+// The user whose slashing the claim's stored computation stands on, its posted slashing: the user
+// whose copy its last save read, else its saver; empty where the claim has no saved computation.
+// An SQL expression; `idNum` is one too.
+QString postedSlashingUser(const QString& idNum);
+
 // Medic_Compensable holds each clerk's compensable items of a claim apart (UserID): a clerk's
-// rebuild replaces his own rows only. The condition that picks, on the table or the given alias,
-// the rows of the slashing a clerk's save stands on: his own where he slashed the claim, else the
-// slashing rebuilt last. `idNum` and `user` are SQL expressions (a bound parameter or a column).
+// rebuild replaces his own rows only. The user whose items a clerk's save, and every reader of the
+// claim's slashing on his behalf, stand on: the posted slashing's user where his items stand (a
+// copy another clerk made before that post is a draft: saving it would ask the insurer for what the
+// posting clerk cut), else the clerk's own where he slashed the claim, else the slashing rebuilt
+// last; empty where the claim has no items. An SQL expression; `idNum` and `user` are SQL
+// expressions (a bound parameter or a column).
+QString standingSlashingUser(const QString& idNum, const QString& user);
+
+// The same, read now: the user whose items `user`'s save of the claim stands on.
+QString standingSlashingUserOf(db::Connection& c, const QString& idNum, const QString& user);
+
+// The condition that picks, on the table or the given alias, the rows of the slashing a clerk's
+// save stands on (standingSlashingUser).
 QString standingSlashingRows(const QString& alias, const QString& idNum, const QString& user);
 
 // Where the claim keeps one copy of its items, that copy is every user's slashing (a line the

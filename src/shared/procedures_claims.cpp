@@ -191,13 +191,14 @@ db::Recordset Medic_PatientTagForTransmittal(db::Connection& c, const db::Params
 }
 
 // The insurer-eligible amount of one benefit category ("1" room and board, "2" drugs, "3"
-// x-ray, laboratory and others, "4" operating room) after the user's slashing: the items of the
-// category that stayed compensable (where the hospital keeps one copy of the claim's items, that
-// copy's). No row when the user has no items of the claim there.
+// x-ray, laboratory and others, "4" operating room) after the slashing the user's save stands on
+// (the claim's posted slashing where it stands): the items of the category that stayed compensable
+// (where the hospital keeps one copy of the claim's items, that copy's). No row when the slashing
+// has no items of the claim there.
 db::Recordset Medic_GetTempActualMedAmounts(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
                                   "WHERE Position = ?1 AND IDNum = ?2 AND ") +
-                       oneCopyOr(QString(), QStringLiteral("?2"), QStringLiteral("UserID = ?3")) +
+                       claimSlashingRows(QString(), QStringLiteral("?2"), QStringLiteral("?3")) +
                        QStringLiteral(" AND IsCompensable = 0 GROUP BY IDNum"),
                    {textArg(args, 0).trimmed(), db::argument(args, 1), db::argument(args, 2)},
                    QStringLiteral("Medic_GetTempActualMedAmounts"));
@@ -208,7 +209,7 @@ db::Recordset Medic_GetTempActualMedAmounts(db::Connection& c, const db::Params&
 db::Recordset Medic_GetTempActualAmounts(db::Connection& c, const db::Params& args) {
     return c.query(QStringLiteral("SELECT sum(ifnull(Amount, 0)) AS Total FROM Medicare.Medic_Compensable "
                                   "WHERE Position IN ('1', '2', '3', '4') AND IDNum = ?1 AND ") +
-                       oneCopyOr(QString(), QStringLiteral("?1"), QStringLiteral("UserID = ?2")) +
+                       claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")) +
                        QStringLiteral(" AND IsCompensable = 0 GROUP BY IDNum"),
                    {db::argument(args, 1), db::argument(args, 2)},
                    QStringLiteral("Medic_GetTempActualAmounts"));

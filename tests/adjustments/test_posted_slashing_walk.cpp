@@ -36,6 +36,7 @@
 #include "computation/procedures.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
+#include "shared/CompensableRows.h"
 #include "shared/HospitalComponents.h"
 #include "shell/Links.h"
 #include "support/DistributedItems.h"
@@ -456,15 +457,33 @@ struct Desk : AdjustmentsFixture {
         if (stored.join(u'/') == storedComputation) return;
         storedComputation = stored.join(u'/');
         const QString saver = rs.at(0, 0).toText();
-        for (int k = 1; k <= 4; ++k) {
-            const auto eligible = computation::store::eligibleAfterSlashing(db(), QStringLiteral("1001"),
-                                                                            QString::number(k), saver);
-            const double share = rs.at(0, k).toDouble();
-            if (eligible && share > *eligible + 0.005)
-                RC_FAIL(std::string(step) + ": category " + std::to_string(k) + " stores " +
-                        std::to_string(share) + " where " + saver.toStdString() + "'s slashing leaves " +
-                        std::to_string(*eligible));
+        // SUPER2's slashing is the claim's posted one throughout (no other user's save takes it
+        // over, and a copy another user activated before SUPER2 posted is a draft): whoever saves,
+        // no share asks for more than it leaves, nor than the saver's reading of the claim gives.
+        for (const QString& by : {QStringLiteral("SUPER2"), saver}) {
+            if (by != saver && oneCopy()) continue;
+            for (int k = 1; k <= 4; ++k) {
+                const auto eligible = by == saver ? computation::store::eligibleAfterSlashing(
+                                                        db(), QStringLiteral("1001"), QString::number(k),
+                                                        shared::standingSlashingUserOf(db(), QStringLiteral("1001"), saver))
+                                                  : slashedEligible(k, by);
+                const double share = rs.at(0, k).toDouble();
+                if (eligible && share > *eligible + 0.005)
+                    RC_FAIL(std::string(step) + ": category " + std::to_string(k) + " stores " +
+                            std::to_string(share) + " (saved by " + saver.toStdString() + ") where " +
+                            by.toStdString() + "'s slashing leaves " + std::to_string(*eligible));
+            }
         }
+    }
+
+    // What a user's compensable items leave eligible of a category; none where he has no item of it.
+    std::optional<double> slashedEligible(int category, const QString& user) {
+        const db::Recordset rs = db().query(
+            "SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN Amount END) FROM "
+            "Medicare.Medic_Compensable WHERE IDNum = '1001' AND Position = ? AND UserID = ?",
+            {QString::number(category), user});
+        if (rs.at(0, 0).toInt() == 0) return std::nullopt;
+        return rs.at(0, 1).toDouble();
     }
 };
 
@@ -636,6 +655,18 @@ TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
         const bool older = *rc::gen::arbitrary<bool>();
         RC_TAG(form.toStdString() + (older ? " older window" : " case-rate window"));
         Desk d(form, older);
+        // Where each user keeps a copy, another user may have activated his own copy of the claim's
+        // items before SUPER2 posted (his slashing window opened from his computation, left
+        // unsaved): a draft once SUPER2 posts. (The one copy of the second design is the claim's.)
+        if (!d.oneCopy() && *rc::gen::arbitrary<bool>()) {
+            RC_TAG("another user activated before the post");
+            OtherUser before;
+            before.road = 1;
+            before.work = {};
+            before.keepsTags = false;
+            before.savesComputation = false;
+            before.run(false, d);
+        }
         // SUPER2 slashes the claim (the laboratory cut) in his computation window and posts it.
         Poster first;
         first.work = {{3}, true};

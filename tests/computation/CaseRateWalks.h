@@ -47,6 +47,7 @@
 #include "computation/frmMedComputationACR.h"
 #include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
+#include "shared/CompensableRows.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
@@ -494,9 +495,12 @@ struct Sut {
         storedAtOpening = storedComputation(db(), c.idNum);
         othersAtOpening = otherClaims(db(), c.idNum);
         slashed = typed = false;
+        // Every clerk's window reads the claim's posted slashing where its items stand; the same as
+        // the stored figures' where it reads them on his behalf.
         sameSlashing =
-            db().query("SELECT ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?1), '') = ?2 OR "
-                       "NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?1 AND UserID <> ?2)",
+            db().query(QStringLiteral("SELECT ") + shared::standingSlashingUser(QStringLiteral("?1"), QStringLiteral("?2")) +
+                           QStringLiteral(" = ") +
+                           shared::standingSlashingUser(QStringLiteral("?1"), shared::postedSlashingUser(QStringLiteral("?1"))),
                        {c.idNum, signedIn})
                 .at(0, 0)
                 .toBool();

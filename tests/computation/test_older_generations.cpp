@@ -1000,9 +1000,11 @@ TEST(OlderGenerations, AtZURBTheOperationClassSurvivesTheSlashing) {
     again.close();
 }
 
-// Two clerks on one claim: a share CLERK1 typed and saved is shown to SUPER1, whose slashing of his
-// own items holds it to what his items leave eligible and works out the rest.
-TEST(OlderGenerations, AnotherClerksSlashingHoldsASavedShareToHisEligibleItems) {
+// Two clerks on one claim: a share CLERK1 typed and saved over his slashing is shown to SUPER1. Items
+// of SUPER1's own beside CLERK1's posted slashing are no slashing a save stands on (no slashing
+// window lets him make them over the post): the share stays held to what the posted slashing
+// leaves eligible, not to his items (room and board 1,200.00).
+TEST(OlderGenerations, AnotherClerksItemsBesideThePostedSlashingDoNotHoldASavedShare) {
     OlderFixture f;
     f.hospital(true);
     testing_support::SignedIn::addUser(f.db(), "SUPER1", "super1", "8");
@@ -1023,8 +1025,7 @@ TEST(OlderGenerations, AnotherClerksSlashingHoldsASavedShareToHisEligibleItems) 
               ('1001', 'RB', 'R1', '1', 0, 1200, 'SUPER1'), ('1001', 'OR', 'O1', '4', 0, 4000, 'SUPER1');
         )");
     });
-    EXPECT_EQ(w.geCompute->TextMatrix(1, 2), "1200.00");  // held to his eligible room and board
-    expectSharesAddUp(w, 4);
+    EXPECT_EQ(w.geCompute->TextMatrix(1, 2), "2000.00");  // the posted slashing leaves 3,000.00
     w.blnCloseWithoutPrompt = true;
     w.close();
 }
@@ -1086,7 +1087,9 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
         std::vector<Slash> slashes;        // after reopening
         const char* typedDrugs = nullptr;  // typed after reopening, before slashing
         bool ceilingBetween = false;       // the ceilings are drugs 1500, others 700
-        bool anotherClerk = false;         // SUPER1 reopens and slashes his own items
+        // SUPER1 reopens, and items of his own stand beside CLERK1's posted slashing: they move
+        // nothing (the posted slashing holds the shares).
+        bool anotherClerk = false;
         // At the site that allocates by hand a package chosen before the first slashing spreads
         // nothing: the saved drugs and others follow the rates as without one.
         bool packageAtQEL = false;
@@ -1102,7 +1105,7 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
          {{1800, 900, "1500.00", "700.00"}, {1200, 600, "1200.00", "600.00"}},
          nullptr,
          true},
-        {"another clerk", {{1800, 900, "1800.00", "900.00"}}, nullptr, false, true},
+        {"another clerk", {{1800, 900, "1000.00", "500.00"}}, nullptr, false, true},
         {"a package at QEL",
          {{1800, 900, "1800.00", "900.00"}, {1200, 600, "1200.00", "600.00"}},
          nullptr,

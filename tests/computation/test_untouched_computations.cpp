@@ -94,6 +94,8 @@ class SweptDemo : public testing_support::DemoSignedIn {
 // claim may change.
 void nameWhatASaveMayWrite(testing_support::ClaimSnapshots& s) {
     s.ignore("tbMedActual.UserID", "who saved the computation");
+    s.ignore("tbMedActual.SlashingUserID",
+             "whose posted slashing another user's save stood on (held below: the posted slashing stays)");
     s.ignore("tbMedActual.ComputedDate", "when the computation was saved");
     s.ignore("tbMedActualDoctor.UserID", "who saved the doctors' fees");
     s.ignore("tbMedActualDoctor.SavedDate", "when the doctors' fees were saved");
@@ -304,6 +306,15 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
         std::map<Window, int> saved;
         for (const auto& [id, kind] : claims) {
             const testing_support::ClaimSnapshot before = snapshots.take(id);
+            const auto postedSlashing = [&] {
+                return demo.db()
+                    .query("SELECT coalesce(nullif(SlashingUserID, ''), UserID, '') FROM Medicare.tbMedActual "
+                           "WHERE IDNum = ?",
+                           {id})
+                    .at(0, 0)
+                    .toText();
+            };
+            const QString postedBefore = postedSlashing();
             demo.clerk.messages.clear();
             const bool outPatient =
                 kind == Window::FirstOP || kind == Window::SecondOP || kind == Window::CaseRateOP;
@@ -324,6 +335,8 @@ TEST(UntouchedComputations, EveryComputedClaimSavedUntouchedInItsComputationWind
                 ++saved[kind];
             }
             shownBefore[kind] = id;
+            if (postedSlashing() != postedBefore)
+                changed << QStringLiteral("%1: the posted slashing %2 -> %3").arg(id, postedBefore, postedSlashing());
             for (const QString& d : snapshots.differences(before, snapshots.take(id))) {
                 // A row of a table named whole (a log) shows with nothing of it compared.
                 if (d.endsWith(QLatin1String(": added ")) || d.endsWith(QLatin1String(": removed ")))

@@ -109,9 +109,16 @@ TEST(ClaimLookups, TempActualTotalsByCategory) {
     c.execute(
         "INSERT INTO Medicare.Medic_Compensable (IDNum, Position, IsCompensable, Amount, UserID) VALUES "
         "('1', '2', 0, 1000.5, 'CLERK1'), ('1', '2', 0, 234.25, 'CLERK1'), ('1', '2', 1, 50, 'CLERK1'), "
-        "('1', '3', 0, 80, 'OTHER'), ('1', '1', 0, 600, 'SAVER'), ('1', '4', 0, 12000, 'SAVER')");
-    EXPECT_EQ(GetTempActualTotal("1", "2"), std::optional<QString>("1,234.75"));
-    EXPECT_EQ(GetTempActualTotal("1", "3"), std::nullopt);  // another user's items only
+        "('1', '3', 0, 80, 'OTHER'), ('1', '1', 0, 600, 'SAVER'), ('1', '4', 0, 12000, 'SAVER'), "
+        "('2', '2', 0, 1000.5, 'CLERK1'), ('2', '2', 0, 234.25, 'CLERK1'), ('2', '2', 1, 50, 'CLERK1'), "
+        "('2', '3', 0, 80, 'OTHER')");
+    // A claim nobody computed: the clerk's own slashing, not another user's.
+    EXPECT_EQ(GetTempActualTotal("2", "2"), std::optional<QString>("1,234.75"));
+    EXPECT_EQ(GetTempActualTotal("2", "3"), std::nullopt);  // another user's items only
+    // A claim another user saved over his slashing: that posted slashing, the clerk's own copy a
+    // draft beside it.
+    EXPECT_EQ(GetTempActualTotal("1", "1"), std::optional<QString>("600.00"));
+    EXPECT_EQ(GetTempActualTotal("1", "2"), std::nullopt);
     EXPECT_EQ(GetTempActualTotal("NOSUCH", "1"), std::nullopt);
     s.context().state.ComputationUserID = "";
     EXPECT_EQ(GetTempActualTotal("1", "5"), std::optional<QString>("12,600.00"));

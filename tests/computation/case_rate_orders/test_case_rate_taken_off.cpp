@@ -247,8 +247,9 @@ TEST(CaseRateOrders, ACaseRatePickedAndTakenBackStoresWhatAnUntouchedSaveStores)
 // could not save that case rate taken off: Save waited for a slashing the save had already posted.
 // A claim with a stored computation saves its case rate taken back, reopened or in the opening
 // that saved it; one never computed (1000130) still waits for the slashing that works it out, and
-// so does a visit never slashed, reopened (5000153B), whose rates would find nothing eligible: the
-// clerk is told so, and once he has slashed it saves.
+// so does a visit no clerk slashed, reopened, whose rates would find nothing eligible: the clerk is
+// told so, and once he has slashed it saves. (5000153B stands on SUPER1's posted slashing, which
+// the billing clerk's save reads: it saves.)
 TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
     OpenedDemo d("DORQA");
     Sut& s = d.s;
@@ -271,7 +272,9 @@ TEST(CaseRateOrders, ACaseRateTakenOffIsSavedWhereTheClaimHoldsAComputation) {
             s.clerk.told.clear();
             pickNone(s, 0, byLookUp);
             ASSERT_FALSE(caserates::holdsCaseRate(s.window->ids(0)->currentText()));
-            const bool neverSlashed = claim.outPatient && c.reopened;
+            const bool neverSlashed =
+                claim.outPatient && c.reopened &&
+                s.db().query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?", {claim.idNum}).isEmpty();
             EXPECT_EQ(s.window->save()->isEnabled(), !neverSlashed);
             if (neverSlashed) {
                 EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")));
@@ -355,7 +358,9 @@ TEST(CaseRateOrders, ACaseRateSavedAndTakenOffAtALaterOpeningGivesBackTheFeesOfB
 // look-up): Save waits for the slashing, and the clerk is told so; the slashing made, the shares are
 // the rates' again.
 // - A visit, found in review: the rates found nothing eligible and Save stored shares of 0.00
-//   (5000153B: drugs 4,050.00 and others 750.00 saved untouched).
+//   (5000153B: drugs 4,050.00 and others 750.00 saved untouched). Where another clerk slashed it
+//   and posted that slashing (SUPER1 at the demo), the billing clerk's save reads that slashing:
+//   Save stays on, and the shares are the rates' over what it leaves.
 // - An admission, found in generated orders (seed 20261214 at GWA, ten times the count:
 //   "ChangeCaseRate(0, entry 0 x2, in the list)", "SaveBetween", taken back): Save stayed on and
 //   stored every share 0.00 (1000264: room and board 1,800.00, drugs 4,050.00 and others 2,700.00
@@ -380,17 +385,19 @@ TEST_P(ACaseRateSavedAndTakenOffLaterWaitsForTheSlashing, Of) {
         ASSERT_NO_FATAL_FAILURE(untouchedSaveThenReopen(s, asMade, c.claim, untouched));
         s.close();
     }
+    const bool postedSlashing =
+        !s.db().query("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ?", {c.claim.idNum}).isEmpty();
     for (const bool byLookUp : {false, true}) {
         SCOPED_TRACE(byLookUp ? "NONE by look-up" : "NONE in the list");
         asMade.restore();
         QString before;
         savedUnderACaseRateThenTakenOff(s, c.claim, byLookUp, before);
         if (HasFatalFailure()) return;
-        EXPECT_FALSE(s.window->save()->isEnabled());
+        EXPECT_EQ(s.window->save()->isEnabled(), postedSlashing);
         if (c.claim.outPatient) {
             EXPECT_TRUE(s.window->slashing()->isEnabled());
         }
-        EXPECT_TRUE(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")))
+        EXPECT_EQ(s.clerk.told.join(u'|').contains(QStringLiteral("Click Slashing, then Save")), !postedSlashing)
             << s.clerk.told.join(u'|').toStdString();
         ASSERT_TRUE(savedAndClosed(s));
         const QString stored = storedComputation(s.db(), c.claim.idNum);

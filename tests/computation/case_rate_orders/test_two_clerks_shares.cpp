@@ -6,12 +6,14 @@
 namespace case_rate_orders {
 
 // Found in generated orders (seed 20261214, ten times the count: "Save" alone): a case rate is
-// spread over what the signed-in clerk's own slashing left eligible. The demo's 1000197 was
-// computed and slashed by SUPER1 (an item of others cut): the billing clerk, who has no slashing of
-// his own on it, keeps SUPER1's spread through his untouched save, and his own fresh pick (the case
-// rate picked again in its list) spreads over the bill; SUPER1's fresh pick gives what is stored.
-// Taken off and picked back, the case rate gives back the spread it stood with, for either clerk.
-TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
+// spread over what the claim's posted slashing leaves eligible, whoever picks it. The demo's
+// 1000197 was computed and slashed by SUPER1 (an item of others cut): the billing clerk, who has no
+// slashing of his own on it, keeps SUPER1's spread through his untouched save, and his own fresh
+// pick (the case rate picked again in its list) after that save spreads over SUPER1's slashing still
+// (his save made him the claim's saver, not its slashing's: over the bill it asked for the cut
+// item); SUPER1's fresh pick gives what is stored. Taken off and picked back, the case rate gives
+// back the spread it stood with, for either clerk.
+TEST(CaseRateOrders, AFreshPickSpreadsOverThePostedSlashingWhoeverSaved) {
     OpenedDemo d("");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
@@ -47,7 +49,7 @@ TEST(CaseRateOrders, AFreshPickSpreadsOverTheSigningInClerksOwnSlashing) {
     s.close();
     EXPECT_EQ(storedComputation(s.db(), claim.idNum).toStdString(), stored.toStdString());
     EXPECT_EQ(pickAgainAndSave(true).toStdString(), stored.toStdString());
-    EXPECT_TRUE(pickAgainAndSave(false).contains(QLatin1String("rows 2300.00/2550.00/150.00/0.00")));
+    EXPECT_EQ(pickAgainAndSave(false).toStdString(), stored.toStdString());
 }
 
 // Seen on the demo at two workstations (1000002 in the older windows): SUPER1 cuts OMEPRAZOLE and
@@ -311,7 +313,6 @@ TEST(CaseRateOrders, ACaseRatePickedBackByAClerkWhoDidNotSaveTheClaimStoresWhatH
                 s.signInAs(QStringLiteral("CLERK1"));
                 s.open(claim);
                 ASSERT_NE(s.window, nullptr);
-                ASSERT_FALSE(s.sameSlashing);
                 const bool saveAtOpening = s.window->save()->isEnabled();
                 if (walked) {
                     const QString first = s.window->ids(0)->currentText().trimmed();
@@ -389,6 +390,64 @@ TEST(CaseRateOrders, AnotherClerksSaveAfterDistributeKeepsTheDistributionOrSaysS
         EXPECT_FALSE(told().contains(QLatin1String("Distribute"))) << told().toStdString();
         EXPECT_TRUE(statementWithinShares(claim.idNum));
     }
+}
+
+// Seen on the demo at two workstations (1000282, slashed and saved by CLERK1): SUPER1, who declined
+// to view CLERK1's slashing, looks up another second case rate, saves, reopens and picks NONE back,
+// and saves. His first save made him the claim's saver, and his second spread the case rate over no
+// slashing (4,200.00 over the bill: 294.00 / 3,444.00 / 462.00) where the same road as CLERK1
+// stores 1,200.00 / 511.80 / 2,050.00. Whoever takes the road, the shares are held to the posted
+// slashing: both store the same, and no share above what CLERK1's slashing leaves eligible.
+TEST(CaseRateOrders, AnotherClerksCaseRateTakenBackAcrossASaveKeepsToThePostedSlashing) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const Claim claim{QStringLiteral("1000282"), false};
+    ASSERT_EQ(s.db()
+                  .query("SELECT ifnull((SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?), '')", {claim.idNum})
+                  .at(0, 0)
+                  .toText(),
+              QStringLiteral("CLERK1"));
+    std::map<QString, QString> stored;
+    for (const QString& clerk : {QStringLiteral("CLERK1"), QStringLiteral("SUPER1")}) {
+        SCOPED_TRACE(clerk.toStdString());
+        asMade.restore();
+        s.clerk.told.clear();
+        s.signInAs(clerk);
+        ASSERT_EQ(s.signedIn, clerk);
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString second = s.window->ids(1)->currentText().trimmed();
+        QString other;
+        for (int k = 0; k < s.window->ids(1)->count() && other.isEmpty(); ++k) {
+            const QString id = s.window->ids(1)->itemText(k).trimmed();
+            if (id != second && computation::caserates::holdsCaseRate(id)) other = id;
+        }
+        ASSERT_FALSE(other.isEmpty());
+        ASSERT_TRUE(s.pick(1, other, 1, true)) << s.clerk.told.join(u'|').toStdString();
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        ASSERT_TRUE(pickNone(s, 1, false));
+        ASSERT_TRUE(saveAsClerk(s)) << s.clerk.told.join(u'|').toStdString();
+        s.close();
+        stored[clerk] = storedComputation(s.db(), claim.idNum);
+        for (int category : {2, 3}) {
+            const auto eligible = slashing_clerk::eligibleLeft(s.db(), claim.idNum, category, QStringLiteral("CLERK1"));
+            if (!eligible) continue;
+            const double share =
+                s.db()
+                    .query(category == 2 ? "SELECT ifnull(MedDrug, 0) FROM Medicare.tbMedActual WHERE IDNum = ?"
+                                         : "SELECT ifnull(MedOthers, 0) FROM Medicare.tbMedActual WHERE IDNum = ?",
+                           {claim.idNum})
+                    .at(0, 0)
+                    .toDouble();
+            EXPECT_LE(share, *eligible + 0.005) << "category " << category;
+        }
+    }
+    EXPECT_EQ(stored[QStringLiteral("SUPER1")].toStdString(), stored[QStringLiteral("CLERK1")].toStdString());
 }
 
 }  // namespace case_rate_orders

@@ -899,25 +899,33 @@ inline void takenBackInEveryOrder(const char* site, int ciCount) {
     struct {
         int compared = 0, distributions = 0, byAnother = 0, savesBetween = 0, reopenings = 0, cataracts = 0,
             cataractsHeld = 0, fees = 0, slashings = 0, memberTypes = 0, memos = 0, uncompared = 0,
-            repetitions = 0, repeatsInList = 0, savedByAnother = 0, freshFees = 0;
+            repetitions = 0, repeatsInList = 0, savedByAnother = 0, freshFees = 0, walkedByAnother = 0;
     } total;
     std::set<QString> walked;
     overTheDemo(site, ciCount, [&](Sut& s, int first) {
         RC_ASSERT(shared::siteCode() == code);
-        // A claim opened by the clerk who saved it, where he signs in here, or one no other clerk's
-        // slashing stands on: another's spread is his to give back, not this clerk's (a fresh pick
-        // spreads over the signed-in clerk's own slashing).
+        // A claim opened by the clerk who saved it, where he signs in here, or by the other clerk
+        // (his saves and fresh picks read the claim's posted slashing too), where the window reads
+        // the slashing the stored figures were spread over.
+        const bool byTheOther = *rc::gen::arbitrary<bool>();
         for (std::size_t n = 0; n < s.claims.size(); ++n) {
             const Claim& c = s.claims[(static_cast<std::size_t>(first) + siteShift(site) + n) % s.claims.size()];
             const db::Recordset saver = s.db().query(
                 "SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?", {c.idNum});
-            s.signInAs(!saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
-                                                                              : QStringLiteral("CLERK1"));
+            const QString by = !saver.isEmpty() && !saver.at(0, 0).toText().isEmpty() ? saver.at(0, 0).toText()
+                                                                                     : QStringLiteral("CLERK1");
+            s.signInAs(byTheOther ? theOtherClerk(by) : by);
             s.openWithTwin(c);
-            if (s.window && s.sameSlashing) break;
+            // The other clerk walks only a claim whose Save his window turns on at opening: where it
+            // waits for a slashing of his own, his untouched twin stores nothing to compare with.
+            if (s.window && s.sameSlashing && (!byTheOther || s.window->save()->isEnabled())) break;
             s.close();
         }
         RC_ASSERT(s.window != nullptr && s.copies.count(s.claim.idNum) > 0);
+        if (byTheOther) {
+            RC_TAG("walked by the clerk who did not save it");
+            ++total.walkedByAnother;
+        }
         walked.insert(s.claim.idNum);
         TakingBack k{s};
         rc::state::check(
@@ -950,8 +958,8 @@ inline void takenBackInEveryOrder(const char* site, int ciCount) {
         total.uncompared += k.stuck ? 1 : 0;
         total.freshFees += k.freshFees;
     });
-    std::cout << "[ property ] " << code.data() << ": " << walked.size()
-              << " claims walked; saves held to an untouched twin: " << total.compared << ", after "
+    std::cout << "[ property ] " << code.data() << ": " << walked.size() << " claims walked ("
+              << total.walkedByAnother << " walks by the clerk who had not saved the claim); saves held to an untouched twin: " << total.compared << ", after "
               << total.distributions << " distributions (" << total.byAnother << " by another clerk; "
               << total.savedByAnother << " saves by another clerk for whom Distribute stayed off), "
               << total.savesBetween << " saves between a change and its take-back, " << total.reopenings
