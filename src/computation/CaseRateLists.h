@@ -157,8 +157,8 @@ class CataractOption {
 // them, or as the look-up set them), so that a case rate picked back in its list after another (or
 // none) gives back the repetitions of before, and its amounts and fees with them; the standing one
 // picked again keeps those it stands with (spread afresh with them), and any other pick in the
-// list starts from one. Only repetitions a package
-// was given stand here, so none is carried to a package that may not repeat.
+// list starts from one. Only repetitions a package was given stand here, so none is carried to a
+// package that may not repeat.
 class CaseRateRepetitions {
   public:
     void reset() {

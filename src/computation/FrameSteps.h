@@ -22,8 +22,8 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
-#include "SaveWaits.h"
 #include "DoctorGrid.h"
+#include "SaveWaits.h"
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/db/ClaimStamp.h"
@@ -280,7 +280,8 @@ struct FrameSteps {
             f.billIsEligible_ = false;
             for (int r : fixed) f.clearedShares_.clear({r});
         }
-        window::showCommands(f, window::commandsWhile(yes ? window::SharesWait::Nothing : window::SharesWait::Slashing));
+        window::showCommands(
+            f, window::commandsWhile(yes ? window::SharesWait::Nothing : window::SharesWait::Slashing));
     }
 
     // The credit memo taken back: the insurer gets the shares the choices now standing give, those

@@ -73,8 +73,8 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
         w->cmdSave->setEnabled(false);
         w->cmdPrint34->setEnabled(false);
     } else if (!shared::atSite("ZURB")) {
-        window::showCommands(*w, window::commandsWhile(slashing ? window::SharesWait::Slashing
-                                                                : window::SharesWait::Nothing));
+        window::showCommands(
+            *w, window::commandsWhile(slashing ? window::SharesWait::Slashing : window::SharesWait::Nothing));
     }
     QRadioButton* cataract = w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1];
     const bool changes = !cataract->isChecked();

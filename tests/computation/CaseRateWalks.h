@@ -656,9 +656,10 @@ struct Sut {
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
         if (awaitingAllocation && total >= 0.005) awaitingAllocation = false;
         if (awaitingAllocation && window->save()->isEnabled())
-            RC_FAIL(QStringLiteral("%1's shares wait for the clerk's allocation (every one 0.00) but Save is on")
-                        .arg(claim.idNum)
-                        .toStdString());
+            RC_FAIL(
+                QStringLiteral("%1's shares wait for the clerk's allocation (every one 0.00) but Save is on")
+                    .arg(claim.idNum)
+                    .toStdString());
         noteRepetitions();
     }
 

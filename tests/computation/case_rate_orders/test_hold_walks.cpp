@@ -9,6 +9,7 @@ class HoldInEveryOrder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HoldInEveryOrder, At) { holdInEveryOrder(GetParam(), 12); }
 
-INSTANTIATE_TEST_SUITE_P(CaseRateOrders, HoldInEveryOrder, ::testing::Values("", "ZQ", "GWA", "ZURB", "QEL"), siteOfRow);
+INSTANTIATE_TEST_SUITE_P(CaseRateOrders, HoldInEveryOrder, ::testing::Values("", "ZQ", "GWA", "ZURB", "QEL"),
+                         siteOfRow);
 
 }  // namespace case_rate_orders

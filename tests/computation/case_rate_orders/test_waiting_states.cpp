@@ -19,9 +19,11 @@ TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaiting
         bool outPatient;
         bool secondTakenBack;  // else another first case rate, then the claim's own back
     };
-    for (const Row row : {Row{"1000112", false, true}, Row{"1000112", false, false}, Row{"1000357", false, true},
-                          Row{"1000073", false, false}, Row{"8100020B", true, true}, Row{"8100020B", true, false}}) {
-        SCOPED_TRACE(std::string(row.idNum) + (row.secondTakenBack ? " second and NONE" : " another first and back"));
+    for (const Row row :
+         {Row{"1000112", false, true}, Row{"1000112", false, false}, Row{"1000357", false, true},
+          Row{"1000073", false, false}, Row{"8100020B", true, true}, Row{"8100020B", true, false}}) {
+        SCOPED_TRACE(std::string(row.idNum) +
+                     (row.secondTakenBack ? " second and NONE" : " another first and back"));
         asMade.restore();
         const Claim claim{QString::fromLatin1(row.idNum), row.outPatient};
         s.open(claim);
@@ -62,9 +64,11 @@ TEST(CaseRateOrders, ACaseRatePickedAgainInItsListKeepsItsRepetitions) {
     DemoAsMade asMade(s.db());
     const auto repeats = [&s](const QString& id) {
         return s.db()
-            .query("SELECT ifnull(trim(canMultiple), '') NOT IN ('', '0') AND upper(trim(canMultiple)) <> 'FALSE' "
-                   "FROM Medicare.tbMedPackage WHERE PackageID = ?",
-                   {id})
+            .query(
+                "SELECT ifnull(trim(canMultiple), '') NOT IN ('', '0') AND upper(trim(canMultiple)) <> "
+                "'FALSE' "
+                "FROM Medicare.tbMedPackage WHERE PackageID = ?",
+                {id})
             .at(0, 0)
             .toBool();
     };
@@ -80,7 +84,8 @@ TEST(CaseRateOrders, ACaseRatePickedAgainInItsListKeepsItsRepetitions) {
             for (const Claim& c : s.claims) {
                 if (c.outPatient != outPatient) continue;
                 const db::Recordset a = s.db().query(
-                    "SELECT ifnull(CAST(PackageID AS TEXT), '1'), ifnull(CAST(PackageIDSecondary AS TEXT), '1') "
+                    "SELECT ifnull(CAST(PackageID AS TEXT), '1'), ifnull(CAST(PackageIDSecondary AS TEXT), "
+                    "'1') "
                     "FROM Medicare.tbMedActual WHERE IDNum = ?",
                     {c.idNum});
                 if (a.isEmpty() || !caserates::holdsCaseRate(a.at(0, 0).toText())) continue;

@@ -295,8 +295,9 @@ struct PickAgain : Step {
         list->setCurrentIndex(k);
         emit list->activated(k);
         if (s.window->multipliers()[slot] != times || s.window->amounts() != amounts)
-            RC_FAIL(QStringLiteral("%1's case rate %2 picked again in list %3 stands x%4 amounts %5/%6; before x%7 "
-                                   "amounts %8/%9")
+            RC_FAIL(QStringLiteral(
+                        "%1's case rate %2 picked again in list %3 stands x%4 amounts %5/%6; before x%7 "
+                        "amounts %8/%9")
                         .arg(s.claim.idNum, id)
                         .arg(slot + 1)
                         .arg(s.window->multipliers()[slot])
@@ -314,10 +315,10 @@ inline void holdInEveryOrder(const char* site, int ciCount) {
     overTheDemo(site, ciCount, [&fresh](Sut& s, int first) {
         s.copying = true;
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
-        rc::state::check(
-            false, s,
-            rc::state::gen::execOneOfWithArgs<PickInList, LookUp, SearchLookUp, LookUpOwn, PickAgain, IntoTheGrid,
-                                              TypeShare, CaseType, CreditMemo, Slash, Save, CloseAndOpen>());
+        rc::state::check(false, s,
+                         rc::state::gen::execOneOfWithArgs<PickInList, LookUp, SearchLookUp, LookUpOwn,
+                                                           PickAgain, IntoTheGrid, TypeShare, CaseType,
+                                                           CreditMemo, Slash, Save, CloseAndOpen>());
         fresh = s.freshCompared;
     });
     std::cout << "[ property ] saves held to a fresh window on an untouched copy: " << fresh << std::endl;

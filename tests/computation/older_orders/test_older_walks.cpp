@@ -463,17 +463,20 @@ struct CataractThenRecompute : Step {
         auto* memo = d.w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
         const int n = d.inPatient() ? 4 : 3;
         if (yes == nullptr || !yes->isChecked() || !d.f().context().settings.isAllowSlashing ||
-            d.f().context().settings.SiteCode == QLatin1String("QEL") || (memo != nullptr && memo->isChecked()))
+            d.f().context().settings.SiteCode == QLatin1String("QEL") ||
+            (memo != nullptr && memo->isChecked()))
             return;
         const auto eligible = d.storedEligible(n);
         const QStringList bills = column(*d.w, 1), shares = column(*d.w, 2);
         for (int r = n - 3; r <= n - 2; ++r)
-            if (!eligible[static_cast<std::size_t>(r)] && cellAmount(bills[r]) > 0 && cellAmount(shares[r]) < 0.005)
-                RC_FAIL(QStringLiteral("under the cataract package, after %1, row %2 waits at %3 on a bill of %4")
-                            .arg(QString::fromLatin1(names[step]))
-                            .arg(r + 1)
-                            .arg(shares[r], bills[r])
-                            .toStdString());
+            if (!eligible[static_cast<std::size_t>(r)] && cellAmount(bills[r]) > 0 &&
+                cellAmount(shares[r]) < 0.005)
+                RC_FAIL(
+                    QStringLiteral("under the cataract package, after %1, row %2 waits at %3 on a bill of %4")
+                        .arg(QString::fromLatin1(names[step]))
+                        .arg(r + 1)
+                        .arg(shares[r], bills[r])
+                        .toStdString());
     }
     void show(std::ostream& os) const override { os << "Cataract package, then step " << step; }
 };
@@ -497,11 +500,11 @@ void walk(const QString& site, int window, bool slashes) {
     // Open is listed twice: a clerk opens claims as often as he does anything else in them.
     rc::state::check(
         false, d,
-        rc::state::gen::execOneOfWithArgs<
-            Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare, TypeDoctorFee,
-            OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack, Slash, SlashTakenBack,
-            Days, DaysTakenBack, MemberType, MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, CataractThenRecompute,
-            Save>());
+        rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack,
+                                          TypeShare, TypeDoctorFee, OperationClass, OperationClassTakenBack,
+                                          CreditMemo, CreditMemoTakenBack, Slash, SlashTakenBack, Days,
+                                          DaysTakenBack, MemberType, MemberTypeTakenBack, PackageOff, FP,
+                                          UnderTheMemo, CataractThenRecompute, Save>());
     d.close();
     // Each claim saved once, from its first opening on, with no share or fee typed, where the
     // hospital does not slash (a slashing is the clerk's, not a choice of the claim): a fresh window

@@ -44,16 +44,18 @@ TEST(OlderOrders, WhereTheHospitalDoesNotSlashEveryPackagePickLeavesSaveOn) {
             }
             const auto amounts = [&d] {
                 QStringList out;
-                for (const QString& share : column(*d.w, 2)) out << QString::number(cellAmount(share), 'f', 2);
+                for (const QString& share : column(*d.w, 2))
+                    out << QString::number(cellAmount(share), 'f', 2);
                 return out;
             };
             const QStringList shown = amounts();
             d.saveAndClose();
             d.openFirst();
             if (amounts() != shown)
-                RC_FAIL(QStringLiteral("saved: %1, reopened: %2, stored: %3")
-                            .arg(shown.join(u' '), amounts().join(u' '), savedClaim(d, d.claims[0]).join(u' '))
-                            .toStdString());
+                RC_FAIL(
+                    QStringLiteral("saved: %1, reopened: %2, stored: %3")
+                        .arg(shown.join(u' '), amounts().join(u' '), savedClaim(d, d.claims[0]).join(u' '))
+                        .toStdString());
             d.close();
         });
     }
@@ -98,7 +100,8 @@ TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingSh
             return w;
         };
         const auto pickRow = [&](QDialog& w, int at) {
-            auto* list = w.findChild<QComboBox*>(inPatient ? QStringLiteral("cmbpackage0") : QStringLiteral("cmbPackage0"));
+            auto* list = w.findChild<QComboBox*>(inPatient ? QStringLiteral("cmbpackage0")
+                                                           : QStringLiteral("cmbPackage0"));
             ASSERT_GT(list->count(), at);
             ASSERT_TRUE(list->isEnabled());
             pickListRow(list, at);
@@ -110,9 +113,12 @@ TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingSh
                 b->click();
             };
             switch (row.step) {
-                case Intensive: return click("optIntensive");
-                case DayMore: return click("UpDownUp");
-                case DayLess: return click("UpDownDown");
+                case Intensive:
+                    return click("optIntensive");
+                case DayMore:
+                    return click("UpDownUp");
+                case DayLess:
+                    return click("UpDownDown");
                 case IntensiveThenOrdinary:
                     click("optIntensive");
                     return click("optOrdinary");
@@ -121,7 +127,8 @@ TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingSh
         const auto amounts = [&](QDialog& w) {
             auto* grid = w.findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
             QStringList out;
-            for (int r = 1; r <= rows; ++r) out << QString::number(cellAmount(grid->TextMatrix(r, 2)), 'f', 2);
+            for (int r = 1; r <= rows; ++r)
+                out << QString::number(cellAmount(grid->TextMatrix(r, 2)), 'f', 2);
             return out;
         };
         testing_support::ScriptedResponder r;
