@@ -68,7 +68,9 @@ TEST(OlderOrders, WhereTheHospitalDoesNotSlashEveryPackagePickLeavesSaveOn) {
 // another package and an untouched slashing give 3,000.00 / 2,000.00 / 1,000.00. While "Yes"
 // stands every recompute works the waiting rows out as its click does. Each row: a window and the
 // step after the cataract package; the shares are those of another package, a slashing that cuts
-// nothing and the same step, and the save stores them.
+// nothing and the same step, and the save stores them. Stored under Ordinary and opened again,
+// Intensive gives what it gives the other package (the out-patient claim's drugs and others went
+// to 0.00 there).
 TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingShares) {
     enum Step { Intensive, DayMore, DayLess, IntensiveThenOrdinary };
     struct Row {
@@ -132,7 +134,7 @@ TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingSh
             return out;
         };
         testing_support::ScriptedResponder r;
-        QStringList slashed;
+        QStringList slashed, intensive;
         {
             OlderFixture f;
             QDialog& w = opened(f);
@@ -140,6 +142,8 @@ TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingSh
             slashTo(f, w, o, {3000, 2000, 1000, 4000});
             step(w);
             slashed = amounts(w);
+            w.findChild<QRadioButton*>(QStringLiteral("optIntensive"))->click();
+            intensive = amounts(w);
             o.closeQuietly(w);
         }
         OlderFixture f;
@@ -151,6 +155,15 @@ TEST(OlderOrders, WhileTheCataractOptionStandsEveryRecomputeWorksOutTheWaitingSh
         saveOlder(w);
         EXPECT_NEAR(stored(f, o.claim, "MedDrug"), cellAmount(slashed[rows - 3]), 0.005);
         EXPECT_NEAR(stored(f, o.claim, "MedOthers"), cellAmount(slashed[rows - 2]), 0.005);
-        o.closeQuietly(w);
+        if (row.step != IntensiveThenOrdinary || inPatient) continue;
+        // The visit stored under Ordinary, opened again and computed under Intensive: the cataract
+        // answer it was stored with stands, and Intensive works its shares out as the click did.
+        QDialog& again = o.open(f);
+        ASSERT_TRUE(again.findChild<QRadioButton*>(QStringLiteral("optCataract0"))->isChecked());
+        r.expectMessage(QStringLiteral("Do you want to compute under "), ui::Answer::Yes);
+        again.findChild<QRadioButton*>(QStringLiteral("optIntensive"))->click();
+        EXPECT_EQ(amounts(again).mid(rows - 3, 2), intensive.mid(rows - 3, 2));
+        EXPECT_TRUE(r.allAnswered());
+        o.closeQuietly(again);
     }
 }
