@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "DoctorGrid.h"
+#include "SaveWaits.h"
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/db/ClaimPeople.h"
@@ -153,9 +155,10 @@ class CataractOption {
 };
 // The repetitions each slot's case rates last stood with in this opening (as the claim opened with
 // them, or as the look-up set them), so that a case rate picked back in its list after another (or
-// none) gives back the repetitions of before, and its amounts and fees with them; any other pick in
-// the list, the standing one picked again included, starts from one. Only repetitions a package
-// was given stand here, so none is carried to a package that may not repeat.
+// none) gives back the repetitions of before, and its amounts and fees with them; the standing one
+// picked again keeps those it stands with (spread afresh with them), and any other pick in the
+// list starts from one. Only repetitions a package was given stand here, so none is carried to a
+// package that may not repeat.
 class CaseRateRepetitions {
   public:
     void reset() {
@@ -169,7 +172,7 @@ class CaseRateRepetitions {
     // repetitions `picked` stands with.
     int listPick(int slot, const QString& leaving, int times, const QString& picked) {
         leave(slot, leaving, times);
-        return picked.trimmed() == leaving.trimmed() ? 1 : of(slot, picked);
+        return picked.trimmed() == leaving.trimmed() ? std::max(times, 1) : of(slot, picked);
     }
     int of(int slot, const QString& packageId) const {
         const auto kept = kept_[slot].find(packageId.trimmed());
@@ -189,6 +192,8 @@ struct SharesShown {
     std::array<ShareSource, Rows> sources{};
     std::array<std::pair<double, double>, Rows> held{};
     window::ClearedShares cleared;
+    // Slashing, Part 3 and 4, Save and the manual allocation: what the shares waited for.
+    window::Commands commands;
 };
 
 // The shares each change of the case rates found standing in this opening, so that the case rates
@@ -261,25 +266,32 @@ bool creditMemoTookShares(const W* w) {
     return w->creditMemoStands() && !w->withinMemoStep();
 }
 
+// Answers, where the pick took a change back and gave back the shares of before it, the commands
+// that stood with them (what a save waited for then), for the window to show once its own steps
+// are done.
 template <class W>
-void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+std::optional<window::Commands> applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+    w->choosingCaseRate(true);
+    const auto chosen = qScopeGuard([w] { w->choosingCaseRate(false); });
     // The RVS units the first case rate brought go and come with it, before the rates read them.
     // (The in-patient window opens showing its saved computation's RVS, never the case rate's.)
     if constexpr (requires { w->ruvFollowsFirstCaseRate(); }) w->ruvFollowsFirstCaseRate();
     // The shares the case rates now chosen stood with before a change of them, where nothing has
     // worked the shares out since: those come back in place of a fresh spread.
     const auto pickedBack = w->caseRatesChosen();
-    if (!admittedAfterBenefits(w->IdNum())) return;
-    if (creditMemoTookShares(w)) return;
+    if (!admittedAfterBenefits(w->IdNum())) return std::nullopt;
+    if (creditMemoTookShares(w)) return std::nullopt;
     const bool qel = isSite("QEL");
+    std::optional<window::Commands> givenBack;
     if (windowHoldsCaseRate({w->cmbPackageID[0], w->cmbPackageID[1]})) {
         w->rememberSharesBeforeSpread();
         if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
         if (fromLookUp && qel)
             w->ZeroInsurerShare();
-        else if (pickedBack)
+        else if (pickedBack) {
             w->giveBackShares(*pickedBack);
-        else
+            givenBack = pickedBack->commands;
+        } else
             w->DistributeHospitalShare();
     } else {
         if (qel && billedCF(w->IdNum())) w->ZeroInsurerShare();
@@ -287,13 +299,16 @@ void applyChosenCaseRate(W* w, int index, bool fromLookUp) {
         // Taken off again with nothing worked out since the pick, the case rates leave the shares
         // as they stood before it, a share the clerk typed included (it was held to what is
         // eligible when typed, and that has not moved); the saved ones would drop his typing.
-        if (pickedBack)
+        if (pickedBack) {
             w->giveBackSharesWithoutCaseRate(*pickedBack);
-        else
+            givenBack = pickedBack->commands;
+        } else {
             w->LoadSharesWithoutPackage();
+        }
     }
     w->geCompute_ValueChanged();
     w->caseRateChangeMade();
+    return givenBack;
 }
 
 // The ICD or RVS code a case rate is sent with once chosen: the first of the candidates (the code

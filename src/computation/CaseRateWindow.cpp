@@ -11,6 +11,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "FrameSteps.h"
+#include "SaveWaits.h"
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/ui/EntryGrid.h"
@@ -181,12 +182,12 @@ void CaseRateWindow<Frame>::ComputePackage(int index, const QString& packageId) 
     caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     spreadFeesUnlessMemo();
-    if (shared::atSite("QEL")) {
-        this->setGuardedButtons(false, false, false);
-        this->cmdManual->setEnabled(true);
-    } else if (!shared::atSite("ZURB")) {
-        this->setGuardedButtons(false, true, true);
-    }
+    // At the site that allocates by hand the look-up zeroed the shares: Save waits for the clerk's
+    // allocation.
+    if (shared::atSite("QEL"))
+        window::showCommands(*this, window::commandsWhile(window::SharesWait::ManualAllocation), true);
+    else if (!shared::atSite("ZURB"))
+        window::showCommands(*this, window::commandsWhile(window::SharesWait::Nothing));
     // The cataract option follows the pick, by look-up as in the list.
     afterFirstPick(index);
 }
@@ -195,8 +196,9 @@ template <class Frame>
 int CaseRateWindow<Frame>::takeListPosition(int index) {
     if (index == 0) cataract_.leave(this->cmbPackageID[0]->currentText(), this->optCataract[0]->isChecked());
     const int position = packageNames(index)->currentIndex();
-    // A repetition belongs to the case rate it was given for: a package picked back stands with the
-    // repetitions it stood with before, a new pick starts from one.
+    // A repetition belongs to the case rate it was given for: a package picked back, or the one
+    // standing picked again, stands with the repetitions it stood with (only the look-up or another
+    // case rate sets them), a new pick starts from one.
     this->multiplier_[index] =
         repetitions_.listPick(index, this->cmbPackageID[index]->currentText(), this->multiplier_[index],
                               this->cmbPackageID[index]->itemText(position));

@@ -87,6 +87,8 @@ struct FrameState {
     // The rates take a row's whole bill as eligible where no slashing stands (a cataract case, which
     // is not slashed, readying its save).
     bool billIsEligible_ = false;
+    // A case rate or package is being chosen (choosingCaseRate).
+    bool choosingCaseRate_ = false;
     // The shares as they stood before a case rate or package took them over in this opening.
     struct SharesBeforeSpread {
         std::array<QString, Rows> insurer, patient;

@@ -23,6 +23,7 @@
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
 #include "DoctorGrid.h"
+#include "SaveWaits.h"
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/db/ClaimStamp.h"
@@ -244,6 +245,18 @@ struct FrameSteps {
             window::holdSharesToEligible(f.geCompute, F::kChargeRows, ceilings);
     }
 
+    // Whether the rates take a row's whole bill as eligible where no slashing stands on it: a cataract
+    // case is not slashed, so while its option stands "Yes" every step that works the shares out
+    // from the rates (a case type, the days, a member type) gives them as a slashing that cuts
+    // nothing would, as the option's own click does, rather than leaving them waiting for a slashing
+    // that will not come (a save would store them as 0.00). Under case rates the rates work nothing
+    // out.
+    template <class F>
+    static bool billIsEligible(const F& f) {
+        return f.billIsEligible_ || (f.optCataract[0]->isChecked() && !f.choosingCaseRate_ &&
+                                     !f.caseRatesDriveGrid() && shared::app().settings.isAllowSlashing);
+    }
+
     // A cataract option chosen: "Yes" readies the save without the slashing that works out the
     // shares still waiting for the rates (a claim never computed). A cataract case is not slashed, so
     // they are worked out here over the whole bill, as a slashing that cuts nothing gives them;
@@ -255,9 +268,6 @@ struct FrameSteps {
     template <class F>
     static void cataractChosen(F& f) {
         const bool yes = f.optCataract[0]->isChecked();
-        // Save and Part 3 and 4 wait for the slashing only where the hospital slashes: elsewhere no
-        // slashing would ever turn them on again.
-        const bool ready = yes || !shared::app().settings.isAllowSlashing;
         if (yes && !f.caseRatesDriveGrid()) {
             const window::MemoStep step(f);
             std::vector<int> fixed;  // waiting rows the package fixes: they go on waiting
@@ -270,7 +280,8 @@ struct FrameSteps {
             f.billIsEligible_ = false;
             for (int r : fixed) f.clearedShares_.clear({r});
         }
-        f.setGuardedButtons(!yes, ready, ready);
+        window::showCommands(
+            f, window::commandsWhile(yes ? window::SharesWait::Nothing : window::SharesWait::Slashing));
     }
 
     // The credit memo taken back: the insurer gets the shares the choices now standing give, those
@@ -405,7 +416,8 @@ struct FrameSteps {
     // The case rates just chosen, kept as a change of those the shares stood with.
     template <class F>
     static std::optional<caserates::SharesShown<F::kChargeRows>> caseRatesChosen(F& f) {
-        caserates::SharesShown<F::kChargeRows> shown{{}, f.shareSources_, f.heldShares_, f.clearedShares_};
+        caserates::SharesShown<F::kChargeRows> shown{
+            {}, f.shareSources_, f.heldShares_, f.clearedShares_, window::commandsShown(f)};
         for (int r = 1; r <= F::kChargeRows; ++r)
             for (int c = 2; c <= 4; ++c) shown.grid << f.cell(r, c);
         return f.sharesBeforeChange_.change(f.chosenCaseRates(), shown,

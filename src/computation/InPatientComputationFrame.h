@@ -152,6 +152,9 @@ class InPatientComputationFrame : public QDialog,
     void optCataract_Click();
     // The window selects a cataract option itself (a case-rate pick): no clerk's change to take back.
     void setCataractInCode(QRadioButton* option) { cataractCommands_.setInCode(option); }
+    // While a case rate or package is being chosen its shares are worked out under the cataract
+    // answer it brings, which is set after them, not under the one it replaces.
+    void choosingCaseRate(bool on) { choosingCaseRate_ = on; }
     void optPTB_Click();
     void txtDays_Change();
     void UpDown_UpClick();

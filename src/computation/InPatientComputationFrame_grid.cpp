@@ -203,7 +203,7 @@ void InPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) {
     // which fee-for-service, a spread and a credit memo write other figures into.
     for (int r = 1; r <= 4; ++r) {
         QString eligible = window::eligibleAmount(idNum_, QString::number(r));
-        if (billIsEligible_ && eligible.isEmpty()) eligible = cell(r, 1);
+        if (eligible.isEmpty() && FrameSteps::billIsEligible(*this)) eligible = cell(r, 1);
         rows.push_back({r, cell(r, 1), cell(r, 2), cell(r, 3), eligible});
     }
     // A member type without operation-room bands of its own gives the operating room nothing, as a

@@ -154,7 +154,7 @@ void OutPatientComputationFrame::workOutRatesShares(bool roomOnly, int onlyRow) 
         std::vector<ChargeRow> rows;
         for (int r = 1; r <= 3; ++r) {
             QString eligible = window::eligibleAmount(idNum_, QString::number(r + 1));
-            if (billIsEligible_ && eligible.isEmpty()) eligible = cell(r, 1);
+            if (eligible.isEmpty() && FrameSteps::billIsEligible(*this)) eligible = cell(r, 1);
             rows.push_back({r + 1, cell(r, 1), cell(r, 2), cell(r, 3), eligible});
         }
         if (option >= 0)

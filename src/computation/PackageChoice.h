@@ -4,10 +4,12 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QString>
 #include <functional>
 
 #include "CaseRateLists.h"
+#include "SaveWaits.h"
 #include "inpatient_second/SecondGenerationRules.h"
 #include "shared/AppContext.h"
 
@@ -40,6 +42,8 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     // The shares that stood before the package now chosen was last changed, where nothing has
     // worked them out since.
     const auto pickedBack = w->caseRatesChosen();
+    w->choosingCaseRate(true);
+    const auto chosen = qScopeGuard([w] { w->choosingCaseRate(false); });
     if (caserates::admittedAfterBenefits(w->IdNum())) {
         const bool qel = !caserates::packageSpreadsShare();
         if (caserates::holdsCaseRate(w->cmbPackageID[0]->currentText())) {
@@ -69,9 +73,8 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
         w->cmdSave->setEnabled(false);
         w->cmdPrint34->setEnabled(false);
     } else if (!shared::atSite("ZURB")) {
-        w->cmdSlashing->setEnabled(slashing);
-        w->cmdSave->setEnabled(!slashing);
-        w->cmdPrint34->setEnabled(!slashing);
+        window::showCommands(
+            *w, window::commandsWhile(slashing ? window::SharesWait::Slashing : window::SharesWait::Nothing));
     }
     QRadioButton* cataract = w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1];
     const bool changes = !cataract->isChecked();

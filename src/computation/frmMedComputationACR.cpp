@@ -15,6 +15,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "SaveWaits.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
 #include "computation_store.h"
@@ -89,18 +90,19 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
-    caserates::applyChosenCaseRate(this, index, false);
+    const auto givenBack = caserates::applyChosenCaseRate(this, index, false);
     spreadFeesUnlessMemo();
     // The first case rate's package asks its slashing or not.
     if (!shared::atSite("ZURB")) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
                               flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
-        cmdSlashing->setEnabled(slashing);
-        cmdPrint34->setEnabled(!slashing);
-        cmdSave->setEnabled(!slashing);
+        window::showCommands(*this, window::commandsWhile(slashing ? window::SharesWait::Slashing
+                                                                   : window::SharesWait::Nothing));
     }
     afterFirstPick(index);
+    // A pick taken back leaves the window as before it, what Save waited for included.
+    if (givenBack) window::showCommands(*this, *givenBack, true);
 }
 
 // With no first case rate left, the commands are those of the claim without one as it opened: Save

@@ -15,6 +15,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "SaveWaits.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
 #include "computation_store.h"
@@ -109,7 +110,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     ShowPackageMask();
-    caserates::applyChosenCaseRate(this, index, false);
+    const auto givenBack = caserates::applyChosenCaseRate(this, index, false);
     spreadFeesUnlessMemo();
     if (!shared::atSite("ZURB")) {
         // The package picked asks its slashing or not; a second taken off ("NONE") leaves the claim
@@ -117,9 +118,12 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         const int asking =
             index == 1 && !caserates::holdsCaseRate(cmbPackageID[1]->currentText()) ? 0 : index;
         const bool slashing = isFlagOn(cmbPackageSlashing[asking]->currentText());
-        setGuardedButtons(slashing, !slashing, !slashing);
+        window::showCommands(*this, window::commandsWhile(slashing ? window::SharesWait::Slashing
+                                                                   : window::SharesWait::Nothing));
     }
     afterFirstPick(index);
+    // A pick taken back leaves the window as before it, what Save waited for included.
+    if (givenBack) window::showCommands(*this, *givenBack, true);
 }
 
 // With no first case rate left, the commands are those of the claim without one as it opened: Save

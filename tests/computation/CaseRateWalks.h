@@ -488,6 +488,7 @@ struct Sut {
     }
 
     void open(const Claim& c) {
+        awaitingAllocation = false;
         claim = c;
         window = c.outPatient ? out.get() : in.get();
         if (copying && copies.count(c.idNum) == 0 && saves.count(c.idNum) == 0) copyClaim(c.idNum);
@@ -509,6 +510,10 @@ struct Sut {
         noteRepetitions();
     }
 
+    // The look-up of the claim's own case rate zeroed every share and left Save waiting for the
+    // clerk's allocation (the site that allocates by hand): while every share stands at 0.00 Save
+    // stays off, whatever is picked and taken back.
+    bool awaitingAllocation = false;
     // The repetitions each slot's packages last stood with in this opening: a package picked back
     // in its list stands with them again, any other with one.
     std::array<std::map<QString, int>, 2> stoodWith;
@@ -653,6 +658,12 @@ struct Sut {
         if (!computation::caserates::holdsCaseRate(window->ids(0)->currentText()))
             RC_ASSERT(!window->names(1)->isEnabled() && !window->lookUp(1)->isEnabled());
         RC_ASSERT(otherClaims(db(), claim.idNum) == othersAtOpening);
+        if (awaitingAllocation && total >= 0.005) awaitingAllocation = false;
+        if (awaitingAllocation && window->save()->isEnabled())
+            RC_FAIL(
+                QStringLiteral("%1's shares wait for the clerk's allocation (every one 0.00) but Save is on")
+                    .arg(claim.idNum)
+                    .toStdString());
         noteRepetitions();
     }
 

@@ -106,16 +106,14 @@ QString caseRateRecord(db::Connection& c, const QString& idNum, bool withFees) {
         .toText();
 }
 
-// Picks a package in a slot's list by its id, as the clerk's click does.
+// Picks a package in a slot's list by its id, as the clerk's click does: the in-patient list
+// answers the click, the out-patient one the change of its entry (the list moved once).
 template <class W>
 void pickInList(W& w, QComboBox* names, int slot, const QString& packageId) {
     const int at = w.cmbPackageID[slot]->findText(packageId);
     ASSERT_GE(at, 0) << "package " << packageId.toStdString();
     names->setCurrentIndex(at);
-    if constexpr (std::is_same_v<W, computation::frmMedComputationACR>)
-        w.cmbpackage_Click(slot);
-    else
-        w.cmbPackage_Click(slot);
+    if constexpr (std::is_same_v<W, computation::frmMedComputationACR>) w.cmbpackage_Click(slot);
 }
 
 template <class W>
@@ -183,13 +181,14 @@ QString openChangeAndSave(const QString& idNum, bool change, const std::array<in
             break;
         }
         pickInList(w, names(w, 0), 0, ids[0]);
-        if (times[0] > 1) pickByLookUp(w, clerk, 0, ids[0], times[0]);
+        // Picked back it stands with its repetitions; the look-up gives them where it does not.
+        if (times[0] > 1 && w.FirstProcMultiplier() != times[0]) pickByLookUp(w, clerk, 0, ids[0], times[0]);
         // The second case rate taken off, then picked again.
         if (ids[1] != QLatin1String("1") && w.cmbPackageID[1]->findText(ids[1]) >= 0 &&
             w.cmbPackageID[1]->findText(QStringLiteral("1")) >= 0) {
             pickInList(w, names(w, 1), 1, QStringLiteral("1"));
             pickInList(w, names(w, 1), 1, ids[1]);
-            if (times[1] > 1) pickByLookUp(w, clerk, 1, ids[1], times[1]);
+            if (times[1] > 1 && w.SecondProcMultiplier() != times[1]) pickByLookUp(w, clerk, 1, ids[1], times[1]);
         }
     }
     // A case rate that is slashed waits for its slashing before the save: what the window shows

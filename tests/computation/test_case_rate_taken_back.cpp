@@ -372,8 +372,9 @@ TEST(TakenBack, AnUntouchedSaveKeepsTheItemsDistributedInTheClerksOwnSlashing) {
 
 // The cataract answer the clerk changes and sets back, once or twice, gives back the commands of
 // before the change (a Save the claim's case rate had ready is ready again; a Slashing it did not
-// ask waits again), or, with a case rate changed and picked back between, those the pick left; at
-// a hospital that slashes or not. The save stores what an untouched save of the claim stores.
+// ask waits again), or, with a case rate changed and picked back between, those the pick left (a
+// pick taken back leaves the commands as before it: the set-back then gives those of before the
+// change); at a hospital that slashes or not. The save stores what an untouched save of the claim stores.
 TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
     using K = TypeParam;
     struct Case {
@@ -406,13 +407,14 @@ TYPED_TEST(TakenBack, ACataractAnswerSetBackGivesBackTheCommandsOfBefore) {
         for (int round = 0; round < c.rounds; ++round) {
             ASSERT_TRUE(K::cataract(w, true)->isEnabled());
             K::cataract(w, true)->click();
+            const std::string changed = commandsShown(w);
             // A case rate picked since sets the commands for the choices standing: the answer set
-            // back keeps them.
+            // back keeps them. Picked back, it leaves them as the change left them.
             std::string expected = before;
             if (c.caseRateBetween) {
                 pickShown<K>(w, 0, "DENGUE FEVER");
                 pickShown<K>(w, 0, "PNEUMONIA");
-                expected = commandsShown(w);
+                if (commandsShown(w) != changed) expected = commandsShown(w);
             }
             K::cataract(w, false)->click();
             EXPECT_EQ(commandsShown(w), expected) << "round " << round + 1;

@@ -74,13 +74,17 @@ TEST(ComputationWindow, TheDoctorsFeesFollowTheCaseRatesChosen) {
             .at(0, 0)
             .toText();
     };
+    // The first case rate picked again in its list keeps its repetitions; looked up once, the fee
+    // part of once.
+    w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("10"));
+    w.cmbpackage_Click(0);
+    EXPECT_EQ(w.FirstProcMultiplier(), 2);
+    EXPECT_EQ(fees(), "10500.00 3500.00");
+    pickFirstByLookUp(r, w, 0, "CAESAREAN", "1");
+    EXPECT_EQ(fees(), "5250.00 1750.00");
     r.expectMessage(
         "The doctors' Medicare fees add up to 7,000.01, more than the professional fee of the "
         "claim's case rates, 7,000.00");
-    // The first case rate picked again in its list starts from one repetition: the fee part of once.
-    w.cmbpackage[0]->setCurrentIndex(w.cmbPackageID[0]->findText("10"));
-    w.cmbpackage_Click(0);
-    EXPECT_EQ(fees(), "5250.00 1750.00");
     w.geDoctor->setTextMatrix(2, 3, "1750.01");
     ASSERT_TRUE(w.cmdSave->isEnabled());
     w.cmdSave->click();

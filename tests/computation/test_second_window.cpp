@@ -56,11 +56,12 @@ TEST(SecondGenerationWindow, OneListOfThePackagesBeforeTheCaseRatesSpreadByTheBi
     EXPECT_TRUE(w.optCataract[1]->isChecked());
     testing_support::saveScreenshot(w, "frmMedComputationNew_package");
 
-    // A package that asks for slashing turns Save and Part 3 and 4 off until it is done.
+    // A package that asks for slashing waits for it only where the hospital slashes: this one does
+    // not, so no slashing could turn Save and Part 3 and 4 on again, and they stay on.
     f.choose(w, "DENGUE");
-    EXPECT_TRUE(w.cmdSlashing->isEnabled());
-    EXPECT_FALSE(w.cmdSave->isEnabled());
-    EXPECT_FALSE(w.cmdPrint34->isEnabled());
+    EXPECT_FALSE(w.cmdSlashing->isEnabled());
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.cmdPrint34->isEnabled());
 
     // No package gives the case type back.
     f.choose(w, "NONE");

@@ -261,15 +261,64 @@ struct SearchLookUp : Step {
     }
 };
 
+// Looks up the case rate the slot already holds, with the repetitions it stands with, and selects
+// it. Where that zeroed every share (the site that allocates by hand), Save waits for the clerk's
+// allocation: from then on, while every share stands at 0.00, Save stays off (a pick of another
+// case rate spreads anew).
+struct LookUpOwn : Step {
+    int slot = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        if (!s.window || !s.window->lookUp(slot)->isEnabled()) return;
+        const QString id = s.window->ids(slot)->currentText().trimmed();
+        if (!caserates::holdsCaseRate(id)) return;
+        s.pick(slot, id, s.window->multipliers()[slot], true);
+        s.awaitingAllocation = !s.window->save()->isEnabled() && sharesAsked(*s.window) < 0.005;
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "LookUpOwn(" << slot << ")"; }
+};
+
+// Picks, in a slot's list, the case rate the slot holds: its repetitions, and the amounts and fee
+// part they give, stand (only the look-up or another case rate sets them).
+struct PickAgain : Step {
+    int slot = *testsupport::pick(0, 2);
+    void apply(bool&) const override {}
+    void run(const bool&, Sut& s) const override {
+        if (!s.window) return;
+        QComboBox* list = s.window->names(slot);
+        const QString id = s.window->ids(slot)->currentText().trimmed();
+        const int k = s.window->ids(slot)->findText(id);
+        if (!list->isEnabled() || !caserates::holdsCaseRate(id) || k < 0 || k >= list->count()) return;
+        const int times = s.window->multipliers()[slot];
+        const std::array<QString, 2> amounts = s.window->amounts();
+        list->setCurrentIndex(k);
+        emit list->activated(k);
+        if (s.window->multipliers()[slot] != times || s.window->amounts() != amounts)
+            RC_FAIL(QStringLiteral(
+                        "%1's case rate %2 picked again in list %3 stands x%4 amounts %5/%6; before x%7 "
+                        "amounts %8/%9")
+                        .arg(s.claim.idNum, id)
+                        .arg(slot + 1)
+                        .arg(s.window->multipliers()[slot])
+                        .arg(s.window->amounts()[0], s.window->amounts()[1])
+                        .arg(times)
+                        .arg(amounts[0], amounts[1])
+                        .toStdString());
+        s.checkWindow();
+    }
+    void show(std::ostream& os) const override { os << "PickAgain(" << slot << ")"; }
+};
+
 inline void holdInEveryOrder(const char* site, int ciCount) {
     int fresh = 0;
     overTheDemo(site, ciCount, [&fresh](Sut& s, int first) {
         s.copying = true;
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
-        rc::state::check(
-            false, s,
-            rc::state::gen::execOneOfWithArgs<PickInList, LookUp, SearchLookUp, IntoTheGrid, TypeShare, CaseType,
-                                              CreditMemo, Slash, Save, CloseAndOpen>());
+        rc::state::check(false, s,
+                         rc::state::gen::execOneOfWithArgs<PickInList, LookUp, SearchLookUp, LookUpOwn,
+                                                           PickAgain, IntoTheGrid, TypeShare, CaseType,
+                                                           CreditMemo, Slash, Save, CloseAndOpen>());
         fresh = s.freshCompared;
     });
     std::cout << "[ property ] saves held to a fresh window on an untouched copy: " << fresh << std::endl;

@@ -442,9 +442,57 @@ struct UnderTheMemo : Step {
     }
 };
 
+// The seventh package of the list (the cataract package, which answers the cataract option "Yes"),
+// then a step that works the shares out again: a case type, a day more or less. A cataract case is
+// not slashed: where the hospital slashes and no slashing stands, drugs and others are worked out
+// over the whole bill as the option's own click gives them, never left waiting at 0.00 for a
+// slashing that will not come (a save would store them so).
+struct CataractThenRecompute : Step {
+    int step = *testsupport::pick(0, 4);
+    void run(const bool&, Desk& d) const override {
+        auto* list = packageList(d);
+        if (list == nullptr || list->count() < 7) return d.check();
+        pickListRow(list, 6);
+        d.check();
+        static const char* names[] = {"optIntensive", "optOrdinary", "UpDownUp", "UpDownDown"};
+        auto* b = d.control<QAbstractButton>(names[step]);
+        if (b == nullptr) return d.check();
+        b->click();
+        d.check();
+        auto* yes = d.w->findChild<QRadioButton*>(QStringLiteral("optCataract0"));
+        auto* memo = d.w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
+        const int n = d.inPatient() ? 4 : 3;
+        if (yes == nullptr || !yes->isChecked() || !d.f().context().settings.isAllowSlashing ||
+            d.f().context().settings.SiteCode == QLatin1String("QEL") ||
+            (memo != nullptr && memo->isChecked()))
+            return;
+        const auto eligible = d.storedEligible(n);
+        const QStringList bills = column(*d.w, 1), shares = column(*d.w, 2);
+        for (int r = n - 3; r <= n - 2; ++r)
+            if (!eligible[static_cast<std::size_t>(r)] && cellAmount(bills[r]) > 0 &&
+                cellAmount(shares[r]) < 0.005)
+                RC_FAIL(
+                    QStringLiteral("under the cataract package, after %1, row %2 waits at %3 on a bill of %4")
+                        .arg(QString::fromLatin1(names[step]))
+                        .arg(r + 1)
+                        .arg(shares[r], bills[r])
+                        .toStdString());
+    }
+    void show(std::ostream& os) const override { os << "Cataract package, then step " << step; }
+};
+
 void walk(const QString& site, int window, bool slashes) {
     Desk d;
     prepare(d, site, window, slashes);
+    // Enough packages that the list offers a seventh, the cataract package.
+    d.f().db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
+          MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+          (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 1, 0),
+          (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
+    )");
     const slashing_clerk::SlashingWindowOpens slashingWindow;
     ui::ResponderScope answers(d.clerk);
     // The walk starts in the window, opened on the first claim.
@@ -452,10 +500,11 @@ void walk(const QString& site, int window, bool slashes) {
     // Open is listed twice: a clerk opens claims as often as he does anything else in them.
     rc::state::check(
         false, d,
-        rc::state::gen::execOneOfWithArgs<
-            Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack, TypeShare, TypeDoctorFee,
-            OperationClass, OperationClassTakenBack, CreditMemo, CreditMemoTakenBack, Slash, SlashTakenBack,
-            Days, DaysTakenBack, MemberType, MemberTypeTakenBack, PackageOff, FP, UnderTheMemo, Save>());
+        rc::state::gen::execOneOfWithArgs<Open, Open, CloseUnsaved, CaseType, Package, PackageTakenBack,
+                                          TypeShare, TypeDoctorFee, OperationClass, OperationClassTakenBack,
+                                          CreditMemo, CreditMemoTakenBack, Slash, SlashTakenBack, Days,
+                                          DaysTakenBack, MemberType, MemberTypeTakenBack, PackageOff, FP,
+                                          UnderTheMemo, CataractThenRecompute, Save>());
     d.close();
     // Each claim saved once, from its first opening on, with no share or fee typed, where the
     // hospital does not slash (a slashing is the clerk's, not a choice of the claim): a fresh window

@@ -1,0 +1,121 @@
+// What Save waits for in the case-rate windows, and what a pick taken back or made again leaves.
+
+#include "../CaseRateWalks.h"
+
+namespace case_rate_orders {
+
+// Found in review: at QEL the claim's own case rate looked up again zeroes every share and turns
+// Save off (the clerk allocates by hand); a second case rate then picked and "NONE" put back, or
+// another first case rate and his own back, gave back the zeroed shares but left Save on, and the
+// save stored 0.00 in every row (1000112 asked 21,344.55 before). Each row: a claim, the road
+// taken; after it the window is as after the look-up, Save off and the manual allocation on.
+TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaitingForTheAllocation) {
+    OpenedDemo d("QEL");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    struct Row {
+        const char* idNum;
+        bool outPatient;
+        bool secondTakenBack;  // else another first case rate, then the claim's own back
+    };
+    for (const Row row :
+         {Row{"1000112", false, true}, Row{"1000112", false, false}, Row{"1000357", false, true},
+          Row{"1000073", false, false}, Row{"8100020B", true, true}, Row{"8100020B", true, false}}) {
+        SCOPED_TRACE(std::string(row.idNum) +
+                     (row.secondTakenBack ? " second and NONE" : " another first and back"));
+        asMade.restore();
+        const Claim claim{QString::fromLatin1(row.idNum), row.outPatient};
+        s.open(claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString own = s.window->ids(0)->currentText().trimmed();
+        ASSERT_TRUE(caserates::holdsCaseRate(own));
+        ASSERT_TRUE(s.pick(0, own, s.window->multipliers()[0], true));
+        const QString zeroed = s.rowsShown();
+        ASSERT_NEAR(sharesAsked(*s.window), 0, 0.005) << zeroed.toStdString();
+        ASSERT_FALSE(s.window->save()->isEnabled());
+        QPushButton* manual = s.window->dialog().findChild<QPushButton*>(QStringLiteral("cmdManual"));
+        ASSERT_TRUE(manual->isEnabled());
+        const int slot = row.secondTakenBack ? 1 : 0;
+        const QStringList others = otherCaseRates(s, slot);
+        ASSERT_FALSE(others.isEmpty());
+        ASSERT_TRUE(s.pick(slot, others.first(), 1));
+        if (row.secondTakenBack)
+            ASSERT_TRUE(chooseNone(*s.window, 1));
+        else
+            ASSERT_TRUE(s.pick(0, own, 1));
+        EXPECT_EQ(s.rowsShown().toStdString(), zeroed.toStdString());
+        EXPECT_FALSE(s.window->save()->isEnabled());
+        EXPECT_TRUE(manual->isEnabled());
+        s.close();
+    }
+}
+
+// Found in review: the case rate a slot holds, picked again in its list, stood once: 3101
+// DEBRIDEMENT x2 asked 3,000.00 in place of 6,000.00, and the share, the doctors' fees and what the
+// save stores followed without a word. Picked again it keeps its repetitions (spread afresh with
+// them, it asks what it asked); only the look-up's repetitions or another case rate set them. Each
+// row: a claim and a slot whose case rate repeats, set to stand twice by the look-up where it
+// stands once.
+TEST(CaseRateOrders, ACaseRatePickedAgainInItsListKeepsItsRepetitions) {
+    OpenedDemo d("");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const auto repeats = [&s](const QString& id) {
+        return s.db()
+            .query(
+                "SELECT ifnull(trim(canMultiple), '') NOT IN ('', '0') AND upper(trim(canMultiple)) <> "
+                "'FALSE' "
+                "FROM Medicare.tbMedPackage WHERE PackageID = ?",
+                {id})
+            .at(0, 0)
+            .toBool();
+    };
+    // The first in- and out-patient claims of the demo whose first case rate repeats, and the first
+    // whose second does.
+    struct Row {
+        Claim claim;
+        int slot;
+    };
+    std::vector<Row> rows;
+    for (const bool outPatient : {false, true})
+        for (const int slot : {0, 1})
+            for (const Claim& c : s.claims) {
+                if (c.outPatient != outPatient) continue;
+                const db::Recordset a = s.db().query(
+                    "SELECT ifnull(CAST(PackageID AS TEXT), '1'), ifnull(CAST(PackageIDSecondary AS TEXT), "
+                    "'1') "
+                    "FROM Medicare.tbMedActual WHERE IDNum = ?",
+                    {c.idNum});
+                if (a.isEmpty() || !caserates::holdsCaseRate(a.at(0, 0).toText())) continue;
+                const QString id = a.at(0, slot).toText().trimmed();
+                if (!caserates::holdsCaseRate(id) || !repeats(id)) continue;
+                rows.push_back({c, slot});
+                break;
+            }
+    ASSERT_GE(rows.size(), 2u);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.claim.idNum.toStdString() + " case rate " + std::to_string(row.slot + 1));
+        asMade.restore();
+        s.open(row.claim);
+        ASSERT_NE(s.window, nullptr);
+        const QString id = s.window->ids(row.slot)->currentText().trimmed();
+        if (s.window->multipliers()[row.slot] < 2) ASSERT_TRUE(s.pick(row.slot, id, 2, true));
+        const int times = s.window->multipliers()[row.slot];
+        ASSERT_GE(times, 2);
+        const QString rows = s.rowsShown(), fees = feesShown(s);
+        const std::array<QString, 2> amounts = s.window->amounts();
+        const int k = s.window->ids(row.slot)->findText(id);
+        ASSERT_GE(k, 0);
+        s.window->names(row.slot)->setCurrentIndex(k);
+        emit s.window->names(row.slot)->activated(k);
+        EXPECT_EQ(s.window->multipliers()[row.slot], times);
+        EXPECT_EQ(s.rowsShown().toStdString(), rows.toStdString());
+        EXPECT_EQ(feesShown(s).toStdString(), fees.toStdString());
+        EXPECT_EQ(s.window->amounts(), amounts);
+        s.close();
+    }
+}
+
+}  // namespace case_rate_orders
