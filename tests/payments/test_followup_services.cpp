@@ -11,11 +11,13 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
 #include "computation/procedures.h"
 #include "payments/frmBenefitList.h"
 #include "payments/frmDoctorServices.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
+#include "shared/MemberLookups.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -282,6 +284,41 @@ TEST_F(BenefitList, ADependentSeesHerOwnAndTheOtherDependentsConfinementsOfTheYe
     EXPECT_EQ(w.txtConsumed->text(), "0");
     EXPECT_EQ(w.txtAvailable->text(), "45");
     w.cmdClose->click();
+}
+
+// The benefit list counts the days of the allowance the claim in hand draws on, as the year's count
+// does (the computations' limits and the case-rate window read it): an OWWA claim's days are
+// OWWA's, and a purged claim's stay stays used, for the insurer was asked for it.
+TEST_F(BenefitList, EachAllowanceCountsItsOwnClaimsAndAPurgedStayStaysUsed) {
+    db().executeScript(R"(
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES
+          ('1004', 'H1', '2024-05-01 08:00:00', '2024-05-11 08:00:00', 'D'),
+          ('1005', 'H1', '2024-05-12 08:00:00', '2024-05-15 08:00:00', 'D');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType) VALUES
+          ('1004', 'H1', '12-345', '3'), ('1005', 'H1', '12-345', '3');
+    )");
+    const auto shows = [&](const QString& idNum, const QStringList& rows, int consumed) {
+        SCOPED_TRACE(idNum.toStdString());
+        auto& w = open(idNum, "H1");
+        EXPECT_EQ(column(w.grdBenefits, 1), rows.isEmpty() ? QStringList{""} : rows);
+        EXPECT_EQ(w.txtConsumed->text(), QString::number(consumed));
+        EXPECT_EQ(w.txtAvailable->text(), QString::number(45 - consumed));
+        // The year's count of the computation reads the same days.
+        const bool owwa = idNum == "1004" || idNum == "1005";
+        EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), owwa, idNum), consumed);
+        w.cmdClose->click();
+    };
+    shows("1003", {"1002", "1001"}, 14);
+    shows("1004", {"1005"}, 3);
+    shows("1005", {"1004"}, 10);
+
+    // 1001 fully paid, then purged in the purging window: its four days stay used.
+    db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
+    ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
+    shows("1003", {"1002", "1001"}, 14);
+    // The patient's account counts the stay in hand too: twelve days so far.
+    EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), false), 14 + 12);
+    EXPECT_EQ(shared::GetConsumedDays("H1", false, "1003"), "14");
 }
 
 TEST_F(BenefitList, TheComputationWindowsKeepTheirSevenColumnsWithoutTheMemberFlag) {
