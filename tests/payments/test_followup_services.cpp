@@ -189,6 +189,71 @@ TEST_F(DoctorServices, DeleteRemovesTheStoredDateAndTheOnesBelowMoveUp) {
     w.reject();
 }
 
+// Delete removes the stored date the row shows, wherever rows above it went: after a date above it
+// was emptied and left with an arrow key, and on older data whose positions leave a gap. What the
+// window then shows is what is stored, and the claim form reads it.
+TEST_F(DoctorServices, DeleteRemovesTheDateTheRowShows) {
+    struct Case {
+        const char* name;
+        const char* third;     // D1's third stored row, "position date"
+        bool emptyFirst;       // the first date emptied and left with the Down key first
+        int deleteRow;         // the row picked for Delete, as the window then shows it
+        QStringList shown;     // the window after Delete
+        QStringList kept;      // stored after Delete
+    };
+    const Case cases[] = {
+        {"after an emptied row", "3 2024-03-08", true, 1, {"03/04/2024"},
+         {"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}},
+        {"over a gap", "5 2024-03-08", false, 2, {"03/01/2024", "03/04/2024"},
+         {"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}},
+        {"above a gap", "5 2024-03-08", false, 1, {"03/01/2024", "03/08/2024"},
+         {"1 2024-03-01 00:00:00 2", "4 2024-03-08 00:00:00 2"}},
+    };
+    doctorsAt({{1, "D1"}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QStringList third = QString::fromLatin1(k.third).split(' ');
+        db().execute("DELETE FROM Medicare.tbMedicOutDischarges");
+        db().execute(
+            "INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES "
+            "('OP1', 'D1', 1, '2024-03-01 00:00:00', 2), ('OP1', 'D1', 2, '2024-03-04 00:00:00', 2), "
+            "('OP1', 'D1', ?, ? || ' 00:00:00', 2)",
+            {third.at(0).toInt(), third.at(1)});
+        auto& w = open();
+        if (k.emptyFirst) {
+            w.grdDoctor[0]->setCurrentCell(0, 1);
+            type(w.txtDate[0], "");
+            QTest::keyClick(w.txtDate[0], Qt::Key_Down);
+        }
+        w.grdDoctor[0]->setCurrentCell(k.deleteRow, 1);
+        w.cmdDelete[0]->click();
+        EXPECT_EQ(dates(w.grdDoctor[0]), k.shown);
+        EXPECT_EQ(stored("D1"), k.kept);
+        // Saved as shown: the stored dates are the window's, and the claim form prints them.
+        w.cmdSave->click();
+        EXPECT_EQ(stored("D1").size(), k.shown.size());
+        EXPECT_TRUE(shared::GetLastOutDischargeDate("OP1").startsWith(
+            QDate::fromString(k.shown.last(), "MM/dd/yyyy").toString("M/d/yyyy")));
+    }
+}
+
+// A doctor typed on two rows of the entry grid is one doctor with one tab: a date typed there is
+// saved, not dropped by a second tab's list.
+TEST_F(DoctorServices, ADoctorOnTwoRowsHasOneTab) {
+    doctorsAt({{1, "D1"}, {2, "D2"}, {3, " d1 "}});
+    auto& w = open();
+    EXPECT_EQ(w.tabDoctor(0), "D1");
+    EXPECT_EQ(w.tabDoctor(1), "D2");
+    EXPECT_FALSE(w.SSTab->isTabVisible(2));
+    w.grdDoctor[0]->setCurrentCell(1, 1);
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);
+    type(w.txtDate[0], "03/10/2024");
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2",
+                                         "3 2024-03-10 00:00:00 2"}));
+}
+
 TEST_F(DoctorServices, EnterStopsAtTheFortiethDate) {
     doctorsAt({{1, "D2"}});
     auto& w = open();
