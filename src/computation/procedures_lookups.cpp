@@ -12,6 +12,7 @@
 #include "procedures.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/CaseRateAmounts.h"
+#include "shared/YearStays.h"
 
 namespace computation {
 
@@ -150,39 +151,13 @@ db::Recordset Medic_GetConfinedDaysDiffer(db::Connection& c, const db::Params& a
 }
 
 // The confinements of this year (from the first of January of the server's year) that a filter
-// picks, in-patient and out-patient, each with the insurer's computed share and its days: an
-// admission counts its nights (a same-day stay one), an out-patient registration one day. Only
-// those the claims module holds a claim for count. An admission ends at the discharge its claim
-// shows (the one it stores, where the site keeps it), as the year's consumed days count it.
-// Columns: HospNum, IDNum, Confinement, Room, Drugs, Others, OR, Days.
-db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filter,
-                                          const db::Params& filterArgs, const QString& where) {
-    const QString discharged = shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"),
-                                                             3 + static_cast<int>(filterArgs.size()));
-    const QString shares = QStringLiteral(
-        "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS Drugs, "
-        "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS [OR]");
-    const QString sql =
-        QStringLiteral(
-            "SELECT HospNum, IDNum, Confinement, Room, Drugs, Others, [OR], Days FROM ("
-            " SELECT P.HospNum, P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || "
-            "ifnull(strftime('%m/%d/%Y', %3), '') AS Confinement, %1, "
-            "max(1, CAST(julianday(date(ifnull(%3, ?1))) - julianday(date(P.AdmDate)) AS INTEGER)) AS "
-            "Days, P.AdmDate FROM Patient_Data.tbPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
-            "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
-            " UNION ALL"
-            " SELECT P.HospNum, P.IDNum, strftime('%m/%d/%Y', P.AdmDate) AS Confinement, %1, 1 AS Days, "
-            "P.AdmDate FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
-            "LEFT JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum WHERE P.AdmDate >= ?2 AND %2"
-            ") ORDER BY AdmDate DESC, IDNum")
-            .arg(shares, filter, discharged);
+// picks, as the year's consumed days count them, in the eight columns of the benefit list.
+db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filter, const db::Params& filterArgs,
+                                          const QString& leaveOut, const QString& where) {
     const QDateTime now = c.now();
-    db::Params params{db::isoDateTime(now),
-                      db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0)))};
-    params.insert(params.end(), filterArgs.begin(), filterArgs.end());
-    const db::Params site = shared::claimDischargeParams();
-    params.insert(params.end(), site.begin(), site.end());
-    return c.query(sql, params, where);
+    return shared::yearStays(c, filter, filterArgs,
+                             db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0))), leaveOut,
+                             where);
 }
 
 // The patient's earlier computed confinements with the benefits used in each (hospital number,
@@ -191,10 +166,15 @@ db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filt
 // of the benefit list instead (the hospital number first); a patient's own confinements are the
 // same whether he is the member or a dependent.
 db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
+    // The claim in hand draws on one allowance, OWWA's or the insurer's own: the list holds the
+    // confinements counted against that one, as the year's count of the computation reads it.
     if (args.size() >= 3)
-        return benefitConfinementsThisYear(c, QStringLiteral("P.HospNum = ?3 AND P.IDNum <> ?4"),
-                                           {trimmedTextArg(args, 0), trimmedTextArg(args, 1)},
-                                           QStringLiteral("Medic_GetBenefitsList"));
+        return benefitConfinementsThisYear(
+            c,
+            QStringLiteral("S.HospNum = ?8 AND (S.Type = '3') = (claimMemberType(coalesce((SELECT H.MemberType "
+                           "FROM Medicare.tbMedPatient H WHERE H.IDNum = ?7), (SELECT nullif(trim(T.MemberType), "
+                           "'') FROM Medicare.tbMedActual T WHERE T.IDNum = ?7))) = '3')"),
+            {trimmedTextArg(args, 0)}, trimmedTextArg(args, 1), QStringLiteral("Medic_GetBenefitsList"));
     // Each stay ends at the discharge its claim shows, as the year's list above reads it.
     db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};
     const db::Params site = shared::claimDischargeParams();
@@ -218,17 +198,17 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
 
 // The confinements of this year of a member's dependents other than the patient (member number,
 // the patient's hospital number, 0): the claims that name the member on their header or on their
-// Form 1, without the member's own, in the eight columns of the benefit list. No member number,
+// Form 1, without the member's own, in the eight columns of the benefit list: those counted against
+// the insurer's own allowance the dependants share (OWWA claims have their own). No member number,
 // no rows.
 db::Recordset Medic_GetOtherBenefitsList(db::Connection& c, const db::Params& args) {
     return benefitConfinementsThisYear(
         c,
-        QStringLiteral(
-            "P.IDNum IN (SELECT IDNum FROM Medicare.tbMedPatient WHERE MemberNumber = ?3 AND ?3 <> '' UNION "
-            "SELECT IDNum FROM Medicare.tbMedForm1 WHERE MemberNumber = ?3 AND ?3 <> '') AND P.HospNum <> ?4 "
-            "AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable T WHERE T.PHICCode = P.MedicareType AND "
-            "T.Member = 1)"),
-        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetOtherBenefitsList"));
+        QStringLiteral("?8 <> '' AND (S.MemberNumber = ?8 OR S.Form1MemberNumber = ?8) AND S.HospNum <> ?9 "
+                       "AND %1 AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable T WHERE T.PHICCode = "
+                       "S.MedicareType AND T.Member = 1)")
+            .arg(shared::allowanceFilter(false)),
+        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QString(), QStringLiteral("Medic_GetOtherBenefitsList"));
 }
 
 // The insurer's fee for a relative unit value: the value times the fee of a unit of its band in

@@ -177,6 +177,10 @@ void AccountWindow::searchAccount(const QString& key) {
                               2 * grdAccountList->frameWidth() +
                               grdAccountList->verticalScrollBar()->sizeHint().width();
         if (listWidth + 20 > width()) resize(std::min(listWidth + 20, 1340), height());
+    } else {
+        // An account without confinements shows none: the list is the account searched, never the
+        // previous one's under this one's total.
+        grdAccountList->setRowCount(0);
     }
     const int used = profile_.member ? shared::GetMemberConfinementDaysUsed(key_, start)
                                      : shared::GetConfinementDaysUsed(key_, start, false);

@@ -10,7 +10,11 @@ DoctorTabs doctorTabs(const QStringList& callerCodes) {
     const int rows = std::min<int>(static_cast<int>(callerCodes.size()), 10);
     for (int r = 0; r < rows; ++r) {
         const QString code = callerCodes.at(r).trimmed();
-        if (code.isEmpty()) continue;
+        // A doctor typed on two rows is one doctor with one list of dates: a second tab of his
+        // would keep a list of its own, and the save of one list would drop the other's dates.
+        if (code.isEmpty() || tabs.codes.contains(code, Qt::CaseInsensitive) ||
+            code.compare(tabs.leftOut, Qt::CaseInsensitive) == 0)
+            continue;
         if (tabs.codes.size() < kDoctorTabs)
             tabs.codes << code;
         else
@@ -70,6 +74,19 @@ QString memberTypeWord(const QString& memberType) {
 }
 
 QString voucherAmount(Money amount) { return amount.format(QStringLiteral("#######00.00")); }
+
+bool voucherWithinRefund(Money amount, Money recorded, QString* problem) {
+    if (recorded > Money{} && amount <= recorded) return true;
+    if (problem)
+        *problem = recorded > Money{}
+                       ? QStringLiteral("Refund: %1 is more than the refund recorded for this claim (%2). Nothing "
+                                        "was saved or printed.")
+                             .arg(amount.format(QStringLiteral("#,##0.00")), recorded.format(QStringLiteral("#,##0.00")))
+                       : QStringLiteral("Refund: no refund is recorded for this claim, so the voucher pays out "
+                                        "nothing. Nothing was saved or printed: record the refund in the claim's "
+                                        "payment list first.");
+    return false;
+}
 
 int dayLimit(bool hemodialysis) { return hemodialysis ? 90 : 45; }
 

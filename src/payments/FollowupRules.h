@@ -61,6 +61,9 @@ struct DeniedTotals {
 QString memberTypeWord(const QString& memberType);
 // The voucher's refund: at least two integer digits, no separators (0 "00.00", 5 "05.00").
 QString voucherAmount(Money amount);
+// A voucher pays out the refund recorded for its claim, and no more: an amount above `recorded`, or
+// any amount where no refund is recorded, is refused, and `problem` says so.
+bool voucherWithinRefund(Money amount, Money recorded, QString* problem = nullptr);
 
 // The yearly allowance of confinement days: 90 for a hemodialysis out-patient's claim, else 45.
 int dayLimit(bool hemodialysis);

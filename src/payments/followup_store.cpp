@@ -204,16 +204,17 @@ int servicePatientType(const QString& idNum) {
     return group >= 1 && group <= 3 ? group : 1;
 }
 
-QStringList serviceDates(const QString& idNum, const QString& doctor) {
+QList<StoredServiceDate> serviceDates(const QString& idNum, const QString& doctor) {
     const db::Recordset rs = conn().query(
         QStringLiteral(
-            "SELECT DateDischarges FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? "
+            "SELECT DateDischarges, OrderNum FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ? "
             "ORDER BY OrderNum"),
         {idNum.trimmed(), doctor.trimmed()}, QStringLiteral("frmDoctorServices"));
-    QStringList dates;
+    QList<StoredServiceDate> dates;
     for (int r = 0; r < rs.recordCount(); ++r) {
         const QDateTime d = db::dateTimeOrInvalid(rs.at(r, 0));
-        dates << (d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : rs.at(r, 0).toText());
+        dates.push_back({rs.at(r, 1).toInt(),
+                         d.isValid() ? d.toString(QStringLiteral("MM/dd/yyyy")) : rs.at(r, 0).toText()});
     }
     return dates;
 }

@@ -109,8 +109,13 @@ void saveLetter(const QString& idNum, const QString& document, const QString& em
 // The out-patient service dates of a claim. The patient type of the claim's first stored date (1
 // hemodialysis, 2 chemotherapy, 3 others; 1 when none is stored).
 int servicePatientType(const QString& idNum);
-// A doctor's stored dates, "MM/dd/yyyy", in their order.
-QStringList serviceDates(const QString& idNum, const QString& doctor);
+// A doctor's stored dates, "MM/dd/yyyy", in their order, each with the position it is stored at
+// (older data may leave a gap between positions).
+struct StoredServiceDate {
+    int position = 0;
+    QString date;
+};
+QList<StoredServiceDate> serviceDates(const QString& idNum, const QString& doctor);
 // The name of a doctor in the claim's computed doctors' fees; none for a doctor not in them.
 std::optional<QString> computedDoctorName(const QString& idNum, const QString& doctor);
 // The dates of one doctor, in the order the clerk listed them.

@@ -28,6 +28,9 @@ namespace {
 constexpr int kServiceDateColumn = 1;
 
 // The text of a date cell; empty for a cell never written.
+// The role of a date cell that holds the position its date is stored at.
+constexpr int kStoredPositionRole = Qt::UserRole + 1;
+
 QString serviceCellText(const QTableWidget* grid, int row) {
     const QTableWidgetItem* item = grid->item(row, kServiceDateColumn);
     return item ? item->text() : QString();
@@ -181,10 +184,15 @@ void frmDoctorServices::LoadPatientType() {
 
 void frmDoctorServices::LoadDataGrid() {
     for (int k = 0; k < tabCodes_.size(); ++k) {
-        const QStringList dates = store::serviceDates(idNum_, tabCodes_.at(k));
+        const QList<store::StoredServiceDate> dates = store::serviceDates(idNum_, tabCodes_.at(k));
         if (dates.isEmpty()) continue;
         grdDoctor[k]->setRowCount(static_cast<int>(dates.size()));
-        for (int i = 0; i < dates.size(); ++i) setDateRow(k, i, dates.at(i));
+        for (int i = 0; i < dates.size(); ++i) {
+            setDateRow(k, i, dates.at(i).date);
+            // The row keeps the position its date is stored at, wherever rows above it go, so that
+            // Delete removes the date the row was loaded with.
+            grdDoctor[k]->item(i, kServiceDateColumn)->setData(kStoredPositionRole, dates.at(i).position);
+        }
     }
 }
 
@@ -285,14 +293,27 @@ void frmDoctorServices::cmdDelete_Click(int tab) {
     if (!supervisorSignoff(QStringLiteral("Delete List of Daily Discharge"))) return;
     QTableWidget* g = grdDoctor[tab];
     const int row = g->currentRow() < 0 ? 0 : g->currentRow();
+    // The stored date the row was loaded with (a row typed in since stores nothing yet): not the
+    // date at the row's number, which rows emptied and left above it, or a gap in older data's
+    // positions, make another date or none.
+    const QTableWidgetItem* shown = g->item(row, kServiceDateColumn);
+    const QVariant stored = shown ? shown->data(kStoredPositionRole) : QVariant();
     try {
-        if (!tabDoctor(tab).isEmpty())
-            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_,
-                                      [&] { store::deleteServiceDate(idNum_, tabDoctor(tab), row + 1); });
+        if (!tabDoctor(tab).isEmpty() && stored.isValid())
+            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+                store::deleteServiceDate(idNum_, tabDoctor(tab), stored.toInt());
+            });
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         return;
     }
+    // The dates stored below it moved up one position.
+    if (stored.isValid())
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (QTableWidgetItem* item = g->item(r, kServiceDateColumn);
+                item && item->data(kStoredPositionRole).isValid() &&
+                item->data(kStoredPositionRole).toInt() > stored.toInt())
+                item->setData(kStoredPositionRole, item->data(kStoredPositionRole).toInt() - 1);
     // The list keeps one row to type into.
     if (g->rowCount() > 1) {
         const QSignalBlocker quiet(g);
@@ -300,6 +321,7 @@ void frmDoctorServices::cmdDelete_Click(int tab) {
         for (int r = row; r < g->rowCount(); ++r) setDateRow(tab, r, serviceCellText(g, r));
     } else {
         setDateRow(tab, 0, QString());
+        if (QTableWidgetItem* item = g->item(0, kServiceDateColumn)) item->setData(kStoredPositionRole, QVariant());
     }
     txtDate[tab]->hide();
 }

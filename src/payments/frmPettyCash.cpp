@@ -217,10 +217,25 @@ void frmPettyCash::cmdSavePrint_Click() {
     // The voucher prints the refund as typed: a box that holds no amount is named, not printed as
     // some other figure.
     QString problem;
-    if (!readAmountBox(txtRefund->text(), QStringLiteral("Refund"), &problem)) {
+    const std::optional<shared::Money> amount = readAmountBox(txtRefund->text(), QStringLiteral("Refund"), &problem);
+    if (!amount) {
         ui::msgBox(problem, ui::Buttons::Ok, {}, ui::Icon::Exclamation);
         txtRefund->setFocus();
         return;
+    }
+    // The voucher pays out the claim's refund: never more than the refund recorded for it, nor
+    // anything where none is recorded. The claim's save below refuses one changed since it was shown.
+    if (!idNum_.isEmpty()) {
+        try {
+            if (!voucherWithinRefund(*amount, store::refundedTotal(idNum_).value_or(shared::Money{}), &problem)) {
+                ui::msgBox(problem, ui::Buttons::Ok, {}, ui::Icon::Exclamation);
+                txtRefund->setFocus();
+                return;
+            }
+        } catch (const db::DbError& e) {
+            shared::showDbError(e);
+            return;
+        }
     }
     if (!cmdSave_Click()) return;
     auto& view = reportviewer::frmView2::instance();

@@ -26,6 +26,8 @@ namespace {
 // payment list reads it (db::claimBalanceCentavos); {purgedClaims} the removed claims of the period
 // whose debit was kept (db::removedClaimsSql), with their IDNum, Day, Patient, ClaimC and PaidC, and
 // {removedBalance} what is left of one of them (K) by the same rule, its refund as its purge kept it.
+// A denied claim's day and reason are those of its denial details where the clerk entered them, else
+// those its denial tag stored (a batch denial tags the day and its reason on the claim).
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -59,8 +61,9 @@ SELECT X.IDNum, X.Patient, X.Discharged, X.Age, X.Balance,
  WHERE X.Balance > 0
  ORDER BY X.Discharged, X.IDNum)"},
     {"MedicRep_DeniedClaimsOfPeriod", R"(
-SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged, D.DateDenied AS DateDenied,
-       ifnull(D.ReasonDenied, '') AS Reason, {claimC} / 100.0 AS HospitalClaim
+SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
+       coalesce(D.DateDenied, H.DeniedDate) AS DateDenied,
+       coalesce(nullif(trim(D.ReasonDenied), ''), H.DeniedReason, '') AS Reason, {claimC} / 100.0 AS HospitalClaim
   FROM {claims} LEFT JOIN Medicare.tbMedDenied D ON D.IDNum = H.IDNum
  WHERE ifnull(H.isDenied, 0) = 1
  ORDER BY S.Discharged, H.IDNum)"},

@@ -52,16 +52,17 @@ QString GetForm1MemberNumber(const QString& IdNum) {
 QString GetConsumedDays(const QString& HospNum, bool isMember, const QString& IdNum) {
     const QString memberNumber = GetForm1MemberNumber(IdNum);
     const db::Recordset rs =
-        conn().call(QStringLiteral("Medicare..fn_GetConsumedDays"), {HospNum, isMember, memberNumber});
+        conn().call(QStringLiteral("Medicare..fn_GetConsumedDays"), {HospNum, isMember, memberNumber, IdNum});
     if (rs.isEmpty() || rs[QStringLiteral("Consumed")].isNull()) return QStringLiteral("0");
     return rs[QStringLiteral("Consumed")].toText();
 }
 
-short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, bool isOWWA) {
+short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, bool isOWWA,
+                             const QString& computedIdNum) {
     const db::Recordset rs =
         conn().call(isOWWA ? QStringLiteral("Medicare..Medic_PatientCountConfinementNoticeOWWA")
                            : QStringLiteral("Medicare..Medic_PatientCountConfinementNotice"),
-                    {HospNum, startDate});
+                    {HospNum, startDate, computedIdNum});
     return rs.isEmpty() ? short(0) : rs[QStringLiteral("CountPeriod")].toShort();
 }
 

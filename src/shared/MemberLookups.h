@@ -22,13 +22,15 @@ bool IsPHICMemberPatient(const QString& IdNum);
 // The member number on the claim's Form 1; empty text when it has none.
 QString GetForm1MemberNumber(const QString& IdNum);
 
-// The days the patient (or, for a member, the member of the claim's Form 1) used this year, as
-// text; "0" when nothing is counted.
+// The days the patient (or, for a member, the member of the claim's Form 1) used this year
+// before the claim IdNum, whose own stay is left out, as text; "0" when nothing is counted.
 QString GetConsumedDays(const QString& HospNum, bool isMember, const QString& IdNum);
 
 // Confinement days of a patient from a start date ("" for the start of the server's year),
-// counting the OWWA claims or the others; 0 when nothing is counted.
-short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, bool isOWWA);
+// counting the OWWA claims or the others; 0 when nothing is counted. Given the claim being
+// computed, its own stay is left out: what it has already consumed is the patient's other claims.
+short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, bool isOWWA,
+                             const QString& computedIdNum = QString());
 // The same for every patient claimed under a member number.
 short GetMemberConfinementDaysUsed(const QString& MemberNumber, const QString& startDate);
 

@@ -12,6 +12,7 @@
 #include "shared/AdmissionLookups.h"
 #include "shared/ClaimLookups.h"
 #include "shared/CompensableRows.h"
+#include "shared/YearStays.h"
 
 namespace shared {
 
@@ -27,32 +28,6 @@ QString periodStart(db::Connection& c, const db::Value& given, const QString& wh
     if (!start.isValid())
         throw db::DbError(QStringLiteral("The start date \"%1\" is not a date").arg(text), {}, where);
     return db::isoDateTime(QDateTime(start.date(), QTime(0, 0)));
-}
-
-// The confinement days of the claims that a filter picks, from a start date to the server's
-// now: an admission counts its nights (a same-day stay counts one, a patient still confined
-// counts up to today), an out-patient registration one day. Only admissions and registrations
-// that the claims module holds a claim for count. Each stay ends at the discharge its own claim
-// shows and counts its days to (the one it stores, where the site keeps it).
-db::Recordset countConfinementDays(db::Connection& c, const QString& claimFilter,
-                                   const db::Params& filterArgs, const QString& start, const QString& where) {
-    const int rule = 3 + static_cast<int>(filterArgs.size());
-    const QString sql =
-        QStringLiteral(
-            "SELECT CAST(ifnull(sum(Days), 0) AS INTEGER) AS CountPeriod FROM ("
-            " SELECT max(1, CAST(julianday(date(ifnull(%2, ?1))) - julianday(date(A.AdmDate)) AS "
-            "INTEGER))"
-            "   AS Days FROM Patient_Data.tbPatient A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum"
-            "  WHERE A.AdmDate >= ?2 AND %1"
-            " UNION ALL"
-            " SELECT 1 FROM Patient_Data.tbOutPatient A JOIN Medicare.tbMedPatient M ON M.IDNum = A.IDNum"
-            "  WHERE A.AdmDate >= ?2 AND %1)")
-            .arg(claimFilter, claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("A"), rule));
-    db::Params params{db::isoDateTime(c.now()), start};
-    params.insert(params.end(), filterArgs.begin(), filterArgs.end());
-    const db::Params site = claimDischargeParams();
-    params.insert(params.end(), site.begin(), site.end());
-    return c.query(sql, params, where);
 }
 
 // The member type of a claim: the type on its header, read as every list and report reads it (a
@@ -71,51 +46,52 @@ db::Recordset Medic_GetMemberType(db::Connection& c, const db::Params& args) {
 }
 
 // Confinement days the patient used under the insurer from a start date: every claim of the
-// patient that is not an OWWA one (member type 3).
+// patient that is not an OWWA one (member type 3). Arguments: hospital number, start date, and
+// the claim being computed, whose own stay is not among the days it has already consumed.
 db::Recordset Medic_PatientCountConfinementNotice(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PatientCountConfinementNotice");
-    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND claimMemberType(M.MemberType) <> '3'"),
-                                {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
+    return countYearDays(c, QStringLiteral("S.HospNum = ?8 AND ") + allowanceFilter(false),
+                         {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where),
+                         textArg(args, 2), where);
 }
 
 // The same for the patient's OWWA claims (member type 3).
 db::Recordset Medic_PatientCountConfinementNoticeOWWA(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_PatientCountConfinementNoticeOWWA");
-    return countConfinementDays(c, QStringLiteral("A.HospNum = ?3 AND claimMemberType(M.MemberType) = '3'"),
-                                {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
+    return countYearDays(c, QStringLiteral("S.HospNum = ?8 AND ") + allowanceFilter(true),
+                         {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where),
+                         textArg(args, 2), where);
 }
 
 // Confinement days used by every patient claimed under a member number: the claims that name
 // the member on their header or on their Form 1.
 db::Recordset Medic_MemberCountConfinementNotice(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_MemberCountConfinementNotice");
-    return countConfinementDays(
-        c,
-        QStringLiteral("(M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM Medicare.tbMedForm1 F "
-                       "WHERE F.IDNum = A.IDNum AND F.MemberNumber = ?3))"),
-        {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), where);
+    return countYearDays(c, QStringLiteral("(S.MemberNumber = ?8 OR S.Form1MemberNumber = ?8)"),
+                         {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), QString(),
+                         where);
 }
 
 // The days already consumed this year against the limit the patient claims under. A member has
 // a yearly allowance of his own, so his count is his own confinements. The dependants of a member
 // share one allowance, so a dependant's count is every confinement claimed under the member
 // number (on the header or the Form 1) by someone other than the member himself; without a known
-// member number only the patient's own can be told. OWWA claims keep their own count apart.
+// member number only the patient's own can be told. OWWA claims keep their own count apart. The
+// fourth argument names the claim being computed: its own stay is not among the days consumed.
 db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("fn_GetConsumedDays");
     const QString memberNumber = textArg(args, 2).trimmed();
     const bool isMember = db::argument(args, 1).toBool();
+    const QString leaveOut = textArg(args, 3);
     db::Recordset count =
         isMember || memberNumber.isEmpty()
-            ? Medic_PatientCountConfinementNotice(c, {db::argument(args, 0), QString()})
-            : countConfinementDays(
-                  c,
-                  QStringLiteral("(M.MemberNumber = ?3 OR EXISTS (SELECT 1 FROM Medicare.tbMedForm1 F "
-                                 "WHERE F.IDNum = A.IDNum AND F.MemberNumber = ?3)) "
-                                 "AND claimMemberType(M.MemberType) <> '3' "
-                                 "AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable P "
-                                 "WHERE P.PHICCode = A.MedicareType AND P.Member = 1)"),
-                  {memberNumber}, periodStart(c, db::Value(), where), where);
+            ? Medic_PatientCountConfinementNotice(c, {db::argument(args, 0), QString(), leaveOut})
+            : countYearDays(c,
+                            QStringLiteral("(S.MemberNumber = ?8 OR S.Form1MemberNumber = ?8) AND ") +
+                                allowanceFilter(false) +
+                                QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable P "
+                                               "WHERE P.PHICCode = S.MedicareType AND P.Member = 1)"),
+                            {memberNumber}, periodStart(c, db::Value(), where), leaveOut, where);
     db::Recordset out;
     out.setColumns({QStringLiteral("Consumed")});
     out.addRow({count.at(0, 0)});

@@ -15,6 +15,7 @@
 #include "platform/db/NameSearch.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "procedures.h"
+#include "YearStays.h"
 
 namespace shared {
 
@@ -223,7 +224,8 @@ db::Recordset Medic_InsertPettyCash(db::Connection& c, const db::Params& args) {
 // is, for the insurer paid it and the patient's statement must not show it owed again. The logs
 // of the claim's payments, computations and Form 1 stay as history. What the claim's payments and
 // its doctors' fee payments drew on the insurer's receipts stays drawn: each posting is kept in
-// tbMedPurgedPayment (keepReceiptUse), so that no receipt gets the money back to post again.
+// tbMedPurgedPayment (keepReceiptUse), so that no receipt gets the money back to post again. The
+// days its stay used of the patient's year stay used (keepStayDays): the insurer was asked for them.
 // Arguments: admission number, employee code. Answers one row: Deleted (1 or 0) and, for a claim
 // left alone, Kept ("not marked" or "not on file").
 db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& args) {
@@ -242,6 +244,7 @@ db::Recordset Medic_PurgeMarkedPermanently(db::Connection& c, const db::Params& 
     }
     const QString user = db::argument(args, 1).toText().trimmed();
     keepReceiptUse(c, idNum, user, where);
+    keepStayDays(c, idNum, user, where);
     db::deleteClaimRows(c, idNum, where);
     db::logClaimRemoved(c, user, idNum, db::ClaimRemoval::Purged, where);
     transaction.commit();

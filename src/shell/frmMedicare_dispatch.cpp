@@ -148,11 +148,12 @@ void frmMedicare::computeFromList(int tab, bool outPatientOnComputed) {
             };
             const auto limit = rules::confinementLimit(tab, outPatientOnComputed, *generation,
                                                        shared::IsHemodialysisPatient(idNum));
-            if (shared::GetConfinementDaysUsed(hospNum(), QString(), false) >= limit.days) {
+            // The claim about to be computed is not among the days its patient already consumed.
+            if (shared::GetConfinementDaysUsed(hospNum(), QString(), false, idNum) >= limit.days) {
                 ui::msgBox(limit.message, ui::Buttons::Ok, QStringLiteral("Warning"), ui::Icon::Information);
                 return;
             }
-            if (shared::GetConfinementDaysUsed(hospNum(), QString(), true) >= 45) {
+            if (shared::GetConfinementDaysUsed(hospNum(), QString(), true, idNum) >= 45) {
                 ui::msgBox(rules::owwaLimitMessage(), ui::Buttons::Ok, QStringLiteral("Warning"),
                            ui::Icon::Information);
                 return;

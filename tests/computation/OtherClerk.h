@@ -12,6 +12,7 @@
 
 #include "computation/frmLookUp.h"
 #include "payments/frmPHICReceived.h"
+#include "payments/frmPettyCash.h"
 #include "payments/frmPayment.h"
 #include "payments/procedures.h"
 #include "platform/db/ClaimStamp.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "reference/procedures.h"
 #include "reference/purge_store.h"
+#include "shared/ClaimLookups.h"
 #include "shared/procedures.h"
 #include "support/ClerkSteps.h"
 #include "support/ScriptedResponder.h"
@@ -50,7 +52,7 @@ class OtherClerksResponder : public ui::Responder {
 
 // What another clerk does to a claim while a computation window has it open, at his own
 // workstation on the same data folder: records in the receipt window the day the insurer received
-// it, or posts the insurer's payment of it and purges it in the purging window.
+// it (the petty cash voucher of a claim not transmitted), or posts the insurer's payment of it and purges it in the purging window.
 enum class OtherClerk { Nothing, ChangesTheClaim, RemovesTheClaim };
 
 // `inPurgingWindow`: he purges it in the purging window, which lists paid admissions; an out-patient
@@ -76,6 +78,21 @@ inline void otherClerk(testing_support::SignedIn& f, const QString& idNum, Other
         OtherClerksResponder r;
         ui::ResponderScope scope(r);
         if (step == OtherClerk::ChangesTheClaim) {
+            // The insurer receives only a transmitted claim: one not transmitted gets its petty cash
+            // voucher saved instead.
+            if (!shared::IsClaimTransmitted(idNum)) {
+                auto& v = payments::followup::frmPettyCash::instance();
+                v.show();
+                v.txtSearch->clear();
+                QTest::keyClicks(v.txtSearch, idNum);
+                QTest::keyClick(v.txtSearch, Qt::Key_Return);
+                QTest::keyClicks(v.txtOR, QStringLiteral("OR-V1"));
+                v.txtDateofPayment->clear();
+                QTest::keyClicks(v.txtDateofPayment, shared::conn().now().date().toString(QStringLiteral("MMddyyyy")));
+                v.cmdSave->click();
+                v.close();
+                return;
+            }
             auto& w = payments::followup::frmPHICReceived::instance();
             w.setIdNum(idNum);
             w.show();

@@ -64,7 +64,9 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     EXPECT_FALSE(w.cmdSave->isEnabled());  // no case rate yet
     EXPECT_TRUE(w.cmdSlashing->isEnabled());
     EXPECT_FALSE(w.chkLate->isChecked());
-    EXPECT_EQ(w.txtAvailable->text(), "41");  // these 4 days count already
+    // The claim's own four days are not among those its patient already consumed.
+    EXPECT_EQ(w.txtConsumed->text(), "0");
+    EXPECT_EQ(w.txtAvailable->text(), "45");
     // Dates written as every list and form of the program writes them.
     EXPECT_EQ(w.lblPatInfo[1]->text(), " 03/01/2024 08:00:00 AM");
     EXPECT_EQ(w.lblPatInfo[2]->text(), " 03/05/2024 10:00:00 AM");

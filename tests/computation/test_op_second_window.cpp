@@ -223,13 +223,15 @@ TEST(SecondOutPatientWindow, TheYearsDaysWarnAtFortyFiveOrAtNinetyForHemodialysi
     struct Case {
         const char* name;
         bool hemodialysis;
-        const char* discharged;  // with this registration's day, 89 or 90 days in the year
-        const char* warning;     // empty: none
+        // 89 or 90 days of the year in the patient's other stay: the registration computed is not
+        // among the days already consumed.
+        const char* discharged;
+        const char* warning;  // empty: none
     };
     const Case cases[] = {
-        {"hemodialysis at 89", true, "2010-04-30 08:00:00", ""},
-        {"hemodialysis at 90", true, "2010-05-01 08:00:00", "maximum of 90 days in a year for DodaRuzude."},
-        {"others at 89", false, "2010-04-30 08:00:00", "maximum of 45 days in a year for DodaRuzude."},
+        {"hemodialysis at 89", true, "2010-05-01 08:00:00", ""},
+        {"hemodialysis at 90", true, "2010-05-02 08:00:00", "maximum of 90 days in a year for DodaRuzude."},
+        {"others at 89", false, "2010-05-01 08:00:00", "maximum of 45 days in a year for DodaRuzude."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -108,9 +108,10 @@ TEST(StoredDischarge, TheEntryTheComputationAndTheYearsConsumedDaysReadOneDischa
         auto& w = entryThenComputation(entry, c, [&]() -> auto& { return f.open(); });
         EXPECT_EQ(w.lblPatInfo[2]->text(),
                   c.keepsStored ? " 03/03/2024 04:30:00 PM" : " 03/05/2024 10:00:00 AM");
-        // This stay and 0901's: 2 + 5 filed, 4 + 10 by the hospital; of 45.
-        EXPECT_EQ(w.txtConsumed->text(), c.keepsStored ? "7" : "14");
-        EXPECT_EQ(w.txtAvailable->text(), c.keepsStored ? "38" : "31");
+        // 0901's stay, 5 filed or 10 by the hospital, of 45: the claim computed is not among the
+        // days already consumed.
+        EXPECT_EQ(w.txtConsumed->text(), c.keepsStored ? "5" : "10");
+        EXPECT_EQ(w.txtAvailable->text(), c.keepsStored ? "40" : "35");
         // The earlier confinement the window lists, with its days.
         ASSERT_GE(w.grdBenefits->rowCount(), 1);
         EXPECT_EQ(w.grdBenefits->item(0, 1)->text(),
@@ -215,7 +216,7 @@ TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClai
         EXPECT_EQ(w.txtDays->text(), entry.txtDays->text());
         EXPECT_EQ(w.txtDays->text(), "2");
         // 0901 counted as its own claim shows it: filed 01/15 where kept, the hospital's 01/20 elsewhere.
-        EXPECT_EQ(w.txtConsumed->text(), QString(site) == "GWA" ? "7" : "12");
+        EXPECT_EQ(w.txtConsumed->text(), QString(site) == "GWA" ? "5" : "10");
         w.blnCloseWithoutPrompt = true;
         w.close();
     }

@@ -100,6 +100,18 @@ TEST_F(Accounts, AMemberIsPickedFromSeveralAndListedFromTheStartDate) {
     EXPECT_EQ(column(w.grdAccountList, 0), QStringList{"1005"});
     EXPECT_EQ(column(w.grdAccountList, 2), QStringList{"O'BRIEN, ANA REYES"});
     EXPECT_EQ(w.currentKey(), "12-345");
+
+    // The member without an availment shows none: never the previous member's confinements under
+    // his total of 0.
+    w.txtSearch->clear();
+    QTest::keyClicks(w.txtSearch, "DELA");
+    w.cmdSearch->click();
+    ASSERT_EQ(w.grdSearch->rowCount(), 2);
+    w.pick(1);
+    EXPECT_EQ(w.currentKey(), "12-999");
+    EXPECT_EQ(w.grdAccountList->rowCount(), 0);
+    EXPECT_EQ(w.lblTotal->text(), "0");
+    EXPECT_TRUE(r.allAnswered());
     w.close();
 }
 

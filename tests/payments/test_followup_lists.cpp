@@ -152,6 +152,14 @@ TEST_F(DeniedBatch, BatchUpdateTagsTheTickedClaimsWithTheCaptionAndAnAuditRowEac
                   .toText(),
               "2024 Downwards");
     EXPECT_EQ(auditRows("deny"), 1);
+    // The denied-claims list prints the day and the reason the batch tagged.
+    const db::Recordset listed = db().call(
+        "Medicare..MedicRep_DeniedClaimsOfPeriod",
+        {QDateTime(QDate(2024, 3, 1), {}), QDateTime(QDate(2024, 3, 31), {}), QString(), QString(), QString()});
+    ASSERT_EQ(listed.recordCount(), 1);
+    EXPECT_EQ(listed.at(0, "IDNum").toText(), "1001");
+    EXPECT_EQ(listed.at(0, "DateDenied").toDateTime().date(), QDate(2026, 6, 1));
+    EXPECT_EQ(listed.at(0, "Reason").toText(), "2024 Downwards");
     EXPECT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kIdNumColumn), QStringList{"2001"});
     // The last claim goes: the list empties and the totals say so.
     w().chkSelectAll->setChecked(true);

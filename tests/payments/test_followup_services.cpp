@@ -11,11 +11,13 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
 #include "computation/procedures.h"
 #include "payments/frmBenefitList.h"
 #include "payments/frmDoctorServices.h"
 #include "platform/ui/EntryGrid.h"
 #include "shared/AdmissionLookups.h"
+#include "shared/MemberLookups.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include <gtest/gtest.h>
@@ -187,6 +189,71 @@ TEST_F(DoctorServices, DeleteRemovesTheStoredDateAndTheOnesBelowMoveUp) {
     w.reject();
 }
 
+// Delete removes the stored date the row shows, wherever rows above it went: after a date above it
+// was emptied and left with an arrow key, and on older data whose positions leave a gap. What the
+// window then shows is what is stored, and the claim form reads it.
+TEST_F(DoctorServices, DeleteRemovesTheDateTheRowShows) {
+    struct Case {
+        const char* name;
+        const char* third;     // D1's third stored row, "position date"
+        bool emptyFirst;       // the first date emptied and left with the Down key first
+        int deleteRow;         // the row picked for Delete, as the window then shows it
+        QStringList shown;     // the window after Delete
+        QStringList kept;      // stored after Delete
+    };
+    const Case cases[] = {
+        {"after an emptied row", "3 2024-03-08", true, 1, {"03/04/2024"},
+         {"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}},
+        {"over a gap", "5 2024-03-08", false, 2, {"03/01/2024", "03/04/2024"},
+         {"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}},
+        {"above a gap", "5 2024-03-08", false, 1, {"03/01/2024", "03/08/2024"},
+         {"1 2024-03-01 00:00:00 2", "4 2024-03-08 00:00:00 2"}},
+    };
+    doctorsAt({{1, "D1"}});
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const QStringList third = QString::fromLatin1(k.third).split(' ');
+        db().execute("DELETE FROM Medicare.tbMedicOutDischarges");
+        db().execute(
+            "INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES "
+            "('OP1', 'D1', 1, '2024-03-01 00:00:00', 2), ('OP1', 'D1', 2, '2024-03-04 00:00:00', 2), "
+            "('OP1', 'D1', ?, ? || ' 00:00:00', 2)",
+            {third.at(0).toInt(), third.at(1)});
+        auto& w = open();
+        if (k.emptyFirst) {
+            w.grdDoctor[0]->setCurrentCell(0, 1);
+            type(w.txtDate[0], "");
+            QTest::keyClick(w.txtDate[0], Qt::Key_Down);
+        }
+        w.grdDoctor[0]->setCurrentCell(k.deleteRow, 1);
+        w.cmdDelete[0]->click();
+        EXPECT_EQ(dates(w.grdDoctor[0]), k.shown);
+        EXPECT_EQ(stored("D1"), k.kept);
+        // Saved as shown: the stored dates are the window's, and the claim form prints them.
+        w.cmdSave->click();
+        EXPECT_EQ(stored("D1").size(), k.shown.size());
+        EXPECT_TRUE(shared::GetLastOutDischargeDate("OP1").startsWith(
+            QDate::fromString(k.shown.last(), "MM/dd/yyyy").toString("M/d/yyyy")));
+    }
+}
+
+// A doctor typed on two rows of the entry grid is one doctor with one tab: a date typed there is
+// saved, not dropped by a second tab's list.
+TEST_F(DoctorServices, ADoctorOnTwoRowsHasOneTab) {
+    doctorsAt({{1, "D1"}, {2, "D2"}, {3, " d1 "}});
+    auto& w = open();
+    EXPECT_EQ(w.tabDoctor(0), "D1");
+    EXPECT_EQ(w.tabDoctor(1), "D2");
+    EXPECT_FALSE(w.SSTab->isTabVisible(2));
+    w.grdDoctor[0]->setCurrentCell(1, 1);
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);
+    type(w.txtDate[0], "03/10/2024");
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2",
+                                         "3 2024-03-10 00:00:00 2"}));
+}
+
 TEST_F(DoctorServices, EnterStopsAtTheFortiethDate) {
     doctorsAt({{1, "D2"}});
     auto& w = open();
@@ -282,6 +349,41 @@ TEST_F(BenefitList, ADependentSeesHerOwnAndTheOtherDependentsConfinementsOfTheYe
     EXPECT_EQ(w.txtConsumed->text(), "0");
     EXPECT_EQ(w.txtAvailable->text(), "45");
     w.cmdClose->click();
+}
+
+// The benefit list counts the days of the allowance the claim in hand draws on, as the year's count
+// does (the computations' limits and the case-rate window read it): an OWWA claim's days are
+// OWWA's, and a purged claim's stay stays used, for the insurer was asked for it.
+TEST_F(BenefitList, EachAllowanceCountsItsOwnClaimsAndAPurgedStayStaysUsed) {
+    db().executeScript(R"(
+        INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES
+          ('1004', 'H1', '2024-05-01 08:00:00', '2024-05-11 08:00:00', 'D'),
+          ('1005', 'H1', '2024-05-12 08:00:00', '2024-05-15 08:00:00', 'D');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType) VALUES
+          ('1004', 'H1', '12-345', '3'), ('1005', 'H1', '12-345', '3');
+    )");
+    const auto shows = [&](const QString& idNum, const QStringList& rows, int consumed) {
+        SCOPED_TRACE(idNum.toStdString());
+        auto& w = open(idNum, "H1");
+        EXPECT_EQ(column(w.grdBenefits, 1), rows.isEmpty() ? QStringList{""} : rows);
+        EXPECT_EQ(w.txtConsumed->text(), QString::number(consumed));
+        EXPECT_EQ(w.txtAvailable->text(), QString::number(45 - consumed));
+        // The year's count of the computation reads the same days.
+        const bool owwa = idNum == "1004" || idNum == "1005";
+        EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), owwa, idNum), consumed);
+        w.cmdClose->click();
+    };
+    shows("1003", {"1002", "1001"}, 14);
+    shows("1004", {"1005"}, 3);
+    shows("1005", {"1004"}, 10);
+
+    // 1001 fully paid, then purged in the purging window: its four days stay used.
+    db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
+    ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
+    shows("1003", {"1002", "1001"}, 14);
+    // The patient's account counts the stay in hand too: twelve days so far.
+    EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), false), 14 + 12);
+    EXPECT_EQ(shared::GetConsumedDays("H1", false, "1003"), "14");
 }
 
 TEST_F(BenefitList, TheComputationWindowsKeepTheirSevenColumnsWithoutTheMemberFlag) {

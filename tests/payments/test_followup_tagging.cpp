@@ -43,6 +43,9 @@ class FollowupTagging : public PaymentsFixture, public testing::Test {
   protected:
     FollowupTagging() {
         db().setClock([] { return kToday; });
+        // The claim was transmitted the day after its discharge: the insurer receives and returns
+        // it afterwards.
+        db().execute("UPDATE Medicare.tbMedPatient SET TransDate = '2024-03-06 09:00:00' WHERE IDNum = '1001'");
     }
     QString text(const char* sql) { return db().query(QString::fromLatin1(sql)).at(0, 0).toText(); }
 };
@@ -54,22 +57,22 @@ TEST_F(FollowupTagging, TheReceiptDateGoesToTheFirstFilingOrToTheRefiledClaim) {
     EXPECT_EQ(w.fraPatientInfo->lblPatInfo[0]->text(), " O'BRIEN, ANA REYES");
     EXPECT_EQ(w.dtReceived->date(), kToday.date());
     EXPECT_FALSE(w.dtRefiledReceived->isVisible());      // a first filing: the small window
-    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 4));
+    testing_support::pickDate(*w.dtReceived, QDate(2024, 3, 14));
     w.cmdSave->click();
     EXPECT_TRUE(w.isVisible());  // the window stays open
-    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-04 00:00:00");
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-14 00:00:00");
     EXPECT_TRUE(db().query("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient").at(0, 0).isNull());
     w.close();
 
     db().execute("UPDATE Medicare.tbMedPatient SET TagRefiled = 1");
     w.show();
-    EXPECT_EQ(w.dtReceived->date(), QDate(2024, 3, 4));  // the first receipt, for reference
+    EXPECT_EQ(w.dtReceived->date(), QDate(2024, 3, 14));  // the first receipt, for reference
     EXPECT_TRUE(w.dtRefiledReceived->isVisible());
     testing_support::saveScreenshot(w, QStringLiteral("frmPHICReceived"));
     testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 6, 7));
     w.cmdSave->click();
     EXPECT_EQ(text("SELECT PHICRefiledReceived FROM Medicare.tbMedPatient"), "2024-06-07 00:00:00");
-    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-04 00:00:00");
+    EXPECT_EQ(text("SELECT PHICReceived FROM Medicare.tbMedPatient"), "2024-03-14 00:00:00");
     w.close();
 
     db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = NULL");
@@ -256,6 +259,68 @@ TEST_F(FollowupTagging, AReceiptOrAReturnDatedAfterTodayIsRefused) {
     EXPECT_EQ(text("SELECT date(RTHDate) FROM Medicare.tbMedPatient"), tomorrow.toString(Qt::ISODate));
 }
 
+// The insurer receives and returns what the hospital transmitted, in that order: a receipt of a
+// claim never transmitted or dated before its transmittal, and a return dated before the
+// transmittal or before the receipt on file, are refused with words and store nothing; the day of
+// the transmittal itself, and a receipt on file saved untouched, are taken.
+TEST_F(FollowupTagging, ReceiptsAndReturnsKeepTheOrderTheInsurerHadTheClaimIn) {
+    struct Case {
+        const char* name;
+        const char* transmitted;  // TransDate; empty: never transmitted
+        const char* received;     // PHICReceived on file; empty: none
+        bool receipt;             // the receipt window, else the return window
+        QDate picked;
+        const char* said;         // empty: stored
+    };
+    const Case cases[] = {
+        {"receipt, never transmitted", "", "", true, QDate(2024, 3, 20), "This claim was not transmitted"},
+        {"receipt before the transmittal", "2024-03-06 09:00:00", "", true, QDate(2024, 3, 5),
+         "The Date Received (03/05/2024) is before the claim was transmitted (03/06/2024)"},
+        {"receipt on the transmittal's day", "2024-03-06 09:00:00", "", true, QDate(2024, 3, 6), ""},
+        {"return before the receipt", "2024-03-06 09:00:00", "2024-03-20 00:00:00", false, QDate(2024, 3, 15),
+         "The Date Returned (03/15/2024) is before the insurer received the claim (03/20/2024)"},
+        {"return before the transmittal", "2024-03-06 09:00:00", "", false, QDate(2024, 3, 1),
+         "The Date Returned (03/01/2024) is before the claim was transmitted (03/06/2024)"},
+        {"return, never transmitted", "", "", false, QDate(2024, 3, 20), "This claim was not transmitted"},
+        {"return after the receipt", "2024-03-06 09:00:00", "2024-03-20 00:00:00", false, QDate(2024, 3, 20), ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        db().execute("UPDATE Medicare.tbMedPatient SET TransDate = nullif(?, ''), PHICReceived = nullif(?, ''), "
+                     "isTagRTH = NULL, RTHDate = NULL WHERE IDNum = '1001'",
+                     {QString::fromLatin1(k.transmitted), QString::fromLatin1(k.received)});
+        const QString before = text("SELECT ifnull(PHICReceived, '') || '|' || ifnull(RTHDate, '') FROM "
+                                    "Medicare.tbMedPatient WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        if (k.receipt) {
+            if (*k.said) r.expectMessage(k.said);
+            auto& w = frmPHICReceived::instance();
+            w.setIdNum("1001");
+            w.show();
+            testing_support::pickDate(*w.dtReceived, k.picked);
+            w.cmdSave->click();
+            w.close();
+        } else {
+            auto& w = frmDeferredClaims::instance();
+            w.setIdNum("1001");
+            r.expectModal("frmDeferredClaims", [&](QDialog&) {
+                testing_support::pickDate(*w.dtReturned, k.picked);
+                w.cmdSave->click();
+                if (w.isVisible()) w.cmdClose->click();
+            });
+            if (*k.said) r.expectMessage(k.said);
+            ui::showModal(w);
+        }
+        EXPECT_TRUE(r.allAnswered());
+        const QString after = text("SELECT ifnull(PHICReceived, '') || '|' || ifnull(RTHDate, '') FROM "
+                                   "Medicare.tbMedPatient WHERE IDNum = '1001'");
+        if (*k.said)
+            EXPECT_EQ(after, before);
+        else
+            EXPECT_TRUE(after.contains(k.picked.toString(Qt::ISODate))) << after.toStdString();
+    }
+}
+
 // A return stored without a day: "&Update" pressed untouched keeps it without one (a day of
 // today would read the claim, refiled since, as returned again); a day picked is stored. A claim
 // removed by another clerk since the window opened takes no tag.
@@ -416,14 +481,15 @@ TEST_F(PettyCash, AVoucherIsSavedUnderTheClaimChosenAndPrinted) {
     w.txtDateofPayment->setText("05/02/2024");
     w.txtPaymentFor->setText("Refund to O'BRIEN, 50% of drugs");
     w.txtEntry->setText("Cash");
-    // A refund that is no amount is named: nothing is saved or printed.
-    for (const char* typed : {"12.5x", "abc", "-5", "1e15", "12.345"}) {
+    // A refund that is no amount, or more than the refund recorded (5.00), is named: nothing is
+    // saved or printed.
+    for (const char* typed : {"12.5x", "abc", "-5", "1e15", "12.345", "12.5", "5.01"}) {
         w.txtRefund->setText(typed);
         r.expectMessage("Refund: ");
         w.cmdSavePrint->click();
         EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPettyCash").at(0, 0).toInt(), 0) << typed;
     }
-    w.txtRefund->setText("12.5");
+    w.txtRefund->setText("4.5");
     r.expectModal("frmView2", [](QDialog&) {});
     w.cmdSavePrint->click();
     const auto v =
@@ -432,7 +498,7 @@ TEST_F(PettyCash, AVoucherIsSavedUnderTheClaimChosenAndPrinted) {
     EXPECT_EQ(v.at(0, 1).toText(), "OR77");
     EXPECT_EQ(v.at(0, 2).toText(), "2024-05-02 00:00:00");
     EXPECT_EQ(v.at(0, 3).toText(), "Refund to O'BRIEN, 50% of drugs");
-    EXPECT_EQ(w.Amount(), 12.5);
+    EXPECT_EQ(w.Amount(), 4.5);
     EXPECT_EQ(w.ORandDate(), "OR77");
     report::Report* shown = reportviewer::frmView2::instance().CRViewer1->ReportSource();
     ASSERT_NE(shown, nullptr);
@@ -486,6 +552,41 @@ TEST_F(PettyCash, AnUntouchedSaveOfTheVoucherStoresNothingNew) {
     w.cmdSave->click();
     EXPECT_TRUE(text(voucher).startsWith("OR78|2024-05-02")) << text(voucher).toStdString();
     EXPECT_TRUE(r.allAnswered());
+    w.close();
+}
+
+// The voucher pays out the refund recorded for its claim and no more: up to the refund it is
+// printed, above it or where no refund is recorded it is refused with words, nothing stored.
+TEST_F(PettyCash, AVoucherPaysOutNoMoreThanTheRefundRecorded) {
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 0, TotalRefunded = NULL WHERE IDNum = '1002'");
+    const struct {
+        const char* idNum;
+        const char* typed;
+        const char* said;  // empty: printed
+    } cases[] = {
+        {"1001", "0", ""},
+        {"1001", "5.00", ""},
+        {"1001", "5.01", "Refund: 5.01 is more than the refund recorded for this claim (5.00)"},
+        {"1001", "5000", "Refund: 5,000.00 is more than the refund recorded for this claim (5.00)"},
+        {"1002", "0", "Refund: no refund is recorded for this claim"},
+        {"1002", "750", "Refund: no refund is recorded for this claim"},
+    };
+    ScriptedResponder r;
+    w.show();
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.idNum) + " " + k.typed);
+        db().execute("DELETE FROM Medicare.tbMedPettyCash");
+        choose(k.idNum);
+        w.txtDateofPayment->setText("05/02/2024");
+        w.txtRefund->setText(k.typed);
+        if (*k.said)
+            r.expectMessage(k.said);
+        else
+            r.expectModal("frmView2", [](QDialog&) {});
+        w.cmdSavePrint->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPettyCash").at(0, 0).toInt(), *k.said ? 0 : 1);
+    }
     w.close();
 }
 

@@ -94,14 +94,21 @@ TEST(MemberLookups, ConfinementDaysCountTheClaimsOfTheYear) {
     EXPECT_EQ(GetMemberConfinementDaysUsed("M1", "12/01/2013"), 5 + 4 + 1 + 2 + 3);
     EXPECT_THROW(GetConfinementDaysUsed("H1", "someday", false), db::DbError);
 
+    // The claim being computed has not consumed its own stay: only the patient's other claims
+    // count against it, of the allowance it draws on.
+    EXPECT_EQ(GetConfinementDaysUsed("H1", "", false, "2"), 1 + 2 + 1);
+    EXPECT_EQ(GetConfinementDaysUsed("H1", "", false, " 4 "), 4 + 1 + 1);
+    EXPECT_EQ(GetConfinementDaysUsed("H1", "", false, "5"), 4 + 1 + 2 + 1);
+    EXPECT_EQ(GetConfinementDaysUsed("H1", "", true, "5"), 0);
+
     // Consumed days: a member's own; a dependant's the allowance the member's dependants share
     // (claims under M1 of patients other than the member); a claim without a Form 1 has no member
-    // number, so only the patient's own days can be told.
+    // number, so only the patient's own days can be told. The claim in hand is never among them.
     EXPECT_EQ(GetForm1MemberNumber("3"), "M1");
     EXPECT_EQ(GetForm1MemberNumber("2"), "");
-    EXPECT_EQ(GetConsumedDays("H9", true, "9"), "3");
-    EXPECT_EQ(GetConsumedDays("H1", false, "3"), "7");
-    EXPECT_EQ(GetConsumedDays("H1", true, "3"), "8");
-    EXPECT_EQ(GetConsumedDays("H1", false, "2"), "8");
+    EXPECT_EQ(GetConsumedDays("H9", true, "9"), "0");
+    EXPECT_EQ(GetConsumedDays("H1", false, "3"), "6");
+    EXPECT_EQ(GetConsumedDays("H1", true, "3"), "7");
+    EXPECT_EQ(GetConsumedDays("H1", false, "2"), "4");
     EXPECT_EQ(GetConsumedDays("NOBODY", true, "NOSUCH"), "0");
 }

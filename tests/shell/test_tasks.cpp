@@ -130,10 +130,12 @@ void plantInEveryClaimTable(db::Connection& c, const QString& idNum) {
 
 // The tables keyed by admission number that hold a row of the claim, but those that keep one on
 // purpose: the logs of its payments, computations and Form 1, what the receipts and the ledger
-// keep of a removed claim, and the register of removed claims.
+// keep of a removed claim, the days a purged claim's stay used of its patient's year, and the
+// register of removed claims.
 QStringList tablesStillHolding(db::Connection& c, const QString& idNum) {
     static const QStringList kept = {"tbMedPaymentAudit",  "tbMedComputedLog", "tbMedForm1Cancellation",
-                                     "tbMedPurgedPayment", "tbMedPurgedClaim", "tbMedRemovedClaim"};
+                                     "tbMedPurgedPayment", "tbMedPurgedClaim", "tbMedRemovedClaim",
+                                     "tbMedPurgedStay"};
     QStringList holding;
     for (const QString& table : tablesKeyedByClaim(c))
         if (!kept.contains(table, Qt::CaseInsensitive) &&
@@ -590,7 +592,8 @@ TEST_F(MainWindowTest, TheNearlyElapsedCheckRunsAgainAfterItsListCloses) {
 
 namespace {
 
-// A patient who spent fifty days of this year in the hospital, with a computed claim.
+// A patient who spent fifty days of this year in the hospital, then three more in a second stay,
+// each with a computed claim.
 struct ConfinementDaysTest : MainWindowTest {
     void prepare(db::Connection& c) override {
         c.execute(
@@ -598,34 +601,53 @@ struct ConfinementDaysTest : MainWindowTest {
             "VALUES ('900002', 'XIMENEZ', 'PAZ', 'F')");
         c.execute(
             "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES "
-            "('9900011', '900002', '2014-01-01 08:00:00', '2014-02-20 10:00:00')");
+            "('9900011', '900002', '2014-01-01 08:00:00', '2014-02-20 10:00:00'), "
+            "('9900012', '900002', '2014-02-25 08:00:00', '2014-02-28 10:00:00')");
         c.execute(
             "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('9900011', '900002', "
-            "'1')");
+            "'1'), ('9900012', '900002', '1')");
         c.execute(
             "INSERT INTO Medicare.tbMedActual (IDNum, UserID, ComputedDate) "
-            "VALUES ('9900011', 'CLERK1', '2014-02-21 09:00:00')");
+            "VALUES ('9900011', 'CLERK1', '2014-02-21 09:00:00'), ('9900012', 'CLERK1', '2014-03-01 09:00:00')");
+    }
+    void pickClaim(const QString& idNum) {
+        search(3, "XIMENEZ");
+        ASSERT_EQ(w().listModel(3).resultRows(), 2);
+        for (int row = 0; row < 2; ++row)
+            if (text(3, row, 1).trimmed() == idNum) return pick(3, row);
+        FAIL() << idNum.toStdString() << " is not listed";
     }
 };
 
 }  // namespace
 
+// At GWA the days the patient already consumed are his other claims' of the year: the stay being
+// computed is not among them, so its own fifty nights never stop it (the insurer covers 45 of
+// them), while the fifty nights of the first stay stop the second.
 TEST_F(ConfinementDaysTest, AtGwaAUsedUpYearStopsTheComputation) {
-    search(3, "XIMENEZ");
-    ASSERT_EQ(w().listModel(3).resultRows(), 1);
-    pick(3, 0);
-    ScriptedResponder r;
     const QString site = shared::app().settings.SiteCode;
     shared::app().settings.SiteCode = "GWA";
+    ScriptedResponder r;
+    pickClaim("9900012");
     r.expectMessage("Warning:Patient already consumed the maximum of 45 days in a year for DodaRuzude.",
                     ui::Answer::Ok, "Warning");
     w().mnuAutomaticComputation_Click();
-    EXPECT_EQ(w().listModel(3).resultRows(), 1);
-    // Elsewhere the days do not count: the case-rate computation opens.
-    shared::app().settings.SiteCode = site;
+    EXPECT_EQ(w().listModel(3).resultRows(), 2);
+    EXPECT_TRUE(r.allAnswered());
+
+    // The first stay's own claim is computed: three days of the other stay are all it consumed.
+    pickClaim("9900011");
     r.expectMessage("Do you want to compute under Ordinary Case", ui::Answer::Yes, "REMARKS");
     r.expectModal("frmMedComputationACR", {});
-    // The window itself warns of the used-up days and lets the clerk go on.
+    w().mnuAutomaticComputation_Click();
+    EXPECT_TRUE(r.allAnswered());
+
+    // Elsewhere the days do not stop the action: the case-rate computation opens for the second
+    // stay, and the window itself warns of the days used and lets the clerk go on.
+    shared::app().settings.SiteCode = site;
+    pickClaim("9900012");
+    r.expectMessage("Do you want to compute under Ordinary Case", ui::Answer::Yes, "REMARKS");
+    r.expectModal("frmMedComputationACR", {});
     r.expectMessage("Do you wish to continue?", ui::Answer::Yes, "Warning");
     w().mnuAutomaticComputation_Click();
     EXPECT_TRUE(r.allAnswered());

@@ -91,7 +91,7 @@ void frmMedComputation::CaseTypeD() {
 
 // The year's OWWA and DodaRuzude days, as in the generation after.
 bool frmMedComputation::confinementDaysAccepted() {
-    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString());
+    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString(), idNum_);
 }
 
 bool frmMedComputation::caseRates(int option, bool, CeilingParams& p) {

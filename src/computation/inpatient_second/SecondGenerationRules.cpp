@@ -16,20 +16,20 @@ ConfinementLayout confinementLayout(bool earlier, bool other, int daysDiffer) {
     return computation::confinementLayout(true, other, daysDiffer);
 }
 
-bool yearDaysAccepted(const QString& hospitalNumber) {
+bool yearDaysAccepted(const QString& hospitalNumber, const QString& computedIdNum) {
     for (const bool owwa : {true, false})
-        if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), owwa) >= 45 &&
+        if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), owwa, computedIdNum) >= 45 &&
             !window::daysWarningAccepted(owwa ? QStringLiteral("OWWA") : QStringLiteral("DodaRuzude")))
             return false;
     return true;
 }
 
-bool outPatientYearDaysAccepted(const QString& hospitalNumber, bool hemodialysis) {
-    if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), true) >= 45 &&
+bool outPatientYearDaysAccepted(const QString& hospitalNumber, bool hemodialysis, const QString& computedIdNum) {
+    if (shared::GetConfinementDaysUsed(hospitalNumber, QString(), true, computedIdNum) >= 45 &&
         !window::daysWarningAccepted(QStringLiteral("OWWA")))
         return false;
     const int limit = hemodialysis ? 90 : 45;
-    return shared::GetConfinementDaysUsed(hospitalNumber, QString(), false) < limit ||
+    return shared::GetConfinementDaysUsed(hospitalNumber, QString(), false, computedIdNum) < limit ||
            window::daysWarningAccepted(QStringLiteral("DodaRuzude"), limit);
 }
 

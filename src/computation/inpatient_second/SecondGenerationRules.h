@@ -15,12 +15,12 @@ namespace computation::second {
 ConfinementLayout confinementLayout(bool earlierConfinement, bool otherHospital, int daysDiffer);
 
 // Each 45-day count of the patient's year (OWWA, then DodaRuzude) warned of in turn; false when
-// the clerk answered No.
-bool yearDaysAccepted(const QString& hospitalNumber);
+// the clerk answered No. The claim computed is not among the days its patient already consumed.
+bool yearDaysAccepted(const QString& hospitalNumber, const QString& computedIdNum);
 
 // The out-patient year's OWWA days (45) and DodaRuzude days (90 for a hemodialysis patient, else
 // 45), each warned of in turn; false when the clerk answered No.
-bool outPatientYearDaysAccepted(const QString& hospitalNumber, bool hemodialysis);
+bool outPatientYearDaysAccepted(const QString& hospitalNumber, bool hemodialysis, const QString& computedIdNum);
 
 // What a save stores without the case rates: no second package, multipliers of 1, no case-rate
 // codes or fees.

@@ -61,7 +61,7 @@ bool frmMedComputationNew::Open() {
 
 // Each 45-day count of the year is warned of in turn; a No closes the window.
 bool frmMedComputationNew::confinementDaysAccepted() {
-    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString());
+    return second::yearDaysAccepted(admission_ ? admission_->HospitalNumber.trimmed() : QString(), idNum_);
 }
 
 bool frmMedComputationNew::caseRates(int option, bool erToday, CeilingParams& p) {

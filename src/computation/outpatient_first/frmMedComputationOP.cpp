@@ -101,7 +101,7 @@ void frmMedComputationOP::loadCommandStates() {
 // The year's days against the limits, as in the generation after.
 bool frmMedComputationOP::daysLimitsAccepted() {
     return second::outPatientYearDaysAccepted(visit_ ? visit_->HospitalNumber.trimmed() : QString(),
-                                              shared::IsHemodialysisPatient(idNum_));
+                                              shared::IsHemodialysisPatient(idNum_), idNum_);
 }
 
 void frmMedComputationOP::CaseTypeD() {

@@ -65,7 +65,7 @@ bool frmMedComputationOPNew::Open() {
 bool frmMedComputationOPNew::daysLimitsAccepted() {
     // The patient of this opening's registration: none when it was not found.
     return second::outPatientYearDaysAccepted(visit_ ? visit_->HospitalNumber.trimmed() : QString(),
-                                              shared::IsHemodialysisPatient(idNum_));
+                                              shared::IsHemodialysisPatient(idNum_), idNum_);
 }
 
 // The notices of earlier confinements: of other hospitals whenever there was one, of the last 90

@@ -11,7 +11,7 @@ namespace db {
 
 std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum) {
     const Recordset rs =
-        c.query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived, RTHDate, "
+        c.query(QStringLiteral("SELECT TagRefiled, PHICReceived, RefiledDate, PHICRefiledReceived, RTHDate, TransDate, "
                                "%1 AS AwaitsRefiling FROM Medicare.tbMedPatient H WHERE IDNum = ?")
                     .arg(claimAwaitsRefilingSql(QStringLiteral("H"))),
                 {idNum.trimmed()}, QStringLiteral("receiptState"));
@@ -21,7 +21,25 @@ std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum) {
     };
     return ReceiptState{rs[QStringLiteral("TagRefiled")].toInt() == 1, day("PHICReceived"),
                         day("RefiledDate"), day("PHICRefiledReceived"),
-                        rs[QStringLiteral("AwaitsRefiling")].toInt() == 1, day("RTHDate")};
+                        rs[QStringLiteral("AwaitsRefiling")].toInt() == 1, day("RTHDate"), day("TransDate")};
+}
+
+namespace {
+
+QString mmddyyyy(const QDate& d) { return d.toString(QStringLiteral("MM/dd/yyyy")); }
+
+}  // namespace
+
+void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, const QString& what) {
+    if (!picked.isValid()) return;
+    if (!state.transmittedOn.isValid())
+        throw DbError(QStringLiteral("This claim was not transmitted to the insurer: nothing was saved. A %1 is "
+                                     "entered once the claim was transmitted.")
+                          .arg(what));
+    if (picked < state.transmittedOn)
+        throw DbError(QStringLiteral("The %1 (%2) is before the claim was transmitted (%3): nothing was saved. "
+                                     "Pick the day it happened.")
+                          .arg(what, mmddyyyy(picked), mmddyyyy(state.transmittedOn)));
 }
 
 QString refiledSinceShownWords() {
@@ -88,6 +106,10 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
                 .arg(day.toString(QStringLiteral("MM/dd/yyyy")),
                      state->refiledOn.toString(QStringLiteral("MM/dd/yyyy"))));
     if (dayPicked && day.isValid() && day == onFile) return;
+    // The insurer receives what the hospital sent it: a first filing's receipt follows its
+    // transmittal, or every list would count as received a claim the transmittal lists say was not
+    // sent. A receipt on file stays as it is (the untouched save above).
+    if (!shownRefiled) refuseBeforeTransmittal(*state, day, QStringLiteral("Date Received"));
     // Returned again after its refiling was received: the refiling on file is done with, and the
     // next one is not made yet. A receipt stored now would replace the last one's and be counted
     // by no list.
@@ -115,11 +137,21 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
 void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
                     const ClaimStamp* loaded, const QString& where, bool refuseDaysAfterToday) {
     if (loaded) refuseIfClaimChanged(c, *loaded);
-    if (day && refuseDaysAfterToday) {
-        const Recordset rs = c.query(QStringLiteral("SELECT RTHDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                     {idNum.trimmed()}, where);
-        if (rs.isEmpty() || dateTimeOrInvalid(rs.at(0, 0)).date() != *day)
-            refuseIfAfterToday(c, *day, QStringLiteral("Date Returned"));
+    if (day) {
+        const std::optional<ReceiptState> state = receiptState(c, idNum);
+        // The day on file is no new date, whatever it is.
+        if (!state || state->returnedOn != *day) {
+            if (refuseDaysAfterToday) refuseIfAfterToday(c, *day, QStringLiteral("Date Returned"));
+            // The insurer returns what it had: a return follows the claim's transmittal and the
+            // receipt of its first filing on file.
+            if (state) {
+                refuseBeforeTransmittal(*state, *day, QStringLiteral("Date Returned"));
+                if (state->firstReceived.isValid() && *day < state->firstReceived)
+                    throw DbError(QStringLiteral("The Date Returned (%1) is before the insurer received the claim "
+                                                 "(%2): nothing was saved. Pick the day it was returned.")
+                                      .arg(mmddyyyy(*day), mmddyyyy(state->firstReceived)));
+            }
+        }
     }
     // The day on file is no change: its stored value (its time of day too) stays.
     c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET isTagRTH = 1, RTHDate = %1, RTHRemarks = ? "

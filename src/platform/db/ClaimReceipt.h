@@ -22,6 +22,8 @@ struct ReceiptState {
     // with the day of that return.
     bool awaitsRefiling = false;
     QDate returnedOn;
+    // The day the claim was transmitted; invalid when it was not.
+    QDate transmittedOn;
 };
 std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
 
@@ -35,7 +37,8 @@ std::optional<ReceiptState> receiptState(Connection& c, const QString& idNum);
 // a refiled receipt dated before the refiling, which no list would count; a refiling's receipt for a
 // claim returned again since and awaiting its next refiling, which no list would count either (the
 // receipt on file stays); a first filing's receipt dated after the return of a claim awaiting its
-// refiling (a correction dated on or before the return is taken); a receipt dated after
+// refiling (a correction dated on or before the return is taken); a first filing's receipt of a
+// claim never transmitted, or dated before its transmittal; a receipt dated after
 // today (the lists would count days to come: `refuseDaysAfterToday`, off only for the demo maker,
 // whose today is its own and need not be the clock's); and, where the window says which receipt it showed for
 // that filing (`shownReceipt`, an invalid day for none), another clerk's receipt recorded since.
@@ -56,9 +59,12 @@ QString receiptRecordedSinceShownWords(const QDate& stored);
 // day stays so and an untouched save moves no time of day. Every
 // window that tags a return goes through it, inside its own transaction. Refused (db::DbError):
 // a claim changed or removed since the window loaded it (`loaded`, when the window took a stamp);
-// a return dated after today.
+// a return dated after today, of a claim never transmitted, or dated before its transmittal or
+// before the insurer's receipt of its first filing on file.
 void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
                     const ClaimStamp* loaded, const QString& where, bool refuseDaysAfterToday = true);
+// Refuses (db::DbError, naming `what`) a day of a claim never transmitted, or before its transmittal.
+void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, const QString& what);
 // Refuses (db::DbError, naming `what`) a day after the connection's today.
 void refuseIfAfterToday(Connection& c, const QDate& day, const QString& what);
 

@@ -365,10 +365,16 @@ struct Close : Cmd {
 
 // An unraced receipt save: the first filing's receipt (in April, before today) is stored, a change
 // where the claim held another day or none; a refiling's is refused with words, since the claim
-// was refiled today, after the day picked. Whether it was stored.
+// was refiled today, after the day picked, and so is a first filing's never transmitted (the
+// insurer receives only what was sent). Whether it was stored.
 inline bool receiptStored(Desk& d, bool refiledBox, const QDate& picked, const QStringList& said) {
     if (refiledBox) {
         RC_ASSERT(said.size() == 1 && said[0].contains(QStringLiteral("is before the claim was refiled")));
+        return false;
+    }
+    if (d.fixture->one(QStringLiteral("SELECT ifnull(TransDate, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'"))
+            .isEmpty()) {
+        RC_ASSERT(said.size() == 1 && said[0].contains(QStringLiteral("was not transmitted")));
         return false;
     }
     RC_ASSERT(said.isEmpty());
@@ -505,7 +511,8 @@ struct SaveReceipt : Cmd {
 
 // A clerk tags the claim returned to the hospital in the return window, or updates its return:
 // types the remark over and presses "&Save" ("&Update" once it is returned). Opened and saved at
-// once, nobody raced it: stored as typed. A claim another clerk removed takes no tag.
+// once, nobody raced it: stored as typed. A claim another clerk removed takes no tag, nor one never
+// transmitted.
 struct Return : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
     int word = pick(rc::gen::inRange(0, 2));
@@ -531,6 +538,11 @@ struct Return : Cmd {
         const Held after = d.fixture->stampNow();
         if (d.removed()) {
             RC_ASSERT(saidChangedOrRemoved(r.said));
+            ended(d, Ended::Refused, before, after, &figures.returnsRefused);
+        } else if (d.fixture->one("SELECT ifnull(TransDate, '') FROM Medicare.tbMedPatient WHERE IDNum = '1001'")
+                       .isEmpty()) {
+            // The insurer returns only what was transmitted: refused with words, nothing stored.
+            RC_ASSERT(r.said.size() == 1 && r.said.at(0).contains(QLatin1String("was not transmitted")));
             ended(d, Ended::Refused, before, after, &figures.returnsRefused);
         } else {
             RC_ASSERT(r.said.isEmpty());

@@ -189,9 +189,11 @@ const std::vector<Window>& claimWindows() {
              },
              [](claimprint::frmMedSOAFooter& w) { w.cmdOK->click(); }),
          "SELECT SOAFooter FROM Medicare.tbMedPatient WHERE IDNum = '1001'", "PAY AT THE CASHIER"},
-        // The claim returned and tagged so earlier; its return is opened again and updated.
+        // The claim transmitted, returned and tagged so earlier; its return is opened again and updated.
         {"ReturnsUpdate",
          [](Working& k) {
+             shared::app().db().execute(QStringLiteral(
+                 "UPDATE Medicare.tbMedPatient SET TransDate = '2014-03-01 09:00:00' WHERE IDNum = '1001'"));
              auto& w = frmDeferredClaims::instance();
              w.setIdNum(kClaim);
              k.r.inside = [&](QDialog&) {
