@@ -428,10 +428,10 @@ int deletePayments(const QString& idNum, const QString& orNumber, std::optional<
     return gone.recordCount();
 }
 
-void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
-    db::Connection& c = conn();
-    db::Transaction t(c);
-    db::refuseIfClaimNotOnFile(c, idNum);
+namespace {
+
+// Stores the claim as denied or not, with its audit row, inside the caller's transaction.
+void writeDenied(db::Connection& c, const QString& idNum, bool denied, const Signoff& signoff) {
     c.call(
         QStringLiteral("Medic_UpdatePaymentDenied"),
         {idNum.trimmed(), denied ? QStringLiteral("1") : QStringLiteral("0"), QString(), signoff.employee});
@@ -445,6 +445,23 @@ void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
                 {},
                 {},
                 denied ? QStringLiteral("tagged as denied") : QStringLiteral("denial tag cleared")});
+}
+
+// The denial tag of a claim being refunded, cleared where it is stored.
+void clearDenial(db::Connection& c, const QString& idNum, const Signoff& signoff) {
+    const db::Recordset now = c.query(
+        QStringLiteral("SELECT ifnull(isDenied, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("clearDenial"));
+    if (!now.isEmpty() && now.at(0, 0).toInt() != 0) writeDenied(c, idNum, false, signoff);
+}
+
+}  // namespace
+
+void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    db::refuseIfClaimNotOnFile(c, idNum);
+    writeDenied(c, idNum, denied, signoff);
     t.commit();
 }
 
@@ -518,6 +535,7 @@ void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     const db::Value stored = tag.isEmpty() ? db::Value() : tag.at(0, 1);
     const QDateTime storedDate = db::parseDateTime(stored.toText());
     const bool keepsDate = !r.refunded || (storedDate.isValid() && storedDate.date() == r.date);
+    if (r.clearsDenial) clearDenial(c, idNum, signoff);
     // A refund saved as it was opened stores nothing new: an empty box stays none.
     const bool unchanged =
         before && !tag.isEmpty() && (tag.at(0, 0).toText().trimmed() == QLatin1String("1")) == r.refunded &&

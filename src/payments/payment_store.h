@@ -177,6 +177,8 @@ struct Refund {
     Money doctorRefunded;
     // As a posting's.
     db::ClaimStamp* loaded = nullptr;
+    // The claim is refunded out of a denial: its denial tag is cleared in the same write.
+    bool clearsDenial = false;
 };
 void saveRefund(const QString& idNum, const Refund& refund, const Signoff& signoff);
 // Whether the refund panel takes a refund of `amount`, the doctors' share `doctors`, on a claim of
