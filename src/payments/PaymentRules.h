@@ -25,6 +25,13 @@ Money liveTax(Money base);
 // when the single-claim window posts a case-rate package claim (the batch passes none).
 Money netPayment(const Split& split, Money tax, Money doctorsPayments = {});
 
+// A payment with a split is what its split comes to less its tax (with the doctors' payments a
+// case-rate package claim's box adds): a payment box typed over after its split is refused, and
+// `problem` names the difference, so that no payment is stored beside a split that does not add up
+// to it. A payment without a split (every category nothing) is its amount alone.
+bool paymentAddsUpToSplit(const Split& split, Money tax, Money payment, Money doctorsPayments = {},
+                          QString* problem = nullptr);
+
 // What a payment stores as its Amount: the net payment (the split less the tax, as the entry
 // windows show it), with the tax put back where the Amount holds it (site ZEK), so that every
 // reader counts the payment once (platform/db/ClaimPeople.h).

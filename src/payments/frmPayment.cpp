@@ -478,6 +478,13 @@ void frmPayment::cmdSave_Click() {
         txtEntry->setFocus();
         return finish(false);
     }
+    // The payment stored is the split the clerk typed, less its tax: a payment box typed over after
+    // the split would store one figure beside another.
+    if (QString problem; !paymentAddsUpToSplit(split, tax, amount, doctorsPayments_, &problem)) {
+        ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        txtEntry->setFocus();
+        return finish(true);
+    }
     QString orText;
     try {
         // A payment goes only under a receipt the cashier booked, even when the clerk typed the

@@ -397,6 +397,9 @@ void frmPaymentBatchEntry::txtSearch_Enter() {
 }
 
 bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
+    // The amount boxes are the claim's now named: what was typed for the claim before is not left
+    // in them to be saved onto this one.
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtAPVNum}) b->clear();
     dtPayment->setMaximumDate(QDate::currentDate());
     cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty());
     loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);

@@ -36,6 +36,13 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
     }
+    // The payment stored is the split typed less its tax, as the single entry stores it.
+    const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
+    if (QString problem; !paymentAddsUpToSplit(typed->split, tax, amount, {}, &problem)) {
+        ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        txtEntry->setFocus();
+        return;
+    }
     const QString orNumber = txtPayment->text().trimmed();
     try {
         // What is left of the receipt, read again: another clerk may have drawn on it since. A
@@ -75,7 +82,6 @@ void frmPaymentBatchEntry::cmdSave_Click() {
                        ui::Icon::Question) != ui::Answer::Yes)
             return;
         const Split split = typed->split;
-        const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
         // At site ZEK the stored amount holds its tax, as every reader of a payment expects.
         const Money stored = storedPaymentAmount(amount, tax, shared::app().settings.SiteCode);
         // The claim as the window showed it; a claim the window has not loaded need only be on file.

@@ -447,6 +447,41 @@ TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
     }
 }
 
+// The payment box typed over after its split: the save is refused with the difference named and
+// nothing is stored, at a site whose stored amount holds its tax and at one whose does not; the
+// payment the split comes to is then stored beside it.
+TEST_F(PaymentEntry, APaymentTypedOverAfterItsSplitIsRefusedWithTheDifference) {
+    for (const auto& [site, stored] : {std::pair{"DEMO", 6860.0}, std::pair{"ZEK", 7000.0}}) {
+        SCOPED_TRACE(site);
+        context().settings.SiteCode = site;
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            typeOR(w, "OR100");
+            typeSplit("4000", "3000", "0", "0");
+            ASSERT_EQ(w.txtTax->text(), "140.00");
+            EXPECT_EQ(w.txtEntry->text(), "6860.00");
+            typeInto(w.txtEntry, "5000");
+            r.expectMessage("The payment of 5,000.00 is not what its split comes to: 7,000.00 less the tax of "
+                            "140.00 is 6,860.00, 1,860.00 above the payment. Type the payment or the split "
+                            "again. No payment was saved.");
+            w.cmdSave->click();
+            EXPECT_EQ(payments(), 0);
+            typeInto(w.txtEntry, "6860");
+            r.expectMessage("Do you want to update all payments", ui::Answer::No);
+            w.cmdSave->click();
+        });
+        request(1);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        const auto row = db().query("SELECT Amount, Tax, RoomBoardAmt + DrugAmt FROM Medicare.tbMedPayment");
+        ASSERT_EQ(row.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), stored);
+        EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 140);
+        EXPECT_DOUBLE_EQ(row.at(0, 2).toDouble(), 7000);
+    }
+}
+
 }  // namespace
 
 namespace {
