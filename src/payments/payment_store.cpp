@@ -102,6 +102,13 @@ Money doctorsPaymentTotal(const QString& idNum) {
     return Money::fromPesos(shared::GetDoctorsPaymentTotal(idNum));
 }
 
+bool hospitalCollectsClaim(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT %1 FROM (SELECT ? AS IDNum) H").arg(db::hospitalCollectsClaimSql(QStringLiteral("H"))),
+        {idNum.trimmed()}, QStringLiteral("hospitalCollectsClaim"));
+    return !rs.isEmpty() && rs.at(0, 0).toBool();
+}
+
 ClaimFigures claimFigures(const QString& idNum) {
     // The lists' own two figures, over the claim's number alone, so that a claim reads here as it
     // reads in every list.

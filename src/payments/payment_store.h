@@ -26,6 +26,8 @@ struct Signoff {
 // filer's ("D") the hospital-claim lines a to e its clerk typed (db::directFilerClaimCentavosSql),
 // not its actual charges. Summed to the centavo; 0 when none.
 Money hospitalClaimTotal(const QString& idNum);
+// Whether the hospital collects the claim (db::hospitalCollectsClaimSql): not one the member files.
+bool hospitalCollectsClaim(const QString& idNum);
 // The doctors' professional fees claimed from the insurer.
 Money doctorsPFClaimTotal(const QString& idNum);
 // The doctors' fee payments of the claim.

@@ -15,6 +15,7 @@
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
 #include "payments/payment_store.h"
 #include "shared/BillingLookups.h"
@@ -588,6 +589,45 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
     EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 18500);
     EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
+}
+
+// Both entries and the payment list read one hospital claim: a claim the member files asks the
+// hospital nothing (no share on its bill) at every site, its case rates or not; one the hospital
+// files asks its posted share.
+TEST_F(PaymentEntry, BothEntriesAndThePaymentListReadOneHospitalClaim) {
+    db().execute("INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) "
+                 "VALUES (2, 28000, 9800, 70, 0, 1)");
+    const struct {
+        const char* site;
+        const char* files;  // the computation's "Hosp Claim"
+        bool caseRate;
+        double entries, list;
+    } cases[] = {
+        {"DEMO", "N", false, 0, 0}, {"DEMO", "Y", false, 900, 900}, {"ZEK", "N", true, 0, 0},
+        {"QEL", "N", true, 0, 0},   {"ZEK", "N", false, 0, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.site << " Hosp Claim " << k.files);
+        atPackageSite(k.site);
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = ?, PackageID = ?", {k.files, k.caseRate ? 2 : 1});
+        shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
+        const auto figure = [](const QLabel* l) { return Money::parse(l->text()).value_or(Money::fromPesos(-1)); };
+        request(1);
+        EXPECT_EQ(Money::parse(totalShown()), Money::fromPesos(k.entries));
+        ScriptedResponder r;
+        r.expectMessage("Do you wish to continue?", ui::Answer::Yes);
+        frmPaymentBatchEntry& b = receipt_test::batchOn("OR100");
+        EXPECT_TRUE(receipt_test::typeEnter(b.txtSearch, "1001"));
+        EXPECT_EQ(figure(b.lblPayment[0]), Money::fromPesos(k.entries));
+        b.hide();
+        frmPaymentList& list = receipt_test::paymentListOf("1001");
+        r.expectModal("frmPaymentList", [&](QDialog& d) {
+            EXPECT_EQ(figure(list.lblDetails[0]), Money::fromPesos(k.list));
+            d.reject();
+        });
+        ui::showModal(list);
+        EXPECT_TRUE(r.allAnswered());
+    }
 }
 
 // A claim computed under case rates the catalogue has since retired keeps them: ZEK's total reads
