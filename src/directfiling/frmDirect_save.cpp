@@ -233,6 +233,16 @@ bool frmDirect::entriesValid(QString* why) const {
     return why->isEmpty();
 }
 
+namespace {
+
+// A save the window's own rules refuse once the claim is stored in its transaction: nothing of it
+// stays, and the clerk is told why.
+struct RefusedSave {
+    QString words;
+};
+
+}  // namespace
+
 bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
     // A claim another clerk changed or removed since the window opened is refused before the
     // clerk is asked to mend entries that could not be stored anyway; the save checks again
@@ -251,12 +261,22 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
     try {
         db::Transaction t(shared::conn());
         db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
+        const store::RefundStanding before = store::refundStanding(idNum_);
         LoadSaveInfo();
         try {
             claim.Save();
         } catch (const hospital::MemberFilesError& e) {
             e.forgetShown(memberShown, memberShownOnFile);
             throw;
+        }
+        // A refunded claim raised above what its refund leaves paid is refused: nothing is stored.
+        if (!idNum_.trimmed().isEmpty()) {
+            const store::RefundStanding after = store::refundStanding(claim.IdNum);
+            const QString refusal =
+                raisedClaimRefundRefusal(before.amount, after.amount, after.paid, after.refunded);
+            // Said once the transaction has given everything back, so that no file is held while
+            // the clerk reads it.
+            if (!refusal.isEmpty()) throw RefusedSave{refusal};
         }
         // Every follow-up goes to the claim as filed, a new claim's number included.
         const QString id = claim.IdNum;
@@ -285,6 +305,9 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             shared::paidDoctorsKeptNotice(QStringLiteral("The claim was saved."), claim.PaidDoctorsKept);
         if (!kept.isEmpty()) message(kept);
         return true;
+    } catch (const RefusedSave& refused) {
+        message(refused.words);
+        return false;
     } catch (const db::ClaimChangedError& e) {
         message(e.message());
         return false;
