@@ -453,7 +453,18 @@ void frmPayment::cmdSave_Click() {
     }
     // The payment stored is the split the clerk typed, less its tax: a payment box typed over after
     // the split would store one figure beside another.
-    if (QString problem; !paymentAddsUpToSplit(split, tax, amount, doctorsPayments_, &problem)) {
+    // A correction saved as it opened stores an older payment as it was, whatever its split.
+    const auto asStored = [&] {
+        if (isNew()) return false;
+        try {
+            const auto stored = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt());
+            return stored && stored->split == split && stored->tax == tax &&
+                   amount == Money::fromPesos(payment_) + doctorsPayments_;
+        } catch (const db::DbError&) {
+            return false;  // a payment that cannot be read is judged as typed
+        }
+    };
+    if (QString problem; !paymentAddsUpToSplit(split, tax, amount, doctorsPayments_, &problem) && !asStored()) {
         ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
         txtEntry->setFocus();
         return finish(true);

@@ -38,7 +38,19 @@ void frmPaymentBatchEntry::cmdSave_Click() {
     }
     // The payment stored is the split typed less its tax, as the single entry stores it.
     const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
-    if (QString problem; !paymentAddsUpToSplit(typed->split, tax, amount, {}, &problem)) {
+    // A payment taken back and saved as it showed stores an older payment as it was, whatever its
+    // split.
+    const auto asStored = [&] {
+        if (!updateMode()) return false;
+        try {
+            const auto stored = store::loadPaymentDetails(taken_->idNum, taken_->orNumber, taken_->order);
+            return stored && stored->split == typed->split && stored->tax == tax &&
+                   amount == store::paymentDraw(taken_->idNum, taken_->orNumber, taken_->order);
+        } catch (const db::DbError&) {
+            return false;  // a payment that cannot be read is judged as typed
+        }
+    };
+    if (QString problem; !paymentAddsUpToSplit(typed->split, tax, amount, {}, &problem) && !asStored()) {
         ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
         txtEntry->setFocus();
         return;

@@ -483,6 +483,35 @@ TEST_F(PaymentEntry, APaymentTypedOverAfterItsSplitIsRefusedWithTheDifference) {
     }
 }
 
+// A payment an older release stored beside a split that does not add up to it (15,500.00 less
+// 330.00 beside 16,170.00) is saved untouched as it was; retyped, it is held to its split.
+TEST_F(PaymentEntry, AnOlderPaymentOffItsSplitIsSavedUntouchedAsItWas) {
+    storedPayment("1001", "OR100", 1, 16170, 330);
+    db().execute("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = 15500");
+    const auto stored = [&] {
+        return db().query("SELECT Amount || '/' || Tax || '/' || RoomBoardAmt FROM Medicare.tbMedPayment").at(0, 0).toText();
+    };
+    const QString before = stored();
+    for (const char* typed : {"", "16000"}) {
+        SCOPED_TRACE(typed);
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            EXPECT_EQ(w.txtEntry->text(), "16170.00");
+            if (*typed) {
+                typeInto(w.txtEntry, typed);
+                r.expectMessage("The payment of 16,000.00 is not what its split comes to: 15,500.00 less the tax of "
+                                "330.00 is 15,170.00");
+            }
+            w.cmdSave->click();
+            if (d.isVisible()) d.reject();
+        });
+        request(2, "OR100", 16170, "1");
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 }  // namespace
 
 namespace {
