@@ -210,6 +210,8 @@ class DemoReceipts : public testing::TestWithParam<const char*> {};
 // package claims' totals (ZEK, QEL), the window staying open (GWA), the live tax (ZQ), the receipts
 // ending in "N" (ZURB).
 class DemoCorrections : public testing::TestWithParam<const char*> {};
+// Every site whose demo the payment windows read, for what each window shows of a claim.
+class DemoEntryFigures : public testing::TestWithParam<const char*> {};
 
 // Every demo payment opened for correction from its claim's payment list (Edit) shows what is left
 // of its receipt as the program's one reader reads it, and Save pressed without a change stores
@@ -339,7 +341,7 @@ TEST_P(DemoReceipts, NoCreditMemoStandsWhereNoClerkCouldMakeOne) {
 // every site; and the payment list's "Total Hospital Claim" is that figure too, but for a case-rate
 // claim the hospital files, whose whole package (its doctors' fees with it) the list shows beside
 // the hospital's part the entries ask.
-TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
+TEST_P(DemoEntryFigures, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
     ASSERT_TRUE(demo.signedIn());
@@ -385,6 +387,9 @@ TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPaym
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, DemoReceipts, testing::Values("DEMO", "ZEK", "QEL", "GWA"),
+                         [](const auto& p) { return std::string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Sites, DemoEntryFigures,
+                         testing::Values("DEMO", "ZEK", "QEL", "GWA", "ZQ", "ZURB", "DORQA"),
                          [](const auto& p) { return std::string(p.param); });
 INSTANTIATE_TEST_SUITE_P(Sites, DemoCorrections, testing::Values("DEMO", "ZEK", "QEL", "GWA", "ZQ", "ZURB"),
                          [](const auto& p) { return std::string(p.param); });
