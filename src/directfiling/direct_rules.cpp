@@ -95,17 +95,4 @@ int memberTypeIndex(const QString& memberType, int count) {
     return n - 1;
 }
 
-QString raisedClaimRefundRefusal(shared::Money asked, shared::Money asks, shared::Money paid,
-                                 shared::Money refunded) {
-    const shared::Money over = paid > asks ? paid - asks : shared::Money{};
-    if (asks <= asked || refunded <= over) return {};
-    const QString pattern = QStringLiteral("#,##0.00");
-    return QStringLiteral("The claim stands refunded %1 of the %2 the insurer paid. With this change it would ask "
-                          "%3, and the insurer would have paid only %4 over it: the refund would then leave "
-                          "%5 of the claim unpaid. Take the refund back or lower it in the payment list first. "
-                          "Nothing was saved.")
-        .arg(refunded.format(pattern), paid.format(pattern), asks.format(pattern), over.format(pattern),
-             (refunded - over).format(pattern));
-}
-
 }  // namespace directfiling

@@ -4,8 +4,6 @@
 #include <QList>
 #include <QString>
 
-#include "shared/Money.h"
-
 // The rules of the direct filer's claim window, apart from the window.
 namespace directfiling {
 
@@ -66,13 +64,5 @@ int doctorRow(DirectDoctorKind kind, int k);
 // The list position of a stored member type ("1" is the first type): the first type for 0, an
 // empty or non-numeric text and a type past the end of a list of `count` types.
 int memberTypeIndex(const QString& memberType, int count);
-
-// A save that raises what a refunded claim asks may not leave its refund above what the insurer then
-// paid over it: the lists would read the claim settled while it is owed what was given back. The
-// words refusing it, naming the claim's figures after the change (`asks`, `paid`, `refunded`);
-// empty where the save may stand (the claim asks no more than it did, `asked`, or the refund still
-// fits).
-QString raisedClaimRefundRefusal(shared::Money asked, shared::Money asks, shared::Money paid,
-                                 shared::Money refunded);
 
 }  // namespace directfiling

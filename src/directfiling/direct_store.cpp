@@ -1,7 +1,6 @@
 #include "directfiling/direct_store.h"
 
 #include "entry/common/entry_store.h"
-#include "platform/db/ClaimPeople.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "shared/AppContext.h"
@@ -58,17 +57,6 @@ bool waiverInfo(const QString& idNum, const QString& kind, WaiverInfo* out) {
     out->refNum = rs.at(0, QStringLiteral("RefNum")).toText();
     out->confinement = db::parseDateTime(rs.at(0, QStringLiteral("Confinement")).toText()).date();
     return true;
-}
-
-RefundStanding refundStanding(const QString& idNum) {
-    const db::Recordset rs = shared::conn().query(
-        QStringLiteral("SELECT %1, %2, %3 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
-            .arg(db::claimAmountCentavosSql(QStringLiteral("H")), db::claimPaidCentavosSql(QStringLiteral("H")),
-                 db::claimRefundedCentavosSql(QStringLiteral("H"))),
-        {idNum.trimmed()}, QStringLiteral("frmDirect.refundStanding"));
-    if (rs.isEmpty()) return {};
-    const auto centavos = [&](int k) { return shared::Money::fromCentavos(rs.at(0, k).toInt64()); };
-    return {centavos(0), centavos(1), centavos(2)};
 }
 
 }  // namespace directfiling::store

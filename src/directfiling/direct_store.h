@@ -4,8 +4,6 @@
 #include <QString>
 #include <optional>
 
-#include "shared/Money.h"
-
 // The statements of the direct filer's claim window on the program's connection. Every value is
 // bound.
 namespace directfiling::store {
@@ -49,12 +47,5 @@ struct WaiverInfo {
     QDate confinement;
 };
 bool waiverInfo(const QString& idNum, const QString& kind, WaiverInfo* out);
-
-// A claim's one amount, its one paid figure and the refund that stands on it (platform/db/
-// ClaimPeople.h); nothing for a claim not on file.
-struct RefundStanding {
-    shared::Money amount, paid, refunded;
-};
-RefundStanding refundStanding(const QString& idNum);
 
 }  // namespace directfiling::store

@@ -28,6 +28,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimDischarge.h"
 #include "shared/DoctorLookups.h"
@@ -261,7 +262,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
     try {
         db::Transaction t(shared::conn());
         db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
-        const store::RefundStanding before = store::refundStanding(idNum_);
+        const qint64 askedBefore = shared::ClaimAmountCentavos(shared::conn(), idNum_);
         LoadSaveInfo();
         try {
             claim.Save();
@@ -270,14 +271,10 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             throw;
         }
         // A refunded claim raised above what its refund leaves paid is refused: nothing is stored.
-        if (!idNum_.trimmed().isEmpty()) {
-            const store::RefundStanding after = store::refundStanding(claim.IdNum);
-            const QString refusal =
-                raisedClaimRefundRefusal(before.amount, after.amount, after.paid, after.refunded);
-            // Said once the transaction has given everything back, so that no file is held while
-            // the clerk reads it.
-            if (!refusal.isEmpty()) throw RefusedSave{refusal};
-        }
+        const QString refusal = shared::RaisedClaimRefundRefusal(shared::conn(), claim.IdNum, askedBefore);
+        // Said once the transaction has given everything back, so that no file is held while the
+        // clerk reads it.
+        if (!refusal.isEmpty()) throw RefusedSave{refusal};
         // Every follow-up goes to the claim as filed, a new claim's number included.
         const QString id = claim.IdNum;
         store::ClaimFollowUps followUps;

@@ -1,6 +1,8 @@
 #include <QDate>
 
 #include "directfiling/direct_rules.h"
+#include "shared/BillingLookups.h"
+#include "shared/Money.h"
 #include "platform/db/TransmittalCategory.h"
 #include "entry/common/OptionCodes.h"
 #include <gtest/gtest.h>
@@ -139,7 +141,7 @@ TEST(OptionCodes, RelationshipAndCase) {
 // A save that raises a refunded claim is refused only where the refund would be left above what the
 // insurer then paid over the claim (the QEL claim of 8,141.53 paid 8,641.53, 500.00 refunded).
 TEST(DirectRules, ARaiseIsRefusedOnlyWhereItLeavesTheRefundAbovePaidOver) {
-    const auto m = [](double p) { return shared::Money::fromPesos(p); };
+    const auto m = [](double p) { return shared::Money::fromPesos(p).centavos(); };
     const struct {
         double asked, asks, paid, refunded;
         bool refused;
@@ -153,6 +155,7 @@ TEST(DirectRules, ARaiseIsRefusedOnlyWhereItLeavesTheRefundAbovePaidOver) {
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.asks << " refunded " << k.refunded);
-        EXPECT_EQ(raisedClaimRefundRefusal(m(k.asked), m(k.asks), m(k.paid), m(k.refunded)).isEmpty(), !k.refused);
+        EXPECT_EQ(shared::RaisedClaimRefundRefusal(m(k.asked), m(k.asks), m(k.paid), m(k.refunded)).isEmpty(),
+                  !k.refused);
     }
 }
