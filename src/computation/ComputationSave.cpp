@@ -215,6 +215,11 @@ QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QS
     return notice;
 }
 
+void refuseRaiseAboveRefund(db::Connection& c, const QString& idNum, qint64 askedBefore) {
+    const QString refusal = shared::RaisedClaimRefundRefusal(c, idNum, askedBefore);
+    if (!refusal.isEmpty()) throw db::DbError(refusal, {}, QStringLiteral("refuseRaiseAboveRefund"));
+}
+
 SaveResult failedSave(const QString& number, const QString& reason) {
     return {SaveOutcome::Failed,
             QStringLiteral("The computation of %1 was not saved; nothing of it was stored.\n\n%2")
@@ -398,6 +403,7 @@ SaveResult saveComputation(const SaveInput& in) {
 
         db::Transaction t(c);
         if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
+        const qint64 askedBefore = shared::ClaimAmountCentavos(c, in.idNum);
         const QString leftBehind = s.isAllowSlashing && in.hospitalClaim && cellAmount(in.totalMedicare) != 0
                                        ? distributionLeftBehindNotice(c, in.idNum, user)
                                        : QString();
@@ -492,6 +498,7 @@ SaveResult saveComputation(const SaveInput& in) {
         const QString notice =
             storeClaimTail(c, in, user, patientTable(number), QStringLiteral("Billing.tbBillDailyBill"),
                            QStringLiteral("IP Computation - Save"));
+        refuseRaiseAboveRefund(c, in.idNum, askedBefore);
         if (in.loaded) *in.loaded = db::takeClaimStamp(c, in.idNum);
         t.commit();
         return {SaveOutcome::Saved, joinedNotice(leftBehind, notice)};

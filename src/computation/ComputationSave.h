@@ -155,6 +155,10 @@ QString storeClaimTail(db::Connection& c, const ComputationChoices& in, const QS
 QString distributionLeftBehindNotice(db::Connection& c, const QString& idNum, const QString& user);
 // Two notices of one save, each kept whole.
 QString joinedNotice(const QString& first, const QString& second);
+// Refuses (db::DbError, the words shared::RaisedClaimRefundRefusal gives) a save, in its
+// transaction after its writes, that raised what a refunded claim asks (`askedBefore`, read before
+// them) above what its refund leaves paid over.
+void refuseRaiseAboveRefund(db::Connection& c, const QString& idNum, qint64 askedBefore);
 // What the clerk is told when a save failed: nothing of it was stored, and why.
 SaveResult failedSave(const QString& number, const QString& reason);
 

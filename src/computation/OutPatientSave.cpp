@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
 #include "shared/HospitalComponents.h"
 #include "shared/LateSubmission.h"
@@ -134,6 +135,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
 
         db::Transaction t(c);
         if (in.loaded) db::refuseIfClaimChanged(c, *in.loaded);
+        const qint64 askedBefore = shared::ClaimAmountCentavos(c, in.idNum);
         const QString leftBehind = s.isAllowSlashing ? distributionLeftBehindNotice(c, in.idNum, user) : QString();
         c.call(QStringLiteral("Medicare..Medic_SaveComputedLog"), {in.idNum, user, logText});
         int reserved = 0;
@@ -173,6 +175,7 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         if (s.isAllowSlashing) storeStatementOfAccount(c, in, user);
         const QString notice = storeClaimTail(c, in, user, registrationTable(number),
                                               QStringLiteral("Billing.tbBillOPDailyOut"), kWhere);
+        refuseRaiseAboveRefund(c, in.idNum, askedBefore);
         if (in.loaded) *in.loaded = db::takeClaimStamp(c, in.idNum);
         t.commit();
         return {SaveOutcome::Saved, joinedNotice(leftBehind, notice)};

@@ -28,6 +28,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView3.h"
 #include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimDischarge.h"
 #include "shared/DoctorLookups.h"
@@ -237,6 +238,16 @@ bool frmDirect::entriesValid(QString* why) const {
     return why->isEmpty();
 }
 
+namespace {
+
+// A save the window's own rules refuse once the claim is stored in its transaction: nothing of it
+// stays, and the clerk is told why.
+struct RefusedSave {
+    QString words;
+};
+
+}  // namespace
+
 bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
     // A claim another clerk changed or removed since the window opened is refused before the
     // clerk is asked to mend entries that could not be stored anyway; the save checks again
@@ -255,6 +266,7 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
     try {
         db::Transaction t(shared::conn());
         db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
+        const qint64 askedBefore = shared::ClaimAmountCentavos(shared::conn(), idNum_);
         LoadSaveInfo();
         try {
             claim.Save();
@@ -262,6 +274,11 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             e.forgetShown(memberShown, memberShownOnFile);
             throw;
         }
+        // A refunded claim raised above what its refund leaves paid is refused: nothing is stored.
+        const QString refusal = shared::RaisedClaimRefundRefusal(shared::conn(), claim.IdNum, askedBefore);
+        // Said once the transaction has given everything back, so that no file is held while the
+        // clerk reads it.
+        if (!refusal.isEmpty()) throw RefusedSave{refusal};
         // Every follow-up goes to the claim as filed, a new claim's number included.
         const QString id = claim.IdNum;
         store::ClaimFollowUps followUps;
@@ -289,6 +306,9 @@ bool frmDirect::storeClaim(bool storeDays, bool storeCategory) {
             shared::paidDoctorsKeptNotice(QStringLiteral("The claim was saved."), claim.PaidDoctorsKept);
         if (!kept.isEmpty()) message(kept);
         return true;
+    } catch (const RefusedSave& refused) {
+        message(refused.words);
+        return false;
     } catch (const db::ClaimChangedError& e) {
         message(e.message());
         return false;

@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "platform/db/ClaimPeople.h"
+
 namespace payments::followup {
 
 DoctorTabs doctorTabs(const QStringList& callerCodes) {
@@ -47,15 +49,19 @@ QString serviceDateProblem(int tab, int row, const QString& text) {
         .arg(text.trimmed());
 }
 
-LetterFigures letterFigures(Money hospitalClaim, Money paid) {
+LetterFigures letterFigures(Money hospitalClaim, Money paid, Money refunded) {
     const QString pattern = QStringLiteral("#########0.00");
     LetterFigures f;
     f.claimText = u' ' + hospitalClaim.format(pattern);
     f.paymentsText = u' ' + paid.format(pattern);
-    f.status = claimStatus(hospitalClaim, paid, true, Money{});
-    // The letter speaks of the excess as a refund owed, a positive amount.
+    f.status = claimStatus(hospitalClaim, paid, true, refunded);
+    // The letter speaks of the excess still owed as a refund, a positive amount: what was paid over
+    // the claim less what was already given back, the payment list's balance turned round.
     if (f.status.status == PaidStatus::Over)
-        f.status.figureText = u' ' + (paid - hospitalClaim).format(pattern);
+        f.status.figureText =
+            u' ' + Money::fromCentavos(-db::claimBalanceCentavos(hospitalClaim.centavos(), paid.centavos(),
+                                                                 refunded.centavos()))
+                       .format(pattern);
     f.printAllowed = f.status.newAllowed;
     return f;
 }

@@ -36,14 +36,15 @@ std::optional<QDate> serviceDate(const QString& text);
 QString serviceDateProblem(int tab, int row, const QString& text);
 
 // The figures of the underpayment letter window: the payments status rule over the claim's total
-// hospital claim and its payments, with the refund shown as a positive amount.
+// hospital claim and its payments, with the refund still owed (what was paid over the claim less
+// what was refunded on it) shown as a positive amount.
 struct LetterFigures {
     ClaimStatus status;
     QString claimText;     // " 900.00"
     QString paymentsText;  // " 650.00"
     bool printAllowed = true;
 };
-LetterFigures letterFigures(Money hospitalClaim, Money paid);
+LetterFigures letterFigures(Money hospitalClaim, Money paid, Money refunded);
 
 // The denial window's caption: the year two before today's, then " Downwards".
 QString deniedCaption(const QDate& today);

@@ -5,8 +5,12 @@
 #include <QLineEdit>
 
 #include "frmDoctorListPatient.h"
+#include "payment_store.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/Dialogs.h"
+#include "shared/AppContext.h"
+#include "shared/BillingLookups.h"
+#include "shared/ClaimLookups.h"
 
 namespace payments {
 
@@ -29,6 +33,35 @@ EntryBoxes makeEntryBoxes(QWidget* parent) {
     boxes.receiptLeft = box("txtORAmount", 32767);
     boxes.receiptLeft->setReadOnly(true);
     return boxes;
+}
+
+Money entryHospitalClaim(const QString& idNum, const QDateTime& admitted) {
+    const auto& s = shared::app().settings;
+    const QString id = idNum.trimmed();
+    const bool zek = s.SiteCode == QLatin1String("ZEK");
+    const bool packageSite = zek || s.SiteCode == QLatin1String("QEL") || s.SiteCode == QLatin1String("DORQA");
+    // A claim the member files asks the hospital nothing, its case rates or not: its figure is the
+    // lists' one, not the package's.
+    if (packageSite && s.BenefitsImplementationDate.isValid() && admitted > s.BenefitsImplementationDate &&
+        shared::HasPackage(id) && store::hospitalCollectsClaim(id)) {
+        if (zek) {
+            // Each package as often as the claim asks for it (a package that may not repeat once,
+            // whatever repetition was stored beside it); nothing once a credit memo took them.
+            const store::ClaimedPackages claimed = store::claimedPackages(id);
+            if (claimed.credited) return {};
+            const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
+            const std::optional<store::PackageRates> second =
+                store::packageRates(shared::GetSecondaryPackageID(id));
+            return zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
+                                         claimed.firstTimes, second ? second->hospitalClaim : Money{},
+                                         claimed.secondTimes);
+        }
+        // The packages the claim asks for, as Form II totals them (both case rates with their
+        // repetitions), not one package's list price.
+        return Money::fromPesos(shared::GetClaimedPackageAmount(id));
+    }
+    // Its insurer share posted to the bill, a direct filer's hospital-claim lines a to e.
+    return store::hospitalClaimTotal(id);
 }
 
 ReceiptFit tellReceiptFit(const QString& orNumber, Money left, Money replaced, Money draw) {

@@ -5,6 +5,7 @@
 #include "PaymentRules.h"
 
 class QDate;
+class QDateTime;
 class QKeyEvent;
 class QLineEdit;
 class QString;
@@ -46,6 +47,12 @@ void makeEntryBoxes(Entry& w, QWidget* parent) {
     w.txtAPVNum = b.apvNum;
     w.txtORAmount = b.receiptLeft;
 }
+
+// The claim's hospital claim as both payment entries show it (`admitted` its admission): at the
+// sites that claim case-rate packages, the packages a case-rate claim the hospital files asks for,
+// by each site's own count; any other claim, one the member files among them, what the payment list
+// and every list read as its hospital claim (store::hospitalClaimTotal).
+Money entryHospitalClaim(const QString& idNum, const QDateTime& admitted);
 
 // Whether a payment drawing `draw` fits in what its receipt has left (`left`, with `replaced` given
 // back where it corrects a payment on the same receipt); where it does not, the clerk is told why.

@@ -25,6 +25,28 @@ Money netPayment(const Split& split, Money tax, Money doctorsPayments) {
     return split.total() - tax + doctorsPayments;
 }
 
+bool paymentAddsUpToSplit(const Split& split, Money tax, Money payment, Money doctorsPayments,
+                          QString* problem) {
+    const bool noSplit = split.roomBoard.isZero() && split.drugs.isZero() && split.others.isZero() &&
+                         split.operatingRoom.isZero();
+    const Money net = netPayment(split, tax, doctorsPayments);
+    if (noSplit || payment == net) return true;
+    if (problem) {
+        const QString pattern = QStringLiteral("#,##0.00");
+        const QString doctors = doctorsPayments.isZero()
+                                    ? QString()
+                                    : QStringLiteral(" with the doctors' payments of %1").arg(
+                                          doctorsPayments.format(pattern));
+        *problem = QStringLiteral("The payment of %1 is not what its split comes to: %2 less the tax of %3%4 "
+                                  "is %5, %6 %7 the payment. Type the payment or the split again. No payment "
+                                  "was saved.")
+                       .arg(payment.format(pattern), split.total().format(pattern), tax.format(pattern), doctors,
+                            net.format(pattern), (payment > net ? payment - net : net - payment).format(pattern),
+                            payment > net ? QStringLiteral("below") : QStringLiteral("above"));
+    }
+    return false;
+}
+
 Money storedPaymentAmount(Money net, Money tax, const QString& siteCode, Money doctorsPayments) {
     const Money hospital = net - doctorsPayments;
     return db::paymentAmountHoldsTax(siteCode) ? hospital + tax : hospital;

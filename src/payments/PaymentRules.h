@@ -13,6 +13,7 @@ using shared::Money;
 struct Split {
     Money roomBoard, drugs, others, operatingRoom;
     Money total() const { return roomBoard + drugs + others + operatingRoom; }
+    bool operator==(const Split&) const = default;
 };
 
 // The insurer's withholding tax: 2 % of the base, to the centavo, ties to even (18,500.00 gives
@@ -24,6 +25,14 @@ Money liveTax(Money base);
 // The payment amount of a split: its total less the tax, plus the doctors' payments of the claim
 // when the single-claim window posts a case-rate package claim (the batch passes none).
 Money netPayment(const Split& split, Money tax, Money doctorsPayments = {});
+
+// A payment with a split is what its split comes to less its tax (with the doctors' payments a
+// case-rate package claim's box adds): a payment box typed over after its split is refused, and
+// `problem` names the difference, so that no payment is stored beside a split that does not add up
+// to it. A payment without a split (every category nothing) is its amount alone. (A correction
+// saved untouched stores an older payment as it was: the windows let that through.)
+bool paymentAddsUpToSplit(const Split& split, Money tax, Money payment, Money doctorsPayments = {},
+                          QString* problem = nullptr);
 
 // What a payment stores as its Amount: the net payment (the split less the tax, as the entry
 // windows show it), with the tax put back where the Amount holds it (site ZEK), so that every

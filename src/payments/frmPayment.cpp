@@ -246,34 +246,7 @@ void frmPayment::openPayment() {
 }
 
 QString frmPayment::totalHospitalClaimText() const {
-    const auto& s = shared::app().settings;
-    const hospital::ClaimRecord& claim = shared::ClaimRecord();
-    const bool packageSite = atPaymentSite("ZEK") || atPaymentSite("QEL") || atPaymentSite("DORQA");
-    if (packageSite && s.BenefitsImplementationDate.isValid() &&
-        claim.AdmissionDate > s.BenefitsImplementationDate && hasPackage_) {
-        const QString id = idNum_.trimmed();
-        if (atPaymentSite("ZEK")) {
-            // Each package as often as the claim asks for it (a package that may not repeat once,
-            // whatever repetition was stored beside it); nothing once a credit memo took them.
-            const store::ClaimedPackages claimed = store::claimedPackages(id);
-            if (claimed.credited) return u' ' + Money{}.format("#########0.00");
-            const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
-            const std::optional<store::PackageRates> second =
-                store::packageRates(shared::GetSecondaryPackageID(id));
-            return u' ' + zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
-                                                claimed.firstTimes, second ? second->hospitalClaim : Money{},
-                                                claimed.secondTimes)
-                              .format("#########0.00");
-        }
-        // The packages the claim asks for, as Form II totals them (both case rates with their
-        // repetitions), not one package's list price.
-        return u' ' + Money::fromPesos(shared::GetClaimedPackageAmount(id)).format("#########0.00");
-    }
-    // A direct filer asks its hospital-claim lines a to e, as its payment list reads them; the claim
-    // record's total leaves out what was bought outside.
-    if (hospital::isDirectFilerNumber(idNum_.trimmed()))
-        return u' ' + store::hospitalClaimTotal(idNum_.trimmed()).format("#########0.00");
-    return u' ' + Money::fromPesos(claim.Charges.ClaimAmounts.TotalHospitalClaim()).format("#########0.00");
+    return u' ' + entryHospitalClaim(idNum_, shared::ClaimRecord().AdmissionDate).format("#########0.00");
 }
 
 void frmPayment::lockAmounts(bool locked) {
@@ -477,6 +450,24 @@ void frmPayment::cmdSave_Click() {
                    ui::Icon::Exclamation);
         txtEntry->setFocus();
         return finish(false);
+    }
+    // The payment stored is the split the clerk typed, less its tax: a payment box typed over after
+    // the split would store one figure beside another.
+    // A correction saved as it opened stores an older payment as it was, whatever its split.
+    const auto asStored = [&] {
+        if (isNew()) return false;
+        try {
+            const auto stored = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt());
+            return stored && stored->split == split && stored->tax == tax &&
+                   amount == Money::fromPesos(payment_) + doctorsPayments_;
+        } catch (const db::DbError&) {
+            return false;  // a payment that cannot be read is judged as typed
+        }
+    };
+    if (QString problem; !paymentAddsUpToSplit(split, tax, amount, doctorsPayments_, &problem) && !asStored()) {
+        ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        txtEntry->setFocus();
+        return finish(true);
     }
     QString orText;
     try {

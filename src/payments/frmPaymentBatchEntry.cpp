@@ -397,6 +397,9 @@ void frmPaymentBatchEntry::txtSearch_Enter() {
 }
 
 bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
+    // The amount boxes are the claim's now named: what was typed for the claim before is not left
+    // in them to be saved onto this one.
+    for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtAPVNum}) b->clear();
     dtPayment->setMaximumDate(QDate::currentDate());
     cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty());
     loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
@@ -411,13 +414,8 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
         claim.Member.MemberNumber,
         shared::formatDate(claim.ClaimDate, day)};
     for (int i = 0; i < 6; ++i) lblPatInfo[i]->setText(u' ' + values[i]);
-    const auto& saved = claim.Charges.SavedComputation;
-    // A direct filer has no computation: it asks its hospital-claim lines, as its payment list reads.
-    const Money hospitalClaim =
-        hospital::isDirectFilerNumber(idNum)
-            ? store::hospitalClaimTotal(idNum.trimmed())
-            : Money::fromPesos(saved.HospitalClaimRoomAndBoard) + Money::fromPesos(saved.HospitalClaimDrugs) +
-                  Money::fromPesos(saved.HospitalClaimOthers) + Money::fromPesos(saved.HospitalClaimOperatingRoom);
+    // The claim's hospital claim as the single entry and the payment list read it.
+    const Money hospitalClaim = entryHospitalClaim(idNum, claim.AdmissionDate);
     lblPayment[0]->setText(u' ' + hospitalClaim.format(QStringLiteral("#########0.00")));
     lblPayment[1]->setText(
         u' ' + Money::fromPesos(claim.Payments.TotalPaid).format(QStringLiteral("#########0.00")));

@@ -36,6 +36,25 @@ void frmPaymentBatchEntry::cmdSave_Click() {
         ui::msgBox(QStringLiteral("Please insert payment amount!"), ui::Buttons::Ok);
         return;
     }
+    // The payment stored is the split typed less its tax, as the single entry stores it.
+    const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
+    // A payment taken back and saved as it showed stores an older payment as it was, whatever its
+    // split.
+    const auto asStored = [&] {
+        if (!updateMode()) return false;
+        try {
+            const auto stored = store::loadPaymentDetails(taken_->idNum, taken_->orNumber, taken_->order);
+            return stored && stored->split == typed->split && stored->tax == tax &&
+                   amount == store::paymentDraw(taken_->idNum, taken_->orNumber, taken_->order);
+        } catch (const db::DbError&) {
+            return false;  // a payment that cannot be read is judged as typed
+        }
+    };
+    if (QString problem; !paymentAddsUpToSplit(typed->split, tax, amount, {}, &problem) && !asStored()) {
+        ui::msgBox(problem, ui::Buttons::Ok, QString(), ui::Icon::Exclamation);
+        txtEntry->setFocus();
+        return;
+    }
     const QString orNumber = txtPayment->text().trimmed();
     try {
         // What is left of the receipt, read again: another clerk may have drawn on it since. A
@@ -75,7 +94,6 @@ void frmPaymentBatchEntry::cmdSave_Click() {
                        ui::Icon::Question) != ui::Answer::Yes)
             return;
         const Split split = typed->split;
-        const Money tax = shared::app().settings.SiteCode == QLatin1String("VOQT") ? Money{} : typed->tax;
         // At site ZEK the stored amount holds its tax, as every reader of a payment expects.
         const Money stored = storedPaymentAmount(amount, tax, shared::app().settings.SiteCode);
         // The claim as the window showed it; a claim the window has not loaded need only be on file.

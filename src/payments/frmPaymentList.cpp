@@ -242,6 +242,7 @@ void frmPaymentList::openClaim() {
     refundedBlink_ = false;
     lateBlink_ = false;
     skipRefundPanel_ = true;
+    denialClearedUnsaved_ = false;
     lblLate->hide();
     lblRefunded->hide();
     bool onFile = false;
@@ -435,6 +436,9 @@ void frmPaymentList::reloadList() {
 
 void frmPaymentList::chkDenied_Click() {
     const bool ticked = chkDenied->isChecked();
+    // The box's own click stores what it shows: a denial cleared only on the window by "Refunded"
+    // is the box's again.
+    denialClearedUnsaved_ = false;
     const std::optional<store::Signoff> signoff = supervisorSignoff(QStringLiteral("Tagged as Denied"));
     // A refused sign-off stores nothing, and the box shows what is stored.
     const auto restore = [this, ticked] {

@@ -117,6 +117,9 @@ class frmPaymentList : public QDialog {
     bool lateBlink_ = false;
     bool refundedBlink_ = false;
     bool skipRefundPanel_ = true;
+    // "Refunded" ticked on a denied claim cleared the "Denied" box on the window only: the claim is
+    // stored as not denied by the refund's save, in its one write, and by nothing else.
+    bool denialClearedUnsaved_ = false;
     std::optional<PaidStatus> status_;
     QTimer* lateTimer_ = nullptr;
     QTimer* refundTimer_ = nullptr;

@@ -138,9 +138,13 @@ void frmPaymentList::refundStatusChanged(PaidStatus status) {
 
 void frmPaymentList::setRefundTicked(bool ticked) {
     if (ticked) {
+        // A refunded claim is not denied; the denial is cleared when the refund is saved, in the
+        // same write, so that closing the window unsaved leaves the claim denied as it was.
         if (chkDenied->isChecked()) {
+            const QSignalBlocker block(chkDenied);
             chkDenied->setChecked(false);
-            chkDenied_Click();
+            fraReason->setEnabled(false);
+            denialClearedUnsaved_ = true;
         }
         fraRefund->setEnabled(true);
         cmdEdit->setEnabled(true);
@@ -150,6 +154,13 @@ void frmPaymentList::setRefundTicked(bool ticked) {
             txtVoucherNum->setFocus();
         }
     } else {
+        // "Refunded" cleared again before a save: the box shows the denial still stored.
+        if (denialClearedUnsaved_) {
+            const QSignalBlocker block(chkDenied);
+            chkDenied->setChecked(true);
+            fraReason->setEnabled(true);
+            denialClearedUnsaved_ = false;
+        }
         fraRefund->setEnabled(false);
         cmdEdit->setEnabled(false);
         cmdNew->setEnabled(false);
@@ -207,12 +218,15 @@ void frmPaymentList::cmdSaveRefunded_Click() {
     try {
         store::saveRefund(labelIdNum(),
                           {ticked, dpRefund->date(), *amount, txtVoucherNum->text(), txtDebitMemo->text(),
-                           *doctors, &refundStamp_},
+                           *doctors, &refundStamp_, ticked && denialClearedUnsaved_},
                           *signoff);
     } catch (const db::DbError& e) {
         tellDbError(e);
         return;
     }
+    if (ticked && denialClearedUnsaved_)
+        logAction(QStringLiteral("Adm#: %1 - Click for Denied as 0").arg(labelIdNum()));
+    denialClearedUnsaved_ = false;
     fraRefund->setEnabled(false);
     chkRefund->setEnabled(false);
     picRefunded->hide();

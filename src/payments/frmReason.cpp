@@ -137,7 +137,7 @@ void frmReason::LoadList() {
     // The claim's one amount against its one paid figure, as the payment list and every list judge
     // it: a case-rate claim's package with its doctors on both sides.
     const payments::store::ClaimFigures figures = payments::store::claimFigures(idNum_);
-    const LetterFigures f = letterFigures(figures.amount, figures.paid);
+    const LetterFigures f = letterFigures(figures.amount, figures.paid, figures.refunded);
     lblTotalClaim->setText(f.claimText);
     lblTotalPayments->setText(f.paymentsText);
     lblTotalClaimCaption->setText(QStringLiteral("Total Hospital Claim"));

@@ -102,6 +102,13 @@ Money doctorsPaymentTotal(const QString& idNum) {
     return Money::fromPesos(shared::GetDoctorsPaymentTotal(idNum));
 }
 
+bool hospitalCollectsClaim(const QString& idNum) {
+    const db::Recordset rs = conn().query(
+        QStringLiteral("SELECT %1 FROM (SELECT ? AS IDNum) H").arg(db::hospitalCollectsClaimSql(QStringLiteral("H"))),
+        {idNum.trimmed()}, QStringLiteral("hospitalCollectsClaim"));
+    return !rs.isEmpty() && rs.at(0, 0).toBool();
+}
+
 ClaimFigures claimFigures(const QString& idNum) {
     // The lists' own two figures, over the claim's number alone, so that a claim reads here as it
     // reads in every list.
@@ -428,10 +435,10 @@ int deletePayments(const QString& idNum, const QString& orNumber, std::optional<
     return gone.recordCount();
 }
 
-void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
-    db::Connection& c = conn();
-    db::Transaction t(c);
-    db::refuseIfClaimNotOnFile(c, idNum);
+namespace {
+
+// Stores the claim as denied or not, with its audit row, inside the caller's transaction.
+void writeDenied(db::Connection& c, const QString& idNum, bool denied, const Signoff& signoff) {
     c.call(
         QStringLiteral("Medic_UpdatePaymentDenied"),
         {idNum.trimmed(), denied ? QStringLiteral("1") : QStringLiteral("0"), QString(), signoff.employee});
@@ -445,6 +452,23 @@ void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
                 {},
                 {},
                 denied ? QStringLiteral("tagged as denied") : QStringLiteral("denial tag cleared")});
+}
+
+// The denial tag of a claim being refunded, cleared where it is stored.
+void clearDenial(db::Connection& c, const QString& idNum, const Signoff& signoff) {
+    const db::Recordset now = c.query(
+        QStringLiteral("SELECT ifnull(isDenied, 0) FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+        {idNum.trimmed()}, QStringLiteral("clearDenial"));
+    if (!now.isEmpty() && now.at(0, 0).toInt() != 0) writeDenied(c, idNum, false, signoff);
+}
+
+}  // namespace
+
+void setDenied(const QString& idNum, bool denied, const Signoff& signoff) {
+    db::Connection& c = conn();
+    db::Transaction t(c);
+    db::refuseIfClaimNotOnFile(c, idNum);
+    writeDenied(c, idNum, denied, signoff);
     t.commit();
 }
 
@@ -518,6 +542,7 @@ void saveRefund(const QString& idNum, const Refund& r, const Signoff& signoff) {
     const db::Value stored = tag.isEmpty() ? db::Value() : tag.at(0, 1);
     const QDateTime storedDate = db::parseDateTime(stored.toText());
     const bool keepsDate = !r.refunded || (storedDate.isValid() && storedDate.date() == r.date);
+    if (r.clearsDenial) clearDenial(c, idNum, signoff);
     // A refund saved as it was opened stores nothing new: an empty box stays none.
     const bool unchanged =
         before && !tag.isEmpty() && (tag.at(0, 0).toText().trimmed() == QLatin1String("1")) == r.refunded &&

@@ -26,6 +26,8 @@ struct Signoff {
 // filer's ("D") the hospital-claim lines a to e its clerk typed (db::directFilerClaimCentavosSql),
 // not its actual charges. Summed to the centavo; 0 when none.
 Money hospitalClaimTotal(const QString& idNum);
+// Whether the hospital collects the claim (db::hospitalCollectsClaimSql): not one the member files.
+bool hospitalCollectsClaim(const QString& idNum);
 // The doctors' professional fees claimed from the insurer.
 Money doctorsPFClaimTotal(const QString& idNum);
 // The doctors' fee payments of the claim.
@@ -177,6 +179,8 @@ struct Refund {
     Money doctorRefunded;
     // As a posting's.
     db::ClaimStamp* loaded = nullptr;
+    // The claim is refunded out of a denial: its denial tag is cleared in the same write.
+    bool clearsDenial = false;
 };
 void saveRefund(const QString& idNum, const Refund& refund, const Signoff& signoff);
 // Whether the refund panel takes a refund of `amount`, the doctors' share `doctors`, on a claim of

@@ -255,4 +255,33 @@ double GetPostedInsurerShare(db::Connection& c, const QString& idNum) {
         "Centavos");
 }
 
+qint64 ClaimAmountCentavos(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs =
+        c.query(QStringLiteral("SELECT %1 FROM (SELECT ? AS IDNum) H").arg(db::claimAmountCentavosSql(QStringLiteral("H"))),
+                {idNum.trimmed()}, QStringLiteral("ClaimAmountCentavos"));
+    return rs.isEmpty() ? 0 : rs.at(0, 0).toInt64();
+}
+
+QString RaisedClaimRefundRefusal(db::Connection& c, const QString& idNum, qint64 amountBefore) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT %1, %2, %3 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?")
+            .arg(db::claimAmountCentavosSql(QStringLiteral("H")), db::claimPaidCentavosSql(QStringLiteral("H")),
+                 db::claimRefundedCentavosSql(QStringLiteral("H"))),
+        {idNum.trimmed()}, QStringLiteral("RaisedClaimRefundRefusal"));
+    if (rs.isEmpty()) return {};
+    return RaisedClaimRefundRefusal(amountBefore, rs.at(0, 0).toInt64(), rs.at(0, 1).toInt64(),
+                                    rs.at(0, 2).toInt64());
+}
+
+QString RaisedClaimRefundRefusal(qint64 asked, qint64 asks, qint64 paid, qint64 refunded) {
+    const qint64 over = paid > asks ? paid - asks : 0;
+    if (asks <= asked || refunded <= over) return {};
+    const auto text = [](qint64 centavos) { return Money::fromCentavos(centavos).format(QStringLiteral("#,##0.00")); };
+    return QStringLiteral("The claim stands refunded %1 of the %2 the insurer paid. With this change it would ask "
+                          "%3, and the insurer would have paid only %4 over it: the refund would then leave "
+                          "%5 of the claim unpaid. Take the refund back or lower it in the payment list first. "
+                          "Nothing was saved.")
+        .arg(text(refunded), text(paid), text(asks), text(over), text(refunded - over));
+}
+
 }  // namespace shared

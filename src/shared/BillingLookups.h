@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace db {
 class Connection;
@@ -97,6 +98,19 @@ QString hospitalFilesClaimSql(const QString& computation);
 // generation, in-patient and out-patient, call it after the computation is stored. The purge of a claim
 // leaves the bill as billing has it. Answers the lines posted (0 or 1).
 int PostInsurerShareToBill(db::Connection& c, const QString& idNum);
+
+// Whether a save that changed what a claim asks may stand beside the refund given on it, on the
+// save's connection `c` inside its transaction: the claim's one amount before the save's writes
+// (ClaimAmountCentavos) and its figures now. A save that raised what a refunded claim asks, so that
+// its refund would stand above what the insurer then paid over it (every list would read settled a
+// claim owed what was given back), is refused: the words say what the change does, and the caller
+// stores nothing. Empty where the save may stand (the claim asks no more than it did, nothing is
+// refunded, or the refund still fits).
+qint64 ClaimAmountCentavos(db::Connection& c, const QString& idNum);
+QString RaisedClaimRefundRefusal(db::Connection& c, const QString& idNum, qint64 amountBefore);
+// The rule over the figures: what the claim asked before the save (`asked`) and asks now (`asks`),
+// its paid figure and its refund, in whole centavos.
+QString RaisedClaimRefundRefusal(qint64 asked, qint64 asks, qint64 paid, qint64 refunded);
 
 // The lines of revenue 'SS' posted on a claim's bill, summed to the centavo (0 for a direct filer).
 double GetPostedInsurerShare(db::Connection& c, const QString& idNum);

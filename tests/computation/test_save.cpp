@@ -392,3 +392,33 @@ TEST(Save, CutItemsFollowTheirOwnBillLinesNotTheirCode) {
         EXPECT_EQ(all(), once);
     }
 }
+
+// A recompute that raises a refunded claim above what its refund leaves paid over is refused in
+// words and stores nothing; one the refund still fits is saved.
+TEST(Save, ARaiseThatLeavesTheRefundAboveWhatWasPaidOverIsRefused) {
+    ComputationFixture f;
+    auto& c = f.db();
+    ASSERT_EQ(saveComputation(claim1001()).outcome, SaveOutcome::Saved);
+    // Paid 500.00 over what it asks, 300.00 of it refunded.
+    const double asks = static_cast<double>(shared::ClaimAmountCentavos(c, "1001")) / 100.0;
+    c.execute("INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
+              "('1001', 'OR1', 1, ?, 0, '2024-04-01 00:00:00')",
+              {asks + 500});
+    c.execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 300, RefundDate = "
+              "'2024-04-02 00:00:00' WHERE IDNum = '1001'");
+    const auto raisedBy = [](const char* roomBoardShare, const char* patient) {
+        SaveInput in = claim1001();
+        in.cells[0][1] = roomBoardShare;
+        in.cells[0][2] = patient;
+        return in;
+    };
+    const SaveResult refused = saveComputation(raisedBy("2200.00", "800.00"));  // 400.00 more
+    EXPECT_EQ(refused.outcome, SaveOutcome::Failed);
+    EXPECT_TRUE(refused.message.contains("The claim stands refunded 300.00")) << refused.message.toStdString();
+    EXPECT_TRUE(refused.message.contains("the refund would then leave 200.00 of the claim unpaid"))
+        << refused.message.toStdString();
+    EXPECT_DOUBLE_EQ(postedShare(c).at(0, 1).toDouble(), 1800 + 950.5 + 3500);
+    EXPECT_DOUBLE_EQ(c.query("SELECT MedRoomBoard FROM Medicare.tbMedActual").at(0, 0).toDouble(), 1800);
+    ASSERT_EQ(saveComputation(raisedBy("2000.00", "1000.00")).outcome, SaveOutcome::Saved);  // 200.00 more
+    EXPECT_DOUBLE_EQ(postedShare(c).at(0, 1).toDouble(), 2000 + 950.5 + 3500);
+}

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 #include "demo/DemoHospital.h"
 #include "payments/PaymentRules.h"
@@ -82,8 +83,10 @@ TEST_F(DemoInvariants, StoredClaimAmountsAreTheComputation) {
 // The bill's insurer share ('SS') is the computed insurer share of a claim the hospital files, as
 // billing's stand-in posts it; a claim the member files ("Hosp Claim" No) carries none, nor does a
 // claim without a computation, nor a direct filer (its claim is its charges).
-TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
-    const QStringList bad = offenders(R"(
+//
+// Every claim whose bill's insurer share is not its computed share, as the statement below lists
+// them (claim, computed, posted).
+const char* const kShareOffBill = R"(
         WITH Posted AS (
           SELECT IDNum, round(sum(Amount), 2) AS Posted FROM (
             SELECT IDNum, Amount FROM Billing.tbBillDailyBill WHERE RevenueID = 'SS'
@@ -97,12 +100,35 @@ TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
          WHERE abs(C.Computed - ifnull(P.Posted, 0)) >= 0.005
         UNION ALL
         SELECT P.IDNum, NULL, P.Posted FROM Posted P WHERE P.IDNum NOT IN (SELECT IDNum FROM Computed)
-         ORDER BY 1)");
+         ORDER BY 1)";
+
+TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
+    const QStringList bad = offenders(kShareOffBill);
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
     // The demo has claims of both kinds, so that the rule is walked both ways.
     EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual WHERE isPTB = 'N'"), 0);
     EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedActual WHERE isPTB = 'Y'"), 0);
 }
+
+// The same at every site's demo: each computed claim's share is on its bill as the computation's
+// save posts it, or none where the member files it.
+class DemoSiteShares : public testing::TestWithParam<const char*> {};
+
+TEST_P(DemoSiteShares, TheBillsInsurerShareIsTheComputation) {
+    QTemporaryDir dir;
+    demo::DemoOptions options;
+    options.site = QString::fromLatin1(GetParam());
+    demo::makeDemoHospital(dir.path(), options);
+    const std::unique_ptr<db::Connection> c = db::Connection::open(dir.path());
+    const db::Recordset rs = c->query(QString::fromLatin1(kShareOffBill));
+    QStringList bad;
+    for (int r = 0; r < rs.recordCount(); ++r)
+        bad << QStringLiteral("%1 | %2 | %3").arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, DemoSiteShares, testing::Values("QEL", "ZEK", "ZURB", "DORQA", "GWA", "ZQ"),
+                         [](const auto& p) { return std::string(p.param); });
 
 // A claim the member files is owed nothing to the hospital: not its share, not its doctors'
 // case-rate fees (the member pays them with the bill), in every list that judges a claim by its

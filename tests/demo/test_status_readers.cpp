@@ -1,12 +1,14 @@
 // Every paid case-rate claim of the default demo hospital, and of the same demo at site ZEK, reads
 // one payment status wherever a clerk meets it: the payment list and the reason window of the
-// claim, the batch list of each receipt that paid it, the paid-claim lists, the refundable lists,
-// the payment-status lists, the deductions and payment list and the purge's categories. Each of these readers
-// is one row of a table; a further reader is one more row. Over the same demo, every claim is
-// listed under the status the one rule gives it in each list that sorts claims by status (each
-// member type and every one at once), and each search box finds every name with an "ñ".
+// claim (the reason window's balance or refund to the centavo), the batch list of each receipt that
+// paid it, the paid-claim lists, the refundable lists, the payment-status lists, the deductions and
+// payment list and the purge's categories. Each of these readers is one row of a table; a further
+// reader is one more row. Over the same demo, every claim is listed under the status the one rule
+// gives it in each list that sorts claims by status (each member type and every one at once), and
+// each search box finds every name with an "ñ".
 
 #include <QDate>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -30,6 +32,7 @@
 #include "shared/AppContext.h"
 #include "shared/ClaimDates.h"
 #include "shared/HospitalSettings.h"
+#include "shared/Money.h"
 #include "shared/procedures.h"
 #include "support/DemoSignedIn.h"
 #include "support/ScriptedResponder.h"
@@ -134,6 +137,30 @@ const Reader kReaders[] = {
          }
          return out;
      }},
+    // The reason window's third figure is the payment list's balance: what is owed, or for an
+    // over-paid claim the refund still owed, as a positive amount. A figure off the one rule reads as
+    // no status, so that it is named.
+    {"reason window's balance or refund",
+     [](StatusDemo&, const QStringList& claims) {
+         Verdicts out;
+         payments::followup::frmReason& w = payments::followup::frmReason::instance();
+         for (const QString& id : claims) {
+             w.setIdNum(id);
+             w.show();
+             const payments::store::ClaimFigures f = payments::store::claimFigures(id);
+             const qint64 balance =
+                 db::claimBalanceCentavos(f.amount.centavos(), f.paid.centavos(), f.refunded.centavos());
+             const qint64 shown = shared::Money::parse(w.lblBalance->text())
+                                      .value_or(shared::Money::fromPesos(-1e9))
+                                      .centavos();
+             const qint64 signedShown = w.optOverPaid->isChecked() ? -shown : shown;
+             out.emplace_back(id, signedShown == balance ? byBalance(static_cast<double>(balance) / 100.0)
+                                                         : Read::Nothing);
+             w.hide();
+         }
+         return out;
+     },
+     true},
     {"batch list of each receipt",
      [](StatusDemo& d, const QStringList& claims) {
          Verdicts out;

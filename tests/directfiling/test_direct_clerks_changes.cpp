@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "DirectFixture.h"
 #include "directfiling/frmDirect.h"
 #include "directfiling/frmForm1Entry.h"
 #include "platform/db/Connection.h"
+#include "platform/ui/EntryGrid.h"
 #include "reference/frmDeleteMember.h"
 #include "reference/procedures.h"
 #include "support/ClerkSteps.h"
@@ -243,4 +245,36 @@ TEST_F(DirectClerksChanges, AMemberAnotherClerkRemovedIsNotNamedByTheClaim) {
               "REYES/ANA");
 }
 
+// A refunded direct filer whose insurer share is raised: a save that would leave the refund above
+// what the insurer then paid over the claim is refused in words and stores nothing, so that no list
+// reads settled a claim owed what was given back; a raise the refund leaves over-paid is saved.
+TEST_F(DirectClerksChanges, ARaiseThatLeavesTheRefundAboveWhatWasPaidOverIsRefused) {
+    // Asks 12.50; paid 512.50, 300.00 of it refunded.
+    db().executeScript(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, DatePaid) VALUES "
+        "('9000001D', 'OR-9', 1, 512.5, 0, '2024-04-01 00:00:00');"
+        "UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 300, RefundDate = '2024-04-02 00:00:00' "
+        "WHERE IDNum = '9000001D';");
+    const auto asks = [this] {
+        return one("SELECT HospitalClaimRoomBoard FROM Medicare.tbMedClaim WHERE IDNum = '9000001D'");
+    };
+    const QString before = asks();
+    auto w = open("9000001D");
+    w->show();
+    w->stMed->setCurrentIndex(2);  // "3. Charges"
+    testing_support::typeIntoCell(*w->geCharges, 1, 2, "400");  // asks 412.50: only 100.00 paid over
+    responder_.expectMessage(
+        "The claim stands refunded 300.00 of the 512.50 the insurer paid. With this change it would ask 412.50, "
+        "and the insurer would have paid only 100.00 over it: the refund would then leave 200.00 of the claim "
+        "unpaid.");
+    w->cmdSave_Click();
+    EXPECT_FALSE(w->isSaved);
+    EXPECT_EQ(asks(), before);
+    testing_support::typeIntoCell(*w->geCharges, 1, 2, "200");  // asks 212.50: 300.00 paid over
+    w->cmdSave_Click();
+    EXPECT_TRUE(w->isSaved);
+    EXPECT_EQ(asks(), "200");
+}
+
 }  // namespace
+

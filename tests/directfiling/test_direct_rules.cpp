@@ -1,6 +1,8 @@
 #include <QDate>
 
 #include "directfiling/direct_rules.h"
+#include "shared/BillingLookups.h"
+#include "shared/Money.h"
 #include "platform/db/TransmittalCategory.h"
 #include "entry/common/OptionCodes.h"
 #include <gtest/gtest.h>
@@ -134,4 +136,26 @@ TEST(OptionCodes, RelationshipAndCase) {
     EXPECT_EQ(entry::codes::caseLetter("O"), "A");
     EXPECT_EQ(entry::codes::caseLetter("Z"), "");
     EXPECT_EQ(entry::codes::caseCode(3), "D");
+}
+
+// A save that raises a refunded claim is refused only where the refund would be left above what the
+// insurer then paid over the claim (the QEL claim of 8,141.53 paid 8,641.53, 500.00 refunded).
+TEST(DirectRules, ARaiseIsRefusedOnlyWhereItLeavesTheRefundAbovePaidOver) {
+    const auto m = [](double p) { return shared::Money::fromPesos(p).centavos(); };
+    const struct {
+        double asked, asks, paid, refunded;
+        bool refused;
+    } cases[] = {
+        {8141.53, 8641.53, 8641.53, 500, true},    // raised by the refund: nothing is over-paid
+        {8141.53, 8141.54, 8641.53, 500, true},    // a centavo is enough
+        {8141.53, 8141.53, 8641.53, 500, false},   // untouched
+        {8141.53, 7000.00, 8641.53, 500, false},   // lowered: more is paid over
+        {8141.53, 8641.53, 8641.53, 0, false},     // nothing refunded
+        {8141.53, 8241.53, 8641.53, 400, false},   // the refund still fits
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.asks << " refunded " << k.refunded);
+        EXPECT_EQ(shared::RaisedClaimRefundRefusal(m(k.asked), m(k.asks), m(k.paid), m(k.refunded)).isEmpty(),
+                  !k.refused);
+    }
 }

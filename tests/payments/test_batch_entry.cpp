@@ -393,6 +393,28 @@ TEST_F(BatchEntry, AnUnknownORAndAClaimNotOnFileArePostedNothing) {
     EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 0);
 }
 
+// The batch entry's payment box typed over after its split is refused with the difference named;
+// the next admission number typed opens with empty boxes, not the claim's before.
+TEST_F(BatchEntry, APaymentTypedOverAfterItsSplitIsRefusedAndTheNextClaimOpensEmpty) {
+    ScriptedResponder r;
+    r.expectModal("frmPaymentBatchEntry", [&](QDialog&) {
+        ASSERT_TRUE(confirm(r, "OR100"));
+        ASSERT_TRUE(enterClaim("1001", "5000"));
+        EXPECT_EQ(w.txtEntry->text(), "5000.00");
+        ASSERT_TRUE(typeOver(w.txtEntry, "3100"));
+        r.expectMessage("The payment of 3,100.00 is not what its split comes to: 5,000.00 less the tax of "
+                        "0.00 is 5,000.00, 1,900.00 above the payment.");
+        ASSERT_TRUE(pressEnabled(*w.cmdSave));
+        EXPECT_EQ(w.flexMSHList->rowCount(), 0);
+        ASSERT_TRUE(type(w.txtSearch, "1002"));
+        for (const QLineEdit* box : {w.txtRoomBoard, w.txtDrugs, w.txtOthers, w.txtORAmt, w.txtTax, w.txtEntry})
+            EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    });
+    ui::showModal(w);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPayment").at(0, 0).toInt(), 0);
+}
+
 // Ten thousand payments of awkward amounts under one OR add up to the centavo in the claim's
 // total, the OR's list and what is used of the OR.
 TEST_F(BatchEntry, TenThousandPaymentsAddUpExactlyEverywhere) {

@@ -65,27 +65,31 @@ TEST(FollowupRules, ServiceDatesAreCheckedAndTheLastRowStays) {
 TEST(FollowupRules, LetterFiguresFollowThePaymentStatus) {
     const auto m = [](double p) { return Money::fromPesos(p); };
     struct Case {
-        double claim, paid;
+        double claim, paid, refunded;
         const char* word;
         const char* caption;
         const char* figure;
         bool print;
     };
     const Case cases[] = {
-        {900, 650, "Under Paid", "Balance", " 250.00", true},
-        {900, 900, "Fully Paid", "Balance", " 0.00 ", false},
-        {0, 0, "Fully Paid", "Balance", " 0.00 ", true},  // nothing claimed: still printable
-        {900, 1000, "Over Paid", "Refund", " 100.00", true},
+        {900, 650, 0, "Under Paid", "Balance", " 250.00", true},
+        {900, 900, 0, "Fully Paid", "Balance", " 0.00 ", false},
+        {0, 0, 0, "Fully Paid", "Balance", " 0.00 ", true},  // nothing claimed: still printable
+        {900, 1000, 0, "Over Paid", "Refund", " 100.00", true},
+        // The refund shown is what is still owed, as the payment list's balance reads it.
+        {900, 1000, 60, "Over Paid", "Refund", " 40.00", true},
+        {900, 1000, 100, "Over Paid", "Refund", " 0.00", true},
+        {12870, 13190.50, 320.50, "Over Paid", "Refund", " 0.00", true},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.paid);
-        const LetterFigures f = letterFigures(m(k.claim), m(k.paid));
+        SCOPED_TRACE(testing::Message() << k.paid << " refunded " << k.refunded);
+        const LetterFigures f = letterFigures(m(k.claim), m(k.paid), m(k.refunded));
         EXPECT_EQ(f.status.word, k.word);
         EXPECT_EQ(f.status.balanceCaption, k.caption);
         EXPECT_EQ(f.status.figureText, k.figure);
         EXPECT_EQ(f.printAllowed, k.print);
     }
-    EXPECT_EQ(letterFigures(m(12345.5), m(0)).claimText, " 12345.50");
+    EXPECT_EQ(letterFigures(m(12345.5), m(0), m(0)).claimText, " 12345.50");
 }
 
 TEST(FollowupRules, CaptionWordsAndVoucherAmount) {

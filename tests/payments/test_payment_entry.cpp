@@ -15,6 +15,7 @@
 #include "payments/frmPaymentBatchEntry.h"
 #include "payments/PatientInfoFrame.h"
 #include "payments/frmPayment.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmSearchOR.h"
 #include "payments/payment_store.h"
 #include "shared/BillingLookups.h"
@@ -447,6 +448,70 @@ TEST_F(PaymentEntry, SitesTaxAndKeepTheWindowTheirOwnWay) {
     }
 }
 
+// The payment box typed over after its split: the save is refused with the difference named and
+// nothing is stored, at a site whose stored amount holds its tax and at one whose does not; the
+// payment the split comes to is then stored beside it.
+TEST_F(PaymentEntry, APaymentTypedOverAfterItsSplitIsRefusedWithTheDifference) {
+    for (const auto& [site, stored] : {std::pair{"DEMO", 6860.0}, std::pair{"ZEK", 7000.0}}) {
+        SCOPED_TRACE(site);
+        context().settings.SiteCode = site;
+        db().execute("DELETE FROM Medicare.tbMedPayment");
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog&) {
+            typeOR(w, "OR100");
+            typeSplit("4000", "3000", "0", "0");
+            ASSERT_EQ(w.txtTax->text(), "140.00");
+            EXPECT_EQ(w.txtEntry->text(), "6860.00");
+            typeInto(w.txtEntry, "5000");
+            r.expectMessage("The payment of 5,000.00 is not what its split comes to: 7,000.00 less the tax of "
+                            "140.00 is 6,860.00, 1,860.00 above the payment. Type the payment or the split "
+                            "again. No payment was saved.");
+            w.cmdSave->click();
+            EXPECT_EQ(payments(), 0);
+            typeInto(w.txtEntry, "6860");
+            r.expectMessage("Do you want to update all payments", ui::Answer::No);
+            w.cmdSave->click();
+        });
+        request(1);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        const auto row = db().query("SELECT Amount, Tax, RoomBoardAmt + DrugAmt FROM Medicare.tbMedPayment");
+        ASSERT_EQ(row.recordCount(), 1);
+        EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), stored);
+        EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 140);
+        EXPECT_DOUBLE_EQ(row.at(0, 2).toDouble(), 7000);
+    }
+}
+
+// A payment an older release stored beside a split that does not add up to it (15,500.00 less
+// 330.00 beside 16,170.00) is saved untouched as it was; retyped, it is held to its split.
+TEST_F(PaymentEntry, AnOlderPaymentOffItsSplitIsSavedUntouchedAsItWas) {
+    storedPayment("1001", "OR100", 1, 16170, 330);
+    db().execute("UPDATE Medicare.tbMedPayment SET RoomBoardAmt = 15500");
+    const auto stored = [&] {
+        return db().query("SELECT Amount || '/' || Tax || '/' || RoomBoardAmt FROM Medicare.tbMedPayment").at(0, 0).toText();
+    };
+    const QString before = stored();
+    for (const char* typed : {"", "16000"}) {
+        SCOPED_TRACE(typed);
+        ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            EXPECT_EQ(w.txtEntry->text(), "16170.00");
+            if (*typed) {
+                typeInto(w.txtEntry, typed);
+                r.expectMessage("The payment of 16,000.00 is not what its split comes to: 15,500.00 less the tax of "
+                                "330.00 is 15,170.00");
+            }
+            w.cmdSave->click();
+            if (d.isVisible()) d.reject();
+        });
+        request(2, "OR100", 16170, "1");
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(stored(), before);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -553,6 +618,45 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     const auto row = db().query("SELECT Amount, Tax FROM Medicare.tbMedPayment");
     EXPECT_DOUBLE_EQ(row.at(0, 0).toDouble(), 18500);
     EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
+}
+
+// Both entries and the payment list read one hospital claim: a claim the member files asks the
+// hospital nothing (no share on its bill) at every site, its case rates or not; one the hospital
+// files asks its posted share.
+TEST_F(PaymentEntry, BothEntriesAndThePaymentListReadOneHospitalClaim) {
+    db().execute("INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) "
+                 "VALUES (2, 28000, 9800, 70, 0, 1)");
+    const struct {
+        const char* site;
+        const char* files;  // the computation's "Hosp Claim"
+        bool caseRate;
+        double entries, list;
+    } cases[] = {
+        {"DEMO", "N", false, 0, 0}, {"DEMO", "Y", false, 900, 900}, {"ZEK", "N", true, 0, 0},
+        {"QEL", "N", true, 0, 0},   {"ZEK", "N", false, 0, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.site << " Hosp Claim " << k.files);
+        atPackageSite(k.site);
+        db().execute("UPDATE Medicare.tbMedActual SET isPTB = ?, PackageID = ?", {k.files, k.caseRate ? 2 : 1});
+        shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
+        const auto figure = [](const QLabel* l) { return Money::parse(l->text()).value_or(Money::fromPesos(-1)); };
+        request(1);
+        EXPECT_EQ(Money::parse(totalShown()), Money::fromPesos(k.entries));
+        ScriptedResponder r;
+        r.expectMessage("Do you wish to continue?", ui::Answer::Yes);
+        frmPaymentBatchEntry& b = receipt_test::batchOn("OR100");
+        EXPECT_TRUE(receipt_test::typeEnter(b.txtSearch, "1001"));
+        EXPECT_EQ(figure(b.lblPayment[0]), Money::fromPesos(k.entries));
+        b.hide();
+        frmPaymentList& list = receipt_test::paymentListOf("1001");
+        r.expectModal("frmPaymentList", [&](QDialog& d) {
+            EXPECT_EQ(figure(list.lblDetails[0]), Money::fromPesos(k.list));
+            d.reject();
+        });
+        ui::showModal(list);
+        EXPECT_TRUE(r.allAnswered());
+    }
 }
 
 // A claim computed under case rates the catalogue has since retired keeps them: ZEK's total reads

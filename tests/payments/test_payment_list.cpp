@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include <QtTest/QTest>
+#include <tuple>
 
 #include "PaymentsFixture.h"
 #include "computation/ComputationSave.h"
@@ -733,6 +734,76 @@ TEST_F(PaymentList, ClearingRefundedBeforeTheSaveStoresNothingRefunded) {
     again.expectModal("frmPaymentList", [&](QDialog&) { EXPECT_EQ(w.lblDetails[2]->text(), owed); });
     ui::showModal(w);
     EXPECT_TRUE(again.allAnswered());
+}
+
+// The reason window's "Refund" is the refund still owed, the payment list's balance turned round:
+// 100.00 paid over, refunded 60.00 then 100.00.
+TEST_F(PaymentList, TheReasonWindowsRefundIsWhatIsStillOwed) {
+    storedPayment("1001", "OR100", 1, 1000, 0);
+    followup::frmReason& reason = followup::frmReason::instance();
+    reason.setIdNum("1001");
+    const auto reasonReads = [&] {
+        reason.show();
+        const QString read = reason.lblBalanceCaption->text() + reason.lblBalance->text();
+        EXPECT_TRUE(reason.optOverPaid->isChecked());
+        reason.hide();
+        return read;
+    };
+    EXPECT_EQ(reasonReads(), "Refund 100.00");
+    for (const auto& [typed, list, letter] : {std::tuple{"60.00", " -40.00", "Refund 40.00"},
+                                              std::tuple{"100.00", " 0.00", "Refund 0.00"}}) {
+        SCOPED_TRACE(typed);
+        ScriptedResponder r;
+        r.expectModal("frmPaymentList", [&](QDialog&) {
+            w.cmdActivate->click();
+            if (!w.chkRefund->isChecked()) w.chkRefund->click();
+            w.txtVoucherNum->setText("PCV-9");
+            w.txtRefund->setText(typed);
+            w.cmdSaveRefunded->click();
+            EXPECT_EQ(w.lblDetails[2]->text(), list);
+        });
+        ui::showModal(w);
+        ASSERT_TRUE(r.allAnswered());
+        EXPECT_EQ(reasonReads(), letter);
+    }
+}
+
+// "Refunded" ticked on a denied claim clears the "Denied" box on the window; the claim is stored
+// as not denied only by the refund's save, and a window closed unsaved, or the box cleared again,
+// leaves it denied.
+TEST_F(PaymentList, ADeniedClaimIsUndeniedOnlyByTheRefundsSave) {
+    db().execute("UPDATE Medicare.tbMedPatient SET isDenied = 1 WHERE IDNum = '1001'");
+    storedPayment("1001", "OR100", 1, 950, 0);
+    ScriptedResponder r;
+    r.expectModal("frmPaymentList", [&](QDialog&) {
+        ASSERT_TRUE(w.chkDenied->isChecked());
+        typeRefund("PCV-8", "50.00");
+        EXPECT_FALSE(w.chkDenied->isChecked());
+        EXPECT_FALSE(w.fraReason->isEnabled());
+        w.chkRefund->click();  // cleared again: the box shows the denial stored
+        EXPECT_TRUE(w.chkDenied->isChecked());
+        EXPECT_TRUE(w.fraReason->isEnabled());
+        w.chkRefund->click();
+        EXPECT_FALSE(w.chkDenied->isChecked());
+    });
+    ui::showModal(w);  // closed without a save
+    ASSERT_TRUE(r.allAnswered());
+    EXPECT_EQ(stored("SELECT isDenied FROM Medicare.tbMedPatient"), 1);
+    EXPECT_EQ(stored("SELECT count(*) FROM Medicare.tbMedPaymentAudit"), 0);
+
+    ScriptedResponder saved;
+    saved.expectModal("frmPaymentList", [&](QDialog&) {
+        typeRefund("PCV-8", "50.00");
+        w.cmdSaveRefunded->click();
+        EXPECT_FALSE(w.chkDenied->isChecked());
+        EXPECT_EQ(w.lblDetails[2]->text(), " 0.00");
+    });
+    ui::showModal(w);
+    ASSERT_TRUE(saved.allAnswered());
+    EXPECT_EQ(stored("SELECT isDenied FROM Medicare.tbMedPatient"), 0);
+    EXPECT_EQ(stored("SELECT isRefunded FROM Medicare.tbMedPatient"), 1);
+    EXPECT_EQ(auditRows("deny"), 1);
+    EXPECT_EQ(auditRows("refund"), 1);
 }
 
 TEST_F(PaymentList, DenialDetailsTakeValidDatesAndReasonsAsTyped) {

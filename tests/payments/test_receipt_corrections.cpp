@@ -210,6 +210,8 @@ class DemoReceipts : public testing::TestWithParam<const char*> {};
 // package claims' totals (ZEK, QEL), the window staying open (GWA), the live tax (ZQ), the receipts
 // ending in "N" (ZURB).
 class DemoCorrections : public testing::TestWithParam<const char*> {};
+// Every site whose demo the payment windows read, for what each window shows of a claim.
+class DemoEntryFigures : public testing::TestWithParam<const char*> {};
 
 // Every demo payment opened for correction from its claim's payment list (Edit) shows what is left
 // of its receipt as the program's one reader reads it, and Save pressed without a change stores
@@ -335,11 +337,11 @@ TEST_P(DemoReceipts, NoCreditMemoStandsWhereNoClerkCouldMakeOne) {
 }
 
 // Every demo claim with a payment, in the payment entry opened from its payment list and in the
-// batch entry: both read what was paid as one figure ("Total Payments"), and, where the entry reads
-// the claim's four hospital-claim amounts (every site without its own case-rate rule), one hospital
-// claim. The payment list's "Total Hospital Claim" is another figure: the insurer's share posted to
-// the bill (a direct filer's hospital-claim lines), not compared here.
-TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
+// batch entry: both read what was paid as one figure ("Total Payments") and one hospital claim, at
+// every site; and the payment list's "Total Hospital Claim" is that figure too, but for a case-rate
+// claim the hospital files, whose whole package (its doctors' fees with it) the list shows beside
+// the hospital's part the entries ask.
+TEST_P(DemoEntryFigures, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
     ASSERT_TRUE(demo.signedIn());
@@ -352,13 +354,12 @@ TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPaym
     frmPaymentList& list = frmPaymentList::instance();
     frmPayment& w = frmPayment::instance();
     const auto figure = [](const QLabel* l) { return Money::parse(l->text().trimmed()).value_or(Money{}).format("0.00"); };
-    // ZEK and QEL show a case-rate claim's package figures in the entry instead.
-    const bool fourAmounts = site != QLatin1String("ZEK") && site != QLatin1String("QEL");
     for (int c = 0; c < claims.recordCount(); ++c) {
         const QString idNum = claims.at(c, 0).toText();
-        QString entryClaim, entryPaid;
+        QString entryClaim, entryPaid, listClaim;
         list.setIdNum(idNum);
         clerk.scripts["frmPaymentList"] = [&](QDialog&) {
+            listClaim = figure(list.lblDetails[0]);
             if (!clickListedPayment(*list.lvPayment, 0)) return;
             clerk.scripts["frmPayment"] = [&](QDialog&) {
                 entryClaim = figure(w.lblPayment[0]);
@@ -375,15 +376,20 @@ TEST_P(DemoReceipts, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPaym
         const QString batchClaim = figure(b.lblPayment[0]);
         const QString batchPaid = figure(b.lblPayment[1]);
         b.hide();
-        if ((fourAmounts && entryClaim != batchClaim) || entryPaid != batchPaid || entryPaid.isEmpty())
-            wrong << QStringLiteral("%1: hospital claim %2 in the entry, %3 in the batch entry; Total Payments "
-                                    "%4 / %5")
-                         .arg(idNum, entryClaim, batchClaim, entryPaid, batchPaid);
+        const bool package = payments::store::claimFigures(idNum).package;
+        if (entryClaim != batchClaim || (!package && entryClaim != listClaim) || entryPaid != batchPaid ||
+            entryPaid.isEmpty())
+            wrong << QStringLiteral("%1: hospital claim %2 in the entry, %3 in the batch entry, %4 in the payment "
+                                    "list; Total Payments %5 / %6")
+                         .arg(idNum, entryClaim, batchClaim, listClaim, entryPaid, batchPaid);
     }
     EXPECT_EQ(wrong.mid(0, 6).join('\n').toStdString(), std::string()) << wrong.size() << " of " << claims.recordCount();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sites, DemoReceipts, testing::Values("DEMO", "ZEK", "QEL", "GWA"),
+                         [](const auto& p) { return std::string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Sites, DemoEntryFigures,
+                         testing::Values("DEMO", "ZEK", "QEL", "GWA", "ZQ", "ZURB", "DORQA"),
                          [](const auto& p) { return std::string(p.param); });
 INSTANTIATE_TEST_SUITE_P(Sites, DemoCorrections, testing::Values("DEMO", "ZEK", "QEL", "GWA", "ZQ", "ZURB"),
                          [](const auto& p) { return std::string(p.param); });

@@ -83,11 +83,12 @@ TEST(ReceiptLeft, BatchNoDeductionsLookUpSavesTheOtherClaimsFiguresOverThePaymen
         << h.payments("1001").join(", ").toStdString();
 }
 
-// A payment the batch entry stored typed over a part of its split (OR200: 1003's 300.00 with 100.00
-// of room and board), opened for correction from the claim's payment list (its row, Edit): the
-// payment box shows the stored 300.00 (not the split's 100.00), "OR Amount" the 50.00 the batch
-// entry reads, and Save pressed without a change keeps 300.00.
-TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnUntouchedSaveLowersIt) {
+// A payment typed over a part of its split (OR200: 1003's 300.00 with 100.00 of room and board):
+// the batch entry refuses it now and stores nothing. One an older release stored so, opened for
+// correction from the claim's payment list (its row, Edit): the payment box shows the stored 300.00
+// (not the split's 100.00), "OR Amount" the 50.00 the batch entry reads, and Save pressed without a
+// change keeps 300.00.
+TEST(ReceiptLeft, APaymentTypedOverItsSplitIsRefusedAndAnOlderOneIsReadAndSavedUntouchedAsStored) {
     Hospital h{QStringLiteral("DEMO")};
     Clerk clerk;
     frmPaymentBatchEntry& b = batchOn("OR200");
@@ -100,10 +101,18 @@ TEST(ReceiptLeft, SingleEntryReadsABatchPaymentTypedOverItsSplitAsItsSplitAndAnU
     QTest::keyClicks(b.txtEntry, "300");
     ASSERT_EQ(b.txtEntry->text(), "300");
     ASSERT_TRUE(pressEnabled(*b.cmdSave));
-    ASSERT_EQ(h.payments("1003"), QStringList{"OR200/1 300.00 (room 100.00)"}) << clerk.said.join(" | ").toStdString();
-    const QString batchLeft = b.txtORAmount->text();
-    EXPECT_EQ(batchLeft, "50.00");
+    EXPECT_TRUE(clerk.heard("is not what its split comes to")) << clerk.said.join(" | ").toStdString();
+    EXPECT_TRUE(h.payments("1003").isEmpty());
     EXPECT_TRUE(pressEnabled(*b.cmdCancel));
+
+    h.db().execute(
+        "INSERT INTO Medicare.tbMedPayment (IDNum, ORNumber, PaymentOrder, Amount, Tax, RoomBoardAmt, DatePaid) "
+        "VALUES ('1003', 'OR200', 1, 300, 0, 100, ?)",
+        {h.today()});
+    frmPaymentBatchEntry& again = batchOn("OR200");
+    const QString batchLeft = again.txtORAmount->text();
+    EXPECT_EQ(batchLeft, "50.00");
+    EXPECT_TRUE(pressEnabled(*again.cmdCancel));
 
     frmPayment& w = frmPayment::instance();
     QString shownPayment, shownLeft;
