@@ -11,6 +11,10 @@
 // XDG_CONFIG_HOME when done.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The machine's own zone, named: without TZ the C library reads its zone file again for every
+    // local time worked out (each date read from a row), which a sweep over every claim feels.
+    // Named so, it is read once; the zone is the same.
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     QTemporaryDir config;
     if (!config.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());

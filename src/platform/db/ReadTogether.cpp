@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "Connection.h"
+#include "DbError.h"
 
 namespace db {
 
@@ -18,13 +19,19 @@ ReadTogether::ReadTogether(Connection& connection) {
     // workstation's save takes its files' write locks as it ends in that same order, so neither
     // ever holds a file the other waits for while waiting for one the other holds; taken a
     // statement at a time, in the statements' order, the two could wait on each other until the
-    // command timeout.
-    QByteArray touch;
+    // command timeout. One statement reads every file: SQLite takes a statement's read locks in
+    // the order the files are attached, and the connection keeps it prepared, so a window that
+    // reads together again and again does not parse it each time.
+    QString touch;
     for (int i = 0; const char* name = sqlite3_db_name(db, i); ++i) {
         if (i == 1) continue;  // the connection's own temporary tables: no other program reads them
-        touch += "SELECT 1 FROM \"" + QByteArray(name).replace('"', "\"\"") + "\".sqlite_schema LIMIT 1;";
+        touch += QLatin1String(touch.isEmpty() ? "SELECT " : ", ") + QStringLiteral("(SELECT 1 FROM \"") +
+                 QString::fromUtf8(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+                 QStringLiteral("\".sqlite_schema LIMIT 1)");
     }
-    if (sqlite3_exec(db, touch.constData(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+    try {
+        connection.query(touch, {}, QStringLiteral("ReadTogether"));
+    } catch (const DbError&) {
         // A file that stayed locked past the timeout: the statements read one at a time, as before.
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         begun_ = nullptr;

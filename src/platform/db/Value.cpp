@@ -244,8 +244,10 @@ QDateTime parseDateTime(const QString& raw) {
         // the general parsers, as before.
         if (fast.isValid()) return fast;
     }
-    // Anything else: the forms other programs and older data hold, through Qt's parsers.
+    // Anything else: the forms other programs and older data hold, through Qt's parsers. No text
+    // is no date in any of them: a blank is not handed to every parser in turn.
     const QString text = raw.trimmed();
+    if (text.isEmpty()) return {};
     static const char* const formats[] = {
         "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-dd HH:mm",
         "yyyy-MM-ddTHH:mm:ss",     "yyyy-MM-dd",          "MM/dd/yyyy HH:mm:ss",
