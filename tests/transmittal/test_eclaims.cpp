@@ -336,38 +336,37 @@ TEST_F(EClaimsFileTest, NoFeeGoesOutNegativeAndNoPlaceholderDate) {
 }
 
 // A doctor the file would send without an accreditation number (none on his claim nor in the
-// doctors' file, or one of blanks) is named with his claim before anything is written: no file, the
-// counter as it was. Entered in his file, the file goes.
+// doctors' file) is named with his claim before anything is written: no file, the counter as it
+// was. A blank kept on a claim is no number: the doctors' file's stands for it. Entered in his
+// file, the file goes, and sends the number Form II prints.
 TEST_F(EClaimsFileTest, ADoctorWithoutAnAccreditationNumberIsNamedAndNoFileIsWritten) {
     db().executeScript(R"(
         INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, DodaRuzudeNum) VALUES
           ('D1', 'CRUZ', 'ANA', NULL), ('D2', 'LIM', 'BEN', '1101-0000000-1');
-        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF) VALUES
-          ('1001', 'D1', 'P', 1000, 1000), ('1003', 'D2', 'S', 1000, 1000);
+        INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, IdentityText1) VALUES
+          ('1001', 'D1', 'P', 1000, 1000, ''), ('1003', 'D2', 'S', 1000, 1000, '   ');
     )");
-    const struct {
-        const char* step;
-        const char* named;
-    } cases[] = {{"", "CRUZ, ANA (doctor D1) of claim 1001"},
-                 {"UPDATE Medicare.tbMedDoctors SET IdentityText1 = '   ' WHERE DocCode = 'D2'",
-                  "LIM, BEN (doctor D2) of claim 1003"}};
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.named);
-        if (*k.step) db().execute(k.step);
-        try {
-            writeEClaimsFile(program_.path(), "125");
-            ADD_FAILURE() << "written";
-        } catch (const EClaimsError& e) {
-            EXPECT_TRUE(e.message().contains(k.named)) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains("no eClaims file was written")) << e.message().toStdString();
-        }
-        EXPECT_TRUE(files().isEmpty());
-        EXPECT_EQ(counter("XMLNum"), "7");
+    try {
+        writeEClaimsFile(program_.path(), "125");
+        ADD_FAILURE() << "written";
+    } catch (const EClaimsError& e) {
+        EXPECT_TRUE(e.message().contains("CRUZ, ANA (doctor D1) of claim 1001")) << e.message().toStdString();
+        EXPECT_FALSE(e.message().contains("LIM, BEN")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("no eClaims file was written")) << e.message().toStdString();
     }
+    EXPECT_TRUE(files().isEmpty());
+    EXPECT_EQ(counter("XMLNum"), "7");
+
     db().execute("UPDATE Build_File.tbcoDoctor SET DodaRuzudeNum = '1101-7221739-6' WHERE DoctorID = 'D1'");
-    db().execute("UPDATE Medicare.tbMedDoctors SET IdentityText1 = NULL WHERE DocCode = 'D2'");
-    EXPECT_NO_THROW(writeEClaimsFile(program_.path(), "125"));
-    EXPECT_EQ(files().size(), 1);
+    QFile in(writeEClaimsFile(program_.path(), "125").path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&in);
+    QStringList sent;
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("PROFESSIONALS"))
+            sent << reader.attributes().value("pDoctorAccreCode").toString();
+    EXPECT_FALSE(reader.hasError());
+    EXPECT_EQ(sent, (QStringList{"1101-7221739-6", "1101-0000000-1"}));
 }
 
 // A direct filer keeps no computation: it asks the hospital-claim lines its clerk typed, which

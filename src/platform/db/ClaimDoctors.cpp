@@ -76,7 +76,7 @@ QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::ve
 }
 
 QString doctorAccreditationSql(const QString& claimDoctor, const QString& doctorFile) {
-    return QStringLiteral("coalesce(%1.IdentityText1, %2.DodaRuzudeNum, '')").arg(claimDoctor, doctorFile);
+    return QStringLiteral("coalesce(nullif(trim(%1.IdentityText1), ''), %2.DodaRuzudeNum, '')").arg(claimDoctor, doctorFile);
 }
 
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept) {

@@ -54,7 +54,9 @@ QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::ve
 
 // A doctor's insurer accreditation number on a claim, as SQL over his claim row aliased `claimDoctor`
 // (Medicare.tbMedDoctors) and his doctors' file row aliased `doctorFile` (Build_File.tbcoDoctor):
-// the number his claim keeps, else his file's, else empty text. Form II prints it, the eClaims file
+// the number his claim keeps, else his file's, else empty text. A blank kept on the claim is no
+// number: an untouched save of a doctor without one stores a blank, and the number entered in his
+// file afterwards is the one to send. Form II prints it, the eClaims file
 // sends it and the windows show it: every reader of it reads this one rule.
 QString doctorAccreditationSql(const QString& claimDoctor, const QString& doctorFile);
 

@@ -101,17 +101,19 @@ TEST(CaseRateOrders, ACaseRatePickedAgainInItsListKeepsItsRepetitions) {
         s.open(row.claim);
         ASSERT_NE(s.window, nullptr);
         const QString id = s.window->ids(row.slot)->currentText().trimmed();
-        if (s.window->multipliers()[row.slot] < 2) ASSERT_TRUE(s.pick(row.slot, id, 2, true));
+        if (s.window->multipliers()[row.slot] < 2) {
+            ASSERT_TRUE(s.pick(row.slot, id, 2, true));
+        }
         const int times = s.window->multipliers()[row.slot];
         ASSERT_GE(times, 2);
-        const QString rows = s.rowsShown(), fees = feesShown(s);
+        const QString shown = s.rowsShown(), fees = feesShown(s);
         const std::array<QString, 2> amounts = s.window->amounts();
         const int k = s.window->ids(row.slot)->findText(id);
         ASSERT_GE(k, 0);
         s.window->names(row.slot)->setCurrentIndex(k);
         emit s.window->names(row.slot)->activated(k);
         EXPECT_EQ(s.window->multipliers()[row.slot], times);
-        EXPECT_EQ(s.rowsShown().toStdString(), rows.toStdString());
+        EXPECT_EQ(s.rowsShown().toStdString(), shown.toStdString());
         EXPECT_EQ(feesShown(s).toStdString(), fees.toStdString());
         EXPECT_EQ(s.window->amounts(), amounts);
         s.close();
