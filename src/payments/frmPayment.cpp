@@ -457,8 +457,8 @@ void frmPayment::cmdSave_Click() {
     const auto asStored = [&] {
         if (isNew()) return false;
         try {
-            const auto stored = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt());
-            return stored && stored->split == split && stored->tax == tax &&
+            const auto onFile = store::loadPaymentDetails(idNum_, orNumber_, paymentOrder_.toInt());
+            return onFile && onFile->split == split && onFile->tax == tax &&
                    amount == Money::fromPesos(payment_) + doctorsPayments_;
         } catch (const db::DbError&) {
             return false;  // a payment that cannot be read is judged as typed
