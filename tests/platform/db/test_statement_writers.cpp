@@ -115,7 +115,7 @@ const Writer kWriters[] = {
      {
          "save: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?6, isDistribute = 1 WHERE IDNum = ?1 AND "
          "Code =",
-         "save: call medic_savephicsoanew()",
+         "rebuildStatement: call medic_savephicsoanew()",
          "save: UPDATE Medicare.Medic_Compensable SET PHICAmount = 0, isDistribute = 1 WHERE IDNum = ?1 AND "
          "ifnull(I",
          "spreadAgainWithin: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
