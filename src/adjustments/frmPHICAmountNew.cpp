@@ -472,8 +472,9 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
     for (int r : written) loadedPhic_[static_cast<size_t>(r)] = text(r, DistCol::Phic);
     unsaved_ = false;
     // The amounts stand as stored either way; the clerk is told whether this save stored them.
-    const QString said = stored ? QStringLiteral("Successfully saved! Do you want to exit?")
-                                : QStringLiteral("No amount was changed: nothing was saved. Do you want to exit?");
+    const QString said =
+        stored ? QStringLiteral("Successfully saved! Do you want to exit?")
+               : QStringLiteral("No amount was changed: nothing was saved. Do you want to exit?");
     if (earlier_ || ui::msgBox(said, ui::Buttons::YesNo, QStringLiteral("MESSAGE"), ui::Icon::Question) ==
                         ui::Answer::Yes)
         accept();

@@ -77,10 +77,10 @@ void rebuildStatement(db::Connection& c, const QString& idNum, const QString& us
 }
 
 void statementFollowsItems(db::Connection& c, const QString& idNum) {
-    const db::Recordset statement =
-        c.query(QStringLiteral("SELECT ifnull(S.UserID, ifnull(A.UserID, '')) FROM Medicare.tbMedSOA S LEFT JOIN "
-                               "Medicare.tbMedActual A ON A.IDNum = S.IDNum WHERE S.IDNum = ? LIMIT 1"),
-                {idNum}, QStringLiteral("Statement of account: follows the items"));
+    const db::Recordset statement = c.query(
+        QStringLiteral("SELECT ifnull(S.UserID, ifnull(A.UserID, '')) FROM Medicare.tbMedSOA S LEFT JOIN "
+                       "Medicare.tbMedActual A ON A.IDNum = S.IDNum WHERE S.IDNum = ? LIMIT 1"),
+        {idNum}, QStringLiteral("Statement of account: follows the items"));
     if (statement.isEmpty()) return;
     rebuildStatement(c, idNum, statement.at(0, 0).toText());
 }

@@ -12,12 +12,12 @@
 #include "AdjustmentsFixture.h"
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/AllocationProcedures.h"
+#include "adjustments/compensable_store.h"
 #include "adjustments/frmPHICAmount.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmPHICAmountRules.h"
-#include "adjustments/compensable_store.h"
-#include "adjustments/phic_amount_store.h"
 #include "adjustments/over_medication_store.h"
+#include "adjustments/phic_amount_store.h"
 #include "computation/procedures.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
@@ -602,9 +602,10 @@ TEST_F(DistributionFixture, TheStatementFollowsItsItemsAfterEveryWriteThatMovesT
     ASSERT_TRUE(script.allAnswered());
     const auto statement = [this] {
         return db()
-            .query(QStringLiteral("SELECT group_concat(ItemID || ' ' || printf('%.2f', PhicAmount), '|') FROM "
-                                  "(SELECT * FROM Medicare.tbMedSOA WHERE IDNum = '1001' AND RevenueID = 'PH' "
-                                  "ORDER BY LineNum)"))
+            .query(
+                QStringLiteral("SELECT group_concat(ItemID || ' ' || printf('%.2f', PhicAmount), '|') FROM "
+                               "(SELECT * FROM Medicare.tbMedSOA WHERE IDNum = '1001' AND RevenueID = 'PH' "
+                               "ORDER BY LineNum)"))
             .at(0, 0)
             .toText()
             .toStdString();
@@ -624,9 +625,10 @@ TEST_F(DistributionFixture, TheStatementFollowsItsItemsAfterEveryWriteThatMovesT
         store::tagLineOfUser(QStringLiteral("1001"), QStringLiteral("CLERK1"), r);
     };
     const auto allowOne = [this] {
-        const db::Recordset loaded = db().query(QStringLiteral(
-            "SELECT ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0) FROM Medicare.Medic_DumpCompensable WHERE "
-            "IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'"));
+        const db::Recordset loaded =
+            db().query(QStringLiteral("SELECT ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0) FROM "
+                                      "Medicare.Medic_DumpCompensable WHERE "
+                                      "IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'"));
         overmedication::AllowanceRow r;
         r.code = QStringLiteral("D1");
         r.revenueId = QStringLiteral("PH");
@@ -649,7 +651,9 @@ TEST_F(DistributionFixture, TheStatementFollowsItsItemsAfterEveryWriteThatMovesT
         {"its give-back", [&] { tag(false); }, "D1 1000.00|D1 0.00|S1 0.00"},
         {"Update Charges over one of three allowed", allowOne, "D1 500.00|D1 250.00|S1 250.00"},
         {"the slashing done again from the bill",
-         [this] { db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"}); },
+         [this] {
+             db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"});
+         },
          "D1 1500.00|D1 250.00|S1 500.00"},
     };
     for (const Write& step : writes) {
@@ -658,7 +662,6 @@ TEST_F(DistributionFixture, TheStatementFollowsItsItemsAfterEveryWriteThatMovesT
         EXPECT_EQ(statement(), step.printed);
         EXPECT_EQ(testing_support::statementApartFromItems(db(), QStringLiteral("1001")), QStringList());
     }
-
 }
 
 // Two clerks distributed the drugs share (1000) over their own copies of the items: CLERK1 all of it

@@ -73,12 +73,15 @@ class HeldFixture : public ::testing::Test, public AdjustmentsFixture {
     // What the adjustments windows write of the claim: its items' insurer amounts and its slashing copy.
     QString stored() {
         return db()
-            .query(QStringLiteral(
-                "SELECT (SELECT group_concat(RefNum || ':' || ifnull(PHICAmount, '') || ':' || ifnull(isDistribute, 0), "
-                "' ') FROM (SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = '1001' ORDER BY RefNum)) || ' | ' || "
-                "(SELECT group_concat(RefNum || ':' || ifnull(isCompensable, 0) || ':' || ifnull(QtyAllowed, '') || ':' || "
-                "ifnull(AmountAllowed, ''), ' ') FROM (SELECT * FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
-                "ORDER BY RefNum))"))
+            .query(QStringLiteral("SELECT (SELECT group_concat(RefNum || ':' || ifnull(PHICAmount, '') || "
+                                  "':' || ifnull(isDistribute, 0), "
+                                  "' ') FROM (SELECT * FROM Medicare.Medic_Compensable WHERE IDNum = '1001' "
+                                  "ORDER BY RefNum)) || ' | ' || "
+                                  "(SELECT group_concat(RefNum || ':' || ifnull(isCompensable, 0) || ':' || "
+                                  "ifnull(QtyAllowed, '') || ':' || "
+                                  "ifnull(AmountAllowed, ''), ' ') FROM (SELECT * FROM "
+                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' "
+                                  "ORDER BY RefNum))"))
             .at(0, 0)
             .toText();
     }
@@ -115,7 +118,8 @@ const std::vector<Window>& windows() {
              w.show();
              int line = -1;
              for (int r = 0; r < w.grdMedication->rowCount(); ++r)
-                 if (w.grdMedication->item(r, 9) && w.grdMedication->item(r, 9)->text() == QLatin1String("PH-1"))
+                 if (w.grdMedication->item(r, 9) &&
+                     w.grdMedication->item(r, 9)->text() == QLatin1String("PH-1"))
                      line = r;
              ASSERT_GE(line, 0);
              w.grdMedication->setCurrentCell(line, 7);
@@ -158,7 +162,8 @@ TEST_P(WindowHeldAtOpening, SaysTheClaimCouldNotBeReadAndStoresNothing) {
     }
     held.letGo();
     ASSERT_FALSE(r.said.isEmpty());
-    EXPECT_TRUE(r.said.front().contains(QStringLiteral("in use by another program"))) << r.said.front().toStdString();
+    EXPECT_TRUE(r.said.front().contains(QStringLiteral("in use by another program")))
+        << r.said.front().toStdString();
     EXPECT_TRUE(r.saidAny(db::claimUnreadWords())) << r.said.join(" | ").toStdString();
     EXPECT_EQ(stored(), before);
 }

@@ -495,9 +495,10 @@ TEST_F(AllocationFixture, RecomputeDeletesOnlyTheAllocationsItsWindowShowed) {
                                              [](db::ProcedureRegistry& r) { registerProcedures(r); });
     const auto rows = [this] {
         return db()
-            .query(QStringLiteral(
-                "SELECT ifnull(group_concat(Code || ':' || Amount || ':' || UserID, ' '), '') FROM (SELECT * FROM "
-                "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND Amount <> 0 ORDER BY RevenueID, Code)"))
+            .query(QStringLiteral("SELECT ifnull(group_concat(Code || ':' || Amount || ':' || UserID, ' '), "
+                                  "'') FROM (SELECT * FROM "
+                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND Amount <> 0 ORDER "
+                                  "BY RevenueID, Code)"))
             .at(0, 0)
             .toText();
     };
@@ -560,7 +561,8 @@ TEST_F(AllocationFixture, OpenedWhileTheFileIsHeldItStoresAndDeletesNothing) {
             .at(0, 0)
             .toText();
     };
-    script.expectMessage(QStringLiteral("in use by another program"), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    script.expectMessage(QStringLiteral("in use by another program"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
     auto& a = open(5000);
     ASSERT_FALSE(held.holding());
     const QString before = rows();

@@ -220,4 +220,3 @@ TEST_F(MaternityWindow, OpenedWhileTheFileIsHeldItSavesNothing) {
     EXPECT_EQ(stored("1003"), sampleRecord());
     EXPECT_TRUE(script.allAnswered());
 }
-

@@ -48,17 +48,21 @@ inline QStringList statementApartFromItems(db::Connection& c, const QString& idN
         return out;
     };
     const QString id = idNum.trimmed();
-    const QStringList printed = lines(QStringLiteral("SELECT RevenueID || ' ' || ItemID || ' ' || printf('%.2f', "
-                                                     "ifnull(PhicAmount, 0)) FROM Medicare.tbMedSOA WHERE IDNum = ?"),
-                                      {id});
+    const QStringList printed =
+        lines(QStringLiteral("SELECT RevenueID || ' ' || ItemID || ' ' || printf('%.2f', "
+                             "ifnull(PhicAmount, 0)) FROM Medicare.tbMedSOA WHERE IDNum = ?"),
+              {id});
     if (printed.isEmpty()) return {};
     const QString items = QStringLiteral(
-        "SELECT C.RevenueID || ' ' || C.Code || ' ' || printf('%.2f', CASE WHEN ifnull(C.isDistribute, 0) <> 0 THEN "
-        "ifnull(C.PHICAmount, 0) ELSE ifnull(C.Amount, 0) END) FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 "
+        "SELECT C.RevenueID || ' ' || C.Code || ' ' || printf('%.2f', CASE WHEN ifnull(C.isDistribute, 0) <> "
+        "0 THEN "
+        "ifnull(C.PHICAmount, 0) ELSE ifnull(C.Amount, 0) END) FROM Medicare.Medic_Compensable C WHERE "
+        "C.IDNum = ?1 "
         "AND C.IsCompensable = 0 AND (?2 OR ifnull(C.UserID, '') = ?3)");
     QStringList copies;
     const db::Recordset users = c.query(
-        QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?"), {id});
+        QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?"),
+        {id});
     for (int u = 0; u < (oneCopy ? 1 : users.recordCount()); ++u) {
         const QString user = oneCopy ? QString() : users.at(u, 0).toText();
         const QStringList copy = lines(items, {id, oneCopy ? 1 : 0, user});
@@ -66,7 +70,8 @@ inline QStringList statementApartFromItems(db::Connection& c, const QString& idN
         copies << QStringLiteral("%1 items of %2: %3")
                       .arg(id, oneCopy ? QStringLiteral("the claim") : user, copy.join(QStringLiteral(", ")));
     }
-    return QStringList{QStringLiteral("%1 statement: %2").arg(id, printed.join(QStringLiteral(", ")))} + copies;
+    return QStringList{QStringLiteral("%1 statement: %2").arg(id, printed.join(QStringLiteral(", ")))} +
+           copies;
 }
 
 }  // namespace testing_support

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <QDir>
 #include <QString>
 
 #include "platform/db/Connection.h"
+#include <sqlite3.h>
 
 namespace testing_support {
 
@@ -20,7 +19,8 @@ class HeldFile {
     ~HeldFile() { letGo(); }
 
     // True where the file is held from now on.
-    bool take(const QString& folder, db::Connection& waiting, const QString& file = QStringLiteral("Medicare.db")) {
+    bool take(const QString& folder, db::Connection& waiting,
+              const QString& file = QStringLiteral("Medicare.db")) {
         letGo();
         if (sqlite3_open(QDir(folder).filePath(file).toUtf8().constData(), &holder_) != SQLITE_OK ||
             sqlite3_exec(holder_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -228,16 +228,18 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
         addRows(hash, name, readRows(c, name, stamp.idNum));
     }
     stamp.digest = hash.result();
-    stamp.allocation = allocationDigest(c, stamp.idNum, present.contains(QStringLiteral("medic_dumpcompensable")));
+    stamp.allocation =
+        allocationDigest(c, stamp.idNum, present.contains(QStringLiteral("medic_dumpcompensable")));
     stamp.onFile = claimOnFile(c, stamp.idNum);
     return stamp;
 }
 
 QByteArray claimAllocationDigest(Connection& c, const QString& idNum) {
-    const bool present = !c.query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_schema WHERE type = 'table' AND "
-                                                 "lower(name) = 'medic_dumpcompensable'"),
-                                  {}, kWhere)
-                              .isEmpty();
+    const bool present =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_schema WHERE type = 'table' AND "
+                                "lower(name) = 'medic_dumpcompensable'"),
+                 {}, kWhere)
+             .isEmpty();
     return allocationDigest(c, idNum.trimmed(), present);
 }
 

@@ -455,10 +455,11 @@ class TwoClerksOrders : public TwoClerks {
     // Every allocation row of the claim as stored, who stored it included: what a window that showed
     // them all may delete.
     QString allocationRows() {
-        return one(QStringLiteral("SELECT ifnull(group_concat(R, ' '), '') FROM (SELECT RevenueID || ':' || Code || ':' || "
-                                  "ifnull(LocationID, '') || ':' || printf('%.2f', ifnull(Amount, 0)) || ':' || "
-                                  "ifnull(UserID, '') AS R FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
-                                  "RefNum IS NULL AND SlashedDate IS NULL ORDER BY R)"));
+        return one(QStringLiteral(
+            "SELECT ifnull(group_concat(R, ' '), '') FROM (SELECT RevenueID || ':' || Code || ':' || "
+            "ifnull(LocationID, '') || ':' || printf('%.2f', ifnull(Amount, 0)) || ':' || "
+            "ifnull(UserID, '') AS R FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+            "RefNum IS NULL AND SlashedDate IS NULL ORDER BY R)"));
     }
     // The hospital's other claims the clerks reach: direct filer "9000001D" (its member, two
     // diagnoses, amounts and doctors), entered in the direct window; out-patient visit "2001B" with

@@ -1155,7 +1155,8 @@ struct SaveAllocation : Cmd {
         d.values.allocation = expected;
         d.allocationRead[clerk] = shown;
         // What it stored over rows it showed is shown; another clerk's row stored before is not.
-        if (d.allocationShownRows[clerk] == rowsBefore) d.allocationShownRows[clerk] = d.fixture->allocationRows();
+        if (d.allocationShownRows[clerk] == rowsBefore)
+            d.allocationShownRows[clerk] = d.fixture->allocationRows();
         ++figures.allocationsThrough;
         holdsWhatWasStored(d);
     }
@@ -1207,7 +1208,8 @@ struct RecomputeAllocation : Cmd {
         const Held before = d.fixture->stampNow(false);
         const std::map<QString, long long> stored = d.fixture->allocations();
         const bool rowsRaced = d.fixture->allocationRows() != d.allocationShownRows[clerk];
-        const bool claimRaced = d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
+        const bool claimRaced =
+            d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
         SaidResponder r;
         bool closed = false;
         d.fixture->atClerk(clerk, [&] {

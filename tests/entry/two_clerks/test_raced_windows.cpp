@@ -255,14 +255,13 @@ const OtherClerk kNobody = {"Unraced", nullptr, [](TwoClerksOrders&) {}, OtherCl
 // changed since: every save of it is refused with words, even where nobody changed anything.
 testing_support::HeldFile medicareFileHeld;
 
-const OtherClerk kHoldsTheFileAtOpening = {"FileHeldAtOpening",
-                                           [](TwoClerksOrders& f) { ASSERT_TRUE(medicareFileHeld.take(f.folder(), f.db())); },
-                                           [](TwoClerksOrders&) {
-                                               EXPECT_FALSE(medicareFileHeld.holding())
-                                                   << "the window said nothing of the file held";
-                                               medicareFileHeld.letGo();
-                                           },
-                                           OtherClerk::CouldNotRead};
+const OtherClerk kHoldsTheFileAtOpening = {
+    "FileHeldAtOpening", [](TwoClerksOrders& f) { ASSERT_TRUE(medicareFileHeld.take(f.folder(), f.db())); },
+    [](TwoClerksOrders&) {
+        EXPECT_FALSE(medicareFileHeld.holding()) << "the window said nothing of the file held";
+        medicareFileHeld.letGo();
+    },
+    OtherClerk::CouldNotRead};
 
 // Found by the generated orders: the claim computed (a case rate picked from the list).
 const OtherClerk kComputes = {"OtherClerkComputes", nullptr,
@@ -348,8 +347,9 @@ std::vector<Row> rows() {
     // the voucher open on none (they take the claim's stamp as the clerk picks it), the return's row
     // opens its window twice (the first, the clerk's own earlier tag), and the doctors' payments
     // list no doctor of a claim it could not read, leaving nothing to type.
-    const QStringList notHeldAtOpening = {QStringLiteral("BatchPaymentEntry"), QStringLiteral("PettyCashVoucher"),
-                                       QStringLiteral("ReturnsUpdate"), QStringLiteral("DoctorsPayments")};
+    const QStringList notHeldAtOpening = {QStringLiteral("BatchPaymentEntry"),
+                                          QStringLiteral("PettyCashVoucher"), QStringLiteral("ReturnsUpdate"),
+                                          QStringLiteral("DoctorsPayments")};
     for (const Window& window : claimWindows()) {
         for (const OtherClerk* other : {&kSavesTheEntry, &kPurges, &kNobody}) row(window, *other);
         if (!notHeldAtOpening.contains(QLatin1String(window.name))) row(window, kHoldsTheFileAtOpening);

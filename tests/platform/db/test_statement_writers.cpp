@@ -105,7 +105,8 @@ const Writer kWriters[] = {
     {"adjustments/over_medication_store.cpp",
      kSlashing,
      {
-         "saveClaimAllowances: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = CASE WHEN %1 THEN ?2 ELSE "
+         "saveClaimAllowances: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = CASE WHEN %1 THEN ?2 "
+         "ELSE "
          "QtyAllowed END, Amo",
          "saveUserAllowances: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
          "WHERE",
