@@ -4,13 +4,13 @@
 
 namespace adjustments {
 
-db::ClaimStamp openingStamp(const QString& idNum, db::ClaimStamp* opened) {
+void openingStamp(db::ClaimStamp& slot, const QString& idNum, db::ClaimStamp* opened) {
     if (opened && opened->taken && QString::compare(opened->idNum, idNum.trimmed(), Qt::CaseInsensitive) == 0) {
-        db::ClaimStamp stamp = *opened;
-        stamp.handedBy = opened;
-        return stamp;
+        slot = *opened;
+        slot.handedBy = opened;
+        return;
     }
-    return db::takeClaimStamp(shared::conn(), idNum);
+    db::takeOpeningStamp(slot, shared::conn(), idNum);
 }
 
 }  // namespace adjustments

@@ -41,7 +41,7 @@ class ComputationOpener {
 
 // The claim as a dialog opens on it: the stamp its opener holds (`opened`) where that is taken on
 // the same claim, handed on so that the dialog's writes move it too; else the claim as stored now.
-// Throws db::DbError when the claim cannot be read.
-db::ClaimStamp openingStamp(const QString& idNum, db::ClaimStamp* opened);
+// Throws db::DbError when the claim cannot be read, leaving in `slot` a stamp no save passes.
+void openingStamp(db::ClaimStamp& slot, const QString& idNum, db::ClaimStamp* opened);
 
 }  // namespace adjustments

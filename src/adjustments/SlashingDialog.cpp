@@ -163,9 +163,8 @@ void SlashingDialog::ComputeTotals() { showTotals(); }
 
 void SlashingDialog::startOpening() {
     try {
-        loadedStamp_ = openingStamp(idNum_, opener_ ? opener_->claimStamp() : nullptr);
+        openingStamp(loadedStamp_, idNum_, opener_ ? opener_->claimStamp() : nullptr);
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         reportFailure(e);
     }
     lblTOTAL->setText(QStringLiteral("0.00"));

@@ -90,6 +90,7 @@ void recomputeClaim(const QString& idNum) {
               "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensableNew"), {idNum});
     keepDistribution(c, idNum, was, counted, QString());
+    phic::statementFollowsItems(c, idNum);
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCharges WHERE IDNum = ?"), {idNum},
               "RecomputeCompensable");
     const db::Recordset charges = c.call(QStringLiteral("Medicare..Medic_GetDumpChargesNew"), {idNum});
@@ -116,6 +117,7 @@ void recomputeUser(const QString& idNum, const QString& user) {
               {idNum, user}, "RecomputeCompensable");
     c.call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {idNum, user});
     keepDistribution(c, idNum, was, counted, user);
+    phic::statementFollowsItems(c, idNum);
 }
 
 // The allowances that go with a tag: nothing for a cut item, its billed quantity and amount

@@ -120,9 +120,8 @@ int frmOverMedicationNew::Show() {
 
 void frmOverMedicationNew::Form_Load() {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     }
     txtEntry->setVisible(false);

@@ -173,9 +173,8 @@ int frmPHICAmountNew::Show() {
 
 void frmPHICAmountNew::Form_Load() {
     try {
-        loadedStamp_ = openingStamp(idNum_, handedStamp_);
+        openingStamp(loadedStamp_, idNum_, handedStamp_);
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     }
     // Nothing of an earlier opening stays: another claim's rows must never be saved under this one.
@@ -450,12 +449,14 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
                            text(r, DistCol::Line).trimmed(), cellNumber(text(r, DistCol::Phic))});
         written.push_back(r);
     }
+    bool stored = false;
     try {
         // Nothing changed stores nothing, whatever another clerk stored meanwhile. A claim with no
         // item to give anything (every item cut) is stored as distributed all the same once the
         // clerk ran Distribute over it: its cut items carry the nothing they were given.
         const bool distributedOverNoItem = grdPHICAmount->rowCount() == 0 && unsaved_;
-        if (!amounts.empty() || distributedOverNoItem)
+        stored = !amounts.empty() || distributedOverNoItem;
+        if (stored)
             db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
                 phic::save(idNum_, amounts, loaded, shared::app().userSession().EmployeeCode());
         });
@@ -470,8 +471,12 @@ frmPHICAmountNew::SaveResult frmPHICAmountNew::save() {
     }
     for (int r : written) loadedPhic_[static_cast<size_t>(r)] = text(r, DistCol::Phic);
     unsaved_ = false;
-    if (earlier_ || ui::msgBox(QStringLiteral("Successfully saved! Do you want to exit?"), ui::Buttons::YesNo,
-                               QStringLiteral("MESSAGE"), ui::Icon::Question) == ui::Answer::Yes)
+    // The amounts stand as stored either way; the clerk is told whether this save stored them.
+    const QString said =
+        stored ? QStringLiteral("Successfully saved! Do you want to exit?")
+               : QStringLiteral("No amount was changed: nothing was saved. Do you want to exit?");
+    if (earlier_ || ui::msgBox(said, ui::Buttons::YesNo, QStringLiteral("MESSAGE"), ui::Icon::Question) ==
+                        ui::Answer::Yes)
         accept();
     return SaveResult::Saved;
 }

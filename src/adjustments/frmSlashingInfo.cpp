@@ -140,9 +140,8 @@ void frmSlashingInfo::Form_Load() {
     ChkRecompute->setChecked(false);
     // Taken before anything of the claim is read.
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         reportFailure(e);
     }
     loadPatient();

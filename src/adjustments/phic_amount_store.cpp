@@ -68,8 +68,21 @@ void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::
                   shared::claimSlashingRows(QString(), QStringLiteral("?1"), QStringLiteral("?2")),
               {idNum, user}, where);
     // The statement is rebuilt from the slashing the amounts were spread over.
-    c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user, shared::keepsOneCopy() ? 1 : 0});
+    rebuildStatement(c, idNum, user);
     t.commit();
+}
+
+void rebuildStatement(db::Connection& c, const QString& idNum, const QString& user) {
+    c.call(QStringLiteral("Medic_SavePHICSOANew"), {idNum, user, shared::keepsOneCopy() ? 1 : 0});
+}
+
+void statementFollowsItems(db::Connection& c, const QString& idNum) {
+    const db::Recordset statement = c.query(
+        QStringLiteral("SELECT ifnull(S.UserID, ifnull(A.UserID, '')) FROM Medicare.tbMedSOA S LEFT JOIN "
+                       "Medicare.tbMedActual A ON A.IDNum = S.IDNum WHERE S.IDNum = ? LIMIT 1"),
+        {idNum}, QStringLiteral("Statement of account: follows the items"));
+    if (statement.isEmpty()) return;
+    rebuildStatement(c, idNum, statement.at(0, 0).toText());
 }
 
 namespace {

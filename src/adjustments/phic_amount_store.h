@@ -46,6 +46,17 @@ struct LoadedAmount {
 void save(const QString& idNum, const std::vector<ItemAmount>& rows, const std::vector<LoadedAmount>& loaded,
           const QString& user);
 
+// Rebuilds the claim's statement of account from its items, reading the slashing `user`'s save
+// stands on: the one way the statement is built from the items outside the computation's save.
+void rebuildStatement(db::Connection& c, const QString& idNum, const QString& user);
+
+// Brings the claim's statement of account up to its items after a write that moved them (a rebuild
+// of the items under a slashing: a tag, a cut, a partial quantity, Update Charges, a Refresh): where
+// the claim has a statement on file it is rebuilt as its saver built it, so that it never prints an
+// item at what it carried before. A claim with no statement keeps none: its computation's save
+// builds one.
+void statementFollowsItems(db::Connection& c, const QString& idNum);
+
 // Keeps the items a claim's shares were distributed over within those shares, whoever stored them:
 // every save that writes a category's share (each computation of each generation, a credit memo's)
 // calls it in its own transaction, after the shares are stored. A category whose items were

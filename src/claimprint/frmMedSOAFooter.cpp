@@ -54,7 +54,7 @@ void frmMedSOAFooter::GetLastRemarks() {
 
 void frmMedSOAFooter::showEvent(QShowEvent* event) {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), IdNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), IdNum_);
         GetLastRemarks();
     } catch (const db::DbError& e) {
         ui::msgBox(e.describe(), ui::Buttons::Ok, {}, ui::Icon::Critical);

@@ -61,7 +61,7 @@ struct FrameSteps {
             // The hospital's settings as stored now: another workstation may have changed them.
             shared::ReadHospitalOptions();
             // Taken before anything of the claim is read.
-            f.loadedStamp_ = db::takeClaimStamp(shared::app().db(), f.idNum_);
+            db::takeOpeningStamp(f.loadedStamp_, shared::app().db(), f.idNum_);
             if (shared::refusedAsRemoved(f.loadedStamp_, QStringLiteral("its computation was not opened.")))
                 return false;
             load();

@@ -129,10 +129,13 @@ bool storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const
     return true;
 }
 
-void removeAll(const QString& idNum) {
+void removeAll(const QString& idNum, const QByteArray& shown) {
+    db::Transaction t(conn());
+    if (db::claimAllocationDigest(conn(), idNum) != shown) throw db::ClaimChangedError(false);
     conn().execute(QStringLiteral("DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND ") +
                        shared::allocationRows(),
                    {idNum}, QStringLiteral("Manual allocation: recompute"));
+    t.commit();
 }
 
 }  // namespace computation::allocation

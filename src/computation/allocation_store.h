@@ -60,7 +60,10 @@ struct ItemAmount {
 // clerk's allocation took what was left of the package meanwhile).
 bool storeItems(const QString& idNum, const std::vector<ItemAmount>& rows, const QString& user, double limit);
 
-// Deletes every allocation of the claim, of every revenue centre.
-void removeAll(const QString& idNum);
+// Deletes every allocation of the claim, of every revenue centre, where they are still those the
+// window showed (`shown`, their digest as db::claimAllocationDigest reads it). Where another clerk
+// allocated, changed or gave up an item since, throws db::ClaimChangedError and deletes nothing:
+// his allocation is not taken off unseen.
+void removeAll(const QString& idNum, const QByteArray& shown);
 
 }  // namespace computation::allocation

@@ -263,13 +263,14 @@ int frmManualComputation::Show() {
 }
 
 bool frmManualComputation::Form_Load() {
+    shownAllocation_.clear();
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_, handedStamp_);
         loadedStamp_.allocationPerItem = true;
+        shownAllocation_ = loadedStamp_.allocation;
         if (shared::refusedAsRemoved(loadedStamp_, QStringLiteral("its allocation was not opened.")))
             return false;
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     }
     loading_ = true;
@@ -531,9 +532,7 @@ bool frmManualComputation::SaveCurrentItem() {
         if (fits) {
             if (amount < 0) return false;
             const ItemAmount item = itemAmount(row);
-            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-                fits = storeItems(idNum_, {item}, shared::app().userSession().EmployeeCode(), packageAmount_);
-            });
+            fits = storeShown({item});
             if (fits) setReadAmount(row, item.amount);
         }
         if (!fits) {
@@ -598,9 +597,7 @@ void frmManualComputation::cmdSave_Click() {
                 // An item set to 0.00 gives up what was stored for it, as Enter does.
                 if (amountOf(text(r, Phic)) >= 0) rows.push_back(itemAmount(r));
             }
-            db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
-                fits = storeItems(idNum_, rows, shared::app().userSession().EmployeeCode(), packageAmount_);
-            });
+            fits = storeShown(rows);
             // The window goes on from what it stored.
             if (fits)
                 for (int r = 0; r < grdManualAllocation->rowCount(); ++r)
@@ -633,12 +630,25 @@ void frmManualComputation::cmdSave_Click() {
 void frmManualComputation::cmdRecompute_Click() {
     if (!supervisorAllows(QStringLiteral("Computation - Recompute"))) return;
     try {
-        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] { removeAll(idNum_); });
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] { removeAll(idNum_, shownAllocation_); });
     } catch (const db::DbError& e) {
         reportFailure(QStringLiteral("The allocations were not deleted."), e.message());
         return;
     }
     accept();
+}
+
+bool frmManualComputation::storeShown(const std::vector<ItemAmount>& rows) {
+    bool fits = false;
+    db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+        db::Connection& c = shared::conn();
+        // Another clerk's allocation stored before this write was not shown here: the window goes
+        // on from its own write only where the allocations were still those it showed.
+        const bool shownHeld = db::claimAllocationDigest(c, idNum_) == shownAllocation_;
+        fits = storeItems(idNum_, rows, shared::app().userSession().EmployeeCode(), packageAmount_);
+        if (fits && shownHeld) shownAllocation_ = db::claimAllocationDigest(c, idNum_);
+    });
+    return fits;
 }
 
 void frmManualComputation::cmdExit_Click() {

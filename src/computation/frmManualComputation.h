@@ -113,6 +113,11 @@ class frmManualComputation : public QDialog {
     // own rows are checked each against what the window read of it, so that two clerks allocating
     // different items both go through.
     db::ClaimStamp loadedStamp_;
+    // The claim's allocations as this window showed them: as it opened, with what its own saves
+    // stored over them. Recompute deletes them only while they are still these.
+    QByteArray shownAllocation_;
+    // Stores `rows` under the window's stamp; the shown allocations follow where they held.
+    bool storeShown(const std::vector<allocation::ItemAmount>& rows);
     db::ClaimStamp* handedStamp_ = nullptr;
     QString idNum_;
     QString patientType_;

@@ -482,6 +482,8 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
                   "ON R.RevenueID = B.RevenueID WHERE B.IDNum = ? AND (%1) IS NOT NULL")
                   .arg(hospital::billCategoryOfCentreSql(), billTable(idNum)),
               {user, idNum}, where);
+    // The items slashed again carry nothing distributed: the statement follows them.
+    adjustments::phic::statementFollowsItems(c, idNum);
     c.execute(QStringLiteral(
                   "UPDATE Medicare.tbMedPatient SET TransmittalNum = NULL, TagTransmittal = NULL, "
                   "TransDate = NULL, TransBatch = NULL WHERE IDNum = ? AND ifnull(TransmittalNum, '') <> ''"),

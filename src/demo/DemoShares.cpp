@@ -968,6 +968,8 @@ void slashAsTheWindowStores(db::Connection& conn, const QString& form, const QSt
                              {}, where);
     withTheProgramsStores(conn, [&] {
         adjustments::registerAdjustmentProcedures(conn.procedures());
+        // The slashing's rebuild of the items brings a statement of account already on file up to them.
+        computation::registerProcedures(conn.procedures());
         for (int r = 0; r < slashings.recordCount(); ++r) {
             const QString idNum = slashings.at(r, 0).toText();
             const QString user = slashings.at(r, 1).toText();

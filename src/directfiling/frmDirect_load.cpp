@@ -168,7 +168,7 @@ void frmDirect::Form_Load() {
     loadedStamp_ = {};
     if (idNum_ != QLatin1String("NEW")) {
         // Taken before anything of the claim is read.
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
         if (shared::refusedAsRemoved(loadedStamp_)) {
             // Closed once on the screen, asking nothing: it holds nothing of the clerk's.
             if (isVisible())

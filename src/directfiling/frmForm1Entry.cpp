@@ -430,13 +430,9 @@ void frmForm1Entry::Form_Load() {
 
 void frmForm1Entry::takeStamp(const QString& idNum) {
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum);
     } catch (const db::DbError&) {
-        // Not taken, the save could not tell another clerk's change: it refuses as for one.
-        loadedStamp_ = db::ClaimStamp{};
-        loadedStamp_.idNum = idNum.trimmed();
-        loadedStamp_.taken = true;
-        loadedStamp_.onFile = true;
+        // Not taken: the save refuses, as it could not tell another clerk's change.
     }
 }
 

@@ -485,11 +485,12 @@ void frmMaternity::loadPatientHeader() {
 }
 
 void frmMaternity::Form_Load() {
-    loadPatientHeader();
+    // Taken before anything of the claim is read; a claim that cannot be read is said so once, and
+    // the window saves nothing of it.
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
+        loadPatientHeader();
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         error(e.message());
     }
     if (LoadMaternityInfo()) return;

@@ -89,10 +89,9 @@ void frmDeferredClaims::showEvent(QShowEvent* event) {
     dtReturned->setDate(shared::conn().now().date());
     txtRemarks->clear();
     cmdSave->setText(QStringLiteral("&Save"));
-    loadedStamp_ = {};
     returnWithoutDay_ = dayPicked_ = false;
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
         LoadInfo();
         if (const std::optional<store::ReturnTag> tag = store::returnTag(idNum_)) {
             if (tag->date.isValid())

@@ -125,10 +125,9 @@ void frmDenied::showEvent(QShowEvent* event) {
     optLetter[0]->setChecked(true);
     ClearAll();
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), admissionNumber(), handedStamp_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), admissionNumber(), handedStamp_);
         LoadInfo();
     } catch (const db::DbError& e) {
-        loadedStamp_ = {};
         tellDbError(e);
     }
 }

@@ -111,7 +111,7 @@ void frmDoctorListPatient::showEvent(QShowEvent* event) {
     txtORNumber->setText(orNumber_);
     setViewing(true);
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNumber_, handedStamp_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNumber_, handedStamp_);
         loadDoctors();
         lblHospPayment->setText(QStringLiteral("Hospital Payment: ") +
                                 store::hospitalPayment(idNumber_).plain());

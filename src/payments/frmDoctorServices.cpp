@@ -201,7 +201,7 @@ void frmDoctorServices::showEvent(QShowEvent* event) {
     SSTab->setCurrentIndex(0);
     for (int k = 0; k < kTabs; ++k) GridInit(k);
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_, handedStamp_);
         CheckGrdDoctor();
         LoadPatientType();
         LoadDataGrid();

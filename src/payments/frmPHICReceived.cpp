@@ -92,9 +92,8 @@ void frmPHICReceived::showEvent(QShowEvent* event) {
     dtReceived->setDate(today);
     dtRefiledReceived->setDate(today);
     bool refiled = false;
-    loadedStamp_ = {};
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
         hospital::ClaimRecord& claim = shared::ClaimRecord();
         if (claim.Load(idNum_)) fraPatientInfo->fill(claim);
         if (const std::optional<store::ReceiptState> state = store::receiptState(idNum_)) {

@@ -201,7 +201,7 @@ void frmPayment::openPayment() {
         loadedStamp_ = *listedStamp_;
         loadedStamp_.handedBy = handedStamp_;
     } else {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_, handedStamp_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_, handedStamp_);
     }
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     claimLoaded_ = claim.Load(idNum_);

@@ -402,7 +402,7 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
     for (QLineEdit* b : {txtRoomBoard, txtDrugs, txtOthers, txtORAmt, txtTax, txtEntry, txtAPVNum}) b->clear();
     dtPayment->setMaximumDate(QDate::currentDate());
     cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty());
-    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum);
+    db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (!claim.Load(idNum)) return false;
     const QString day = QStringLiteral("MM/dd/yyyy");
@@ -476,7 +476,7 @@ void frmPaymentBatchEntry::Load_PatientPersonal(const QString& idNum) {
                                                 : shared::formatDate(db::parseDateTime(discharged), day))
                  : QString()));
         idNum_ = visit->IDNumber.trimmed();
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
         txtSearch->setText(idNum_);
     }
     txtEntry->clear();

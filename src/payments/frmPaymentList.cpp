@@ -214,6 +214,9 @@ void frmPaymentList::showEvent(QShowEvent* event) {
     try {
         openClaim();
     } catch (const db::DbError& e) {
+        // The refund block goes by the list's stamp: one not taken refuses its saves too.
+        refundStamp_ = listStamp_;
+        refundStamp_.handedBy = &listStamp_;
         tellDbError(e);
     }
 }
@@ -252,6 +255,9 @@ void frmPaymentList::openClaim() {
         // show one claim and keep one stamp of it: another clerk's save is stored before them all or
         // after. Ended before any message, which would otherwise hold the files while it waits.
         const db::ReadTogether together(shared::conn());
+        // Taken before anything of the claim is read: where it cannot be, no save of the window
+        // passes, whatever the reads after it find.
+        db::takeOpeningStamp(listStamp_, shared::conn(), idNum_);
         hospital::ClaimRecord& claim = shared::ClaimRecord();
         onFile = claim.Load(idNum_);
         if (onFile) {
@@ -300,8 +306,9 @@ void frmPaymentList::showList(std::optional<bool> claimLoaded) {
     lvPayment->clear();
     for (QLabel* label : {lblDetails[0], lblDetails[1], lblDetails[2], lblPFDetails[0], lblPFDetails[1]})
         label->clear();
-    // Taken before the rows are read: a change stored after it refuses what is done from them.
-    listStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    // Taken before the rows are read (the opening took it before the claim): a change stored after
+    // it refuses what is done from them.
+    if (!claimLoaded) db::takeOpeningStamp(listStamp_, shared::conn(), idNum_);
     hospital::ClaimRecord& claim = shared::ClaimRecord();
     if (claimLoaded ? *claimLoaded : claim.Load(idNum_)) {
         const hospital::ClaimPaymentList& items = claim.Payments.Items;

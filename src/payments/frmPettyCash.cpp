@@ -154,7 +154,7 @@ void frmPettyCash::searchClaim() {
 
 void frmPettyCash::LoadList() {
     hospital::ClaimRecord& claim = shared::ClaimRecord();
-    loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+    db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
     if (idNum_.isEmpty() || !claim.Load(idNum_)) return;
     const QString day = QStringLiteral("MM/dd/yyyy");
     txtSearch->setText(claim.IdNum);

@@ -114,7 +114,7 @@ void frmReason::showEvent(QShowEvent* event) {
     txtLetter->setText(QString());
     cmbFormat->clear();
     try {
-        loadedStamp_ = db::takeClaimStamp(shared::conn(), idNum_);
+        db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
         hospital::ClaimRecord& claim = shared::ClaimRecord();
         if (claim.Load(idNum_)) fraPatientInfo->fill(claim);
         LoadList();

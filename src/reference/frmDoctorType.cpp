@@ -97,6 +97,24 @@ int frmDoctorType::Show() {
 
 void frmDoctorType::Form_Load() {
     txtEntry->hide();
+    // Taken before anything of the claim is read; a claim that cannot be read is said so, and no
+    // save of the window passes.
+    try {
+        db::takeOpeningStamp(loadedStamp_, shared::app().db(), idNum_, handedStamp_);
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+    }
+    try {
+        loadClaim();
+    } catch (const db::DbError& e) {
+        // Nothing of another claim stays shown to be saved under this one.
+        grdOrder->setRowCount(0);
+        grdOrder->setEnabled(false);
+        shared::showDbError(e);
+    }
+}
+
+void frmDoctorType::loadClaim() {
     const QString name = shared::GetPatientFullName(idNum_);
     txtPatientName->setText(name.isEmpty() ? QString() : QLatin1Char(' ') + name);
     const QString admitted = shared::GetAdmissionDate(idNum_);
@@ -104,8 +122,6 @@ void frmDoctorType::Form_Load() {
     txtAdmDate->setText(admitted.isEmpty() ? QString() : QLatin1Char(' ') + admitted);
     const QString discharged = shared::GetClaimDischargeDate(idNum_);
     txtDcrDate->setText(discharged.isEmpty() ? QString() : QLatin1Char(' ') + discharged);
-
-    loadedStamp_ = db::takeClaimStamp(shared::app().db(), idNum_, handedStamp_);
     const db::Recordset rows = claimDoctors(idNum_);
     fillGrid(*grdOrder, rows, false);
     grdOrder->setEnabled(!rows.isEmpty());

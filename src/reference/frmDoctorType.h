@@ -46,6 +46,8 @@ class frmDoctorType : public QDialog {
   private:
     void buildUi();
     void moveTo(int row, int column);
+    // The claim's header and doctors, as the window shows them.
+    void loadClaim();
 
     QString idNum_;
     db::ClaimStamp loadedStamp_;

@@ -12,10 +12,11 @@
 #include "AdjustmentsFixture.h"
 #include "adjustments/AdjustmentOpenings.h"
 #include "adjustments/AllocationProcedures.h"
+#include "adjustments/compensable_store.h"
 #include "adjustments/frmPHICAmount.h"
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmPHICAmountRules.h"
-#include "adjustments/compensable_store.h"
+#include "adjustments/over_medication_store.h"
 #include "adjustments/phic_amount_store.h"
 #include "computation/procedures.h"
 #include "platform/report/CRViewer.h"
@@ -368,7 +369,8 @@ TEST_F(DistributionFixture, ASaveStoresOnlyTheAmountsItsClerkChanged) {
         const QString otherStatement = statement();
 
         if (retyped) typePhic(w, lab, QStringLiteral("600"));
-        script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::No);
+        // Nothing of this clerk's was stored, and he is told so.
+        script.expectMessage(QStringLiteral("No amount was changed: nothing was saved."), ui::Answer::No);
         w.cmdSave->click();
         EXPECT_EQ(stored(QStringLiteral("PH-1")), QStringLiteral("700/1"));
         EXPECT_EQ(stored(QStringLiteral("PH-2")), QStringLiteral("250/1"));
@@ -586,6 +588,80 @@ TEST_F(DistributionFixture, AnItemCutPassesItsShareToTheItemsLeftAndTakesItBackW
     EXPECT_TRUE(testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001")).isEmpty());
     tag(false);
     EXPECT_EQ(items(), distributed);
+}
+
+// The statement of account follows the items after every write that moves them once the claim
+// was distributed: a cut and its give-back, an allowance carried by Update Charges, the slashing done
+// again from the bill. A save of the distribution that changed nothing says so and stores nothing.
+TEST_F(DistributionFixture, TheStatementFollowsItsItemsAfterEveryWriteThatMovesThem) {
+    ScriptedResponder script;
+    auto& w = open(frmPHICAmountNew::instance());
+    w.cmdDistribute->click();
+    script.expectMessage(QStringLiteral("Successfully saved!"), ui::Answer::Yes);
+    w.cmdSave->click();
+    ASSERT_TRUE(script.allAnswered());
+    const auto statement = [this] {
+        return db()
+            .query(
+                QStringLiteral("SELECT group_concat(ItemID || ' ' || printf('%.2f', PhicAmount), '|') FROM "
+                               "(SELECT * FROM Medicare.tbMedSOA WHERE IDNum = '1001' AND RevenueID = 'PH' "
+                               "ORDER BY LineNum)"))
+            .at(0, 0)
+            .toText()
+            .toStdString();
+    };
+    ASSERT_EQ(statement(), "D1 1000.00|D1 0.00|S1 0.00");
+    // Reopened and saved untouched: nothing is stored, and the clerk is not told it was.
+    open(w);
+    script.expectMessage(QStringLiteral("No amount was changed: nothing was saved."), ui::Answer::Yes);
+    w.cmdSave->click();
+    EXPECT_TRUE(script.allAnswered());
+    const auto tag = [](bool cut) {
+        store::ItemRow r;
+        r.code = QStringLiteral("D1");
+        r.revenueId = QStringLiteral("PH");
+        r.refNum = QStringLiteral("PH-1");
+        r.cut = cut;
+        store::tagLineOfUser(QStringLiteral("1001"), QStringLiteral("CLERK1"), r);
+    };
+    const auto allowOne = [this] {
+        const db::Recordset loaded =
+            db().query(QStringLiteral("SELECT ifnull(QtyAllowed, 0), ifnull(AmountAllowed, 0) FROM "
+                                      "Medicare.Medic_DumpCompensable WHERE "
+                                      "IDNum = '1001' AND UserID = 'CLERK1' AND RefNum = 'PH-1'"));
+        overmedication::AllowanceRow r;
+        r.code = QStringLiteral("D1");
+        r.revenueId = QStringLiteral("PH");
+        r.refNum = QStringLiteral("PH-1");
+        r.locationId = QStringLiteral("20");
+        r.quantity = 1;
+        r.amount = 500;
+        r.loadedQuantity = loaded.at(0, 0).toDouble();
+        r.loadedAmount = loaded.at(0, 1).toDouble();
+        overmedication::saveUserAllowances(QStringLiteral("1001"), QStringLiteral("CLERK1"), {r});
+        store::rebuildAfterAllowances(QStringLiteral("1001"), QStringLiteral("CLERK1"), false);
+    };
+    struct Write {
+        const char* name;
+        std::function<void()> write;
+        const char* printed;
+    };
+    const std::vector<Write> writes = {
+        {"a cut", [&] { tag(true); }, "D1 250.00|S1 500.00"},
+        {"its give-back", [&] { tag(false); }, "D1 1000.00|D1 0.00|S1 0.00"},
+        {"Update Charges over one of three allowed", allowOne, "D1 500.00|D1 250.00|S1 250.00"},
+        {"the slashing done again from the bill",
+         [this] {
+             db().call(QStringLiteral("Medicare..Medic_ReSlashing"), {"1001", "CLERK1"});
+         },
+         "D1 1500.00|D1 250.00|S1 500.00"},
+    };
+    for (const Write& step : writes) {
+        SCOPED_TRACE(step.name);
+        step.write();
+        EXPECT_EQ(statement(), step.printed);
+        EXPECT_EQ(testing_support::statementApartFromItems(db(), QStringLiteral("1001")), QStringList());
+    }
 }
 
 // Two clerks distributed the drugs share (1000) over their own copies of the items: CLERK1 all of it

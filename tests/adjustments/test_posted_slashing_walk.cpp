@@ -443,6 +443,11 @@ struct Desk : AdjustmentsFixture {
             if (others(row) && !before.count(key)) moved << key + QStringLiteral(" added");
         if (!moved.isEmpty())
             RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
+        // The statement of account follows the items every step moved.
+        if (const QStringList apart =
+                testing_support::statementApartFromItems(db(), QStringLiteral("1001"), oneCopy());
+            !apart.isEmpty())
+            RC_FAIL(std::string(step) + ": " + apart.join(QStringLiteral("; ")).toStdString());
         checkShares(step);
     }
 

@@ -189,7 +189,7 @@ TEST_F(WorkTableKinds, EachKindsCleanUpLeavesTheOther) {
     }
 
     // The reverse: the allocation's Recompute removes the allocation and leaves the copy.
-    computation::allocation::removeAll(claim);
+    computation::allocation::removeAll(claim, db::claimAllocationDigest(db(), claim));
     EXPECT_EQ(allocations(), "");
     EXPECT_EQ(copyRows(), 6);
     EXPECT_EQ(allocations(QStringLiteral("1002")), "LB L1 30 900.0 -");

@@ -77,8 +77,10 @@ class Clerk : public ui::Responder {
         told << r.text;
         if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
         if (r.text.startsWith(QLatin1String("Items already been post by"))) return ui::Answer::No;
-        // The distribution saved: no print of it.
-        if (r.text.startsWith(QLatin1String("Successfully saved"))) return ui::Answer::No;
+        // The distribution saved, or left as stored: no print of it.
+        if (r.text.startsWith(QLatin1String("Successfully saved")) ||
+            r.text.startsWith(QLatin1String("No amount was changed")))
+            return ui::Answer::No;
         if (keepsStoredAmounts && r.text.startsWith(QLatin1String("Do you want to compute under ")))
             return ui::Answer::No;
         return ui::Answer::Yes;

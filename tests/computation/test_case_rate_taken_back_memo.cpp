@@ -54,7 +54,8 @@ class Clerk : public ui::Responder {
         told << r.text;
         if (r.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
         if (r.text.startsWith(QLatin1String("Items already been post by")) ||
-            r.text.startsWith(QLatin1String("Successfully saved")))
+            r.text.startsWith(QLatin1String("Successfully saved")) ||
+            r.text.startsWith(QLatin1String("No amount was changed")))
             return ui::Answer::No;
         return ui::Answer::Yes;
     }

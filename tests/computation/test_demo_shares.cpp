@@ -598,7 +598,8 @@ TEST_F(DemoRoad, ADistributedClaimSavesAsItStands) {
         w.Form_Load();
         w.show();
         EXPECT_FALSE(w.cmdDistribute->isEnabled());
-        script.expectMessage("Successfully saved!", ui::Answer::Yes);
+        // Untouched: nothing is stored, and the clerk is told so.
+        script.expectMessage("No amount was changed: nothing was saved.", ui::Answer::Yes);
         w.cmdSave->click();
         EXPECT_TRUE(script.allAnswered()) << idNum.toStdString();
         EXPECT_FALSE(w.isVisible());
@@ -654,10 +655,10 @@ TEST_F(DemoRoad, ADistributionTypedSavedReopenedSavedAndPrinted) {
     EXPECT_FALSE(w.cmdDistribute->isEnabled());
     EXPECT_EQ(g->item(from, 8)->text(), fromAmount);
     EXPECT_EQ(g->item(to, 8)->text(), toAmount);
-    script.expectMessage("Successfully saved!", ui::Answer::No);
+    script.expectMessage("No amount was changed: nothing was saved.", ui::Answer::No);
     w.cmdSave->click();
     int printed = 0;
-    script.expectMessage("Successfully saved!", ui::Answer::Yes);
+    script.expectMessage("No amount was changed: nothing was saved.", ui::Answer::Yes);
     script.expectModal("frmView", [&](QDialog& d) {
         report::Report* shown = static_cast<reportviewer::frmView&>(d).CRViewer1->ReportSource();
         ASSERT_NE(shown, nullptr);

@@ -19,6 +19,7 @@
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/EntryGrid.h"
+#include "support/HeldFile.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/WindowFit.h"
@@ -483,6 +484,101 @@ TEST_F(AllocationFixture, RecomputeDeletesEveryRowOnceValidated) {
             .at(0, 0)
             .toInt(),
         0);
+}
+
+// Recompute deletes only the allocations its window showed: the claim's as the window opened,
+// with what its own saves stored. Another clerk's allocation stored since is refused with words and
+// nothing deleted; one stored before the window opened, or under its own save that came first, was
+// shown and goes with the rest.
+TEST_F(AllocationFixture, RecomputeDeletesOnlyTheAllocationsItsWindowShowed) {
+    testing_support::SecondWorkstation other(context(), folder(), QStringLiteral("CLERK2"),
+                                             [](db::ProcedureRegistry& r) { registerProcedures(r); });
+    const auto rows = [this] {
+        return db()
+            .query(QStringLiteral("SELECT ifnull(group_concat(Code || ':' || Amount || ':' || UserID, ' '), "
+                                  "'') FROM (SELECT * FROM "
+                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND Amount <> 0 ORDER "
+                                  "BY RevenueID, Code)"))
+            .at(0, 0)
+            .toText();
+    };
+    const auto othersGives = [&](const QString& amount) {
+        other.at([&] {
+            auto& b = open();
+            chooseCentre(b, QStringLiteral("PH"));
+            enter(b, rowOf(b, QStringLiteral("D2"), QStringLiteral("20")), amount);
+            b.close();
+        });
+    };
+    ScriptedResponder script;
+    {
+        SCOPED_TRACE("another clerk's allocation stored while the window is open");
+        auto& a = open();
+        othersGives(QStringLiteral("200"));
+        const QString before = rows();
+        ASSERT_EQ(before, QStringLiteral("L1:700.0:CLERK1 D2:200.0:CLERK2"));
+        script.expectMessage(QStringLiteral("The allocations were not deleted."), ui::Answer::Ok,
+                             QStringLiteral("MESSAGE"));
+        a.cmdRecompute->click();
+        EXPECT_TRUE(script.allAnswered());
+        EXPECT_TRUE(script.messages().back().text.contains(db::claimChangedWords()));
+        EXPECT_TRUE(a.isVisible());
+        EXPECT_EQ(rows(), before);
+        // The clerk's own save after it does not take the other's allocation in as shown.
+        chooseCentre(a, QStringLiteral("PH"));
+        enter(a, rowOf(a, QStringLiteral("D1"), QStringLiteral("20")), QStringLiteral("50"));
+        script.expectMessage(db::claimChangedWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+        a.cmdRecompute->click();
+        EXPECT_TRUE(script.allAnswered());
+        EXPECT_EQ(rows(), QStringLiteral("L1:700.0:CLERK1 D1:50.0:CLERK1 D2:200.0:CLERK2"));
+        a.close();
+    }
+    {
+        SCOPED_TRACE("opened again, it shows every allocation: its own save and Recompute go through");
+        auto& a = open(5000);
+        chooseCentre(a, QStringLiteral("PH"));
+        enter(a, rowOf(a, QStringLiteral("D1"), QStringLiteral("20")), QStringLiteral("80"));
+        ASSERT_EQ(rows(), QStringLiteral("L1:700.0:CLERK1 D1:80.0:CLERK1 D2:200.0:CLERK2"));
+        a.cmdRecompute->click();
+        EXPECT_FALSE(a.isVisible());
+        EXPECT_EQ(rows(), QString());
+        EXPECT_TRUE(script.allAnswered());
+    }
+}
+
+// The Medicare file held by another program past the wait as the window opens, let go once the
+// window said so: the window cannot tell what another clerk changed since, and neither Enter, Save
+// nor Recompute stores or deletes anything.
+TEST_F(AllocationFixture, OpenedWhileTheFileIsHeldItStoresAndDeletesNothing) {
+    testing_support::HeldFile held;
+    ASSERT_TRUE(held.take(folder(), db()));
+    testing_support::WatchingResponder script;
+    script.onMessage = [&] { held.letGo(); };
+    const auto rows = [this] {
+        return db()
+            .query(QStringLiteral("SELECT group_concat(RevenueID || Code || ':' || Amount, ' ') FROM "
+                                  "Medicare.Medic_DumpCompensable WHERE IDNum = '1001'"))
+            .at(0, 0)
+            .toText();
+    };
+    script.expectMessage(QStringLiteral("in use by another program"), ui::Answer::Ok,
+                         QStringLiteral("MESSAGE"));
+    auto& a = open(5000);
+    ASSERT_FALSE(held.holding());
+    const QString before = rows();
+    chooseCentre(a, QStringLiteral("PH"));
+    const int d1 = rowOf(a, QStringLiteral("D1"), QStringLiteral("20"));
+    ASSERT_GE(d1, 0);
+    script.expectMessage(db::claimUnreadWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    enter(a, d1, QStringLiteral("50"));
+    script.expectMessage(db::claimUnreadWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    a.cmdSave->click();
+    script.expectMessage(db::claimUnreadWords(), ui::Answer::Ok, QStringLiteral("MESSAGE"));
+    a.cmdRecompute->click();
+    EXPECT_TRUE(a.isVisible());
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(script.allAnswered());
+    a.close();
 }
 
 TEST_F(AllocationFixture, AChangedPackageAsksOnceAboutEarlierAllocations) {

@@ -843,7 +843,10 @@ class Distributor : public ui::Responder {
 
     ui::Answer message(const ui::MessageRequest& r) override {
         told << r.text;
-        if (r.text.startsWith(QLatin1String("Successfully saved!"))) saved = true;
+        // Stored, or already stored as the window shows it.
+        if (r.text.startsWith(QLatin1String("Successfully saved!")) ||
+            r.text.startsWith(QLatin1String("No amount was changed")))
+            saved = true;
         return r.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }

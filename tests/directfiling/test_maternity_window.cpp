@@ -10,10 +10,12 @@
 #include "DirectFixture.h"
 #include "directfiling/frmMaternity.h"
 #include "directfiling/maternity_record.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView2.h"
+#include "support/HeldFile.h"
 #include "support/Screenshot.h"
 
 using directfiling::frmMaternity;
@@ -197,4 +199,24 @@ TEST_F(MaternityWindow, AStaleWindowOrARemovedClaimIsNotSavedBack) {
     w->cmdSave_Click();
     EXPECT_FALSE(stored("1003").isEmpty());
     EXPECT_TRUE(responder_.allAnswered());
+}
+
+// The Medicare file held by another program past the wait as the window opens, let go once the
+// window said so: its save cannot tell what another clerk changed since, and stores nothing.
+TEST_F(MaternityWindow, OpenedWhileTheFileIsHeldItSavesNothing) {
+    installReports();
+    db().execute("INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1003', 'H3')");
+    store("1003", sampleRecord());
+    testing_support::HeldFile held;
+    ASSERT_TRUE(held.take(folder(), db()));
+    testing_support::WatchingResponder script;
+    script.onMessage = [&] { held.letGo(); };
+    script.expectMessage("in use by another program");
+    auto w = openWindow("1003");
+    ASSERT_FALSE(held.holding());
+    w->txtAdmDiagnosis->setPlainText(QStringLiteral("MINE"));
+    script.expectMessage(db::claimUnreadWords());
+    w->cmdSave_Click();
+    EXPECT_EQ(stored("1003"), sampleRecord());
+    EXPECT_TRUE(script.allAnswered());
 }

@@ -33,4 +33,45 @@ inline QStringList itemsAboveTheirShares(db::Connection& c, const QString& idNum
     return out;
 }
 
+// Where the claim's statement of account prints its items otherwise than they stand: each line it
+// prints ("revenue code amount"), each item at its distributed amount once the claim was distributed
+// over it, else at its own, against every copy of the claim's items it may have been built from
+// (each user's; the claim's whole where the hospital keeps one copy, `oneCopy`). Which copy a
+// statement reads is the saving rule's; a statement left behind by a write that moved its items
+// matches none. Empty where one matches, or where the claim has no statement.
+inline QStringList statementApartFromItems(db::Connection& c, const QString& idNum, bool oneCopy = false) {
+    const auto lines = [&](const QString& sql, const db::Params& params) {
+        const db::Recordset rs = c.query(sql, params);
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r) out << rs.at(r, 0).toText();
+        out.sort();
+        return out;
+    };
+    const QString id = idNum.trimmed();
+    const QStringList printed =
+        lines(QStringLiteral("SELECT RevenueID || ' ' || ItemID || ' ' || printf('%.2f', "
+                             "ifnull(PhicAmount, 0)) FROM Medicare.tbMedSOA WHERE IDNum = ?"),
+              {id});
+    if (printed.isEmpty()) return {};
+    const QString items = QStringLiteral(
+        "SELECT C.RevenueID || ' ' || C.Code || ' ' || printf('%.2f', CASE WHEN ifnull(C.isDistribute, 0) <> "
+        "0 THEN "
+        "ifnull(C.PHICAmount, 0) ELSE ifnull(C.Amount, 0) END) FROM Medicare.Medic_Compensable C WHERE "
+        "C.IDNum = ?1 "
+        "AND C.IsCompensable = 0 AND (?2 OR ifnull(C.UserID, '') = ?3)");
+    QStringList copies;
+    const db::Recordset users = c.query(
+        QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?"),
+        {id});
+    for (int u = 0; u < (oneCopy ? 1 : users.recordCount()); ++u) {
+        const QString user = oneCopy ? QString() : users.at(u, 0).toText();
+        const QStringList copy = lines(items, {id, oneCopy ? 1 : 0, user});
+        if (copy == printed) return {};
+        copies << QStringLiteral("%1 items of %2: %3")
+                      .arg(id, oneCopy ? QStringLiteral("the claim") : user, copy.join(QStringLiteral(", ")));
+    }
+    return QStringList{QStringLiteral("%1 statement: %2").arg(id, printed.join(QStringLiteral(", ")))} +
+           copies;
+}
+
 }  // namespace testing_support

@@ -99,7 +99,7 @@ void EntryWindow::loadClaim() {
     db::Connection& c = shared::app().db();
     // Taken before anything of the claim is read: a change made while the window loads is a
     // change since it opened.
-    loadedStamp_ = db::takeClaimStamp(c, id);
+    db::takeOpeningStamp(loadedStamp_, c, id);
     if (shared::refusedAsRemoved(loadedStamp_)) {
         loading_ = false;
         closeRefused();

@@ -190,6 +190,18 @@ Recordset readRows(Connection& c, const QString& table, const QString& idNum) {
     return c.query(QStringLiteral("SELECT * FROM Medicare.%1 WHERE IDNum = ?").arg(table), {idNum}, kWhere);
 }
 
+// The manual allocation's rows (no bill line, no slashing date); the slashing copies kept in the
+// same table are a clerk's work rows.
+QByteArray allocationDigest(Connection& c, const QString& idNum, bool present) {
+    QCryptographicHash allocation(QCryptographicHash::Sha1);
+    if (present)
+        addRows(allocation, QStringLiteral("Medic_DumpCompensable"),
+                c.query(QStringLiteral("SELECT * FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
+                                       "RefNum IS NULL AND SlashedDate IS NULL"),
+                        {idNum}, kWhere));
+    return allocation.result();
+}
+
 }  // namespace
 
 ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* handedBy) {
@@ -217,21 +229,43 @@ ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* hande
         addRows(hash, name, readRows(c, name, stamp.idNum));
     }
     stamp.digest = hash.result();
-    // The manual allocation's rows (no bill line, no slashing date); the slashing copies kept in the
-    // same table are a clerk's work rows.
-    QCryptographicHash allocation(QCryptographicHash::Sha1);
-    if (present.contains(QStringLiteral("medic_dumpcompensable")))
-        addRows(allocation, QStringLiteral("Medic_DumpCompensable"),
-                c.query(QStringLiteral("SELECT * FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND "
-                                       "RefNum IS NULL AND SlashedDate IS NULL"),
-                        {stamp.idNum}, kWhere));
-    stamp.allocation = allocation.result();
+    stamp.allocation =
+        allocationDigest(c, stamp.idNum, present.contains(QStringLiteral("medic_dumpcompensable")));
     stamp.onFile = claimOnFile(c, stamp.idNum);
     return stamp;
 }
 
+QByteArray claimAllocationDigest(Connection& c, const QString& idNum) {
+    const bool present =
+        !c.query(QStringLiteral("SELECT 1 FROM Medicare.sqlite_schema WHERE type = 'table' AND "
+                                "lower(name) = 'medic_dumpcompensable'"),
+                 {}, kWhere)
+             .isEmpty();
+    return allocationDigest(c, idNum.trimmed(), present);
+}
+
+void takeOpeningStamp(ClaimStamp& slot, Connection& c, const QString& idNum, ClaimStamp* handedBy) {
+    // Not read until the take below returns: a take that throws leaves the stamp that refuses.
+    ClaimStamp unread;
+    unread.idNum = idNum.trimmed();
+    unread.taken = true;
+    unread.onFile = true;
+    unread.unread = true;
+    unread.handedBy = handedBy;
+    slot = unread;
+    slot = takeClaimStamp(c, idNum, handedBy);
+}
+
 ClaimChangedError::ClaimChangedError(bool removed)
     : DbError(removed ? claimRemovedWords() : claimChangedWords()), removed_(removed) {}
+
+ClaimUnreadError::ClaimUnreadError() : ClaimChangedError(claimUnreadWords(), false) {}
+
+QString claimUnreadWords() {
+    return QStringLiteral(
+        "This claim could not be read when the window opened, so what another clerk changed since cannot "
+        "be told: nothing was saved. Close the window and open the claim again.");
+}
 
 QString claimChangedWords() {
     return QStringLiteral(
@@ -244,6 +278,7 @@ QString claimRemovedWords(const QString& notDone) {
 }
 
 bool claimStampHolds(Connection& c, const ClaimStamp& loaded) {
+    if (loaded.unread) return false;
     if (!loaded.taken || loaded.idNum.isEmpty()) return true;
     const ClaimStamp now = takeClaimStamp(c, loaded.idNum);
     return now.digest == loaded.digest && (loaded.allocationPerItem || now.allocation == loaded.allocation) &&
@@ -251,6 +286,7 @@ bool claimStampHolds(Connection& c, const ClaimStamp& loaded) {
 }
 
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded) {
+    if (loaded.unread) throw ClaimUnreadError();
     if (!loaded.taken || loaded.idNum.isEmpty()) return;
     const ClaimStamp now = takeClaimStamp(c, loaded.idNum);
     // Removed meanwhile, or before the window opened (it loaded no claim, and saving would file it

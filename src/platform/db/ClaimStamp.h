@@ -27,6 +27,9 @@ struct ClaimStamp {
     QString idNum;
     bool taken = false;   // false for a window that has loaded no claim (a new direct filer)
     bool onFile = false;  // whether its header or its computation was stored when the stamp was taken
+    // The window could not read the claim when it opened (its file held by another program past the
+    // wait): it cannot tell what another clerk changed, so no save of it passes (takeOpeningStamp).
+    bool unread = false;
     QByteArray digest;
     // The claim's manual allocation, apart: the shares a computation spreads come from it, while
     // the allocation window checks each item it writes against what it read of that item.
@@ -41,6 +44,16 @@ struct ClaimStamp {
 // The claim's stamp as it is stored now; `handedBy`, the stamp of the window that opened this one
 // on the claim and handed it its own, if any.
 ClaimStamp takeClaimStamp(Connection& c, const QString& idNum, ClaimStamp* handedBy = nullptr);
+
+// Takes the claim's stamp into `slot` as a window opens on the claim: the one way every window that
+// saves from what it loaded takes it. Where the claim cannot be read then, the error goes on to the
+// window, which shows it, and `slot` holds a stamp every save refuses with words (unread): a window
+// that could not see what the claim held cannot tell what another clerk changed since, and stores
+// nothing until it is opened again.
+void takeOpeningStamp(ClaimStamp& slot, Connection& c, const QString& idNum, ClaimStamp* handedBy = nullptr);
+
+// The claim's manual allocation as stored now, as a stamp reads it (ClaimStamp::allocation).
+QByteArray claimAllocationDigest(Connection& c, const QString& idNum);
 
 // A window hands its stamp to a window it opens on the same claim for as long as that one is open:
 // `slot` is where the opened window keeps the stamp handed to it (and gives to takeClaimStamp).
@@ -67,13 +80,23 @@ class ClaimChangedError : public DbError {
     explicit ClaimChangedError(bool removed);
     bool removed() const { return removed_; }
 
+  protected:
+    ClaimChangedError(const QString& words, bool removed) : DbError(words), removed_(removed) {}
+
   private:
     bool removed_;
 };
 
+// Refused: the window could not read the claim when it opened (takeOpeningStamp). What the clerk is told.
+class ClaimUnreadError : public ClaimChangedError {
+  public:
+    ClaimUnreadError();
+};
+
 // Throws ClaimChangedError when the claim is not stored as `loaded` says: removed ("this claim was
 // removed by another clerk") when it was on file and is no longer, or was already removed when the
-// window loaded it, else changed since the window opened. A stamp not taken passes. Call it inside
+// window loaded it, else changed since the window opened; ClaimUnreadError when the window could not
+// read the claim as it opened. A window that loaded no claim (a new direct filer) passes. Call it inside
 // the save's transaction, before its first write, so that nothing is stored when it refuses.
 void refuseIfClaimChanged(Connection& c, const ClaimStamp& loaded);
 
@@ -130,6 +153,7 @@ void writeKeepingClaimStamp(Connection& c, ClaimStamp& loaded, const std::functi
 
 // The words of the two refusals, without what the caller adds about what was not done.
 QString claimChangedWords();
+QString claimUnreadWords();
 QString claimRemovedWords(const QString& notDone = QStringLiteral("nothing was saved."));
 
 }  // namespace db

@@ -154,12 +154,14 @@ struct Desk {
     }
 
     // Every row of every table that holds the claim's rows, all columns; the slashing's work tables
-    // (the clerk's copy and what it leaves eligible) apart with `slashing` false: a slashing stays
-    // when the window closes unsaved.
+    // (the clerk's copy and what it leaves eligible) and the statement of account, which follows
+    // them, apart with `slashing` false: a slashing stays when the window closes unsaved.
     QStringList stored(const QString& claim, bool slashing = true) {
         QStringList out;
         for (const auto& [base, table] : claimTables) {
-            if (!slashing && table.contains(QLatin1String("Compensable"), Qt::CaseInsensitive)) continue;
+            if (!slashing && (table.contains(QLatin1String("Compensable"), Qt::CaseInsensitive) ||
+                              table.compare(QLatin1String("tbMedSOA"), Qt::CaseInsensitive) == 0))
+                continue;
             const db::Recordset rs = f().db().query(
                 QStringLiteral("SELECT * FROM %1.\"%2\" WHERE IDNum = ? ORDER BY rowid").arg(base, table),
                 {claim});

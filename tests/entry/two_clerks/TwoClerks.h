@@ -89,8 +89,11 @@ inline const QString kClaim = QStringLiteral("1001");
 class SaidResponder : public ui::Responder {
   public:
     QStringList said;
+    // Called once, as the next box is said (another program letting go of a file it held).
+    std::function<void()> onSaid;
     ui::Answer message(const ui::MessageRequest& request) override {
         said << request.text;
+        if (onSaid) std::exchange(onSaid, nullptr)();
         return request.buttons == ui::Buttons::Ok ? ui::Answer::Ok : ui::Answer::Yes;
     }
     std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
@@ -448,6 +451,15 @@ class TwoClerksOrders : public TwoClerks {
             if (const long long cents = rs.at(r, 1).toInt(); cents != 0)
                 amounts[rs.at(r, 0).toText()] = cents;
         return amounts;
+    }
+    // Every allocation row of the claim as stored, who stored it included: what a window that showed
+    // them all may delete.
+    QString allocationRows() {
+        return one(QStringLiteral(
+            "SELECT ifnull(group_concat(R, ' '), '') FROM (SELECT RevenueID || ':' || Code || ':' || "
+            "ifnull(LocationID, '') || ':' || printf('%.2f', ifnull(Amount, 0)) || ':' || "
+            "ifnull(UserID, '') AS R FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND "
+            "RefNum IS NULL AND SlashedDate IS NULL ORDER BY R)"));
     }
     // The hospital's other claims the clerks reach: direct filer "9000001D" (its member, two
     // diagnoses, amounts and doctors), entered in the direct window; out-patient visit "2001B" with

@@ -22,6 +22,7 @@ struct Figures {
         refundsRefused = 0, slashingsThrough = 0, slashingsRefused = 0;
     int directOpened = 0, directThrough = 0, directRefused = 0, directUntouched = 0, outPatientOpened = 0,
         outPatientThrough = 0, outPatientRefused = 0;
+    int recomputesThrough = 0, recomputesRefused = 0;
     // How many times each kind of step ran.
     std::map<std::string, int> steps;
 };
@@ -106,6 +107,9 @@ struct Desk {
     std::array<long long, 2> allocatable{};  // the package amount the computation handed it, in centavos
     std::array<int, 2> allocationStamp{};
     std::array<std::map<QString, long long>, 2> allocationRead;
+    // The claim's allocation rows as each clerk's window showed them (as it opened, with what its own
+    // saves stored over them): what its Recompute may delete.
+    std::array<QString, 2> allocationShownRows;
     // Form 1: the window, the changes when it opened, the member's confinements as it loaded them.
     std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
     std::array<Mark, 2> form1Stamp;
@@ -1044,6 +1048,7 @@ struct OpenAllocation : Cmd {
                 d_.allocationOpened[clerk_] = true;
                 d_.allocationStamp[clerk_] = d_.changes.claim;
                 d_.allocationRead[clerk_] = d_.values.allocation;
+                d_.allocationShownRows[clerk_] = d_.fixture->allocationRows();
                 d_.allocatable[clerk_] = std::llround(w->PackageAmount() * 100);
                 shownAtOpening = allocationShown(*w);
                 readAtOpening = d_.values.allocation;
@@ -1113,6 +1118,7 @@ struct SaveAllocation : Cmd {
     void run(const Model&, Desk& d) const override {
         if (!d.allocationOpened[clerk]) return;
         const Held before = d.fixture->stampNow(false);
+        const QString rowsBefore = d.fixture->allocationRows();
         const std::map<QString, long long> stored = d.values.allocation;
         const std::map<QString, long long> shown = allocationShown(allocationAt(d, clerk));
         const std::map<QString, long long>& read = d.allocationRead[clerk];
@@ -1160,6 +1166,9 @@ struct SaveAllocation : Cmd {
         if (handedOn) d.computationOpenedAt[clerk] = d.changes;
         d.values.allocation = expected;
         d.allocationRead[clerk] = shown;
+        // What it stored over rows it showed is shown; another clerk's row stored before is not.
+        if (d.allocationShownRows[clerk] == rowsBefore)
+            d.allocationShownRows[clerk] = d.fixture->allocationRows();
         ++figures.allocationsThrough;
         holdsWhatWasStored(d);
     }
@@ -1188,6 +1197,64 @@ struct CloseAllocation : Cmd {
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override { os << "CloseAllocation(clerk " << clerk << ")"; }
+};
+
+// The clerk presses Recompute: it deletes every allocation of the claim and closes, where they are
+// still those his window showed and the claim is as it opened on it; else it is refused with words,
+// deleting nothing, and the clerk closes the window.
+struct RecomputeAllocation : Cmd {
+    int clerk = pick(rc::gen::inRange(0, 2));
+    void checkPreconditions(const Model& m) const override {
+        const bool last = !m.allocationOrder.empty() && m.allocationOrder.back() == clerk;
+        RC_PRE(last);
+    }
+    void apply(Model& m) const override {
+        m.allocating[clerk] = false;
+        m.allocationOrder.pop_back();
+    }
+    void run(const Model&, Desk& d) const override {
+        if (!d.allocationOpened[clerk]) {
+            d.allocationClosed[clerk] = true;
+            return;
+        }
+        const Held before = d.fixture->stampNow(false);
+        const std::map<QString, long long> stored = d.fixture->allocations();
+        const bool rowsRaced = d.fixture->allocationRows() != d.allocationShownRows[clerk];
+        const bool claimRaced =
+            d.claimAt.at(static_cast<size_t>(d.allocationStamp[clerk])) != d.claimAt.back();
+        SaidResponder r;
+        bool closed = false;
+        d.fixture->atClerk(clerk, [&] {
+            ui::ResponderScope scope(r);
+            auto& w = computation::frmManualComputation::instance();
+            w.cmdRecompute->click();
+            closed = !w.isVisible();
+            if (!closed) w.reject();
+        });
+        d.allocationOpened[clerk] = false;
+        d.allocationClosed[clerk] = true;
+        const std::map<QString, long long> after = d.fixture->allocations();
+        if (rowsRaced || claimRaced) {
+            // Nothing another clerk stored is taken off unseen: refused, said, nothing deleted.
+            RC_ASSERT(!closed);
+            RC_ASSERT(saidChangedOrRemoved(r.said));
+            RC_ASSERT(after == stored);
+            ended(d, Ended::Untouched, before, d.fixture->stampNow(false));
+            ++figures.recomputesRefused;
+            holdsWhatWasStored(d);
+            return;
+        }
+        RC_ASSERT(r.said.isEmpty());
+        RC_ASSERT(closed);
+        RC_ASSERT(after.empty());
+        const bool handedOn = d.computationOpenedAt[clerk] == d.changes;
+        if (!d.values.allocation.empty()) ++d.changes.allocation;
+        if (handedOn) d.computationOpenedAt[clerk] = d.changes;
+        d.values.allocation.clear();
+        ++figures.recomputesThrough;
+        holdsWhatWasStored(d);
+    }
+    void show(std::ostream& os) const override { os << "RecomputeAllocation(clerk " << clerk << ")"; }
 };
 
 // ---- Form 1, held open

@@ -12,7 +12,8 @@ enum Kind {
     kOpen, kType, kSave, kTagReceipt, kOpenReceipt, kSaveReceipt, kReturn, kRefund, kPettyCash, kCompute,
     kOpenComputation, kSaveComputation, kSlash, kPay, kOpenPayment, kPostPayment, kPurge, kRefile,
     kOpenAllocation, kTypeAllocation, kSaveAllocation, kCloseAllocation, kOpenForm1, kTypeConfinement,
-    kSaveForm1, kOpenDirect, kTypeDirect, kSaveDirect, kOpenOutPatient, kTypeOutPatient, kSaveOutPatient
+    kSaveForm1, kOpenDirect, kTypeDirect, kSaveDirect, kOpenOutPatient, kTypeOutPatient, kSaveOutPatient,
+    kRecomputeAllocation
 };
 using Plan = std::vector<std::pair<int, int>>;
 
@@ -57,6 +58,7 @@ CmdGen stepOf(const Plan& p) {
         case kTypeAllocation: return execOneOfWithArgs<Planned<TypeAllocation>>()(p);
         case kSaveAllocation: return execOneOfWithArgs<Planned<SaveAllocation>>()(p);
         case kCloseAllocation: return execOneOfWithArgs<Planned<CloseAllocation>>()(p);
+        case kRecomputeAllocation: return execOneOfWithArgs<Planned<RecomputeAllocation>>()(p);
         case kOpenForm1: return execOneOfWithArgs<Planned<OpenForm1>>()(p);
         case kTypeConfinement: return execOneOfWithArgs<Planned<TypeConfinement>>()(p);
         case kSaveForm1: return execOneOfWithArgs<Planned<SaveForm1>>()(p);
@@ -76,10 +78,13 @@ CmdGen stepOf(const Plan& p) {
 // visit) meet the other clerk's save in the same window.
 rc::Gen<Plan> racePlan(const Model& m) {
     return rc::gen::exec([m] {
-        enum Window { Entry, Payment, Receipt, Computation, Slashing, Allocation, Form1, Direct, OutPatient };
+        enum Window {
+            Entry, Payment, Receipt, Computation, Slashing, Allocation, AllocationRecompute, Form1, Direct, OutPatient
+        };
         std::vector<int> windows = {Entry, Entry, Entry, Payment, Receipt, Computation, Form1, Direct, Direct,
                                     OutPatient, OutPatient};
         windows.insert(windows.end(), 2, m.qel ? Allocation : Slashing);
+        if (m.qel) windows.push_back(AllocationRecompute);
         const int w = *rc::gen::elementOf(windows);
         const int c = *rc::gen::inRange(0, 2);
         const int o = 1 - c;
@@ -141,6 +146,20 @@ rc::Gen<Plan> racePlan(const Model& m) {
                 by(kCloseAllocation, c);
                 by(kSaveComputation, c);
                 break;
+            case AllocationRecompute:
+                // Recompute after the other clerk's change of the claim, or his allocation stored
+                // at his own workstation while this one is open.
+                by(kOpenComputation, c);
+                by(kOpenAllocation, c);
+                if (typed) {
+                    racer();
+                } else {
+                    by(kOpenComputation, o), by(kOpenAllocation, o), by(kTypeAllocation, o);
+                    by(kSaveAllocation, o), by(kCloseAllocation, o);
+                }
+                by(kRecomputeAllocation, c);
+                by(kSaveComputation, c);
+                break;
             case Form1:
                 by(kOpenForm1, c);
                 if (typed) by(kTypeConfinement, c);
@@ -192,7 +211,8 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
                     SaveReceipt, Compute, Pay, OpenPayment, OpenPayment, PostPayment, PostPayment, Purge, Refile,
                     OpenComputation, OpenComputation, OpenComputation, SaveComputation, SaveComputation,
                     OpenAllocation, OpenAllocation, OpenAllocation, TypeAllocation, TypeAllocation,
-                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, OpenForm1, OpenForm1,
+                    SaveAllocation, SaveAllocation, CloseAllocation, CloseAllocation, RecomputeAllocation,
+                    OpenForm1, OpenForm1,
                     TypeConfinement, DeleteConfinement, DeleteConfinement, SaveForm1, SaveForm1, Reprint, Return,
                     PettyCash, Refund, Slash, Slash, OpenDirect, OpenDirect, TypeDirect, TypeDirect, SaveDirect,
                     SaveDirect, CloseDirect, OpenOutPatient, OpenOutPatient, TypeOutPatient, SaveOutPatient,
@@ -217,7 +237,9 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.computationsHeldRefused << " refused, allocations opened "
               << figures.allocationsOpened << ", allocation saves " << figures.allocationsThrough
               << " through, " << figures.allocationsRefused << " refused and "
-              << figures.allocationsOverPackage << " over the package, Form 1 saves " << figures.form1Through
+              << figures.allocationsOverPackage << " over the package, allocation recomputes "
+              << figures.recomputesThrough << " through and " << figures.recomputesRefused
+              << " refused, Form 1 saves " << figures.form1Through
               << " through and " << figures.form1Refused << " refused, confinements deleted "
               << figures.confinementsDeleted << " and deletes refused " << figures.confinementDeletesRefused
               << ", returns " << figures.returnsThrough << " through and " << figures.returnsRefused
@@ -238,6 +260,7 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
              {"computation", figures.computationsHeldRefused},
              {"slashing", figures.slashingsRefused},
              {"allocation", figures.allocationsRefused},
+             {"allocation's Recompute", figures.recomputesRefused},
              {"Form 1", figures.form1Refused},
              {"direct window", figures.directRefused},
              {"out-patient computation", figures.outPatientRefused}})

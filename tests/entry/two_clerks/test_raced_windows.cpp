@@ -3,7 +3,10 @@
 // what saves. One table: the window, what the other clerk does, what must be said and kept. A save
 // raced is refused with words and stores nothing; a save nobody raced stores what was typed.
 
+#include <QScopeGuard>
+
 #include "TwoClerks.h"
+#include "support/HeldFile.h"
 
 namespace two_clerks::racing {
 
@@ -228,7 +231,7 @@ struct OtherClerk {
     const char* name;
     std::function<void(TwoClerksOrders&)> before;
     std::function<void(TwoClerksOrders&)> meanwhile;
-    enum { Nothing, Changes, Removes } does;
+    enum { Nothing, Changes, Removes, CouldNotRead } does;
 };
 
 const OtherClerk kSavesTheEntry = {"OtherClerkSavesTheEntry", nullptr,
@@ -248,6 +251,19 @@ const OtherClerk kPurges = {"OtherClerkPurges", nullptr,
                             OtherClerk::Removes};
 
 const OtherClerk kNobody = {"Unraced", nullptr, [](TwoClerksOrders&) {}, OtherClerk::Nothing};
+
+// Another program holds the Medicare file while the window opens, past the wait, and lets it go
+// once the window has said it could not read the claim. The window cannot tell what another clerk
+// changed since: every save of it is refused with words, even where nobody changed anything.
+testing_support::HeldFile medicareFileHeld;
+
+const OtherClerk kHoldsTheFileAtOpening = {
+    "FileHeldAtOpening", [](TwoClerksOrders& f) { ASSERT_TRUE(medicareFileHeld.take(f.folder(), f.db())); },
+    [](TwoClerksOrders&) {
+        EXPECT_FALSE(medicareFileHeld.holding()) << "the window said nothing of the file held";
+        medicareFileHeld.letGo();
+    },
+    OtherClerk::CouldNotRead};
 
 // Found by the generated orders: the claim computed (a case rate picked from the list).
 const OtherClerk kComputes = {"OtherClerkComputes", nullptr,
@@ -329,8 +345,17 @@ std::vector<Row> rows() {
         all.push_back({std::string(window.name) + '_' + other.name, window, other, std::move(exactly),
                        std::move(then)});
     };
-    for (const Window& window : claimWindows())
+    // The file held as the window opens, where the window opens on the claim: the batch entry and
+    // the voucher open on none (they take the claim's stamp as the clerk picks it), the return's row
+    // opens its window twice (the first, the clerk's own earlier tag), and the doctors' payments
+    // list no doctor of a claim it could not read, leaving nothing to type.
+    const QStringList notHeldAtOpening = {QStringLiteral("BatchPaymentEntry"),
+                                          QStringLiteral("PettyCashVoucher"), QStringLiteral("ReturnsUpdate"),
+                                          QStringLiteral("DoctorsPayments")};
+    for (const Window& window : claimWindows()) {
         for (const OtherClerk* other : {&kSavesTheEntry, &kPurges, &kNobody}) row(window, *other);
+        if (!notHeldAtOpening.contains(QLatin1String(window.name))) row(window, kHoldsTheFileAtOpening);
+    }
 
     // The entry window open while the other clerk computes the claim, saved untouched.
     row(entryWindow("Entry", false, false), kComputes, QStringList{db::claimChangedWords()});
@@ -375,6 +400,8 @@ TEST_P(TwoClerksRacing, RefusesARaceWithWordsAndStoresAnUnracedSave) {
     QString storedBefore;
     qsizetype saidBefore = 0;
     InsideResponder r;
+    if (row.other.does == OtherClerk::CouldNotRead) r.onSaid = [] { medicareFileHeld.letGo(); };
+    const auto letGo = qScopeGuard([] { medicareFileHeld.letGo(); });
     Working k{*this, r,
               [&] {
                   row.other.meanwhile(*this);
@@ -398,8 +425,9 @@ TEST_P(TwoClerksRacing, RefusesARaceWithWordsAndStoresAnUnracedSave) {
         if (row.exactly) {
             EXPECT_EQ(r.said.mid(saidBefore), *row.exactly);
         } else {
-            EXPECT_TRUE(r.saidAny(row.other.does == OtherClerk::Changes ? db::claimChangedWords()
-                                                                        : db::claimRemovedWords()))
+            EXPECT_TRUE(r.saidAny(row.other.does == OtherClerk::Changes        ? db::claimChangedWords()
+                                  : row.other.does == OtherClerk::CouldNotRead ? db::claimUnreadWords()
+                                                                               : db::claimRemovedWords()))
                 << r.said.join(" | ").toStdString();
         }
         if (k.saved) {

@@ -105,7 +105,8 @@ const Writer kWriters[] = {
     {"adjustments/over_medication_store.cpp",
      kSlashing,
      {
-         "saveClaimAllowances: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = CASE WHEN %1 THEN ?2 ELSE "
+         "saveClaimAllowances: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = CASE WHEN %1 THEN ?2 "
+         "ELSE "
          "QtyAllowed END, Amo",
          "saveUserAllowances: UPDATE Medicare.Medic_DumpCompensable SET QtyAllowed = ?, AmountAllowed = ? "
          "WHERE",
@@ -115,7 +116,7 @@ const Writer kWriters[] = {
      {
          "save: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?6, isDistribute = 1 WHERE IDNum = ?1 AND "
          "Code =",
-         "save: call medic_savephicsoanew()",
+         "rebuildStatement: call medic_savephicsoanew()",
          "save: UPDATE Medicare.Medic_Compensable SET PHICAmount = 0, isDistribute = 1 WHERE IDNum = ?1 AND "
          "ifnull(I",
          "spreadAgainWithin: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
