@@ -571,10 +571,11 @@ namespace case_rate_choices {
 namespace {
 
 // Pneumonia's 10,500.00 saved by SUPER1 spread over a slashing of his that cut nothing (drugs
-// 2,100.00 of 6,000.00 billed); the billing clerk's own slashing cuts D1 (drugs 1,500.00 left
-// eligible). His untouched save spreads the case rate again over what his own slashing leaves
-// eligible, as his slashing would: no share asks more than it, and the case rate is claimed whole.
-TEST(CaseRateChoices, AnUntouchedSaveSpreadsAnotherClerksCaseRateOverTheSaversOwnSlashing) {
+// 2,100.00 of 6,000.00 billed); the billing clerk's own older copy cuts D1 (drugs 1,500.00 left
+// eligible). That copy is a draft beside SUPER1's posted slashing: the clerk's untouched save
+// spreads the case rate over what the posted slashing leaves eligible, no share asking more than
+// it, the case rate claimed whole, and the drugs as SUPER1 saved them.
+TEST(CaseRateChoices, AnUntouchedSaveSpreadsAnotherClerksCaseRateOverThePostedSlashing) {
     Choices f;
     f.context().settings.isAllowSlashing = true;
     ScriptedResponder r;
@@ -593,7 +594,7 @@ TEST(CaseRateChoices, AnUntouchedSaveSpreadsAnotherClerksCaseRateOverTheSaversOw
     w.cmdSave->click();
     ASSERT_TRUE(w.SavedEntry());
     const db::Recordset eligible = f.db().query(
-        "SELECT Position, total(Amount) FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID = 'CLERK1' "
+        "SELECT Position, total(Amount) FROM Medicare.Medic_Compensable WHERE IDNum = '1001' AND UserID = 'SUPER1' "
         "AND IsCompensable = 0 GROUP BY Position ORDER BY Position");
     const char* columns[] = {"MedRoomBoard", "MedDrug", "MedOthers", "MedOR"};
     ASSERT_EQ(eligible.recordCount(), 4);
@@ -604,6 +605,7 @@ TEST(CaseRateChoices, AnUntouchedSaveSpreadsAnotherClerksCaseRateOverTheSaversOw
         EXPECT_LE(share, eligible.at(k, 1).toDouble() + 0.005) << columns[k];
     }
     EXPECT_NEAR(total, 10500.0, 0.005);
+    EXPECT_EQ(f.stored("printf('%.2f', MedDrug)"), "2100.00");
     EXPECT_TRUE(r.allAnswered());
 }
 

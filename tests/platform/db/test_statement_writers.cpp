@@ -1225,7 +1225,7 @@ const Writer kWriters[] = {
          "NOT EXISTS (SELECT 1 FROM Med",
          "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = "
          "?, HBOR = ?, MedRoomBoard =",
-         "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET UserID = ? WHERE IDNum = ?",
+         "writeOlderComputedShares: UPDATE Medicare.tbMedActual SET UserID = ?, SlashingUserID = NULL WHERE IDNum = ?",
          "writeOlderComputedShares: UPDATE Medicare.tbMedComputedLog SET UserID = ? WHERE IDNum = ?",
      }},
     {"demo/DemoShell.cpp",
