@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -184,9 +185,20 @@ GROUP BY Category)")
             if (category >= 1 && category <= 4) actual[category] = billed.at(i, "Actual").toDouble();
         }
     }
+    // The insurer's share of each charge: a direct filer asks the hospital-claim lines its clerk
+    // typed (as its Form II, its payment list and its eClaims file read them), any other claim its
+    // computation's shares.
+    const bool directFiler = idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive);
     const db::Recordset shares = c.query(
-        QStringLiteral(
-            "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
+        directFiler
+            ? QStringLiteral(
+                  "SELECT coalesce(C.HospitalClaimRoomBoard, X.MedRoomBoard) AS MedRoomBoard, "
+                  "coalesce(C.HospitalClaimDrug, X.MedDrug) AS MedDrug, coalesce(C.HospitalClaimOthers, "
+                  "X.MedOthers) AS MedOthers, coalesce(C.HospitalClaimOR, X.MedOR) AS MedOR FROM (SELECT ? AS "
+                  "IDNum) K LEFT JOIN Medicare.tbMedClaim C ON C.IDNum = K.IDNum LEFT JOIN Medicare.tbMedActual X "
+                  "ON X.IDNum = K.IDNum WHERE C.IDNum IS NOT NULL OR X.IDNum IS NOT NULL")
+            : QStringLiteral(
+                  "SELECT MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual WHERE IDNum = ?"),
         {idNum}, where);
     const auto share = [&shares](const char* column) {
         return shares.isEmpty() ? 0.0 : shares[column].toDouble();
@@ -208,9 +220,9 @@ GROUP BY Category)")
 SELECT d.DocType, ifnull(d.ActualPF, 0) AS ActualPF, ifnull(d.MedicarePF, 0) AS MedicarePF,
        trim(ifnull(c.FirstName, '') || ' ' || CASE WHEN ifnull(c.MiddleName, '') = '' THEN ''
             ELSE substr(c.MiddleName, 1, 1) || '. ' END || ifnull(c.LastName, d.DocCode)) AS DoctorName,
-       c.DodaRuzudeNum
+       %1 AS DodaRuzudeNum
 FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
-WHERE d.IDNum = ? ORDER BY d.rowid)"),
+WHERE d.IDNum = ? ORDER BY d.rowid)").arg(db::doctorAccreditationSql(QStringLiteral("d"), QStringLiteral("c"))),
                                           {idNum}, where);
     for (int i = 0; i < doctors.recordCount(); ++i)
         out.addRow({2, i + 1, doctors.at(i, "DoctorName"), doctorRole(doctors.at(i, "DocType").toText()),
@@ -309,9 +321,9 @@ SELECT coalesce((SELECT Description FROM Medicare.tbMed_MedicalCaseRates WHERE I
 SELECT d.DocType, ifnull(d.ActualPF, 0) AS ActualPF, ifnull(d.MedicarePF, 0) AS MedicarePF,
        trim(ifnull(c.FirstName, '') || ' ' || CASE WHEN ifnull(c.MiddleName, '') = '' THEN ''
             ELSE substr(c.MiddleName, 1, 1) || '. ' END || ifnull(c.LastName, d.DocCode)) AS DoctorName,
-       c.DodaRuzudeNum
+       %1 AS DodaRuzudeNum
 FROM Medicare.tbMedDoctors d LEFT JOIN Build_File.tbcoDoctor c ON c.DoctorID = d.DocCode
-WHERE d.IDNum = ? ORDER BY d.rowid)"),
+WHERE d.IDNum = ? ORDER BY d.rowid)").arg(db::doctorAccreditationSql(QStringLiteral("d"), QStringLiteral("c"))),
                                           {idNum}, where);
     for (int i = 0; i < doctors.recordCount(); ++i)
         if (positions.contains(i + 1))

@@ -157,6 +157,35 @@ TEST_F(ClaimReportsTest, TheClaimPartsShowTheChargesTheClaimWasComputedOn) {
     EXPECT_TRUE(text.contains("TOTAL | 5,200.25 | 2,700.00")) << text.toStdString();
 }
 
+TEST_F(ClaimReportsTest, TheClaimPartsOfADirectFilerPrintWhatItAsksAndEachDoctorsNumberAsFormTwo) {
+    // A direct filer keeps no computation: the insurer's share of each charge is the hospital-claim
+    // line its clerk typed, as its Form II, its payment list and its eClaims file read it. Its doctor
+    // is printed under the accreditation number his claim keeps, which his file has changed since.
+    db().executeScript(R"(
+INSERT INTO Medicare.tbMedPatient (IDNum, AdmDate, DcrDate)
+    VALUES ('3002D', '2014-03-02 07:00:00', '2014-03-04 12:00:00');
+INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, ActualOR,
+    HospitalClaimRoomBoard, HospitalClaimDrug, HospitalClaimOthers, HospitalClaimOR)
+    VALUES ('3002D', 3000, 1500.25, 700, 0, 2500, 1200.75, 700, 0);
+INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName, DodaRuzudeNum)
+    VALUES ('D005', 'REYES', 'ANA', '', '1100-0999999-9');
+INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF, IdentityText1)
+    VALUES ('3002D', 'D005', 'P1', 2000, 1500, '1101-7221739-6');
+)",
+                       "direct filer");
+    frmView w;
+    w.setWhatReport(2);
+    w.setIdNum("3002D");
+    request(w);
+    ASSERT_NE(shown(w), nullptr);
+    const QString text = shown(w)->dumpText().join('\n');
+    EXPECT_TRUE(text.contains("Room and Board | 3,000.00 | 2,500.00")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Drugs and Medicines | 1,500.25 | 1,200.75")) << text.toStdString();
+    EXPECT_TRUE(text.contains("TOTAL | 5,200.25 | 4,400.75")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1101-7221739-6")) << text.toStdString();
+    EXPECT_FALSE(text.contains("1100-0999999-9")) << text.toStdString();
+}
+
 class CaseRatePartsTest : public ClaimReportsTest {
   protected:
     // The fixture claim computed under two case rates, with a fourth doctor who prints on the
