@@ -623,6 +623,22 @@ TEST_F(PettyCash, AVoucherPaysOutNoMoreThanTheRefundRecorded) {
     w.close();
 }
 
+// The voucher prints the amount its check read: one typed with a thousands separator is that
+// amount, not the digits before the separator.
+TEST_F(PettyCash, TheVoucherPrintsTheAmountItChecked) {
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 2000 WHERE IDNum = '1002'");
+    ScriptedResponder r;
+    w.show();
+    choose("1002");
+    w.txtDateofPayment->setText("05/02/2024");
+    w.txtRefund->setText("1,500.00");
+    r.expectModal("frmView2", [](QDialog&) {});
+    w.cmdSavePrint->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(w.Amount(), 1500.0);
+    w.close();
+}
+
 TEST_F(PettyCash, SaveNeedsAClaimOfThisOpeningAndADate) {
     ScriptedResponder r;
     w.show();
