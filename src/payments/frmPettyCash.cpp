@@ -238,6 +238,9 @@ void frmPettyCash::cmdSavePrint_Click() {
         }
     }
     if (!cmdSave_Click()) return;
+    // The voucher pays out the amount checked above: "1,500.00" is 1,500.00, not the 1 before its
+    // separator.
+    amount_ = amount->pesos();
     auto& view = reportviewer::frmView2::instance();
     view.setPettyCashVoucher({patient_, payFor_, dateNow_, amount_, entry_, orAndDate_, datePrint_});
     view.setWhatReport(30);

@@ -63,11 +63,12 @@ db::Recordset Medic_PatientCountConfinementNoticeOWWA(db::Connection& c, const d
                          textArg(args, 2), where);
 }
 
-// Confinement days used by every patient claimed under a member number: the claims that name
-// the member on their header or on their Form 1.
+// Confinement days used by every patient claimed under a member number against the insurer's own
+// allowance: the claims that name the member on their header or on their Form 1, not the OWWA ones
+// (member type 3), which count against OWWA's, as the patient's count leaves them out.
 db::Recordset Medic_MemberCountConfinementNotice(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_MemberCountConfinementNotice");
-    return countYearDays(c, QStringLiteral("(S.MemberNumber = ?8 OR S.Form1MemberNumber = ?8)"),
+    return countYearDays(c, QStringLiteral("(S.MemberNumber = ?8 OR S.Form1MemberNumber = ?8) AND ") + allowanceFilter(false),
                          {db::argument(args, 0)}, periodStart(c, db::argument(args, 1), where), QString(),
                          where);
 }

@@ -115,6 +115,32 @@ TEST_F(Accounts, AMemberIsPickedFromSeveralAndListedFromTheStartDate) {
     w.close();
 }
 
+// The member's total counts the insurer's own allowance, as the patient's does: an OWWA claim's
+// days count against OWWA's, so the member's 41 days give no warning of the 45.
+TEST_F(Accounts, TheMembersTotalCountsTheInsurersOwnAllowance) {
+    db().execute("UPDATE Medicare.tbMedPatient SET MemberType = '3' WHERE IDNum = '1001'");
+    auto& w = frmMemberAccount::instance();
+    ScriptedResponder r;
+    w.show();
+    w.dtpStartDate->setDate(QDate(2024, 1, 1));
+    QTest::keyClicks(w.txtSearch, "DELA");
+    w.cmdSearch->click();
+    EXPECT_EQ(w.currentKey(), "12-345");
+    EXPECT_EQ(column(w.grdAccountList, 0), (QStringList{"1001", "1005"}));
+    EXPECT_EQ(w.lblTotal->text(), "41");
+    EXPECT_TRUE(r.allAnswered());
+    w.close();
+
+    auto& patient = frmPatientAccount::instance();
+    patient.setHospNum("H1");
+    patient.show();
+    patient.dtpStartDate->setDate(QDate(2024, 1, 1));
+    patient.cmdSearch->click();
+    EXPECT_EQ(patient.lblTotal->text(), "41");
+    EXPECT_TRUE(r.allAnswered());
+    patient.close();
+}
+
 // A search that finds nobody leaves nothing of the earlier search to pick: the pick list is
 // emptied in both windows, the patient's confinement list too; the member keeps the account shown.
 TEST_F(Accounts, ASearchThatFindsNobodyLeavesNothingToPick) {

@@ -321,6 +321,39 @@ TEST_F(FollowupTagging, ReceiptsAndReturnsKeepTheOrderTheInsurerHadTheClaimIn) {
     }
 }
 
+// A claim refiled after its return and received again: a new return dated after the refiling is
+// the refiling's, so it follows the insurer's receipt of the refiled claim; one dated before that
+// receipt is refused with words and the return on file stays. A return on the receipt's day is taken.
+TEST_F(FollowupTagging, AReturnOfTheRefilingFollowsTheRefilingsReceipt) {
+    const struct {
+        QDate picked;
+        const char* said;  // empty: stored
+    } cases[] = {
+        {QDate(2024, 5, 5), "The Date Returned (05/05/2024) is before the insurer received the refiled claim "
+                            "(05/10/2024)"},
+        {QDate(2024, 5, 10), ""},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.picked.toString(Qt::ISODate).toStdString());
+        db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = '2024-03-20 00:00:00', isTagRTH = 1, "
+                     "RTHDate = '2024-04-01 00:00:00', TagRefiled = 1, RefiledDate = '2024-05-02 00:00:00', "
+                     "PHICRefiledReceived = '2024-05-10 00:00:00' WHERE IDNum = '1001'");
+        ScriptedResponder r;
+        auto& w = frmDeferredClaims::instance();
+        w.setIdNum("1001");
+        r.expectModal("frmDeferredClaims", [&](QDialog&) {
+            testing_support::pickDate(*w.dtReturned, k.picked);
+            w.cmdSave->click();
+            if (w.isVisible()) w.cmdClose->click();
+        });
+        if (*k.said) r.expectMessage(k.said);
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_EQ(text("SELECT date(RTHDate) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"),
+                  *k.said ? QString("2024-04-01") : k.picked.toString(Qt::ISODate));
+    }
+}
+
 // A return stored without a day: "&Update" pressed untouched keeps it without one (a day of
 // today would read the claim, refiled since, as returned again); a day picked is stored. A claim
 // removed by another clerk since the window opened takes no tag.
@@ -587,6 +620,22 @@ TEST_F(PettyCash, AVoucherPaysOutNoMoreThanTheRefundRecorded) {
         EXPECT_TRUE(r.allAnswered());
         EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPettyCash").at(0, 0).toInt(), *k.said ? 0 : 1);
     }
+    w.close();
+}
+
+// The voucher prints the amount its check read: one typed with a thousands separator is that
+// amount, not the digits before the separator.
+TEST_F(PettyCash, TheVoucherPrintsTheAmountItChecked) {
+    db().execute("UPDATE Medicare.tbMedPatient SET isRefunded = 1, TotalRefunded = 2000 WHERE IDNum = '1002'");
+    ScriptedResponder r;
+    w.show();
+    choose("1002");
+    w.txtDateofPayment->setText("05/02/2024");
+    w.txtRefund->setText("1,500.00");
+    r.expectModal("frmView2", [](QDialog&) {});
+    w.cmdSavePrint->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(w.Amount(), 1500.0);
     w.close();
 }
 

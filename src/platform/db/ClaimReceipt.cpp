@@ -150,6 +150,14 @@ void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDa
                     throw DbError(QStringLiteral("The Date Returned (%1) is before the insurer received the claim "
                                                  "(%2): nothing was saved. Pick the day it was returned.")
                                       .arg(mmddyyyy(*day), mmddyyyy(state->firstReceived)));
+                // A return dated after the refiling is the refiling's: it follows the insurer's
+                // receipt of the refiled claim on file.
+                if (state->refiled && state->refiledOn.isValid() && *day > state->refiledOn &&
+                    state->refiledReceived.isValid() && *day < state->refiledReceived)
+                    throw DbError(QStringLiteral("The Date Returned (%1) is before the insurer received the "
+                                                 "refiled claim (%2): nothing was saved. Pick the day it was "
+                                                 "returned.")
+                                      .arg(mmddyyyy(*day), mmddyyyy(state->refiledReceived)));
             }
         }
     }

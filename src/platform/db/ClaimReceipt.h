@@ -60,7 +60,8 @@ QString receiptRecordedSinceShownWords(const QDate& stored);
 // window that tags a return goes through it, inside its own transaction. Refused (db::DbError):
 // a claim changed or removed since the window loaded it (`loaded`, when the window took a stamp);
 // a return dated after today, of a claim never transmitted, or dated before its transmittal or
-// before the insurer's receipt of its first filing on file.
+// before the insurer's receipt of its first filing on file; a return dated after the claim's
+// refiling and before the insurer's receipt of that refiling on file.
 void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDate>& day, const QString& remarks,
                     const ClaimStamp* loaded, const QString& where, bool refuseDaysAfterToday = true);
 // Refuses (db::DbError, naming `what`) a day of a claim never transmitted, or before its transmittal.
