@@ -1,17 +1,21 @@
 // Fees typed on a doctor's row with no code, in the entry window of every generation: the save names
 // the row and stores nothing, never drops the fees; a row that showed a doctor at opening and whose
-// code the clerk cleared still takes that doctor off.
+// code the clerk cleared still takes that doctor off. A doctor the clerk replaces takes his
+// out-patient service dates with him, so that Form II prints only the dates of the doctors on the
+// claim.
 
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QtTest/QTest>
 #include <functional>
+
+#include <QtTest/QTest>
 
 #include "EntryFixture.h"
 #include "entry/acr/frmEntryACR.h"
 #include "entry/first/frmOldEntry.h"
 #include "entry/second/frmEntry.h"
 #include "platform/ui/EntryGrid.h"
+#include "shared/AdmissionLookups.h"
 #include "support/ClerkReach.h"
 #include <gtest/gtest.h>
 
@@ -77,9 +81,67 @@ TEST_F(EntryDoctorRowsTest, FeesOnARowWithoutACodeAreRefusedWithWordsInEveryGene
         w->cmdSave_Click();
         EXPECT_TRUE(responder_.allAnswered());
         EXPECT_TRUE(w->blnEntrySaved);
-        EXPECT_EQ(one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = ?", {gone}),
-                  "0");
+        EXPECT_EQ(
+            one("SELECT count(*) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND DocCode = ?", {gone}),
+            "0");
         w->hide();
+        db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '1001'");
+        db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
+    }
+}
+
+// A doctor the clerk replaces in the grid leaves the claim with his service dates: the services
+// window has no tab for him, so dates left behind would print on Form II as the claim's first and
+// last out-patient visits. The doctor kept keeps his dates.
+TEST_F(EntryDoctorRowsTest, AReplacedDoctorsServiceDatesLeaveWithHimInEveryGeneration) {
+    for (const auto& [name, openWindow] : generations()) {
+        SCOPED_TRACE(name);
+        {
+            auto w = openWindow();
+            w->show();
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved);
+            w->hide();
+        }
+        ASSERT_EQ(one("SELECT group_concat(DocCode, ' ') FROM (SELECT DocCode FROM Medicare.tbMedDoctors "
+                      "WHERE IDNum = '1001' ORDER BY DocCode)"),
+                  "D1 D2");
+        // The dates as the services window stores them: D2's lie outside D1's.
+        db().execute(
+            "INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) "
+            "VALUES ('1001', 'D1', 1, '2024-03-02 00:00:00', 1), ('1001', 'D1', 2, '2024-03-04 00:00:00', "
+            "1), "
+            "('1001', 'D2', 1, '2024-03-01 00:00:00', 1), ('1001', 'D2', 2, '2024-03-10 00:00:00', 1)");
+        ASSERT_EQ(shared::GetFirstOutDischargeDate("1001"), "3/1/2024");
+
+        auto w = openWindow();
+        w->show();
+        w->stMed->setCurrentIndex(3);
+        ui::EntryGrid& g = *w->geDoctors;
+        int row = -1;
+        for (int r = 1; r < g.Rows() && row < 0; ++r)
+            if (g.TextMatrix(r, 1).trimmed() == "D2") row = r;
+        ASSERT_GT(row, 0);
+        // The code replaced in its cell's box: the cell double-clicked (its code selected), the new
+        // code typed over it, Enter.
+        ASSERT_TRUE(testing_support::doubleClickShownCell(g, row, 1));
+        auto* editor = g.findChild<QLineEdit*>("entryGridEditor");
+        ASSERT_TRUE(editor && g.isEditing());
+        QTest::keyClicks(editor, "D3");
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(g.TextMatrix(row, 1).trimmed(), "D3");
+        w->cmdSave_Click();
+        EXPECT_TRUE(responder_.allAnswered());
+        EXPECT_TRUE(w->blnEntrySaved);
+        w->hide();
+        EXPECT_EQ(one("SELECT group_concat(DocID || ':' || date(DateDischarges), ' ') FROM (SELECT * FROM "
+                      "Medicare.tbMedicOutDischarges WHERE IDNum = '1001' ORDER BY DocID, OrderNum)"),
+                  "D1:2024-03-02 D1:2024-03-04");
+        // What Form II prints as the first and last out-patient dates.
+        EXPECT_EQ(shared::GetFirstOutDischargeDate("1001"), "3/2/2024");
+        EXPECT_EQ(shared::GetLastOutDischargeDate("1001"), "3/4/2024");
+
+        db().execute("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = '1001'");
         db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = '1001'");
         db().execute("DELETE FROM Medicare.tbMedPatient WHERE IDNum = '1001'");
     }

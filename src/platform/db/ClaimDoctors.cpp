@@ -25,6 +25,10 @@ bool takeDoctorOffClaim(Connection& c, const QString& idNum, const QString& docC
     }
     c.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?"),
               {idNum.trimmed(), docCode}, where);
+    // His out-patient service dates go with him: left behind, no tab of the services window shows
+    // them, yet Form II would still print them as the claim's first and last visits.
+    c.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND trim(DocID) = ?"),
+              {idNum.trimmed(), docCode.trimmed()}, where);
     return true;
 }
 
@@ -76,7 +80,8 @@ QString paidPlaceTakenRefusal(Connection& c, const QString& idNum, const std::ve
 }
 
 QString doctorAccreditationSql(const QString& claimDoctor, const QString& doctorFile) {
-    return QStringLiteral("coalesce(nullif(trim(%1.IdentityText1), ''), %2.DodaRuzudeNum, '')").arg(claimDoctor, doctorFile);
+    return QStringLiteral("coalesce(nullif(trim(%1.IdentityText1), ''), %2.DodaRuzudeNum, '')")
+        .arg(claimDoctor, doctorFile);
 }
 
 Recordset paidDoctorsKeptRows(const std::vector<PaidDoctorKept>& kept) {

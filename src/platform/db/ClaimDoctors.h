@@ -24,8 +24,10 @@ struct PaidDoctorKept {
 };
 
 // Takes the doctor with code `docCode` off claim `idNum`, unless a payment is recorded on his row:
-// then the row stays as it is and he is added to `kept`. Answers whether the row went (false too
-// when the claim has no such doctor). Runs on the caller's connection, in its transaction.
+// then the row stays as it is and he is added to `kept`. A doctor taken off takes his out-patient
+// service dates on the claim (Medicare.tbMedicOutDischarges) with him; a kept one keeps them.
+// Answers whether the row went (false too when the claim has no such doctor). Runs on the
+// caller's connection, in its transaction.
 bool takeDoctorOffClaim(Connection& c, const QString& idNum, const QString& docCode,
                         std::vector<PaidDoctorKept>& kept, const QString& where);
 
