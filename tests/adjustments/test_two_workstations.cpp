@@ -27,6 +27,7 @@
 #include "payments/procedures.h"
 #include "platform/db/ShownRows.h"
 #include "platform/ui/LetterTextEditor.h"
+#include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "support/ScriptedResponder.h"
@@ -537,6 +538,25 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
     }
     reasons.close();
     EXPECT_EQ(testing_support::folderDigest(folder()), before);
+}
+
+// A slashing window held open while another user posts his slashing of the claim: its next cut is
+// refused, and the clerk is told whose post stands (he was never asked whether to view it).
+TEST_F(TwoWorkstations, ACutInAWindowHeldOpenAcrossAnothersPostNamesThePoster) {
+    designAtBoth("1");
+    frmSlashing& w = openSlashing();
+    w.cmdActivate->click();
+    ASSERT_TRUE(w.fraCompensable->isEnabled());
+    postedAtSecond(&TwoWorkstations::openSlashing);
+    const QString poster = shared::GetUserName(QStringLiteral("SUPER2"));
+    ASSERT_FALSE(poster.trimmed().isEmpty());
+    ScriptedResponder r;
+    r.expectMessage(QStringLiteral("Items already been post by %1 after this window opened").arg(poster));
+    tagRow(w, "PH-3");
+    for (const ui::MessageRequest& m : r.messages())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("you chose not to view"))) << m.text.toStdString();
+    w.reject();
+    EXPECT_EQ(bothUsersCutLines(), QStringLiteral("LB-1 / "));
 }
 
 }  // namespace
