@@ -307,6 +307,17 @@ SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
     return reach;
 }
 
+bool SlashingDialog::updateChargesRefused(bool ownCopy) {
+    if (ownCopy && reachOrRefuse(false) == SlashingReach::Nothing) return true;
+    try {
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return true;
+    }
+    return false;
+}
+
 bool SlashingDialog::refuseViewOnlyRow(int row) const {
     if (!isViewOnlyPosition(grdCompensable->TextMatrix(row, colPosition))) return false;
     ui::msgBox(QStringLiteral("This item is Viewing only!"));

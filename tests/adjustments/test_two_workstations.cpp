@@ -559,5 +559,36 @@ TEST_F(TwoWorkstations, ACutInAWindowHeldOpenAcrossAnothersPostNamesThePoster) {
     EXPECT_EQ(bothUsersCutLines(), QStringLiteral("LB-1 / "));
 }
 
+// The same window's Update Charges after the other user's post is refused before the
+// over-medication window opens: no allowance is stored under words that say nothing was saved.
+TEST_F(TwoWorkstations, UpdateChargesInAWindowHeldOpenAcrossAnothersPostStoresNoAllowance) {
+    designAtBoth("1");
+    shared::app().settings.isAllowUpdateSlashingCharges = true;
+    frmSlashing& w = openSlashing();
+    w.cmdActivate->click();
+    ASSERT_FALSE(w.cmdUpdate->isHidden());
+    postedAtSecond(&TwoWorkstations::openSlashing);
+    const QString before = allowancesByUser("PH-2");
+    bool opened = false;
+    adjustments::openings().overMedicationNew = [&opened](const QString& userID, const QString& idNum) {
+        opened = true;
+        frmOverMedicationNew& o = frmOverMedicationNew::instance();
+        o.setUserID(userID);
+        o.setIdNum(idNum);
+        o.Form_Load();
+        allowsInOwnCopy(o, "PH-2", "100");
+        return true;
+    };
+    ScriptedResponder r;
+    r.expectMessage(QStringLiteral("Items already been post by %1 after this window opened")
+                        .arg(shared::GetUserName(QStringLiteral("SUPER2"))));
+    w.cmdUpdate->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(allowancesByUser("PH-2"), before);
+    w.reject();
+}
+
+
 }  // namespace
 }  // namespace adjustments_test
