@@ -291,10 +291,31 @@ SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
         reportFailure(e);
         return SlashingReach::Nothing;
     }
-    if (reach == SlashingReach::Nothing)
-        ui::msgBox(declinedPostedWords(postingUser_), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
-                   ui::Icon::Exclamation);
+    if (reach == SlashingReach::Nothing) {
+        // The user whose post stands now: a window opened before it was posted knows no poster, and
+        // its clerk was never asked whether to view it.
+        QString poster = postingUser_;
+        try {
+            poster = store::postingUser(idNum_).value_or(postingUser_);
+        } catch (const db::DbError&) {
+        }
+        const QString words = !postingUser_.trimmed().isEmpty() && poster.trimmed() == postingUser_.trimmed()
+                                  ? declinedPostedWords(poster)
+                                  : postedSinceOpeningWords(poster);
+        ui::msgBox(words, ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
+    }
     return reach;
+}
+
+bool SlashingDialog::updateChargesRefused(bool ownCopy) {
+    if (ownCopy && reachOrRefuse(false) == SlashingReach::Nothing) return true;
+    try {
+        db::refuseIfClaimChanged(shared::conn(), loadedStamp_);
+    } catch (const db::DbError& e) {
+        reportFailure(e);
+        return true;
+    }
+    return false;
 }
 
 bool SlashingDialog::refuseViewOnlyRow(int row) const {

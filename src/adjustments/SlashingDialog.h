@@ -170,6 +170,11 @@ class SlashingDialog : public QDialog {
     // view, a claim closed to adjustments), or the claim cannot be read, he is told so here and
     // nothing is stored.
     SlashingReach reachOrRefuse(bool pharmacy);
+    // Before "Update Charges" opens the over-medication window, whose save stores the allowances
+    // at once: refused (the clerk told, nothing stored) where the window's next step would be, so
+    // that no allowance is stored under a refusal that says nothing was saved. `ownCopy`: the
+    // allowances go to the clerk's own copy, which must still be his to change.
+    bool updateChargesRefused(bool ownCopy);
     // Says no to a tag of a row that can only be looked at; true when refused.
     bool refuseViewOnlyRow(int row) const;
 

@@ -37,6 +37,13 @@ QString declinedPostedWords(const QString& postingUser) {
         .arg(shared::GetUserName(postingUser));
 }
 
+QString postedSinceOpeningWords(const QString& postingUser) {
+    return QStringLiteral(
+               "Items already been post by %1 after this window opened: your copy of the items cannot be "
+               "changed any more. Close the slashing and open it again to view them. Nothing was saved.")
+        .arg(shared::GetUserName(postingUser));
+}
+
 QString pharmacyOnlyWords(const QString& postingUser) {
     return QStringLiteral(
                "Items already been post by %1, and you chose not to view them: only the pharmacy's own items "

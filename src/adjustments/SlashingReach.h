@@ -44,6 +44,9 @@ void showRefusal(const SlashingRefused& refusal);
 // a pharmacy tag of another department's line there, a Refresh or a Recompute over a posted
 // slashing, and a pharmacy Refresh where another user cut a pharmacy line.
 QString declinedPostedWords(const QString& postingUser);
+// The refusal of a step in a window opened before another user posted his slashing of the claim:
+// the clerk was never asked whether to view it.
+QString postedSinceOpeningWords(const QString& postingUser);
 QString pharmacyOnlyWords(const QString& postingUser);
 QString refreshOverPostedWords(const QString& postingUser);
 QString recomputeOverPostedWords(const QString& postingUser);

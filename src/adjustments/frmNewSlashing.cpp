@@ -342,6 +342,7 @@ void frmNewSlashing::cmdRecompute_Click() {
 }
 
 void frmNewSlashing::cmdUpdate_Click() {
+    if (updateChargesRefused(!viewingOnly_)) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
     // The computation reads the allowances from the compensable items, not from the copy.
     writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);

@@ -159,6 +159,7 @@ void frmSlashing::cmbSearch_Click() {
 
 void frmSlashing::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
+    if (updateChargesRefused(!viewingOnly_)) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
     showReloadedItems();
     writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);

@@ -283,6 +283,7 @@ void frmSlashingNew::cmbSearch_Click() {
 
 void frmSlashingNew::cmdUpdate_Click() {
     if (!supervisorAllows(QStringLiteral("Update Charges"))) return;
+    if (updateChargesRefused(false)) return;
     if (!openOverMedication(department_, idNum_)) return;
     showReloadedItems();
     // The pharmacy's allowance of its line reaches every user's copy of it.

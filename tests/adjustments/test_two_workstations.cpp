@@ -27,6 +27,7 @@
 #include "payments/procedures.h"
 #include "platform/db/ShownRows.h"
 #include "platform/ui/LetterTextEditor.h"
+#include "shared/ActionLog.h"
 #include "shared/AppContext.h"
 #include "shared/HospitalComponents.h"
 #include "support/ScriptedResponder.h"
@@ -538,6 +539,56 @@ TEST_F(TwoWorkstations, UntouchedSavesStoreNothing) {
     reasons.close();
     EXPECT_EQ(testing_support::folderDigest(folder()), before);
 }
+
+// A slashing window held open while another user posts his slashing of the claim: its next cut is
+// refused, and the clerk is told whose post stands (he was never asked whether to view it).
+TEST_F(TwoWorkstations, ACutInAWindowHeldOpenAcrossAnothersPostNamesThePoster) {
+    designAtBoth("1");
+    frmSlashing& w = openSlashing();
+    w.cmdActivate->click();
+    ASSERT_TRUE(w.fraCompensable->isEnabled());
+    postedAtSecond(&TwoWorkstations::openSlashing);
+    const QString poster = shared::GetUserName(QStringLiteral("SUPER2"));
+    ASSERT_FALSE(poster.trimmed().isEmpty());
+    ScriptedResponder r;
+    r.expectMessage(QStringLiteral("Items already been post by %1 after this window opened").arg(poster));
+    tagRow(w, "PH-3");
+    for (const ui::MessageRequest& m : r.messages())
+        EXPECT_FALSE(m.text.contains(QStringLiteral("you chose not to view"))) << m.text.toStdString();
+    w.reject();
+    EXPECT_EQ(bothUsersCutLines(), QStringLiteral("LB-1 / "));
+}
+
+// The same window's Update Charges after the other user's post is refused before the
+// over-medication window opens: no allowance is stored under words that say nothing was saved.
+TEST_F(TwoWorkstations, UpdateChargesInAWindowHeldOpenAcrossAnothersPostStoresNoAllowance) {
+    designAtBoth("1");
+    shared::app().settings.isAllowUpdateSlashingCharges = true;
+    frmSlashing& w = openSlashing();
+    w.cmdActivate->click();
+    ASSERT_FALSE(w.cmdUpdate->isHidden());
+    postedAtSecond(&TwoWorkstations::openSlashing);
+    const QString before = allowancesByUser("PH-2");
+    bool opened = false;
+    adjustments::openings().overMedicationNew = [&opened](const QString& userID, const QString& idNum) {
+        opened = true;
+        frmOverMedicationNew& o = frmOverMedicationNew::instance();
+        o.setUserID(userID);
+        o.setIdNum(idNum);
+        o.Form_Load();
+        allowsInOwnCopy(o, "PH-2", "100");
+        return true;
+    };
+    ScriptedResponder r;
+    r.expectMessage(QStringLiteral("Items already been post by %1 after this window opened")
+                        .arg(shared::GetUserName(QStringLiteral("SUPER2"))));
+    w.cmdUpdate->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(allowancesByUser("PH-2"), before);
+    w.reject();
+}
+
 
 }  // namespace
 }  // namespace adjustments_test
