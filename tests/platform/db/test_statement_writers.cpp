@@ -502,6 +502,7 @@ const Writer kWriters[] = {
      kClaimStamp,
      {
          "takeDoctorOffClaim: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ? AND DocCode = ?",
+         "takeDoctorOffClaim: DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND trim(DocID) = ?",
      }},
     {"platform/db/ClaimReceipt.cpp",
      kClaimStamp,
