@@ -299,10 +299,8 @@ SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
             poster = store::postingUser(idNum_).value_or(postingUser_);
         } catch (const db::DbError&) {
         }
-        const QString words = !postingUser_.trimmed().isEmpty() && poster.trimmed() == postingUser_.trimmed()
-                                  ? declinedPostedWords(poster)
-                                  : postedSinceOpeningWords(poster);
-        ui::msgBox(words, ui::Buttons::Ok, QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
+        ui::msgBox(refusedOverPostedWords(postingUser_, poster), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
+                   ui::Icon::Exclamation);
     }
     return reach;
 }

@@ -44,6 +44,12 @@ QString postedSinceOpeningWords(const QString& postingUser) {
         .arg(shared::GetUserName(postingUser));
 }
 
+QString refusedOverPostedWords(const QString& knownPoster, const QString& postingUser) {
+    return !knownPoster.trimmed().isEmpty() && knownPoster.trimmed() == postingUser.trimmed()
+               ? declinedPostedWords(postingUser)
+               : postedSinceOpeningWords(postingUser);
+}
+
 QString pharmacyOnlyWords(const QString& postingUser) {
     return QStringLiteral(
                "Items already been post by %1, and you chose not to view them: only the pharmacy's own items "
@@ -99,6 +105,11 @@ void refuseOverPosted(const QString& idNum, const QString& user, QString (*words
 }
 
 }  // namespace
+
+void refuseWriteOverPosted(const QString& idNum, const QString& user, const QString& knownPoster, bool pharmacy) {
+    if (slashingReachOf(idNum, user, pharmacy) != SlashingReach::Nothing) return;
+    throw SlashingRefused(refusedOverPostedWords(knownPoster, store::postingUser(idNum).value_or(QString())));
+}
 
 void refuseRefreshOverPosted(const QString& idNum, const QString& user) {
     refuseOverPosted(idNum, user, refreshOverPostedWords);

@@ -47,6 +47,10 @@ QString declinedPostedWords(const QString& postingUser);
 // The refusal of a step in a window opened before another user posted his slashing of the claim:
 // the clerk was never asked whether to view it.
 QString postedSinceOpeningWords(const QString& postingUser);
+// The words of a step the rule refuses over the claim's posted slashing of `postingUser`, in a window
+// that knew `knownPoster` as the posting user when it opened (none where nobody had posted): he
+// declined to view that post, or it came after the window opened.
+QString refusedOverPostedWords(const QString& knownPoster, const QString& postingUser);
 QString pharmacyOnlyWords(const QString& postingUser);
 QString refreshOverPostedWords(const QString& postingUser);
 QString recomputeOverPostedWords(const QString& postingUser);
@@ -63,6 +67,13 @@ void refuseLockedClaim(const QString& idNum);
 // slashing by the way (the computation windows' opening, remaking a copy) asks this and leaves the
 // slashing as it stands, saying nothing: the words come with the step the user takes to change it.
 bool slashingLocked(const QString& idNum);
+
+// Refuses (SlashingRefused, refusedOverPostedWords) a write of the user's slashing rows from a window
+// opened when `knownPoster` was the posting user, where the rule now lets him change nothing of the
+// claim's slashing (another user's post stands, viewed or posted since the window opened). Run
+// inside the write's transaction, before its first write and before the claim's stamp is checked,
+// so that the clerk is told whose post stops him.
+void refuseWriteOverPosted(const QString& idNum, const QString& user, const QString& knownPoster, bool pharmacy);
 
 // Refuses (SlashingRefused) a Refresh of the user's slashing rows where the rule lets him change
 // nothing of the claim's slashing, or the claim is closed to adjustments; run inside the Refresh's

@@ -20,6 +20,7 @@
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
 #include "compensable_store.h"
+#include "frmOverMedicationNew.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -344,8 +345,10 @@ void frmNewSlashing::cmdRecompute_Click() {
 void frmNewSlashing::cmdUpdate_Click() {
     if (updateChargesRefused(!viewingOnly_)) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
-    // The computation reads the allowances from the compensable items, not from the copy.
-    writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);
+    // The computation reads the allowances from the compensable items, not from the copy; allowances
+    // refused or left as they were leave the items as they are.
+    if (frmOverMedicationNew::instance().Stored())
+        writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);
     FormatItemGrid();
     ReloadCompensableItems();
     ShowTagPictures();

@@ -17,8 +17,10 @@
 #include "EntryKeys.h"
 #include "PatientHeader.h"
 #include "SlashingReach.h"
+#include "compensable_store.h"
 #include "frmOverMedicationRules.h"
 #include "over_medication_store.h"
+#include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -119,8 +121,11 @@ int frmOverMedicationNew::Show() {
 }
 
 void frmOverMedicationNew::Form_Load() {
+    stored_ = false;
+    posterAtOpening_.clear();
     try {
         db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum_);
+        posterAtOpening_ = store::postingUser(idNum_).value_or(QString());
     } catch (const db::DbError& e) {
         ui::msgBox(e.message(), ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
     }
@@ -344,15 +349,22 @@ bool frmOverMedicationNew::saveRows() {
         // copy at most.
         const bool claimCopy = !design_.byDepartment || department_ != QLatin1String("PHARMA") ||
                                shared::app().settings.SlashingForm == QLatin1String("2");
-        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
+        db::Transaction t(shared::conn());
+        if (!rows.empty()) {
             // An allowance is a slashing of the claim: an account closed to adjustments takes none,
-            // and the clerk is told so before anything is written.
-            if (!rows.empty()) refuseLockedClaim(idNum_);
+            // nor does a slashing another user posted (since the window opened, or viewed and
+            // declined); the clerk is told so before anything is written.
+            refuseLockedClaim(idNum_);
+            refuseWriteOverPosted(idNum_, shared::employeeCode(), posterAtOpening_,
+                                  design_.byDepartment && department_ == QLatin1String("PHARMA"));
+        }
+        db::writeIfClaimUnchanged(shared::conn(), loadedStamp_, [&] {
             if (design_.byDepartment)
                 overmedication::saveClaimAllowances(idNum_, rows, claimCopy ? QString() : shared::employeeCode());
             else
                 overmedication::saveUserAllowances(idNum_, userId_, rows);
         });
+        t.commit();
     } catch (const SlashingRefused& e) {
         showRefusal(e);
         return false;
@@ -362,6 +374,7 @@ bool frmOverMedicationNew::saveRows() {
             ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Critical);
         return false;
     }
+    if (!written.empty()) stored_ = true;
     // What is stored now is what the next "Update" compares with.
     for (int r : written) {
         Loaded& was = loaded_[r];

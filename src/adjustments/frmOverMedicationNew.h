@@ -39,6 +39,9 @@ class frmOverMedicationNew : public QDialog, public PatientLabels {
 
     // Loads the window afresh and shows it modal.
     int Show();
+    // Whether an Update of this showing stored allowances: what the slashing window that opened
+    // it then works out again from them.
+    bool Stored() const { return stored_; }
 
     void LoadInfo();
     void Load_Grid();
@@ -98,6 +101,11 @@ class frmOverMedicationNew : public QDialog, public PatientLabels {
     // The claim as this window opened on it: a save does not go over another clerk's change. Its
     // rows are the clerk's own work rows, outside the stamp, so the stamp holds after them.
     db::ClaimStamp loadedStamp_;
+    // The user whose posted slashing the claim stood on as the window opened (none where nobody
+    // had posted): a post by another user since then stops the clerk's allowances, in words that
+    // say so, whether or not the post changed the claim's stamp.
+    QString posterAtOpening_;
+    bool stored_ = false;
     QString idNum_;
     QString userId_;
     std::vector<bool> ColLocked;

@@ -16,6 +16,7 @@
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
 #include "compensable_store.h"
+#include "frmOverMedicationNew.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/AppContext.h"
@@ -162,6 +163,8 @@ void frmSlashing::cmdUpdate_Click() {
     if (updateChargesRefused(!viewingOnly_)) return;
     if (!openOverMedicationNew(workingUser(), idNum_)) return;
     showReloadedItems();
+    // Allowances refused or left as they were leave the items as they are.
+    if (!frmOverMedicationNew::instance().Stored()) return;
     writeStep([&] { store::rebuildAfterAllowances(idNum_, workingUser(), false); }, false);
 }
 

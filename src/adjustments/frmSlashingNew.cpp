@@ -18,6 +18,7 @@
 #include "SlashingRules.h"
 #include "SlashingWidgets.h"
 #include "compensable_store.h"
+#include "frmOverMedication.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ActionLog.h"
@@ -286,6 +287,8 @@ void frmSlashingNew::cmdUpdate_Click() {
     if (updateChargesRefused(false)) return;
     if (!openOverMedication(department_, idNum_)) return;
     showReloadedItems();
+    // Allowances refused or left as they were leave the items as they are.
+    if (!frmOverMedication::instance().Stored()) return;
     // The pharmacy's allowance of its line reaches every user's copy of it.
     writeStep([&] { store::rebuildAfterAllowances(idNum_, QString(), oneCopy()); }, false);
 }

@@ -590,5 +590,99 @@ TEST_F(TwoWorkstations, UpdateChargesInAWindowHeldOpenAcrossAnothersPostStoresNo
 }
 
 
+// An over-medication window opened by Update Charges before the other user posts his slashing, and
+// still open when he does: its Update is refused before anything is stored, in words naming the
+// poster, and the slashing window behind it stores nothing either. Each design's window and its
+// over-medication window, the line capped one the design's over-medication window lists.
+struct HeldOpenCase {
+    const char* form;
+    const char* refNum;
+};
+
+class OverMedicationHeldOpen : public TwoWorkstations, public ::testing::WithParamInterface<HeldOpenCase> {};
+
+TEST_P(OverMedicationHeldOpen, AcrossAnothersPostStoresNoAllowance) {
+    const HeldOpenCase& k = GetParam();
+    const QString form = QString::fromLatin1(k.form);
+    const QString refNum = QString::fromLatin1(k.refNum);
+    designAtBoth(k.form);
+    shared::app().settings.isAllowUpdateSlashingCharges = true;
+    second.at([] { shared::app().settings.isAllowUpdateSlashingCharges = true; });
+    adjustments::SlashingDialog* w = nullptr;
+    QAbstractButton* update = nullptr;
+    if (form == QLatin1String("1")) {
+        frmSlashing& s = openSlashing();
+        s.cmdActivate->click();
+        w = &s;
+        update = s.cmdUpdate;
+    } else if (form == QLatin1String("2")) {
+        frmSlashingNew& s = openSlashingNew();
+        s.cmdActivate->click();
+        w = &s;
+        update = s.cmdUpdate;
+    } else {
+        frmNewSlashing& s = openNewSlashingActivated();
+        w = &s;
+        update = s.cmdUpdate;
+    }
+    ASSERT_TRUE(update->isEnabled() && !update->isHidden());
+    const auto allowances = [&] {
+        return one(QStringLiteral(
+                       "SELECT group_concat(UserID || '=' || QtyAllowed || '/' || AmountAllowed, ',') "
+                       "FROM (SELECT UserID, QtyAllowed, AmountAllowed FROM Medicare.Medic_DumpCompensable "
+                       "WHERE IDNum = '1001' AND RefNum = '%1' ORDER BY UserID)")
+                       .arg(refNum));
+    };
+    QString before;
+    bool opened = false;
+    const auto heldOpen = [&](frmOverMedicationNew& o, int refColumn) {
+        opened = true;
+        o.Form_Load();
+        // The other user posts his slashing while the window is open.
+        if (form == QLatin1String("1"))
+            postedAtSecond(&TwoWorkstations::openSlashing);
+        else if (form == QLatin1String("2"))
+            postedAtSecond(&TwoWorkstations::openSlashingNew);
+        else
+            second.at([&] {
+                openNewSlashingCutAndSaved().reject();
+                shared::conn().execute(
+                    "INSERT INTO Medicare.tbMedActual (IDNum, UserID) VALUES ('1001', 'SUPER2')");
+            });
+        before = allowances();
+        typeAllowance(o, refNum, 8, QStringLiteral("100"), refColumn);
+        o.cmdUpdate->click();
+        return true;
+    };
+    adjustments::openings().overMedicationNew = [&](const QString& userID, const QString& idNum) {
+        frmOverMedicationNew& o = frmOverMedicationNew::instance();
+        o.setUserID(userID);
+        o.setIdNum(idNum);
+        return heldOpen(o, 9);
+    };
+    adjustments::openings().overMedication = [&](const QString& department, const QString& idNum) {
+        frmOverMedication& o = frmOverMedication::instance();
+        o.setDepartment(department);
+        o.setIdNum(idNum);
+        return heldOpen(o, 11);
+    };
+    ScriptedResponder r;
+    r.expectMessage(QStringLiteral("Items already been post by %1 after this window opened")
+                        .arg(shared::GetUserName(QStringLiteral("SUPER2"))));
+    update->click();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_EQ(allowances(), before);
+    w->reject();
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, OverMedicationHeldOpen,
+                         ::testing::Values(HeldOpenCase{"1", "PH-2"}, HeldOpenCase{"2", "OR-1"},
+                                           HeldOpenCase{"3", "PH-2"}),
+                         [](const ::testing::TestParamInfo<HeldOpenCase>& p) {
+                             return std::string("Design") + p.param.form;
+                         });
+
+
 }  // namespace
 }  // namespace adjustments_test
