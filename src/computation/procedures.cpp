@@ -246,18 +246,19 @@ db::Recordset Medic_SavePHICSOA_Package(db::Connection& c, const db::Params& a) 
 // amount first), each line taken once; so a second line of the same code is told from the first,
 // and a cut row keeps what it stored. A line no row stands for is marked cut with its reference,
 // so that an amount distributed later lands on that line alone.
-// With a user, the rows are those of the slashing the user's save stands on (his own where he has
-// one), and the lines they lack join that slashing; without one, the claim has one copy.
+// With a user, the rows are those of the slashing the user's save stands on, as every reader of the
+// claim's slashing picks it (the posted slashing where its items stand; a copy of his own made
+// before another user's post is a draft), and the lines they lack join that slashing; without one,
+// the claim has one copy.
 void markNonCompensable(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
     QString slashing = user;
     if (!user.isEmpty()) {
-        const db::Recordset standing = c.query(
-            QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ? "
-                           "ORDER BY ifnull(UserID, '') = ? DESC, rowid DESC LIMIT 1"),
-            {idNum, user}, where);
         // A claim nobody slashed has nothing cut.
-        if (standing.isEmpty()) return;
-        slashing = standing.at(0, 0).toText();
+        if (c.query(QStringLiteral("SELECT 1 FROM Medicare.Medic_Compensable WHERE IDNum = ? LIMIT 1"), {idNum},
+                    where)
+                .isEmpty())
+            return;
+        slashing = shared::standingSlashingUserOf(c, idNum, user);
     }
     const db::Recordset bill = c.query(
         QStringLiteral("SELECT B.rowid, B.RevenueID, ifnull(B.ItemID, ''), ifnull(B.RefNum, ''), B.Amount, "

@@ -5,6 +5,7 @@
 // draft. Whatever he saves, the stored shares never ask for more than the posted slashing leaves
 // eligible, and the statement of account is made from the posted items.
 #include <QApplication>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -56,6 +57,24 @@ bool pressSlashing(QDialog& w) {
                 break;
             }
     return slashing_support::press(w, "cmdSlashing");
+}
+
+// The clerk ticks the window's Late Submission where it is offered and not ticked (a visit whose bill
+// closed long ago is computed only so), and picks the first case type where none is picked and
+// Slashing waits for one.
+void tickLateSubmission(QDialog& w) {
+    if (auto* late = w.findChild<QCheckBox*>(QStringLiteral("chkLate"));
+        late && late->isVisible() && late->isEnabled() && !late->isChecked())
+        late->click();
+    auto* slashing = w.findChild<QPushButton*>(QStringLiteral("cmdSlashing"));
+    if (!slashing || slashing->isEnabled()) return;
+    std::vector<QRadioButton*> options;
+    for (const char* name : {"optOrdinary", "optIntensive", "optCatastrophic", "optD"})
+        if (auto* o = w.findChild<QRadioButton*>(QLatin1String(name)); o && o->isVisible() && o->isEnabled()) {
+            if (o->isChecked()) return;
+            options.push_back(o);
+        }
+    if (!options.empty()) options.front()->click();
 }
 
 // Presses Save where it is on; whether it was.
@@ -246,5 +265,136 @@ INSTANTIATE_TEST_SUITE_P(TwoClerks, SlashingDrafts,
                                          DraftCase{"1", "5000039B", Return::SavesOverTheDistribution},
                                          DraftCase{"3", "5000039B", Return::SavesOverTheDistribution}),
                          caseName);
+
+// The same start in every computation window that opens the slashing: the first clerk comes back,
+// opens the slashing, declines to view the posted items and leaves it. What his window shows then
+// is what its save stores: the shares over the posted slashing, not over his draft (on each claim
+// below the cut moves a share).
+struct ShownCase {
+    const char* form;
+    const char* idNum;
+    const char* window;
+};
+
+// SUPER1 activates his copy and leaves; CLERK1 cuts the largest item and saves: his slashing is
+// posted. Each step ticks Late Submission where the window asks for it.
+void draftThenPost(SiteDemo& demo, const QString& idNum) {
+    ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+    {
+        slashing_support::User user;
+        user.slashing = [](adjustments::SlashingDialog& w) { slashing_support::activateAndLeave(w); };
+        const ui::ResponderScope answering(user);
+        bool pressed = false;
+        ASSERT_TRUE(inItsWindow(demo.db(), idNum, [&](QDialog& w) {
+            tickLateSubmission(w);
+            pressed = pressSlashing(w);
+        }));
+        ASSERT_TRUE(pressed && user.showedSlashing()) << user.toldAll();
+    }
+    ASSERT_TRUE(demo.signIn(QStringLiteral("CLERK1")));
+    slashing_support::User user;
+    user.slashing = [](adjustments::SlashingDialog& w) { slashing_support::cutTheLargestItem(w); };
+    const ui::ResponderScope answering(user);
+    bool saved = false;
+    ASSERT_TRUE(inItsWindow(demo.db(), idNum, [&](QDialog& w) {
+        tickLateSubmission(w);
+        saved = pressSlashing(w) && pressSave(w);
+    }));
+    ASSERT_TRUE(saved) << user.toldAll();
+}
+
+class DeclinedSlashingShows : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(DeclinedSlashingShows, WhatTheSaveStores) {
+    const ShownCase& k = GetParam();
+    SiteDemo demo(QString(), QString::fromLatin1(k.form));
+    const slashing_clerk::SlashingWindowOpens links;
+    const QString idNum = QString::fromLatin1(k.idNum);
+    const bool outPatient = idNum.endsWith(QLatin1Char('B'));
+    ASSERT_NO_FATAL_FAILURE(draftThenPost(demo, idNum));
+    const QString posted = slashing_support::storedShares(demo.db(), idNum, outPatient);
+
+    ASSERT_TRUE(demo.signIn(QStringLiteral("SUPER1")));
+    slashing_support::User user;
+    user.slashing = [](adjustments::SlashingDialog& w) { w.reject(); };
+    const ui::ResponderScope answering(user);
+    QString shown;
+    bool saved = false;
+    ASSERT_TRUE(byAdmission(demo.db(), idNum, [&]<class W>() {
+        return slashing_support::inWindow<W>(idNum, [&](QDialog&) {
+            W& w = W::instance();
+            tickLateSubmission(w);
+            ASSERT_TRUE(pressSlashing(w));
+            ASSERT_TRUE(user.wasTold("Items already been post by")) << user.toldAll();
+            shown = slashing_support::insurerShares(w);
+            saved = pressSave(w);
+        });
+    }));
+    SCOPED_TRACE(user.toldAll());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(shown, slashing_support::storedShares(demo.db(), idNum, outPatient));
+    EXPECT_EQ(shown, posted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TwoClerks, DeclinedSlashingShows,
+    testing::Values(ShownCase{"1", "1000006", "InPatientSecond"}, ShownCase{"3", "1000006", "InPatientSecond"},
+                    ShownCase{"1", "8000010", "InPatientFirst"}, ShownCase{"3", "8000010", "InPatientFirst"},
+                    ShownCase{"1", "1000085", "InPatientCaseRate"}, ShownCase{"3", "1000085", "InPatientCaseRate"},
+                    ShownCase{"1", "5000006B", "OutPatientSecond"}, ShownCase{"3", "5000006B", "OutPatientSecond"},
+                    ShownCase{"1", "8100005B", "OutPatientFirst"}, ShownCase{"3", "8100005B", "OutPatientFirst"},
+                    ShownCase{"1", "5000039B", "OutPatientCaseRate"}, ShownCase{"3", "5000039B", "OutPatientCaseRate"}),
+    [](const testing::TestParamInfo<ShownCase>& row) {
+        return std::string("Design") + row.param.form + "_" + row.param.window + "_" + row.param.idNum;
+    });
+
+// The same start, then the hospital bills one more line on the claim. The save that brings the cut
+// items up to the bill marks the new line cut in the slashing it stands on: the posted one, whoever
+// saves. So SUPER1's untouched save adds it to CLERK1's posted items, not to his own draft, and
+// CLERK1's untouched save afterwards finds nothing more to add.
+class LineBilledAfterThePost : public testing::TestWithParam<const char*> {};
+
+TEST_P(LineBilledAfterThePost, JoinsThePostedSlashingWhoeverSaves) {
+    SiteDemo demo(QString(), QStringLiteral("1"));
+    const slashing_clerk::SlashingWindowOpens links;
+    const QString idNum = QString::fromLatin1(GetParam());
+    ASSERT_NO_FATAL_FAILURE(draftThenPost(demo, idNum));
+    const QString bill =
+        idNum.endsWith(QLatin1Char('B')) ? QStringLiteral("Billing.tbBillOPDailyOut") : QStringLiteral("Billing.tbBillDailyBill");
+    demo.db().execute(QStringLiteral("INSERT INTO %1 (IDNum, TransDate, RefNum, RevenueID, ItemID, Quantity, Amount, "
+                                     "LocationID) SELECT IDNum, TransDate, 'LATE-1', RevenueID, ItemID, Quantity, "
+                                     "Amount, LocationID FROM %1 WHERE IDNum = ? ORDER BY rowid LIMIT 1")
+                          .arg(bill),
+                      {idNum});
+    const auto items = [&](const char* user) {
+        return demo.db()
+            .query("SELECT group_concat(line, ';') FROM (SELECT RevenueID || '/' || ifnull(Code, '') || '/' || "
+                   "ifnull(RefNum, '') || '=' || ifnull(IsCompensable, 0) || ' ' || printf('%.2f', ifnull(Amount, 0)) "
+                   "AS line FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ? ORDER BY 1)",
+                   {idNum, QString::fromLatin1(user)})
+            .at(0, 0)
+            .toText();
+    };
+    const QString draft = items("SUPER1");
+    const auto savesUntouched = [&](const char* clerk) {
+        ASSERT_TRUE(demo.signIn(QString::fromLatin1(clerk)));
+        slashing_support::User user;
+        const ui::ResponderScope answering(user);
+        bool saved = false;
+        ASSERT_TRUE(inItsWindow(demo.db(), idNum, [&](QDialog& w) {
+            tickLateSubmission(w);
+            saved = pressSave(w);
+        }));
+        ASSERT_TRUE(saved) << user.toldAll();
+    };
+    ASSERT_NO_FATAL_FAILURE(savesUntouched("SUPER1"));
+    const QString posted = items("CLERK1");
+    EXPECT_TRUE(posted.contains(QStringLiteral("/LATE-1=1 "))) << posted.toStdString();
+    EXPECT_EQ(items("SUPER1"), draft);
+    ASSERT_NO_FATAL_FAILURE(savesUntouched("CLERK1"));
+    EXPECT_EQ(items("CLERK1"), posted);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoClerks, LineBilledAfterThePost, testing::Values("1000006", "1000085", "5000039B", "8100005B"));
 
 }  // namespace slashing_drafts
