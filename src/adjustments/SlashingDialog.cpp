@@ -299,8 +299,8 @@ SlashingReach SlashingDialog::reachOrRefuse(bool pharmacy) {
             poster = store::postingUser(idNum_).value_or(postingUser_);
         } catch (const db::DbError&) {
         }
-        ui::msgBox(refusedOverPostedWords(postingUser_, poster), ui::Buttons::Ok, QStringLiteral("Slashing Message"),
-                   ui::Icon::Exclamation);
+        ui::msgBox(refusedOverPostedWords(postingUser_, poster), ui::Buttons::Ok,
+                   QStringLiteral("Slashing Message"), ui::Icon::Exclamation);
     }
     return reach;
 }

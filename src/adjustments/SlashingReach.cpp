@@ -106,7 +106,8 @@ void refuseOverPosted(const QString& idNum, const QString& user, QString (*words
 
 }  // namespace
 
-void refuseWriteOverPosted(const QString& idNum, const QString& user, const QString& knownPoster, bool pharmacy) {
+void refuseWriteOverPosted(const QString& idNum, const QString& user, const QString& knownPoster,
+                           bool pharmacy) {
     if (slashingReachOf(idNum, user, pharmacy) != SlashingReach::Nothing) return;
     throw SlashingRefused(refusedOverPostedWords(knownPoster, store::postingUser(idNum).value_or(QString())));
 }

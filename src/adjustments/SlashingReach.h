@@ -73,7 +73,8 @@ bool slashingLocked(const QString& idNum);
 // claim's slashing (another user's post stands, viewed or posted since the window opened). Run
 // inside the write's transaction, before its first write and before the claim's stamp is checked,
 // so that the clerk is told whose post stops him.
-void refuseWriteOverPosted(const QString& idNum, const QString& user, const QString& knownPoster, bool pharmacy);
+void refuseWriteOverPosted(const QString& idNum, const QString& user, const QString& knownPoster,
+                           bool pharmacy);
 
 // Refuses (SlashingRefused) a Refresh of the user's slashing rows where the rule lets him change
 // nothing of the claim's slashing, or the claim is closed to adjustments; run inside the Refresh's
