@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
-#include <QTest>
 
 #include "DemoWindowSweep.h"
 #include "OlderWindows.h"
@@ -14,11 +13,7 @@
 #include "SlashingClerk.h"
 #include "SlashingSupport.h"
 #include "computation/ComputationRules.h"
-#include "computation/frmMedComputationACR.h"
-#include "computation/frmMedComputationOPACR.h"
-#include "computation/inpatient_first/frmMedComputation.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
-#include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EntryGrid.h"
