@@ -27,11 +27,12 @@ using computation_tests::SiteDemo;
 struct GivenBackLater {
     const char* name;
     const char* claim;
-    const char* package;  // picked in the list before the cut
-    const char* code;     // the item cut, then given back
-    int row;              // the grid row of the share it cuts (in-patient 2 drugs, 3 others; else 1, 2)
-    double cut;           // the share the cut holds it to
-    double whole;         // the share before the cut, which the give-back restores
+    const char* package;    // picked in the list before the cut
+    const char* code;       // the item cut, then given back
+    int row;                // the grid row of the share it cuts (in-patient 2 drugs, 3 others; else 1, 2)
+    double cut;             // the share the cut holds it to
+    double whole;           // the share before the cut, which the give-back restores
+    const char* form = "";  // the hospital's slashing design; none: the demo's own
 };
 
 void PrintTo(const GivenBackLater& c, std::ostream* os) { *os << c.name; }
@@ -62,14 +63,37 @@ void cutSavedAndGivenBackLater(SiteDemo& demo, const GivenBackLater& c) {
                                 .query("SELECT UserID FROM Medicare.tbMedActual WHERE IDNum = ?", {claim})
                                 .at(0, 0)
                                 .toText()));
+    // Under the demo's own design the clerk works "SLASHING OF ITEMS" with his hands; under another
+    // he works the design's window as a user does: the item tagged, its Save pressed where it has one.
+    const bool ownDesign = *c.form == '\0';
     demo_window_sweep::Clerk clerk;
-    const ui::ResponderScope answering(clerk);
+    slashing_support::User user;
+    const ui::ResponderScope answering(ownDesign ? static_cast<ui::Responder&>(clerk)
+                                                 : static_cast<ui::Responder&>(user));
     const slashing_clerk::SlashingWindowOpens program;
     W& w = W::instance();
     const auto slashItem = [&] {
-        ASSERT_TRUE(clerk.hands.slash(w.cmdSlashing, [&](adjustments::frmSlashing& s) {
-            slashing_clerk::tagCodeAndClose(s, QString::fromLatin1(c.code));
-        }));
+        if (ownDesign) {
+            ASSERT_TRUE(clerk.hands.slash(w.cmdSlashing, [&](adjustments::frmSlashing& s) {
+                slashing_clerk::tagCodeAndClose(s, QString::fromLatin1(c.code));
+            }));
+            return;
+        }
+        bool shown = false;
+        user.slashing = [&](adjustments::SlashingDialog& s) {
+            shown = true;
+            if (s.cmdActivate->isVisible() && s.cmdActivate->isEnabled()) s.cmdActivate->click();
+            for (int r = 1; r < s.grdCompensable->Rows(); ++r)
+                if (s.grdCompensable->TextMatrix(r, adjustments::colCode).trimmed() == QLatin1String(c.code))
+                    slashing_support::tagRow(s, r);
+            if (auto* save = s.findChild<QPushButton*>(QStringLiteral("cmdSave"));
+                save && save->isVisible() && save->isEnabled())
+                save->click();
+            s.reject();
+        };
+        ASSERT_TRUE(slashing_support::press(w, "cmdSlashing"));
+        user.slashing = nullptr;
+        ASSERT_TRUE(shown);
     };
     const auto save = [&] {
         ASSERT_TRUE(w.cmdSave->isVisible() && w.cmdSave->isEnabled());
@@ -106,8 +130,8 @@ void cutSavedAndGivenBackLater(SiteDemo& demo, const GivenBackLater& c) {
 class SharesGivenBackLater : public testing::TestWithParam<GivenBackLater> {};
 
 TEST_P(SharesGivenBackLater, ComeBackWholeShownAndStored) {
-    SiteDemo demo{QString()};
     const GivenBackLater& c = GetParam();
+    SiteDemo demo{QString(), QString::fromLatin1(c.form)};
     const QString window = QString::fromLatin1(c.name).section(u'_', 0, 0);
     using namespace computation;
     if (window == QLatin1String("InPatientSecond"))
@@ -133,6 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
         GivenBackLater{"InPatientSecond_1000049_others", "1000049", "PKG CESAREAN SECTION", "210", 3, 1736.60,
                        3600.00},
         // A registration's others: the package gives the whole bill, 750.00; the item of 250.00 cut.
+        // The first again where the slashing window stores the tags with its own Save.
+        GivenBackLater{"InPatientSecond_1000061_drugs_design3", "1000061", "PKG CESAREAN SECTION", "10230", 2,
+                       736.18, 9069.36, "3"},
         GivenBackLater{"OutPatientSecond_5000030B_others", "5000030B", "PKG CESAREAN SECTION", "205", 2,
                        500.00, 750.00}),
     [](const testing::TestParamInfo<GivenBackLater>& row) { return std::string(row.param.name); });
