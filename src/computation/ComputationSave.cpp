@@ -120,9 +120,10 @@ void storeShareBasis(db::Connection& c, const QString& number, const std::array<
                      const std::array<std::optional<double>, 4>& beforeHold, const QString& where) {
     db::Params p;
     for (const std::optional<double>& b : basis) p.push_back(b ? db::Value(shared::roundMoney(*b)) : db::Value());
-    // A share before a hold means nothing without the mark of what it was held against.
-    for (std::size_t i = 0; i < 4; ++i)
-        p.push_back(basis[i] && beforeHold[i] ? db::Value(shared::roundMoney(*beforeHold[i])) : db::Value());
+    // A share the clerk chose (a package's spread, a typed figure) keeps what it stood at before a
+    // hold without a mark: a later opening gives it back as he chose it.
+    for (const std::optional<double>& b : beforeHold)
+        p.push_back(b ? db::Value(shared::roundMoney(*b)) : db::Value());
     p.push_back(number);
     c.execute(QStringLiteral("UPDATE Medicare.tbMedActual SET ShareBasisRoomBoard = ?, ShareBasisDrug = ?, "
                              "ShareBasisOthers = ?, ShareBasisOR = ?, ShareBeforeHoldRoomBoard = ?, "

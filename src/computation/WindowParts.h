@@ -463,8 +463,9 @@ void markShares(ShareSource source, std::initializer_list<int> rows, const ui::E
 // its save (an item given back, another clerk's slashing) is worked out again at the next opening
 // and each time a step shows the saved computation again, as a return from the slashing window
 // works it out, so that the claim never keeps a share cut by a slashing no longer standing. A share
-// the clerk chose carries no mark and stays as he chose it; so does every share of a computation
-// saved without marks. A share that return cannot work out (no rates for the choices standing, a
+// the clerk chose carries no mark and stays as he chose it (where a slashing held it, a later one
+// that leaves more gives back what he chose); so does every share of a computation saved without
+// marks. A share that return cannot work out (no rates for the choices standing, a
 // row it leaves as it stands) is given back where its save held it to the slashing (the share of
 // before the hold, kept beside the mark, held to what is now eligible); else it keeps the mark of
 // what it was worked out against, so a later opening or step tries again instead of taking it for
@@ -494,11 +495,9 @@ class ShareBasis {
         marked_ = std::any_of(saved.begin(), saved.end(), [](const auto& b) { return b.has_value(); });
     }
     // What the saved share of `row` stood at before its save held it to the slashing; no value where
-    // it was not held, or carries no mark.
-    std::optional<double> beforeHold(int row) const {
-        const auto i = static_cast<std::size_t>(row - 1);
-        return saved_[i] ? beforeHold_[i] : std::nullopt;
-    }
+    // it was not held. A share the clerk chose (a package's spread, a typed figure) carries no mark
+    // but keeps this all the same: given back at a later opening, it comes back as he chose it.
+    std::optional<double> beforeHold(int row) const { return beforeHold_[static_cast<std::size_t>(row - 1)]; }
     // A slashing (or the save's hold to the saver's own slashing) worked the shares shown out again.
     void workedOutOverSlashing() { worked_ = true; }
     // The saved share of `row` was to be worked out again over the slashing standing, and the
@@ -559,15 +558,17 @@ class ShareBasis {
     std::array<bool, Rows> unworked_{};
 };
 
-// What the save keeps beside each mark (`marks`, as the save stores them): for a row whose share a
-// slashing of the saving clerk's held to what it left eligible, the share it stood at before the
-// hold, so that an item given back or billed at a later opening gives it back, held to what is then
-// eligible. A row shown as saved or chosen stood at its held share (`held`, the window's held
-// shares); a row the rates worked out stood at what they set it (`ratesGave`, by row): shown as
-// saved at the next opening, it is no longer theirs to work out again, so without this a share of
-// theirs the save cut would stay cut. A row his slashing does not reach (he has none) and shown as
-// saved keeps what was kept with it (`basis`): nothing of his changed it. No value for a row not
-// held or one without a mark.
+// What the save keeps beside each share (`marks`, the marks as the save stores them): for a row
+// whose share a slashing of the saving clerk's held to what it left eligible, the share it stood at
+// before the hold, so that an item given back or billed at a later opening gives it back, held to
+// what is then eligible. A share the clerk chose (a package's spread, a typed figure) has no mark
+// and keeps this too: without it the share saved cut would stand at the later opening as if he had
+// chosen the cut figure. A row shown as saved or chosen stood at its held share (`held`, the
+// window's held shares); a row the rates worked out stood at what they set it (`ratesGave`, by row):
+// shown as saved at the next opening, it is no longer theirs to work out again, so without this a
+// share of theirs the save cut would stay cut. A row his slashing does not reach (he has none) and
+// shown as saved keeps what was kept with it (`basis`): nothing of his changed it. No value for a
+// row not held.
 template <std::size_t Rows>
 std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* grid,
                                                          const std::array<std::optional<double>, Rows>& marks,
@@ -579,7 +580,8 @@ std::array<std::optional<double>, Rows> sharesBeforeHold(const ui::EntryGrid* gr
     std::array<std::optional<double>, Rows> out{};
     for (std::size_t i = 0; i < Rows; ++i) {
         const int r = static_cast<int>(i) + 1;
-        if (!marks[i]) continue;
+        // A share the rates worked out always carries its mark.
+        if (!marks[i] && sources[i] == ShareSource::Rates) continue;
         const std::optional<double> eligible = eligibleOf(r);
         if (!eligible) {
             if (sources[i] == ShareSource::Saved) out[i] = basis.beforeHold(r);

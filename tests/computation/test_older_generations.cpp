@@ -1179,7 +1179,8 @@ TEST(OlderGenerations, AfterSlashingDrugsAndOthersFollowTheRatesOnAReopenedClaim
 
 // A package claim never asks more than its package: its spread (at ZQ its own amounts per category)
 // is held through every slashing, chosen in the opening or shown from the saved computation, to
-// what is eligible; it is never raised to the rates.
+// what is eligible; it is never raised to the rates, and a slashing that leaves more gives it back,
+// also where the save stored it cut.
 TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
     struct Site {
         const char* code;
@@ -1199,10 +1200,12 @@ TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
             f.context().settings.SlashingForm = "1";
             ScriptedResponder r;
             const int rows = QLatin1String(o.claim) == QLatin1String("1001") ? 4 : 3;
-            // Each slashing holds drugs and others to what they were before and what it leaves
-            // eligible, the ceilings lying above both.
+            // Each slashing holds drugs and others to the package's spread and what it leaves
+            // eligible, the ceilings lying above both: a slashing that leaves more, in the opening
+            // that cut them or a later one, gives the spread back.
+            Shares spread;
             auto slashAndCheck = [&](QDialog& w, double drugs, double others) {
-                const auto [d, ot] = drugsAndOthers(w, o);
+                const auto [d, ot] = spread;
                 slashLeaving(f, w, o, drugs, others);
                 EXPECT_EQ(drugsAndOthers(w, o), Shares(gridAmount(std::min(cellAmount(d), drugs)),
                                                        gridAmount(std::min(cellAmount(ot), others))))
@@ -1213,6 +1216,7 @@ TEST(OlderGenerations, AfterSlashingAPackagesDrugsAndOthersAreHeldToItsSpread) {
                 QDialog& w = o.open(f);
                 ordinaryCase(w);
                 choosePackage(w, o, "CIRCUMCISION");
+                spread = drugsAndOthers(w, o);
                 ASSERT_GT(cellAmount(drugsAndOthers(w, o).first), 0);
                 if (site.othersOfNothing) {
                     ASSERT_EQ(cellAmount(drugsAndOthers(w, o).second), 0);
@@ -1257,7 +1261,8 @@ std::string text(const std::vector<double>& shares) {
 
 // After a slashing a held share (room and board, the O.R., a typed share, ZURB's operation class, a
 // package's spread) is the share as it was saved or chosen, held to what the slashing leaves
-// eligible: a slashing that cut it never lowers what a later one gives back. Drugs and others
+// eligible: a slashing that cut it never lowers what a later one gives back, in the opening that
+// cut it or a later one (a package's spread saved cut comes back whole). Drugs and others
 // without a package that spread follow the rates. A package on a claim admitted on or before the
 // benefits date spread nothing and holds nothing; a package taken off from a claim never saved
 // leaves nothing of its spread behind. Each window: open, slash, choose, slash down, slash back (the
@@ -1303,8 +1308,6 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
             ScriptedResponder r;
             const std::size_t rows = inPatient ? 4 : 3;
             const std::size_t drugs = inPatient ? 1 : 0;  // index of the drugs row; others follow it
-            // Whether a package spread its share over the claim: its drugs and others are held then.
-            const bool spread = c.package && !c.beforeBenefits && !c.takenOff;
             std::vector<double> opening;
             {
                 QDialog& w = o.open(f);
@@ -1357,14 +1360,13 @@ TEST(OlderGenerations, AHeldShareIsTheShareSavedOrChosenHeldToWhatIsEligible) {
                         << text(insurerShares(w));
                 }
                 // Slashed back: a held share is what was chosen, or what was saved before the hold.
-                // Without a package that spread, every share the clerk did not type is the rates'
-                // (the first opening's): one saved cut by the slashing gives back what the rates
-                // set, held to what is eligible now.
+                // Every share the clerk did not type is the first opening's (the rates', or the
+                // package's spread): one saved cut by the slashing gives back what the rates or the
+                // package set, held to what is eligible now.
                 const std::size_t typedRow = inPatient ? 0 : 2;
                 std::vector<double> back = chosen;
-                if (!spread)
-                    for (std::size_t k = 0; k < rows; ++k)
-                        if (!(c.typed && (k == drugs || k == typedRow))) back[k] = opening[k];
+                for (std::size_t k = 0; k < rows; ++k)
+                    if (!(c.typed && (k == drugs || k == typedRow))) back[k] = opening[k];
                 slashTo(f, w, o, whole);
                 EXPECT_EQ(insurerShares(w), back) << text(insurerShares(w));
                 slashTo(f, w, o, down);
