@@ -44,6 +44,8 @@ class DoctorServices : public PaymentsFixture, public testing::Test {
         )");
         caller.setCols(8);
         caller.setRows(17);
+        // The dates below are of the spring of 2024: today is after them.
+        db().setClock([] { return QDateTime(QDate(2024, 3, 20), QTime(9, 0)); });
     }
     // The caller's doctors grid with codes in the given rows (1 to 16).
     void doctorsAt(const std::map<int, QString>& codes) {
@@ -272,6 +274,32 @@ TEST_F(DoctorServices, AStoredPositionIsReplacedNotDoubled) {
         db().call("Medicare..Medic_SaveOPServices", {"OP1", "03/15/2024", 1, "D1", 3});
     EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-15 00:00:00 3", "2 2024-03-04 00:00:00 2"}));
     EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "abc", 3, "D1", 1}), db::DbError);
+}
+
+// A visit not yet made is no service date: typed in the window, the save names it and stores
+// nothing; sent to the stored procedure by any other caller, it is refused as well.
+TEST_F(DoctorServices, ADateAfterTodayIsRefusedWithWordsAndNothingIsStored) {
+    doctorsAt({{1, "D1"}});
+    auto& w = open();
+    w.grdDoctor[0]->setCurrentCell(1, 1);
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);  // a row below the stored dates
+    type(w.txtDate[0], "03/20/2024");                // today
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);
+    type(w.txtDate[0], "03/21/2024");
+    ScriptedResponder r;
+    r.expectMessage("Doctor 1, row 4: 03/21/2024 is after today (03/20/2024). Nothing was saved.");
+    w.cmdSave->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}));
+    // Mended to today's date, the list is saved.
+    type(w.txtDate[0], "03/19/2024");
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored("D1").size(), 4);
+
+    EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "03/21/2024", 5, "D1", 2}), db::DbError);
+    EXPECT_EQ(stored("D1").size(), 4);
 }
 
 // O'BRIEN (H1) is a dependent of member 12-345, confined this year (2024) in 1001 (4 days) and 1002
