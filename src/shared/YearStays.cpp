@@ -84,6 +84,13 @@ QString allowanceFilter(bool owwa) {
     return owwa ? QStringLiteral("S.Type = '3'") : QStringLiteral("S.Type <> '3'");
 }
 
+QString claimAllowanceFilter() {
+    return QStringLiteral(
+        "(S.Type = '3') = (claimMemberType(coalesce((SELECT H.MemberType FROM Medicare.tbMedPatient H WHERE "
+        "H.IDNum = ?7), (SELECT nullif(trim(T.MemberType), '') FROM Medicare.tbMedActual T WHERE T.IDNum = "
+        "?7))) = '3')");
+}
+
 void keepStayDays(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
     c.execute(QStringLiteral("INSERT INTO Medicare.tbMedPurgedStay (IDNum, AdmDate, DcrDate, MemberType, "
                              "MemberNumber, Form1MemberNumber, MedRoomBoard, MedDrug, MedOthers, MedOR, PurgedBy, "
