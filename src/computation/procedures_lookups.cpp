@@ -170,8 +170,7 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
     // confinements counted against that one, as the year's count of the computation reads it.
     if (args.size() >= 3)
         return benefitConfinementsThisYear(
-            c,
-            QStringLiteral("S.HospNum = ?8 AND ") + shared::claimAllowanceFilter(),
+            c, QStringLiteral("S.HospNum = ?8 AND ") + shared::claimAllowanceFilter(),
             {trimmedTextArg(args, 0)}, trimmedTextArg(args, 1), QStringLiteral("Medic_GetBenefitsList"));
     // Each stay ends at the discharge its claim shows, as the year's list above reads it.
     db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};

@@ -35,7 +35,8 @@ QStringList claimsStillDeniable(db::Connection& c, const QString& kind, const QS
 // where the clerk entered them, else those its denial tag stored (a batch denial tags the day and its
 // reason on the claim's header). The denial details window and the denied-claims report read them so.
 inline QString deniedDaySql(const QString& details, const QString& header) {
-    return QStringLiteral("coalesce(%1.DateDenied, CASE WHEN ifnull(%2.isDenied, 0) = 1 THEN %2.DeniedDate END)")
+    return QStringLiteral(
+               "coalesce(%1.DateDenied, CASE WHEN ifnull(%2.isDenied, 0) = 1 THEN %2.DeniedDate END)")
         .arg(details, header);
 }
 inline QString deniedReasonSql(const QString& details, const QString& header) {

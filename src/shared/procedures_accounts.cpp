@@ -61,10 +61,11 @@ db::Recordset accountConfinements(db::Connection& c, const db::Params& args, con
                  : QStringLiteral("H.IDNum, H.HospNum, %1, %2, ifnull(H.IllnessCode, '') AS Diagnosis")
                        .arg(stay.arg(QString(), QString()), period);
     // The columns the windows show, in their order.
-    QStringList shown = member && !start.isValid() ? QStringList{QStringLiteral("IDNum"), QStringLiteral("PatientName")}
-                        : member ? QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum"),
-                                               QStringLiteral("PatientName")}
-                                 : QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum")};
+    QStringList shown =
+        member && !start.isValid() ? QStringList{QStringLiteral("IDNum"), QStringLiteral("PatientName")}
+        : member
+            ? QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName")}
+            : QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum")};
     shown << QStringLiteral("AdmDate") << QStringLiteral("DcrDate");
     if (start.isValid()) shown << QStringLiteral("Period");
     if (!member) shown << QStringLiteral("Diagnosis");
@@ -81,14 +82,16 @@ db::Recordset accountConfinements(db::Connection& c, const db::Params& args, con
         "LEFT JOIN Patient_Data.tbOutPatient KO ON KO.IDNum = K.IDNum "
         "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient X WHERE X.IDNum = K.IDNum)) H "
         "JOIN Medicare.tbMedPurgedStay A ON A.IDNum = H.IDNum");
-    const QString arm = QStringLiteral("SELECT %1, %2, %3 AS Admitted FROM %4 WHERE %5 AND (?2 IS NULL OR %3 >= ?2)")
-                            .arg(head, amounts, admitted);
+    const QString arm =
+        QStringLiteral("SELECT %1, %2, %3 AS Admitted FROM %4 WHERE %5 AND (?2 IS NULL OR %3 >= ?2)")
+            .arg(head, amounts, admitted);
     return c.query(
         QStringLiteral("SELECT %1 FROM (%2 UNION ALL %3) ORDER BY Admitted, IDNum")
             .arg(shown.join(QStringLiteral(", ")),
-                 arm.arg(QStringLiteral("Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A ON A.IDNum = "
-                                        "H.IDNum"),
-                         who),
+                 arm.arg(
+                     QStringLiteral("Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A ON A.IDNum = "
+                                    "H.IDNum"),
+                     who),
                  arm.arg(purged, who)),
         {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
 }

@@ -149,7 +149,8 @@ TEST_F(Accounts, APurgedClaimsStayIsListedWhereItIsCounted) {
         QStringList out;
         for (int r = 0; r < g->rowCount(); ++r) {
             QStringList cells;
-            for (int c = 0; c < g->columnCount(); ++c) cells << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            for (int c = 0; c < g->columnCount(); ++c)
+                cells << (g->item(r, c) ? g->item(r, c)->text() : QString());
             out << cells.join(u'|');
         }
         return out;
@@ -159,8 +160,8 @@ TEST_F(Accounts, APurgedClaimsStayIsListedWhereItIsCounted) {
         w.setHospNum(QString());
         ScriptedResponder r;
         w.show();
-        r.expectMessage("Warning:Patient already consumed the maximum of 45 days since 05/12/2024.", ui::Answer::Ok,
-                        "Warning");
+        r.expectMessage("Warning:Patient already consumed the maximum of 45 days since 05/12/2024.",
+                        ui::Answer::Ok, "Warning");
         w.dtpStartDate->setDate(QDate(2024, 1, 1));
         w.txtSearch->setText("H1");
         w.cmdSearch->click();
@@ -172,8 +173,8 @@ TEST_F(Accounts, APurgedClaimsStayIsListedWhereItIsCounted) {
     const auto memberAccount = [&] {
         auto& w = frmMemberAccount::instance();
         ScriptedResponder r;
-        r.expectMessage("Warning:Member already consumed the maximum of 45 days since 04/01/2024.", ui::Answer::Ok,
-                        "Warning");
+        r.expectMessage("Warning:Member already consumed the maximum of 45 days since 04/01/2024.",
+                        ui::Answer::Ok, "Warning");
         w.show();
         w.dtpStartDate->setDate(QDate(2024, 1, 1));
         w.txtSearch->setText("12-345");
@@ -192,7 +193,8 @@ TEST_F(Accounts, APurgedClaimsStayIsListedWhereItIsCounted) {
     // 1001 fully paid, then purged in the purging window.
     db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
     ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
-    ASSERT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(), 0);
+    ASSERT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
+              0);
     EXPECT_EQ(patientAccount(), patient);
     EXPECT_EQ(memberAccount(), member);
 }

@@ -5,8 +5,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -21,8 +21,8 @@
 #include "payments/followup_store.h"
 #include "payments/frmBatchUpdateDeniedClaims.h"
 #include "payments/frmDenied.h"
-#include "payments/frmPaymentList.h"
 #include "payments/frmNearlyElapsedClaims.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmRTHList.h"
 #include "platform/hospital/MemberTypeTable.h"
 #include "reportviewer/frmView.h"

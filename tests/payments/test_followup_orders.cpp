@@ -120,10 +120,11 @@ struct Sut : payments_test::PaymentsFixture {
             RC_ASSERT(!received.isValid() || returned >= received);
         }
         // No service date after today.
-        RC_ASSERT(db().query("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE date(DateDischarges) > ?",
-                             {kToday.date().toString(Qt::ISODate)})
-                      .at(0, 0)
-                      .toInt() == 0);
+        RC_ASSERT(
+            db().query("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE date(DateDischarges) > ?",
+                       {kToday.date().toString(Qt::ISODate)})
+                .at(0, 0)
+                .toInt() == 0);
         // The year's days before claim 1001 as the case-rate window shows them and as the
         // computations check their limits, and the patient's whole year as his account counts it.
         RC_ASSERT(shared::GetConsumedDays("H1", shared::IsPHICMemberPatient("1001"), "1001") ==
@@ -135,7 +136,8 @@ struct Sut : payments_test::PaymentsFixture {
     // A doctor's service dates as stored, "MM/dd/yyyy" in their order.
     QStringList serviceDates(const QString& doctor) {
         const db::Recordset rs = db().query(
-            "SELECT strftime('%m/%d/%Y', DateDischarges) FROM Medicare.tbMedicOutDischarges WHERE IDNum = '1001' "
+            "SELECT strftime('%m/%d/%Y', DateDischarges) FROM Medicare.tbMedicOutDischarges WHERE IDNum = "
+            "'1001' "
             "AND DocID = ? ORDER BY OrderNum",
             {doctor});
         QStringList out;
@@ -247,14 +249,16 @@ struct Services : Step {
         g->setCurrentCell(g->rowCount() - 1, 1);
         RC_ASSERT(w.txtDate[tab]->isVisible());
         if (!w.txtDate[tab]->text().trimmed().isEmpty()) QTest::keyClick(w.txtDate[tab], Qt::Key_Return);
-        RC_ASSERT(testing_support::typeIntoEnabledBox(*w.txtDate[tab], date().toString(QStringLiteral("MM/dd/yyyy"))));
+        RC_ASSERT(testing_support::typeIntoEnabledBox(*w.txtDate[tab],
+                                                      date().toString(QStringLiteral("MM/dd/yyyy"))));
         s.clerk.said.clear();
         RC_ASSERT(testing_support::pressEnabled(*w.cmdSave));
         const bool refused = date() > kToday.date();
         RC_ASSERT(w.isVisible() == refused);
         RC_ASSERT(s.clerk.heard("is after today") == refused);
         if (w.isVisible()) w.close();
-        RC_ASSERT(s.serviceDates(doctor) == (refused ? before : before + QStringList{date().toString("MM/dd/yyyy")}));
+        RC_ASSERT(s.serviceDates(doctor) ==
+                  (refused ? before : before + QStringList{date().toString("MM/dd/yyyy")}));
         s.holds();
         s.openServices();
         QStringList every;
@@ -266,12 +270,16 @@ struct Services : Step {
         std::sort(every.begin(), every.end(), [](const QString& a, const QString& b) {
             return QDate::fromString(a, "MM/dd/yyyy") < QDate::fromString(b, "MM/dd/yyyy");
         });
-        const auto formTwo = [](const QString& text) { return QDate::fromString(text.section(' ', 0, 0), "M/d/yyyy"); };
+        const auto formTwo = [](const QString& text) {
+            return QDate::fromString(text.section(' ', 0, 0), "M/d/yyyy");
+        };
         if (every.isEmpty()) {
             RC_ASSERT(shared::GetFirstOutDischargeDate("1001").isEmpty());
         } else {
-            RC_ASSERT(formTwo(shared::GetFirstOutDischargeDate("1001")) == QDate::fromString(every.first(), "MM/dd/yyyy"));
-            RC_ASSERT(formTwo(shared::GetLastOutDischargeDate("1001")) == QDate::fromString(every.last(), "MM/dd/yyyy"));
+            RC_ASSERT(formTwo(shared::GetFirstOutDischargeDate("1001")) ==
+                      QDate::fromString(every.first(), "MM/dd/yyyy"));
+            RC_ASSERT(formTwo(shared::GetLastOutDischargeDate("1001")) ==
+                      QDate::fromString(every.last(), "MM/dd/yyyy"));
         }
     }
     void show(std::ostream& os) const override {
@@ -329,7 +337,10 @@ struct Account : Step {
 // The patient's other claim, paid in full, purged in the purging window: its days stay used.
 struct Purge : Step {
     void run(const Model&, Sut& s) const override {
-        if (s.db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005'").at(0, 0).toInt() == 0)
+        if (s.db()
+                .query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1005'")
+                .at(0, 0)
+                .toInt() == 0)
             return;
         RC_ASSERT(receipt_test::purgeInWindow(QStringLiteral("1005")));
         s.holds();
@@ -340,12 +351,20 @@ struct Purge : Step {
 void walk(const QString& site) {
     testsupport::checkProperty(15, 12, [site] {
         Sut s(site, *rc::gen::arbitrary<bool>(), *rc::gen::arbitrary<bool>());
-        rc::state::check(Model{}, s, rc::state::gen::execOneOfWithArgs<Receive, Return, Voucher, Services, Benefits, Account, Purge>());
+        rc::state::check(Model{}, s,
+                         rc::state::gen::execOneOfWithArgs<Receive, Return, Voucher, Services, Benefits,
+                                                           Account, Purge>());
     });
 }
 
 }  // namespace followup_orders
 
-TEST(FollowupOrders, TheFollowupWindowsKeepTheirRulesAndTheYearsDaysInEveryOrderAtDemo) { followup_orders::walk(QStringLiteral("DEMO")); }
-TEST(FollowupOrders, TheFollowupWindowsKeepTheirRulesAndTheYearsDaysInEveryOrderAtZek) { followup_orders::walk(QStringLiteral("ZEK")); }
-TEST(FollowupOrders, TheFollowupWindowsKeepTheirRulesAndTheYearsDaysInEveryOrderAtGwa) { followup_orders::walk(QStringLiteral("GWA")); }
+TEST(FollowupOrders, TheFollowupWindowsKeepTheirRulesAndTheYearsDaysInEveryOrderAtDemo) {
+    followup_orders::walk(QStringLiteral("DEMO"));
+}
+TEST(FollowupOrders, TheFollowupWindowsKeepTheirRulesAndTheYearsDaysInEveryOrderAtZek) {
+    followup_orders::walk(QStringLiteral("ZEK"));
+}
+TEST(FollowupOrders, TheFollowupWindowsKeepTheirRulesAndTheYearsDaysInEveryOrderAtGwa) {
+    followup_orders::walk(QStringLiteral("GWA"));
+}

@@ -60,11 +60,12 @@ TEST(FollowupRules, ServiceDatesAreCheckedAndTheLastRowStays) {
     const struct {
         const char* text;
         const char* said;
-    } dates[] = {{"abc", "Doctor 2, row 3: \"abc\" is not a date (MM/DD/YYYY). Nothing was saved."},
-                 {"3/6/2024", "Doctor 2, row 3: 03/06/2024 is after today (03/05/2024). Nothing was saved."},
-                 {"2025-01-01", "Doctor 2, row 3: 01/01/2025 is after today (03/05/2024). Nothing was saved."},
-                 {"03/05/2024", ""},
-                 {"12/31/2023", ""}};
+    } dates[] = {
+        {"abc", "Doctor 2, row 3: \"abc\" is not a date (MM/DD/YYYY). Nothing was saved."},
+        {"3/6/2024", "Doctor 2, row 3: 03/06/2024 is after today (03/05/2024). Nothing was saved."},
+        {"2025-01-01", "Doctor 2, row 3: 01/01/2025 is after today (03/05/2024). Nothing was saved."},
+        {"03/05/2024", ""},
+        {"12/31/2023", ""}};
     for (const auto& d : dates) EXPECT_EQ(serviceDateProblem(2, 3, d.text, today), d.said) << d.text;
     EXPECT_TRUE(dateRowRemovable(2, " "));
     EXPECT_FALSE(dateRowRemovable(1, ""));  // the only row of a list is kept

@@ -284,7 +284,7 @@ TEST_F(DoctorServices, ADateAfterTodayIsRefusedWithWordsAndNothingIsStored) {
     auto& w = open();
     w.grdDoctor[0]->setCurrentCell(1, 1);
     QTest::keyClick(w.txtDate[0], Qt::Key_Return);  // a row below the stored dates
-    type(w.txtDate[0], "03/20/2024");                // today
+    type(w.txtDate[0], "03/20/2024");               // today
     QTest::keyClick(w.txtDate[0], Qt::Key_Return);
     type(w.txtDate[0], "03/21/2024");
     ScriptedResponder r;

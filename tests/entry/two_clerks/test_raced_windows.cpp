@@ -98,14 +98,16 @@ int serviceTab(payments::followup::frmDoctorServices& services, const QString& d
 }
 
 // Types a service date on a new row below a doctor's dates and presses Save, as the clerk does.
-void typeServiceDate(payments::followup::frmDoctorServices& services, const QString& doctor, const QString& date) {
+void typeServiceDate(payments::followup::frmDoctorServices& services, const QString& doctor,
+                     const QString& date) {
     const int k = serviceTab(services, doctor);
     ASSERT_GE(k, 0) << "no tab for " << doctor.toStdString();
     services.SSTab->setCurrentIndex(k);
     QTableWidget* g = services.grdDoctor[k];
     g->setCurrentCell(g->rowCount() - 1, 1);
     ASSERT_TRUE(services.txtDate[k]->isVisible());
-    if (!services.txtDate[k]->text().trimmed().isEmpty()) QTest::keyClick(services.txtDate[k], Qt::Key_Return);
+    if (!services.txtDate[k]->text().trimmed().isEmpty())
+        QTest::keyClick(services.txtDate[k], Qt::Key_Return);
     services.txtDate[k]->selectAll();
     QTest::keyClicks(services.txtDate[k], date);
     services.cmdSave->click();
@@ -413,8 +415,9 @@ const OtherClerk kAddsAServiceDate = {
             other->cmdServicesEntry->click();
             EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
         });
-        ASSERT_EQ(f.one("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE IDNum = '1001' AND DocID = 'D2'"),
-                  "1");
+        ASSERT_EQ(
+            f.one("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE IDNum = '1001' AND DocID = 'D2'"),
+            "1");
     },
     OtherClerk::Changes};
 
