@@ -170,10 +170,7 @@ db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
     // confinements counted against that one, as the year's count of the computation reads it.
     if (args.size() >= 3)
         return benefitConfinementsThisYear(
-            c,
-            QStringLiteral("S.HospNum = ?8 AND (S.Type = '3') = (claimMemberType(coalesce((SELECT H.MemberType "
-                           "FROM Medicare.tbMedPatient H WHERE H.IDNum = ?7), (SELECT nullif(trim(T.MemberType), "
-                           "'') FROM Medicare.tbMedActual T WHERE T.IDNum = ?7))) = '3')"),
+            c, QStringLiteral("S.HospNum = ?8 AND ") + shared::claimAllowanceFilter(),
             {trimmedTextArg(args, 0)}, trimmedTextArg(args, 1), QStringLiteral("Medic_GetBenefitsList"));
     // Each stay ends at the discharge its claim shows, as the year's list above reads it.
     db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};

@@ -42,11 +42,19 @@ std::optional<QDate> serviceDate(const QString& text) {
     return std::nullopt;
 }
 
-QString serviceDateProblem(int tab, int row, const QString& text) {
-    return QStringLiteral("Doctor %1, row %2: \"%3\" is not a date (MM/DD/YYYY). Nothing was saved.")
-        .arg(tab)
-        .arg(row)
-        .arg(text.trimmed());
+QString serviceDateFault(const QString& text, const QDate& today) {
+    const std::optional<QDate> date = serviceDate(text);
+    if (!date) return QStringLiteral("\"%1\" is not a date (MM/DD/YYYY)").arg(text.trimmed());
+    if (*date > today)
+        return QStringLiteral("%1 is after today (%2)")
+            .arg(date->toString(QStringLiteral("MM/dd/yyyy")), today.toString(QStringLiteral("MM/dd/yyyy")));
+    return {};
+}
+
+QString serviceDateProblem(int tab, int row, const QString& text, const QDate& today) {
+    const QString fault = serviceDateFault(text, today);
+    if (fault.isEmpty()) return {};
+    return QStringLiteral("Doctor %1, row %2: %3. Nothing was saved.").arg(tab).arg(row).arg(fault);
 }
 
 LetterFigures letterFigures(Money hospitalClaim, Money paid, Money refunded) {

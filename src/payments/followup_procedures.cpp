@@ -233,12 +233,14 @@ db::Recordset Medic_SearchPatientAccount(db::Connection& c, const db::Params& ar
 
 // Stores one service date of a claim's doctor (admission number, date text, position from 1,
 // doctor's code, patient type 1 to 3): the date at that position of the doctor's list, replacing
-// what was there. A text that is no date is refused, so the claim forms never read one.
+// what was there. A text that is no date, or a day after today, is refused, so the claim forms
+// never read one.
 db::Recordset Medic_SaveOPServices(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_SaveOPServices");
     const QString dateText = db::textArg(args, 1);
+    if (const QString fault = followup::serviceDateFault(dateText, c.now().date()); !fault.isEmpty())
+        throw db::DbError(fault + u'.', {}, where);
     const std::optional<QDate> date = followup::serviceDate(dateText);
-    if (!date) throw db::DbError(QStringLiteral("\"%1\" is not a date.").arg(dateText.trimmed()), {}, where);
     const int group = args.size() > 4 ? args.at(4).toInt() : 1;
     c.execute(
         QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "

@@ -328,16 +328,16 @@ void frmDoctorServices::cmdDelete_Click(int tab) {
 
 void frmDoctorServices::cmdSave_Click() {
     // The dates are checked before the supervisor signs in, for a save that can go through.
+    const QDate today = shared::conn().now().date();
     QList<store::DoctorDates> doctors;
     for (int k = 0; k < tabCodes_.size(); ++k) {
         store::DoctorDates d{tabCodes_.at(k), {}};
         for (int r = 0; r < grdDoctor[k]->rowCount(); ++r) {
             const QString text = serviceCellText(grdDoctor[k], r).trimmed();
             if (text.isEmpty()) continue;
-            if (!serviceDate(text)) {
+            if (const QString problem = serviceDateProblem(k + 1, r + 1, text, today); !problem.isEmpty()) {
                 SSTab->setCurrentIndex(k);
-                ui::msgBox(serviceDateProblem(k + 1, r + 1, text), ui::Buttons::Ok, {},
-                           ui::Icon::Exclamation);
+                ui::msgBox(problem, ui::Buttons::Ok, {}, ui::Icon::Exclamation);
                 return;
             }
             d.dates << text;

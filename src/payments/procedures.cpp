@@ -252,11 +252,20 @@ db::Recordset Medic_UpdatePaymentRefund(db::Connection& c, const db::Params& arg
 }
 
 // The denial details of a claim: DateDenied, ReasonDenied, DateAppealMain, DateApproved,
-// DateDeniedMain, ReasonDeniedMain; no row when none were stored.
+// DateDeniedMain, ReasonDeniedMain; no row when none were stored. The day and reason of a claim
+// denied without details entered (a batch denial) are those its denial tag stored, as the
+// denied-claims report prints them (deniedDaySql).
 db::Recordset Medic_DeniedInfo(db::Connection& c, const db::Params& args) {
     return c.query(
-        QStringLiteral("SELECT DateDenied, ReasonDenied, DateAppealMain, DateApproved, DateDeniedMain, "
-                       "ReasonDeniedMain FROM Medicare.tbMedDenied WHERE IDNum = ?"),
+        QStringLiteral(
+            "SELECT %1 AS DateDenied, %2 AS ReasonDenied, D.DateAppealMain, D.DateApproved, "
+            "D.DateDeniedMain, D.ReasonDeniedMain FROM (SELECT ? AS IDNum) K "
+            "LEFT JOIN Medicare.tbMedDenied D ON D.IDNum = K.IDNum "
+            "LEFT JOIN Medicare.tbMedPatient H ON H.IDNum = K.IDNum "
+            "WHERE D.IDNum IS NOT NULL OR (ifnull(H.isDenied, 0) = 1 AND (H.DeniedDate IS NOT NULL "
+            "OR ifnull(H.DeniedReason, '') <> ''))")
+            .arg(deniedDaySql(QStringLiteral("D"), QStringLiteral("H")),
+                 deniedReasonSql(QStringLiteral("D"), QStringLiteral("H"))),
         {paymentText(args, 0)}, QStringLiteral("Medic_DeniedInfo"));
 }
 

@@ -30,6 +30,22 @@ void registerReceivableProcedures(db::ProcedureRegistry& registry);
 // settled or denied since its list was read no longer does.
 QStringList claimsStillDeniable(db::Connection& c, const QString& kind, const QStringList& idNums);
 
+// A denied claim's day and reason, as SQL over its denial details (Medicare.tbMedDenied, aliased
+// `details`, joined LEFT) and its header (Medicare.tbMedPatient, `header`): those of its details
+// where the clerk entered them, else those its denial tag stored (a batch denial tags the day and its
+// reason on the claim's header). The denial details window and the denied-claims report read them so.
+inline QString deniedDaySql(const QString& details, const QString& header) {
+    return QStringLiteral(
+               "coalesce(%1.DateDenied, CASE WHEN ifnull(%2.isDenied, 0) = 1 THEN %2.DeniedDate END)")
+        .arg(details, header);
+}
+inline QString deniedReasonSql(const QString& details, const QString& header) {
+    return QStringLiteral(
+               "coalesce(nullif(trim(%1.ReasonDenied), ''), CASE WHEN ifnull(%2.isDenied, 0) = 1 THEN "
+               "%2.DeniedReason END, '')")
+        .arg(details, header);
+}
+
 // The status a receipt's day list (Medic_LoadListORPayment) shows for a payment of a purged
 // claim: kept as the receipt's record, never taken back or deleted.
 inline QString purgedPostingStatus() { return QStringLiteral("Purged"); }

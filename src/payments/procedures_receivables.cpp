@@ -26,8 +26,7 @@ namespace {
 // payment list reads it (db::claimBalanceCentavos); {purgedClaims} the removed claims of the period
 // whose debit was kept (db::removedClaimsSql), with their IDNum, Day, Patient, ClaimC and PaidC, and
 // {removedBalance} what is left of one of them (K) by the same rule, its refund as its purge kept it.
-// A denied claim's day and reason are those of its denial details where the clerk entered them, else
-// those its denial tag stored (a batch denial tags the day and its reason on the claim).
+// A denied claim's day and reason are read as the denial details window reads them (deniedDaySql).
 struct ReceivableReport {
     const char* procedure;
     const char* sql;
@@ -62,8 +61,7 @@ SELECT X.IDNum, X.Patient, X.Discharged, X.Age, X.Balance,
  ORDER BY X.Discharged, X.IDNum)"},
     {"MedicRep_DeniedClaimsOfPeriod", R"(
 SELECT H.IDNum AS IDNum, {patient} AS Patient, S.Discharged AS Discharged,
-       coalesce(D.DateDenied, H.DeniedDate) AS DateDenied,
-       coalesce(nullif(trim(D.ReasonDenied), ''), H.DeniedReason, '') AS Reason, {claimC} / 100.0 AS HospitalClaim
+       {deniedDay} AS DateDenied, {deniedReason} AS Reason, {claimC} / 100.0 AS HospitalClaim
   FROM {claims} LEFT JOIN Medicare.tbMedDenied D ON D.IDNum = H.IDNum
  WHERE ifnull(H.isDenied, 0) = 1
  ORDER BY S.Discharged, H.IDNum)"},
@@ -168,6 +166,8 @@ db::Recordset runReceivableReport(db::Connection& c, const db::Params& args, con
         .replace(QLatin1String("{balance}"),
                  db::claimBalanceOfClaimSql(QStringLiteral("H"), QLatin1String("{claimC}"),
                                             QLatin1String("{paidC}")))
+        .replace(QLatin1String("{deniedDay}"), deniedDaySql(QStringLiteral("D"), QStringLiteral("H")))
+        .replace(QLatin1String("{deniedReason}"), deniedReasonSql(QStringLiteral("D"), QStringLiteral("H")))
         .replace(QLatin1String("{claimC}"), claimAmountCentavosSql())
         .replace(QLatin1String("{paidC}"), QStringLiteral("ifnull(%1, 0)").arg(claimPaidCentavosSql()))
         .replace(QLatin1String("{doctorsOwed}"), db::hospitalOwedDoctorsFeesSql(QStringLiteral("H")));

@@ -84,14 +84,23 @@ QString allowanceFilter(bool owwa) {
     return owwa ? QStringLiteral("S.Type = '3'") : QStringLiteral("S.Type <> '3'");
 }
 
+QString claimAllowanceFilter() {
+    return QStringLiteral(
+        "(S.Type = '3') = (claimMemberType(coalesce((SELECT H.MemberType FROM Medicare.tbMedPatient H WHERE "
+        "H.IDNum = ?7), (SELECT nullif(trim(T.MemberType), '') FROM Medicare.tbMedActual T WHERE T.IDNum = "
+        "?7))) = '3')");
+}
+
 void keepStayDays(db::Connection& c, const QString& idNum, const QString& user, const QString& where) {
-    c.execute(QStringLiteral("INSERT INTO Medicare.tbMedPurgedStay (IDNum, AdmDate, DcrDate, MemberType, "
-                             "MemberNumber, Form1MemberNumber, MedRoomBoard, MedDrug, MedOthers, MedOR, PurgedBy, "
-                             "PurgedOn) SELECT M.IDNum, M.AdmDate, M.DcrDate, M.MemberType, M.MemberNumber, "
-                             "F.MemberNumber, A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR, ?2, getdate() "
-                             "FROM Medicare.tbMedPatient M LEFT JOIN Medicare.tbMedActual A ON A.IDNum = M.IDNum "
-                             "LEFT JOIN Medicare.tbMedForm1 F ON F.IDNum = M.IDNum WHERE M.IDNum = ?1 "
-                             "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPurgedStay K WHERE K.IDNum = ?1)"),
+    c.execute(QStringLiteral(
+                  "INSERT INTO Medicare.tbMedPurgedStay (IDNum, AdmDate, DcrDate, MemberType, "
+                  "MemberNumber, Form1MemberNumber, MedRoomBoard, MedDrug, MedOthers, MedOR, DrugsOutside, "
+                  "LabOutside, PurgedBy, PurgedOn) SELECT M.IDNum, M.AdmDate, M.DcrDate, M.MemberType, "
+                  "M.MemberNumber, F.MemberNumber, A.MedRoomBoard, A.MedDrug, A.MedOthers, A.MedOR, "
+                  "A.DrugsOutside, A.LabOutside, ?2, getdate() "
+                  "FROM Medicare.tbMedPatient M LEFT JOIN Medicare.tbMedActual A ON A.IDNum = M.IDNum "
+                  "LEFT JOIN Medicare.tbMedForm1 F ON F.IDNum = M.IDNum WHERE M.IDNum = ?1 "
+                  "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPurgedStay K WHERE K.IDNum = ?1)"),
               {idNum, user}, where);
 }
 

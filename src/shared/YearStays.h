@@ -37,6 +37,10 @@ db::Recordset countYearDays(db::Connection& c, const QString& filter, const db::
 // type 3) against OWWA's, every other claim's against the insurer's own.
 QString allowanceFilter(bool owwa);
 
+// The same for the claim left out (?7), the claim in hand: the allowance its member type draws on,
+// as its header shows it or, before it is entered, its computation.
+QString claimAllowanceFilter();
+
 // Keeps what a claim about to be purged counts of its patient's year (its stay, discharge,
 // member type, member numbers and shares), inside the purge's transaction.
 void keepStayDays(db::Connection& c, const QString& idNum, const QString& user, const QString& where);

@@ -60,11 +60,39 @@ db::Recordset accountConfinements(db::Connection& c, const db::Params& args, con
                        .arg(name, stay.arg(QString(), QString()), period)
                  : QStringLiteral("H.IDNum, H.HospNum, %1, %2, ifnull(H.IllnessCode, '') AS Diagnosis")
                        .arg(stay.arg(QString(), QString()), period);
+    // The columns the windows show, in their order.
+    QStringList shown =
+        member && !start.isValid() ? QStringList{QStringLiteral("IDNum"), QStringLiteral("PatientName")}
+        : member
+            ? QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum"), QStringLiteral("PatientName")}
+            : QStringList{QStringLiteral("IDNum"), QStringLiteral("HospNum")};
+    shown << QStringLiteral("AdmDate") << QStringLiteral("DcrDate");
+    if (start.isValid()) shown << QStringLiteral("Period");
+    if (!member) shown << QStringLiteral("Diagnosis");
+    shown << QStringLiteral("RoomBoard") << QStringLiteral("Drugs") << QStringLiteral("Others")
+          << QStringLiteral("OperatingRoom") << QStringLiteral("OutsideMed");
+    // A purged claim's stay stays used of the year's allowance (the insurer was asked for it), so
+    // the account lists it beside the claims on file, with the shares its purge kept: the total
+    // below the list counts the stays the list shows. A claim entered again after its purge is
+    // listed once, as the claim it now is.
+    const QString purged = QStringLiteral(
+        "(SELECT K.IDNum, coalesce(KA.HospNum, KO.HospNum) AS HospNum, K.AdmDate, K.DcrDate, K.MemberNumber, "
+        "NULL AS IllnessCode, NULL AS LastName, NULL AS FirstName, NULL AS MiddleName "
+        "FROM Medicare.tbMedPurgedStay K LEFT JOIN Patient_Data.tbPatient KA ON KA.IDNum = K.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient KO ON KO.IDNum = K.IDNum "
+        "WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient X WHERE X.IDNum = K.IDNum)) H "
+        "JOIN Medicare.tbMedPurgedStay A ON A.IDNum = H.IDNum");
+    const QString arm =
+        QStringLiteral("SELECT %1, %2, %3 AS Admitted FROM %4 WHERE %5 AND (?2 IS NULL OR %3 >= ?2)")
+            .arg(head, amounts, admitted);
     return c.query(
-        QStringLiteral("SELECT %1, %2 FROM Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A "
-                       "ON A.IDNum = H.IDNum WHERE %3 AND (?2 IS NULL OR %4 >= ?2) "
-                       "ORDER BY %4, H.IDNum")
-            .arg(head, amounts, who, admitted),
+        QStringLiteral("SELECT %1 FROM (%2 UNION ALL %3) ORDER BY Admitted, IDNum")
+            .arg(shown.join(QStringLiteral(", ")),
+                 arm.arg(
+                     QStringLiteral("Medicare.tbMedPatient H LEFT JOIN Medicare.tbMedActual A ON A.IDNum = "
+                                    "H.IDNum"),
+                     who),
+                 arm.arg(purged, who)),
         {db::trimmedTextArg(args, 0), start.isValid() ? db::Value(start) : db::Value()}, where);
 }
 

@@ -77,8 +77,9 @@ db::Recordset Medic_MemberCountConfinementNotice(db::Connection& c, const db::Pa
 // a yearly allowance of his own, so his count is his own confinements. The dependants of a member
 // share one allowance, so a dependant's count is every confinement claimed under the member
 // number (on the header or the Form 1) by someone other than the member himself; without a known
-// member number only the patient's own can be told. OWWA claims keep their own count apart. The
-// fourth argument names the claim being computed: its own stay is not among the days consumed.
+// member number only the patient's own can be told. The fourth argument names the claim being
+// computed: its own stay is not among the days consumed, and it draws on OWWA's allowance or the
+// insurer's own by its member type, so its count is of the claims of that allowance alone.
 db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("fn_GetConsumedDays");
     const QString memberNumber = textArg(args, 2).trimmed();
@@ -86,10 +87,11 @@ db::Recordset fn_GetConsumedDays(db::Connection& c, const db::Params& args) {
     const QString leaveOut = textArg(args, 3);
     db::Recordset count =
         isMember || memberNumber.isEmpty()
-            ? Medic_PatientCountConfinementNotice(c, {db::argument(args, 0), QString(), leaveOut})
+            ? countYearDays(c, QStringLiteral("S.HospNum = ?8 AND ") + claimAllowanceFilter(),
+                            {db::argument(args, 0)}, periodStart(c, db::Value(), where), leaveOut, where)
             : countYearDays(c,
                             QStringLiteral("(S.MemberNumber = ?8 OR S.Form1MemberNumber = ?8) AND ") +
-                                allowanceFilter(false) +
+                                claimAllowanceFilter() +
                                 QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Medicare.tbAdmPHICTable P "
                                                "WHERE P.PHICCode = S.MedicareType AND P.Member = 1)"),
                             {memberNumber}, periodStart(c, db::Value(), where), leaveOut, where);

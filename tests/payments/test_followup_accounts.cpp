@@ -13,6 +13,7 @@
 #include <QtTest/QTest>
 
 #include "PaymentsFixture.h"
+#include "ReceiptClerk.h"
 #include "payments/frmMemberAccount.h"
 #include "payments/frmPatientAccount.h"
 #include "platform/report/CRViewer.h"
@@ -139,6 +140,63 @@ TEST_F(Accounts, TheMembersTotalCountsTheInsurersOwnAllowance) {
     EXPECT_EQ(patient.lblTotal->text(), "41");
     EXPECT_TRUE(r.allAnswered());
     patient.close();
+}
+
+// A purged claim's stay stays used of the year's allowance, so both accounts list it where they
+// count it, with the shares its claim showed: the total never counts a stay the list does not show.
+TEST_F(Accounts, APurgedClaimsStayIsListedWhereItIsCounted) {
+    const auto rows = [](QTableWidget* g) {
+        QStringList out;
+        for (int r = 0; r < g->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g->columnCount(); ++c)
+                cells << (g->item(r, c) ? g->item(r, c)->text() : QString());
+            out << cells.join(u'|');
+        }
+        return out;
+    };
+    const auto patientAccount = [&] {
+        auto& w = frmPatientAccount::instance();
+        w.setHospNum(QString());
+        ScriptedResponder r;
+        w.show();
+        r.expectMessage("Warning:Patient already consumed the maximum of 45 days since 05/12/2024.",
+                        ui::Answer::Ok, "Warning");
+        w.dtpStartDate->setDate(QDate(2024, 1, 1));
+        w.txtSearch->setText("H1");
+        w.cmdSearch->click();
+        EXPECT_TRUE(r.allAnswered());
+        const QString shown = rows(w.grdAccountList).join(u'\n') + "\nTOTAL " + w.lblTotal->text();
+        w.close();
+        return shown;
+    };
+    const auto memberAccount = [&] {
+        auto& w = frmMemberAccount::instance();
+        ScriptedResponder r;
+        r.expectMessage("Warning:Member already consumed the maximum of 45 days since 04/01/2024.",
+                        ui::Answer::Ok, "Warning");
+        w.show();
+        w.dtpStartDate->setDate(QDate(2024, 1, 1));
+        w.txtSearch->setText("12-345");
+        w.cmbSearch->setCurrentIndex(2);
+        w.cmdSearch->click();
+        EXPECT_TRUE(r.allAnswered());
+        const QString shown = rows(w.grdAccountList).join(u'\n') + "\nTOTAL " + w.lblTotal->text();
+        w.close();
+        return shown;
+    };
+    const QString patient = patientAccount();
+    const QString member = memberAccount();
+    ASSERT_TRUE(patient.startsWith("1001|H1|03/01/2024|03/05/2024|4|")) << patient.toStdString();
+    ASSERT_TRUE(patient.endsWith("TOTAL 45")) << patient.toStdString();
+
+    // 1001 fully paid, then purged in the purging window.
+    db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
+    ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
+    ASSERT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).toInt(),
+              0);
+    EXPECT_EQ(patientAccount(), patient);
+    EXPECT_EQ(memberAccount(), member);
 }
 
 // A search that finds nobody leaves nothing of the earlier search to pick: the pick list is

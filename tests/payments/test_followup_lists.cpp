@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -19,7 +20,9 @@
 #include "payments/FollowupOpenings.h"
 #include "payments/followup_store.h"
 #include "payments/frmBatchUpdateDeniedClaims.h"
+#include "payments/frmDenied.h"
 #include "payments/frmNearlyElapsedClaims.h"
+#include "payments/frmPaymentList.h"
 #include "payments/frmRTHList.h"
 #include "platform/hospital/MemberTypeTable.h"
 #include "reportviewer/frmView.h"
@@ -160,6 +163,25 @@ TEST_F(DeniedBatch, BatchUpdateTagsTheTickedClaimsWithTheCaptionAndAnAuditRowEac
     EXPECT_EQ(listed.at(0, "IDNum").toText(), "1001");
     EXPECT_EQ(listed.at(0, "DateDenied").toDateTime().date(), QDate(2026, 6, 1));
     EXPECT_EQ(listed.at(0, "Reason").toText(), "2024 Downwards");
+    // The claim's payment list opens its denial details on the same day and reason; left as shown,
+    // they store nothing.
+    {
+        auto& list = payments::frmPaymentList::instance();
+        list.setIdNum("1001");
+        list.show();
+        ASSERT_TRUE(list.cmdDenialDetails->isEnabled());
+        ScriptedResponder r;
+        r.expectModal("frmDenied", [](QDialog& d) {
+            auto& details = static_cast<payments::frmDenied&>(d);
+            EXPECT_EQ(details.dtDenied->text(), "06/01/2026");
+            EXPECT_EQ(details.txtReasonForDenial->text(), "2024 Downwards");
+            details.cmdSave->click();
+        });
+        list.cmdDenialDetails->click();
+        EXPECT_TRUE(r.allAnswered());
+        list.close();
+        EXPECT_EQ(db().query("SELECT count(*) FROM Medicare.tbMedDenied").at(0, 0).toInt(), 0);
+    }
     EXPECT_EQ(gridColumn(w().grdClaims, frmBatchUpdateDeniedClaims::kIdNumColumn), QStringList{"2001"});
     // The last claim goes: the list empties and the totals say so.
     w().chkSelectAll->setChecked(true);

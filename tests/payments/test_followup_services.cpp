@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 
 #include <QtTest/QTest>
 
@@ -44,6 +45,8 @@ class DoctorServices : public PaymentsFixture, public testing::Test {
         )");
         caller.setCols(8);
         caller.setRows(17);
+        // The dates below are of the spring of 2024: today is after them.
+        db().setClock([] { return QDateTime(QDate(2024, 3, 20), QTime(9, 0)); });
     }
     // The caller's doctors grid with codes in the given rows (1 to 16).
     void doctorsAt(const std::map<int, QString>& codes) {
@@ -274,6 +277,32 @@ TEST_F(DoctorServices, AStoredPositionIsReplacedNotDoubled) {
     EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "abc", 3, "D1", 1}), db::DbError);
 }
 
+// A visit not yet made is no service date: typed in the window, the save names it and stores
+// nothing; sent to the stored procedure by any other caller, it is refused as well.
+TEST_F(DoctorServices, ADateAfterTodayIsRefusedWithWordsAndNothingIsStored) {
+    doctorsAt({{1, "D1"}});
+    auto& w = open();
+    w.grdDoctor[0]->setCurrentCell(1, 1);
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);  // a row below the stored dates
+    type(w.txtDate[0], "03/20/2024");               // today
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);
+    type(w.txtDate[0], "03/21/2024");
+    ScriptedResponder r;
+    r.expectMessage("Doctor 1, row 4: 03/21/2024 is after today (03/20/2024). Nothing was saved.");
+    w.cmdSave->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}));
+    // Mended to today's date, the list is saved.
+    type(w.txtDate[0], "03/19/2024");
+    w.cmdSave->click();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored("D1").size(), 4);
+
+    EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "03/21/2024", 5, "D1", 2}), db::DbError);
+    EXPECT_EQ(stored("D1").size(), 4);
+}
+
 // O'BRIEN (H1) is a dependent of member 12-345, confined this year (2024) in 1001 (4 days) and 1002
 // (10 days, case rates A01 and B02) besides the claim in hand 1003; her brother (H2) 30 days in
 // 2001, claimed under the member's number; the member himself (H3) 5 days in 3001.
@@ -351,10 +380,10 @@ TEST_F(BenefitList, ADependentSeesHerOwnAndTheOtherDependentsConfinementsOfTheYe
     w.cmdClose->click();
 }
 
-// The benefit list counts the days of the allowance the claim in hand draws on, as the year's count
-// does (the computations' limits and the case-rate window read it): an OWWA claim's days are
-// OWWA's, and a purged claim's stay stays used, for the insurer was asked for it.
-TEST_F(BenefitList, EachAllowanceCountsItsOwnClaimsAndAPurgedStayStaysUsed) {
+// Every reader of the year's days counts the days of the allowance the claim in hand draws on: an
+// OWWA claim's days are OWWA's, every other claim's the insurer's own; and a purged claim's stay
+// stays used, for the insurer was asked for it. One table: the readers, each claim in hand.
+TEST_F(BenefitList, EveryReaderCountsTheAllowanceTheClaimDrawsOnAndAPurgedStayStaysUsed) {
     db().executeScript(R"(
         INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate, MedicareType) VALUES
           ('1004', 'H1', '2024-05-01 08:00:00', '2024-05-11 08:00:00', 'D'),
@@ -362,28 +391,54 @@ TEST_F(BenefitList, EachAllowanceCountsItsOwnClaimsAndAPurgedStayStaysUsed) {
         INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberNumber, MemberType) VALUES
           ('1004', 'H1', '12-345', '3'), ('1005', 'H1', '12-345', '3');
     )");
-    const auto shows = [&](const QString& idNum, const QStringList& rows, int consumed) {
-        SCOPED_TRACE(idNum.toStdString());
-        auto& w = open(idNum, "H1");
-        EXPECT_EQ(column(w.grdBenefits, 1), rows.isEmpty() ? QStringList{""} : rows);
-        EXPECT_EQ(w.txtConsumed->text(), QString::number(consumed));
-        EXPECT_EQ(w.txtAvailable->text(), QString::number(45 - consumed));
-        // The year's count of the computation reads the same days.
-        const bool owwa = idNum == "1004" || idNum == "1005";
-        EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), owwa, idNum), consumed);
-        w.cmdClose->click();
+    struct Reader {
+        const char* name;
+        std::function<QString(const QString&)> consumed;
     };
-    shows("1003", {"1002", "1001"}, 14);
-    shows("1004", {"1005"}, 3);
-    shows("1005", {"1004"}, 10);
+    const std::vector<Reader> readers = {
+        {"benefit list",
+         [this](const QString& idNum) {
+             auto& w = open(idNum, "H1");
+             const QString shown = w.txtConsumed->text();
+             EXPECT_EQ(shown.toInt() + w.txtAvailable->text().toInt(), 45);
+             w.cmdClose->click();
+             return shown;
+         }},
+        // What the case-rate window shows as Consumed and checks its limit by.
+        {"case-rate window",
+         [](const QString& idNum) {
+             return shared::GetConsumedDays("H1", shared::IsPHICMemberPatient(idNum), idNum);
+         }},
+        // The year's count the other computations check their limits by.
+        {"computation's count", [](const QString& idNum) {
+             const bool owwa = idNum == "1004" || idNum == "1005";
+             return QString::number(shared::GetConfinementDaysUsed("H1", QString(), owwa, idNum));
+         }}};
+    const struct {
+        const char* idNum;
+        QStringList rows;  // what the benefit list lists
+        int consumed;
+    } claims[] = {{"1003", {"1002", "1001"}, 14}, {"1004", {"1005"}, 3}, {"1005", {"1004"}, 10}};
+    const auto everyReaderShows = [&] {
+        for (const auto& claim : claims) {
+            for (const Reader& reader : readers) {
+                SCOPED_TRACE(std::string(claim.idNum) + " " + reader.name);
+                EXPECT_EQ(reader.consumed(claim.idNum), QString::number(claim.consumed));
+            }
+            auto& w = open(claim.idNum, "H1");
+            EXPECT_EQ(column(w.grdBenefits, 1), claim.rows) << claim.idNum;
+            w.cmdClose->click();
+        }
+    };
+    everyReaderShows();
 
-    // 1001 fully paid, then purged in the purging window: its four days stay used.
+    // 1001 fully paid, then purged in the purging window: its four days stay used everywhere.
     db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
     ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
-    shows("1003", {"1002", "1001"}, 14);
-    // The patient's account counts the stay in hand too: twelve days so far.
+    everyReaderShows();
+    // The patient's account counts the stay in hand too, against the insurer's own allowance: twelve
+    // days so far.
     EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), false), 14 + 12);
-    EXPECT_EQ(shared::GetConsumedDays("H1", false, "1003"), "14");
 }
 
 TEST_F(BenefitList, TheComputationWindowsKeepTheirSevenColumnsWithoutTheMemberFlag) {

@@ -6,6 +6,8 @@
 #include <QScopeGuard>
 
 #include "TwoClerks.h"
+#include "payments/FollowupRules.h"
+#include "support/ClerkReach.h"
 #include "support/HeldFile.h"
 
 namespace two_clerks::racing {
@@ -71,8 +73,8 @@ Window entryAfterItsOwnWindow(const char* name, bool order) {
                         services.grdDoctor[0]->setCurrentCell(0, 1);
                         ASSERT_TRUE(services.txtDate[0]->isVisible());
                         services.txtDate[0]->selectAll();
-                        QTest::keyClicks(services.txtDate[0], k.raced ? QStringLiteral("03/03/2024")
-                                                                      : QStringLiteral("03/02/2024"));
+                        QTest::keyClicks(services.txtDate[0], k.raced ? QStringLiteral("03/03/2014")
+                                                                      : QStringLiteral("03/02/2014"));
                         services.cmdSave->click();
                     };
                     ASSERT_TRUE(w->cmdServicesEntry->isEnabled());
@@ -86,6 +88,76 @@ Window entryAfterItsOwnWindow(const char* name, bool order) {
                 k.saved = w->blnEntrySaved;
             },
             "SELECT FooterRemarks FROM Medicare.tbMedFooterRemarks WHERE IDNum = '1001'", "MINE"};
+}
+
+// The tab of the services window that shows a doctor's dates, -1 where none does.
+int serviceTab(payments::followup::frmDoctorServices& services, const QString& doctor) {
+    for (int k = 0; k < payments::followup::kDoctorTabs; ++k)
+        if (services.tabDoctor(k) == doctor) return k;
+    return -1;
+}
+
+// Types a service date on a new row below a doctor's dates and presses Save, as the clerk does.
+void typeServiceDate(payments::followup::frmDoctorServices& services, const QString& doctor,
+                     const QString& date) {
+    const int k = serviceTab(services, doctor);
+    ASSERT_GE(k, 0) << "no tab for " << doctor.toStdString();
+    services.SSTab->setCurrentIndex(k);
+    QTableWidget* g = services.grdDoctor[k];
+    g->setCurrentCell(g->rowCount() - 1, 1);
+    ASSERT_TRUE(services.txtDate[k]->isVisible());
+    if (!services.txtDate[k]->text().trimmed().isEmpty())
+        QTest::keyClick(services.txtDate[k], Qt::Key_Return);
+    services.txtDate[k]->selectAll();
+    QTest::keyClicks(services.txtDate[k], date);
+    services.cmdSave->click();
+}
+
+// The entry window with Dr. CRUZ (D2) replaced by Dr. LIM (D3) in its doctors grid: its save takes
+// D2 off the claim, and his service dates with him.
+Window entryTakingADoctorOff() {
+    return {"EntryTakingADoctorOff",
+            [](Working& k) {
+                auto w = k.f.openAt(0);
+                w->stMed->setCurrentIndex(3);
+                ui::EntryGrid& g = *w->geDoctors;
+                int row = -1;
+                for (int r = 1; r < g.Rows() && row < 0; ++r)
+                    if (g.TextMatrix(r, 1).trimmed() == QLatin1String("D2")) row = r;
+                ASSERT_GT(row, 0);
+                ASSERT_TRUE(testing_support::doubleClickShownCell(g, row, 1));
+                auto* editor = g.findChild<QLineEdit*>(QStringLiteral("entryGridEditor"));
+                ASSERT_TRUE(editor && g.isEditing());
+                QTest::keyClicks(editor, QStringLiteral("D3"));
+                QTest::keyClick(editor, Qt::Key_Return);
+                ASSERT_EQ(g.TextMatrix(row, 1).trimmed(), "D3");
+                k.meanwhile();
+                w->cmdSave_Click();
+                k.saved = w->blnEntrySaved;
+            },
+            "SELECT group_concat(DocCode, ' ') FROM (SELECT DocCode FROM Medicare.tbMedDoctors WHERE IDNum = "
+            "'1001' ORDER BY DocCode)",
+            "D1 D3"};
+}
+
+// The entry's services window, a date typed for Dr. REYES (D1), saved.
+Window servicesOfTheEntry() {
+    return {"ServicesOfTheEntry",
+            [](Working& k) {
+                k.f.atClerk(0, [] { shell::installLinks(); });
+                auto w = k.f.openAt(0);
+                k.r.inside = [&](QDialog& d) {
+                    auto& services = static_cast<payments::followup::frmDoctorServices&>(d);
+                    k.meanwhile();
+                    typeServiceDate(services, QStringLiteral("D1"), QStringLiteral("03/02/2014"));
+                    k.saved = services.result() == QDialog::Accepted;
+                };
+                ASSERT_TRUE(w->cmdServicesEntry->isEnabled());
+                w->cmdServicesEntry->click();
+            },
+            "SELECT group_concat(date(DateDischarges), ' ') FROM (SELECT DateDischarges FROM "
+            "Medicare.tbMedicOutDischarges WHERE IDNum = '1001' AND DocID = 'D1' ORDER BY OrderNum)",
+            "2014-03-02"};
 }
 
 // A window the menu opens on the claim: set up as the menu sets it, shown (modal, or as `show` shows
@@ -325,6 +397,30 @@ const OtherClerk kComputesAgainWithTheSameFigures = {"OtherClerkComputesAgainWit
                                                      },
                                                      OtherClerk::Nothing};
 
+// Dr. CRUZ's (D2) service date added in the services window of the entry at the other clerk's
+// workstation.
+const OtherClerk kAddsAServiceDate = {
+    "OtherClerkAddsAServiceDate", nullptr,
+    [](TwoClerksOrders& f) {
+        f.atClerk(1, [] { shell::installLinks(); });
+        auto other = f.openAt(1);
+        f.atClerk(1, [&] {
+            InsideResponder r;
+            ui::ResponderScope scope(r);
+            r.inside = [](QDialog& d) {
+                typeServiceDate(static_cast<payments::followup::frmDoctorServices&>(d), QStringLiteral("D2"),
+                                QStringLiteral("03/04/2014"));
+            };
+            ASSERT_TRUE(other->cmdServicesEntry->isEnabled());
+            other->cmdServicesEntry->click();
+            EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+        });
+        ASSERT_EQ(
+            f.one("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE IDNum = '1001' AND DocID = 'D2'"),
+            "1");
+    },
+    OtherClerk::Changes};
+
 // A row: the window, what the other clerk does, and further steps and checks after the save.
 // Where `exactly` is given, the window says just these words after the other clerk's step.
 struct Row {
@@ -384,6 +480,12 @@ std::vector<Row> rows() {
         const Window window =
             entryAfterItsOwnWindow(order ? "EntryAfterItsOrder" : "EntryAfterItsServices", order);
         row(window, kSavesTheEntry);
+        row(window, kNobody);
+    }
+    // A date the other clerk added is neither deleted with the doctor another window takes off nor
+    // overwritten by a services window opened before it: both saves are refused.
+    for (const Window& window : {entryTakingADoctorOff(), servicesOfTheEntry()}) {
+        row(window, kAddsAServiceDate, QStringList{db::claimChangedWords()});
         row(window, kNobody);
     }
     return all;
