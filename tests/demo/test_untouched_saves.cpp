@@ -512,10 +512,11 @@ TEST(UntouchedSaves, EveryDemoClaimSavedUntouchedInItsEntryAndRefundBlockStoresN
             open(id);
             EXPECT_TRUE(save()) << id.toStdString() << ": " << demo.clerk.messages.join('\n').toStdString();
             shownBefore[kind] = id;
-            changed << snapshots.differences(before, snapshots.take(id));
+            // The claim as the save left it: what the refund block starts from too.
+            const testing_support::ClaimSnapshot beforeRefund = snapshots.take(id);
+            changed << snapshots.differences(before, beforeRefund);
 
             // The payment list's refund block, opened after the claim before, saved as it opens.
-            const testing_support::ClaimSnapshot beforeRefund = snapshots.take(id);
             payments::frmPaymentList& list = payments::frmPaymentList::instance();
             list.setIdNum(id);
             demo.clerk.inModal = [&](QDialog&) {

@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 #include "ClaimDoctors.h"
@@ -105,20 +106,39 @@ void addRows(QCryptographicHash& hash, const QString& label, const Recordset& rs
 }
 
 // A table's rows with some columns read as the windows show them; the other columns as stored.
+// The statement follows from the table's columns alone, so it is worked out once for each
+// definition of the table (its CREATE TABLE as stored), not at every stamp.
 Recordset readThrough(Connection& c, const QString& table, const QString& joins,
                       const QMap<QString, QString>& shown, const QString& idNum) {
-    const Recordset columns = c.query(
-        QStringLiteral("SELECT name FROM pragma_table_info('%1', 'Medicare')").arg(table), {}, kWhere);
-    QStringList select;
-    for (int r = 0; r < columns.recordCount(); ++r) {
-        // Column names come from the table's own definition.
-        const QString column = columns.at(r, 0).toText();
-        select << shown.value(column.toLower(), QStringLiteral("D.\"%1\"").arg(column)) +
-                      QStringLiteral(" AS \"%1\"").arg(column);
+    static std::mutex guard;
+    static QHash<QString, QString> statements;  // the table's definition -> its statement
+    const Recordset defined = c.query(
+        QStringLiteral("SELECT sql FROM Medicare.sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {table}, kWhere);
+    const QString definition = defined.isEmpty() ? QString() : defined.at(0, 0).toText();
+    QString sql;
+    {
+        const std::lock_guard<std::mutex> lock(guard);
+        sql = statements.value(definition);
     }
-    return c.query(QStringLiteral("SELECT %1 FROM Medicare.%2 D %3 WHERE D.IDNum = ?")
-                       .arg(select.join(QStringLiteral(", ")), table, joins),
-                   {idNum}, kWhere);
+    if (sql.isEmpty()) {
+        const Recordset columns = c.query(
+            QStringLiteral("SELECT name FROM pragma_table_info('%1', 'Medicare')").arg(table), {}, kWhere);
+        QStringList select;
+        for (int r = 0; r < columns.recordCount(); ++r) {
+            // Column names come from the table's own definition.
+            const QString column = columns.at(r, 0).toText();
+            select << shown.value(column.toLower(), QStringLiteral("D.\"%1\"").arg(column)) +
+                          QStringLiteral(" AS \"%1\"").arg(column);
+        }
+        sql = QStringLiteral("SELECT %1 FROM Medicare.%2 D %3 WHERE D.IDNum = ?")
+                  .arg(select.join(QStringLiteral(", ")), table, joins);
+        if (!definition.isEmpty()) {
+            const std::lock_guard<std::mutex> lock(guard);
+            statements.insert(definition, sql);
+        }
+    }
+    return c.query(sql, {idNum}, kWhere);
 }
 
 // Whole years from a birth date to a day, as the claim's age is shown where none is kept.
@@ -133,7 +153,7 @@ QString yearsSql(const QString& birth, const QString& day) {
 // file entry for his code, and the patient's share left empty shows the fee the insurer leaves, to the
 // centavo as the window shows and saves it.
 Recordset readDoctors(Connection& c, const QString& idNum) {
-    const QMap<QString, QString> shown = {
+    static const QMap<QString, QString> shown = {
         {QStringLiteral("doctorname"),
          QStringLiteral("coalesce(D.DoctorName, trim(ifnull(B.LastName, '') || CASE WHEN ifnull(B.FirstName, '') "
                         "= '' THEN '' ELSE ', ' || B.FirstName END || CASE WHEN ifnull(B.MiddleName, '') = '' "
@@ -152,7 +172,7 @@ Recordset readPatient(Connection& c, const QString& idNum) {
     const QString admitted = QStringLiteral("coalesce(D.AdmDate, A.AdmDate, O.AdmDate)");
     const QString born = QStringLiteral(
         "coalesce(T.BirthDate, CASE WHEN ifnull(R.Relationship, '') = '' THEN M.BirthDate END)");
-    const QMap<QString, QString> shown = {
+    static const QMap<QString, QString> shown = {
         {QStringLiteral("sex"), QStringLiteral("coalesce(D.Sex, T.Sex, 'M')")},
         {QStringLiteral("street"), QStringLiteral("coalesce(D.Street, T.HouseStreet, '')")},
         {QStringLiteral("barangay"), QStringLiteral("coalesce(D.Barangay, T.Barangay, '')")},

@@ -1112,6 +1112,7 @@ void Connection::close() {
     cursors_.clear();
     for (sqlite3_stmt* stmt : std::as_const(cache_)) sqlite3_finalize(stmt);
     cache_.clear();
+    columnSets_.clear();
     sqlite3_close_v2(db_);
     db_ = nullptr;
     TransactionsBegun& begun = transactionsBegun();
@@ -1320,18 +1321,44 @@ void Connection::release(const QString& sql, sqlite3_stmt* stmt) {
     if (cache_.size() >= kStatementCacheLimit) {
         for (sqlite3_stmt* cached : std::as_const(cache_)) sqlite3_finalize(cached);
         cache_.clear();
+        columnSets_.clear();
     }
     cache_.insert(sql, stmt);
 }
 
+std::shared_ptr<const ColumnSet> Connection::columnsOf(const QString& sql, sqlite3_stmt* stmt) {
+    const int n = sqlite3_column_count(stmt);
+    // A statement's columns stay as they were unless the schema changed under it (a "SELECT *" of a
+    // table given a column), which the names, compared again, tell.
+    const auto kept = columnSets_.constFind(sql);
+    if (kept != columnSets_.constEnd() && (*kept)->names.size() == n) {
+        bool same = true;
+        for (int i = 0; i < n && same; ++i)
+            same = QAnyStringView::equal((*kept)->names.at(i), QUtf8StringView(sqlite3_column_name(stmt, i)));
+        if (same) return *kept;
+    }
+    QStringList columns;
+    columns.reserve(n);
+    for (int i = 0; i < n; ++i) columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    auto made = std::make_shared<const ColumnSet>(std::move(columns));
+    if (columnSets_.size() < kStatementCacheLimit || columnSets_.contains(sql)) columnSets_.insert(sql, made);
+    return made;
+}
+
 Recordset Connection::query(const QString& sql, const Params& params, const QString& where) {
     sqlite3_stmt* stmt = prepare(sql, params, where);
-    const int n = sqlite3_column_count(stmt);
-    QStringList columns;
-    for (int i = 0; i < n; ++i) columns << QString::fromUtf8(sqlite3_column_name(stmt, i));
+    // The columns are read once the statement has stepped: a statement kept prepared is prepared
+    // again at its first step after the schema changed, and only then answers with the columns the
+    // tables have now.
+    std::shared_ptr<const ColumnSet> columns;
+    int n = 0;
     std::vector<std::vector<Value>> rows;
     for (;;) {
         const int rc = step(stmt);
+        if (!columns) {
+            columns = columnsOf(sql, stmt);
+            n = static_cast<int>(columns->names.size());
+        }
         if (rc == SQLITE_DONE) break;
         if (rc != SQLITE_ROW) {
             QString held;

@@ -204,6 +204,9 @@ class Connection {
     Clock clock_;
     ProcedureRegistry procedures_;
     QHash<QString, sqlite3_stmt*> cache_;
+    // The columns of each statement the cache keeps, handed to every result of it.
+    QHash<QString, std::shared_ptr<const ColumnSet>> columnSets_;
+    std::shared_ptr<const ColumnSet> columnsOf(const QString& sql, sqlite3_stmt* stmt);
     std::vector<Cursor*> cursors_;
     int depth_ = 0;
     bool abandoned_ = false;  // the transaction was undone after a failed write (abandonAfter)

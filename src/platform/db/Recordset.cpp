@@ -4,34 +4,43 @@
 
 namespace db {
 
+ColumnSet::ColumnSet(QStringList columns) : names(std::move(columns)) {
+    for (int i = 0; i < names.size(); ++i) {
+        const QString key = names[i].toLower();
+        if (!index.contains(key)) index.insert(key, i);
+    }
+}
+
 Recordset::Recordset(QStringList columns, std::vector<std::vector<Value>> rows, QString statement)
     : rows_(std::move(rows)), statement_(std::move(statement)) {
     setColumns(std::move(columns));
 }
 
-void Recordset::setColumns(QStringList columns) {
-    columns_ = std::move(columns);
-    index_.clear();
-    for (int i = 0; i < columns_.size(); ++i) {
-        const QString key = columns_[i].toLower();
-        if (!index_.contains(key)) index_.insert(key, i);
-    }
+Recordset::Recordset(std::shared_ptr<const ColumnSet> columns, std::vector<std::vector<Value>> rows,
+                     QString statement)
+    : columns_(std::move(columns)), rows_(std::move(rows)), statement_(std::move(statement)) {}
+
+void Recordset::setColumns(QStringList columns) { columns_ = std::make_shared<const ColumnSet>(std::move(columns)); }
+
+const QStringList& Recordset::columns() const {
+    static const QStringList none;
+    return columns_ ? columns_->names : none;
 }
 
 void Recordset::addRow(std::vector<Value> values) {
-    if (static_cast<int>(values.size()) != columns_.size())
+    if (static_cast<int>(values.size()) != columnCount())
         throw DbError(QStringLiteral("A row of %1 values given to a result of %2 columns")
                           .arg(values.size())
-                          .arg(columns_.size()),
+                          .arg(columnCount()),
                       statement_);
     rows_.push_back(std::move(values));
 }
 
-bool Recordset::hasColumn(const QString& name) const { return index_.contains(name.toLower()); }
+bool Recordset::hasColumn(const QString& name) const { return columns_ && columns_->index.contains(name.toLower()); }
 
 int Recordset::columnIndex(const QString& name) const {
-    const auto it = index_.constFind(name.toLower());
-    if (it == index_.constEnd())
+    const auto it = columns_ ? columns_->index.constFind(name.toLower()) : QHash<QString, int>::const_iterator();
+    if (!columns_ || it == columns_->index.constEnd())
         throw DbError(QStringLiteral("Item cannot be found in the collection: column \"%1\"").arg(name),
                       statement_);
     return it.value();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,17 +11,26 @@
 
 namespace db {
 
+// A result's column names and where each name (without regard to case) first stands: worked out
+// once for a statement and shared by every result it gives, not again for every result.
+struct ColumnSet {
+    explicit ColumnSet(QStringList columns);
+    QStringList names;
+    QHash<QString, int> index;  // lower-cased name -> first position
+};
+
 // The whole result of one statement, read into memory: an exact record count, columns by name
 // (without regard to case) or by position, rows by index.
 class Recordset {
   public:
     Recordset() = default;
     Recordset(QStringList columns, std::vector<std::vector<Value>> rows, QString statement = {});
+    Recordset(std::shared_ptr<const ColumnSet> columns, std::vector<std::vector<Value>> rows, QString statement = {});
 
     int recordCount() const { return static_cast<int>(rows_.size()); }
     bool isEmpty() const { return rows_.empty(); }
-    int columnCount() const { return static_cast<int>(columns_.size()); }
-    const QStringList& columns() const { return columns_; }
+    int columnCount() const { return columns_ ? static_cast<int>(columns_->names.size()) : 0; }
+    const QStringList& columns() const;
     bool hasColumn(const QString& name) const;
     // Position of a column; throws DbError naming the statement when there is none.
     int columnIndex(const QString& name) const;
@@ -40,8 +50,7 @@ class Recordset {
     void addRow(std::vector<Value> values);
 
   private:
-    QStringList columns_;
-    QHash<QString, int> index_;  // lower-cased name -> first position
+    std::shared_ptr<const ColumnSet> columns_;
     std::vector<std::vector<Value>> rows_;
     QString statement_;
 };

@@ -105,6 +105,41 @@ TEST(Connection, ColumnsAreFoundByNameWithoutRegardToCase) {
     EXPECT_EQ(rs["amount"].toInt(), 2);
 }
 
+// A statement run again keeps its columns, found by name, until the table it reads changes: a
+// "SELECT *" after a column was added, renamed or dropped answers with the table's columns as
+// they are then, in every result, not with those of its earlier runs.
+TEST(Connection, AStatementRunAgainAnswersWithTheColumnsTheTableHasNow) {
+    TestDatabase t(smallSchema());
+    Connection& c = t.db();
+    c.execute("INSERT INTO Medicare.tbOne (Code, Amount) VALUES ('A', 1)");
+    const QString all = QStringLiteral("SELECT * FROM Medicare.tbOne");
+    const db::Recordset first = c.query(all);
+    EXPECT_EQ(c.query(all).columns(), QStringList({"Code", "Amount"}));
+    const struct {
+        const char* change;
+        QStringList columns;
+        const char* named;  // a column found by name, with its position
+        int at;
+    } changes[] = {
+        {"ALTER TABLE Medicare.tbOne ADD COLUMN Note TEXT", {"Code", "Amount", "Note"}, "note", 2},
+        {"ALTER TABLE Medicare.tbOne RENAME COLUMN Note TO Remark", {"Code", "Amount", "Remark"}, "REMARK", 2},
+        {"ALTER TABLE Medicare.tbOne DROP COLUMN Amount", {"Code", "Remark"}, "remark", 1},
+    };
+    for (const auto& ch : changes) {
+        SCOPED_TRACE(ch.change);
+        c.execute(QString::fromLatin1(ch.change));
+        for (int run = 0; run < 2; ++run) {
+            const db::Recordset now = c.query(all);
+            EXPECT_EQ(now.columns(), ch.columns);
+            EXPECT_EQ(now.columnIndex(QString::fromLatin1(ch.named)), ch.at);
+            EXPECT_FALSE(now.hasColumn("Straße"));
+        }
+    }
+    // A result read before keeps the columns it was read with.
+    EXPECT_EQ(first.columns(), QStringList({"Code", "Amount"}));
+    EXPECT_EQ(first["amount"].toInt(), 1);
+}
+
 TEST(Connection, TransactionStoresAllOrNothingAcrossDatabases) {
     TestDatabase t(smallSchema());
     auto& c = t.db();

@@ -201,3 +201,24 @@ TEST(Schema, AClaimTakenOutOfItsTransmittalByAnOlderReleaseLosesItsNumber) {
     for (int r = 0; r < rs.recordCount(); ++r) numbers << rs.at(r, 0).toText();
     EXPECT_EQ(numbers, (QStringList{"1001:-:-", "1002:20261217-1I:-", "1003:-:-", "1004:-:R7"}));
 }
+
+// A column a later step gives the claim's header or its doctors is part of the claim's stamp from
+// the moment it is there, on a connection that took stamps before: a value another clerk stores in
+// it is a change, whichever of the two tables holds it.
+TEST(Schema, AColumnAddedToATableTheStampReadsThroughIsInTheStampAtOnce) {
+    TestDatabase t;
+    Connection& c = t.db();
+    c.executeScript(
+        "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1');"
+        "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('1001', 'D1', 'P');");
+    for (const char* table : {"tbMedPatient", "tbMedDoctors"}) {
+        SCOPED_TRACE(table);
+        const db::ClaimStamp before = db::takeClaimStamp(c, "1001");
+        EXPECT_EQ(db::takeClaimStamp(c, "1001").digest, before.digest);
+        c.execute(QStringLiteral("ALTER TABLE Medicare.%1 ADD COLUMN StepNote TEXT").arg(table));
+        const db::ClaimStamp added = db::takeClaimStamp(c, "1001");
+        c.execute(QStringLiteral("UPDATE Medicare.%1 SET StepNote = 'another clerk' WHERE IDNum = '1001'").arg(table));
+        EXPECT_NE(db::takeClaimStamp(c, "1001").digest, added.digest);
+        EXPECT_FALSE(db::claimStampHolds(c, added));
+    }
+}
