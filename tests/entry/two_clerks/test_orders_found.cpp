@@ -86,6 +86,17 @@ const std::vector<FoundOrder>& foundOrders() {
                  step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
          },
          {}},
+        // Another program held the file as a clerk opened the claim's Form 1, and let it go once
+        // the window had said so. The window opened with no member and said nothing of why; its
+        // save asked for the member's number as if the claim had none on file. Now it says it could
+        // not read the claim, and its save is refused with those words.
+        {"AFormOneOpenedWhileTheFileWasHeldSaysSoAndSavesNothing",
+         false,
+         [] {
+             return rc::state::Commands<Cmd>{step<OpenForm1>([](OpenForm1& s) { s.clerk = 0, s.held = true; }),
+                                             step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+         },
+         {{"held openings", &Figures::heldOpenings, 1}, {"their saves refused", &Figures::heldSavesRefused, 1}}},
     };
     return orders;
 }
