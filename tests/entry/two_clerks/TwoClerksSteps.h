@@ -115,6 +115,9 @@ struct Desk {
     // The claim's allocation rows as each clerk's window showed them (as it opened, with what its own
     // saves stored over them): what its Recompute may delete.
     std::array<QString, 2> allocationShownRows;
+    // The allocation window opened while another program held the claim's file: it read nothing
+    // of the claim as it opened.
+    std::array<bool, 2> allocationUnread{};
     // Form 1: the window, the changes when it opened, the member's confinements as it loaded them.
     std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
     std::array<Mark, 2> form1Stamp;
@@ -1047,8 +1050,11 @@ inline long long centsOf(const std::map<QString, long long>& amounts, const QStr
 // case rate): the allocation window lists the claim's operating-room items. It is modal: the steps
 // that come while it is open run inside it, and when it closes the computation spreads the
 // allocation over its shares where it changed. A claim another clerk removed is not opened.
+// Where another program holds the Medicare file past the wait as it opens (`held`), letting go
+// once the window has said so, every save and Recompute of it is refused with words.
 struct OpenAllocation : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
+    bool held = *rc::gen::weightedElement<bool>({{5, false}, {1, true}});
     void checkPreconditions(const Model& m) const override {
         RC_PRE(m.qel && m.computing[clerk] && !m.allocating[clerk]);
     }
@@ -1058,6 +1064,7 @@ struct OpenAllocation : Cmd {
     }
     void run(const Model&, Desk& d) const override {
         d.allocationOpened[clerk] = false;
+        d.allocationUnread[clerk] = false;
         d.allocationClosed[clerk] = false;
         if (!d.computationOpened[clerk]) return;
         const bool removed = d.removed();
@@ -1072,6 +1079,8 @@ struct OpenAllocation : Cmd {
                 dialog.show();
                 QApplication::processEvents();
                 opened = true;
+                if (beforeSteps) beforeSteps();
+                d_.allocationUnread[clerk_] = unread;
                 d_.allocationOpened[clerk_] = true;
                 d_.allocationStamp[clerk_] = d_.changes.claim;
                 d_.allocationRead[clerk_] = d_.values.allocation;
@@ -1086,27 +1095,48 @@ struct OpenAllocation : Cmd {
             std::map<QString, long long> shownAtOpening, readAtOpening;
             // Whether the window came up; the steps run inside it may close it before it returns.
             bool opened = false;
+            // Whether it opened over the file held; what lets the file go before the steps inside it.
+            bool unread = false;
+            std::function<void()> beforeSteps;
 
           private:
             Desk& d_;
             int clerk_;
         } r(d, clerk);
         bool pressed = false;
+        testing_support::HeldFile file;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             pressed = w.cmdManual->isVisible() && w.cmdManual->isEnabled();
+            if (pressed && held) {
+                RC_ASSERT(file.take(d.fixture->folder(), shared::app().db()));
+                r.onSaid = [&file] { file.letGo(); };
+                r.beforeSteps = [&file] { file.letGo(); };
+                r.unread = true;
+            }
             if (pressed) w.cmdManual->click();
         });
+        file.letGo();
         if (d.failed) std::rethrow_exception(std::exchange(d.failed, nullptr));
         if (!pressed) return;
         ++figures.allocationsOpened;
+        if (held) {
+            // It says it could not read the claim, whether or not it opened, and stores nothing.
+            RC_ASSERT(!r.said.isEmpty());
+            RC_ASSERT(r.said.front().contains(QStringLiteral("in use by another program")));
+            ++figures.heldOpenings;
+            holdsWhatWasStored(d);
+            return;
+        }
         // A removed claim's allocation is not opened; one opened shows what the claim held.
         RC_ASSERT(r.opened == !removed);
         if (r.opened) RC_ASSERT(r.shownAtOpening == r.readAtOpening);
         holdsWhatWasStored(d);
     }
-    void show(std::ostream& os) const override { os << "OpenAllocation(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "OpenAllocation(clerk " << clerk << (held ? ", the file held)" : ")");
+    }
 };
 
 // The clerk clicks an item's amount and types over it, without Enter.
@@ -1166,6 +1196,17 @@ struct SaveAllocation : Cmd {
             allocationAt(d, clerk).cmdSave->click();
         });
         const std::map<QString, long long> after = d.fixture->allocations();
+        if (d.allocationUnread[clerk]) {
+            // It read nothing of the claim as it opened: refused with words, nothing stored.
+            if (!r.said.contains(db::claimUnreadWords()))
+                RC_FAIL("an allocation opened while the file was held said at its save: " +
+                        r.said.join(QStringLiteral(" | ")).toStdString());
+            RC_ASSERT(after == stored);
+            ended(d, Ended::Untouched, before, d.fixture->stampNow(false));
+            ++figures.heldSavesRefused;
+            holdsWhatWasStored(d);
+            return;
+        }
         const bool overPackage = r.said.contains(QStringLiteral("Insufficient allocatable amount!"));
         RC_ASSERT(sum(after) <= d.allocatable[clerk]);
         if (overPackage || saidChangedOrRemoved(r.said)) {
@@ -1261,6 +1302,18 @@ struct RecomputeAllocation : Cmd {
         d.allocationOpened[clerk] = false;
         d.allocationClosed[clerk] = true;
         const std::map<QString, long long> after = d.fixture->allocations();
+        if (d.allocationUnread[clerk]) {
+            // It read nothing of the claim as it opened: refused with words, nothing deleted.
+            RC_ASSERT(!closed);
+            if (!r.said.contains(db::claimUnreadWords()))
+                RC_FAIL("an allocation opened while the file was held said at its Recompute: " +
+                        r.said.join(QStringLiteral(" | ")).toStdString());
+            RC_ASSERT(after == stored);
+            ended(d, Ended::Untouched, before, d.fixture->stampNow(false));
+            ++figures.heldSavesRefused;
+            holdsWhatWasStored(d);
+            return;
+        }
         if (rowsRaced || claimRaced) {
             // Nothing another clerk stored is taken off unseen: refused, said, nothing deleted.
             RC_ASSERT(!closed);
