@@ -1352,8 +1352,8 @@ inline std::map<int, QString> confinementsShown(directfiling::frmForm1Entry& w) 
 
 // A clerk opens the claim's Form 1, as the main window opens it.
 // Where another program holds the Medicare file past the wait as it opens (`held`), letting go
-// once the window has said so or has opened, the window read nothing of the claim: every save and
-// delete of it is refused with words.
+// once the window has said so or has opened, the window could not take the claim as it opened:
+// every save of it is refused with words (a row's delete still deletes only the row as shown).
 struct OpenForm1 : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
     bool held = *rc::gen::weightedElement<bool>({{5, false}, {1, true}});
@@ -1432,8 +1432,9 @@ struct DeleteConfinement : Cmd {
         std::map<int, QString>& read = d.form1Read[clerk];
         if (!read.contains(order)) return;
         const std::map<int, QString> before = d.values.confinements;
-        const bool unread = d.form1Unread[clerk];
-        const bool raced = unread || !before.contains(order) || before.at(order) != read.at(order);
+        // A window opened while the file was held deletes as any other: only the row as it showed
+        // it, which it read once the file was let go.
+        const bool raced = !before.contains(order) || before.at(order) != read.at(order);
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
@@ -1442,8 +1443,7 @@ struct DeleteConfinement : Cmd {
         });
         const std::map<int, QString> after = d.fixture->confinements();
         if (raced) {
-            RC_ASSERT(r.said == QStringList{unread ? db::claimUnreadWords() : db::claimChangedWords()});
-            if (unread) ++figures.heldSavesRefused;
+            RC_ASSERT(r.said == QStringList{db::claimChangedWords()});
             RC_ASSERT(after == before);
             ++figures.confinementDeletesRefused;
             holdsWhatWasStored(d);
