@@ -115,9 +115,6 @@ struct Desk {
     // The claim's allocation rows as each clerk's window showed them (as it opened, with what its own
     // saves stored over them): what its Recompute may delete.
     std::array<QString, 2> allocationShownRows;
-    // The allocation window opened while another program held the claim's file: it read nothing
-    // of the claim as it opened.
-    std::array<bool, 2> allocationUnread{};
     // Form 1: the window, the changes when it opened, the member's confinements as it loaded them.
     std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
     std::array<Mark, 2> form1Stamp;
@@ -1050,8 +1047,8 @@ inline long long centsOf(const std::map<QString, long long>& amounts, const QStr
 // case rate): the allocation window lists the claim's operating-room items. It is modal: the steps
 // that come while it is open run inside it, and when it closes the computation spreads the
 // allocation over its shares where it changed. A claim another clerk removed is not opened.
-// Where another program holds the Medicare file past the wait as it opens (`held`), letting go
-// once the window has said so, every save and Recompute of it is refused with words.
+// Where another program holds the Medicare file past the wait as Manual is pressed (`held`),
+// letting go once the program has said so, the allocation does not open.
 struct OpenAllocation : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
     bool held = *rc::gen::weightedElement<bool>({{5, false}, {1, true}});
@@ -1064,7 +1061,6 @@ struct OpenAllocation : Cmd {
     }
     void run(const Model&, Desk& d) const override {
         d.allocationOpened[clerk] = false;
-        d.allocationUnread[clerk] = false;
         d.allocationClosed[clerk] = false;
         if (!d.computationOpened[clerk]) return;
         const bool removed = d.removed();
@@ -1080,7 +1076,6 @@ struct OpenAllocation : Cmd {
                 QApplication::processEvents();
                 opened = true;
                 if (beforeSteps) beforeSteps();
-                d_.allocationUnread[clerk_] = unread;
                 d_.allocationOpened[clerk_] = true;
                 d_.allocationStamp[clerk_] = d_.changes.claim;
                 d_.allocationRead[clerk_] = d_.values.allocation;
@@ -1095,8 +1090,7 @@ struct OpenAllocation : Cmd {
             std::map<QString, long long> shownAtOpening, readAtOpening;
             // Whether the window came up; the steps run inside it may close it before it returns.
             bool opened = false;
-            // Whether it opened over the file held; what lets the file go before the steps inside it.
-            bool unread = false;
+            // What lets a file held as it opened go before the steps inside it.
             std::function<void()> beforeSteps;
 
           private:
@@ -1113,7 +1107,6 @@ struct OpenAllocation : Cmd {
                 RC_ASSERT(file.take(d.fixture->folder(), shared::app().db()));
                 r.onSaid = [&file] { file.letGo(); };
                 r.beforeSteps = [&file] { file.letGo(); };
-                r.unread = true;
             }
             if (pressed) w.cmdManual->click();
         });
@@ -1122,7 +1115,9 @@ struct OpenAllocation : Cmd {
         if (!pressed) return;
         ++figures.allocationsOpened;
         if (held) {
-            // It says it could not read the claim, whether or not it opened, and stores nothing.
+            // What the allocation is asked to allocate is read as Manual is pressed: the clerk is
+            // told the claim could not be read, the window does not open, and nothing is stored.
+            RC_ASSERT(!r.opened);
             RC_ASSERT(!r.said.isEmpty());
             RC_ASSERT(r.said.front().contains(QStringLiteral("in use by another program")));
             ++figures.heldOpenings;
@@ -1196,17 +1191,6 @@ struct SaveAllocation : Cmd {
             allocationAt(d, clerk).cmdSave->click();
         });
         const std::map<QString, long long> after = d.fixture->allocations();
-        if (d.allocationUnread[clerk]) {
-            // It read nothing of the claim as it opened: refused with words, nothing stored.
-            if (!r.said.contains(db::claimUnreadWords()))
-                RC_FAIL("an allocation opened while the file was held said at its save: " +
-                        r.said.join(QStringLiteral(" | ")).toStdString());
-            RC_ASSERT(after == stored);
-            ended(d, Ended::Untouched, before, d.fixture->stampNow(false));
-            ++figures.heldSavesRefused;
-            holdsWhatWasStored(d);
-            return;
-        }
         const bool overPackage = r.said.contains(QStringLiteral("Insufficient allocatable amount!"));
         RC_ASSERT(sum(after) <= d.allocatable[clerk]);
         if (overPackage || saidChangedOrRemoved(r.said)) {
@@ -1302,18 +1286,6 @@ struct RecomputeAllocation : Cmd {
         d.allocationOpened[clerk] = false;
         d.allocationClosed[clerk] = true;
         const std::map<QString, long long> after = d.fixture->allocations();
-        if (d.allocationUnread[clerk]) {
-            // It read nothing of the claim as it opened: refused with words, nothing deleted.
-            RC_ASSERT(!closed);
-            if (!r.said.contains(db::claimUnreadWords()))
-                RC_FAIL("an allocation opened while the file was held said at its Recompute: " +
-                        r.said.join(QStringLiteral(" | ")).toStdString());
-            RC_ASSERT(after == stored);
-            ended(d, Ended::Untouched, before, d.fixture->stampNow(false));
-            ++figures.heldSavesRefused;
-            holdsWhatWasStored(d);
-            return;
-        }
         if (rowsRaced || claimRaced) {
             // Nothing another clerk stored is taken off unseen: refused, said, nothing deleted.
             RC_ASSERT(!closed);
