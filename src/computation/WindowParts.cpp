@@ -32,6 +32,7 @@
 #include "shared/ActionLog.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 #include "shared/ClaimLookups.h"
 #include "shared/Format.h"
 #include "shared/HospitalComponents.h"
@@ -776,16 +777,26 @@ ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QS
                                             const std::array<QComboBox*, 2>& amounts,
                                             double roomAndBoardMedicare, double totalBill) {
     ManualAllocationOutcome outcome;
-    if (isEndorsed(claimNumber)) {
-        shared::tellEndorsed();
+    std::optional<AllocationRequest> asked;
+    double before = 0;
+    // What the window is asked to allocate is read before it opens: a claim that cannot be read
+    // now (its file held by another program past the wait) is said so, and the window not opened.
+    try {
+        if (isEndorsed(claimNumber)) {
+            shared::tellEndorsed();
+            return outcome;
+        }
+        asked = allocationRequest(
+            idNum, {packageIds[0]->currentText(), packageIds[1]->currentText()},
+            {descriptions[0]->text(), descriptions[1]->text()},
+            {shared::leadingNumber(amounts[0]->currentText()), shared::leadingNumber(amounts[1]->currentText())},
+            roomAndBoardMedicare, totalBill);
+        before = store::allocatedTotal(idNum);
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
         return outcome;
     }
-    const AllocationRequest request = allocationRequest(
-        idNum, {packageIds[0]->currentText(), packageIds[1]->currentText()},
-        {descriptions[0]->text(), descriptions[1]->text()},
-        {shared::leadingNumber(amounts[0]->currentText()), shared::leadingNumber(amounts[1]->currentText())},
-        roomAndBoardMedicare, totalBill);
-    const double before = store::allocatedTotal(idNum);
+    const AllocationRequest& request = *asked;
     outcome.opened = openManualAllocation(request);
     outcome.changed = outcome.opened && std::abs(store::allocatedTotal(idNum) - before) >= 0.005;
     outcome.allocatable = request.PackageAmount;

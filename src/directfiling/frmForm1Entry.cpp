@@ -29,6 +29,7 @@
 #include "platform/ui/EntryGrid.h"
 #include "shared/ActionLog.h"
 #include "shared/AppContext.h"
+#include "shared/ErrorBox.h"
 #include "shared/frmSearch.h"
 
 namespace directfiling {
@@ -422,8 +423,10 @@ void frmForm1Entry::Form_Load() {
             loadMemberInformation();
         }
         if (!txtMemNumber->text().isEmpty()) LoadRelationship();
-    } catch (const db::DbError&) {
-        // The window still opens, with what was filled so far.
+    } catch (const db::DbError& e) {
+        // The window still opens, with what was filled so far; the clerk is told why the rest is
+        // missing rather than shown a Form 1 with no member as if none were on file.
+        shared::showDbError(e);
     }
     markMemberShown(memberNow());
 }
@@ -431,8 +434,10 @@ void frmForm1Entry::Form_Load() {
 void frmForm1Entry::takeStamp(const QString& idNum) {
     try {
         db::takeOpeningStamp(loadedStamp_, shared::conn(), idNum);
-    } catch (const db::DbError&) {
-        // Not taken: the save refuses, as it could not tell another clerk's change.
+    } catch (const db::DbError& e) {
+        // Not taken: every save refuses, as it could not tell another clerk's change; the clerk is
+        // told now why the claim could not be read.
+        shared::showDbError(e);
     }
 }
 

@@ -8,8 +8,10 @@
 #include "adjustments/SlashingDialog.h"
 #include "adjustments/AllocationProcedures.h"
 #include "adjustments/procedures.h"
+#include "adjustments/frmOverMedicationNew.h"
 #include "computation/procedures.h"
 #include "platform/db/Connection.h"
+#include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "support/SignedIn.h"
 
@@ -56,6 +58,26 @@ inline void requestClaim(adjustments::SlashingDialog& w, FakeOpener* opener,
 // (location '20') two lines of drug D1 of 1,500.00 and 250.00 under two references and "Child's
 // syrup" of 500; laboratory 1000 (category 3); operating room 4000 (category 4); and a doctor's
 // fee, which belongs to no category.
+// CLERK1's over-medication window opened on the claim, the quantity he allows typed for a bill
+// line, then saved ("&Update"); the window is left shown.
+inline void allowInOverMedication(const QString& refNum, const QString& quantity) {
+    auto& w = adjustments::frmOverMedicationNew::instance();
+    w.setUserID(QStringLiteral("CLERK1"));
+    w.setIdNum(QStringLiteral("1001"));
+    w.Form_Load();
+    w.show();
+    int line = -1;
+    for (int r = 0; r < w.grdMedication->rowCount(); ++r)
+        if (w.grdMedication->item(r, 9) && w.grdMedication->item(r, 9)->text() == refNum) line = r;
+    ASSERT_GE(line, 0);
+    w.grdMedication->setCurrentCell(line, 7);
+    w.grdMedication_EnterCell();
+    w.txtEntry->selectAll();
+    QTest::keyClicks(w.txtEntry, quantity);
+    QTest::keyClick(w.txtEntry, Qt::Key_Return);
+    w.cmdSave->click();
+}
+
 class AdjustmentsFixture : public testing_support::SignedIn {
   public:
     // The dialogs' openings are the program's, not the hospital's: every test starts from none and
@@ -114,6 +136,26 @@ class AdjustmentsFixture : public testing_support::SignedIn {
                         : QStringLiteral("Medicare..Medic_InsertCompensableNew"),
                 {items.at(r, 1), items.at(r, 2), items.at(r, 5), items.at(r, 3), items.at(r, 4),
                  items.at(r, 6), "1001", user, items.at(r, 8), items.at(r, 10), "O", "1", items.at(r, 11)});
+    }
+
+    // CLERK1 slashed the claim (nothing cut) and saved a computation giving the insurer 1000 of
+    // the drugs, 600 of the others and 3000 of the operating room.
+    void computedByClerk1() {
+        activate(QStringLiteral("CLERK1"));
+        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK1"});
+        db().executeScript(R"(INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID)
+                              VALUES ('1001', 1000, 600, 3000, 'CLERK1');)");
+    }
+
+    // The claim as computedByClerk1 leaves it, with the procedures the distribution, computation
+    // and report windows call and the patient records connected: what the windows that read the
+    // computed claim open on.
+    void computedClaimForItsWindows() {
+        adjustments::registerAllocationAdjustmentProcedures(db().procedures());
+        computation::registerProcedures(db().procedures());
+        reportviewer::registerProcedures(db().procedures());
+        shared::PatientRecords().OpenConnection(db().connectionString());
+        computedByClerk1();
     }
 };
 

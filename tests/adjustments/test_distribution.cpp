@@ -113,16 +113,7 @@ TEST(DistributionRules, OnePassPerCategoryInGridOrder) {
 // gives the insurer 1000 of the drugs, 600 of the others and 3000 of the operating room.
 class DistributionFixture : public ::testing::Test, public adjustments_test::AdjustmentsFixture {
   public:
-    DistributionFixture() {
-        registerAllocationAdjustmentProcedures(db().procedures());
-        computation::registerProcedures(db().procedures());
-        reportviewer::registerProcedures(db().procedures());
-        shared::PatientRecords().OpenConnection(db().connectionString());
-        activate(QStringLiteral("CLERK1"));
-        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK1"});
-        db().executeScript(R"(INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID)
-                              VALUES ('1001', 1000, 600, 3000, 'CLERK1');)");
-    }
+    DistributionFixture() { computedClaimForItsWindows(); }
     template <class W>
     W& open(W& w) {
         w.setIdNum(QStringLiteral("1001"));

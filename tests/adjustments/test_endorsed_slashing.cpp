@@ -302,10 +302,7 @@ class DistributionHands : public AnswersNo {
 class EndorsedDistribution : public EndorsedOpening {
   protected:
     EndorsedDistribution() {
-        activate(QStringLiteral("CLERK1"));
-        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK1"});
-        db().executeScript(R"(INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID)
-                              VALUES ('1001', 1000, 600, 3000, 'CLERK1');)");
+        computedByClerk1();
         db().execute("UPDATE Patient_Data.tbPatient SET InvoiceNumber = 'INV-1001', isAdjust = 0 WHERE IDNum = '1001'");
     }
     // The items' insurer amounts and marks, and the statement of account, as stored.

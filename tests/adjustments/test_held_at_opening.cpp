@@ -17,7 +17,6 @@
 #include "adjustments/frmPHICAmountNew.h"
 #include "adjustments/frmSlashingNew.h"
 #include "platform/db/ClaimStamp.h"
-#include "reportviewer/procedures.h"
 #include "shared/HospitalComponents.h"
 #include "support/HeldFile.h"
 #include <gtest/gtest.h>
@@ -60,16 +59,7 @@ class HeldAtOpening : public ui::Responder {
 
 class HeldFixture : public ::testing::Test, public AdjustmentsFixture {
   public:
-    HeldFixture() {
-        registerAllocationAdjustmentProcedures(db().procedures());
-        computation::registerProcedures(db().procedures());
-        reportviewer::registerProcedures(db().procedures());
-        shared::PatientRecords().OpenConnection(db().connectionString());
-        activate(QStringLiteral("CLERK1"));
-        db().call(QStringLiteral("Medicare..Medic_AutoComputeCompensable"), {"1001", "CLERK1"});
-        db().executeScript(R"(INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR, UserID)
-                              VALUES ('1001', 1000, 600, 3000, 'CLERK1');)");
-    }
+    HeldFixture() { computedClaimForItsWindows(); }
     // What the adjustments windows write of the claim: its items' insurer amounts and its slashing copy.
     QString stored() {
         return db()
@@ -111,24 +101,8 @@ const std::vector<Window>& windows() {
          }},
         {"OverMedication",
          [](HeldFixture&, HeldAtOpening&) {
-             auto& w = frmOverMedicationNew::instance();
-             w.setUserID(QStringLiteral("CLERK1"));
-             w.setIdNum(QStringLiteral("1001"));
-             w.Form_Load();
-             w.show();
-             int line = -1;
-             for (int r = 0; r < w.grdMedication->rowCount(); ++r)
-                 if (w.grdMedication->item(r, 9) &&
-                     w.grdMedication->item(r, 9)->text() == QLatin1String("PH-1"))
-                     line = r;
-             ASSERT_GE(line, 0);
-             w.grdMedication->setCurrentCell(line, 7);
-             w.grdMedication_EnterCell();
-             w.txtEntry->selectAll();
-             QTest::keyClicks(w.txtEntry, QStringLiteral("1"));
-             QTest::keyClick(w.txtEntry, Qt::Key_Return);
-             w.cmdSave->click();
-             w.hide();
+             allowInOverMedication(QStringLiteral("PH-1"), QStringLiteral("1"));
+             frmOverMedicationNew::instance().hide();
          }},
         {"Slashing",
          [](HeldFixture& f, HeldAtOpening& r) {

@@ -223,23 +223,8 @@ class PharmacyGiveBack : public PharmacyUsers, public ::testing::WithParamInterf
     void clerkAllows(const QString& quantity) {
         PharmacyHands hands;
         const ui::ResponderScope scope(hands);
-        auto& w = adjustments::frmOverMedicationNew::instance();
-        w.setUserID(QStringLiteral("CLERK1"));
-        w.setIdNum(QStringLiteral("1001"));
-        w.Form_Load();
-        w.show();
-        int line = -1;
-        for (int r = 0; r < w.grdMedication->rowCount(); ++r)
-            if (w.grdMedication->item(r, 9) && w.grdMedication->item(r, 9)->text() == QLatin1String("PH-1"))
-                line = r;
-        ASSERT_GE(line, 0);
-        w.grdMedication->setCurrentCell(line, 7);
-        w.grdMedication_EnterCell();
-        w.txtEntry->selectAll();
-        QTest::keyClicks(w.txtEntry, quantity);
-        QTest::keyClick(w.txtEntry, Qt::Key_Return);
-        w.cmdSave->click();
-        w.close();
+        allowInOverMedication(QStringLiteral("PH-1"), quantity);
+        adjustments::frmOverMedicationNew::instance().close();
         adjustments::store::rebuildForUser(QStringLiteral("1001"), QStringLiteral("CLERK1"));
     }
 };

@@ -151,21 +151,25 @@ struct DraftCase {
     const char* form;
     const char* idNum;
     Return road;
+    const char* site = "";  // the demo hospital's own where none
 };
 
 std::string caseName(const testing::TestParamInfo<DraftCase>& row) {
-    return std::string("Design") + row.param.form + "_" + row.param.idNum +
+    return (*row.param.site ? std::string(row.param.site) + "_" : std::string()) + "Design" + row.param.form +
+           "_" + row.param.idNum +
            (row.param.road == Return::SavesUntouched                 ? "_SavesUntouched"
             : row.param.road == Return::DeclinesTheSlashingThenSaves ? "_DeclinesThenSaves"
                                                                      : "_SavesOverTheDistribution");
 }
 
-void PrintTo(const DraftCase& k, std::ostream* os) { *os << "design " << k.form << " " << k.idNum; }
+void PrintTo(const DraftCase& k, std::ostream* os) {
+    *os << (*k.site ? k.site : "DEMO") << " design " << k.form << " " << k.idNum;
+}
 class SlashingDrafts : public testing::TestWithParam<DraftCase> {};
 
 TEST_P(SlashingDrafts, ASaveOverAnotherClerksLaterPostKeepsToIt) {
     const DraftCase& k = GetParam();
-    SiteDemo demo(QString(), QString::fromLatin1(k.form));
+    SiteDemo demo(QString::fromLatin1(k.site), QString::fromLatin1(k.form));
     const slashing_clerk::SlashingWindowOpens links;
     const QString idNum = QString::fromLatin1(k.idNum);
     const QString first = QStringLiteral("SUPER1"), second = QStringLiteral("CLERK1");
@@ -200,6 +204,7 @@ TEST_P(SlashingDrafts, ASaveOverAnotherClerksLaterPostKeepsToIt) {
     const std::optional<double> others = slashing_clerk::eligibleLeft(demo.db(), idNum, 3, second);
     const Stored posted = storedShares(demo.db(), idNum);
     const std::string postedStatement = statement(demo.db(), idNum);
+    ASSERT_FALSE(postedStatement.empty());
     ASSERT_EQ(postedStatement, eligibleItems(demo.db(), idNum, second));
 
     // SUPER1 comes back to the claim and saves.
@@ -396,5 +401,22 @@ TEST_P(LineBilledAfterThePost, JoinsThePostedSlashingWhoeverSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoClerks, LineBilledAfterThePost, testing::Values("1000006", "1000085", "5000039B", "8100005B"));
+
+// The same roads at the other sites' hospitals (their own generations of windows), under each
+// slashing design that keeps a copy for each user.
+std::vector<DraftCase> atTheSites() {
+    std::vector<DraftCase> rows;
+    for (const char* site : {"ZURB", "ZQ", "GWA", "DORQA"})
+        for (const char* form : {"1", "3"}) {
+            for (const Return road :
+                 {Return::SavesUntouched, Return::DeclinesTheSlashingThenSaves, Return::SavesOverTheDistribution})
+                rows.push_back({form, "1000085", road, site});
+            // The visit's window reads the same posted slashing; its untouched save stands for the
+            // roads the admission walks.
+            rows.push_back({form, "5000039B", Return::SavesUntouched, site});
+        }
+    return rows;
+}
+INSTANTIATE_TEST_SUITE_P(TwoClerksAtTheSites, SlashingDrafts, testing::ValuesIn(atTheSites()), caseName);
 
 }  // namespace slashing_drafts

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "platform/db/Connection.h"
+#include "shared/CompensableRows.h"
 
 namespace testing_support {
 
@@ -35,10 +36,12 @@ inline QStringList itemsAboveTheirShares(db::Connection& c, const QString& idNum
 
 // Where the claim's statement of account prints its items otherwise than they stand: each line it
 // prints ("revenue code amount"), each item at its distributed amount once the claim was distributed
-// over it, else at its own, against every copy of the claim's items it may have been built from
-// (each user's; the claim's whole where the hospital keeps one copy, `oneCopy`). Which copy a
-// statement reads is the saving rule's; a statement left behind by a write that moved its items
-// matches none. Empty where one matches, or where the claim has no statement.
+// over it, else at its own, against the copy of the claim's items the insurer is asked from: the
+// posted slashing's (the user the claim's computation names for its slashing, shared::
+// postedSlashingUser), or where he keeps no items, the copy rebuilt last; the claim's whole where
+// the hospital keeps one copy (`oneCopy`). A statement built from another clerk's draft, or left
+// behind by a write that moved its items, matches it not. Empty where it matches, or where the
+// claim has no statement or no items (its statement is then the bill's).
 inline QStringList statementApartFromItems(db::Connection& c, const QString& idNum, bool oneCopy = false) {
     const auto lines = [&](const QString& sql, const db::Params& params) {
         const db::Recordset rs = c.query(sql, params);
@@ -53,25 +56,24 @@ inline QStringList statementApartFromItems(db::Connection& c, const QString& idN
                              "ifnull(PhicAmount, 0)) FROM Medicare.tbMedSOA WHERE IDNum = ?"),
               {id});
     if (printed.isEmpty()) return {};
-    const QString items = QStringLiteral(
-        "SELECT C.RevenueID || ' ' || C.Code || ' ' || printf('%.2f', CASE WHEN ifnull(C.isDistribute, 0) <> "
-        "0 THEN "
-        "ifnull(C.PHICAmount, 0) ELSE ifnull(C.Amount, 0) END) FROM Medicare.Medic_Compensable C WHERE "
-        "C.IDNum = ?1 "
-        "AND C.IsCompensable = 0 AND (?2 OR ifnull(C.UserID, '') = ?3)");
-    QStringList copies;
-    const db::Recordset users = c.query(
-        QStringLiteral("SELECT DISTINCT ifnull(UserID, '') FROM Medicare.Medic_Compensable WHERE IDNum = ?"),
+    const db::Recordset copy = c.query(
+        QStringLiteral("SELECT ifnull(C.UserID, '') FROM Medicare.Medic_Compensable C WHERE C.IDNum = ?1 "
+                       "ORDER BY ifnull(C.UserID, '') = ") +
+            shared::postedSlashingUser(QStringLiteral("?1")) + QStringLiteral(" DESC, C.rowid DESC LIMIT 1"),
         {id});
-    for (int u = 0; u < (oneCopy ? 1 : users.recordCount()); ++u) {
-        const QString user = oneCopy ? QString() : users.at(u, 0).toText();
-        const QStringList copy = lines(items, {id, oneCopy ? 1 : 0, user});
-        if (copy == printed) return {};
-        copies << QStringLiteral("%1 items of %2: %3")
-                      .arg(id, oneCopy ? QStringLiteral("the claim") : user, copy.join(QStringLiteral(", ")));
-    }
-    return QStringList{QStringLiteral("%1 statement: %2").arg(id, printed.join(QStringLiteral(", ")))} +
-           copies;
+    if (copy.isEmpty()) return {};
+    const QString user = copy.at(0, 0).toText();
+    const QStringList items = lines(
+        QStringLiteral(
+            "SELECT C.RevenueID || ' ' || C.Code || ' ' || printf('%.2f', CASE WHEN ifnull(C.isDistribute, 0) <> "
+            "0 THEN ifnull(C.PHICAmount, 0) ELSE ifnull(C.Amount, 0) END) FROM Medicare.Medic_Compensable C "
+            "WHERE C.IDNum = ?1 AND C.IsCompensable = 0 AND (?2 OR ifnull(C.UserID, '') = ?3)"),
+        {id, oneCopy ? 1 : 0, user});
+    if (items == printed) return {};
+    return {QStringLiteral("%1 statement: %2").arg(id, printed.join(QStringLiteral(", "))),
+            QStringLiteral("%1 items of %2: %3")
+                .arg(id, oneCopy ? QStringLiteral("the claim") : QStringLiteral("the posted slashing (") + user + u')',
+                     items.join(QStringLiteral(", ")))};
 }
 
 }  // namespace testing_support

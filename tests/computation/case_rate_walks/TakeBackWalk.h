@@ -169,6 +169,13 @@ struct TakingBack {
         if (!over.isEmpty())
             RC_FAIL(QStringLiteral("after %1: %2").arg(QLatin1String(after), over.join(QStringLiteral("; "))).toStdString());
     }
+    // After every step, the claim's statement of account prints the posted slashing's items as they
+    // stand, whoever's save or window moved them.
+    void checkStatement(const std::string& after) const {
+        const QStringList apart =
+            testing_support::statementApartFromItems(s.db(), s.claim.idNum, shared::keepsOneCopy());
+        if (!apart.isEmpty()) RC_FAIL("after " + after + ": " + apart.join(QStringLiteral("; ")).toStdString());
+    }
     bool save(const char* step) {
         const QString idNum = s.claim.idNum;
         const bool stored = saveAsClerk(s);
@@ -525,6 +532,17 @@ struct TakingBack {
 };
 
 using TakingBackStep = rc::state::Command<bool, TakingBack>;
+
+// A step, then the statement of account held to the posted slashing.
+template <class T>
+struct StatementHeld : T {
+    void run(const bool& m, TakingBack& k) const override {
+        T::run(m, k);
+        std::ostringstream step;
+        this->show(step);
+        k.checkStatement(step.str());
+    }
+};
 
 // A case rate changed in a slot, by its list or its look-up: another case rate than either slot
 // holds (the entry at `at` of them), or "NONE".
@@ -931,9 +949,12 @@ inline void takenBackInEveryOrder(const char* site, int ciCount) {
         rc::state::check(
             false, k,
             rc::state::gen::execOneOfWithArgs<
-                ChangeCaseRate, ChangeCaseRate, ChangeRepetitions, ChangeCataract, TypeDoctorsFee,
-                SlashBetween, ChangeMemberType, ChangeCreditMemo, CaseRateChangedUnderAMemo, TakeBackCaseRate,
-                TakeBackCaseRate, DistributeShare, LeaveTheGrid, SaveBetween, CloseAndReopen, SaveTakenBack>());
+                StatementHeld<ChangeCaseRate>, StatementHeld<ChangeCaseRate>, StatementHeld<ChangeRepetitions>,
+                StatementHeld<ChangeCataract>, StatementHeld<TypeDoctorsFee>, StatementHeld<SlashBetween>,
+                StatementHeld<ChangeMemberType>, StatementHeld<ChangeCreditMemo>,
+                StatementHeld<CaseRateChangedUnderAMemo>, StatementHeld<TakeBackCaseRate>,
+                StatementHeld<TakeBackCaseRate>, StatementHeld<DistributeShare>, StatementHeld<LeaveTheGrid>,
+                StatementHeld<SaveBetween>, StatementHeld<CloseAndReopen>, StatementHeld<SaveTakenBack>>());
         while (s.window && !k.changes.empty())
             if (!k.takeBack(false)) {
                 k.stuck = true;
@@ -941,6 +962,7 @@ inline void takenBackInEveryOrder(const char* site, int ciCount) {
                 k.changes.pop_back();
             }
         k.saveAndCompare();
+        k.checkStatement("the last save");
         total.compared += k.compared;
         total.distributions += k.distributions;
         total.byAnother += k.byAnother;

@@ -4,9 +4,12 @@
 // holds the claim to (Values, Desk), each step a clerk can take in the windows held open over
 // the claim, and an order run from a new hospital (runOrder, runNamedOrder).
 
+#include <QScopeGuard>
 #include <tuple>
 
 #include "TwoClerks.h"
+#include "support/DistributedItems.h"
+#include "support/HeldFile.h"
 
 namespace two_clerks {
 
@@ -23,6 +26,8 @@ struct Figures {
     int directOpened = 0, directThrough = 0, directRefused = 0, directUntouched = 0, outPatientOpened = 0,
         outPatientThrough = 0, outPatientRefused = 0;
     int recomputesThrough = 0, recomputesRefused = 0;
+    // Windows opened while another program held the claim's file: not opened, or every save refused.
+    int heldOpenings = 0, heldSavesRefused = 0;
     // How many times each kind of step ran.
     std::map<std::string, int> steps;
 };
@@ -114,6 +119,8 @@ struct Desk {
     std::array<std::unique_ptr<directfiling::frmForm1Entry>, 2> form1;
     std::array<Mark, 2> form1Stamp;
     std::array<std::map<int, QString>, 2> form1Read;
+    // The Form 1 window opened while another program held the claim's file: it read nothing of it.
+    std::array<bool, 2> form1Unread{};
     // The receipt window: the changes when it opened, whether the claim was removed then, whether
     // it shows the refiling's box, and the day picked.
     std::array<Mark, 2> receiptOpenedAt;
@@ -231,6 +238,7 @@ inline void ended(Desk& d, Ended how, const Held& before, const Held& after, int
 }
 
 inline void sideClaimsHold(Desk& d);
+inline void statementFollowsThePostedSlashing(Desk& d);
 
 inline void Desk::runUntil(const std::function<bool()>& done) {
     while (!failed && !done() && commands && next < commands->size()) {
@@ -243,7 +251,10 @@ inline void Desk::runUntil(const std::function<bool()>& done) {
         ++figures.steps[name.str().substr(0, name.str().find('('))];
         try {
             step->run(before, *this);
-            if (!failed) sideClaimsHold(*this);
+            if (!failed) {
+                sideClaimsHold(*this);
+                statementFollowsThePostedSlashing(*this);
+            }
         } catch (...) {
             failed = std::current_exception();
         }
@@ -704,6 +715,9 @@ struct OpenComputation : Cmd {
     bool byLookUp = *rc::gen::arbitrary<bool>();
     // Where the hospital slashes, the clerk may slash first: the case rate is picked later.
     bool slashFirst = *rc::gen::arbitrary<bool>();
+    // Another program holds the Medicare file past the wait as the window opens, and lets go once
+    // the window has said so.
+    bool held = *rc::gen::weightedElement<bool>({{5, false}, {1, true}});
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.computing[clerk] = true; }
     void run(const Model& m, Desk& d) const override {
@@ -711,7 +725,12 @@ struct OpenComputation : Cmd {
         d.computationOpenedAt[clerk] = d.changes;
         const bool removed = d.removed();
         LookUpClerk r;
+        testing_support::HeldFile file;
         d.fixture->atClerk(clerk, [&] {
+            if (held) {
+                RC_ASSERT(file.take(d.fixture->folder(), shared::app().db()));
+                r.onSaid = [&file] { file.letGo(); };
+            }
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             w.setIdNum(kClaim);
@@ -721,14 +740,22 @@ struct OpenComputation : Cmd {
             if (m.slashing && slashFirst) return;
             takeTheCaseRate(w, byLookUp);
         });
-        // Opening stores nothing; a removed claim is said to be removed and not opened.
+        file.letGo();
+        // Opening stores nothing; a removed claim is said to be removed and not opened, and one
+        // whose file another program held is said to be unread and not opened either.
         ended(d, Ended::Untouched, before, d.fixture->stampNow());
-        RC_ASSERT(d.computationOpened[clerk] == !removed);
+        if (held) {
+            RC_ASSERT(!d.computationOpened[clerk]);
+            RC_ASSERT(!r.said.isEmpty());
+            ++figures.heldOpenings;
+        } else {
+            RC_ASSERT(d.computationOpened[clerk] == !removed);
+        }
         holdsWhatWasStored(d);
     }
     void show(std::ostream& os) const override {
         os << "OpenComputation(clerk " << clerk << (byLookUp ? ", by the look-up" : "")
-           << (slashFirst ? ", slashing first)" : ")");
+           << (slashFirst ? ", slashing first" : "") << (held ? ", the file held)" : ")");
     }
 };
 
@@ -1020,8 +1047,11 @@ inline long long centsOf(const std::map<QString, long long>& amounts, const QStr
 // case rate): the allocation window lists the claim's operating-room items. It is modal: the steps
 // that come while it is open run inside it, and when it closes the computation spreads the
 // allocation over its shares where it changed. A claim another clerk removed is not opened.
+// Where another program holds the Medicare file past the wait as Manual is pressed (`held`),
+// letting go once the program has said so, the allocation does not open.
 struct OpenAllocation : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
+    bool held = *rc::gen::weightedElement<bool>({{5, false}, {1, true}});
     void checkPreconditions(const Model& m) const override {
         RC_PRE(m.qel && m.computing[clerk] && !m.allocating[clerk]);
     }
@@ -1045,6 +1075,7 @@ struct OpenAllocation : Cmd {
                 dialog.show();
                 QApplication::processEvents();
                 opened = true;
+                if (beforeSteps) beforeSteps();
                 d_.allocationOpened[clerk_] = true;
                 d_.allocationStamp[clerk_] = d_.changes.claim;
                 d_.allocationRead[clerk_] = d_.values.allocation;
@@ -1059,27 +1090,48 @@ struct OpenAllocation : Cmd {
             std::map<QString, long long> shownAtOpening, readAtOpening;
             // Whether the window came up; the steps run inside it may close it before it returns.
             bool opened = false;
+            // What lets a file held as it opened go before the steps inside it.
+            std::function<void()> beforeSteps;
 
           private:
             Desk& d_;
             int clerk_;
         } r(d, clerk);
         bool pressed = false;
+        testing_support::HeldFile file;
         d.fixture->atClerk(clerk, [&] {
             ui::ResponderScope scope(r);
             auto& w = computation::frmMedComputationACR::instance();
             pressed = w.cmdManual->isVisible() && w.cmdManual->isEnabled();
+            if (pressed && held) {
+                RC_ASSERT(file.take(d.fixture->folder(), shared::app().db()));
+                r.onSaid = [&file] { file.letGo(); };
+                r.beforeSteps = [&file] { file.letGo(); };
+            }
             if (pressed) w.cmdManual->click();
         });
+        file.letGo();
         if (d.failed) std::rethrow_exception(std::exchange(d.failed, nullptr));
         if (!pressed) return;
         ++figures.allocationsOpened;
+        if (held) {
+            // What the allocation is asked to allocate is read as Manual is pressed: the clerk is
+            // told the claim could not be read, the window does not open, and nothing is stored.
+            RC_ASSERT(!r.opened);
+            RC_ASSERT(!r.said.isEmpty());
+            RC_ASSERT(r.said.front().contains(QStringLiteral("in use by another program")));
+            ++figures.heldOpenings;
+            holdsWhatWasStored(d);
+            return;
+        }
         // A removed claim's allocation is not opened; one opened shows what the claim held.
         RC_ASSERT(r.opened == !removed);
         if (r.opened) RC_ASSERT(r.shownAtOpening == r.readAtOpening);
         holdsWhatWasStored(d);
     }
-    void show(std::ostream& os) const override { os << "OpenAllocation(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "OpenAllocation(clerk " << clerk << (held ? ", the file held)" : ")");
+    }
 };
 
 // The clerk clicks an item's amount and types over it, without Enter.
@@ -1271,15 +1323,27 @@ inline std::map<int, QString> confinementsShown(directfiling::frmForm1Entry& w) 
 }
 
 // A clerk opens the claim's Form 1, as the main window opens it.
+// Where another program holds the Medicare file past the wait as it opens (`held`), letting go
+// once the window has said so or has opened, the window could not take the claim as it opened:
+// every save of it is refused with words (a row's delete still deletes only the row as shown).
 struct OpenForm1 : Cmd {
     int clerk = pick(rc::gen::inRange(0, 2));
+    bool held = *rc::gen::weightedElement<bool>({{5, false}, {1, true}});
     void checkPreconditions(const Model& m) const override { RC_PRE(m.free(clerk)); }
     void apply(Model& m) const override { m.form1[clerk] = true; }
     void run(const Model&, Desk& d) const override {
         const Held before = d.fixture->stampNow();
         d.form1Stamp[clerk] = d.changes;
+        d.form1Unread[clerk] = held;
+        testing_support::HeldFile file;
+        QStringList said;
         d.fixture->atClerk(clerk, [&] {
             SaidResponder r;
+            const auto keep = qScopeGuard([&] { said = r.said; });
+            if (held) {
+                RC_ASSERT(file.take(d.fixture->folder(), shared::app().db()));
+                r.onSaid = [&file] { file.letGo(); };
+            }
             ui::ResponderScope scope(r);
             shared::app().state.Form1HospNum = kClaim;
             shared::app().state.Form1IdNum = kClaim;
@@ -1288,15 +1352,25 @@ struct OpenForm1 : Cmd {
             d.form1[clerk]->Form_Load();
             d.form1[clerk]->show();
         });
-        d.form1Read[clerk] = d.values.confinements;
+        file.letGo();
+        d.form1Read[clerk] = held ? confinementsShown(*d.form1[clerk]) : d.values.confinements;
         ended(d, Ended::Untouched, before, d.fixture->stampNow());
+        if (held) {
+            // It says it could not read the claim, not a Form 1 with no member as if none were on file.
+            RC_ASSERT(!said.isEmpty());
+            ++figures.heldOpenings;
+            holdsWhatWasStored(d);
+            return;
+        }
         // The claim's Form 1 names its member and lists his rows; a claim another clerk removed
         // keeps no Form 1, and the window names no member.
         RC_ASSERT(d.form1[clerk]->txtMemNumber->text().trimmed().isEmpty() == !before.onFile);
         if (before.onFile) RC_ASSERT(confinementsShown(*d.form1[clerk]) == d.form1Read[clerk]);
         holdsWhatWasStored(d);
     }
-    void show(std::ostream& os) const override { os << "OpenForm1(clerk " << clerk << ")"; }
+    void show(std::ostream& os) const override {
+        os << "OpenForm1(clerk " << clerk << (held ? ", the file held)" : ")");
+    }
 };
 
 // The clerk types a room and board over a confinement's row.
@@ -1330,6 +1404,8 @@ struct DeleteConfinement : Cmd {
         std::map<int, QString>& read = d.form1Read[clerk];
         if (!read.contains(order)) return;
         const std::map<int, QString> before = d.values.confinements;
+        // A window opened while the file was held deletes as any other: only the row as it showed
+        // it, which it read once the file was let go.
         const bool raced = !before.contains(order) || before.at(order) != read.at(order);
         SaidResponder r;
         d.fixture->atClerk(clerk, [&] {
@@ -1396,6 +1472,16 @@ struct SaveForm1 : Cmd {
         });
         d.form1[clerk].reset();
         const std::map<int, QString> after = d.fixture->confinements();
+        if (d.form1Unread[clerk]) {
+            // It read nothing of the claim: refused with words, whatever it shows, nothing stored.
+            if (!r.said.contains(db::claimUnreadWords()))
+                RC_FAIL("a Form 1 opened while the file was held said at its save: " +
+                        r.said.join(QStringLiteral(" | ")).toStdString());
+            RC_ASSERT(after == stored);
+            ended(d, Ended::Refused, before, d.fixture->stampNow(), &figures.heldSavesRefused);
+            holdsWhatWasStored(d);
+            return;
+        }
         if (!named || raced) {
             // A removed claim's Form 1 names no member; a raced one is refused with words.
             if (named) RC_ASSERT(saidChangedOrRemoved(r.said));
@@ -1423,6 +1509,16 @@ inline void sideClaimsHold(Desk& d) {
         if (!same(now, side->held))
             RC_FAIL(side->id.toStdString() + " moved under a step not its own: " + now.values.toStdString() +
                     "\nwhere the steps stored: " + side->held.values.toStdString());
+    }
+}
+
+// Whether the claim's statement of account prints the posted slashing's items as they stand: no
+// step leaves it built from another clerk's draft or behind a write that moved the items.
+inline void statementFollowsThePostedSlashing(Desk& d) {
+    for (const QString& id : {kClaim, d.outPatient.id}) {
+        if (id.isEmpty()) continue;
+        const QStringList apart = testing_support::statementApartFromItems(d.fixture->db(), id, shared::keepsOneCopy());
+        if (!apart.isEmpty()) RC_FAIL(apart.join(QStringLiteral("; ")).toStdString());
     }
 }
 

@@ -250,7 +250,8 @@ TEST(TwoClerksInEveryOrder, NoSaveWritesBackWhatTheOtherStoredAndAnUnracedSaveGo
               << figures.directThrough << " through (" << figures.directUntouched << " untouched) and "
               << figures.directRefused << " refused, out-patient computations opened " << figures.outPatientOpened
               << ", their saves " << figures.outPatientThrough << " through and " << figures.outPatientRefused
-              << " refused" << std::endl;
+              << " refused, windows opened while the file was held " << figures.heldOpenings
+              << " and their saves refused " << figures.heldSavesRefused << std::endl;
     // The windows whose save met no change of another clerk's in this run.
     std::cout << "[ unraced  ]";
     for (const auto& [name, refused] : std::vector<std::pair<const char*, int>>{

@@ -63,10 +63,10 @@ const std::vector<FoundOrder>& foundOrders() {
          false,
          [] {
              return rc::state::Commands<Cmd>{step<OpenComputation>([](OpenComputation& s) {
-                                                 s.clerk = 1, s.byLookUp = false, s.slashFirst = true;
+                                                 s.clerk = 1, s.byLookUp = false, s.slashFirst = true, s.held = false;
                                              }),
                                              step<Slash>([](Slash& s) { s.clerk = 1; }),
-                                             step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+                                             step<OpenForm1>([](OpenForm1& s) { s.clerk = 0, s.held = false; }),
                                              step<Slash>([](Slash& s) { s.clerk = 1; }),
                                              step<Slash>([](Slash& s) { s.clerk = 1; }),
                                              step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
@@ -80,12 +80,40 @@ const std::vector<FoundOrder>& foundOrders() {
          [] {
              return rc::state::Commands<Cmd>{
                  step<PettyCash>([](PettyCash& s) { s.clerk = 0, s.receipt = 0; }),
-                 step<OpenForm1>([](OpenForm1& s) { s.clerk = 0; }),
+                 step<OpenForm1>([](OpenForm1& s) { s.clerk = 0, s.held = false; }),
                  step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 1; }),
                  step<PettyCash>([](PettyCash& s) { s.clerk = 1, s.receipt = 0; }),
                  step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
          },
          {}},
+        // Another program held the file as a clerk opened the claim's Form 1, and let it go once
+        // the window had said so. The window opened with no member and said nothing of why; its
+        // save asked for the member's number as if the claim had none on file. Now it says it could
+        // not read the claim, and its save is refused with those words.
+        {"AFormOneOpenedWhileTheFileWasHeldSaysSoAndSavesNothing",
+         false,
+         [] {
+             return rc::state::Commands<Cmd>{step<OpenForm1>([](OpenForm1& s) { s.clerk = 0, s.held = true; }),
+                                             step<SaveForm1>([](SaveForm1& s) { s.clerk = 0; })};
+         },
+         {{"held openings", &Figures::heldOpenings, 1}, {"their saves refused", &Figures::heldSavesRefused, 1}}},
+        // Another program held the file as a clerk pressed his computation's Manual at QEL: what
+        // it asks the allocation to allocate was read before the window opened, and the failed
+        // read left the button's handler and the program. Now the clerk is told the claim could not
+        // be read, the allocation does not open, and nothing is stored.
+        {"TheManualAllocationPressedWhileTheFileWasHeldSaysSoAndOpensNothing",
+         true,
+         [] {
+             return rc::state::Commands<Cmd>{
+                 step<OpenComputation>([](OpenComputation& s) {
+                     s.clerk = 1, s.byLookUp = true, s.slashFirst = false, s.held = false;
+                 }),
+                 step<OpenAllocation>([](OpenAllocation& s) { s.clerk = 1, s.held = true; }),
+                 step<SaveAllocation>([](SaveAllocation& s) { s.clerk = 1; }),
+                 step<CloseAllocation>([](CloseAllocation& s) { s.clerk = 1; }),
+                 step<SaveComputation>([](SaveComputation& s) { s.clerk = 1; })};
+         },
+         {{"held openings", &Figures::heldOpenings, 1}, {"allocations opened", &Figures::allocationsOpened, 1}}},
     };
     return orders;
 }
