@@ -187,10 +187,10 @@ INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF
     EXPECT_FALSE(text.contains("1100-0999999-9")) << text.toStdString();
 }
 
-// The claim parts print the stay every other reader of the claim reads (its Form II, the lists, the
-// eClaims file): at a site that keeps the claim's own discharge, the one the claim stores, not the
-// hospital's later correction; elsewhere, and where the claim stores the "no discharge" mark, the
-// hospital's.
+// The claim parts and the confinement information beside them print the stay every other reader
+// of the claim reads (its Form II, the lists, the eClaims file): at a site that keeps the claim's
+// own discharge, the one the claim stores, not the hospital's later correction; elsewhere, and
+// where the claim stores the "no discharge" mark, the hospital's.
 TEST_F(ClaimReportsTest, TheClaimPartsPrintTheStayEveryOtherReaderReads) {
     struct Case {
         const char* site;
@@ -220,6 +220,10 @@ TEST_F(ClaimReportsTest, TheClaimPartsPrintTheStayEveryOtherReaderReads) {
             EXPECT_EQ(parts.at(r, QStringLiteral("AdmDate")).toDateTime().toString("yyyy-MM-dd HH:mm"),
                       "2014-02-10 08:30");
         }
+        // The confinement information some sites print beside them alike.
+        const db::Recordset info = db().call("Medicare..MedicRep_AddInfo_Part34", {"1001"});
+        ASSERT_EQ(info.recordCount(), 1);
+        EXPECT_EQ(info.at(0, QStringLiteral("DCRDate")).toDateTime().toString("yyyy-MM-dd HH:mm"), k.printed);
     }
 }
 
