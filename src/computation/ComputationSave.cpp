@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "shared/ActionLog.h"
+#include "shared/AmountHeldToBill.h"
 #include "shared/AppContext.h"
 #include "shared/BillingLookups.h"
 #include "shared/ClaimLookups.h"
@@ -245,6 +246,20 @@ QString caseRateFeesRefusal(const ComputationChoices& in) {
              shared::Money::fromPesos(part).format(QStringLiteral("#,##0.00")));
 }
 
+QString doctorFeesAboveBillRefusal(const ComputationChoices& in) {
+    // The doctors' Actual column takes the clerk's typing where the hospital lets him update a
+    // doctor's fee; elsewhere it is the hospital's bill.
+    const bool billTyped = shared::app().settings.isAllowUpdateDoctorPF;
+    for (const DoctorFeeRow& d : in.doctors) {
+        if (d.code.trimmed().isEmpty()) continue;
+        const QString refusal =
+            shared::aboveBillRefusal(cellAmount(d.medicare), cellAmount(d.actual), QStringLiteral("Medicare fee"),
+                                     QStringLiteral("doctor %1").arg(d.code.trimmed()), billTyped);
+        if (!refusal.isEmpty()) return refusal;
+    }
+    return {};
+}
+
 namespace {
 
 bool noCaseRate(const QString& packageId) { return !caserates::holdsCaseRate(packageId); }
@@ -388,6 +403,8 @@ SaveResult saveComputation(const SaveInput& in) {
         const std::array<double, 2> kept = caseRateSlotAmounts(in);
 
         const QString late = lateSubmissionCode(in.lateTicked, s.isAllowLateSubmission);
+        if (const QString fees = doctorFeesAboveBillRefusal(in); !fees.isEmpty())
+            return failedSave(number, fees);
         const QString logText = computedLogFor(in.idNum, user, in.refreshedSlashedItems, !in.caseRates);
 
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};

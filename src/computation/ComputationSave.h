@@ -167,6 +167,10 @@ SaveResult failedSave(const QString& number, const QString& reason);
 // more than its case rates). Empty when they do not, or the save names no case rate.
 QString caseRateFeesRefusal(const ComputationChoices& in);
 
+// Why a save may not go on: a doctor's Medicare fee is above what he billed, or stands where he
+// billed nothing (the held amounts' rule of every window with a doctors' grid). Empty when none is.
+QString doctorFeesAboveBillRefusal(const ComputationChoices& in);
+
 // Why a case-rate save may not go on: a case rate it names is sent with no code, or with a code
 // by which the catalogue does not find that case rate (the insurer would be told of another
 // illness). Empty when each case rate has its own code, or the save names none.

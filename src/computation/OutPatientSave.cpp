@@ -120,6 +120,8 @@ SaveResult saveOutPatientComputation(const OutPatientSaveInput& in) {
         if (isEndorsed(number)) return {SaveOutcome::RefusedEndorsed, endorsedMessage()};
         if (const QString pair = caseRatePairRefusal(in); !pair.isEmpty()) return failedSave(number, pair);
         if (const QString fees = caseRateFeesRefusal(in); !fees.isEmpty()) return failedSave(number, fees);
+        if (const QString fees = doctorFeesAboveBillRefusal(in); !fees.isEmpty())
+            return failedSave(number, fees);
         if (const QString codes = caseRateCodesRefusal(in); !codes.isEmpty()) return failedSave(number, codes);
         if (const QString part = caseRateHospitalPartRefusal(in, {in.cells[0][1], in.cells[1][1], in.cells[2][1]});
             !part.isEmpty())

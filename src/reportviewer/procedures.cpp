@@ -5,6 +5,7 @@
 #include <QList>
 
 #include "platform/db/ClaimDoctors.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/AdmissionNumber.h"
@@ -32,6 +33,18 @@ SELECT ?, ?, row_number() OVER (ORDER BY b.TransDate, b.RefNum, b.rowid),
 FROM %1 b LEFT JOIN Build_File.tbcoRevenueCode r ON r.RevenueID = b.RevenueID
 WHERE b.IDNum = ? AND b.RevenueID NOT IN ('SS', 'CP', 'MU', 'PM')
 )";
+
+// A claim's admission and discharge as every other reader of them reads them (its Form II, the
+// lists, the eClaims file): the claim's own dates where it keeps real ones, else the hospital's
+// admission or visit; a direct filer's are on the claim. One row, its dates NULL where none is known.
+db::Recordset claimStay(db::Connection& c, const QString& idNum, const QString& where) {
+    return c.query(
+        QStringLiteral("SELECT %1 AS AdmDate, %2 AS DcrDate FROM (SELECT K.IDNum, P.AdmDate, P.DcrDate "
+                       "FROM (SELECT ? AS IDNum) K LEFT JOIN Medicare.tbMedPatient P ON P.IDNum = "
+                       "K.IDNum) H")
+            .arg(db::claimAdmissionSql(QStringLiteral("H")), db::claimDischargeSql(QStringLiteral("H"))),
+        {idNum}, where);
+}
 
 // Empties the user's statement lines of one claim.
 db::Recordset Medic_ChargesClearTable(db::Connection& c, const db::Params& args) {
@@ -90,15 +103,16 @@ db::Recordset MedicRep_AddInfo_Part34(db::Connection& c, const db::Params& args)
     out.setColumns({QStringLiteral("Confinement"), QStringLiteral("AccountNumber"), QStringLiteral("AdmDate"),
                     QStringLiteral("DCRDate")});
     if (rs.isEmpty()) return out;
-    const QDateTime admitted = rs["AdmDate"].toDateTime();
-    const QDateTime discharged = rs["DcrDate"].toDateTime();
+    const db::Recordset stay = claimStay(c, idNum, QStringLiteral("MedicRep_AddInfo_Part34"));
+    const QDateTime admitted = stay["AdmDate"].toDateTime();
+    const QDateTime discharged = stay["DcrDate"].toDateTime();
     db::Value confinement;
     if (admitted.isValid() && discharged.isValid()) {
         // A same-day discharge still counts as one day of confinement.
         const qint64 days = std::max<qint64>(1, admitted.date().daysTo(discharged.date()));
         confinement = QStringLiteral("%1 day(s)").arg(days);
     }
-    out.addRow({confinement, rs["AccountNum"], rs["AdmDate"], rs["DcrDate"]});
+    out.addRow({confinement, rs["AccountNum"], stay["AdmDate"], stay["DcrDate"]});
     return out;
 }
 
@@ -144,15 +158,9 @@ db::Recordset MedicRep_ClaimParts(db::Connection& c, const db::Params& args) {
     const QString idNum = textArg(args, 0).trimmed();
     const bool outPatient = idNum.endsWith(QLatin1Char('B'), Qt::CaseInsensitive);
     const QString where = QStringLiteral("MedicRep_ClaimParts");
-    // A direct filer has no admission in the hospital's records: its dates are on the claim.
-    const QString stayTable = idNum.endsWith(QLatin1Char('D'), Qt::CaseInsensitive)
-                                  ? QStringLiteral("Medicare.tbMedPatient")
-                              : outPatient ? QStringLiteral("Patient_Data.tbOutPatient")
-                                           : QStringLiteral("Patient_Data.tbPatient");
-    const db::Recordset stay = c.query(
-        QStringLiteral("SELECT AdmDate, DcrDate FROM %1 WHERE IDNum = ?").arg(stayTable), {idNum}, where);
-    const db::Value admitted = stay.isEmpty() ? db::Value() : stay["AdmDate"];
-    const db::Value discharged = stay.isEmpty() ? db::Value() : stay["DcrDate"];
+    const db::Recordset stay = claimStay(c, idNum, where);
+    const db::Value admitted = stay["AdmDate"];
+    const db::Value discharged = stay["DcrDate"];
 
     double actual[5] = {0, 0, 0, 0, 0};
     // The actual charges the computation saved (a direct filer's, who has no bill, are typed in),
@@ -276,7 +284,9 @@ WHERE s.IDNum = ?)")
                     QStringLiteral("Actual"), QStringLiteral("Benefit"), QStringLiteral("PatientName"),
                     QStringLiteral("HospNum"), QStringLiteral("RoomID"), QStringLiteral("MemberNumber"),
                     QStringLiteral("AdmDate"), QStringLiteral("DcrDate")});
-    const auto stayValue = [&stay](const char* column) {
+    const db::Recordset dates = claimStay(c, idNum, where);
+    const auto stayValue = [&stay, &dates](const char* column) {
+        if (qstrcmp(column, "AdmDate") == 0 || qstrcmp(column, "DcrDate") == 0) return dates[column];
         return stay.isEmpty() ? db::Value() : stay[column];
     };
     const auto add = [&](int section, int line, const db::Value& code, const db::Value& description,

@@ -3,6 +3,7 @@
 // chemotherapy.
 #include <QDateTime>
 
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -37,8 +38,8 @@ db::Recordset MedicRep_DoctorsPatients(db::Connection& c, const db::Params& args
     // The patient and the stay by the shared rule: the claim's own, else the admission's or visit's.
     return c.query(
         QStringLiteral(
-            "SELECT * FROM (SELECT T.DocCode AS DoctorID, %1 AS DoctorName, ifnull(D.DodaRuzudeNum, '') AS "
-            "Accreditation, H.IDNum, %2 AS PatientName, CASE WHEN VO.IDNum IS NULL THEN 'IN' ELSE 'OUT' END "
+            "SELECT * FROM (SELECT T.DocCode AS DoctorID, %1 AS DoctorName, %6 AS Accreditation, H.IDNum, %2 "
+            "AS PatientName, CASE WHEN VO.IDNum IS NULL THEN 'IN' ELSE 'OUT' END "
             "AS "
             "PatientType, %4 AS AdmDate, %5 AS DcrDate, ifnull(H.MemberNumber, '') AS MemberNumber, "
             "round(ifnull(T.MedicarePF, 0), 2) AS PF "
@@ -49,7 +50,8 @@ db::Recordset MedicRep_DoctorsPatients(db::Connection& c, const db::Params& args
             "WHERE (?1 IS NULL OR X.DcrDate >= ?1) AND (?2 IS NULL OR X.DcrDate < date(?2, '+1 day')) AND %3 "
             "ORDER BY X.DoctorName, X.DoctorID, X.DcrDate, X.IDNum")
             .arg(QLatin1String(kFollowupDoctorName), shared::claimPatientNameSql(), kindTest,
-                 db::claimAdmissionSql(QStringLiteral("H")), db::claimDischargeSql(QStringLiteral("H"))),
+                 db::claimAdmissionSql(QStringLiteral("H")), db::claimDischargeSql(QStringLiteral("H")),
+                 db::doctorAccreditationSql(QStringLiteral("T"), QStringLiteral("D"))),
         {followupPeriodBound(args, 0), followupPeriodBound(args, 1), db::trimmedTextArg(args, 3)},
         QStringLiteral("MedicRep_DoctorsPatients"));
 }

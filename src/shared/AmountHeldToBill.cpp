@@ -32,16 +32,29 @@ QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int last
                                int amountColumn, int captionColumn, int keyColumn, const QString& what) {
     for (int row = std::max(firstRow, 1); row <= lastRow && row < grid.Rows(); ++row) {
         if (keyColumn >= 0 && grid.TextMatrix(row, keyColumn).trimmed().isEmpty()) continue;
-        const double amount = roundMoney(cellAmount(grid, row, amountColumn));
-        const double bill = roundMoney(cellAmount(grid, row, billColumn));
-        if (heldToBill(amount, bill) == amount) continue;
         const QString caption = grid.TextMatrix(row, captionColumn).trimmed();
-        return QStringLiteral("The %1 of %2, %3, is above its bill, %4: it asks no more than was billed.")
-            .arg(what, caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption,
-                 formatNumber(amount, QStringLiteral("#,##0.00")),
-                 formatNumber(bill, QStringLiteral("#,##0.00")));
+        const QString refusal =
+            aboveBillRefusal(cellAmount(grid, row, amountColumn), cellAmount(grid, row, billColumn), what,
+                             caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption);
+        if (!refusal.isEmpty()) return refusal;
     }
     return {};
+}
+
+QString aboveBillRefusal(double amount, double bill, const QString& what, const QString& line,
+                         bool billTyped) {
+    const double asked = roundMoney(amount);
+    const double billed = roundMoney(bill);
+    if (asked <= std::max(billed, 0.0) || (billed <= 0 && !billTyped)) return {};
+    const QString shown = formatNumber(asked, QStringLiteral("#,##0.00"));
+    // Nothing billed: the share typed first is still waiting for its bill; the clerk types the bill
+    // or takes the share back, rather than the insurer being asked for what nobody billed.
+    if (billed <= 0)
+        return QStringLiteral(
+                   "The %1 of %2, %3, stands where nothing is billed: type the bill, or clear the %1.")
+            .arg(what, line, shown);
+    return QStringLiteral("The %1 of %2, %3, is above its bill, %4: it asks no more than was billed.")
+        .arg(what, line, shown, formatNumber(billed, QStringLiteral("#,##0.00")));
 }
 
 double patientFeeOf(double actual, double insurer) { return roundMoney(std::max(actual - insurer, 0.0)); }

@@ -1,4 +1,5 @@
 #include "Money.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
 #include "platform/hospital/BillCategory.h"
@@ -115,11 +116,12 @@ db::Recordset Medic_DoctorInfo(db::Connection& c, const db::Params& args) {
             "ifnull(D.ServicePerformed, '') AS ServicePerformed, D.DatePerformed AS DatePerformed, "
             "ifnull(D.ActualPF, 0) AS ActualPF, ifnull(D.MedicarePF, 0) AS MedicarePF, "
             "coalesce(D.PatientPF, max(ifnull(D.ActualPF, 0) - ifnull(D.MedicarePF, 0), 0)) AS PatientPF, "
-            "ifnull(C.TinNumber, '') AS TinNumber, ifnull(C.DodaRuzudeNum, '') AS PHICNumber "
+            "ifnull(C.TinNumber, '') AS TinNumber, %1 AS PHICNumber "
             "FROM Medicare.tbMedDoctors D LEFT JOIN Build_File.tbcoDoctor C ON C.DoctorID = D.DocCode "
             "WHERE D.IDNum = ? AND substr(D.DocType, 1, 1) = ? COLLATE NOCASE "
             "AND substr(D.DocType, 2) NOT GLOB '*[^0-9]*' "
-            "ORDER BY CAST(ifnull(nullif(substr(D.DocType, 2), ''), '1') AS INTEGER), D.rowid"),
+            "ORDER BY CAST(ifnull(nullif(substr(D.DocType, 2), ''), '1') AS INTEGER), D.rowid")
+            .arg(db::doctorAccreditationSql(QStringLiteral("D"), QStringLiteral("C"))),
         {db::argument(args, 0), db::argument(args, 1)}, QStringLiteral("Medic_DoctorInfo"));
 }
 

@@ -4,6 +4,7 @@
 #include <QTextStream>
 
 #include "ReportFixture.h"
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Report.h"
 #include "reportviewer/frmView.h"
@@ -184,6 +185,46 @@ INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ActualPF, MedicarePF
     EXPECT_TRUE(text.contains("TOTAL | 5,200.25 | 4,400.75")) << text.toStdString();
     EXPECT_TRUE(text.contains("1101-7221739-6")) << text.toStdString();
     EXPECT_FALSE(text.contains("1100-0999999-9")) << text.toStdString();
+}
+
+// The claim parts and the confinement information beside them print the stay every other reader
+// of the claim reads (its Form II, the lists, the eClaims file): at a site that keeps the claim's
+// own discharge, the one the claim stores, not the hospital's later correction; elsewhere, and
+// where the claim stores the "no discharge" mark, the hospital's.
+TEST_F(ClaimReportsTest, TheClaimPartsPrintTheStayEveryOtherReaderReads) {
+    struct Case {
+        const char* site;
+        const char* stored;  // the discharge claim 1001 stores
+        const char* printed;
+    };
+    // The hospital's record: admitted 02/10/2014 08:30, discharged 02/13/2014 10:00.
+    for (const Case& k : {Case{"JALP", "2014-02-12 16:00:00", "2014-02-12 16:00"},
+                          Case{"QEL", "2014-02-12 16:00:00", "2014-02-13 10:00"},
+                          Case{"JALP", "1900-01-01 00:00:00", "2014-02-13 10:00"}}) {
+        SCOPED_TRACE(std::string(k.site) + " " + k.stored);
+        context().settings.SiteCode = QString::fromLatin1(k.site);
+        db().execute("UPDATE Medicare.tbMedPatient SET DcrDate = ? WHERE IDNum = '1001'",
+                     {QString::fromLatin1(k.stored)});
+        const QString reader =
+            db().query(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = '1001'")
+                           .arg(db::claimDischargeSql(QStringLiteral("H"))))
+                .at(0, 0)
+                .toDateTime()
+                .toString("yyyy-MM-dd HH:mm");
+        EXPECT_EQ(reader, k.printed);
+        const db::Recordset parts = db().call("Medicare..MedicRep_ClaimParts", {"1001"});
+        ASSERT_GT(parts.recordCount(), 4);
+        for (int r = 0; r < parts.recordCount(); ++r) {
+            EXPECT_EQ(parts.at(r, QStringLiteral("DcrDate")).toDateTime().toString("yyyy-MM-dd HH:mm"),
+                      k.printed);
+            EXPECT_EQ(parts.at(r, QStringLiteral("AdmDate")).toDateTime().toString("yyyy-MM-dd HH:mm"),
+                      "2014-02-10 08:30");
+        }
+        // The confinement information some sites print beside them alike.
+        const db::Recordset info = db().call("Medicare..MedicRep_AddInfo_Part34", {"1001"});
+        ASSERT_EQ(info.recordCount(), 1);
+        EXPECT_EQ(info.at(0, QStringLiteral("DCRDate")).toDateTime().toString("yyyy-MM-dd HH:mm"), k.printed);
+    }
 }
 
 class CaseRatePartsTest : public ClaimReportsTest {

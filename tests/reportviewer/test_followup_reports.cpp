@@ -1,7 +1,9 @@
 // The doctors' patient lists (28, 31), the consultants (30) and the treatment ledgers (39, 40).
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "ReportFixture.h"
 #include "platform/db/ClaimPeople.h"
@@ -198,6 +200,61 @@ TEST_F(FollowupReports, AReturnedClaimLeavesTheUnreceivedListOnceItsRefilingIsRe
         int received = 0;
         for (int r = 0; r < summary.recordCount(); ++r) received += summary.at(r, "Received").toInt();
         EXPECT_EQ(received, s.listed ? 0 : 1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every reader of a doctor's accreditation number on a claim prints the one the claim keeps (as
+// Form II prints it and the eClaims file sends it), the number of his file only where the claim
+// keeps none: the doctors' patient list and the doctor fee lists behind the claim windows, beside
+// the claim parts. D001's file says one number, claim 1001 keeps another; D002's claim keeps a blank.
+TEST_F(FollowupReports, EveryReaderPrintsTheAccreditationNumberTheClaimKeeps) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedDoctors SET IdentityText1 = '1101-7221739-6' WHERE IDNum = '1001' AND DocCode = 'D001';
+        UPDATE Medicare.tbMedDoctors SET IdentityText1 = '  ' WHERE IDNum = '1001' AND DocCode = 'D002';
+    )");
+    const auto numberOf = [](const db::Recordset& rs, const char* codeColumn, const char* numberColumn,
+                             const QString& code) {
+        for (int r = 0; r < rs.recordCount(); ++r)
+            if (rs.at(r, QString::fromLatin1(codeColumn)).toText().trimmed() == code)
+                return rs.at(r, QString::fromLatin1(numberColumn)).toText();
+        return QStringLiteral("(not listed)");
+    };
+    struct Reader {
+        const char* name;
+        std::function<QString(const QString&)> number;
+    };
+    const std::vector<Reader> readers = {
+        {"doctors' patients",
+         [&](const QString& code) {
+             const db::Recordset rs =
+                 db().call("Medicare..MedicRep_DoctorsPatients", {"02/01/2014", "03/31/2014", "ALL", code});
+             for (int r = 0; r < rs.recordCount(); ++r)
+                 if (rs.at(r, QStringLiteral("IDNum")).toText() == QLatin1String("1001"))
+                     return rs.at(r, QStringLiteral("Accreditation")).toText();
+             return QStringLiteral("(not listed)");
+         }},
+        {"doctor fee list",
+         [&](const QString& code) {
+             const QString kind = code == QLatin1String("D001") ? QStringLiteral("P") : QStringLiteral("S");
+             return numberOf(db().call("Medicare..Medic_DoctorInfo", {"1001", kind}), "DocCode", "PHICNumber",
+                             code);
+         }},
+        {"claim parts",
+         [&](const QString& code) {
+             const QString name = code == QLatin1String("D001") ? QStringLiteral("JOSE M. REYES")
+                                                                : QStringLiteral("ANA L. SANTOS");
+             return numberOf(db().call("Medicare..MedicRep_ClaimParts", {"1001"}), "Description",
+                             "Accreditation", name);
+         }},
+    };
+    for (const Reader& reader : readers) {
+        SCOPED_TRACE(reader.name);
+        EXPECT_EQ(reader.number(QStringLiteral("D001")), "1101-7221739-6");
+        EXPECT_EQ(reader.number(QStringLiteral("D002")), "1100-0765432-1");
     }
 }
 

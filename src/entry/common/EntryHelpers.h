@@ -41,18 +41,21 @@ inline void showTypedAmount(ui::EntryGrid& grid, bool blankStays) {
     grid.setTextMatrix(row, col, money9(amountOf(text)));
 }
 
-// A doctor's Actual (column 3) or Medicare (column 4) fee is 0 or more: the first doctor's row of
-// the grid with a fee below zero is named, before anything is stored or any supervisor asked;
-// empty when there is none. The same rule in every claim-entry window and generation.
+// A doctor's Actual (column 3), Medicare (column 4) or Patient (column 5) fee is 0 or more: the
+// first doctor's row of the grid with a fee below zero is named, before anything is stored or any
+// supervisor asked; empty when there is none. The same rule in every claim-entry window and
+// generation.
 inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
     for (int row = 1; row < grid.Rows(); ++row) {
         if (grid.TextMatrix(row, 1).trimmed().isEmpty()) continue;
-        for (int col : {3, 4}) {
+        for (int col : {3, 4, 5}) {
             const QString text = grid.TextMatrix(row, col).trimmed();
             if (amountOf(text) >= 0) continue;
             const QString caption = grid.TextMatrix(row, 0).trimmed();
             return QStringLiteral("The %1 fee of %2 (\"%3\") is below zero; a doctor's fee is 0 or more.")
-                .arg(col == 3 ? QStringLiteral("Actual") : QStringLiteral("Medicare"),
+                .arg(col == 3   ? QStringLiteral("Actual")
+                     : col == 4 ? QStringLiteral("Medicare")
+                                : QStringLiteral("Patient"),
                      caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, text);
         }
     }
@@ -71,8 +74,8 @@ inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
         money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)), amountOf(grid.TextMatrix(row, 4)))));
 }
 
-// The first doctor's row whose Medicare fee is above what he billed, for the save to refuse (a row
-// stored so before the rule, never retyped); empty when there is none.
+// The first doctor's row whose Medicare fee is above what he billed, or stands where he billed
+// nothing, for the save to refuse; empty when there is none.
 inline QString feeAboveBillRefusal(const ui::EntryGrid& grid) {
     return shared::amountAboveBillRefusal(grid, 1, grid.Rows() - 1, 3, 4, 0, 1,
                                           QStringLiteral("Medicare fee"));
