@@ -6,6 +6,7 @@
 #include "DemoMembers.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
+#include "shared/AmountHeldToBill.h"
 
 namespace demo {
 
@@ -180,19 +181,24 @@ void writeDemoEntry(db::Connection& conn, const DemoOptions& options) {
         QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 16"), {}, where);
     if (!full.isEmpty() && doctors.recordCount() == 16) {
         const QString id = full.at(0, 0).toText();
-        conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, where);
+        // Its doctors of before go as a save takes them off; one already paid stays, and placed
+        // again he keeps what was paid him, as the claim's save keeps it.
+        takeDemoDoctorsOffClaim(conn, id, where);
         const char kinds[4] = {'P', 'S', 'C', 'A'};
         for (int i = 0; i < 16; ++i) {
             const int rank = i / 4 + 1;
             const QString type =
                 QString(QLatin1Char(kinds[i % 4])) + (rank > 1 ? QString::number(rank) : QString());
             const double fee = rng.money(1500, 12000);
+            const double insurer = Rng::cents(fee * 0.4);
             conn.execute(
                 QStringLiteral(
                     "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, ActualPF, "
-                    "MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                    "MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE "
+                    "SET DocType = excluded.DocType, ServicePerformed = excluded.ServicePerformed, ActualPF = "
+                    "excluded.ActualPF, MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF"),
                 {id, doctors.at(i, 0), type, kinds[i % 4] == 'P' ? QStringLiteral("DAILY VISIT") : QString(),
-                 fee, Rng::cents(fee * 0.4), Rng::cents(fee * 0.6)},
+                 fee, insurer, shared::patientFeeOf(fee, insurer)},
                 where);
         }
     }

@@ -84,6 +84,10 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions& options);
 void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
                            const db::Recordset& doctors);
 void writeDemoClaimDiagnoses(db::Connection& conn, const QString& id, int count);
+// Takes every doctor off claim `id` as every save of the program takes one off
+// (db::takeDoctorOffClaim): his service dates on the claim go with him, and a doctor with a
+// recorded payment stays.
+void takeDemoDoctorsOffClaim(db::Connection& conn, const QString& id, const QString& where);
 
 // The first generation's claims and admissions, before the forms date (DemoFirstEntry.cpp).
 void writeDemoFirstEntry(db::Connection& conn, const DemoOptions& options);
