@@ -6,7 +6,6 @@
 #include "DemoMembers.h"
 #include "DemoRandom.h"
 #include "platform/db/Connection.h"
-#include "shared/AmountHeldToBill.h"
 
 namespace demo {
 
@@ -182,8 +181,14 @@ void writeDemoEntry(db::Connection& conn, const DemoOptions& options) {
     if (!full.isEmpty() && doctors.recordCount() == 16) {
         const QString id = full.at(0, 0).toText();
         // Its doctors of before go as a save takes them off; one already paid stays, and placed
-        // again he keeps what was paid him, as the claim's save keeps it.
+        // again he keeps what was paid him. Each doctor's fees are stored by the computation's
+        // save, which works his patient's fee out from them.
         takeDemoDoctorsOffClaim(conn, id, where);
+        const QString user =
+            conn.query(QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?"), {id},
+                       where)
+                .at(0, 0)
+                .toText();
         const char kinds[4] = {'P', 'S', 'C', 'A'};
         for (int i = 0; i < 16; ++i) {
             const int rank = i / 4 + 1;
@@ -191,15 +196,11 @@ void writeDemoEntry(db::Connection& conn, const DemoOptions& options) {
                 QString(QLatin1Char(kinds[i % 4])) + (rank > 1 ? QString::number(rank) : QString());
             const double fee = rng.money(1500, 12000);
             const double insurer = Rng::cents(fee * 0.4);
-            conn.execute(
-                QStringLiteral(
-                    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, ActualPF, "
-                    "MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, DocCode) DO UPDATE "
-                    "SET DocType = excluded.DocType, ServicePerformed = excluded.ServicePerformed, ActualPF = "
-                    "excluded.ActualPF, MedicarePF = excluded.MedicarePF, PatientPF = excluded.PatientPF"),
-                {id, doctors.at(i, 0), type, kinds[i % 4] == 'P' ? QStringLiteral("DAILY VISIT") : QString(),
-                 fee, insurer, shared::patientFeeOf(fee, insurer)},
-                where);
+            saveDemoDoctorFees(conn, id, doctors.at(i, 0).toText(), type, fee, insurer, user);
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET ServicePerformed = ? WHERE IDNum = ? AND "
+                                        "DocCode = ?"),
+                         {kinds[i % 4] == 'P' ? QStringLiteral("DAILY VISIT") : QString(), id, doctors.at(i, 0)},
+                         where);
         }
     }
 }

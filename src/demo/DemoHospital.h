@@ -303,6 +303,10 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly = false);
 // The doctors' insurer fees of a claim computed under a package, worked out from its case rates'
 // professional-fee part by the computation's own rule (DemoShares.cpp).
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
+// A doctor's fees on a claim stored through the computation's save of them (Medic_SaveDoctorPF),
+// which works his patient's fee out from them; what was paid him stays.
+void saveDemoDoctorFees(db::Connection& conn, const QString& idNum, const QString& code, const QString& type,
+                        double actual, double insurer, const QString& user);
 // The older generations' computed claims without a package, as their windows compute them from the
 // rates: the insurer's share of each category held to what the saving clerk's slashing left
 // eligible, the patient the rest of the bill.

@@ -126,11 +126,10 @@ void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
     std::vector<double> actual;
     for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 2).toDouble());
     const std::vector<double> spread = computation::caseRateDoctorFees(actual, fees);
-    const ProgramProcedures procedures;
     for (int d = 0; d < doctors.recordCount(); ++d)
-        procedures.call(conn, "Medicare.Medic_SaveDoctorPF",
-                        {idNum, doctors.at(d, 0), spread[static_cast<std::size_t>(d)], doctors.at(d, 3),
-                         doctors.at(d, 1), doctors.at(d, 2)});
+        saveDemoDoctorFees(conn, idNum, doctors.at(d, 0).toText(), doctors.at(d, 1).toText(),
+                           doctors.at(d, 2).toDouble(), spread[static_cast<std::size_t>(d)],
+                           doctors.at(d, 3).toText());
 }
 
 // The doctors' fees a credit memo confirmed on a case-rate claim takes: each doctor's share of the
@@ -206,6 +205,11 @@ std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<dou
                         {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"), amount("MedOR")},
                         0.0, atZQ && billTotal != 0)
         .value_or(bills);
+}
+
+void saveDemoDoctorFees(db::Connection& conn, const QString& idNum, const QString& code, const QString& type,
+                        double actual, double insurer, const QString& user) {
+    ProgramProcedures().call(conn, "Medicare.Medic_SaveDoctorPF", {idNum, code, insurer, user, type, actual});
 }
 
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {
