@@ -433,6 +433,9 @@ class ClaimWriter {
             QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET DocID = (SELECT min(DocCode) FROM "
                            "Medicare.tbMedDoctors D "
                            "WHERE D.IDNum = tbMedicOutDischarges.IDNum)"));
+        // A service date is a doctor's: the services window keeps each under its doctor's tab and
+        // Form II prints them as his visits. A visit without a doctor keeps none.
+        conn_.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE DocID IS NULL"));
         conn_.execute(QStringLiteral("DROP TABLE temp.demo_claim"));
     }
 

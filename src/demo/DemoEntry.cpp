@@ -180,20 +180,27 @@ void writeDemoEntry(db::Connection& conn, const DemoOptions& options) {
         QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 16"), {}, where);
     if (!full.isEmpty() && doctors.recordCount() == 16) {
         const QString id = full.at(0, 0).toText();
-        conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, where);
+        // Its doctors of before go as a save takes them off; one already paid stays, and placed
+        // again he keeps what was paid him. Each doctor's fees are stored by the computation's
+        // save, which works his patient's fee out from them.
+        takeDemoDoctorsOffClaim(conn, id, where);
+        const QString user =
+            conn.query(QStringLiteral("SELECT ifnull(UserID, '') FROM Medicare.tbMedActual WHERE IDNum = ?"), {id},
+                       where)
+                .at(0, 0)
+                .toText();
         const char kinds[4] = {'P', 'S', 'C', 'A'};
         for (int i = 0; i < 16; ++i) {
             const int rank = i / 4 + 1;
             const QString type =
                 QString(QLatin1Char(kinds[i % 4])) + (rank > 1 ? QString::number(rank) : QString());
             const double fee = rng.money(1500, 12000);
-            conn.execute(
-                QStringLiteral(
-                    "INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, ActualPF, "
-                    "MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {id, doctors.at(i, 0), type, kinds[i % 4] == 'P' ? QStringLiteral("DAILY VISIT") : QString(),
-                 fee, Rng::cents(fee * 0.4), Rng::cents(fee * 0.6)},
-                where);
+            const double insurer = Rng::cents(fee * 0.4);
+            saveDemoDoctorFees(conn, id, doctors.at(i, 0).toText(), type, fee, insurer, user);
+            conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET ServicePerformed = ? WHERE IDNum = ? AND "
+                                        "DocCode = ?"),
+                         {kinds[i % 4] == 'P' ? QStringLiteral("DAILY VISIT") : QString(), id, doctors.at(i, 0)},
+                         where);
         }
     }
 }

@@ -84,6 +84,10 @@ void writeDemoSecondEntry(db::Connection& conn, const DemoOptions& options);
 void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
                            const db::Recordset& doctors);
 void writeDemoClaimDiagnoses(db::Connection& conn, const QString& id, int count);
+// Takes every doctor off claim `id` as every save of the program takes one off
+// (db::takeDoctorOffClaim): his service dates on the claim go with him, and a doctor with a
+// recorded payment stays.
+void takeDemoDoctorsOffClaim(db::Connection& conn, const QString& id, const QString& where);
 
 // The first generation's claims and admissions, before the forms date (DemoFirstEntry.cpp).
 void writeDemoFirstEntry(db::Connection& conn, const DemoOptions& options);
@@ -299,6 +303,10 @@ void writeComputedShares(db::Connection& conn, bool creditedOnly = false);
 // The doctors' insurer fees of a claim computed under a package, worked out from its case rates'
 // professional-fee part by the computation's own rule (DemoShares.cpp).
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum);
+// A doctor's fees on a claim stored through the computation's save of them (Medic_SaveDoctorPF),
+// which works his patient's fee out from them; what was paid him stays.
+void saveDemoDoctorFees(db::Connection& conn, const QString& idNum, const QString& code, const QString& type,
+                        double actual, double insurer, const QString& user);
 // The older generations' computed claims without a package, as their windows compute them from the
 // rates: the insurer's share of each category held to what the saving clerk's slashing left
 // eligible, the patient the rest of the bill.

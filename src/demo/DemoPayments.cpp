@@ -188,10 +188,10 @@ long long writeDemoPayments(db::Connection& conn, const DemoOptions& options) {
     }
 
     // A paid claim without doctors.
-    run(QStringLiteral(
-            "DELETE FROM Medicare.tbMedDoctors WHERE IDNum = (SELECT P.IDNum FROM Medicare.tbMedPayment P "
-            "WHERE P.ORNumber = ? ORDER BY P.rowid LIMIT 1)"),
-        {large});
+    const db::Recordset withoutDoctors = conn.query(
+        QStringLiteral("SELECT P.IDNum FROM Medicare.tbMedPayment P WHERE P.ORNumber = ? ORDER BY P.rowid LIMIT 1"),
+        {large}, where);
+    if (!withoutDoctors.isEmpty()) takeDemoDoctorsOffClaim(conn, withoutDoctors.at(0, 0).toText(), where);
     return lines;
 }
 

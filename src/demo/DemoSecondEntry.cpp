@@ -6,6 +6,7 @@
 // claimed (with listed doctors, with only an attending doctor, with neither, a hemodialysis visit).
 
 #include "DemoHospital.h"
+#include "platform/db/ClaimDoctors.h"
 #include "platform/db/Connection.h"
 #include "platform/hospital/ClaimRelationship.h"
 
@@ -42,9 +43,18 @@ void relateDemoClaim(db::Connection& conn, const QString& id, const std::optiona
 
 }  // namespace
 
+void takeDemoDoctorsOffClaim(db::Connection& conn, const QString& id, const QString& where) {
+    const db::Recordset doctors =
+        conn.query(QStringLiteral("SELECT DocCode FROM Medicare.tbMedDoctors WHERE IDNum = ? ORDER BY rowid"), {id},
+                   where);
+    std::vector<db::PaidDoctorKept> kept;
+    for (int r = 0; r < doctors.recordCount(); ++r)
+        db::takeDoctorOffClaim(conn, id, doctors.at(r, 0).toText(), kept, where);
+}
+
 void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStringList& types,
                            const db::Recordset& doctors) {
-    conn.execute(QStringLiteral("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {id}, kWhere);
+    takeDemoDoctorsOffClaim(conn, id, kWhere);
     // A computed claim's doctors are the ones its computation was saved with: the fees that save
     // kept of the doctors it replaces go with them, and the demo's last step saves these doctors'
     // own, as the computation's save does.
@@ -53,7 +63,10 @@ void writeDemoClaimDoctors(db::Connection& conn, const QString& id, const QStrin
         const double fee = 2000 + 500 * i;
         conn.execute(
             QStringLiteral("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
-                           "ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           "ActualPF, MedicarePF, PatientPF) VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (IDNum, "
+                           "DocCode) DO UPDATE SET DocType = excluded.DocType, ServicePerformed = "
+                           "excluded.ServicePerformed, ActualPF = excluded.ActualPF, MedicarePF = "
+                           "excluded.MedicarePF, PatientPF = excluded.PatientPF"),
             {id, doctors.at(i, 0), types.at(i),
              types.at(i).startsWith(QLatin1Char('P')) ? QStringLiteral("DAILY VISIT") : QString(), fee,
              fee * 0.4, fee * 0.6},

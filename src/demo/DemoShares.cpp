@@ -113,19 +113,23 @@ bool demoAtZQ(db::Connection& conn, const QString& where) {
 }
 
 // The doctors of a claim with a case rate ask the insurer for the case rates' professional-fee
-// part at most, worked out by the computation's own rule.
+// part at most, worked out by the computation's own rule and stored by its own save of a doctor's
+// fee, which works his patient's fee out again beside it.
 void spreadFees(db::Connection& conn, const QString& idNum, double fees) {
     const QString where = QStringLiteral("demo doctors' shares");
     const db::Recordset doctors = conn.query(
-        QStringLiteral("SELECT rowid, ifnull(ActualPF, 0) FROM Medicare.tbMedDoctors WHERE IDNum = ? AND "
-                       "trim(ifnull(DocCode, '')) <> '' ORDER BY rowid"),
+        QStringLiteral("SELECT D.DocCode, ifnull(D.DocType, ''), ifnull(D.ActualPF, 0), ifnull((SELECT "
+                       "A.UserID FROM Medicare.tbMedActual A WHERE A.IDNum = D.IDNum), '') FROM "
+                       "Medicare.tbMedDoctors D WHERE D.IDNum = ? AND trim(ifnull(D.DocCode, '')) <> '' "
+                       "ORDER BY D.rowid"),
         {idNum}, where);
     std::vector<double> actual;
-    for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 1).toDouble());
+    for (int d = 0; d < doctors.recordCount(); ++d) actual.push_back(doctors.at(d, 2).toDouble());
     const std::vector<double> spread = computation::caseRateDoctorFees(actual, fees);
     for (int d = 0; d < doctors.recordCount(); ++d)
-        conn.execute(QStringLiteral("UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?"),
-                     {spread[static_cast<std::size_t>(d)], doctors.at(d, 0)}, where);
+        saveDemoDoctorFees(conn, idNum, doctors.at(d, 0).toText(), doctors.at(d, 1).toText(),
+                           doctors.at(d, 2).toDouble(), spread[static_cast<std::size_t>(d)],
+                           doctors.at(d, 3).toText());
 }
 
 // The doctors' fees a credit memo confirmed on a case-rate claim takes: each doctor's share of the
@@ -201,6 +205,11 @@ std::vector<double> demoCaseRateRows(db::Connection& conn, const std::vector<dou
                         {amount("MedRoomBoard"), amount("MedDrugs"), amount("MedOthers"), amount("MedOR")},
                         0.0, atZQ && billTotal != 0)
         .value_or(bills);
+}
+
+void saveDemoDoctorFees(db::Connection& conn, const QString& idNum, const QString& code, const QString& type,
+                        double actual, double insurer, const QString& user) {
+    ProgramProcedures().call(conn, "Medicare.Medic_SaveDoctorPF", {idNum, code, insurer, user, type, actual});
 }
 
 void writeCaseRateDoctorFees(db::Connection& conn, const QString& idNum) {

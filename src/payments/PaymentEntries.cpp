@@ -8,9 +8,6 @@
 #include "payment_store.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/ui/Dialogs.h"
-#include "shared/AppContext.h"
-#include "shared/BillingLookups.h"
-#include "shared/ClaimLookups.h"
 
 namespace payments {
 
@@ -35,34 +32,17 @@ EntryBoxes makeEntryBoxes(QWidget* parent) {
     return boxes;
 }
 
-Money entryHospitalClaim(const QString& idNum, const QDateTime& admitted) {
-    const auto& s = shared::app().settings;
-    const QString id = idNum.trimmed();
-    const bool zek = s.SiteCode == QLatin1String("ZEK");
-    const bool packageSite = zek || s.SiteCode == QLatin1String("QEL") || s.SiteCode == QLatin1String("DORQA");
-    // A claim the member files asks the hospital nothing, its case rates or not: its figure is the
-    // lists' one, not the package's.
-    if (packageSite && s.BenefitsImplementationDate.isValid() && admitted > s.BenefitsImplementationDate &&
-        shared::HasPackage(id) && store::hospitalCollectsClaim(id)) {
-        if (zek) {
-            // Each package as often as the claim asks for it (a package that may not repeat once,
-            // whatever repetition was stored beside it); nothing once a credit memo took them.
-            const store::ClaimedPackages claimed = store::claimedPackages(id);
-            if (claimed.credited) return {};
-            const std::optional<store::PackageRates> first = store::packageRates(shared::GetPackageID(id));
-            const std::optional<store::PackageRates> second =
-                store::packageRates(shared::GetSecondaryPackageID(id));
-            return zekTotalHospitalClaim(first ? first->amount : Money{}, first ? first->pf : Money{},
-                                         claimed.firstTimes, second ? second->hospitalClaim : Money{},
-                                         claimed.secondTimes);
-        }
-        // The packages the claim asks for, as Form II totals them (both case rates with their
-        // repetitions), not one package's list price.
-        return Money::fromPesos(shared::GetClaimedPackageAmount(id));
-    }
-    // Its insurer share posted to the bill, a direct filer's hospital-claim lines a to e.
-    return store::hospitalClaimTotal(id);
+ShownClaimFigures shownClaimFigures(const store::ClaimFigures& figures) {
+    // A case-rate claim the hospital files is paid as one package: the insurer's cheque carries the
+    // doctors' case-rate fees beside the hospital's share, under the same receipt, and the payment
+    // box adds the doctors' payments. Shown as the hospital's part alone, such a claim paid in full
+    // would read over-paid by its doctors' fees; so every window shows the package and all that was
+    // paid of it, the figures its status is judged by. Any other claim's are its hospital claim and
+    // the insurer's payments with their tax.
+    return {figures.amount, figures.paid};
 }
+
+ShownClaimFigures shownClaimFigures(const QString& idNum) { return shownClaimFigures(store::claimFigures(idNum.trimmed())); }
 
 ReceiptFit tellReceiptFit(const QString& orNumber, Money left, Money replaced, Money draw) {
     const ReceiptFit fit = receiptFit(left, replaced, draw);

@@ -5,7 +5,6 @@
 #include "PaymentRules.h"
 
 class QDate;
-class QDateTime;
 class QKeyEvent;
 class QLineEdit;
 class QString;
@@ -16,6 +15,10 @@ struct ClaimStamp;
 }
 
 namespace payments {
+
+namespace store {
+struct ClaimFigures;
+}
 
 // What the single and the batch payment entry share: their amount boxes, the check of a payment's
 // draw on its receipt, the keys their amount boxes take, and the doctors' window opened from them.
@@ -48,11 +51,18 @@ void makeEntryBoxes(Entry& w, QWidget* parent) {
     w.txtORAmount = b.receiptLeft;
 }
 
-// The claim's hospital claim as both payment entries show it (`admitted` its admission): at the
-// sites that claim case-rate packages, the packages a case-rate claim the hospital files asks for,
-// by each site's own count; any other claim, one the member files among them, what the payment list
-// and every list read as its hospital claim (store::hospitalClaimTotal).
-Money entryHospitalClaim(const QString& idNum, const QDateTime& admitted);
+// What the payment entry, the batch entry and the payment list show of a claim as its hospital
+// claim and its total payments: the claim's one amount and its one paid figure
+// (store::claimFigures), by which every list judges it. For a case-rate claim the hospital files,
+// its package (the hospital's share and the doctors' case-rate fees) and all that was paid of it,
+// the doctors' fees among it; for any other claim, one the member files among them, its hospital
+// claim and the insurer's payments with their tax.
+struct ShownClaimFigures {
+    Money hospitalClaim;
+    Money totalPaid;
+};
+ShownClaimFigures shownClaimFigures(const store::ClaimFigures& figures);
+ShownClaimFigures shownClaimFigures(const QString& idNum);
 
 // Whether a payment drawing `draw` fits in what its receipt has left (`left`, with `replaced` given
 // back where it corrects a payment on the same receipt); where it does not, the clerk is told why.

@@ -78,26 +78,6 @@ QString receiptTooSmallWords(const QString& orNumber, Money left) {
         .arg(orNumber.trimmed(), left.format(QStringLiteral("#,##0.00")));
 }
 
-namespace {
-
-// Whole pesos, ties to even.
-std::int64_t wholePesosEven(Money m) {
-    std::int64_t quotient = m.centavos() / 100;
-    const std::int64_t rest = m.centavos() % 100;
-    if (rest > 50 || (rest == 50 && quotient % 2 != 0)) ++quotient;
-    if (rest < -50 || (rest == -50 && quotient % 2 != 0)) --quotient;
-    return quotient;
-}
-
-}  // namespace
-
-Money zekTotalHospitalClaim(Money firstAmount, Money firstPF, int firstMultiplier, Money secondHospitalClaim,
-                            int secondMultiplier) {
-    return Money::fromCentavos((wholePesosEven(firstAmount - firstPF) * firstMultiplier +
-                                wholePesosEven(secondHospitalClaim) * secondMultiplier) *
-                               100);
-}
-
 QString statusWord(PaidStatus status) {
     switch (status) {
         case PaidStatus::Under:

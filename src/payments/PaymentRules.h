@@ -62,12 +62,6 @@ ReceiptFit receiptFit(Money left, Money replaced, Money draw);
 QString receiptUsedUpWords();
 QString receiptTooSmallWords(const QString& orNumber, Money left);
 
-// Site ZEK's total hospital claim of a case-rate claim: (first package's amount less its
-// professional fee, to the whole peso, ties to even) times the first multiplier, plus the second
-// package's hospital claim to the whole peso times the second multiplier.
-Money zekTotalHospitalClaim(Money firstAmount, Money firstPF, int firstMultiplier, Money secondHospitalClaim,
-                            int secondMultiplier);
-
 // A claim's payment status against its hospital claim.
 enum class PaidStatus { Under, Full, Over };
 struct ClaimStatus {

@@ -209,8 +209,7 @@ void frmPayment::openPayment() {
         fraPatientInfo->fill(claim);
         hasPackage_ = shared::HasPackage(idNum_.trimmed());
         currentDoctorsPayments();
-        const QString totalClaim = totalHospitalClaimText();
-        const Money totalPaid = Money::fromPesos(claim.Payments.TotalPaid);
+        const ShownClaimFigures figures = shownClaimFigures(idNum_);
         txtPayment->setText(orNumber_);
         if (payment_ > 0) {
             txtEntry->setText(Money::fromPesos(payment_).format(QStringLiteral("#########0.00")));
@@ -237,16 +236,12 @@ void frmPayment::openPayment() {
             }
         }
         dtPayment->setDate(datePaid_);
-        lblPayment[0]->setText(totalClaim);
-        lblPayment[1]->setText(u' ' + totalPaid.format(QStringLiteral("#########0.00")));
+        lblPayment[0]->setText(u' ' + figures.hospitalClaim.format(QStringLiteral("#########0.00")));
+        lblPayment[1]->setText(u' ' + figures.totalPaid.format(QStringLiteral("#########0.00")));
     }
     cmdSave->setEnabled(!txtPayment->text().trimmed().isEmpty() && claimLoaded_);
     cmdAutoAllocate->setEnabled(false);
     txtPayment->setFocus();
-}
-
-QString frmPayment::totalHospitalClaimText() const {
-    return u' ' + entryHospitalClaim(idNum_, shared::ClaimRecord().AdmissionDate).format("#########0.00");
 }
 
 void frmPayment::lockAmounts(bool locked) {

@@ -89,7 +89,6 @@ class frmPayment : public QDialog {
     Money currentDoctorsPayments();
     void setTaxFromSplit();
     void lockAmounts(bool locked);
-    QString totalHospitalClaimText() const;
     bool isNew() const { return entryMode_ == 1; }
     Split typedSplit() const;
     QLabel* taxCaption_ = nullptr;

@@ -414,11 +414,10 @@ bool frmPaymentBatchEntry::LoadClaimInfo(const QString& idNum) {
         claim.Member.MemberNumber,
         shared::formatDate(claim.ClaimDate, day)};
     for (int i = 0; i < 6; ++i) lblPatInfo[i]->setText(u' ' + values[i]);
-    // The claim's hospital claim as the single entry and the payment list read it.
-    const Money hospitalClaim = entryHospitalClaim(idNum, claim.AdmissionDate);
-    lblPayment[0]->setText(u' ' + hospitalClaim.format(QStringLiteral("#########0.00")));
-    lblPayment[1]->setText(
-        u' ' + Money::fromPesos(claim.Payments.TotalPaid).format(QStringLiteral("#########0.00")));
+    // The claim's hospital claim and total payments as the single entry and the payment list read them.
+    const ShownClaimFigures figures = shownClaimFigures(idNum);
+    lblPayment[0]->setText(u' ' + figures.hospitalClaim.format(QStringLiteral("#########0.00")));
+    lblPayment[1]->setText(u' ' + figures.totalPaid.format(QStringLiteral("#########0.00")));
     // The claim's payment under this OR, when it has one: its split for a look. The claim of a
     // payment taken back shows that payment, not its first under the receipt: the update stores
     // over the payment taken back with what the boxes show.

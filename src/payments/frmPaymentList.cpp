@@ -17,6 +17,7 @@
 
 #include "PatientInfoFrame.h"
 #include "PaymentBoxes.h"
+#include "PaymentEntries.h"
 #include "Signoffs.h"
 #include "frmDenied.h"
 #include "frmPayment.h"
@@ -224,13 +225,15 @@ void frmPaymentList::showEvent(QShowEvent* event) {
 QString frmPaymentList::labelIdNum() const { return fraPatientInfo->lblPatInfo[1]->text().trimmed(); }
 
 void frmPaymentList::readHeldAmounts() {
-    billingMedicareAmount_ = store::hospitalClaimTotal(idNum_);
-    medicarePaymentAmount_ = Money::fromPesos(shared::GetTotalPayments(idNum_));
     // The doctors may have been paid from the payment entry ("View Doctor") since the opening: the
     // PF frame shows what the status counts.
     doctorMedicareAmount_ = store::doctorsPFClaimTotal(idNum_);
     doctorPaymentAmount_ = store::doctorsPaymentTotal(idNum_);
     claimFigures_ = store::claimFigures(idNum_);
+    // The hospital claim and the total payments as both payment entries show them.
+    const ShownClaimFigures shown = shownClaimFigures(claimFigures_);
+    billingMedicareAmount_ = shown.hospitalClaim;
+    medicarePaymentAmount_ = shown.totalPaid;
 }
 
 // Opening shows the claim as it is stored: the denial and refund tags are shown, not sent again.
@@ -325,16 +328,12 @@ void frmPaymentList::showList(std::optional<bool> claimLoaded) {
         lblPFDetails[0]->setText(amountLabel(doctorMedicareAmount_));
         // The status, the balance and the refund judge the claim whole, by its one amount against
         // its one paid figure, as every list does. A case-rate claim's package counts its doctors
-        // on both sides, so the hospital's frame shows the package and all that was paid of it,
-        // and its balance stays the total less the deduction; the doctors' frame keeps their side.
-        if (claimFigures_.package) {
-            lblDetails[0]->setText(amountLabel(claimFigures_.amount));
-            if (hasPayments || claimFigures_.paid != Money{})
-                lblDetails[1]->setText(amountLabel(claimFigures_.paid));
-        } else {
-            lblDetails[0]->setText(amountLabel(billingMedicareAmount_));
-            if (hasPayments) lblDetails[1]->setText(amountLabel(medicarePaymentAmount_));
-        }
+        // on both sides, so the hospital's frame shows the package and all that was paid of it
+        // (the doctors' payments too, before any of the hospital's), and its balance stays the total
+        // less the deduction; the doctors' frame keeps their side.
+        lblDetails[0]->setText(amountLabel(billingMedicareAmount_));
+        if (hasPayments || (claimFigures_.package && medicarePaymentAmount_ != Money{}))
+            lblDetails[1]->setText(amountLabel(medicarePaymentAmount_));
         const ClaimStatus s =
             claimStatus(claimFigures_.amount, claimFigures_.paid, true, claimFigures_.refunded);
         lblBalanceCaption->setText(s.balanceCaption);

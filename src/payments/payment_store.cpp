@@ -197,26 +197,6 @@ std::optional<Split> computedShare(const QString& idNum) {
                  moneyIn(rs, 0, "MedOR")};
 }
 
-std::optional<PackageRates> packageRates(int packageId) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT ifnull(K.Amount, 0) AS Amount, ifnull(K.PF, 0) AS PF, %1 AS HCIClaim "
-                       "FROM Medicare.tbMedPackage K WHERE K.PackageID = ?")
-            .arg(shared::caseRateHospitalShareSql(QStringLiteral("K"), 1)),
-        {packageId}, QStringLiteral("packageRates"));
-    if (rs.isEmpty()) return std::nullopt;
-    return PackageRates{moneyIn(rs, 0, "Amount"), moneyIn(rs, 0, "PF"), moneyIn(rs, 0, "HCIClaim")};
-}
-
-ClaimedPackages claimedPackages(const QString& idNum) {
-    const db::Recordset rs = conn().query(
-        QStringLiteral("SELECT %1, %2, %3 FROM Medicare.tbMedActual A WHERE A.IDNum = ?")
-            .arg(shared::claimedMultiplierSql(QStringLiteral("A"), 0),
-                 shared::claimedMultiplierSql(QStringLiteral("A"), 1), shared::claimCreditedSql(QStringLiteral("A"))),
-        {idNum.trimmed()}, QStringLiteral("claimedPackages"));
-    if (rs.isEmpty()) return {};
-    return {rs.at(0, 0).toInt(), rs.at(0, 1).toInt(), rs.at(0, 2).toBool()};
-}
-
 namespace {
 
 // After its last: the window goes on from the claim as it now stands.

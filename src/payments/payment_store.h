@@ -87,27 +87,6 @@ Money paymentDraw(const QString& idNum, const QString& orNumber, int paymentOrde
 // The insurer's computed share of the claim by category; none when it was never computed.
 std::optional<Split> computedShare(const QString& idNum);
 
-// A claim's case-rate package: its amount, professional fee and hospital claim as a second case
-// rate (shared::caseRateHospitalShareSql: its hospital percentage, the part its fee percentage
-// leaves of the case rate to the centavo), one the catalogue has since
-// retired too (the claim keeps it). None when the catalogue holds no such package.
-struct PackageRates {
-    Money amount;
-    Money pf;
-    Money hospitalClaim;
-};
-std::optional<PackageRates> packageRates(int packageId);
-
-// How a claim asks for its packages: how many times each (the stored repetition only for a package
-// that may repeat, shared::claimedMultiplierSql), and whether a credit memo took them (then it asks
-// nothing of them). Once each, not credited, for a claim without a computation.
-struct ClaimedPackages {
-    int firstTimes = 1;
-    int secondTimes = 1;
-    bool credited = false;
-};
-ClaimedPackages claimedPackages(const QString& idNum);
-
 // ---- Writing actions: each runs in one transaction with its audit rows, stores everything or
 // nothing, and throws db::DbError when anything fails.
 

@@ -102,6 +102,56 @@ const char* const kShareOffBill = R"(
         SELECT P.IDNum, NULL, P.Posted FROM Posted P WHERE P.IDNum NOT IN (SELECT IDNum FROM Computed)
          ORDER BY 1)";
 
+// A doctor's fee to the patient, where one is stored, is what he billed beyond the insurer's fee, as
+// every save that changes either fee works it out: never one left from an earlier insurer fee,
+// never below nothing (claim, doctor, billed / insurer / patient).
+const char* const kStalePatientFee = R"(
+        SELECT IDNum, DocCode, printf('%.2f / %.2f / %.2f', ifnull(ActualPF, 0), ifnull(MedicarePF, 0), PatientPF)
+          FROM Medicare.tbMedDoctors
+         WHERE PatientPF IS NOT NULL
+           AND (PatientPF < 0 OR round(PatientPF * 100) <> round(max(ifnull(ActualPF, 0) - ifnull(MedicarePF, 0), 0) * 100))
+         ORDER BY IDNum, DocCode)";
+
+// A service date belongs to a doctor on its claim: a doctor taken off takes his dates with him
+// (claim, doctor the date names, how many dates).
+const char* const kServiceDateWithoutItsDoctor = R"(
+        SELECT S.IDNum, ifnull(S.DocID, '(none)'), count(*) FROM Medicare.tbMedicOutDischarges S
+         WHERE NOT EXISTS (SELECT 1 FROM Medicare.tbMedDoctors D WHERE D.IDNum = S.IDNum AND
+                           trim(D.DocCode) = trim(S.DocID))
+         GROUP BY S.IDNum, S.DocID ORDER BY 1, 2)";
+
+// What the program's saves leave on every claim, each rule with the statement that lists the claims
+// that break it.
+struct DemoRule {
+    const char* rule;
+    const char* offenders;
+};
+const DemoRule kDemoRules[] = {{"the bill's insurer share is the computation's", kShareOffBill},
+                               {"a doctor's patient fee follows his fees", kStalePatientFee},
+                               {"a service date's doctor is on its claim", kServiceDateWithoutItsDoctor}};
+
+// Every claim that breaks one of the rules, one line each, named by its rule.
+QStringList breakingTheRules(db::Connection& c) {
+    QStringList bad;
+    for (const DemoRule& rule : kDemoRules) {
+        const db::Recordset rs = c.query(QString::fromLatin1(rule.offenders));
+        for (int r = 0; r < rs.recordCount(); ++r) {
+            QStringList row;
+            for (int k = 0; k < rs.columnCount(); ++k) row << rs.at(r, k).toText();
+            bad << QStringLiteral("%1: %2").arg(QLatin1String(rule.rule), row.join(QStringLiteral(" | ")));
+        }
+    }
+    return bad;
+}
+
+TEST_F(DemoInvariants, EveryClaimKeepsWhatTheSavesStore) {
+    const QStringList bad = breakingTheRules(c());
+    EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
+    // The demo holds what the rules walk: patient fees stored and service dates.
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedDoctors WHERE PatientPF IS NOT NULL"), 0);
+    EXPECT_GT(scalar("SELECT count(*) FROM Medicare.tbMedicOutDischarges"), 0);
+}
+
 TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
     const QStringList bad = offenders(kShareOffBill);
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
@@ -111,19 +161,17 @@ TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
 }
 
 // The same at every site's demo: each computed claim's share is on its bill as the computation's
-// save posts it, or none where the member files it.
+// save posts it, or none where the member files it; every doctor's patient fee follows his fees;
+// every service date's doctor is on its claim.
 class DemoSiteShares : public testing::TestWithParam<const char*> {};
 
-TEST_P(DemoSiteShares, TheBillsInsurerShareIsTheComputation) {
+TEST_P(DemoSiteShares, EveryClaimKeepsWhatTheSavesStore) {
     QTemporaryDir dir;
     demo::DemoOptions options;
     options.site = QString::fromLatin1(GetParam());
     demo::makeDemoHospital(dir.path(), options);
     const std::unique_ptr<db::Connection> c = db::Connection::open(dir.path());
-    const db::Recordset rs = c->query(QString::fromLatin1(kShareOffBill));
-    QStringList bad;
-    for (int r = 0; r < rs.recordCount(); ++r)
-        bad << QStringLiteral("%1 | %2 | %3").arg(rs.at(r, 0).toText(), rs.at(r, 1).toText(), rs.at(r, 2).toText());
+    const QStringList bad = breakingTheRules(*c);
     EXPECT_TRUE(bad.isEmpty()) << bad.join('\n').toStdString();
 }
 

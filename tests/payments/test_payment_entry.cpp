@@ -550,9 +550,10 @@ TEST_F(PaymentEntry, AtQelADirectFilersEntryShowsTheHospitalClaimItsPaymentListR
     b.hide();
 }
 
-// Sites QEL and DORQA show the packages the claim asks for, not the first package's list price:
-// a package taken twice is counted twice and a second case rate is added; what the computation
-// spread below the packages does not lower it.
+// Site QEL shows the packages the claim asks for, not the first package's list price: a package
+// taken twice is counted twice and a second case rate is added, the hospital's share with the
+// doctors' fees; a computation that spread less than the package asks what it spread, as every
+// list reads the claim.
 TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     atPackageSite("QEL");
     db().executeScript(R"(
@@ -574,11 +575,11 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
          "SecondMultiplier = 1, MedRoomBoard = 8000, MedDrug = 7000, MedOthers = 3300, MedOR = 2000; "
          "UPDATE Medicare.tbMedDoctors SET MedicarePF = 10700;",
          " 31000.00"},
-        // Hemodialysis once, its computation spreading less than the package: still 2,500.00.
+        // Hemodialysis once, its computation spreading 1,000.00 and 500.00 of the package.
         {"UPDATE Medicare.tbMedActual SET PackageID = 4, PackageIDSecondary = NULL, FirstMultiplier = 1, "
          "MedRoomBoard = 0, MedDrug = 0, MedOthers = 1000, MedOR = 0; UPDATE Medicare.tbMedDoctors SET "
          "MedicarePF = 500;",
-         " 2500.00"},
+         " 1500.00"},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.caseRates);
@@ -589,9 +590,10 @@ TEST_F(PaymentEntry, AtQelAPackageClaimShowsEveryPackageItAsksFor) {
     }
 }
 
-// Site ZEK claims a case-rate package's amount less its professional fee, plus the second
-// package's hospital share, each times its multiplier; its payment box adds the claim's doctors'
-// payments, and the payment is stored with its tax and without them.
+// Site ZEK shows a case-rate claim's package as the claim asks it, its share on the bill (900.00)
+// and its doctors' case-rate fees (1,500.00), and all that was paid of it, the doctor's 1,960.00
+// among it; its payment box adds the claim's doctors' payments, and the payment is stored with its
+// tax and without them.
 TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) {
     atPackageSite("ZEK");
     db().executeScript(R"(
@@ -603,7 +605,8 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     )");
     ScriptedResponder r;
     r.expectModal("frmPayment", [&](QDialog&) {
-        EXPECT_EQ(w.lblPayment[0]->text(), " 20300.00");
+        EXPECT_EQ(w.lblPayment[0]->text(), " 2400.00");
+        EXPECT_EQ(w.lblPayment[1]->text(), " 1960.00");
         typeOR(w, "OR100");
         typeSplit("10000", "5000", "2500", "1000");
         EXPECT_EQ(w.txtTax->text(), "409.20");  // 2 % of the split and the doctors' 1,960.00
@@ -620,38 +623,51 @@ TEST_F(PaymentEntry, AtZekAPackageClaimShowsThePackagesClaimAndPostsWithItsTax) 
     EXPECT_DOUBLE_EQ(row.at(0, 1).toDouble(), 370);
 }
 
-// Both entries and the payment list read one hospital claim: a claim the member files asks the
-// hospital nothing (no share on its bill) at every site, its case rates or not; one the hospital
-// files asks its posted share.
+// Both entries and the payment list read one hospital claim and one total paid: a claim the member
+// files asks the hospital nothing (no share on its bill) at every site, its case rates or not; one
+// the hospital files asks its posted share (900.00), and under a case rate its package, the
+// doctors' case-rate fees (1,500.00) with it, of which the doctor's 700.00 was paid.
 TEST_F(PaymentEntry, BothEntriesAndThePaymentListReadOneHospitalClaim) {
     db().execute("INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) "
                  "VALUES (2, 28000, 9800, 70, 0, 1)");
+    db().execute("UPDATE Medicare.tbMedDoctors SET Payment = 700, OrNumber = 'OR100' WHERE DocCode = 'D1'");
     const struct {
         const char* site;
         const char* files;  // the computation's "Hosp Claim"
         bool caseRate;
-        double entries, list;
+        double claim, paid;
     } cases[] = {
-        {"DEMO", "N", false, 0, 0}, {"DEMO", "Y", false, 900, 900}, {"ZEK", "N", true, 0, 0},
-        {"QEL", "N", true, 0, 0},   {"ZEK", "N", false, 0, 0},
+        {"DEMO", "N", false, 0, 0},     {"DEMO", "Y", false, 900, 0},  {"ZEK", "N", true, 0, 0},
+        {"QEL", "N", true, 0, 0},       {"ZEK", "N", false, 0, 0},     {"DEMO", "Y", true, 2400, 700},
+        {"ZEK", "Y", true, 2400, 700},  {"QEL", "Y", true, 2400, 700},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.site << " Hosp Claim " << k.files);
         atPackageSite(k.site);
         db().execute("UPDATE Medicare.tbMedActual SET isPTB = ?, PackageID = ?", {k.files, k.caseRate ? 2 : 1});
         shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
-        const auto figure = [](const QLabel* l) { return Money::parse(l->text()).value_or(Money::fromPesos(-1)); };
+        // An empty label reads as nothing paid, as the list leaves it for a claim paid nothing.
+        const auto figure = [](const QLabel* l) {
+            return l->text().trimmed().isEmpty() ? Money{} : Money::parse(l->text()).value_or(Money::fromPesos(-1));
+        };
         request(1);
-        EXPECT_EQ(Money::parse(totalShown()), Money::fromPesos(k.entries));
         ScriptedResponder r;
+        r.expectModal("frmPayment", [&](QDialog& d) {
+            EXPECT_EQ(figure(w.lblPayment[0]), Money::fromPesos(k.claim));
+            EXPECT_EQ(figure(w.lblPayment[1]), Money::fromPesos(k.paid));
+            d.reject();
+        });
+        ui::showModal(w);
         r.expectMessage("Do you wish to continue?", ui::Answer::Yes);
         frmPaymentBatchEntry& b = receipt_test::batchOn("OR100");
         EXPECT_TRUE(receipt_test::typeEnter(b.txtSearch, "1001"));
-        EXPECT_EQ(figure(b.lblPayment[0]), Money::fromPesos(k.entries));
+        EXPECT_EQ(figure(b.lblPayment[0]), Money::fromPesos(k.claim));
+        EXPECT_EQ(figure(b.lblPayment[1]), Money::fromPesos(k.paid));
         b.hide();
         frmPaymentList& list = receipt_test::paymentListOf("1001");
         r.expectModal("frmPaymentList", [&](QDialog& d) {
-            EXPECT_EQ(figure(list.lblDetails[0]), Money::fromPesos(k.list));
+            EXPECT_EQ(figure(list.lblDetails[0]), Money::fromPesos(k.claim));
+            EXPECT_EQ(figure(list.lblDetails[1]), Money::fromPesos(k.paid));
             d.reject();
         });
         ui::showModal(list);
@@ -659,45 +675,31 @@ TEST_F(PaymentEntry, BothEntriesAndThePaymentListReadOneHospitalClaim) {
     }
 }
 
-// A claim computed under case rates the catalogue has since retired keeps them: ZEK's total reads
-// the claim's own packages, active or not.
-TEST_F(PaymentEntry, AtZekACaseRateTheCatalogueRetiredKeepsTheClaimsTotal) {
-    atPackageSite("ZEK");
-    db().executeScript(R"(
-        INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status) VALUES
-          (2, 28000, 9800, 70, 0, 0), (3, 3000, 900, 100, 2100, 0);
-        UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3, FirstMultiplier = 1, SecondMultiplier = 1;
-    )");
-    EXPECT_EQ(totalShown(), " 20300.00");
-}
-
-// ZEK's total counts a package as often as the claim asks for it: a stored repetition only where
-// the package may repeat, and nothing of a credited claim, as Form II and the other sites total it.
-TEST_F(PaymentEntry, AtZekTheTotalCountsAPackageAsOftenAsTheClaimAsksForIt) {
+// A package site's total is the package as the claim stores it, whatever the catalogue says now: a
+// case rate the catalogue has since retired, a repetition stored beside a package that may not
+// repeat, and a credited claim (its shares and its doctors' fees taken by the memo) asking nothing.
+TEST_F(PaymentEntry, AtAPackageSiteTheTotalIsThePackageAsTheClaimStoresIt) {
     atPackageSite("ZEK");
     db().executeScript(R"(
         INSERT INTO Medicare.tbMedPackage (PackageID, Amount, PF, HCIPercentage, MedRoomBoard, Status, canMultiple)
-          VALUES (2, 28000, 9800, 70, 0, 1, 0), (3, 3000, 900, 100, 2100, 1, 0), (4, 2600, 350, 100, 2250, 1, 1);
+          VALUES (2, 28000, 9800, 70, 0, 0, 0), (3, 3000, 900, 100, 2100, 0, 0);
     )");
     struct Case {
-        const char* first;
-        int firstTimes;
-        int secondTimes;
-        bool credited;
+        const char* what;
+        const char* claim;
         const char* total;
     };
-    for (const Case& c : {Case{"2", 3, 1, false, " 20300.00"},  // 18,200.00 once, 2,100.00 once
-                          Case{"2", 1, 3, false, " 20300.00"},  // the second may not repeat either
-                          Case{"4", 3, 1, false, " 8850.00"},   // 2,250.00 three times, 2,100.00
-                          Case{"2", 1, 1, true, " 0.00"}}) {
-        SCOPED_TRACE(std::string(c.first) + " x" + std::to_string(c.firstTimes) + "/x" +
-                     std::to_string(c.secondTimes) + (c.credited ? " credited" : ""));
-        db().execute("UPDATE Medicare.tbMedActual SET PackageID = ?, PackageIDSecondary = 3, FirstMultiplier = ?, "
-                     "SecondMultiplier = ?",
-                     {c.first, c.firstTimes, c.secondTimes});
-        db().execute("DELETE FROM Medicare.tbMedCM");
-        if (c.credited)
-            db().execute("INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) SELECT IDNum, 'CM-1' FROM Medicare.tbMedActual");
+    for (const Case& c :
+         {Case{"retired", "UPDATE Medicare.tbMedActual SET PackageID = 2, PackageIDSecondary = 3", " 2400.00"},
+          Case{"repeated", "UPDATE Medicare.tbMedActual SET FirstMultiplier = 3, SecondMultiplier = 2", " 2400.00"},
+          Case{"credited",
+               "INSERT INTO Medicare.tbMedCM (IdNum, CMNumber) VALUES ('1001', 'CM-1'); UPDATE Medicare.tbMedActual "
+               "SET MedRoomBoard = 0, MedDrug = 0, MedOthers = 0, MedOR = 0; UPDATE Medicare.tbMedDoctors SET "
+               "MedicarePF = 0;",
+               " 0.00"}}) {
+        SCOPED_TRACE(c.what);
+        db().executeScript(c.claim);
+        shared::PostInsurerShareToBill(db(), "1001");  // as the computation's save posts it
         EXPECT_EQ(totalShown(), c.total);
     }
 }

@@ -336,11 +336,10 @@ TEST_P(DemoReceipts, NoCreditMemoStandsWhereNoClerkCouldMakeOne) {
     EXPECT_EQ(memos.at(0, 0).toInt(), 0) << "credit memos on " << memos.at(0, 1).toText().toStdString();
 }
 
-// Every demo claim with a payment, in the payment entry opened from its payment list and in the
-// batch entry: both read what was paid as one figure ("Total Payments") and one hospital claim, at
-// every site; and the payment list's "Total Hospital Claim" is that figure too, but for a case-rate
-// claim the hospital files, whose whole package (its doctors' fees with it) the list shows beside
-// the hospital's part the entries ask.
+// Every demo claim with a payment, in the payment entry opened from its payment list, in the batch
+// entry and in the payment list itself: all three read one hospital claim and one total paid, at
+// every site, a case-rate claim the hospital files (its package, the doctors' fees with it) among
+// them.
 TEST_P(DemoEntryFigures, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotalPayments) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
@@ -356,10 +355,11 @@ TEST_P(DemoEntryFigures, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotal
     const auto figure = [](const QLabel* l) { return Money::parse(l->text().trimmed()).value_or(Money{}).format("0.00"); };
     for (int c = 0; c < claims.recordCount(); ++c) {
         const QString idNum = claims.at(c, 0).toText();
-        QString entryClaim, entryPaid, listClaim;
+        QString entryClaim, entryPaid, listClaim, listPaid;
         list.setIdNum(idNum);
         clerk.scripts["frmPaymentList"] = [&](QDialog&) {
             listClaim = figure(list.lblDetails[0]);
+            listPaid = figure(list.lblDetails[1]);
             if (!clickListedPayment(*list.lvPayment, 0)) return;
             clerk.scripts["frmPayment"] = [&](QDialog&) {
                 entryClaim = figure(w.lblPayment[0]);
@@ -376,12 +376,11 @@ TEST_P(DemoEntryFigures, TheEntryAndTheBatchEntryShowOneHospitalClaimAndOneTotal
         const QString batchClaim = figure(b.lblPayment[0]);
         const QString batchPaid = figure(b.lblPayment[1]);
         b.hide();
-        const bool package = payments::store::claimFigures(idNum).package;
-        if (entryClaim != batchClaim || (!package && entryClaim != listClaim) || entryPaid != batchPaid ||
+        if (entryClaim != batchClaim || entryClaim != listClaim || entryPaid != batchPaid || entryPaid != listPaid ||
             entryPaid.isEmpty())
             wrong << QStringLiteral("%1: hospital claim %2 in the entry, %3 in the batch entry, %4 in the payment "
-                                    "list; Total Payments %5 / %6")
-                         .arg(idNum, entryClaim, batchClaim, listClaim, entryPaid, batchPaid);
+                                    "list; Total Payments %5 / %6 / %7")
+                         .arg(idNum, entryClaim, batchClaim, listClaim, entryPaid, batchPaid, listPaid);
     }
     EXPECT_EQ(wrong.mid(0, 6).join('\n').toStdString(), std::string()) << wrong.size() << " of " << claims.recordCount();
 }

@@ -61,13 +61,6 @@ TEST(PaymentRules, AnORLocksEntryWhenNothingOrLessIsLeftOrNoneIsNamed) {
             << c.left << " left, " << c.replaced << " replaced, " << c.draw << " drawn";
 }
 
-TEST(PaymentRules, ZekTotalHospitalClaimRoundsEachPackageToWholePesosTiesToEven) {
-    EXPECT_EQ(zekTotalHospitalClaim(pesos(28000), pesos(9800), 1, pesos(2100), 1).plain(), "20300");
-    // 18,200.50 goes to 18,200 (even), 2,100.50 to 2,100, then the multipliers.
-    EXPECT_EQ(zekTotalHospitalClaim(pesos(28000.50), pesos(9800), 2, pesos(2100.50), 0).plain(), "36400");
-    EXPECT_EQ(zekTotalHospitalClaim(pesos(28001.50), pesos(9800), 1, pesos(2101.5), 1).plain(), "20304");
-}
-
 TEST(PaymentRules, ClaimStatusComparesTheClaimWithItsPayments) {
     struct Case {
         double claim, paid;

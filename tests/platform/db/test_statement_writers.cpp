@@ -956,6 +956,7 @@ const Writer kWriters[] = {
     {"demo/DemoClaims.cpp",
      kDemo,
      {
+         "memberType: DELETE FROM Medicare.tbMedicOutDischarges WHERE DocID IS NULL",
          "memberType: UPDATE Medicare.tbMedDiagnosis SET DateOfOperation = (SELECT N.OperationDate FROM "
          "Station.tbNurseDis",
          "memberType: UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?",
@@ -993,10 +994,10 @@ const Writer kWriters[] = {
     {"demo/DemoEntry.cpp",
      kDemo,
      {
-         "writeDemoEntry: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
          "writeDemoEntry: INSERT INTO Medicare.tbMedClaim (IDNum, ActualRoomBoard, ActualDrug, ActualOthers, "
          "ActualOR, ActualO",
          "writeDemoEntry: UPDATE Medicare.tbMedActual SET PaidBy = ?, DocPaidBy = ? WHERE IDNum = ?",
+         "writeDemoEntry: UPDATE Medicare.tbMedDoctors SET ServicePerformed = ? WHERE IDNum = ? AND DocCode = ?",
          "writeDemoEntry: UPDATE Medicare.tbMedPatient SET EmployerNum = ? WHERE MemberNumber = ?",
          "writeDemoEntry: UPDATE Medicare.tbMedPatient SET Street = ?, Barangay = ?, ZipCode = ?, "
          "AdmittingDiagnosis = (SELECT",
@@ -1143,8 +1144,6 @@ const Writer kWriters[] = {
          "(SELECT S.Target / S.Paid FROM t",
          "writeDemoLateInsurerShares: UPDATE temp.demo_shares SET Target = CASE WHEN Computed + Paid - "
          "Posted > 0.5 THEN round(Computed +",
-         "writeDemoPayments: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = (SELECT P.IDNum FROM "
-         "Medicare.tbMedPayment P WHERE P",
          "writeDemoPayments: UPDATE Billing.tbBillOPDailyOut SET Amount = ? WHERE rowid = ?",
          "writeDemoPayments: UPDATE Billing.tbCashORMaster SET Amount = Amount + (SELECT Amount FROM "
          "Medicare.tbMedPayment WHERE",
@@ -1170,7 +1169,8 @@ const Writer kWriters[] = {
      {
          "writeDemoClaimDiagnoses: DELETE FROM Medicare.tbMedDiagnosis WHERE IDNum = ?",
          "writeDemoClaimDoctors: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
-         "writeDemoClaimDoctors: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
+         "writeDemoClaimDoctors: INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType, ServicePerformed, "
+         "ActualPF, MedicarePF,",
          "writeDemoSecondEntry: INSERT INTO Medicare.tbMedClaimEntry (IDNum, PackageID) VALUES (?, 95) ON "
          "CONFLICT (IDNum) DO UPDATE",
          "writeDemoSecondEntry: INSERT INTO Medicare.tbMedFooterRemarks (IDNum, FooterRemarks) VALUES (?, ?) "
@@ -1194,12 +1194,12 @@ const Writer kWriters[] = {
          "distributeDemoShares: UPDATE Medicare.Medic_Compensable SET PHICAmount = ?, isDistribute = 1 WHERE "
          "IDNum = ? AND Code = ?",
          "distributeDemoShares: call medic_savephicsoanew()",
+         "saveDemoDoctorFees: call medic_savedoctorpf()",
          "slashAsTheWindowStores: call medic_insertcompensable()",
          "slashAsTheWindowStores: call medic_insertcompensable()",
          "slashAsTheWindowStores: call medic_insertcompensablenew()",
          "spreadCaseRatesOverEligible: UPDATE Medicare.tbMedActual SET ComputedDate = ? WHERE IDNum = ?",
          "spreadCaseRatesOverEligible: call medic_saveactualcomputationnew()",
-         "spreadFees: UPDATE Medicare.tbMedDoctors SET MedicarePF = ? WHERE rowid = ?",
          "storeDemoCreditMemo: call medic_savecm()",
          "writeComputedShares: UPDATE Medicare.tbMedActual SET HBRoomBoard = ?, HBDrug = ?, HBOthers = ?, "
          "HBOR = ?, MedRoomBoard =",
