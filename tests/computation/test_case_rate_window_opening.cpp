@@ -61,8 +61,10 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     EXPECT_EQ(gridCell(w, 5, 2), "7500.00");
     EXPECT_TRUE(w.optOrdinary->isChecked());
     EXPECT_EQ(w.lblCaseRates[0]->text(), "NONE");
-    EXPECT_FALSE(w.cmdSave->isEnabled());  // no case rate yet
-    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    // This hospital does not slash: no slashing can come to ready the save of a claim without a
+    // case rate, so Save waits for none.
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cmdSlashing->isVisibleTo(&w));
     EXPECT_FALSE(w.chkLate->isChecked());
     // The claim's own four days are not among those its patient already consumed.
     EXPECT_EQ(w.txtConsumed->text(), "0");
