@@ -704,7 +704,8 @@ TEST(OlderGenerations, CataractNoLeavesSaveOnWhereTheHospitalDoesNotSlash) {
         w.optCataract[1]->click();
         EXPECT_EQ(w.cmdSave->isEnabled(), !slashing);
         EXPECT_EQ(w.cmdPrint34->isEnabled(), !slashing);
-        EXPECT_EQ(w.cmdSlashing->isEnabled(), true);
+        // Slashing is offered where the hospital slashes (elsewhere it is hidden, and off).
+        EXPECT_EQ(w.cmdSlashing->isEnabled(), slashing);
         closeQuietly(w);
     }
 }

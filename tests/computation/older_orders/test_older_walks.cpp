@@ -556,9 +556,11 @@ void walk(const QString& site, int window, bool slashes) {
                 (!basis.isNull() && std::abs(basis.toDouble() - *kept) >= 0.005))
                 above = true;
         }
+        // Save waits for the slashing, or (the site that allocates by hand) the allocation left as it is.
         if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
+        if (d.control<QPushButton>("cmdSave") == nullptr) d.allocate();
         auto* save = d.control<QPushButton>("cmdSave");
-        RC_ASSERT(save != nullptr);
+        if (save == nullptr) RC_FAIL(QStringLiteral("%1: no Save reopened").arg(claim).toStdString());
         save->click();
         QApplication::processEvents();
         RC_ASSERT(!d.w->isVisible());
