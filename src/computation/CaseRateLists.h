@@ -192,8 +192,8 @@ struct SharesShown {
     std::array<ShareSource, Rows> sources{};
     std::array<std::pair<double, double>, Rows> held{};
     window::ClearedShares cleared;
-    // Slashing, Part 3 and 4, Save and the manual allocation: what the shares waited for.
-    window::Commands commands;
+    // What the shares waited for (the commands follow it).
+    window::SharesState state;
 };
 
 // The shares each change of the case rates found standing in this opening, so that the case rates
@@ -266,11 +266,10 @@ bool creditMemoTookShares(const W* w) {
     return w->creditMemoStands() && !w->withinMemoStep();
 }
 
-// Answers, where the pick took a change back and gave back the shares of before it, the commands
-// that stood with them (what a save waited for then), for the window to show once its own steps
-// are done.
+// Answers, where the pick took a change back and gave back the shares of before it, what those
+// shares waited for then, for the window to hold once its own steps are done.
 template <class W>
-std::optional<window::Commands> applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+std::optional<window::SharesState> applyChosenCaseRate(W* w, int index, bool fromLookUp) {
     w->choosingCaseRate(true);
     const auto chosen = qScopeGuard([w] { w->choosingCaseRate(false); });
     // The RVS units the first case rate brought go and come with it, before the rates read them.
@@ -282,7 +281,7 @@ std::optional<window::Commands> applyChosenCaseRate(W* w, int index, bool fromLo
     if (!admittedAfterBenefits(w->IdNum())) return std::nullopt;
     if (creditMemoTookShares(w)) return std::nullopt;
     const bool qel = isSite("QEL");
-    std::optional<window::Commands> givenBack;
+    std::optional<window::SharesState> givenBack;
     if (windowHoldsCaseRate({w->cmbPackageID[0], w->cmbPackageID[1]})) {
         w->rememberSharesBeforeSpread();
         if (holdsCaseRate(w->cmbPackageID[index]->currentText())) w->fraCompute[0]->setEnabled(false);
@@ -290,7 +289,7 @@ std::optional<window::Commands> applyChosenCaseRate(W* w, int index, bool fromLo
             w->ZeroInsurerShare();
         else if (pickedBack) {
             w->giveBackShares(*pickedBack);
-            givenBack = pickedBack->commands;
+            givenBack = pickedBack->state;
         } else
             w->DistributeHospitalShare();
     } else {
@@ -301,7 +300,7 @@ std::optional<window::Commands> applyChosenCaseRate(W* w, int index, bool fromLo
         // eligible when typed, and that has not moved); the saved ones would drop his typing.
         if (pickedBack) {
             w->giveBackSharesWithoutCaseRate(*pickedBack);
-            givenBack = pickedBack->commands;
+            givenBack = pickedBack->state;
         } else {
             w->LoadSharesWithoutPackage();
         }

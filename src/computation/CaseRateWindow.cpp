@@ -185,9 +185,9 @@ void CaseRateWindow<Frame>::ComputePackage(int index, const QString& packageId) 
     // At the site that allocates by hand the look-up zeroed the shares: Save waits for the clerk's
     // allocation.
     if (shared::atSite("QEL"))
-        window::showCommands(*this, window::commandsWhile(window::SharesWait::ManualAllocation), true);
+        window::holdShares(*this, window::nowWaiting(window::sharesStateOf(*this), window::SharesWait::ManualAllocation, false));
     else if (!shared::atSite("ZURB"))
-        window::showCommands(*this, window::commandsWhile(window::SharesWait::Nothing));
+        window::holdShares(*this, window::nowWaiting(window::sharesStateOf(*this), window::SharesWait::Nothing, false));
     // The cataract option follows the pick, by look-up as in the list.
     afterFirstPick(index);
 }

@@ -1,19 +1,19 @@
 #include "CataractCommands.h"
 
-#include <QPushButton>
 #include <QRadioButton>
 #include <utility>
 
 namespace computation::window {
 
 void CataractCommands::connect(QObject* context, QRadioButton* option, bool yes,
-                               const std::array<QPushButton*, 3>& commands, std::function<void()> step,
-                               std::function<bool()> windowsOwn) {
-    commands_ = commands;
+                               std::function<SharesState()> shown, std::function<void(const SharesState&)> hold,
+                               std::function<void()> step, std::function<bool()> windowsOwn) {
+    shown_ = std::move(shown);
+    hold_ = std::move(hold);
     QObject::connect(option, &QRadioButton::toggled, context,
                      [this, step = std::move(step), windowsOwn = std::move(windowsOwn)](bool on) {
                          if (!on) return;
-                         const Commands before = shown();
+                         const Commands before = shown_();
                          step();
                          if (inCode_ || windowsOwn())
                              beforeStep_.reset();
@@ -35,30 +35,27 @@ void CataractCommands::reset() {
     beforeStep_.reset();
 }
 
-CataractCommands::Commands CataractCommands::shown() const {
-    Commands out{};
-    for (std::size_t k = 0; k < out.size(); ++k) out[k] = commands_[k] != nullptr && commands_[k]->isEnabled();
-    return out;
-}
-
 void CataractCommands::clerkClicked(bool yes) {
     // A click on the option already chosen changes nothing.
     if (!beforeStep_) return;
     const Commands before = *std::exchange(beforeStep_, std::nullopt);
     if (!change_ || change_->yesBefore != yes) {
-        change_ = Change{!yes, before, shown()};
+        change_ = Change{!yes, before, shown_()};
         return;
     }
-    // Set back as it was: the commands the change set, and nothing has set since, are those of
-    // before it (a Save the option held back is ready again, a Slashing it opened waits again); a
-    // command set since for the choices standing keeps what it was set to.
-    // The set-back is the clerk's change in its turn: set back again, it gives back these commands.
+    // Set back as it was: what the change set of the shares' state, and nothing has set since, is
+    // as before it (a Save the option held back is ready again, a slashing it made needless is
+    // awaited again); what was set since for the choices standing stays.
+    // The set-back is the clerk's change in its turn: set back again, it gives back this wait.
     Commands now = before;
-    for (std::size_t k = 0; k < now.size(); ++k)
-        if (before[k] == change_->after[k]) now[k] = change_->before[k];
+    const Commands& after = change_->after;
+    const Commands& was = change_->before;
+    if (before.wait == after.wait) now.wait = was.wait;
+    if (before.slashingOpen == after.slashingOpen) now.slashingOpen = was.slashingOpen;
+    if (before.printable == after.printable) now.printable = was.printable;
+    if (before.manualOpen == after.manualOpen) now.manualOpen = was.manualOpen;
     change_ = Change{!yes, before, now};
-    for (std::size_t k = 0; k < now.size(); ++k)
-        if (commands_[k] != nullptr) commands_[k]->setEnabled(now[k]);
+    hold_(now);
 }
 
 }  // namespace computation::window

@@ -60,6 +60,9 @@ struct FrameState {
     // Whether the doctors' fees shown are a case rate's fee part spread (saved under one, or picked
     // since), and the claim's own fees without a case rate, for a case rate taken back.
     doctors::CaseRateFeeState doctorFees_;
+    // What the shares wait for before a save stores them; the window's Slashing, Part 3 and 4, Save
+    // and manual allocation follow it alone (window::holdShares).
+    window::SharesState sharesState_;
     // Slashing, Part 3 and 4 and Save as the cataract options leave them, given back when the clerk
     // sets an option back.
     window::CataractCommands cataractCommands_;

@@ -38,12 +38,13 @@
 namespace computation {
 
 struct FrameSteps {
-    // The shares are not the rates' to give: case rates drive the grid, or a package's spread
-    // stands. A step that works shares out from the rates (days, member type, the operation class,
-    // the cataract answer) leaves them as they stand.
+    // The shares are not the rates' to give: case rates drive the grid, a package's spread stands,
+    // or they wait for the clerk's manual allocation. A step that works shares out from the rates
+    // (days, member type, the operation class, the cataract answer) leaves them as they stand.
     template <class F>
     static bool sharesOutsideTheRates(const F& f) {
-        return f.caseRatesDriveGrid() || caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_);
+        return f.caseRatesDriveGrid() || caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_) ||
+               f.sharesState_.wait == window::SharesWait::ManualAllocation;
     }
 
     // An opening of the claim IdNum: the hospital's settings read afresh and the claim's stamp
@@ -279,9 +280,18 @@ struct FrameSteps {
             f.workOutClearedShares();
             f.billIsEligible_ = false;
             for (int r : fixed) f.clearedShares_.clear({r});
+            // The TOTAL row follows the shares worked out.
+            f.geCompute_ValueChanged();
         }
-        window::showCommands(
-            f, window::commandsWhile(yes ? window::SharesWait::Nothing : window::SharesWait::Slashing));
+        // Shares waiting for the clerk's allocation go on waiting for it: the answer slashes nothing.
+        const bool allocating = f.sharesState_.wait == window::SharesWait::ManualAllocation;
+        window::SharesState state = window::nowWaiting(
+            f.sharesState_,
+            allocating ? window::SharesWait::ManualAllocation
+                       : (yes ? window::SharesWait::Nothing : window::SharesWait::Slashing),
+            false);
+        state.printable = false;
+        window::holdShares(f, state);
     }
 
     // The credit memo taken back: the insurer gets the shares the choices now standing give, those
@@ -348,8 +358,7 @@ struct FrameSteps {
             const window::MemoStep step(f);
             f.DistributeAllocatedTotal(allocated.allocatable);
         }
-        f.cmdPrint34->setEnabled(true);
-        f.cmdSave->setEnabled(true);
+        window::holdShares(f, window::nowWaiting(f.sharesState_, window::SharesWait::Nothing, true));
         f.afterModal();
     }
 
@@ -390,6 +399,7 @@ struct FrameSteps {
         f.memoTaken_ = {};
         f.sharesBeforeSpread_.reset();
         f.cataractCommands_.reset();
+        f.sharesState_ = {};
         f.shareSources_.fill(ShareSource::Rates);
         f.shareBasis_.load({});
         f.workedOutAtOpening_ = {};
@@ -417,7 +427,7 @@ struct FrameSteps {
     template <class F>
     static std::optional<caserates::SharesShown<F::kChargeRows>> caseRatesChosen(F& f) {
         caserates::SharesShown<F::kChargeRows> shown{
-            {}, f.shareSources_, f.heldShares_, f.clearedShares_, window::commandsShown(f)};
+            {}, f.shareSources_, f.heldShares_, f.clearedShares_, f.sharesState_};
         for (int r = 1; r <= F::kChargeRows; ++r)
             for (int c = 2; c <= 4; ++c) shown.grid << f.cell(r, c);
         return f.sharesBeforeChange_.change(f.chosenCaseRates(), shown,

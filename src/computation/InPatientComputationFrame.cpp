@@ -278,7 +278,8 @@ void InPatientComputationFrame::buildUi() {
     });
     for (std::size_t k = 0; k < optCataract.size(); ++k)
         cataractCommands_.connect(
-            this, optCataract[k], k == 0, {cmdSlashing, cmdPrint34, cmdSave}, [this] { optCataract_Click(); },
+            this, optCataract[k], k == 0, [this] { return sharesState_; },
+            [this](const window::SharesState& s) { window::holdShares(*this, s); }, [this] { optCataract_Click(); },
             [this] { return opening_; });
     for (auto* o : optPTB)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {

@@ -315,6 +315,7 @@ class InPatientComputationFrame : public QDialog,
 
   protected:
     friend struct FrameSteps;
+    friend struct window::SharesHolder;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -411,7 +412,6 @@ class InPatientComputationFrame : public QDialog,
     void requestPart34(int code, std::optional<int> reportType);
     // The report of Part 3 and 4 by the hospital's options and the claim.
     virtual Part34Report part34Choice() const;
-    void setGuardedButtons(bool slashing, bool part34, bool save);
     // Rows (1 to 4) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);
     // Rows (1 to 4) whose insurer share is now the saved computation's.

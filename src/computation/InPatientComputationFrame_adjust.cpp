@@ -72,9 +72,8 @@ void InPatientComputationFrame::takeBackCreditMemo() {
 
 void InPatientComputationFrame::cmdSlashing_Click() {
     const auto& s = shared::app().settings;
-    cmdPrint34->setEnabled(true);
     cmdDistribute->setEnabled(true);
-    if (s.SlashingForm != QLatin1String("2")) cmdSave->setEnabled(true);
+    window::slashingPressed(*this, s.SlashingForm != QLatin1String("2"));
     SlashingRequest request;
     request.form = s.SlashingForm;
     request.IdNum = labelNumber();

@@ -106,7 +106,8 @@ void InPatientComputationFrame::ApplyCaseType(bool roomOnly) {
         fresh = true;
         blnHasStoredAmounts = true;
     } else {
-        if (optCataract[0]->isChecked()) setGuardedButtons(false, true, true);
+        if (optCataract[0]->isChecked())
+            window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, false));
         LoadTempAmounts(roomOnly);
         fresh = true;
     }
@@ -448,7 +449,7 @@ void InPatientComputationFrame::LoadSharesWithoutPackage() {
 void InPatientComputationFrame::optCaseType_Click() {
     const window::MemoStep step(*this);
     ApplyCaseType(false);
-    if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
+    window::offerSlashing(*this);
 }
 
 void InPatientComputationFrame::optOperation_Click(double ceiling) {

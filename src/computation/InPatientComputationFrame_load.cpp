@@ -276,12 +276,12 @@ void InPatientComputationFrame::loadSlashingAvailability() {
     if (shared::app().settings.isAllowSlashing) {
         if (store::checkCompensable(idNum_, labelNumber()) && caseChosen) {
             // At KELV the adjustment is distributed first: Save and Part 3 and 4 wait for it.
-            if (!shared::atSite("KELV")) setGuardedButtons(cmdSlashing->isEnabled(), true, true);
+            if (!shared::atSite("KELV"))
+                window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, true));
             cmdDistribute->setEnabled(true);
         }
     } else {
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, false));
     }
 }
 
@@ -295,7 +295,7 @@ void InPatientComputationFrame::loadHospitalClaimOptions() {
     chkMaximize->setChecked(savedMaximize);
     if (savedCataract) {
         optCataract[0]->setChecked(true);
-        setGuardedButtons(false, true, true);
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, false));
     } else {
         optCataract[1]->setChecked(true);
     }
@@ -303,30 +303,14 @@ void InPatientComputationFrame::loadHospitalClaimOptions() {
 
 void InPatientComputationFrame::loadCommandStates() {
     const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
+    // At the site that allocates by hand a claim without a case rate waits for its case type (which
+    // offers the slashing); elsewhere for the slashing that works the rates out.
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
-        cmdSlashing->setEnabled(false);
-        cmdManual->setEnabled(false);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(chosen);
-        cmdSave->setEnabled(chosen);
+        window::holdShares(*this, chosen ? window::SharesWait::Nothing : window::SharesWait::CaseType);
         return;
     }
-    cmdSave->setEnabled(false);
-    if (chosen) {
-        cmdPrint34->setEnabled(true);
-        cmdSave->setEnabled(true);
-        cmdSlashing->setEnabled(false);
-    } else {
-        cmdSlashing->setEnabled(true);
-        cmdPrint34->setEnabled(false);
-    }
-}
-
-void InPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
-    cmdSlashing->setEnabled(slashing);
-    cmdPrint34->setEnabled(part34);
-    cmdSave->setEnabled(save);
+    window::holdShares(*this, chosen ? window::SharesWait::Nothing : window::SharesWait::Slashing);
 }
 
 }  // namespace computation

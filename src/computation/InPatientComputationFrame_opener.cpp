@@ -16,9 +16,9 @@ void InPatientComputationFrame::setChargeCell(int row, int col, const QString& t
     geCompute->setTextMatrix(row, col, text);
 }
 void InPatientComputationFrame::refreshChargeGrid() { geCompute->Refresh(); }
-void InPatientComputationFrame::setSaveEnabled(bool enabled) { cmdSave->setEnabled(enabled); }
+void InPatientComputationFrame::setSaveEnabled(bool enabled) { window::slashingWindowLeft(*this, enabled); }
 void InPatientComputationFrame::setDistributeEnabled(bool enabled) { cmdDistribute->setEnabled(enabled); }
-void InPatientComputationFrame::setPrint34Enabled(bool enabled) { cmdPrint34->setEnabled(enabled); }
+void InPatientComputationFrame::setPrint34Enabled(bool enabled) { window::slashingWindowLeft(*this, enabled); }
 void InPatientComputationFrame::setRecomputeChecked(bool checked) { ChkRecompute->setChecked(checked); }
 
 }  // namespace computation

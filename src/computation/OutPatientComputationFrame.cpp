@@ -338,7 +338,8 @@ void OutPatientComputationFrame::connectHandlers() {
 // gives back the commands of before it.
 void OutPatientComputationFrame::connectCataractOption(QRadioButton* option, bool yes) {
     cataractCommands_.connect(
-        this, option, yes, {cmdSlashing, cmdPrint34, cmdSave}, [this] { optCataract_Click(); },
+        this, option, yes, [this] { return sharesState_; },
+            [this](const window::SharesState& s) { window::holdShares(*this, s); }, [this] { optCataract_Click(); },
         [this] { return opening_; });
 }
 

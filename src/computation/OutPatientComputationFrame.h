@@ -326,6 +326,7 @@ class OutPatientComputationFrame : public QDialog,
 
   protected:
     friend struct FrameSteps;
+    friend struct window::SharesHolder;
     // The older generations' windows give their own profile; nothing of the case rates' is taken
     // unless it names it.
     OutPatientComputationFrame(QWidget* parent, const GenerationProfile& profile);
@@ -440,7 +441,6 @@ class OutPatientComputationFrame : public QDialog,
     // The doctors' Medicare fees worked out again from the fee part of the case rates the window
     // now shows, with their repetitions; a claim without a case rate keeps its doctors' fees.
     void spreadCaseRateFees();
-    void setGuardedButtons(bool slashing, bool part34, bool save);
     // Rows (1 to 3) whose insurer share the clerk has now chosen.
     void markChosen(std::initializer_list<int> rows);
     // Rows (1 to 3) whose insurer share is now the saved computation's.

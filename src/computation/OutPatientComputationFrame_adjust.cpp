@@ -33,8 +33,7 @@ namespace computation {
 
 void OutPatientComputationFrame::cmdSlashing_Click() {
     const QString form = shared::app().settings.SlashingForm;
-    cmdPrint34->setEnabled(true);
-    if (form != QLatin1String("2")) cmdSave->setEnabled(true);
+    window::slashingPressed(*this, form != QLatin1String("2"));
     cmdDistribute->setEnabled(true);
     if (selectedCaseOption() >= 0) SavedCaseType = GetCase();
 
@@ -78,8 +77,8 @@ void OutPatientComputationFrame::cmdSlashing_Click() {
 
 // The dialogs write back only through these: the charge grid, the three guarded buttons and the
 // Recompute box.
-void OutPatientComputationFrame::setPrint34Enabled(bool on) { cmdPrint34->setEnabled(on); }
-void OutPatientComputationFrame::setSaveEnabled(bool on) { cmdSave->setEnabled(on); }
+void OutPatientComputationFrame::setPrint34Enabled(bool on) { window::slashingWindowLeft(*this, on); }
+void OutPatientComputationFrame::setSaveEnabled(bool on) { window::slashingWindowLeft(*this, on); }
 void OutPatientComputationFrame::setDistributeEnabled(bool on) { cmdDistribute->setEnabled(on); }
 void OutPatientComputationFrame::setRecomputeChecked(bool checked) { chkRecompute->setChecked(checked); }
 QString OutPatientComputationFrame::chargeCell(int row, int col) const { return cell(row, col); }

@@ -341,7 +341,7 @@ bool OutPatientComputationFrame::creditMemoStands() const {
 void OutPatientComputationFrame::optCaseType_Click() {
     const window::MemoStep step(*this);
     ApplyCaseType(false);
-    if (!cmdSlashing->isEnabled()) cmdSlashing->setEnabled(true);
+    window::offerSlashing(*this);
 }
 
 // Under case rates, or a package whose spread stands, the member type changes no share: the rates
@@ -374,12 +374,6 @@ void OutPatientComputationFrame::optFP_Click() {
 }
 
 void OutPatientComputationFrame::optCataract_Click() { FrameSteps::cataractChosen(*this); }
-
-void OutPatientComputationFrame::setGuardedButtons(bool slashing, bool part34, bool save) {
-    cmdSlashing->setEnabled(slashing);
-    cmdPrint34->setEnabled(part34);
-    cmdSave->setEnabled(save);
-}
 
 void OutPatientComputationFrame::chkRecompute_Click() {
     if (chkRecompute->isChecked()) RecomputeRequested = true;

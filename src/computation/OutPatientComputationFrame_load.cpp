@@ -199,8 +199,7 @@ void OutPatientComputationFrame::loadSlashingAvailability() {
     if (!shared::app().settings.isAllowSlashing) return;
     if (selectedCaseOption() >= 0 && CheckCompensable()) {
         cmdDistribute->setEnabled(true);
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, true));
     }
     if (!shared::LoadHospitalClaimFlag(claimNumber())) chkPTB->setEnabled(true);
 }
@@ -234,14 +233,13 @@ void OutPatientComputationFrame::loadOptionsAndButtons() {
 
 void OutPatientComputationFrame::loadCommandStates() {
     const bool chosen = caserates::holdsCaseRate(cmbPackageID[0]->currentText());
-    // Save waits for an action of the clerk; Part 3 and 4 needs a case rate, Slashing none.
-    if (shared::atSite("QEL")) {
-        LoadClaimAmounts(idNum_);
-        setGuardedButtons(false, chosen, false);
-        cmdManual->setEnabled(false);
-    } else {
-        setGuardedButtons(!chosen, chosen, false);
-    }
+    // Save waits for an action of the clerk: without a case rate the slashing (at the site that
+    // allocates by hand the case type first, which offers it); with one, a case type or a pick of
+    // the case rate. Part 3 and 4 needs a case rate.
+    if (shared::atSite("QEL")) LoadClaimAmounts(idNum_);
+    window::holdShares(*this, window::SharesState{chosen || shared::atSite("QEL") ? window::SharesWait::CaseType
+                                                                               : window::SharesWait::Slashing,
+                                                  false, chosen, false});
 }
 
 }  // namespace computation

@@ -42,6 +42,7 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     // The shares that stood before the package now chosen was last changed, where nothing has
     // worked them out since.
     const auto pickedBack = w->caseRatesChosen();
+    bool givenBack = false;
     w->choosingCaseRate(true);
     const auto chosen = qScopeGuard([w] { w->choosingCaseRate(false); });
     if (caserates::admittedAfterBenefits(w->IdNum())) {
@@ -58,24 +59,26 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
             w->fraCompute[0]->setEnabled(true);
             // Taken off again with nothing worked out since the pick, the package leaves the shares
             // as they stood before it, a share the clerk typed included.
-            if (pickedBack)
+            if (pickedBack) {
                 w->giveBackSharesWithoutCaseRate(*pickedBack);
-            else
+                givenBack = true;
+            } else
                 w->LoadSharesWithoutPackage();
         }
         w->geCompute_ValueChanged();
         w->caseRateChangeMade();
     }
     const bool slashing = second::flagIsSet(w->cmbPackageSlashing[0]->currentText());
-    if (shared::atSite("QEL")) {
-        w->cmdManual->setEnabled(!slashing);
-        w->cmdSlashing->setEnabled(slashing);
-        w->cmdSave->setEnabled(false);
-        w->cmdPrint34->setEnabled(false);
-    } else if (!shared::atSite("ZURB")) {
-        window::showCommands(
-            *w, window::commandsWhile(slashing ? window::SharesWait::Slashing : window::SharesWait::Nothing));
-    }
+    // At the site that allocates by hand the package's share waits for the clerk's allocation, or
+    // for the slashing the package asks where the hospital slashes (elsewhere none would come).
+    if (shared::atSite("QEL"))
+        window::holdShares(*w, slashing && shared::app().settings.isAllowSlashing
+                                   ? window::SharesWait::Slashing
+                                   : window::SharesWait::ManualAllocation);
+    else if (!shared::atSite("ZURB"))
+        window::holdShares(
+            *w, window::nowWaiting(window::sharesStateOf(*w),
+                                   slashing ? window::SharesWait::Slashing : window::SharesWait::Nothing, false));
     QRadioButton* cataract = w->cmbPackageID[0]->currentIndex() == 6 ? w->optCataract[0] : w->optCataract[1];
     const bool changes = !cataract->isChecked();
     if constexpr (requires { w->setCataractInCode(cataract); })
@@ -83,6 +86,8 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     else
         cataract->setChecked(true);
     if (cataractAlways && !changes) w->optCataract_Click();
+    // The package taken back leaves the window as before it, what Save waited for included.
+    if (givenBack) window::holdShares(*w, pickedBack->state);
 }
 
 // The package a claim opens with at the site that lays a package's own split (ZQ): its mask shown.

@@ -12,6 +12,18 @@ enum class SharesWait {
     Nothing,           // worked out (or held by a stored slashing or endorsement): Save stores them
     Slashing,          // the rates wait for what a slashing leaves eligible
     ManualAllocation,  // the clerk allocates the case rate by hand (the site that allocates so)
+    CaseType,          // nothing is worked out before the clerk chooses the case type
+};
+
+// What a window's shares stand on, held as one value: what a save waits for, whether Slashing or
+// the manual allocation may be used though Save waits for neither, and whether Part 3 and 4 prints
+// while Save waits (a case rate or package holds the claim's figures).
+struct SharesState {
+    SharesWait wait = SharesWait::CaseType;
+    bool slashingOpen = false;
+    bool printable = false;
+    bool manualOpen = false;
+    bool operator==(const SharesState&) const = default;
 };
 
 // Slashing, Part 3 and 4, Save and the manual allocation, enabled or not.
@@ -23,34 +35,96 @@ struct Commands {
     bool operator==(const Commands&) const = default;
 };
 
-// The commands the wait leaves. A slashing is awaited only where the hospital slashes: elsewhere no
-// slashing would ever turn Save on again, so nothing waits for one.
-inline Commands commandsWhile(SharesWait wait) {
-    if (wait == SharesWait::Slashing && !shared::app().settings.isAllowSlashing) wait = SharesWait::Nothing;
-    switch (wait) {
+// The commands the shares' state leaves. A slashing is awaited only where the hospital slashes:
+// elsewhere no slashing would ever turn Save on again, so nothing waits for one, and a case type
+// chosen leaves nothing to wait for.
+inline Commands commandsWhile(const SharesState& s) {
+    const bool slashes = shared::app().settings.isAllowSlashing;
+    switch (s.wait) {
         case SharesWait::Slashing:
-            return {true, false, false, false};
+            if (slashes) return {true, s.printable, false, s.manualOpen};
+            break;
         case SharesWait::ManualAllocation:
-            return {false, false, false, true};
+            return {s.slashingOpen && slashes, false, false, true};
+        case SharesWait::CaseType:
+            return {s.slashingOpen && slashes, s.printable, false, s.manualOpen};
         case SharesWait::Nothing:
             break;
     }
-    return {false, true, true, false};
+    return {s.slashingOpen && slashes, true, true, s.manualOpen};
 }
 
-// The commands window w shows now, and the same set on it; the manual allocation is left as it
-// stands where `manual` is false (only the site that allocates by hand turns it on).
+// The one way to a window's shares' state (the windows name it their friend).
+struct SharesHolder {
+    template <class W>
+    static SharesState& of(W& w) {
+        return w.sharesState_;
+    }
+};
 template <class W>
-Commands commandsShown(const W& w) {
-    return {w.cmdSlashing->isEnabled(), w.cmdPrint34->isEnabled(), w.cmdSave->isEnabled(),
-            w.cmdManual != nullptr && w.cmdManual->isEnabled()};
+const SharesState& sharesStateOf(W& w) {
+    return SharesHolder::of(w);
 }
+
+// The window's shares now stand so: the value is kept, and its commands shown. Every change of a
+// computation window's commands goes through here, so that a save is never left on over shares
+// that wait, nor left off where nothing can come to turn it on.
 template <class W>
-void showCommands(W& w, const Commands& c, bool manual = false) {
+void holdShares(W& w, const SharesState& s) {
+    SharesHolder::of(w) = s;
+    const Commands c = commandsWhile(s);
     w.cmdSlashing->setEnabled(c.slashing);
     w.cmdPrint34->setEnabled(c.part34);
     w.cmdSave->setEnabled(c.save);
-    if (manual && w.cmdManual != nullptr) w.cmdManual->setEnabled(c.manual);
+    if (w.cmdManual != nullptr) w.cmdManual->setEnabled(c.manual);
+}
+template <class W>
+void holdShares(W& w, SharesWait wait, bool slashingOpen = false) {
+    holdShares(w, SharesState{wait, slashingOpen, false, false});
+}
+
+// The shares of state s now wait for `wait`; the manual allocation they waited for stays open to
+// the clerk, and a slashing stays open where keepSlashing (Slashing pressed or awaited before).
+inline SharesState nowWaiting(SharesState s, SharesWait wait, bool keepSlashing) {
+    s.manualOpen = s.manualOpen || s.wait == SharesWait::ManualAllocation;
+    s.slashingOpen = keepSlashing && (s.slashingOpen || s.wait == SharesWait::Slashing);
+    s.wait = wait;
+    return s;
+}
+
+// Slashing offered beside what the shares wait for (a case type chosen): where they waited for
+// the case type alone, they wait now for the slashing that works them out.
+template <class W>
+void offerSlashing(W& w) {
+    SharesState s = sharesStateOf(w);
+    if (s.wait == SharesWait::CaseType) s.wait = SharesWait::Slashing;
+    s.slashingOpen = true;
+    holdShares(w, s);
+}
+
+// A slashing made or opened: the shares are worked out over it, and Save stores them (under the
+// slashing design that saves its own tags, Save waits for the slashing window's close).
+template <class W>
+void slashingPressed(W& w, bool savesAtOnce) {
+    SharesState s = sharesStateOf(w);
+    s.printable = true;
+    s.slashingOpen = true;
+    if (savesAtOnce) s.wait = SharesWait::Nothing;
+    holdShares(w, s);
+}
+
+// The slashing window closed: with the clerk's slashing saved the shares are worked out over it and
+// Save stores them; only viewed (another's slashing), Save and Part 3 and 4 wait for one of his own.
+template <class W>
+void slashingWindowLeft(W& w, bool slashed) {
+    SharesState s = sharesStateOf(w);
+    s.slashingOpen = true;
+    s.printable = slashed;
+    if (slashed)
+        s.wait = SharesWait::Nothing;
+    else if (s.wait == SharesWait::Nothing)
+        s.wait = SharesWait::Slashing;
+    holdShares(w, s);
 }
 
 }  // namespace computation::window

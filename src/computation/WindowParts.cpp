@@ -803,9 +803,7 @@ ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QS
     return outcome;
 }
 
-void waitForSlashing(QPushButton* save, QPushButton* slashing) {
-    save->setEnabled(false);
-    slashing->setEnabled(true);
+void sayWaitingForSlashing() {
     ui::msgBox(QStringLiteral("Without a case rate the shares of this claim are worked out by the rates "
                               "from what its slashing leaves eligible, and no slashing stands on it yet. "
                               "Click Slashing, then Save."),

@@ -322,9 +322,9 @@ class ClearedShares {
 // give, as the same claim gives them after any other step that works them out. Returns the rows
 // the rates changed.
 // A claim whose shares the rates work out from what its slashing leaves eligible, with no slashing
-// standing on it: Save waits for the slashing (its shares would be stored as 0.00) and the clerk is
-// told so.
-void waitForSlashing(QPushButton* save, QPushButton* slashing);
+// standing on it: Save waits for the slashing (its shares would be stored as 0.00), and the clerk is
+// told so here.
+void sayWaitingForSlashing();
 
 // The rates left a row's share empty for want of anything eligible of it.
 bool sharePending(const ChargeRow& row);

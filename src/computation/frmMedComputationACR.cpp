@@ -84,6 +84,12 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
     // what it then gives.
     const window::MemoStep step(*this);
+    // What the shares waited for, kept where the pick changes no case rate (the one the slot holds
+    // picked again): the shares stand as they stood, and so does Save (a save waiting for the
+    // clerk's own slashing over another clerk's goes on waiting). Only a claim whose shares waited
+    // for a pick alone (opened under the case rate it was entered with) is readied by it.
+    const window::SharesState stoodOn = sharesState_;
+    const auto choicesBefore = chosenCaseRates();
     takeListPosition(index);
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
     showListPick(index);
@@ -97,12 +103,16 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
         const QString flag = cmbPackageSlashing[0]->currentText().trimmed();
         const bool slashing = !flag.isEmpty() && flag != QLatin1String("0") &&
                               flag.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0;
-        window::showCommands(*this, window::commandsWhile(slashing ? window::SharesWait::Slashing
-                                                                   : window::SharesWait::Nothing));
+        window::holdShares(*this, window::nowWaiting(sharesState_, slashing ? window::SharesWait::Slashing
+                                                                            : window::SharesWait::Nothing,
+                                                     false));
     }
     afterFirstPick(index);
     // A pick taken back leaves the window as before it, what Save waited for included.
-    if (givenBack) window::showCommands(*this, *givenBack, true);
+    if (givenBack)
+        window::holdShares(*this, *givenBack);
+    else if (chosenCaseRates() == choicesBefore && stoodOn.wait != window::SharesWait::CaseType)
+        window::holdShares(*this, stoodOn);
 }
 
 // With no first case rate left, the commands are those of the claim without one as it opened: Save
@@ -118,10 +128,11 @@ void frmMedComputationACR::restoreCommandsWithoutCaseRate() {
     // saved as 0.00).
     if (!store::computationExists(idNum_)) return;
     if (ratesWaitForSlashing()) {
-        window::waitForSlashing(cmdSave, cmdSlashing);
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Slashing, true));
+        window::sayWaitingForSlashing();
         return;
     }
-    cmdSave->setEnabled(true);
+    window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, true));
 }
 
 // The shares shown are the rates' (no saved figure shown again) and the hospital slashes, but no
@@ -180,7 +191,7 @@ void frmMedComputationACR::loadCommandStates() {
     InPatientComputationFrame::loadCommandStates();
     // An untouched save of a stored computation stores it as it was: it waits for no choice.
     if (caserates::storedComputationSavable(idNum_, store::checkCompensable(idNum_, labelNumber())))
-        cmdSave->setEnabled(true);
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, true));
 }
 
 void frmMedComputationACR::loadCaseRates() {

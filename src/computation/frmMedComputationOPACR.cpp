@@ -103,6 +103,12 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     // Under a standing credit memo the case rate is worked out beneath it, and the memo credits
     // what it then gives.
     const window::MemoStep step(*this);
+    // What the shares waited for, kept where the pick changes no case rate (the one the slot holds
+    // picked again): the shares stand as they stood, and so does Save (a save waiting for the
+    // clerk's own slashing over another clerk's goes on waiting). Only a claim whose shares waited
+    // for a pick alone (opened under the case rate it was entered with) is readied by it.
+    const window::SharesState stoodOn = sharesState_;
+    const auto choicesBefore = chosenCaseRates();
     const int position = takeListPosition(index);
     cmbzbenefit->setCurrentIndex(position < 0 ? -1 : position + (index == 1 ? cmbPackage[0]->count() : 0));
     // The name, amount and fee shown follow the pick, and the code goes unless it names the case rate.
@@ -118,12 +124,16 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
         const int asking =
             index == 1 && !caserates::holdsCaseRate(cmbPackageID[1]->currentText()) ? 0 : index;
         const bool slashing = isFlagOn(cmbPackageSlashing[asking]->currentText());
-        window::showCommands(*this, window::commandsWhile(slashing ? window::SharesWait::Slashing
-                                                                   : window::SharesWait::Nothing));
+        window::holdShares(*this, window::nowWaiting(sharesState_, slashing ? window::SharesWait::Slashing
+                                                                            : window::SharesWait::Nothing,
+                                                     false));
     }
     afterFirstPick(index);
     // A pick taken back leaves the window as before it, what Save waited for included.
-    if (givenBack) window::showCommands(*this, *givenBack, true);
+    if (givenBack)
+        window::holdShares(*this, *givenBack);
+    else if (chosenCaseRates() == choicesBefore && stoodOn.wait != window::SharesWait::CaseType)
+        window::holdShares(*this, stoodOn);
 }
 
 // With no first case rate left, the commands are those of the claim without one as it opened: Save
@@ -137,10 +147,12 @@ void frmMedComputationOPACR::restoreCommandsWithoutCaseRate() {
     // as it saved the claim before: nothing is left for a slashing to work out, unless the rates
     // now work the shares out and no slashing stands to give them what is eligible.
     if (RatesWaitForSlashing) {
-        window::waitForSlashing(cmdSave, cmdSlashing);
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Slashing, true));
+        window::sayWaitingForSlashing();
         return;
     }
-    if (store::computationExists(idNum_)) cmdSave->setEnabled(true);
+    if (store::computationExists(idNum_))
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, true));
 }
 
 void frmMedComputationOPACR::CapComputationToRates() {
@@ -190,7 +202,14 @@ void frmMedComputationOPACR::cmdLookPackage_Click(int index) {
 void frmMedComputationOPACR::loadCommandStates() {
     OutPatientComputationFrame::loadCommandStates();
     // An untouched save of a stored computation stores it as it was: it waits for no choice.
-    if (caserates::storedComputationSavable(idNum_, CheckCompensable())) cmdSave->setEnabled(true);
+    if (caserates::storedComputationSavable(idNum_, CheckCompensable()))
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, true));
+    else if (store::computationExists(idNum_) && !shared::atSite("QEL")) {
+        // Saved over another clerk's slashing: Save waits for this clerk's own, which Slashing offers.
+        window::SharesState own = window::nowWaiting(sharesState_, window::SharesWait::Slashing, true);
+        own.slashingOpen = true;
+        window::holdShares(*this, own);
+    }
 }
 
 void frmMedComputationOPACR::loadCaseRates() {

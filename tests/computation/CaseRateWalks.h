@@ -666,7 +666,27 @@ struct Sut {
                 QStringLiteral("%1's shares wait for the clerk's allocation (every one 0.00) but Save is on")
                     .arg(claim.idNum)
                     .toStdString());
+        saveReachable();
         noteRepetitions();
+    }
+
+    // From every state the clerk can reach Save: it is on, or what it waits for is his to do (his
+    // slashing, the manual allocation, a case rate picked in the list, where its shares wait for one).
+    void saveReachable() {
+        const auto usable = [this](QWidget* c) { return c != nullptr && c->isVisibleTo(&window->dialog()) && c->isEnabled(); };
+        if (usable(window->save()) || usable(window->slashing()) ||
+            usable(window->dialog().findChild<QPushButton*>(QStringLiteral("cmdManual"))) ||
+            usable(window->names(0)))
+            return;
+        RC_FAIL(QStringLiteral("%1: no road to Save (commands %2, rows %3)")
+                    .arg(claim.idNum, QString::fromStdString(commandsOf()), rowsShown())
+                    .toStdString());
+    }
+    std::string commandsOf() {
+        std::string out;
+        for (const QPushButton* b : {window->slashing(), window->part34(), window->save()})
+            out += b != nullptr && b->isEnabled() ? '1' : '0';
+        return out;
     }
 
     // Whether `share` is the claim's saved share of drugs (k 0) or others (k 1): the one its computation

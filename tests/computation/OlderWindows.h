@@ -205,6 +205,28 @@ inline void ordinaryCase(QDialog& w) {
     if (!ordinary->isChecked()) ordinary->click();
 }
 
+// A second-generation window at ZQ over a claim admitted before the benefits date, with enough
+// packages that the list offers a seventh (the one that answers the cataract option "Yes"),
+// opened under the ordinary case type.
+inline QDialog& openedWithSevenPackages(OlderFixture& f, const Older& o) {
+    const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
+    f.hospital(true, QStringLiteral("ZQ"));
+    f.context().settings.BenefitsImplementationDate =
+        QDateTime(inPatient ? QDate(2024, 3, 1) : QDate(2010, 6, 1), QTime(23, 0));
+    f.db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
+          MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+          (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (35, 'APPENDECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
+    )");
+    QDialog& w = o.open(f);
+    ordinaryCase(w);
+    return w;
+}
+
 // A slashing that leaves the given amounts of room and board, drugs, others and the O.R. eligible
 // (a registration has no room and board).
 inline void writeEligible(OlderFixture& f, const QString& claim, const std::array<double, 4>& eligible) {

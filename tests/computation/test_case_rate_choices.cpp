@@ -511,6 +511,8 @@ TYPED_TEST(CaseRateChoices, ACreditedClaimAsksNothingOfACaseRatePickedAfterItsMe
     using K = TypeParam;
     Choices f(K::idNum());
     f.context().settings.SiteCode = "ZURB";
+    // A hospital that slashes: the slashing after the memo is the clerk's.
+    f.context().settings.isAllowSlashing = true;
     ScriptedResponder r;
     auto& w = openOn<K>(f);
     pickShown<K>(w, 0, "PNEUMONIA");

@@ -61,8 +61,10 @@ TEST(ComputationWindow, OpensTheClaimWithBillEligibleAmountsAndCeilings) {
     EXPECT_EQ(gridCell(w, 5, 2), "7500.00");
     EXPECT_TRUE(w.optOrdinary->isChecked());
     EXPECT_EQ(w.lblCaseRates[0]->text(), "NONE");
-    EXPECT_FALSE(w.cmdSave->isEnabled());  // no case rate yet
-    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    // This hospital does not slash: no slashing can come to ready the save of a claim without a
+    // case rate, so Save waits for none.
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_FALSE(w.cmdSlashing->isVisibleTo(&w));
     EXPECT_FALSE(w.chkLate->isChecked());
     // The claim's own four days are not among those its patient already consumed.
     EXPECT_EQ(w.txtConsumed->text(), "0");
@@ -98,10 +100,11 @@ TEST(OutPatientWindow, OpensTheRegistrationWithBillsCeilingsAndDoctors) {
     EXPECT_TRUE(w.optOrdinary->isChecked());
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 0), "D1");
     EXPECT_EQ(w.geDoctor->TextMatrix(1, 4), "P");
-    // What the buttons show after loading: no case rate, so Slashing but neither Save nor Part 3 and 4.
-    EXPECT_FALSE(w.cmdSave->isEnabled());
-    EXPECT_FALSE(w.cmdPrint34->isEnabled());
-    EXPECT_TRUE(w.cmdSlashing->isEnabled());
+    // What the buttons show after loading: no case rate, and a hospital that does not slash, so no
+    // slashing can come to ready the save: Save and Part 3 and 4 wait for none (Slashing hidden).
+    EXPECT_TRUE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.cmdPrint34->isEnabled());
+    EXPECT_FALSE(w.cmdSlashing->isVisibleTo(&w));
     EXPECT_FALSE(w.cmbPackage[1]->isEnabled());
     EXPECT_FALSE(w.fraCM->isVisible());
     EXPECT_FALSE(w.Frame7->isVisible());
@@ -271,6 +274,8 @@ TEST(ComputationWindow, EveryOpeningStartsAfreshAndAFailingQueryKeepsItClosed) {
 
 TEST(ComputationWindow, FunctionKeysRunTheirButtonsOnlyWhileEnabled) {
     CaseRateWindowFixture f;
+    // A hospital that slashes: Save waits for the slashing.
+    f.context().settings.isAllowSlashing = true;
     ScriptedResponder r;
     auto& w = f.open();
     w.activateWindow();

@@ -704,7 +704,8 @@ TEST(OlderGenerations, CataractNoLeavesSaveOnWhereTheHospitalDoesNotSlash) {
         w.optCataract[1]->click();
         EXPECT_EQ(w.cmdSave->isEnabled(), !slashing);
         EXPECT_EQ(w.cmdPrint34->isEnabled(), !slashing);
-        EXPECT_EQ(w.cmdSlashing->isEnabled(), true);
+        // Slashing is offered where the hospital slashes (elsewhere it is hidden, and off).
+        EXPECT_EQ(w.cmdSlashing->isEnabled(), slashing);
         closeQuietly(w);
     }
 }
@@ -1752,24 +1753,7 @@ TEST(OlderGenerations, ACataractPackageAtZQBeforeTheBenefitsDateGivesTheSharesAS
         const bool inPatient = QLatin1String(o.claim) == QLatin1String("1001");
         const int rows = inPatient ? 4 : 3;
         const int drugs = inPatient ? 2 : 1;
-        const auto opened = [&](OlderFixture& f) -> QDialog& {
-            f.hospital(true, QStringLiteral("ZQ"));
-            f.context().settings.BenefitsImplementationDate =
-                QDateTime(inPatient ? QDate(2024, 3, 1) : QDate(2010, 6, 1), QTime(23, 0));
-            // Enough packages that the list offers a seventh.
-            f.db().executeScript(R"(
-                INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
-                  MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
-                  (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-                  (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-                  (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-                  (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-                  (35, 'APPENDECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
-            )");
-            QDialog& w = o.open(f);
-            ordinaryCase(w);
-            return w;
-        };
+        const auto opened = [&o](OlderFixture& f) -> QDialog& { return openedWithSevenPackages(f, o); };
         const auto pickRow = [&](QDialog& w, int row) {
             auto* list = w.findChild<QComboBox*>(inPatient ? QStringLiteral("cmbpackage0") : QStringLiteral("cmbPackage0"));
             ASSERT_GT(list->count(), row);

@@ -104,11 +104,9 @@ void frmMedComputationNew::loadCommandStates() {
     package::showOpenedPackage(this, idNum_);
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
-        const bool slashing = packageAllowsSlashing();
-        cmdSlashing->setEnabled(slashing);
-        cmdManual->setEnabled(!slashing);
-        cmdSave->setEnabled(false);
-        cmdPrint34->setEnabled(false);
+        window::holdShares(*this, packageAllowsSlashing() && shared::app().settings.isAllowSlashing
+                                      ? window::SharesWait::Slashing
+                                      : window::SharesWait::ManualAllocation);
     }
 }
 

@@ -93,8 +93,7 @@ void frmMedComputationOP::loadCaseRates() {
 // whatever the slashing.
 void frmMedComputationOP::loadCommandStates() {
     if (shared::app().settings.isAllowSlashing) return;
-    cmdSave->setEnabled(true);
-    cmdPrint34->setEnabled(true);
+    window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, false));
     if (!shared::LoadHospitalClaimFlag(claimNumber())) chkPTB->setEnabled(true);
 }
 

@@ -100,16 +100,14 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
 
 // The commands as the package and the site leave them once the registration is loaded.
 void frmMedComputationOPNew::loadCommandStates() {
-    if (!shared::app().settings.isAllowSlashing) {
-        cmdSave->setEnabled(true);
-        cmdPrint34->setEnabled(true);
-    }
+    if (!shared::app().settings.isAllowSlashing)
+        window::holdShares(*this, window::nowWaiting(sharesState_, window::SharesWait::Nothing, false));
     package::showOpenedPackage(this, idNum_);
     if (shared::atSite("QEL")) {
         LoadClaimAmounts(idNum_);
-        const bool slashing = packageAllowsSlashing();
-        cmdManual->setEnabled(!slashing);
-        setGuardedButtons(slashing, false, false);
+        window::holdShares(*this, packageAllowsSlashing() && shared::app().settings.isAllowSlashing
+                                      ? window::SharesWait::Slashing
+                                      : window::SharesWait::ManualAllocation);
     }
 }
 

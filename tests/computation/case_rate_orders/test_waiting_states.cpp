@@ -120,4 +120,58 @@ TEST(CaseRateOrders, ACaseRatePickedAgainInItsListKeepsItsRepetitions) {
     }
 }
 
+// Found in review: at DORQA 5000049B, saved by another clerk over his slashing, opens with Save
+// waiting for this clerk's own slashing; the case rate it holds picked again in its list turned Save
+// on, and the save stored what was stored, over the other clerk's save, without a word. Picked
+// again, a case rate leaves what Save waits for as it stood, and the window offers the road to it
+// (Slashing). Each row: a claim another clerk saved under a case rate, in- and out-patient.
+TEST(CaseRateOrders, ACaseRatePickedAgainOverAnotherClerksSaveLeavesSaveAsItStood) {
+    OpenedDemo d("DORQA");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    const auto savedByAnother = [&s](bool outPatient) {
+        const db::Recordset rs = s.db().query(
+            "SELECT IDNum FROM Medicare.tbMedActual WHERE UserID <> 'CLERK1' AND ifnull(PackageID, 1) NOT IN "
+            "('', '1', 1) AND (substr(IDNum, -1) = 'B') = ? ORDER BY IDNum LIMIT 1",
+            {outPatient});
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText().trimmed();
+    };
+    for (const bool outPatient : {true, false}) {
+        const QString idNum = outPatient ? QStringLiteral("5000049B") : savedByAnother(false);
+        SCOPED_TRACE(idNum.toStdString());
+        ASSERT_FALSE(idNum.isEmpty());
+        asMade.restore();
+        s.open(Claim{idNum, outPatient});
+        ASSERT_NE(s.window, nullptr);
+        const QString id = s.window->ids(0)->currentText().trimmed();
+        ASSERT_TRUE(caserates::holdsCaseRate(id));
+        const auto commands = [&s] {
+            return std::string{s.window->slashing()->isEnabled() ? '1' : '0', s.window->save()->isEnabled() ? '1' : '0'};
+        };
+        // The bill and the two shares of every row.
+        const auto shares = [&s] {
+            QStringList out;
+            for (int r = 1; r <= s.window->rows(); ++r)
+                for (int c = 1; c <= 3; ++c)
+                    out << QString::number(cellAmount(s.window->grid()->TextMatrix(r, c)), 'f', 2);
+            return out.join(u' ').toStdString();
+        };
+        const std::string before = commands();
+        const std::string shown = shares();
+        const int k = s.window->ids(0)->findText(id);
+        s.window->names(0)->setCurrentIndex(k);
+        emit s.window->names(0)->activated(k);
+        EXPECT_EQ(commands(), before);
+        EXPECT_EQ(shares(), shown);
+        // A road to Save: it is on, or the clerk's own slashing readies it.
+        if (!s.window->save()->isEnabled()) {
+            ASSERT_TRUE(s.window->slashing()->isEnabled());
+            ASSERT_TRUE(s.clerk.hands.tag(s.window->slashing(), -1));
+            EXPECT_TRUE(s.window->save()->isEnabled());
+        }
+        s.close();
+    }
+}
+
 }  // namespace case_rate_orders

@@ -310,9 +310,11 @@ struct PickAgain : Step {
     void show(std::ostream& os) const override { os << "PickAgain(" << slot << ")"; }
 };
 
-inline void holdInEveryOrder(const char* site, int ciCount) {
+// slashes false: the site's hospital set not to slash (its demo's claims as the program stored them).
+inline void holdInEveryOrder(const char* site, int ciCount, bool slashes = true) {
     int fresh = 0;
-    overTheDemo(site, ciCount, [&fresh](Sut& s, int first) {
+    overTheDemo(site, ciCount, [&fresh, slashes](Sut& s, int first) {
+        if (!slashes) s.db().execute("UPDATE Medicare.tbMedHospital SET isAllowSlashing = 0");
         s.copying = true;
         s.open(s.claims[static_cast<std::size_t>(first) % s.claims.size()]);
         rc::state::check(false, s,

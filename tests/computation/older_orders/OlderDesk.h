@@ -266,6 +266,45 @@ struct Desk {
             if (credited) RC_ASSERT(fee == 0);
             if (actual > 0) RC_ASSERT(fee <= actual + 0.005);
         }
+        saveReachable();
+    }
+
+    // From every state the clerk can reach Save: it is on, or what it waits for is his to do (the
+    // slashing, the manual allocation, the case type not yet chosen).
+    void saveReachable() {
+        if (control<QPushButton>("cmdSave") != nullptr || control<QPushButton>("cmdSlashing") != nullptr ||
+            control<QPushButton>("cmdManual") != nullptr)
+            return;
+        static const char* cases[] = {"optOrdinary", "optIntensive", "optCatastrophic", "optD"};
+        bool chosen = false, offered = false;
+        for (const char* name : cases) {
+            auto* o = w->findChild<QRadioButton*>(QString::fromLatin1(name));
+            chosen = chosen || o->isChecked();
+            offered = offered || control<QRadioButton>(name) != nullptr;
+        }
+        if (offered && !chosen) return;
+        QStringList commands;
+        for (const char* name : {"cmdSave", "cmdSlashing", "cmdManual", "cmdPrint34"}) {
+            auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+            commands << QStringLiteral("%1 %2").arg(QString::fromLatin1(name),
+                                                 b == nullptr            ? QStringLiteral("none")
+                                                 : !b->isVisibleTo(w)   ? QStringLiteral("hidden")
+                                                 : b->isEnabled()       ? QStringLiteral("on")
+                                                                        : QStringLiteral("off"));
+        }
+        RC_FAIL(QStringLiteral("%1: no road to Save (%2)").arg(shown, commands.join(u',')).toStdString());
+    }
+
+    // The manual allocation, where the window offers it: the clerk allocates as the window proposes
+    // and closes it.
+    bool allocate() {
+        auto* manual = control<QPushButton>("cmdManual");
+        if (manual == nullptr) return false;
+        computation::openings().manualAllocation = [](const computation::AllocationRequest&) { return true; };
+        manual->click();
+        computation::openings().manualAllocation = nullptr;
+        QApplication::processEvents();
+        return true;
     }
 
     // A change made and taken back: the figures of before, and what holds after every step. A
@@ -422,6 +461,8 @@ struct Desk {
                 if (memo->isChecked())
                     QTest::keyClicks(w->findChild<QLineEdit*>(QStringLiteral("txtCM")), rs.at(0, 3).toText());
             }
+        // At the site that allocates by hand the save may wait for the allocation, as in the walk.
+        if (control<QPushButton>("cmdSave") == nullptr) allocate();
         auto* save = control<QPushButton>("cmdSave");
         if (save == nullptr)
             RC_FAIL(QStringLiteral("%1: no Save in the fresh window").arg(claim).toStdString());

@@ -1,5 +1,5 @@
 // The four computation windows before the case rates, driven through generated orders of a
-// clerk's steps at four sites, the slashing worked in the slashing window itself. After every
+// clerk's steps at five sites, the slashing worked in the slashing window itself. After every
 // step: no share is above its bill or, where the hospital slashes and a slashing left an eligible
 // amount, above what is eligible; a credit memo that stands keeps every share at 0.00; a change
 // made and taken back (a slashing, the credit memo, a package, the days, the member type, the
@@ -215,6 +215,15 @@ struct PackageOff : Step {
         d.check();
     }
     void show(std::ostream& os) const override { os << "Take the package off"; }
+};
+
+// The manual allocation, where the window offers it (the site that allocates by hand).
+struct Allocate : Step {
+    void run(const bool&, Desk& d) const override {
+        d.allocate();
+        d.check();
+    }
+    void show(std::ostream& os) const override { os << "Manual allocation"; }
 };
 
 // Processing FP, where the window offers it.
@@ -504,7 +513,7 @@ void walk(const QString& site, int window, bool slashes) {
                                           TypeShare, TypeDoctorFee, OperationClass, OperationClassTakenBack,
                                           CreditMemo, CreditMemoTakenBack, Slash, SlashTakenBack, Days,
                                           DaysTakenBack, MemberType, MemberTypeTakenBack, PackageOff, FP,
-                                          UnderTheMemo, CataractThenRecompute, Save>());
+                                          UnderTheMemo, CataractThenRecompute, Allocate, Save>());
     d.close();
     // Each claim saved once, from its first opening on, with no share or fee typed, where the
     // hospital does not slash (a slashing is the clerk's, not a choice of the claim): a fresh window
@@ -547,9 +556,11 @@ void walk(const QString& site, int window, bool slashes) {
                 (!basis.isNull() && std::abs(basis.toDouble() - *kept) >= 0.005))
                 above = true;
         }
+        // Save waits for the slashing, or (the site that allocates by hand) the allocation left as it is.
         if (d.control<QPushButton>("cmdSave") == nullptr) d.slash(-1);
+        if (d.control<QPushButton>("cmdSave") == nullptr) d.allocate();
         auto* save = d.control<QPushButton>("cmdSave");
-        RC_ASSERT(save != nullptr);
+        if (save == nullptr) RC_FAIL(QStringLiteral("%1: no Save reopened").arg(claim).toStdString());
         save->click();
         QApplication::processEvents();
         RC_ASSERT(!d.w->isVisible());
@@ -574,11 +585,12 @@ void walk(const QString& site, int window, bool slashes) {
 
 }  // namespace older_walks
 
-// Each generated order runs at one of the four sites (the demo's own, ZQ, GWA, ZURB with its credit
-// memo and operation class), where the hospital slashes or not, in one of the four older windows.
+// Each generated order runs at one of five sites (the demo's own, ZQ, GWA, ZURB with its credit memo
+// and operation class, QEL which allocates by hand), where the hospital slashes or not, in one of the
+// four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
     testsupport::checkProperty(60, 40, [] {
-        const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB"));
+        const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB", "QEL"));
         const int window = *testsupport::pick(0, 4);
         const bool slashes = *rc::gen::arbitrary<bool>();
         RC_TAG(site.isEmpty() ? std::string("DEMO") : site.toStdString(), window, slashes);

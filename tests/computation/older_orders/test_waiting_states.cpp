@@ -1,0 +1,175 @@
+// What Save waits for in the second-generation windows at the site that allocates by hand and where
+// a package's cataract answer works the shares out: one table, a row a departure found, each run in
+// the in- and out-patient sibling.
+
+#include "OlderDesk.h"
+
+using namespace older_orders;
+
+namespace {
+
+// The commands as the clerk sees them: Slashing, Part 3 and 4, Save, Manual Allocation (1 on and
+// shown, 0 not).
+QString commandsShown(Desk& d) {
+    QString out;
+    for (const char* name : {"cmdSlashing", "cmdPrint34", "cmdSave", "cmdManual"})
+        out += d.control<QPushButton>(name) != nullptr ? u'1' : u'0';
+    return out;
+}
+
+// Picks the package the list names `name` (or, with a number, the list's row).
+void pickPackage(Desk& d, const QString& name) {
+    auto* list = packageList(d);
+    RC_ASSERT(list != nullptr);
+    bool row = false;
+    const int at = name.toInt(&row);
+    const int k = row ? at : list->findText(name);
+    RC_ASSERT(k >= 0 && k < list->count());
+    pickListRow(list, k);
+    d.check();
+}
+
+// The TOTAL row adds up the rows above it, in every column.
+void totalsAddUp(Desk& d) {
+    auto* grid = d.w->findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+    const int total = grid->Rows() - 1;
+    for (int c = 1; c <= 3; ++c) {
+        double sum = 0;
+        for (int r = 1; r < total; ++r) sum += cellAmount(grid->TextMatrix(r, c));
+        if (std::abs(cellAmount(grid->TextMatrix(total, c)) - sum) >= 0.005)
+            RC_FAIL(QStringLiteral("column %1 totals %2 where its rows add up to %3")
+                        .arg(c)
+                        .arg(grid->TextMatrix(total, c))
+                        .arg(sum, 0, 'f', 2)
+                        .toStdString());
+    }
+}
+
+enum class Departure {
+    // At QEL where the hospital does not slash: a package asking its slashing, or none, left Save
+    // and the manual allocation off with Slashing hidden; Save is on, or the manual allocation
+    // readies it, and the save stores what the window shows.
+    NoSlashingAtQelEveryPackageReachesSave,
+    // At QEL a package without a slashing waits for the clerk's allocation (its shares cleared);
+    // its cataract answer ("No") turned Save on over the cleared shares.
+    AtQelTheCataractAnswerLeavesTheAllocationAwaited,
+    // At QEL the cataract package picked and taken off ("NONE"): the window as before the package,
+    // its figures and what Save waits for alike.
+    AtQelTheCataractPackageTakenOffLeavesTheWindowAsBefore,
+    // No package, the cataract package, no package again (the generated order's repro): the room
+    // and board as before (it showed 3,000.00 where 0.00 stood).
+    AtQelNoneCataractNoneGivesTheFiguresOfBefore,
+    // The cataract package's answer works the waiting shares out: the TOTAL row follows them.
+    TheTotalRowFollowsTheCataractPick,
+};
+
+struct Row {
+    const char* name;
+    Departure departure;
+    const char* site;
+    bool slashes;
+};
+
+class SecondWindowWaits : public ::testing::TestWithParam<Row> {};
+
+// The seventh package (the list's cataract package) beside the fixture's.
+void sevenPackages(Desk& d) {
+    d.f().db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
+          MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+          (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 1, 0),
+          (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
+    )");
+}
+
+TEST_P(SecondWindowWaits, InBothSiblings) {
+    const Row row = GetParam();
+    for (const int window : {1, 3}) {
+        SCOPED_TRACE(olderWindows()[static_cast<std::size_t>(window)].name);
+        testsupport::checkProperty(1, 1, [&] {
+            Desk d;
+            prepare(d, QString::fromLatin1(row.site), window, row.slashes);
+            sevenPackages(d);
+            const slashing_clerk::SlashingWindowOpens slashingWindow;
+            ui::ResponderScope answers(d.clerk);
+            d.openFirst();
+            ordinaryCase(*d.w);
+            d.check();
+            switch (row.departure) {
+                case Departure::NoSlashingAtQelEveryPackageReachesSave:
+                    for (const char* pick : {"DENGUE", "NONE"}) {
+                        pickPackage(d, QString::fromLatin1(pick));
+                        if (d.control<QPushButton>("cmdSave") == nullptr) RC_ASSERT(d.allocate());
+                        if (d.control<QPushButton>("cmdSave") == nullptr)
+                            RC_FAIL(QStringLiteral("after %1 no road to Save: %2")
+                                        .arg(QString::fromLatin1(pick), commandsShown(d))
+                                        .toStdString());
+                    }
+                    {
+                        const auto amounts = [&d] {
+                            QStringList out;
+                            for (const QString& share : column(*d.w, 2))
+                                out << QString::number(cellAmount(share), 'f', 2);
+                            return out;
+                        };
+                        const QStringList shown = amounts();
+                        d.saveAndClose();
+                        d.openFirst();
+                        if (amounts() != shown)
+                            RC_FAIL(QStringLiteral("saved: %1, reopened: %2, stored: %3")
+                                        .arg(shown.join(u' '), amounts().join(u' '),
+                                             savedClaim(d, d.claims[0]).join(u' '))
+                                        .toStdString());
+                    }
+                    break;
+                case Departure::AtQelTheCataractAnswerLeavesTheAllocationAwaited:
+                    pickPackage(d, QStringLiteral("CIRCUMCISION"));
+                    if (commandsShown(d) != QStringLiteral("0001"))
+                        RC_FAIL(("waiting for the allocation the commands are " + commandsShown(d)).toStdString());
+                    RC_ASSERT(d.allocate());
+                    RC_ASSERT(d.control<QPushButton>("cmdSave") != nullptr);
+                    break;
+                case Departure::AtQelTheCataractPackageTakenOffLeavesTheWindowAsBefore:
+                case Departure::AtQelNoneCataractNoneGivesTheFiguresOfBefore: {
+                    if (row.departure == Departure::AtQelNoneCataractNoneGivesTheFiguresOfBefore)
+                        pickPackage(d, QStringLiteral("NONE"));
+                    const QStringList before = figures(*d.w);
+                    const QString commands = commandsShown(d);
+                    pickPackage(d, QStringLiteral("6"));
+                    pickPackage(d, QStringLiteral("NONE"));
+                    if (figures(*d.w) != before || commandsShown(d) != commands)
+                        RC_FAIL(QStringLiteral("taken off: %1 (%2), before: %3 (%4)")
+                                    .arg(figures(*d.w).join(u' '), commandsShown(d), before.join(u' '), commands)
+                                    .toStdString());
+                    break;
+                }
+                case Departure::TheTotalRowFollowsTheCataractPick:
+                    pickPackage(d, QStringLiteral("6"));
+                    RC_ASSERT(d.w->findChild<QRadioButton*>(QStringLiteral("optCataract0"))->isChecked());
+                    totalsAddUp(d);
+                    break;
+            }
+            d.close();
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OlderOrders, SecondWindowWaits,
+    ::testing::Values(
+        Row{"NoSlashingAtQelEveryPackageReachesSave", Departure::NoSlashingAtQelEveryPackageReachesSave, "QEL", false},
+        Row{"AtQelTheCataractAnswerLeavesTheAllocationAwaited",
+            Departure::AtQelTheCataractAnswerLeavesTheAllocationAwaited, "QEL", false},
+        Row{"AtQelTheCataractPackageTakenOffLeavesTheWindowAsBefore",
+            Departure::AtQelTheCataractPackageTakenOffLeavesTheWindowAsBefore, "QEL", true},
+        Row{"AtQelNoneCataractNoneGivesTheFiguresOfBefore", Departure::AtQelNoneCataractNoneGivesTheFiguresOfBefore,
+            "QEL", true},
+        Row{"AtQelWithoutSlashingNoneCataractNoneGivesTheFiguresOfBefore",
+            Departure::AtQelNoneCataractNoneGivesTheFiguresOfBefore, "QEL", false},
+        Row{"TheTotalRowFollowsTheCataractPickAtZQ", Departure::TheTotalRowFollowsTheCataractPick, "ZQ", true},
+        Row{"TheTotalRowFollowsTheCataractPickAtQel", Departure::TheTotalRowFollowsTheCataractPick, "QEL", true}),
+    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+}  // namespace
