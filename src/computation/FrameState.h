@@ -69,6 +69,9 @@ struct FrameState {
     // The clerk picked an RVS with the RVS button in this opening: a return to the window keeps it
     // rather than proposing the claim's own again.
     bool rvsPicked_ = false;
+    // The manual allocation stored what the grid has not spread (it could not be read back as its
+    // window closed): its next close spreads it, changed or not.
+    bool allocationUnspread_ = false;
 
     // Where the insurer shares of the rows came from since the rates last filled the grid: the
     // clerk's choice in this opening (typed, set by the operation class where the window has one,

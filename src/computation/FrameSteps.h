@@ -27,6 +27,7 @@
 #include "WindowParts.h"
 #include "computation_store.h"
 #include "platform/db/ClaimStamp.h"
+#include "shared/ErrorBox.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/EntryGrid.h"
@@ -354,11 +355,22 @@ struct FrameSteps {
     static void manualAllocated(F& f, const window::ManualAllocationOutcome& allocated) {
         if (!allocated.opened) return;
         // Leaving the allocation as it was leaves the grid as it was.
-        if (allocated.changed) {
-            const window::MemoStep step(f);
-            f.DistributeAllocatedTotal(allocated.allocatable);
+        bool spread = !allocated.unread;
+        if (spread && (allocated.changed || f.allocationUnspread_)) {
+            try {
+                const window::MemoStep step(f);
+                f.DistributeAllocatedTotal(allocated.allocatable);
+            } catch (const db::DbError& e) {
+                shared::showDbError(e);
+                spread = false;
+            }
         }
-        window::holdShares(f, window::nowWaiting(f.sharesState_, window::SharesWait::Nothing, true));
+        // An allocation the window could not read back leaves its shares waiting for it: the
+        // clerk opens it again rather than saving shares that may not be what it stores.
+        f.allocationUnspread_ = !spread;
+        window::holdShares(f, window::nowWaiting(f.sharesState_,
+                                                 spread ? window::SharesWait::Nothing : window::SharesWait::ManualAllocation,
+                                                 true));
         f.afterModal();
     }
 
@@ -396,6 +408,7 @@ struct FrameSteps {
         f.savedEntry_ = false;
         f.shownOnce_ = false;
         f.rvsPicked_ = false;
+        f.allocationUnspread_ = false;
         f.memoTaken_ = {};
         f.sharesBeforeSpread_.reset();
         f.cataractCommands_.reset();

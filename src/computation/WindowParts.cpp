@@ -798,8 +798,14 @@ ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QS
     }
     const AllocationRequest& request = *asked;
     outcome.opened = openManualAllocation(request);
-    outcome.changed = outcome.opened && std::abs(store::allocatedTotal(idNum) - before) >= 0.005;
     outcome.allocatable = request.PackageAmount;
+    if (!outcome.opened) return outcome;
+    try {
+        outcome.changed = std::abs(store::allocatedTotal(idNum) - before) >= 0.005;
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        outcome.unread = true;
+    }
     return outcome;
 }
 

@@ -845,6 +845,9 @@ void memberTypeChosen(W& w, MemberTypeShown<Rows>& shown, bool rated, bool openi
 struct ManualAllocationOutcome {
     bool opened = false;
     bool changed = false;
+    // The allocation closed but what it stores could not be read (its file held past the wait):
+    // the window cannot tell what its shares stand on.
+    bool unread = false;
     double allocatable = 0;
 };
 

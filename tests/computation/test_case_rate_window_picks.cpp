@@ -37,6 +37,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
 #include "reportviewer/frmView.h"
+#include "support/HeldFile.h"
 #include "support/Screenshot.h"
 #include "support/ScriptedResponder.h"
 #include "support/WindowFit.h"
@@ -379,6 +380,43 @@ TEST(OutPatientWindow, ManualAllocationAtQELSpreadsWhatWasAllocatedOverTheThreeR
     EXPECT_EQ(gridCell(w, 3, 4), "1995.00");
     EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_TRUE(w.cmdPrint34->isEnabled());
+    EXPECT_TRUE(r.allAnswered());
+    closeQuietly(w);
+}
+
+// Another program takes the Medicare file just as the allocation closes and holds it past the
+// wait: what the allocation stored cannot be read back. The clerk is told so, the grid keeps what it
+// showed and Save waits for the allocation; once the file is free, Manual again spreads it.
+TEST(OutPatientWindow, AnAllocationThatCannotBeReadBackAsItClosesLeavesSaveWaitingForIt) {
+    OutPatientCaseRateFixture f;
+    f.context().settings.SiteCode = "QEL";
+    testing_support::WatchingResponder r;
+    auto& w = f.open();
+    w.ComputePackage(0, "1");
+    w.setCaseRateDescription(0, "PNEUMONIA");
+    ASSERT_TRUE(w.cmdManual->isEnabled());
+    testing_support::HeldFile held;
+    r.onMessage = [&] { held.letGo(); };
+    openings().manualAllocation = [&](const AllocationRequest&) {
+        f.db().execute(
+            "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, UserID) "
+            "VALUES ('5001B', 'PH', 'D1', '20', 2000, 'CLERK1'), ('5001B', 'OR', 'O1', '13', 1500, 'CLERK1')");
+        EXPECT_TRUE(held.take(f.folder(), f.db()));
+        return true;
+    };
+    r.expectMessage(QStringLiteral("in use by another program"), ui::Answer::Ok, QStringLiteral("ERROR"));
+    w.cmdManual->click();
+    EXPECT_TRUE(r.allAnswered());
+    EXPECT_FALSE(held.holding());
+    EXPECT_EQ(gridCell(w, 1, 2), "0.00");
+    EXPECT_FALSE(w.cmdSave->isEnabled());
+    EXPECT_TRUE(w.cmdManual->isEnabled());
+
+    openings().manualAllocation = [](const AllocationRequest&) { return true; };
+    w.cmdManual->click();
+    openings().manualAllocation = nullptr;
+    EXPECT_EQ(gridCell(w, 1, 2), "1015.00");
+    EXPECT_TRUE(w.cmdSave->isEnabled());
     EXPECT_TRUE(r.allAnswered());
     closeQuietly(w);
 }
