@@ -196,6 +196,9 @@ class frmDirect : public QDialog,
     // The doctors' rows that showed a doctor when the claim opened: clearing such a row's code takes
     // the doctor off; any other row without a code holds nothing the save can store.
     QSet<int> doctorRowsShown_;
+    // The doctors' fees and hospital-claim lines as the claim opened: the save judges against their
+    // bills only what the clerk changed since.
+    QStringList doctorFeesShown_, claimLinesShown_;
     void markDoctorRowsShown();
     // A case the claim stores as none or as the same case in another spelling stays as stored.
     bool caseUntouched() const;

@@ -207,6 +207,8 @@ void frmDirect::Form_Load() {
 
 void frmDirect::markDoctorRowsShown() {
     doctorRowsShown_ = entry::helpers::rowsShowingADoctor(*geDoctors);
+    doctorFeesShown_ = entry::helpers::doctorFeesShown(*geDoctors);
+    claimLinesShown_ = entry::helpers::hospitalClaimLinesShown(*geCharges);
 }
 
 // A claim not yet on file: the claim record starts empty, so that nothing of the claim it held

@@ -178,10 +178,8 @@ bool frmDirect::entriesValid(QString* why) const {
         if (!why->isEmpty()) return false;
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
-    if (why->isEmpty()) *why = entry::helpers::feeAboveBillRefusal(*geDoctors);
-    if (why->isEmpty())
-        *why =
-            shared::amountAboveBillRefusal(*geCharges, 1, 5, 1, 2, 0, -1, QStringLiteral("Hospital Claim"));
+    if (why->isEmpty()) *why = entry::helpers::feeAboveBillRefusal(*geDoctors, &doctorFeesShown_);
+    if (why->isEmpty()) *why = entry::helpers::hospitalClaimAboveBillRefusal(*geCharges, claimLinesShown_);
     if (why->isEmpty()) *why = entry::helpers::doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (!why->isEmpty()) return false;
     // The grid's doctors and the stored ones it has no row for stand on the claim together: those

@@ -15,7 +15,20 @@ double cellAmount(const ui::EntryGrid& grid, int row, int col) {
     text.remove(QLatin1Char(','));
     return leadingNumber(text);
 }
+
+QString amountLine(const ui::EntryGrid& grid, int row, int billColumn, int amountColumn, int keyColumn) {
+    return (keyColumn >= 0 ? grid.TextMatrix(row, keyColumn).trimmed() : QString()) + QLatin1Char('|') +
+           QString::number(roundMoney(cellAmount(grid, row, billColumn)), 'f', 2) + QLatin1Char('|') +
+           QString::number(roundMoney(cellAmount(grid, row, amountColumn)), 'f', 2);
+}
 }  // namespace
+
+QStringList amountLinesShown(const ui::EntryGrid& grid, int billColumn, int amountColumn, int keyColumn) {
+    QStringList lines;
+    for (int row = 0; row < grid.Rows(); ++row)
+        lines << (row == 0 ? QString() : amountLine(grid, row, billColumn, amountColumn, keyColumn));
+    return lines;
+}
 
 double heldToBill(double amount, double bill) { return bill > 0 && amount > bill ? bill : amount; }
 
@@ -29,9 +42,13 @@ bool holdCellToBill(ui::EntryGrid& grid, int row, int billColumn, int amountColu
 }
 
 QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int lastRow, int billColumn,
-                               int amountColumn, int captionColumn, int keyColumn, const QString& what) {
+                               int amountColumn, int captionColumn, int keyColumn, const QString& what,
+                               const QStringList* asOpened) {
     for (int row = std::max(firstRow, 1); row <= lastRow && row < grid.Rows(); ++row) {
         if (keyColumn >= 0 && grid.TextMatrix(row, keyColumn).trimmed().isEmpty()) continue;
+        if (asOpened && row < asOpened->size() &&
+            asOpened->at(row) == amountLine(grid, row, billColumn, amountColumn, keyColumn))
+            continue;
         const QString caption = grid.TextMatrix(row, captionColumn).trimmed();
         const QString refusal =
             aboveBillRefusal(cellAmount(grid, row, amountColumn), cellAmount(grid, row, billColumn), what,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 class EntryGrid;
@@ -34,8 +35,16 @@ bool holdCellToBill(ui::EntryGrid& grid, int row, int billColumn, int amountColu
 // The first row of the grid from `firstRow` to `lastRow` (a row with nothing in its `keyColumn`
 // skipped, where one is given) whose amount aboveBillRefusal refuses, named with the row's caption in
 // column `captionColumn`, for a save to refuse before anything is stored; empty when there is none.
+// Where `asOpened` is given (amountLinesShown as the claim opened or was last saved), only a row the
+// clerk typed or changed since is judged: what a computation or an older release stored stands, and
+// an untouched save of it goes through.
 QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int lastRow, int billColumn,
-                               int amountColumn, int captionColumn, int keyColumn, const QString& what);
+                               int amountColumn, int captionColumn, int keyColumn, const QString& what,
+                               const QStringList* asOpened = nullptr);
+
+// Each row's key, bill and amount as the grid shows them, by row, for amountAboveBillRefusal to tell
+// the rows the clerk changed.
+QStringList amountLinesShown(const ui::EntryGrid& grid, int billColumn, int amountColumn, int keyColumn);
 
 // A doctor's patient fee: what he bills beyond the insurer's fee, never below nothing, in centavos.
 double patientFeeOf(double actual, double insurer);

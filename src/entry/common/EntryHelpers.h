@@ -62,23 +62,42 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
     return {};
 }
 
-// After the clerk changed a doctor's Actual (column 3) or Medicare (column 4) fee: the Medicare fee
-// asks no more than he billed, and where it was held the patient's fee (column 5) is what the bill
-// leaves, nothing. The doctors' grid of every claim-entry window and the direct filer's window.
-inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
-    const int row = grid.Row();
-    if (grid.Col() != 3 && grid.Col() != 4) return;
-    if (!shared::holdCellToBill(grid, row, 3, 4)) return;
+// A doctor's patient fee (column 5) worked out again from his Actual (3) and Medicare (4) fees, as
+// the claim's computation stores it, so that the fee the claim prints is the co-pay the eClaims
+// file sends. A patient fee the clerk types after it stays as typed.
+inline void workOutPatientFee(ui::EntryGrid& grid, int row) {
+    if (row < 1 || row >= grid.Rows()) return;
     grid.setTextMatrix(
         row, 5,
         money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)), amountOf(grid.TextMatrix(row, 4)))));
 }
 
+// After the clerk changed a doctor's Actual (column 3) or Medicare (column 4) fee: the Medicare fee
+// asks no more than he billed, and the patient's fee (column 5) is what the bill leaves beyond it.
+// The doctors' grid of every claim-entry window and the direct filer's window.
+inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
+    const int row = grid.Row();
+    if (grid.Col() != 3 && grid.Col() != 4) return;
+    shared::holdCellToBill(grid, row, 3, 4);
+    workOutPatientFee(grid, row);
+}
+
 // The first doctor's row whose Medicare fee is above what he billed, or stands where he billed
-// nothing, for the save to refuse; empty when there is none.
-inline QString feeAboveBillRefusal(const ui::EntryGrid& grid) {
+// nothing, for the save to refuse; empty when there is none. Where `asOpened` is given
+// (doctorFeesShown as the claim opened), only a row the clerk changed since is judged.
+inline QString feeAboveBillRefusal(const ui::EntryGrid& grid, const QStringList* asOpened = nullptr) {
     return shared::amountAboveBillRefusal(grid, 1, grid.Rows() - 1, 3, 4, 0, 1,
-                                          QStringLiteral("Medicare fee"));
+                                          QStringLiteral("Medicare fee"), asOpened);
+}
+inline QStringList doctorFeesShown(const ui::EntryGrid& grid) { return shared::amountLinesShown(grid, 3, 4, 1); }
+
+// A hospital-claim line (column 2) asks no more than its actual charge (column 1); only a line the
+// clerk changed since `asOpened` (hospitalClaimLinesShown) is judged.
+inline QString hospitalClaimAboveBillRefusal(const ui::EntryGrid& grid, const QStringList& asOpened) {
+    return shared::amountAboveBillRefusal(grid, 1, 5, 1, 2, 0, -1, QStringLiteral("Hospital Claim"), &asOpened);
+}
+inline QStringList hospitalClaimLinesShown(const ui::EntryGrid& grid) {
+    return shared::amountLinesShown(grid, 1, 2, -1);
 }
 
 // The doctors' rows that show a doctor (a code or a name) as the window stands: taken when a claim

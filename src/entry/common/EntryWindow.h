@@ -386,6 +386,9 @@ class EntryWindow : public QDialog,
     // The doctors' rows that showed a doctor at the opening or the last save: clearing such a row's
     // code takes the doctor off; any other row without a code holds nothing the save can store.
     QSet<int> doctorRowsShown_;
+    // The doctors' fees and hospital-claim lines as the claim opened or was last saved: the save
+    // judges against their bills only what the clerk changed since.
+    QStringList doctorFeesShown_, claimLinesShown_;
     bool shownOnce_ = false;
     // Form_Load runs from the show: its opening words wait until the window is on the screen.
     bool showing_ = false;

@@ -113,11 +113,12 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
             const double share =
                 cappedInsurerFee(amountOf(g.TextMatrix(row, 3)), leadingNumber(txtDays->text()), letter);
             g.setTextMatrix(row, 4, money9(share));
+            workOutPatientFee(g, row);
             break;
         }
         case 4:
             if (!profile_.doctorFeeRules) break;
-            g.setTextMatrix(row, 5, money9(amountOf(g.TextMatrix(row, 3)) - amountOf(g.TextMatrix(row, 4))));
+            workOutPatientFee(g, row);
             break;
         case 5:
             if (!profile_.doctorFeeRules) break;

@@ -167,6 +167,8 @@ void EntryWindow::loadClaim() {
     relationshipMemberShown = memberShown.MemberNumber;
     caseShown_ = GetCase();
     doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
+    doctorFeesShown_ = doctorFeesShown(*geDoctors);
+    claimLinesShown_ = hospitalClaimLinesShown(*geCharges);
     loading_ = false;
 
     if (!store::admissionExists(id))

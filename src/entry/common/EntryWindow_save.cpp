@@ -452,6 +452,8 @@ bool EntryWindow::saveAll(bool printing, QString* error) {
     markMemberShown(QString::number(cmbType->currentIndex() + 1));
     relationshipMemberShown = memberShown.MemberNumber;
     doctorRowsShown_ = rowsShowingADoctor(*geDoctors);
+    doctorFeesShown_ = doctorFeesShown(*geDoctors);
+    claimLinesShown_ = hospitalClaimLinesShown(*geCharges);
     return true;
 }
 
@@ -476,7 +478,8 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
         return false;
     }
     QString error = negativeFeeRefusal(*geDoctors);
-    if (error.isEmpty()) error = feeAboveBillRefusal(*geDoctors);
+    if (error.isEmpty()) error = feeAboveBillRefusal(*geDoctors, &doctorFeesShown_);
+    if (error.isEmpty()) error = hospitalClaimAboveBillRefusal(*geCharges, claimLinesShown_);
     if (error.isEmpty()) error = doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
         error = stayOrderRefusal();
