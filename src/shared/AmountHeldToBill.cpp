@@ -46,7 +46,10 @@ QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int last
                                const QStringList* asOpened) {
     for (int row = std::max(firstRow, 1); row <= lastRow && row < grid.Rows(); ++row) {
         if (keyColumn >= 0 && grid.TextMatrix(row, keyColumn).trimmed().isEmpty()) continue;
-        if (asOpened && row < asOpened->size() &&
+        // A stored amount where nothing is billed is one the clerk may have no cell to mend (the
+        // computation keeps such a fee where no bill can be typed): it stands until he changes it.
+        // One above a bill he can hold to it, and the save still refuses it.
+        if (asOpened && row < asOpened->size() && roundMoney(cellAmount(grid, row, billColumn)) <= 0 &&
             asOpened->at(row) == amountLine(grid, row, billColumn, amountColumn, keyColumn))
             continue;
         const QString caption = grid.TextMatrix(row, captionColumn).trimmed();

@@ -35,9 +35,9 @@ bool holdCellToBill(ui::EntryGrid& grid, int row, int billColumn, int amountColu
 // The first row of the grid from `firstRow` to `lastRow` (a row with nothing in its `keyColumn`
 // skipped, where one is given) whose amount aboveBillRefusal refuses, named with the row's caption in
 // column `captionColumn`, for a save to refuse before anything is stored; empty when there is none.
-// Where `asOpened` is given (amountLinesShown as the claim opened or was last saved), only a row the
-// clerk typed or changed since is judged: what a computation or an older release stored stands, and
-// an untouched save of it goes through.
+// Where `asOpened` is given (amountLinesShown as the claim opened or was last saved), an amount that
+// stands where nothing is billed is judged only on a row the clerk typed or changed since: what a
+// computation or an older release stored so stands, and an untouched save of it goes through.
 QString amountAboveBillRefusal(const ui::EntryGrid& grid, int firstRow, int lastRow, int billColumn,
                                int amountColumn, int captionColumn, int keyColumn, const QString& what,
                                const QStringList* asOpened = nullptr);
