@@ -163,7 +163,7 @@ void SlashingDialog::ComputeTotals() { showTotals(); }
 
 void SlashingDialog::startOpening() {
     try {
-        openingStamp(loadedStamp_, idNum_, opener_ ? opener_->claimStamp() : nullptr);
+        openingStamp(loadedStamp_, idNum_, opener_ ? opener_->claimStamp() : handedStamp_);
     } catch (const db::DbError& e) {
         reportFailure(e);
     }

@@ -52,6 +52,9 @@ class SlashingDialog : public QDialog {
     void setNewCircularPatient(bool v) { newCircular_ = v; }
     // The computation window to write back into; none when opened from elsewhere.
     void setOpener(ComputationOpener* opener) { opener_ = opener; }
+    // Where a window that opens this one on a claim without being a computation window (the
+    // pharmacy's entry) hands its stamp (db::ClaimStampHanded): this window's own writes move it on.
+    db::ClaimStamp*& handedStamp() { return handedStamp_; }
 
     // Loads and shows the window modal.
     int Show();
@@ -181,6 +184,7 @@ class SlashingDialog : public QDialog {
     QString idNum_, patientType_, caseType_, medType_;
     bool newCircular_ = false;
     ComputationOpener* opener_ = nullptr;
+    db::ClaimStamp* handedStamp_ = nullptr;
     QString postingUser_;
     bool viewingOnly_ = false;
     // The claim as the window opened on it. Its item rows are the clerk's own work rows, outside

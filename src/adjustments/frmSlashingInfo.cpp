@@ -186,6 +186,9 @@ void frmSlashingInfo::cmdSlashing_Click() {
         w.setDepartment(QStringLiteral("PHARMA"));
         w.setRefreshed(ChkRecompute->isChecked());
         w.setOpener(nullptr);  // the pharmacy writes back into no computation window
+        // What the slashing window stores moves this entry's stamp on, so a second Slashing from
+        // this opening is not refused as another clerk's change; another clerk's still is.
+        const db::ClaimStampHanded hand(w.handedStamp(), &loadedStamp_);
         w.Show();
     } catch (const SlashingRefused& e) {
         showRefusal(e);
