@@ -465,3 +465,61 @@ TEST_F(BenefitList, TheMembersAccountWithoutAStartDateHasTheFormOnesNineColumns)
 }
 
 }  // namespace
+
+namespace {
+
+// Demonstration (review): the in-patient computation window's list of previous confinements
+// (Medic_GetBenefitsList with the hospital number and the claim) beside the year's count: a paid
+// claim purged stays counted (4 days) but drops out of the window's list, and a stay the count
+// reads as 4 days is listed with the days the list works out itself. Fails today.
+TEST_F(BenefitList, ReviewTheComputationWindowsListKeepsAPurgedStayAsTheCountDoes) {
+    const auto listed = [this] {
+        const db::Recordset rs = db().call("Medicare..Medic_GetBenefitsList", {"H1", "1003"});
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << rs.at(r, 0).toText() + u' ' + rs.at(r, rs.columnCount() - 1).toText();
+        return out;
+    };
+    // The benefit list's own rows beside it, and the count.
+    const QStringList before = listed();
+    const short counted = shared::GetConfinementDaysUsed("H1", QString(), false, "1003");
+    db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
+    ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
+    EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), false, "1003"), counted);
+    EXPECT_EQ(listed(), before) << "before purge: " << before.join(", ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Demonstration (review): the entry window hands the services window its grid as typed, before
+// its save. The clerk typed Dr. REYES (D2) over Dr. SANTOS (D1), opened Services, typed 03/10 for
+// D2 and saved, then closed the entry window without saving it: D1 stays the claim's doctor. The
+// claim form prints 03/10 as the last out-patient date, yet the services window opened on the claim
+// as stored (D1) shows no tab with it. Fails today.
+TEST_F(DoctorServices, ReviewADateSavedForADoctorTheEntryNeverSavedIsShownOrRefused) {
+    db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('OP1', 'D1', 'P')");
+    doctorsAt({{1, "D2"}});  // the entry grid as typed, not saved
+    auto& w = open();
+    w.grdDoctor[0]->setCurrentCell(0, 1);
+    type(w.txtDate[0], "03/10/2024");
+    ScriptedResponder r;
+    w.cmdSave->click();
+    const bool saved = !w.isVisible();
+    // The entry window closed unsaved: the claim's doctors are as stored, D1.
+    doctorsAt({{1, "D1"}});
+    open();
+    QStringList shown;
+    for (int k = 0; k < 9; ++k)
+        if (w.SSTab->isTabVisible(k))
+            for (const QString& d : dates(w.grdDoctor[k]))
+                if (!d.isEmpty()) shown << d;
+    w.reject();
+    const QString last = shared::GetLastOutDischargeDate("OP1");
+    EXPECT_TRUE(!saved || shown.contains("03/10/2024"))
+        << "saved: " << saved << "; the claim form's last date " << last.toStdString() << "; the window shows "
+        << shown.join(", ").toStdString();
+}
+
+}  // namespace
