@@ -1,6 +1,7 @@
 // A claim the insurer received (or returned) keeps the transmittal it was received under: taken out
 // of that transmittal, it would count as received while every transmittal list says it was not
-// sent. (Demonstration: fails today.)
+// sent. Refused with words before anything is written; a claim the insurer has no word of still
+// comes out. (Slashing again, the other way out of a batch, is held beside the computation's saves.)
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -25,9 +26,9 @@ using transmittal::frmTransmittalReport;
 
 namespace {
 
-class ReceivedTakeOut : public ::testing::Test, public transmittal_test::TransmittalFixture {
+class ReceivedTakeOutFixture : public ::testing::Test, public transmittal_test::TransmittalFixture {
   protected:
-    ReceivedTakeOut() {
+    ReceivedTakeOutFixture() {
         useReports();
         db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
         w.Form_Load();
@@ -41,22 +42,47 @@ class ReceivedTakeOut : public ::testing::Test, public transmittal_test::Transmi
     frmTransmittalReport& w = frmTransmittalReport::instance();
 };
 
+
+enum class OnFile { Nothing, Receipt, Return, ReturnWithoutDay };
+
+struct TakeOutCase {
+    const char* name;
+    OnFile onFile;
+};
+
+class ReceivedTakeOut : public ReceivedTakeOutFixture, public ::testing::WithParamInterface<TakeOutCase> {
+  protected:
+    // The claim transmitted on 03/01, then what the insurer had of it, as its windows store it.
+    void transmitAndRecord() {
+        w.dpTransDate->setDate(QDate(2014, 3, 1));
+        ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+        ASSERT_TRUE(pressEnabled(*w.cmdAdd));
+        responder_.expectModal("frmView", [](QDialog&) {});
+        w.cmdGenerate->click();
+        ASSERT_EQ(claimValue("1002", "TagTransmittal"), "1");
+        switch (GetParam().onFile) {
+            case OnFile::Nothing: break;
+            case OnFile::Receipt:
+                db::storeReceivedDate(db(), "1002", false, QDateTime(QDate(2014, 3, 4), QTime(0, 0)), nullptr, true,
+                                      "frmPHICReceived", std::nullopt, false);
+                break;
+            case OnFile::Return:
+                db::storeReturnTag(db(), "1002", QDate(2014, 3, 6), "incomplete", nullptr, "frmRTH", false);
+                break;
+            case OnFile::ReturnWithoutDay:
+                db::storeReturnTag(db(), "1002", std::nullopt, "incomplete", nullptr, "frmRTH", false);
+                break;
+        }
+    }
+    bool kept() const { return GetParam().onFile != OnFile::Nothing; }
+};
+
 }  // namespace
 
-TEST_F(ReceivedTakeOut, AReceivedClaimIsNotTakenOutOfItsTransmittal) {
+TEST_P(ReceivedTakeOut, TheTransmittalWindowsDeleteKeepsAClaimTheInsurerHad) {
     context().settings.IsAllowDeleteTransmittal = true;
-    w.dpTransDate->setDate(QDate(2014, 3, 1));
-    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
-    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
-    responder_.expectModal("frmView", [](QDialog&) {});
-    w.cmdGenerate->click();
-    ASSERT_EQ(claimValue("1002", "TagTransmittal"), "1");
-    // The insurer's receipt of 03/04, as the receipt window stores it.
-    db::storeReceivedDate(db(), "1002", false, QDateTime(QDate(2014, 3, 4), QTime(0, 0)), nullptr, true,
-                          "frmPHICReceived", std::nullopt, false);
-    ASSERT_FALSE(claimValue("1002", "PHICReceived").isEmpty());
-
-    // The 03/01 transmittal listed, the claim picked and Delete pressed.
+    transmitAndRecord();
+    const QString received = claimValue("1002", "PHICReceived");
     w.dpTransDate->setDate(QDate(2014, 3, 1));
     int row = -1;
     for (int k = 0; k < 3 && row < 0; ++k) {
@@ -66,10 +92,16 @@ TEST_F(ReceivedTakeOut, AReceivedClaimIsNotTakenOutOfItsTransmittal) {
     ASSERT_GE(row, 0);
     ASSERT_TRUE(clickShownCell(*w.flexMSHEntry, row, 1));
     responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    if (kept()) responder_.expectMessage("it was not taken out of the transmittal", ui::Answer::Ok);
     pressEnabled(*w.cmdDelete);
-    // Sound: refused (or the receipt goes with it); never received yet not transmitted.
-    const bool sent = !claimValue("1002", "TransDate").isEmpty();
-    const bool received = !claimValue("1002", "PHICReceived").isEmpty();
-    EXPECT_TRUE(sent || !received) << "TransDate " << claimValue("1002", "TransDate").toStdString()
-                                   << ", PHICReceived " << claimValue("1002", "PHICReceived").toStdString();
+    EXPECT_EQ(!claimValue("1002", "TransDate").isEmpty(), kept());
+    EXPECT_EQ(claimValue("1002", "TagTransmittal") == "1", kept());
+    EXPECT_EQ(claimValue("1002", "PHICReceived"), received);
 }
+
+INSTANTIATE_TEST_SUITE_P(OnFile, ReceivedTakeOut,
+                         ::testing::Values(TakeOutCase{"NothingOnFile", OnFile::Nothing},
+                                           TakeOutCase{"Receipt", OnFile::Receipt},
+                                           TakeOutCase{"ReturnDated", OnFile::Return},
+                                           TakeOutCase{"ReturnWithoutDay", OnFile::ReturnWithoutDay}),
+                         [](const auto& info) { return std::string(info.param.name); });
