@@ -1,5 +1,4 @@
-// Demonstration (review): what the demo hospital holds at three sites, against the follow-up
-// windows' rules: every out-patient service date shown in some tab of the services window (a
+// What the demo hospital holds at three sites, against the follow-up windows' rules: every out-patient service date shown in some tab of the services window (a
 // doctor of its claim), none after today; every receipt and return after the transmittal, every
 // return on or after the receipt on file.
 
@@ -11,9 +10,9 @@
 
 namespace {
 
-class Review126Demo : public testing::TestWithParam<const char*> {};
+class DemoFollowupRules : public testing::TestWithParam<const char*> {};
 
-TEST_P(Review126Demo, TheDemoHoldsNothingTheFollowupRulesRefuse) {
+TEST_P(DemoFollowupRules, TheDemoHoldsNothingTheFollowupRulesRefuse) {
     const QString site = QString::fromLatin1(GetParam());
     testing_support::DemoSignedIn demo(site == QLatin1String("DEMO") ? QString() : site);
     ASSERT_TRUE(demo.signedIn());
@@ -52,7 +51,7 @@ TEST_P(Review126Demo, TheDemoHoldsNothingTheFollowupRulesRefuse) {
          "R.Removal = 'Purged' AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPurgedStay K WHERE K.IDNum = R.IDNum) "
          "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient X WHERE X.IDNum = R.IDNum)"},
     };
-    if (qEnvironmentVariableIsSet("REVIEW_DETAIL")) {
+    if (qEnvironmentVariableIsSet("DEMO_RULES_DETAIL")) {
         const db::Recordset o = c.query(
             "SELECT S.IDNum, ifnull(S.DocID, '<none>'), S.OrderNum, S.DateDischarges, (SELECT group_concat(DocCode) "
             "FROM Medicare.tbMedDoctors D WHERE D.IDNum = S.IDNum), (SELECT AdmDate FROM Patient_Data.tbOutPatient O "
@@ -72,7 +71,7 @@ TEST_P(Review126Demo, TheDemoHoldsNothingTheFollowupRulesRefuse) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sites, Review126Demo, testing::Values("DEMO", "ZEK", "GWA"),
+INSTANTIATE_TEST_SUITE_P(Sites, DemoFollowupRules, testing::Values("DEMO", "ZEK", "GWA"),
                          [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 }  // namespace
