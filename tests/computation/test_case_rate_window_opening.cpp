@@ -163,6 +163,7 @@ TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     f.context().settings.SiteCode = "OFRA";
     f.db().executeScript(R"(
         INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('900', 'H1', '2024-01-20 08:00:00', '2024-02-20 08:00:00');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('900', 'H1', '1');
         INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType) VALUES ('900', 500, 0, 0, 0, 'CLERK1', 'O');
         INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType) VALUES ('1001', 100, 0, 0, 0, 'CLERK1', 'O');
         INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_) VALUES ('1001', 'CM-9', 100, 0, 0, 0);

@@ -43,11 +43,13 @@ void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, con
 }
 
 void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, const QString& what) {
-    const Recordset rs = c.query(QStringLiteral("SELECT ifnull(isTagRTH, 0) AS Returned FROM Medicare.tbMedPatient "
-                                                "WHERE IDNum = ?"),
-                                 {idNum.trimmed()}, QStringLiteral("refuseTakingOutReceived"));
+    const Recordset rs = c.query(QStringLiteral("SELECT ifnull(isTagRTH, 0) AS Returned, CASE WHEN ? THEN "
+                                                "ifnull(TagRefiled, 0) ELSE ifnull(TagTransmittal, 0) END AS Tagged "
+                                                "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                 {refiled, idNum.trimmed()}, QStringLiteral("refuseTakingOutReceived"));
     const std::optional<ReceiptState> state = receiptState(c, idNum);
-    if (!state || rs.isEmpty()) return;
+    // A filing no longer tagged has nothing left to take out.
+    if (!state || rs.isEmpty() || rs[QStringLiteral("Tagged")].toInt() != 1) return;
     const bool returned = rs[QStringLiteral("Returned")].toInt() == 1;
     // A return belongs to the refiling when it is dated after it; any other return on file (one
     // stored without a day too) was the first filing's.
