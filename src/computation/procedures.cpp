@@ -6,6 +6,7 @@
 
 #include "adjustments/phic_amount_store.h"
 #include "platform/db/ClaimDoctors.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
@@ -467,6 +468,12 @@ db::Recordset Medic_ReSlashing(db::Connection& c, const db::Params& a) {
     // A claim another clerk removed since the window opened gets no slashing rows from its bill,
     // which billing keeps after the removal.
     if (db::claimRemoved(c, idNum)) throw db::ClaimChangedError(true);
+    // Slashing again takes a transmitted claim out of its batch: not once the insurer has it.
+    if (!c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedPatient WHERE IDNum = ? AND "
+                                "ifnull(TransmittalNum, '') <> ''"),
+                 {idNum}, where)
+             .isEmpty())
+        db::refuseTakingOutReceived(c, idNum, false, QStringLiteral("it was not slashed again."));
     c.execute(QStringLiteral("DELETE FROM Medicare.Medic_Compensable WHERE IDNum = ? AND UserID = ?"),
               {idNum, user}, where);
     // The user's slashing copy goes; a manual allocation is no slashing and stays.

@@ -160,37 +160,23 @@ db::Recordset benefitConfinementsThisYear(db::Connection& c, const QString& filt
                              where);
 }
 
-// The patient's earlier computed confinements with the benefits used in each (hospital number,
-// the claim in hand left out): IDNum, Confinement, Room, Drugs, Others, OR, Days. Given the third
-// argument, whether the patient is the member, the confinements of this year in the eight columns
-// of the benefit list instead (the hospital number first); a patient's own confinements are the
-// same whether he is the member or a dependent.
+// The patient's confinements of this year counted against the allowance the claim in hand draws
+// on, as the year's count of the computation reads them (a purged claim's stay too), with the
+// benefits used in each (hospital number, the claim in hand left out): IDNum, Confinement, Room,
+// Drugs, Others, OR, Days. Given the third argument, whether the patient is the member, the same
+// confinements in the eight columns of the benefit list (the hospital number first); a patient's
+// own confinements are the same whether he is the member or a dependent.
 db::Recordset Medic_GetBenefitsList(db::Connection& c, const db::Params& args) {
     // The claim in hand draws on one allowance, OWWA's or the insurer's own: the list holds the
     // confinements counted against that one, as the year's count of the computation reads it.
+    const QString filter = QStringLiteral("S.HospNum = ?8 AND ") + shared::claimAllowanceFilter();
     if (args.size() >= 3)
-        return benefitConfinementsThisYear(
-            c, QStringLiteral("S.HospNum = ?8 AND ") + shared::claimAllowanceFilter(),
-            {trimmedTextArg(args, 0)}, trimmedTextArg(args, 1), QStringLiteral("Medic_GetBenefitsList"));
-    // Each stay ends at the discharge its claim shows, as the year's list above reads it.
-    db::Params params{trimmedTextArg(args, 0), trimmedTextArg(args, 1)};
-    const db::Params site = shared::claimDischargeParams();
-    params.insert(params.end(), site.begin(), site.end());
-    return c.query(
-        QStringLiteral(
-            "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) || ' - ' || ifnull(strftime('%m/%d/%Y', "
-            "{end}), '') AS Confinement, "
-            "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
-            "Drugs, "
-            "printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) AS OR_, "
-            "CAST(julianday(date(ifnull({end}, P.AdmDate))) - julianday(date(P.AdmDate)) AS INTEGER) AS "
-            "Days "
-            "FROM Patient_Data.tbPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
-            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
-            "WHERE P.HospNum = ?1 AND P.IDNum <> ?2 ORDER BY P.AdmDate DESC")
-            .replace(QLatin1String("{end}"),
-                     shared::claimDischargeRuleSql(QStringLiteral("M"), QStringLiteral("P"), 3)),
-        params, QStringLiteral("Medic_GetBenefitsList"));
+        return benefitConfinementsThisYear(c, filter, {trimmedTextArg(args, 0)}, trimmedTextArg(args, 1),
+                                           QStringLiteral("Medic_GetBenefitsList"));
+    const QDateTime now = c.now();
+    return shared::yearStaysOfPatient(c, filter, {trimmedTextArg(args, 0)},
+                                      db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0))),
+                                      trimmedTextArg(args, 1), false, QStringLiteral("Medic_GetBenefitsList"));
 }
 
 // The confinements of this year of a member's dependents other than the patient (member number,

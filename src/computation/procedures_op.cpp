@@ -1,9 +1,14 @@
 // The look-ups of the out-patient computation window: the billing date of a registration, the days
 // since the patient's previous visit and the benefits of the patient's earlier computed visits.
 
+#include <QDate>
+#include <QDateTime>
+
 #include "platform/db/Connection.h"
 #include "platform/db/ProcedureRegistry.h"
+#include "platform/db/Value.h"
 #include "procedures.h"
+#include "shared/YearStays.h"
 
 namespace computation {
 
@@ -31,19 +36,14 @@ db::Recordset Medic_GetOPConfinedDaysDiffer(db::Connection& c, const db::Params&
         {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetOPConfinedDaysDiffer"));
 }
 
-// (HospNum, IdNum) -> the patient's other computed visits, latest first: IDNum, Confinement,
-// Room, Drugs, Others, OR, Days, Type (the member type of the claim).
+// (HospNum, IdNum) -> the patient's other stays of this year, latest first, as the year's counts
+// read them (a purged claim's stay too), whatever allowance each drew on: IDNum, Confinement, Room,
+// Drugs, Others, OR, Days, Type (the member type of the claim).
 db::Recordset Medic_GetBenefitsListOP(db::Connection& c, const db::Params& args) {
-    return c.query(
-        QStringLiteral(
-            "SELECT P.IDNum, strftime('%m/%d/%Y', P.AdmDate) AS Confinement, "
-            "printf('%.2f', ifnull(A.MedRoomBoard, 0)) AS Room, printf('%.2f', ifnull(A.MedDrug, 0)) AS "
-            "Drugs, printf('%.2f', ifnull(A.MedOthers, 0)) AS Others, printf('%.2f', ifnull(A.MedOR, 0)) "
-            "AS OR_, 1 AS Days, CASE WHEN M.IDNum IS NULL THEN '' ELSE claimMemberType(M.MemberType) END AS Type "
-            "FROM Patient_Data.tbOutPatient P JOIN Medicare.tbMedActual A ON A.IDNum = P.IDNum "
-            "LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = P.IDNum "
-            "WHERE P.HospNum = ? AND P.IDNum <> ? ORDER BY P.AdmDate DESC"),
-        {trimmedTextArg(args, 0), trimmedTextArg(args, 1)}, QStringLiteral("Medic_GetBenefitsListOP"));
+    const QDateTime now = c.now();
+    return shared::yearStaysOfPatient(c, QStringLiteral("S.HospNum = ?8"), {trimmedTextArg(args, 0)},
+                                      db::isoDateTime(QDateTime(QDate(now.date().year(), 1, 1), QTime(0, 0))),
+                                      trimmedTextArg(args, 1), true, QStringLiteral("Medic_GetBenefitsListOP"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "DemoText.h"
 #include "platform/db/ClaimReceipt.h"
 #include "platform/db/Connection.h"
+#include "payments/procedures.h"
+#include "platform/db/ProcedureRegistry.h"
 #include "platform/db/Value.h"
 
 namespace demo {
@@ -18,11 +20,12 @@ namespace {
 
 // The two latest hemodialysis claims get six and ten doctors, in the entry window's doctor rows (physician,
 // surgeon, cardiologist and anesthesiologist 1, then 2, then physician and surgeon 3), each with
-// session dates two days apart from the visit; most of them are in the claim's computed fees.
-void writeDemoServiceDates(db::Connection& conn, const QString& where) {
+// session dates two days apart from the visit, within the visit and up to the demo's today (a
+// visit of today has its one day); most of them are in the claim's computed fees.
+void writeDemoServiceDatesOnToday(db::Connection& conn, const QDate& today, const QString& where) {
     const db::Recordset claims = conn.query(
         QStringLiteral(
-            "SELECT V.IDNum, V.AdmDate FROM Patient_Data.tbOutPatient V JOIN Medicare.tbMedPatient H "
+            "SELECT V.IDNum, V.AdmDate, V.DcrDate FROM Patient_Data.tbOutPatient V JOIN Medicare.tbMedPatient H "
             "ON H.IDNum = V.IDNum WHERE V.IsHemodialysis = 1 ORDER BY V.AdmDate DESC, V.IDNum LIMIT 2"),
         {}, where);
     const db::Recordset doctors = conn.query(
@@ -31,6 +34,8 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
     for (int c = 0; c < claims.recordCount(); ++c) {
         const QString idNum = claims.at(c, 0).toText();
         const QDate visit = db::dateTimeOrInvalid(claims.at(c, 1)).date();
+        const QDate left = db::dateTimeOrInvalid(claims.at(c, 2)).date();
+        const QDate last = left.isValid() && left >= visit ? std::min(left, today) : today;
         const int count = std::min(c == 0 ? 6 : 10, doctors.recordCount());
         // The insurer's fees the claim was computed with are shared among its doctors.
         const double fees =
@@ -57,13 +62,36 @@ void writeDemoServiceDates(db::Connection& conn, const QString& where) {
                     QStringLiteral("INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF, "
                                    "UserID, SavedDate) VALUES (?, ?, ?, 'CLERK1', ?)"),
                     {idNum, doctor, 1000 + 100 * k, isoDay(visit)}, where);
-            for (int d = 0; d < 2 + k % 3; ++d)
-                conn.execute(
-                    QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, "
-                                   "DateDischarges, GroupNum) VALUES (?, ?, ?, ?, 1)"),
-                    {idNum, doctor, d + 1, isoDay(visit.addDays(2 * d + k % 2))}, where);
+            QList<QDate> days;
+            for (int d = 0; d < 2 + k % 3 && visit.addDays(2 * d + k % 2) <= last; ++d)
+                days << visit.addDays(2 * d + k % 2);
+            if (days.isEmpty() && visit <= last) days << visit;
+            for (int d = 0; d < days.size(); ++d)
+                conn.call(QStringLiteral("Medicare..Medic_SaveOPServices"),
+                          {idNum, days.at(d).toString(QStringLiteral("MM/dd/yyyy")), d + 1, doctor, 1});
         }
     }
+}
+
+// The dates are stored by the services window's own save, on the demo's today; the connection's
+// clock and procedures are given back afterwards.
+void writeDemoServiceDates(db::Connection& conn, const QDate& today, const QString& where) {
+    const db::ProcedureRegistry procedures = conn.procedures();
+    const db::Connection::Clock clock = conn.clock();
+    const auto giveBack = [&] {
+        conn.procedures() = procedures;
+        conn.setClock(clock);
+    };
+    if (!conn.procedures().find(QStringLiteral("Medicare.Medic_SaveOPServices")))
+        payments::registerPaymentProcedures(conn.procedures());
+    conn.setClock([today] { return QDateTime(today, QTime(12, 0)); });
+    try {
+        writeDemoServiceDatesOnToday(conn, today, where);
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
 }
 
 // Dependents past the yearly allowance: the longest dependents' confinements of this year, of
@@ -162,7 +190,7 @@ void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
                        "over-payment to O''BRIEN', "
                        "'Cash on hand' FROM Medicare.tbMedPatient H JOIN temp.demo_refunds R ON R.IDNum = H.IDNum "
                        "ORDER BY H.rowid"));
-    writeDemoServiceDates(conn, where);
+    writeDemoServiceDates(conn, options.today, where);
     writeDemoSharedAllowance(conn, options, where);
 }
 

@@ -182,8 +182,8 @@ void AccountWindow::searchAccount(const QString& key) {
         // previous one's under this one's total.
         grdAccountList->setRowCount(0);
     }
-    const int used = profile_.member ? shared::GetMemberConfinementDaysUsed(key_, start)
-                                     : shared::GetConfinementDaysUsed(key_, start, false);
+    // The TOTAL counts the stays the list shows, as it shows them.
+    const int used = shared::AccountDaysListed(rows);
     lblTotal->setText(QString::number(used));
     const int limit = dayLimit(shared::IsHemodialysisPatient(shared::app().state.CurrentIdNum));
     if (used >= limit) {

@@ -233,6 +233,17 @@ void saveServiceDates(const QString& idNum, int patientType, const QList<DoctorD
     const QString id = idNum.trimmed();
     db::Connection& c = conn();
     db::Transaction t(c);
+    // The claim forms print the dates of the claim's own doctors: dates of a doctor typed in the
+    // entry window but never saved on the claim would be read there with no tab showing them.
+    for (const DoctorDates& d : doctors)
+        if (!d.dates.isEmpty() &&
+            c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedDoctors WHERE IDNum = ? AND trim(DocCode) = ? "
+                                   "LIMIT 1"),
+                    {id, d.doctor.trimmed()}, QStringLiteral("frmDoctorServices"))
+                .isEmpty())
+            throw db::DbError(QStringLiteral("Doctor %1 is not on the claim as stored: nothing was saved. Save the "
+                                             "claim with this doctor first, then enter his service dates.")
+                                  .arg(d.doctor.trimmed()));
     for (const DoctorDates& d : doctors) {
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"),
                   {id, d.doctor.trimmed()}, QStringLiteral("frmDoctorServices"));

@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/hospital/AdmissionNumber.h"
 
 namespace shared {
@@ -70,6 +71,24 @@ short GetMemberConfinementDaysUsed(const QString& MemberNumber, const QString& s
     const db::Recordset rs = conn().call(QStringLiteral("Medicare..Medic_MemberCountConfinementNotice"),
                                          {MemberNumber, startDate});
     return rs.isEmpty() ? short(0) : rs[QStringLiteral("CountPeriod")].toShort();
+}
+
+int AccountDaysListed(const db::Recordset& account) {
+    if (!account.hasColumn(QStringLiteral("Period"))) return 0;
+    const int period = account.columnIndex(QStringLiteral("Period"));
+    const int id = account.columnIndex(QStringLiteral("IDNum"));
+    int days = 0;
+    for (int r = 0; r < account.recordCount(); ++r) {
+        // A purged claim is listed with the member type its purge kept.
+        const db::Recordset type = conn().query(
+            QStringLiteral("SELECT claimMemberType(MemberType) AS T FROM Medicare.tbMedPatient WHERE IDNum = ?1 "
+                           "UNION ALL SELECT claimMemberType(MemberType) FROM Medicare.tbMedPurgedStay WHERE "
+                           "IDNum = ?1 AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient X WHERE X.IDNum = ?1)"),
+            {account.at(r, id).toText()}, QStringLiteral("AccountDaysListed"));
+        if (!type.isEmpty() && type.at(0, 0).toText() == QLatin1String("3")) continue;
+        days += account.at(r, period).toInt();
+    }
+    return days;
 }
 
 }  // namespace shared

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace db {
+class Recordset;
+}
+
 namespace shared {
 
 // Who the insurer's member of a claim is and how many confinement days were used. Each runs one
@@ -33,5 +37,9 @@ short GetConfinementDaysUsed(const QString& HospNum, const QString& startDate, b
                              const QString& computedIdNum = QString());
 // The same for every patient claimed under a member number.
 short GetMemberConfinementDaysUsed(const QString& MemberNumber, const QString& startDate);
+// The days an availment account's list shows (the Period of each row, as listed: a stay still
+// open has none), without its OWWA claims, which count against OWWA's own allowance: the TOTAL
+// under the list. The list's rows as Medic_GetMemberAccount or Medic_GetPatientAccount give them.
+int AccountDaysListed(const db::Recordset& account);
 
 }  // namespace shared

@@ -62,13 +62,29 @@ db::Params staysParams(db::Connection& c, const QString& start, const QString& l
 
 }  // namespace
 
+namespace {
+
+QString listedStaysSql(const QString& first, const QString& last, const QString& filter) {
+    return QStringLiteral("SELECT %1S.IDNum, S.Confinement, printf('%.2f', ifnull(S.Room, 0)) AS "
+                          "Room, printf('%.2f', ifnull(S.Drugs, 0)) AS Drugs, printf('%.2f', "
+                          "ifnull(S.Others, 0)) AS Others, printf('%.2f', ifnull(S.[OR], 0)) AS [OR], "
+                          "S.Days%2 FROM (%3) S WHERE %4 ORDER BY S.AdmDate DESC, S.IDNum")
+        .arg(first, last, staysSql(), filter);
+}
+
+}  // namespace
+
 db::Recordset yearStays(db::Connection& c, const QString& filter, const db::Params& filterArgs,
                         const QString& start, const QString& leaveOut, const QString& where) {
-    return c.query(QStringLiteral("SELECT S.HospNum, S.IDNum, S.Confinement, printf('%.2f', ifnull(S.Room, 0)) AS "
-                                  "Room, printf('%.2f', ifnull(S.Drugs, 0)) AS Drugs, printf('%.2f', "
-                                  "ifnull(S.Others, 0)) AS Others, printf('%.2f', ifnull(S.[OR], 0)) AS [OR], "
-                                  "S.Days FROM (%1) S WHERE %2 ORDER BY S.AdmDate DESC, S.IDNum")
-                       .arg(staysSql(), filter),
+    return c.query(listedStaysSql(QStringLiteral("S.HospNum, "), QString(), filter),
+                   staysParams(c, start, leaveOut, filterArgs), where);
+}
+
+db::Recordset yearStaysOfPatient(db::Connection& c, const QString& filter, const db::Params& filterArgs,
+                                 const QString& start, const QString& leaveOut, bool withType,
+                                 const QString& where) {
+    return c.query(listedStaysSql(QString(), withType ? QStringLiteral(", ifnull(S.Type, '') AS Type") : QString(),
+                                  filter),
                    staysParams(c, start, leaveOut, filterArgs), where);
 }
 

@@ -29,6 +29,13 @@ namespace shared {
 db::Recordset yearStays(db::Connection& c, const QString& filter, const db::Params& filterArgs,
                         const QString& start, const QString& leaveOut, const QString& where);
 
+// The same stays in the benefit lists' columns after HospNum (IDNum, Confinement, Room, Drugs,
+// Others, OR, Days), with the member type of each claim last (Type) when `withType`: the lists of
+// the computation windows, which show one patient's stays.
+db::Recordset yearStaysOfPatient(db::Connection& c, const QString& filter, const db::Params& filterArgs,
+                                 const QString& start, const QString& leaveOut, bool withType,
+                                 const QString& where);
+
 // The days of the same stays, one row: CountPeriod.
 db::Recordset countYearDays(db::Connection& c, const QString& filter, const db::Params& filterArgs,
                             const QString& start, const QString& leaveOut, const QString& where);

@@ -3,6 +3,7 @@
 #include "TransmittalSite.h"
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
+#include "platform/db/ClaimReceipt.h"
 #include "platform/db/MemberTypeName.h"
 #include "platform/db/TransmittalCategory.h"
 #include "platform/db/Connection.h"
@@ -107,6 +108,7 @@ db::Recordset Medic_DeleteTransmittal(db::Connection& c, const db::Params& args)
                   {idNum, refiled ? QStringLiteral("1") : QStringLiteral("0")}, where) > 0) {
         done = QStringLiteral("batch");
     } else if (shown != QLatin1String("batch")) {
+        db::refuseTakingOutReceived(c, idNum, refiled, QStringLiteral("it was not taken out of the transmittal."));
         const long long untagged = c.execute(
             refiled ? QStringLiteral("UPDATE Medicare.tbMedPatient SET TagRefiled = NULL, RefiledDate = NULL, "
                                      "RefiledBatch = NULL WHERE IDNum = ? AND ifnull(TagRefiled, 0) = 1")

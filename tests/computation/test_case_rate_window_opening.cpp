@@ -163,6 +163,7 @@ TEST(ComputationWindow, NoticesHbpsAndAStoredCreditMemo) {
     f.context().settings.SiteCode = "OFRA";
     f.db().executeScript(R"(
         INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('900', 'H1', '2024-01-20 08:00:00', '2024-02-20 08:00:00');
+        INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('900', 'H1', '1');
         INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType) VALUES ('900', 500, 0, 0, 0, 'CLERK1', 'O');
         INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard, MedDrug, MedOthers, MedOR, UserID, CaseType) VALUES ('1001', 100, 0, 0, 0, 'CLERK1', 'O');
         INSERT INTO Medicare.tbMedCM (IdNum, CMNumber, RoomBoard, Drug, Others, OR_) VALUES ('1001', 'CM-9', 100, 0, 0, 0);
@@ -196,6 +197,7 @@ TEST(OutPatientWindow, DaysLimitAndEarlierVisitsDecideTheWindow) {
         INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES
           ('4001B', 'H1', '2024-02-01 08:00:00'), ('3001B', 'H1', '2024-01-10 08:00:00');
         INSERT INTO Medicare.tbMedActual (IDNum, MedDrug, MedOthers, MedOR) VALUES ('4001B', 100, 0, 0), ('3001B', 0, 50, 0);
+        INSERT OR IGNORE INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType) VALUES ('4001B', 'H1', '1'), ('3001B', 'H1', '1');
     )");
     ScriptedResponder r;
     auto& w = f.open();
@@ -203,7 +205,10 @@ TEST(OutPatientWindow, DaysLimitAndEarlierVisitsDecideTheWindow) {
     EXPECT_EQ(w.heightTwips(), 9840);
     EXPECT_NEAR(w.topTwips(w.Picture1), 3930, 12);  // to the pixel
     EXPECT_NEAR(w.topTwips(w.Frame2), 4440, 12);
-    EXPECT_EQ(w.grdBenefits->rowCount(), 2);
+    // The year's stays as its counts read them, latest first: the patient's admission and both visits.
+    QStringList listed;
+    for (int row = 0; row < w.grdBenefits->rowCount(); ++row) listed << w.grdBenefits->item(row, 0)->text();
+    EXPECT_EQ(listed, (QStringList{"1001", "4001B", "3001B"})) << listed.join(", ").toStdString();
     testing_support::expectGridsShownWhole(w, "frmMedComputationOPACR_previous");
     closeQuietly(w);
 

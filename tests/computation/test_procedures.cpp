@@ -1,6 +1,7 @@
 #include "ComputationFixture.h"
 #include "computation/computation_store.h"
 #include "hospital_charge_summary_access.h"
+#include "platform/db/DbError.h"
 #include "shared/ClaimLookups.h"
 #include <gtest/gtest.h>
 
@@ -58,6 +59,37 @@ TEST(SaveProcedures, DoctorCodesAndNumbersWithApostrophesAreStoredAsTyped) {
             .toText(),
         "CM'01");
     EXPECT_EQ(store::creditMemoAmounts("1001")->at(0), 1.5);
+}
+
+// A claim the insurer received or returned stays in its batch: slashing it again is refused with
+// words before anything is written (the clerk's slashing stays as it was).
+TEST(SaveProcedures, ReSlashingKeepsAClaimTheInsurerHadInItsBatch) {
+    const struct {
+        const char* name;
+        const char* onFile;
+    } rows[] = {{"receipt", "PHICReceived = '2024-04-03'"},
+                {"return dated", "isTagRTH = 1, RTHDate = '2024-04-05'"},
+                {"return without a day", "isTagRTH = 1"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ComputationFixture f;
+        auto& c = f.db();
+        c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-9', TransDate = "
+                                 "'2024-04-01', TagTransmittal = 1, %1")
+                      .arg(QLatin1String(row.onFile)));
+        c.execute(
+            "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
+            "UserID) VALUES ('1001', 'PH', 'D1', '2', 1, 1500, 'CLERK1')");
+        try {
+            store::reSlash("1001", "CLERK1");
+            ADD_FAILURE() << "slashed again";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains("it was not slashed again")) << e.message().toStdString();
+        }
+        EXPECT_EQ(store::transmittalNumber("1001"), "T-9");
+        EXPECT_EQ(c.query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'").at(0, 0).toInt(),
+                  1);
+    }
 }
 
 TEST(SaveProcedures, ReSlashingRebuildsTheItemsAndTakesTheClaimOutOfItsBatch) {

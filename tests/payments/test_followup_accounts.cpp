@@ -235,4 +235,56 @@ TEST_F(Accounts, ASearchThatFindsNobodyLeavesNothingToPick) {
     patient.close();
 }
 
+
+// The TOTAL under the list counts the stays the list shows, as it shows them: a stay still open
+// (no discharge, no period listed) adds nothing, and a direct filer's stay, listed with its days,
+// is counted. Neither asks the allowance's warning at 41 and 43 days.
+TEST_F(Accounts, TheTotalCountsTheStaysTheListShowsAsItShowsThem) {
+    const struct {
+        const char* name;
+        bool member;
+        const char* script;
+        QStringList listed;
+        const char* total;
+    } cases[] = {
+        {"a patient still confined", false,
+         "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('1006', 'H1', '2024-06-01 08:00:00');"
+         "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, MemberNumber, MemberType) "
+         "VALUES ('1006', 'H1', 'O''BRIEN', 'ANA', '2024-06-01 08:00:00', '12-777', '1');",
+         {"1005", "1006"}, "41"},
+        {"a direct filer of the member", true,
+         "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, LastName, FirstName, AdmDate, DcrDate, MemberNumber, "
+         "MemberType) VALUES ('9000001D', '', 'O''BRIEN', 'ANA', '2024-06-01 08:00:00', '2024-06-03 09:00:00', "
+         "'12-345', '1');",
+         {"1005", "9000001D"}, "43"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        db().executeScript(k.script);
+        ScriptedResponder r;
+        if (k.member) {
+            auto& w = frmMemberAccount::instance();
+            w.show();
+            w.dtpStartDate->setDate(QDate(2024, 4, 1));
+            w.txtSearch->setText("12-345");
+            w.cmbSearch->setCurrentIndex(2);
+            w.cmdSearch->click();
+            EXPECT_EQ(column(w.grdAccountList, 0), k.listed);
+            EXPECT_EQ(w.lblTotal->text(), k.total);
+            w.close();
+        } else {
+            auto& w = frmPatientAccount::instance();
+            w.setHospNum(QString());
+            w.show();
+            w.dtpStartDate->setDate(QDate(2024, 4, 1));
+            w.txtSearch->setText("H1");
+            w.cmdSearch->click();
+            EXPECT_EQ(column(w.grdAccountList, 0), k.listed);
+            EXPECT_EQ(w.lblTotal->text(), k.total);
+            w.close();
+        }
+        EXPECT_TRUE(r.allAnswered());
+    }
+}
+
 }  // namespace

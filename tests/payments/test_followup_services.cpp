@@ -30,8 +30,8 @@ using testing_support::ScriptedResponder;
 
 namespace {
 
-// Out-patient claim "OP1" of O'BRIEN; Dr. SANTOS (D1) is in its computed fees, Dr. REYES (D2) is
-// not. D1 has two stored dates.
+// Out-patient claim "OP1" of O'BRIEN, stored with Dr. SANTOS (D1) and Dr. REYES (D2); D1 is in its
+// computed fees, D2 is not. D1 has two stored dates.
 class DoctorServices : public PaymentsFixture, public testing::Test {
   protected:
     ui::EntryGrid caller;
@@ -40,6 +40,7 @@ class DoctorServices : public PaymentsFixture, public testing::Test {
             INSERT INTO Build_File.tbcoDoctor (DoctorID, LastName, FirstName, MiddleName) VALUES
               ('D1', 'SANTOS', 'JOSE', 'M'), ('D2', 'REYES', 'ANA', '');
             INSERT INTO Medicare.tbMedActualDoctor (IdNum, DoctorID, ActualPF) VALUES ('OP1', 'D1', 500);
+            INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, DocType) VALUES ('OP1', 'D1', 'P'), ('OP1', 'D2', 'P');
             INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, GroupNum) VALUES
               ('OP1', 'D1', 1, '2024-03-01 00:00:00', 2), ('OP1', 'D1', 2, '2024-03-04 00:00:00', 2);
         )");
@@ -462,6 +463,65 @@ TEST_F(BenefitList, TheMembersAccountWithoutAStartDateHasTheFormOnesNineColumns)
     const db::Recordset from = db().call("Medicare..Medic_GetMemberAccount", {"12-345", "01/01/2024"});
     EXPECT_EQ(from.columnCount(), 11);
     EXPECT_EQ(from.recordCount(), 5);  // all but 0999, admitted in 2023
+}
+
+}  // namespace
+
+namespace {
+
+// The in-patient computation window's list of previous confinements (Medic_GetBenefitsList with
+// the hospital number and the claim) beside the year's count: a paid claim purged stays counted
+// and stays listed, each stay with the days the count reads.
+TEST_F(BenefitList, TheComputationWindowsListKeepsAPurgedStayAsTheCountDoes) {
+    const auto listed = [this] {
+        const db::Recordset rs = db().call("Medicare..Medic_GetBenefitsList", {"H1", "1003"});
+        QStringList out;
+        for (int r = 0; r < rs.recordCount(); ++r)
+            out << rs.at(r, 0).toText() + u' ' + rs.at(r, rs.columnCount() - 1).toText();
+        return out;
+    };
+    // The benefit list's own rows beside it, and the count.
+    const QStringList before = listed();
+    const short counted = shared::GetConfinementDaysUsed("H1", QString(), false, "1003");
+    db().execute("INSERT INTO Medicare.tbMedPayment (IDNum, Amount, ORNumber) VALUES ('1001', 2400, 'OR9')");
+    ASSERT_TRUE(receipt_test::purgeInWindow("1001"));
+    EXPECT_EQ(shared::GetConfinementDaysUsed("H1", QString(), false, "1003"), counted);
+    EXPECT_EQ(listed(), before) << "before purge: " << before.join(", ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The entry window hands the services window its grid as typed, before its save. The clerk typed
+// Dr. REYES (D2) over Dr. SANTOS (D1), opened Services, typed 03/10 for D2 and pressed Save, then
+// closed the entry window without saving it: D1 stays the claim's doctor. A date stored for D2
+// would print on the claim form with no tab showing it: the save is refused with words.
+TEST_F(DoctorServices, ADateForADoctorTheEntryNeverSavedIsRefused) {
+    db().execute("DELETE FROM Medicare.tbMedDoctors WHERE IDNum = 'OP1' AND DocCode = 'D2'");
+    doctorsAt({{1, "D2"}});  // the entry grid as typed, not saved
+    auto& w = open();
+    w.grdDoctor[0]->setCurrentCell(0, 1);
+    type(w.txtDate[0], "03/10/2024");
+    ScriptedResponder r;
+    r.expectMessage("Save the claim with this doctor first", ui::Answer::Ok);
+    w.cmdSave->click();
+    const bool saved = !w.isVisible();
+    EXPECT_FALSE(saved);
+    // The entry window closed unsaved: the claim's doctors are as stored, D1.
+    doctorsAt({{1, "D1"}});
+    open();
+    QStringList shown;
+    for (int k = 0; k < 9; ++k)
+        if (w.SSTab->isTabVisible(k))
+            for (const QString& d : dates(w.grdDoctor[k]))
+                if (!d.isEmpty()) shown << d;
+    w.reject();
+    const QString last = shared::GetLastOutDischargeDate("OP1");
+    EXPECT_TRUE(last.startsWith("3/4/2024")) << last.toStdString();
+    EXPECT_TRUE(!saved || shown.contains("03/10/2024"))
+        << "saved: " << saved << "; the claim form's last date " << last.toStdString() << "; the window shows "
+        << shown.join(", ").toStdString();
 }
 
 }  // namespace

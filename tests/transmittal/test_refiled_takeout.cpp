@@ -49,10 +49,11 @@ class RefiledTakeOut : public ::testing::Test, public transmittal_test::Transmit
 }  // namespace
 
 // A claim refiled on 03/01, returned on 03/03 and added again for its next refiling: deleted from
-// the 03/01 refiled transmittal's list, that refiling is undone (tag and letter row) and the claim
-// keeps waiting in the batch; deleted then from the waiting list, the batch row goes. Deleted
+// the 03/01 refiled transmittal's list, it is refused in words (the insurer returned that
+// refiling) and the claim keeps waiting in the batch; deleted then from the waiting list, the
+// batch row goes. Deleted
 // where nothing of it is left, the window refuses in words and the row stays.
-TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefilingAndKeepsItsBatchRow) {
+TEST_F(RefiledTakeOut, ARefilingTheInsurerReturnedStaysInItsTransmittalAndItsBatchRowGoesAlone) {
     db().executeScript(R"(
         UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
         UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
@@ -84,15 +85,18 @@ TEST_F(RefiledTakeOut, DeletingARefiledClaimFromItsTransmittedListUndoesThatRefi
     const int row = rowOf("1002");
     ASSERT_GE(row, 0);
     ASSERT_TRUE(clickShownCell(*w.flexMSHEntry, row, 1));
+    // The insurer returned that refiling: it stays in its transmittal, said in words, and the
+    // batch row stays too.
     responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    responder_.expectMessage("The insurer returned this refiled claim on 03/03/2014", ui::Answer::Ok);
     ASSERT_TRUE(pressEnabled(*w.cmdDelete));
     EXPECT_TRUE(responder_.allAnswered());
-    EXPECT_EQ(claimValue("1002", "TagRefiled"), "") << "the 03/01 refiling the clerk took the claim off";
+    EXPECT_EQ(claimValue("1002", "TagRefiled"), "1") << "the 03/01 refiling the insurer returned";
     EXPECT_TRUE(transmittal::isWaiting("1002")) << "the batch row nobody asked to remove";
     w.OptCaseType[2]->click();
-    EXPECT_LT(rowOf("1002"), 0) << "deleted from the list, it is listed again";
+    EXPECT_EQ(rowOf("1002"), row) << "refused, it is still listed";
 
-    // The waiting list: its row goes, and the 03/01 refiling stays undone.
+    // The waiting list: its row goes, and the 03/01 refiling stays.
     w.OptCaseType[1]->click();
     int waiting = rowOf("1002");
     if (waiting < 0) {

@@ -42,6 +42,34 @@ void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, con
                           .arg(what, mmddyyyy(picked), mmddyyyy(state.transmittedOn)));
 }
 
+void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, const QString& what) {
+    const Recordset rs = c.query(QStringLiteral("SELECT ifnull(isTagRTH, 0) AS Returned, CASE WHEN ? THEN "
+                                                "ifnull(TagRefiled, 0) ELSE ifnull(TagTransmittal, 0) END AS Tagged "
+                                                "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
+                                 {refiled, idNum.trimmed()}, QStringLiteral("refuseTakingOutReceived"));
+    const std::optional<ReceiptState> state = receiptState(c, idNum);
+    // A filing no longer tagged has nothing left to take out.
+    if (!state || rs.isEmpty() || rs[QStringLiteral("Tagged")].toInt() != 1) return;
+    const bool returned = rs[QStringLiteral("Returned")].toInt() == 1;
+    // A return belongs to the refiling when it is dated after it; any other return on file (one
+    // stored without a day too) was the first filing's.
+    const bool returnOfRefiling = returned && state->refiledOn.isValid() && state->returnedOn.isValid() &&
+                                  state->returnedOn > state->refiledOn;
+    const QDate received = refiled ? state->refiledReceived : state->firstReceived;
+    const QString filing = refiled ? QStringLiteral("refiled claim") : QStringLiteral("claim");
+    if (received.isValid())
+        throw DbError(QStringLiteral("The insurer received this %1 on %2: %3 Take back its Date Received first "
+                                     "if it was never sent.")
+                          .arg(filing, mmddyyyy(received), what));
+    if (refiled ? returnOfRefiling : (returned && !returnOfRefiling))
+        throw DbError(QStringLiteral("The insurer returned this %1%2: %3 Take back its return first if it was "
+                                     "never sent.")
+                          .arg(filing,
+                               state->returnedOn.isValid() ? QStringLiteral(" on ") + mmddyyyy(state->returnedOn)
+                                                           : QString(),
+                               what));
+}
+
 QString refiledSinceShownWords() {
     return QStringLiteral(
         "This claim was refiled since it was shown: nothing was saved. Show the claim again to enter the "
