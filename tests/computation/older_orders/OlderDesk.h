@@ -574,4 +574,23 @@ inline void aPackagePickedAndTakenOff(Desk& d, const QStringList& before, bool c
                     .toStdString());
 }
 
+// Three packages more beside the fixture's, so that the list offers a seventh: the cataract package.
+inline void sevenPackages(Desk& d) {
+    d.f().db().executeScript(R"(
+        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
+          MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
+          (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 1, 0),
+          (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
+          (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
+    )");
+}
+
+// The insurer shares the window shows, as amounts.
+inline QStringList sharesShown(Desk& d) {
+    QStringList out;
+    for (const QString& share : column(*d.w, 2)) out << QString::number(cellAmount(share), 'f', 2);
+    return out;
+}
+
 }  // namespace older_orders

@@ -493,15 +493,7 @@ struct CataractThenRecompute : Step {
 void walk(const QString& site, int window, bool slashes) {
     Desk d;
     prepare(d, site, window, slashes);
-    // Enough packages that the list offers a seventh, the cataract package.
-    d.f().db().executeScript(R"(
-        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
-          MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
-          (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-          (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 1, 0),
-          (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-          (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
-    )");
+    sevenPackages(d);
     const slashing_clerk::SlashingWindowOpens slashingWindow;
     ui::ResponderScope answers(d.clerk);
     // The walk starts in the window, opened on the first claim.

@@ -42,12 +42,7 @@ TEST(OlderOrders, WhereTheHospitalDoesNotSlashEveryPackagePickLeavesSaveOn) {
                                      part34 != nullptr && part34->isEnabled() ? "on" : "off")
                                 .toStdString());
             }
-            const auto amounts = [&d] {
-                QStringList out;
-                for (const QString& share : column(*d.w, 2))
-                    out << QString::number(cellAmount(share), 'f', 2);
-                return out;
-            };
+            const auto amounts = [&d] { return sharesShown(d); };
             const QStringList shown = amounts();
             d.saveAndClose();
             d.openFirst();

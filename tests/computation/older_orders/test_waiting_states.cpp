@@ -72,17 +72,6 @@ struct Row {
 
 class SecondWindowWaits : public ::testing::TestWithParam<Row> {};
 
-// The seventh package (the list's cataract package) beside the fixture's.
-void sevenPackages(Desk& d) {
-    d.f().db().executeScript(R"(
-        INSERT INTO Medicare.tbMedPackage (PackageID, Package, Amount, PF, MedRoomBoard, MedDrugs, MedOthers,
-          MedOR, Status, isACR, IsAllowSlashing, isZBenefit) VALUES
-          (31, 'HERNIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-          (32, 'MALARIA', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 1, 0),
-          (33, 'TONSILLECTOMY', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0),
-          (34, 'CATARACT', 5000, 1000, 0, 2000, 1000, 1000, 1, 0, 0, 0);
-    )");
-}
 
 TEST_P(SecondWindowWaits, InBothSiblings) {
     const Row row = GetParam();
@@ -108,12 +97,7 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                                         .toStdString());
                     }
                     {
-                        const auto amounts = [&d] {
-                            QStringList out;
-                            for (const QString& share : column(*d.w, 2))
-                                out << QString::number(cellAmount(share), 'f', 2);
-                            return out;
-                        };
+                        const auto amounts = [&d] { return sharesShown(d); };
                         const QStringList shown = amounts();
                         d.saveAndClose();
                         d.openFirst();
