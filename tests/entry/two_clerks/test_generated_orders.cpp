@@ -13,9 +13,19 @@ enum Kind {
     kOpenComputation, kSaveComputation, kSlash, kPay, kOpenPayment, kPostPayment, kPurge, kRefile,
     kOpenAllocation, kTypeAllocation, kSaveAllocation, kCloseAllocation, kOpenForm1, kTypeConfinement,
     kSaveForm1, kOpenDirect, kTypeDirect, kSaveDirect, kOpenOutPatient, kTypeOutPatient, kSaveOutPatient,
-    kRecomputeAllocation
+    kRecomputeAllocation, kOpenComputationToAllocate
 };
 using Plan = std::vector<std::pair<int, int>>;
+
+// The computation opened by a clerk who means to allocate by hand: he takes the case rate through
+// the look-up (Manual waits for it) while nothing holds the file.
+struct OpenComputationToAllocate : OpenComputation {
+    OpenComputationToAllocate() {
+        byLookUp = true;
+        slashFirst = false;
+        held = false;
+    }
+};
 
 // A step of a race: the step itself, by the clerk the race gave it; the steps left to draw follow.
 template <class T>
@@ -59,6 +69,7 @@ CmdGen stepOf(const Plan& p) {
         case kSaveAllocation: return execOneOfWithArgs<Planned<SaveAllocation>>()(p);
         case kCloseAllocation: return execOneOfWithArgs<Planned<CloseAllocation>>()(p);
         case kRecomputeAllocation: return execOneOfWithArgs<Planned<RecomputeAllocation>>()(p);
+        case kOpenComputationToAllocate: return execOneOfWithArgs<Planned<OpenComputationToAllocate>>()(p);
         case kOpenForm1: return execOneOfWithArgs<Planned<OpenForm1>>()(p);
         case kTypeConfinement: return execOneOfWithArgs<Planned<TypeConfinement>>()(p);
         case kSaveForm1: return execOneOfWithArgs<Planned<SaveForm1>>()(p);
@@ -84,7 +95,10 @@ rc::Gen<Plan> racePlan(const Model& m) {
         std::vector<int> windows = {Entry, Entry, Entry, Payment, Receipt, Computation, Form1, Direct, Direct,
                                     OutPatient, OutPatient};
         windows.insert(windows.end(), 2, m.qel ? Allocation : Slashing);
-        if (m.qel) windows.push_back(AllocationRecompute);
+        // At QEL the allocation's Recompute weighs as much as the entry: its race is long (the
+        // computation and the allocation opened, the other clerk's change, Recompute, then the
+        // computation saved), and CI's short sequences would otherwise end before one finishes.
+        if (m.qel) windows.insert(windows.end(), 3, AllocationRecompute);
         const int w = *rc::gen::elementOf(windows);
         const int c = *rc::gen::inRange(0, 2);
         const int o = 1 - c;
@@ -138,7 +152,7 @@ rc::Gen<Plan> racePlan(const Model& m) {
                 by(kSaveComputation, c);
                 break;
             case Allocation:
-                by(kOpenComputation, c);
+                by(kOpenComputationToAllocate, c);
                 by(kOpenAllocation, c);
                 if (typed) by(kTypeAllocation, c);
                 racer();
@@ -148,13 +162,14 @@ rc::Gen<Plan> racePlan(const Model& m) {
                 break;
             case AllocationRecompute:
                 // Recompute after the other clerk's change of the claim, or his allocation stored
-                // at his own workstation while this one is open.
-                by(kOpenComputation, c);
+                // at his own workstation while this one is open, or with nothing between (it goes
+                // through).
+                by(kOpenComputationToAllocate, c);
                 by(kOpenAllocation, c);
                 if (typed) {
                     racer();
-                } else {
-                    by(kOpenComputation, o), by(kOpenAllocation, o), by(kTypeAllocation, o);
+                } else if (*rc::gen::arbitrary<bool>()) {
+                    by(kOpenComputationToAllocate, o), by(kOpenAllocation, o), by(kTypeAllocation, o);
                     by(kSaveAllocation, o), by(kCloseAllocation, o);
                 }
                 by(kRecomputeAllocation, c);
