@@ -8,7 +8,8 @@
 // lines of the second design are the pharmacy's; where each user keeps a copy, the pharmacy's cut
 // of its line reaches every copy, marked as its, and its give-back only the cuts it marked), the
 // claim's stored shares ask for no more than the saving clerk's slashing leaves eligible, and
-// every refusal is said while nothing of the slashing is yet deleted.
+// every refusal is said while nothing of the slashing is yet deleted. The orders walk the fixture's
+// claim and, at three sites' demos, a case-rate admission and a visit that nobody worked yet.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +18,10 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <iostream>
 #include <map>
+#include <memory>
+#include <optional>
 
 #include <QtTest/QTest>
 
@@ -32,6 +36,7 @@
 #include "adjustments/frmSlashingNew.h"
 #include "computation/computation_store.h"
 #include "computation/frmMedComputationACR.h"
+#include "computation/frmMedComputationOPACR.h"
 #include "computation/inpatient_second/frmMedComputationNew.h"
 #include "computation/procedures.h"
 #include "platform/ui/Dialogs.h"
@@ -39,6 +44,7 @@
 #include "shared/CompensableRows.h"
 #include "shared/HospitalComponents.h"
 #include "shell/Links.h"
+#include "support/DemoSignedIn.h"
 #include "support/DistributedItems.h"
 #include "support/Property.h"
 #include "support/SignedIn.h"
@@ -57,6 +63,20 @@ void registerAll(db::ProcedureRegistry& r) {
     computation::registerProcedures(r);
 }
 
+// The claim a walk works and the bill lines its steps name by their place: up to three of the
+// pharmacy's drug lines, then a line of the laboratory and others (the poster's first cut). The
+// fixture's claim 1001 unless a walk over a site's demo chose another.
+struct Walked {
+    QString id = QStringLiteral("1001");
+    bool outPatient = false;
+    QStringList lines = {QStringLiteral("PH-1"), QStringLiteral("PH-2"), QStringLiteral("PH-3"),
+                         QStringLiteral("LB-1")};
+};
+Walked walked;
+
+// The bill line in a step's place; none (no row shows it) where the claim has fewer lines.
+QString walkedLine(int place) { return walked.lines.value(place); }
+
 // Every user's stored slashing of the claim, row by row: the copy's tag and allowances and the
 // compensable item's tag and amount, each keyed by its table and bill line and, where each user
 // keeps a copy, its user. The second design's one copy is the claim's: a line keeps its key while
@@ -70,16 +90,18 @@ struct Row {
 using Slashing = std::map<QString, Row>;
 
 Slashing slashingOf(db::Connection& c, bool oneCopy) {
+    const QString& id = walked.id;
     const db::Recordset rs = c.query(
         "SELECT ifnull(UserID, ''), 'copy ' || ifnull(RefNum, Code), ifnull(LocationID, '') = '20', "
         "ifnull(isCompensable, 0) || '/' || printf('%.2f/%.2f', ifnull(QtyAllowed, 0), ifnull(AmountAllowed, "
         "0)), ifnull(PharmacyCutBy, '') "
-        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = '1001' AND (RefNum IS NOT NULL OR SlashedDate IS "
+        "FROM Medicare.Medic_DumpCompensable WHERE IDNum = ?1 AND (RefNum IS NOT NULL OR SlashedDate IS "
         "NOT "
         "NULL) UNION ALL SELECT ifnull(UserID, ''), 'item ' || ifnull(RefNum, Code), ifnull(LocationID, '') "
         "= "
         "'20', ifnull(IsCompensable, 0) || '/' || printf('%.2f', ifnull(Amount, 0)), '' FROM "
-        "Medicare.Medic_Compensable WHERE IDNum = '1001'");
+        "Medicare.Medic_Compensable WHERE IDNum = ?1",
+        {id});
     Slashing out;
     for (int r = 0; r < rs.recordCount(); ++r) {
         const QString user = rs.at(r, 0).toText();
@@ -92,7 +114,6 @@ Slashing slashingOf(db::Connection& c, bool oneCopy) {
     return out;
 }
 
-const char* const kLines[] = {"PH-1", "PH-2", "PH-3", "LB-1"};
 const char* const kPharmacist = "PHARMA1";
 
 // A user's answers: the posted items viewed or not as the step says, unsaved tags kept or let go
@@ -173,10 +194,10 @@ int Answers::allowPart(adjustments::frmOverMedicationNew& w) const {
     w.show();
     QApplication::processEvents();
     if (allow >= 0 && w.objectName() == QLatin1String("frmOverMedication")) {
-        allowOneOf(w, QString::fromLatin1(kLines[allow]), 11, w.cmdUpdate);
+        allowOneOf(w, walkedLine(allow), 11, w.cmdUpdate);
     } else if (allow >= 0 && w.optSearch[2] && w.cmdSave && w.optSearch[2]->isEnabled()) {
         w.optSearch[2]->click();
-        allowOneOf(w, QString::fromLatin1(kLines[allow]), 9, w.cmdSave);
+        allowOneOf(w, walkedLine(allow), 9, w.cmdSave);
     }
     w.hide();
     return QDialog::Rejected;
@@ -194,11 +215,11 @@ struct SlashingWork {
     void operator()(adjustments::SlashingDialog& w) const {
         if (w.cmdActivate->isVisibleTo(&w) && w.cmdActivate->isEnabled()) w.cmdActivate->click();
         for (const int line : tags) {
-            const int row = rowOf(*w.grdCompensable, QString::fromLatin1(kLines[line]));
+            const int row = rowOf(*w.grdCompensable, walkedLine(line));
             if (row < 1 || !w.fraCompensable->isEnabled() || !w.grdCompensable->isEnabled()) continue;
             if (w.grdCompensable->isItemRowHidden(row)) continue;
             w.grdCompensable->setFocus();
-            tagRow(w, QString::fromLatin1(kLines[line]));
+            tagRow(w, walkedLine(line));
         }
         auto* update = w.findChild<QAbstractButton*>(QStringLiteral("cmdUpdate"));
         if (allow >= 0 && update && update->isVisibleTo(&w) && update->isEnabled() &&
@@ -215,9 +236,9 @@ struct SlashingWork {
     }
     void show(std::ostream& os) const {
         os << ", tags";
-        for (const int line : tags) os << ' ' << kLines[line];
+        for (const int line : tags) os << ' ' << walkedLine(line).toStdString();
         if (tags.empty()) os << " nothing";
-        if (allow >= 0) os << ", allows one of " << kLines[allow];
+        if (allow >= 0) os << ", allows one of " << walkedLine(allow).toStdString();
         os << (save ? ", saves the slashing" : ", closes it");
     }
 };
@@ -230,7 +251,86 @@ SlashingWork anySlashingWork() {
     return work;
 }
 
-struct Desk : AdjustmentsFixture {
+// Where a walk runs: the fixture's small hospital with its claim 1001, or a site's demo.
+struct WalkSite {
+    virtual ~WalkSite() = default;
+    virtual db::Connection& db() = 0;
+    virtual shared::AppContext& context() = 0;
+    virtual QString folder() = 0;
+};
+
+// The fixture's hospital; `older`: its claim is of before the case rates.
+struct FixtureHospital : WalkSite, AdjustmentsFixture {
+    explicit FixtureHospital(bool older) {
+        seedComputationOfTheClaim();
+        db().execute("UPDATE Medicare.tbMedHospital SET ACRFormsImplementationDate = ?",
+                     {older ? QStringLiteral("2025-01-01") : QStringLiteral("2020-01-01")});
+    }
+    db::Connection& db() override { return AdjustmentsFixture::db(); }
+    shared::AppContext& context() override { return AdjustmentsFixture::context(); }
+    QString folder() override { return AdjustmentsFixture::folder(); }
+};
+
+// A site's demo as it was made, its billing clerk (CLERK1) signed in.
+struct SiteDemo : WalkSite {
+    explicit SiteDemo(const char* site) : demo(QString::fromLatin1(site)) {
+        adjustments::openings() = {};
+        registerAll(demo.db().procedures());
+    }
+    ~SiteDemo() override { adjustments::openings() = {}; }
+    db::Connection& db() override { return demo.db(); }
+    shared::AppContext& context() override { return demo.context(); }
+    QString folder() override { return demo.folder(); }
+    testing_support::DemoSignedIn demo;
+};
+
+// The demo's case-rate admission (or visit) that nobody computed or slashed yet, with a drug line
+// of the pharmacy and a line of the laboratory and others as its window lists them: the first
+// from `from` on, in the demo's order. Its lines in the walk's places.
+std::optional<Walked> unworkedClaim(db::Connection& c, bool outPatient, int from) {
+    const db::Recordset rs = c.query(
+        "SELECT M.IDNum FROM Medicare.tbMedPatient M LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = M.IDNum "
+        "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = M.IDNum WHERE substr(M.IDNum, -1) <> 'D' AND "
+        "CASE WHEN ?1 THEN P.IDNum IS NULL AND O.IDNum IS NOT NULL ELSE P.IDNum IS NOT NULL END AND "
+        "coalesce(P.AdmDate, O.AdmDate) >= (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) AND "
+        "ifnull(P.InvoiceNumber, '') = '' AND "
+        "NOT EXISTS (SELECT 1 FROM Medicare.tbMedActual A WHERE A.IDNum = M.IDNum) AND "
+        "NOT EXISTS (SELECT 1 FROM Medicare.Medic_DumpCompensable K WHERE K.IDNum = M.IDNum) AND "
+        "NOT EXISTS (SELECT 1 FROM Medicare.Medic_Compensable K WHERE K.IDNum = M.IDNum) ORDER BY M.IDNum",
+        {outPatient ? 1 : 0});
+    for (int n = 0; n < rs.recordCount(); ++n) {
+        Walked w;
+        w.id = rs.at((from + n) % rs.recordCount(), 0).toText();
+        w.outPatient = outPatient;
+        const db::Recordset items = c.call(QStringLiteral("Medicare..Medic_GetCompensable"), {w.id, "SUPER2"});
+        QStringList drugs, others, seen, twice;
+        for (int r = 0; r < items.recordCount(); ++r) {
+            const QString ref = items.at(r, 11).toText();
+            (seen.contains(ref) ? twice : seen) << ref;
+        }
+        for (int r = 0; r < items.recordCount(); ++r) {
+            const QString ref = items.at(r, 11).toText();
+            if (ref.isEmpty() || twice.contains(ref)) continue;
+            const QString position = items.at(r, 6).toText().trimmed();
+            if (position == QLatin1String("2") && items.at(r, 10).toText() == QLatin1String("20"))
+                drugs << ref;
+            else if (position == QLatin1String("3"))
+                others << ref;
+        }
+        if (drugs.isEmpty() || others.isEmpty()) continue;
+        w.lines = drugs.mid(0, 3);
+        while (w.lines.size() < 3) w.lines << QString();
+        w.lines << others.front();
+        return w;
+    }
+    return std::nullopt;
+}
+
+struct Desk {
+    std::unique_ptr<WalkSite> hospital;
+    db::Connection& db() { return hospital->db(); }
+    shared::AppContext& context() { return hospital->context(); }
+    QString folder() { return hospital->folder(); }
     QString form;
     bool older;  // the claim is of before the case rates: the second generation's window computes it
     testing_support::SecondWorkstation super2{context(), folder(), QStringLiteral("SUPER2"), registerAll};
@@ -246,10 +346,12 @@ struct Desk : AdjustmentsFixture {
     QString storedComputation;
     std::string refusedLate;
 
-    Desk(const QString& design, bool olderClaim) : form(design), older(olderClaim) {
-        seedComputationOfTheClaim();
-        db().execute("UPDATE Medicare.tbMedHospital SET ACRFormsImplementationDate = ?",
-                     {older ? QStringLiteral("2025-01-01") : QStringLiteral("2020-01-01")});
+    // On the fixture's claim 1001, or on `claim` of a site's demo (a case-rate claim).
+    Desk(const QString& design, bool olderClaim, std::unique_ptr<WalkSite> at = nullptr, Walked claim = {})
+        : hospital(at ? std::move(at) : std::make_unique<FixtureHospital>(olderClaim)),
+          form(design),
+          older(olderClaim) {
+        walked = std::move(claim);
         for (auto* c : {&context(), &super2.context(), &pharmacist.context()}) {
             c->settings.SlashingForm = form;
             c->settings.isAllowUserVerification = false;
@@ -276,7 +378,8 @@ struct Desk : AdjustmentsFixture {
     adjustments::SlashingDialog& billingWindow() {
         if (oneCopy()) {
             auto& w = frmSlashingNew::instance();
-            requestClaim(w, &opener);
+            requestClaim(w, &opener, walked.id);
+            if (walked.outPatient) w.setPatientType(QStringLiteral("OUTPATIENT"));
             w.setDepartment(QStringLiteral("BILLING"));
             w.setRefreshed(false);
             w.Form_Load();
@@ -285,7 +388,8 @@ struct Desk : AdjustmentsFixture {
         adjustments::SlashingDialog& w =
             form == QLatin1String("3") ? static_cast<adjustments::SlashingDialog&>(frmNewSlashing::instance())
                                        : adjustments::frmSlashing::instance();
-        requestClaim(w, &opener);
+        requestClaim(w, &opener, walked.id);
+        if (walked.outPatient) w.setPatientType(QStringLiteral("OUTPATIENT"));
         w.Form_Load();
         return w;
     }
@@ -293,7 +397,7 @@ struct Desk : AdjustmentsFixture {
     template <class W>
     static bool openShown() {
         W& w = W::instance();
-        w.setIdNum(QStringLiteral("1001"));
+        w.setIdNum(walked.id);
         if (!w.Open()) return false;
         w.show();
         QApplication::processEvents();
@@ -313,7 +417,10 @@ struct Desk : AdjustmentsFixture {
     static void closeUnsaved() {
         W& w = W::instance();
         if (!w.isVisible()) return;
-        w.blnCloseWithoutPrompt = true;
+        if constexpr (requires { w.blnCloseWithoutPrompt; })
+            w.blnCloseWithoutPrompt = true;
+        else
+            w.SkipExitPrompt = true;
         w.close();
         QApplication::processEvents();
     }
@@ -328,8 +435,12 @@ struct Desk : AdjustmentsFixture {
         if (!openShown<W>()) return;
         if (!w.cmdSlashing->isEnabled()) clickCaseType(w);
         if (w.cmdSlashing->isVisible() && w.cmdSlashing->isEnabled()) {
-            if (refresh && w.ChkRecompute->isEnabled() && w.ChkRecompute->isVisible())
-                w.ChkRecompute->setChecked(true);
+            QCheckBox* box = nullptr;
+            if constexpr (requires { w.ChkRecompute; })
+                box = w.ChkRecompute;
+            else
+                box = w.chkRecompute;
+            if (refresh && box->isEnabled() && box->isVisible()) box->setChecked(true);
             w.cmdSlashing->click();
             QApplication::processEvents();
         }
@@ -345,7 +456,9 @@ struct Desk : AdjustmentsFixture {
         closeUnsaved<W>();
     }
     void inComputation(bool refresh, bool save) {
-        if (older)
+        if (walked.outPatient)
+            inComputation<computation::frmMedComputationOPACR>(refresh, save);
+        else if (older)
             inComputation<computation::frmMedComputationNew>(refresh, save);
         else
             inComputation<computation::frmMedComputationACR>(refresh, save);
@@ -365,7 +478,9 @@ struct Desk : AdjustmentsFixture {
         closeUnsaved<W>();
     }
     void distributeInComputation() {
-        if (older)
+        if (walked.outPatient)
+            distributeInComputation<computation::frmMedComputationOPACR>();
+        else if (older)
             distributeInComputation<computation::frmMedComputationNew>();
         else
             distributeInComputation<computation::frmMedComputationACR>();
@@ -379,13 +494,14 @@ struct Desk : AdjustmentsFixture {
         const db::Recordset rs = db().query(
             "SELECT (SELECT group_concat(K, ' ') FROM (SELECT C.Code || '=' || printf('%.2f', CASE WHEN "
             "ifnull(C.isDistribute, 0) <> 0 THEN ifnull(C.PHICAmount, 0) ELSE C.Amount END) AS K FROM "
-            "Medicare.Medic_Compensable C WHERE C.IDNum = '1001' AND C.IsCompensable = 0 ORDER BY K)), (SELECT "
+            "Medicare.Medic_Compensable C WHERE C.IDNum = ?1 AND C.IsCompensable = 0 ORDER BY K)), (SELECT "
             "group_concat(K, ' ') FROM (SELECT S.ItemID || '=' || printf('%.2f', S.PhicAmount) AS K FROM "
-            "Medicare.tbMedSOA S WHERE S.IDNum = '1001' ORDER BY K))");
+            "Medicare.tbMedSOA S WHERE S.IDNum = ?1 ORDER BY K))",
+            {walked.id});
         if (rs.at(0, 0).toText() != rs.at(0, 1).toText())
             RC_FAIL(std::string(step) + ": the copy keeps " + rs.at(0, 0).toText().toStdString() +
                     ", the statement lists " + rs.at(0, 1).toText().toStdString());
-        const QStringList above = testing_support::itemsAboveTheirShares(db(), QStringLiteral("1001"));
+        const QStringList above = testing_support::itemsAboveTheirShares(db(), walked.id);
         if (!above.isEmpty()) RC_FAIL(std::string(step) + ": " + above.join(u'|').toStdString());
     }
 
@@ -445,7 +561,7 @@ struct Desk : AdjustmentsFixture {
             RC_FAIL(std::string(step) + ": " + moved.join(QStringLiteral("; ")).toStdString());
         // The statement of account follows the items every step moved.
         if (const QStringList apart =
-                testing_support::statementApartFromItems(db(), QStringLiteral("1001"), oneCopy());
+                testing_support::statementApartFromItems(db(), walked.id, oneCopy());
             !apart.isEmpty())
             RC_FAIL(std::string(step) + ": " + apart.join(QStringLiteral("; ")).toStdString());
         checkShares(step);
@@ -454,8 +570,8 @@ struct Desk : AdjustmentsFixture {
     void checkShares(const char* step) {
         const db::Recordset rs = db().query(
             "SELECT ifnull(UserID, ''), MedRoomBoard, MedDrug, MedOthers, MedOR FROM Medicare.tbMedActual "
-            "WHERE "
-            "IDNum = '1001'");
+            "WHERE IDNum = ?",
+            {walked.id});
         if (rs.isEmpty()) return;
         QStringList stored;
         for (int k = 0; k < 5; ++k) stored << rs.at(0, k).toText();
@@ -469,8 +585,8 @@ struct Desk : AdjustmentsFixture {
             if (by != saver && oneCopy()) continue;
             for (int k = 1; k <= 4; ++k) {
                 const auto eligible = by == saver ? computation::store::eligibleAfterSlashing(
-                                                        db(), QStringLiteral("1001"), QString::number(k),
-                                                        shared::standingSlashingUserOf(db(), QStringLiteral("1001"), saver))
+                                                        db(), walked.id, QString::number(k),
+                                                        shared::standingSlashingUserOf(db(), walked.id, saver))
                                                   : slashedEligible(k, by);
                 const double share = rs.at(0, k).toDouble();
                 if (eligible && share > *eligible + 0.005)
@@ -485,8 +601,8 @@ struct Desk : AdjustmentsFixture {
     std::optional<double> slashedEligible(int category, const QString& user) {
         const db::Recordset rs = db().query(
             "SELECT count(*), total(CASE WHEN ifnull(IsCompensable, 0) = 0 THEN Amount END) FROM "
-            "Medicare.Medic_Compensable WHERE IDNum = '1001' AND Position = ? AND UserID = ?",
-            {QString::number(category), user});
+            "Medicare.Medic_Compensable WHERE IDNum = ? AND Position = ? AND UserID = ?",
+            {walked.id, QString::number(category), user});
         if (rs.at(0, 0).toInt() == 0) return std::nullopt;
         return rs.at(0, 1).toDouble();
     }
@@ -548,7 +664,7 @@ struct Pharmacy : Step {
         d.pharmacist.at([&] {
             const ui::ResponderScope scope(a);
             auto& entry = adjustments::frmSlashingInfo::instance();
-            entry.setIdNum(QStringLiteral("1001"));
+            entry.setIdNum(walked.id);
             entry.Form_Load();
             entry.ChkRecompute->setChecked(refresh);
             entry.cmdSlashing->click();
@@ -557,7 +673,7 @@ struct Pharmacy : Step {
         d.check("the pharmacy", QString::fromLatin1(kPharmacist), true);
     }
     void show(std::ostream& os) const override {
-        os << "The pharmacy" << (refresh ? " refreshes and" : "") << " tags " << kLines[line];
+        os << "The pharmacy" << (refresh ? " refreshes and" : "") << " tags " << walkedLine(line).toStdString();
     }
 };
 
@@ -634,7 +750,7 @@ struct AllowsPart : Step {
             d.pharmacist.at([&] {
                 const ui::ResponderScope scope(a);
                 auto& entry = adjustments::frmSlashingInfo::instance();
-                entry.setIdNum(QStringLiteral("1001"));
+                entry.setIdNum(walked.id);
                 entry.Form_Load();
                 entry.ChkRecompute->setChecked(false);
                 entry.cmdSlashing->click();
@@ -649,10 +765,44 @@ struct AllowsPart : Step {
         d.check(step, pharmacy ? QString::fromLatin1(kPharmacist) : QStringLiteral("SUPER2"), pharmacy);
     }
     void show(std::ostream& os) const override {
-        os << (pharmacy ? "The pharmacy" : "SUPER2") << " allows one of " << kLines[line]
+        os << (pharmacy ? "The pharmacy" : "SUPER2") << " allows one of " << walkedLine(line).toStdString()
            << " through Update Charges";
     }
 };
+
+// The walk over the desk's claim: another user may first activate a draft, SUPER2 posts his cut
+// of the claim's line of the laboratory and others, then the users' steps come in any order.
+void walkPostedSlashing(Desk& d) {
+    // Where each user keeps a copy, another user may have activated his own copy of the claim's
+    // items before SUPER2 posted (his slashing window opened from his computation, left
+    // unsaved): a draft once SUPER2 posts. (The one copy of the second design is the claim's.)
+    if (!d.oneCopy() && *rc::gen::arbitrary<bool>()) {
+        RC_TAG("another user activated before the post");
+        OtherUser before;
+        before.road = 1;
+        before.work = {};
+        before.keepsTags = false;
+        before.savesComputation = false;
+        before.run(false, d);
+    }
+    // SUPER2 slashes the claim (the laboratory cut) in his computation window and posts it.
+    Poster first;
+    first.work = {{3}, true};
+    first.refresh = false;
+    first.run(false, d);
+    // The second design turns Save on only after a distribution: there SUPER2 posts the claim
+    // through Distribute, which saves his computation first.
+    if (d.oneCopy() && d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {walked.id}).isEmpty()) {
+        Distributes distributes;
+        distributes.poster = true;
+        distributes.run(false, d);
+    }
+    if (d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = ?", {walked.id}).isEmpty())
+        RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
+    rc::state::check(false, d,
+                     rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster, Distributes,
+                                                       AllowsPart>());
+}
 
 TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
     testsupport::checkProperty(12, 12, [] {
@@ -660,37 +810,38 @@ TEST(PostedSlashingWalk, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
         const bool older = *rc::gen::arbitrary<bool>();
         RC_TAG(form.toStdString() + (older ? " older window" : " case-rate window"));
         Desk d(form, older);
-        // Where each user keeps a copy, another user may have activated his own copy of the claim's
-        // items before SUPER2 posted (his slashing window opened from his computation, left
-        // unsaved): a draft once SUPER2 posts. (The one copy of the second design is the claim's.)
-        if (!d.oneCopy() && *rc::gen::arbitrary<bool>()) {
-            RC_TAG("another user activated before the post");
-            OtherUser before;
-            before.road = 1;
-            before.work = {};
-            before.keepsTags = false;
-            before.savesComputation = false;
-            before.run(false, d);
-        }
-        // SUPER2 slashes the claim (the laboratory cut) in his computation window and posts it.
-        Poster first;
-        first.work = {{3}, true};
-        first.refresh = false;
-        first.run(false, d);
-        // The second design turns Save on only after a distribution: there SUPER2 posts the claim
-        // through Distribute, which saves his computation first.
-        if (d.oneCopy() && d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty()) {
-            Distributes distributes;
-            distributes.poster = true;
-            distributes.run(false, d);
-        }
-        if (d.db().query("SELECT 1 FROM Medicare.tbMedActual WHERE IDNum = '1001'").isEmpty())
-            RC_FAIL("SUPER2's computation was not saved: " + d.told.join(u'|').toStdString());
-        rc::state::check(false, d,
-                         rc::state::gen::execOneOfWithArgs<OtherUser, OtherUser, Pharmacy, Poster, Distributes,
-                                                           AllowsPart>());
+        walkPostedSlashing(d);
     });
 }
+
+// The same orders over a site's demo, on a case-rate admission or visit nobody worked yet, in
+// each slashing design: a row a site and a kind of claim. (At the site that allocates by hand the
+// poster's Save waits for his allocation, a step these orders do not take.)
+class PostedSlashingWalkOnTheDemo : public ::testing::TestWithParam<std::tuple<const char*, bool>> {};
+
+TEST_P(PostedSlashingWalkOnTheDemo, NoUserMovesAnotherUsersSlashingOrItsSharesInAnyOrder) {
+    const auto [site, outPatient] = GetParam();
+    testsupport::checkProperty(2, 12, [site = site, outPatient = outPatient] {
+        const QString form = QString::fromLatin1(*rc::gen::element("1", "2", "3"));
+        const int from = *testsupport::pick(0, 1000);
+        auto demo = std::make_unique<SiteDemo>(site);
+        RC_ASSERT(demo->demo.signedIn());
+        const std::optional<Walked> claim = unworkedClaim(demo->db(), outPatient, from);
+        RC_ASSERT(claim.has_value());
+        std::cout << "[ walked   ] " << (*site ? site : "DEMO") << ' ' << claim->id.toStdString() << " lines "
+                  << claim->lines.join(u' ').toStdString() << ", design " << form.toStdString() << std::endl;
+        Desk d(form, false, std::move(demo), *claim);
+        walkPostedSlashing(d);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(PostedSlashingWalk, PostedSlashingWalkOnTheDemo,
+                         ::testing::Combine(::testing::Values("", "ZURB", "ZQ"), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<const char*, bool>>& row) {
+                             const char* site = std::get<0>(row.param);
+                             return std::string(*site ? site : "DEMO") +
+                                    (std::get<1>(row.param) ? "Visit" : "Admission");
+                         });
 
 // Found by the orders above: another user, declining SUPER2's items, saves the computation over
 // them (it then names him), and SUPER2 ticks Refresh and slashes his own claim again. His Refresh
