@@ -25,6 +25,8 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/frmDoctorType.h"
+#include "reference/procedures.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimDischarge.h"
@@ -329,12 +331,19 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
               ('1002B', 'H1', '1', '2024-03-04 09:00:00', '2024-03-04 11:00:00'),
               ('1003D', 'H1', '1', '2024-02-28 08:00:00', '2024-03-02 15:00:00');
         )");
+        if (!f.db().procedures().contains(QStringLiteral("Medicare.Medic_GetDoctorType")))
+            reference::registerReferenceProcedures(f.db().procedures());
         for (const auto& [v, expected] : {std::pair{visit, visited}, std::pair{QStringLiteral("1002B"), visitFiled},
                                           std::pair{QStringLiteral("1003D"), directFiled}}) {
             ASSERT_TRUE(rec.Load(v));
+            // The doctors' order window, opened from the claim's entry.
+            reference::frmDoctorType& order = reference::frmDoctorType::instance();
+            order.setIdNum(v);
+            order.Form_Load();
             const std::pair<const char*, QDateTime> visitReaders[] = {
-                {"GetClaimDischargeDate (the computation and order windows)",
+                {"GetClaimDischargeDate (the computation windows)",
                  db::parseDateTime(shared::GetClaimDischargeDate(v))},
+                {"doctors' order window", db::parseDateTime(order.txtDcrDate->text().trimmed())},
                 {"Form II / entry window (claimDischarge)",
                  shared::claimDischarge(rec.IdNum, rec.DischargeDate, rec.AdmissionDate)},
                 {"eClaims file (claimDischargeSql)",
