@@ -158,9 +158,9 @@ void InPatientComputationFrame::loadPatientHeader() {
         lblPatInfo[3]->setText(QStringLiteral(" ") + r.IDNumber);
         lblPatInfo[5]->setText(shared::GetAgeText(shared::GetBirthDate(r.HospitalNumber)));
         // The stay is counted to the discharge the claim's entry window shows: the one the claim
-        // stores where the site keeps it, else the hospital's.
-        const QString discharge =
-            admission ? shared::GetClaimDischargeDate(idNum_) : shared::GetDischargeDate(idNum_);
+        // stores where the site keeps it, else the hospital's; an emergency visit's as its claim
+        // shows it.
+        const QString discharge = shared::GetClaimDischargeDate(idNum_);
         if (discharge.isEmpty()) {
             if (admission) txtDays->setText(QString::number(confinementDays(r.AdmissionDate.date(), today)));
         } else {

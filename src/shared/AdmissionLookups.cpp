@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "AppContext.h"
+#include "ClaimDates.h"
 #include "Format.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
@@ -149,7 +150,31 @@ std::optional<QDateTime> admissionDischarge(const QString& IdNum, const QDateTim
 }
 
 QString GetClaimDischargeDate(const QString& IdNum) {
-    if (!hospital::isAdmissionNumber(IdNum)) return GetDischargeDate(IdNum);
+    const QString id = IdNum.trimmed();
+    if (!hospital::isAdmissionNumber(IdNum) && !id.endsWith(QLatin1Char('D'))) {
+        // A visit ends as its claim shows it (the discharge the claim keeps, else the hospital's,
+        // else its own beginning), as the entry, Form II and the lists read it.
+        const db::Recordset visit = conn().query(
+            QStringLiteral("SELECT O.AdmDate, O.DcrDate, M.AdmDate AS ClaimAdmitted, M.DcrDate AS ClaimDischarged "
+                           "FROM Patient_Data.tbOutPatient O LEFT JOIN Medicare.tbMedPatient M ON M.IDNum = "
+                           "O.IDNum WHERE O.IDNum = ?"),
+            {id}, QStringLiteral("GetClaimDischargeDate"));
+        if (visit.isEmpty()) return GetDischargeDate(IdNum);
+        const QDateTime claimAdmitted = visit[QStringLiteral("ClaimAdmitted")].toDateTime();
+        const QDateTime admitted =
+            claimAdmitted.isValid() ? claimAdmitted : visit[QStringLiteral("AdmDate")].toDateTime();
+        if (!admitted.isValid()) return GetDischargeDate(IdNum);
+        return generalDate(visitDischarge(visit[QStringLiteral("ClaimDischarged")].toDateTime(),
+                                          visit[QStringLiteral("DcrDate")].toDateTime(), admitted));
+    }
+    if (!hospital::isAdmissionNumber(IdNum)) {
+        // A direct filer has the discharge it was filed with, or none.
+        const db::Recordset filed =
+            conn().query(QStringLiteral("SELECT DcrDate FROM Medicare.tbMedPatient WHERE IDNum = ?"), {id},
+                         QStringLiteral("GetClaimDischargeDate"));
+        const QDateTime own = filed.isEmpty() ? QDateTime() : filed[QStringLiteral("DcrDate")].toDateTime();
+        return own.isValid() && own.date() > QDate(1900, 1, 1) ? generalDate(own) : QString();
+    }
     const db::Recordset rs =
         conn().query(QStringLiteral("SELECT DcrDate, AdmDate FROM Medicare.tbMedPatient WHERE IDNum = ?"),
                      {IdNum}, QStringLiteral("GetClaimDischargeDate"));

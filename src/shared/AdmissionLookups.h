@@ -69,8 +69,9 @@ QDate dischargeTimeKeptBefore(const QString& site, const QDate& formsImplementat
 // An in-patient claim's discharge as its windows show it and count its stay to, as general date
 // text: the one the claim stores where the site keeps it (storedDischargeKept) and it is on or
 // after the admission, and also where the hospital records none (the patient still confined, as
-// the entry window shows it); else the hospital's, as GetDischargeDate answers it. Any other
-// number answers GetDischargeDate's.
+// the entry window shows it); else the hospital's, as GetDischargeDate answers it. A visit's, as
+// every reader takes it (visitDischarge): the one its claim keeps, else the hospital's, else the
+// visit's beginning. A direct filer's, the one it was filed with (none for 01/01/1900).
 QString GetClaimDischargeDate(const QString& IdNum);
 // The same rule over a discharge the claim stores (`stored`; invalid or 01/01/1900 for none) and the
 // admission it stores (invalid for none): the claim's discharge, invalid while there is none;

@@ -25,6 +25,8 @@
 #include "platform/report/ReportData.h"
 #include "platform/report/ReportEngine.h"
 #include "platform/ui/Dialogs.h"
+#include "reference/frmDoctorType.h"
+#include "reference/procedures.h"
 #include "shared/AdmissionLookups.h"
 #include "shared/ClaimDates.h"
 #include "shared/ClaimDischarge.h"
@@ -229,6 +231,8 @@ TEST(StoredDischarge, AStayTheHospitalHasNotClosedIsCountedToTheDischargeItsClai
 // day at the time filed (16:30); where the window lets the clerk set the date, or the first window keeps the
 // filed one, the filed 03/03; everywhere else the hospital's corrected 03/05. A claim kept with the mark of
 // no discharge (saved while the patient was confined) is read on the hospital's discharge at every site.
+// A visit's claim is read on the discharge it keeps (else the hospital's, else the visit's beginning) and a
+// direct filer's on the one it was filed with, by the windows' look-up as by the lists.
 TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalCorrectsIt) {
     struct Row {
         const char* site;
@@ -316,6 +320,41 @@ TEST(StoredDischarge, EveryReaderOfAClaimsDischargeReadsTheSameAfterTheHospitalC
             INSERT INTO Medicare.tbMedActual (IDNum, MedRoomBoard) VALUES ('1001B', 500);
             INSERT INTO Medicare.tbMedTransmittalLetter (UserID, IDNum, Refiled, SortOrder) VALUES ('CLERK1', '1001B', 0, 2);
         )");
+        // And a visit whose claim keeps the discharge it was filed with, 11:00, where the hospital's
+        // record of the visit says 10:00: the entry shows the claim's, so every reader reads it; and
+        // a direct filer, which has the discharge it was filed with.
+        const QDateTime visitFiled(QDate(2024, 3, 4), QTime(11, 0));
+        const QDateTime directFiled(QDate(2024, 3, 2), QTime(15, 0));
+        f.db().executeScript(R"(
+            INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate, DcrDate) VALUES ('1002B', 'H1', '2024-03-04 09:00:00', '2024-03-04 10:00:00');
+            INSERT INTO Medicare.tbMedPatient (IDNum, HospNum, MemberType, AdmDate, DcrDate) VALUES
+              ('1002B', 'H1', '1', '2024-03-04 09:00:00', '2024-03-04 11:00:00'),
+              ('1003D', 'H1', '1', '2024-02-28 08:00:00', '2024-03-02 15:00:00');
+        )");
+        if (!f.db().procedures().contains(QStringLiteral("Medicare.Medic_GetDoctorType")))
+            reference::registerReferenceProcedures(f.db().procedures());
+        for (const auto& [v, expected] : {std::pair{visit, visited}, std::pair{QStringLiteral("1002B"), visitFiled},
+                                          std::pair{QStringLiteral("1003D"), directFiled}}) {
+            ASSERT_TRUE(rec.Load(v));
+            // The doctors' order window, opened from the claim's entry.
+            reference::frmDoctorType& order = reference::frmDoctorType::instance();
+            order.setIdNum(v);
+            order.Form_Load();
+            const std::pair<const char*, QDateTime> visitReaders[] = {
+                {"GetClaimDischargeDate (the computation windows)",
+                 db::parseDateTime(shared::GetClaimDischargeDate(v))},
+                {"doctors' order window", db::parseDateTime(order.txtDcrDate->text().trimmed())},
+                {"Form II / entry window (claimDischarge)",
+                 shared::claimDischarge(rec.IdNum, rec.DischargeDate, rec.AdmissionDate)},
+                {"eClaims file (claimDischargeSql)",
+                 sqlDischarge(QStringLiteral("SELECT %1 FROM Medicare.tbMedPatient A WHERE A.IDNum = ?")
+                                  .arg(db::claimDischargeSql(QStringLiteral("A"))),
+                              {v})},
+                {"temp.ClaimPeople", sqlDischarge(QStringLiteral("SELECT DcrDate FROM temp.ClaimPeople WHERE IDNum = ?"), {v})},
+            };
+            for (const auto& [reader, read] : visitReaders)
+                EXPECT_EQ(read.toString(Qt::ISODate), expected.toString(Qt::ISODate)) << v.toStdString() << ": " << reader;
+        }
         const QDate day = c.expected.date();
         // The statements behind the printed lists and the warning at sign-in, as the program registers them.
         if (!f.db().procedures().contains(QStringLiteral("Medicare.MedicRep_PatientsWithClaims")))

@@ -120,6 +120,14 @@ const char* const kServiceDateWithoutItsDoctor = R"(
                            trim(D.DocCode) = trim(S.DocID))
          GROUP BY S.IDNum, S.DocID ORDER BY 1, 2)";
 
+// A transmittal number belongs to a claim in its transmittal: tagged transmitted, on the day it
+// was (taking a claim out takes its number with it) (claim, number, tag, day).
+const char* const kNumberOutOfItsTransmittal = R"(
+        SELECT IDNum, TransmittalNum, ifnull(TagTransmittal, 0), ifnull(TransDate, '(none)')
+          FROM Medicare.tbMedPatient
+         WHERE trim(ifnull(TransmittalNum, '')) <> '' AND (ifnull(TagTransmittal, 0) <> 1 OR TransDate IS NULL)
+         ORDER BY IDNum)";
+
 // What the program's saves leave on every claim, each rule with the statement that lists the claims
 // that break it.
 struct DemoRule {
@@ -128,7 +136,8 @@ struct DemoRule {
 };
 const DemoRule kDemoRules[] = {{"the bill's insurer share is the computation's", kShareOffBill},
                                {"a doctor's patient fee follows his fees", kStalePatientFee},
-                               {"a service date's doctor is on its claim", kServiceDateWithoutItsDoctor}};
+                               {"a service date's doctor is on its claim", kServiceDateWithoutItsDoctor},
+                               {"a transmittal number is a transmitted claim's", kNumberOutOfItsTransmittal}};
 
 // Every claim that breaks one of the rules, one line each, named by its rule.
 QStringList breakingTheRules(db::Connection& c) {
@@ -162,7 +171,7 @@ TEST_F(DemoInvariants, TheBillsInsurerShareIsTheComputation) {
 
 // The same at every site's demo: each computed claim's share is on its bill as the computation's
 // save posts it, or none where the member files it; every doctor's patient fee follows his fees;
-// every service date's doctor is on its claim.
+// every service date's doctor is on its claim; every transmittal number is a transmitted claim's.
 class DemoSiteShares : public testing::TestWithParam<const char*> {};
 
 TEST_P(DemoSiteShares, EveryClaimKeepsWhatTheSavesStore) {
