@@ -1,4 +1,4 @@
-// Generated orders of a clerk's steps in the case-rate windows, at five sites' demos (QEL, which
+// Generated orders of a clerk's steps in the case-rate windows, at six sites' demos (QEL, which
 // allocates by hand, among them), and at two where the hospital does not slash: after every step and
 // every save what holds in any order holds.
 
@@ -10,7 +10,7 @@ class HoldInEveryOrder : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HoldInEveryOrder, At) { holdInEveryOrder(GetParam(), 12); }
 
-INSTANTIATE_TEST_SUITE_P(CaseRateOrders, HoldInEveryOrder, ::testing::Values("", "ZQ", "GWA", "ZURB", "QEL"),
+INSTANTIATE_TEST_SUITE_P(CaseRateOrders, HoldInEveryOrder, ::testing::Values("", "ZQ", "GWA", "ZURB", "QEL", "DORQA"),
                          siteOfRow);
 
 // The same orders where the hospital does not slash: nothing waits for a slashing that cannot come.

@@ -452,21 +452,35 @@ struct UnderTheMemo : Step {
 };
 
 // The seventh package of the list (the cataract package, which answers the cataract option "Yes"),
-// then a step that works the shares out again: a case type, a day more or less. A cataract case is
-// not slashed: where the hospital slashes and no slashing stands, drugs and others are worked out
-// over the whole bill as the option's own click gives them, never left waiting at 0.00 for a
-// slashing that will not come (a save would store them so).
+// then a step that works the shares out again: a case type, a day more or less, another member
+// type, the credit memo ticked and taken back. A cataract case is not slashed: where the hospital
+// slashes and no slashing stands, drugs and others are worked out over the whole bill as the
+// option's own click gives them, never left waiting at 0.00 for a slashing that will not come (a
+// save would store them so).
 struct CataractThenRecompute : Step {
-    int step = *testsupport::pick(0, 4);
+    int step = *testsupport::pick(0, 6);
+    int type = *testsupport::pick(0, 6);
     void run(const bool&, Desk& d) const override {
         auto* list = packageList(d);
         if (list == nullptr || list->count() < 7) return d.check();
         pickListRow(list, 6);
         d.check();
         static const char* names[] = {"optIntensive", "optOrdinary", "UpDownUp", "UpDownDown"};
-        auto* b = d.control<QAbstractButton>(names[step]);
-        if (b == nullptr) return d.check();
-        b->click();
+        if (step < 4) {
+            auto* b = d.control<QAbstractButton>(names[step]);
+            if (b == nullptr) return d.check();
+            b->click();
+        } else if (step == 4) {
+            auto* types = d.control<QComboBox>("cmbType");
+            if (types == nullptr || types->count() < 2) return d.check();
+            const int other = type % types->count() == types->currentIndex() ? (type + 1) % types->count()
+                                                                               : type % types->count();
+            pickListRow(types, other);
+        } else {
+            if (!tickCreditMemo(d, true)) return d.check();
+            d.check();
+            if (!tickCreditMemo(d, false)) return d.check();
+        }
         d.check();
         auto* yes = d.w->findChild<QRadioButton*>(QStringLiteral("optCataract0"));
         auto* memo = d.w->findChild<QCheckBox*>(QStringLiteral("chkCM"));
@@ -480,14 +494,21 @@ struct CataractThenRecompute : Step {
         for (int r = n - 3; r <= n - 2; ++r)
             if (!eligible[static_cast<std::size_t>(r)] && cellAmount(bills[r]) > 0 &&
                 cellAmount(shares[r]) < 0.005)
-                RC_FAIL(
-                    QStringLiteral("under the cataract package, after %1, row %2 waits at %3 on a bill of %4")
-                        .arg(QString::fromLatin1(names[step]))
-                        .arg(r + 1)
-                        .arg(shares[r], bills[r])
-                        .toStdString());
+                RC_FAIL(QStringLiteral("under the cataract package, after %1, row %2 waits at %3 on a bill of %4")
+                            .arg(stepName())
+                            .arg(r + 1)
+                            .arg(shares[r], bills[r])
+                            .toStdString());
     }
-    void show(std::ostream& os) const override { os << "Cataract package, then step " << step; }
+    QString stepName() const {
+        static const char* names[] = {"optIntensive", "optOrdinary",   "UpDownUp",
+                                      "UpDownDown",   "a member type", "the credit memo and back"};
+        return QString::fromLatin1(names[step]);
+    }
+    void show(std::ostream& os) const override {
+        os << "Cataract package, then " << stepName().toStdString();
+        if (step == 4) os << " item " << type;
+    }
 };
 
 void walk(const QString& site, int window, bool slashes) {
@@ -577,12 +598,12 @@ void walk(const QString& site, int window, bool slashes) {
 
 }  // namespace older_walks
 
-// Each generated order runs at one of five sites (the demo's own, ZQ, GWA, ZURB with its credit memo
-// and operation class, QEL which allocates by hand), where the hospital slashes or not, in one of the
-// four older windows.
+// Each generated order runs at one of six sites (the demo's own, ZQ, GWA, ZURB with its credit memo
+// and operation class, QEL which allocates by hand, DORQA), where the hospital slashes or not, in one
+// of the four older windows.
 TEST(OlderOrders, TheOlderWindowsHoldTheirRulesInEveryOrderOfAClerksSteps) {
     testsupport::checkProperty(60, 40, [] {
-        const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB", "QEL"));
+        const QString site = QString::fromLatin1(*rc::gen::element("", "ZQ", "GWA", "ZURB", "QEL", "DORQA"));
         const int window = *testsupport::pick(0, 4);
         const bool slashes = *rc::gen::arbitrary<bool>();
         RC_TAG(site.isEmpty() ? std::string("DEMO") : site.toStdString(), window, slashes);
