@@ -350,13 +350,20 @@ struct FrameSteps {
         f.afterModal();
     }
 
-    // The manual allocation closed: a changed allocation spreads its total over the grid.
+    // The manual allocation closed: a changed allocation spreads its total over the grid. One that
+    // allocates nothing (no amount above 0.00 stored for the items, though the case rates leave an
+    // amount to allocate) took nothing: where the shares waited for it, or its change emptied them,
+    // they go on waiting for it and the clerk is told so; a save would store 0.00 for every share
+    // the case rates give.
     template <class F>
     static void manualAllocated(F& f, const window::ManualAllocationOutcome& allocated) {
         if (!allocated.opened) return;
-        // Leaving the allocation as it was leaves the grid as it was.
+        const bool waited = f.sharesState_.wait == window::SharesWait::ManualAllocation;
+        const bool nothing = allocated.allocated < 0.005 && allocated.allocatable >= 0.005;
+        // Leaving the allocation as it was leaves the grid as it was, unless the grid shows nothing
+        // of it while the shares wait for it (a case rate picked cleared them).
         bool spread = !allocated.unread;
-        if (spread && (allocated.changed || f.allocationUnspread_)) {
+        if (spread && (allocated.changed || f.allocationUnspread_ || (waited && !nothing && !allocationRowsAsk(f)))) {
             try {
                 const window::MemoStep step(f);
                 f.DistributeAllocatedTotal(allocated.allocatable);
@@ -368,10 +375,26 @@ struct FrameSteps {
         // An allocation the window could not read back leaves its shares waiting for it: the
         // clerk opens it again rather than saving shares that may not be what it stores.
         f.allocationUnspread_ = !spread;
-        window::holdShares(f, window::nowWaiting(f.sharesState_,
-                                                 spread ? window::SharesWait::Nothing : window::SharesWait::ManualAllocation,
-                                                 true));
+        if (spread && nothing && !waited && !allocated.changed) {
+            // Nothing allocated before or now: the window stands as it stood.
+        } else if (spread && nothing) {
+            window::holdShares(f, window::nowWaiting(f.sharesState_, window::SharesWait::ManualAllocation, true));
+            window::sayWaitingForAllocation();
+        } else {
+            window::holdShares(f, window::nowWaiting(f.sharesState_,
+                                                     spread ? window::SharesWait::Nothing
+                                                            : window::SharesWait::ManualAllocation,
+                                                     true));
+        }
         f.afterModal();
+    }
+
+    // Whether a row the manual allocation spreads over (drugs to the O.R.) asks the insurer anything.
+    template <class F>
+    static bool allocationRowsAsk(const F& f) {
+        for (int r = F::kDrugsRow; r <= F::kChargeRows; ++r)
+            if (cellAmount(f.cell(r, 2)) >= 0.005) return true;
+        return false;
     }
 
     // The marks a save stores of what each share was worked out against, by charge category

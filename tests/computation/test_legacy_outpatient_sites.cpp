@@ -114,12 +114,17 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
     OpSiteWalk qel{"QEL", false, true, true, {}, {}};
     if (secondGeneration)
         // Save waits for the manual allocation of a package that asks for no slashing.
-        qel.beforeSave = [](OpSitesFixture&, OutPatientComputationFrame& w) {
+        qel.beforeSave = [](OpSitesFixture& f, OutPatientComputationFrame& w) {
             EXPECT_FALSE(w.cmdSave->isEnabled());
             w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(QStringLiteral("CIRCUMCISION")));
-            openings().manualAllocation = [](const AllocationRequest& request) {
+            openings().manualAllocation = [&f](const AllocationRequest& request) {
                 EXPECT_EQ(request.PackageID, "20");
                 EXPECT_EQ(request.Package, "CIRCUMCISION");  // the package the clerk chose
+                // The clerk allocates part of it to the drugs.
+                f.db().execute(
+                    "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                    "Quantity, UserID) VALUES (?, 'PH', 'D1', '', 500, 0, 'CLERK1')",
+                    {request.IdNum});
                 return true;
             };
             ASSERT_TRUE(w.cmdManual->isEnabled());
