@@ -16,8 +16,10 @@
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmManualComputation.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
@@ -120,11 +122,16 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
             openings().manualAllocation = [&f](const AllocationRequest& request) {
                 EXPECT_EQ(request.PackageID, "20");
                 EXPECT_EQ(request.Package, "CIRCUMCISION");  // the package the clerk chose
-                // The clerk allocates part of it to the drugs.
-                f.db().execute(
-                    "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
-                    "Quantity, UserID) VALUES (?, 'PH', 'D1', '', 500, 0, 'CLERK1')",
-                    {request.IdNum});
+                // The clerk allocates part of it to the drugs, as the allocation window stores it
+                // (the computation that opened it goes on from its write).
+                db::ClaimStamp own = db::takeClaimStamp(f.db(), request.IdNum,
+                                                        computation::frmManualComputation::instance().handedStamp());
+                db::writeKeepingClaimStamp(f.db(), own, [&] {
+                    f.db().execute(
+                        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                        "Quantity, UserID) VALUES (?, 'PH', 'D1', '', 500, 0, 'CLERK1')",
+                        {request.IdNum});
+                });
                 return true;
             };
             ASSERT_TRUE(w.cmdManual->isEnabled());

@@ -15,6 +15,8 @@
 
 #include "../OlderWindows.h"
 #include "../SlashingClerk.h"
+#include "computation/frmManualComputation.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ClaimLookups.h"
 #include "support/Property.h"
@@ -315,6 +317,12 @@ struct Desk {
     // board its amount, in the bill's order, until the amount is used up; his allocation of before
     // replaced, so that allocating again stores the same.
     void allocateAsProposed(const computation::AllocationRequest& r) {
+        // Stored as the allocation window stores it: the computation that opened it goes on from its write.
+        db::ClaimStamp own =
+            db::takeClaimStamp(f().db(), r.IdNum, computation::frmManualComputation::instance().handedStamp());
+        db::writeKeepingClaimStamp(f().db(), own, [&] { storeAllocation(r); });
+    }
+    void storeAllocation(const computation::AllocationRequest& r) {
         f().db().execute(
             "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RefNum IS NULL AND SlashedDate IS NULL",
             {r.IdNum});

@@ -66,6 +66,10 @@ enum class Departure {
     // came on over them. Nothing allocated, the window waits for the allocation through the member
     // type's change and back, its figures and commands as they stood; allocated, Save comes on.
     AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType,
+    // The ten-times walk's repro: the cataract package allocated, then another member type and the
+    // first back: the rates' shares (2,000.00 / 1,000.00 / 1,500.00) replaced the allocation's spread
+    // (290.00 / 140.00 / 570.00). The allocation's spread stands through the member type and back.
+    AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType,
 };
 
 struct Row {
@@ -134,12 +138,17 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                                     .toStdString());
                     break;
                 }
-                case Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType: {
+                case Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType:
+                case Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType: {
+                    const bool allocating =
+                        row.departure == Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType;
                     pickPackage(d, QStringLiteral("6"));
-                    RC_ASSERT(d.allocate(false));
+                    RC_ASSERT(d.allocate(allocating));
                     d.check();
-                    if (d.control<QPushButton>("cmdSave") != nullptr)
-                        RC_FAIL(("nothing allocated, the commands are " + commandsShown(d)).toStdString());
+                    if ((d.control<QPushButton>("cmdSave") != nullptr) != allocating)
+                        RC_FAIL(((allocating ? "allocated" : "nothing allocated") + QStringLiteral(", the commands are ") +
+                                 commandsShown(d))
+                                    .toStdString());
                     const QStringList before = figures(*d.w);
                     const QString commands = commandsShown(d);
                     auto* types = d.control<QComboBox>("cmbType");
@@ -153,7 +162,7 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                         RC_FAIL(QStringLiteral("member type back: %1 (%2), before: %3 (%4)")
                                     .arg(figures(*d.w).join(u' '), commandsShown(d), before.join(u' '), commands)
                                     .toStdString());
-                    RC_ASSERT(d.allocate());
+                    if (!allocating) RC_ASSERT(d.allocate());
                     RC_ASSERT(d.control<QPushButton>("cmdSave") != nullptr);
                     break;
                 }
@@ -184,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
             Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType, "QEL", true},
         Row{"AtQelWithoutSlashingTheCataractPackageLeftUnallocatedWaitsThroughAMemberType",
             Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType, "QEL", false},
+        Row{"AtQelWithoutSlashingTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType",
+            Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType, "QEL", false},
         Row{"TheTotalRowFollowsTheCataractPickAtZQ", Departure::TheTotalRowFollowsTheCataractPick, "ZQ", true},
         Row{"TheTotalRowFollowsTheCataractPickAtQel", Departure::TheTotalRowFollowsTheCataractPick, "QEL", true}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
