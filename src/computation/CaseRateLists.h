@@ -267,9 +267,13 @@ bool creditMemoTookShares(const W* w) {
 }
 
 // Answers, where the pick took a change back and gave back the shares of before it, what those
-// shares waited for then, for the window to hold once its own steps are done.
+// shares waited for then, for the window to hold once its own steps are done. A list pick that
+// left the case rates as they stood (`unchanged`: the slot's own case rate picked again) changes
+// nothing: the shares stand as they stood, the look-up's zeros awaiting the allocation included;
+// only the look-up or another case rate works them out anew.
 template <class W>
-std::optional<window::SharesState> applyChosenCaseRate(W* w, int index, bool fromLookUp) {
+std::optional<window::SharesState> applyChosenCaseRate(W* w, int index, bool fromLookUp, bool unchanged = false) {
+    if (!fromLookUp && unchanged) return std::nullopt;
     w->choosingCaseRate(true);
     const auto chosen = qScopeGuard([w] { w->choosingCaseRate(false); });
     // The RVS units the first case rate brought go and come with it, before the rates read them.

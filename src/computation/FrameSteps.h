@@ -45,7 +45,7 @@ struct FrameSteps {
     template <class F>
     static bool sharesOutsideTheRates(const F& f) {
         return f.caseRatesDriveGrid() || caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_) ||
-               f.sharesState_.wait == window::SharesWait::ManualAllocation;
+               f.sharesState_.wait == window::SharesWait::ManualAllocation || f.allocationSpread_;
     }
 
     // An opening of the claim IdNum: the hospital's settings read afresh and the claim's stamp
@@ -350,13 +350,20 @@ struct FrameSteps {
         f.afterModal();
     }
 
-    // The manual allocation closed: a changed allocation spreads its total over the grid.
+    // The manual allocation closed: a changed allocation spreads its total over the grid. One that
+    // allocates nothing (no amount above 0.00 stored for the items, though the case rates leave an
+    // amount to allocate) took nothing: where the shares waited for it, or its change emptied them,
+    // they go on waiting for it and the clerk is told so; a save would store 0.00 for every share
+    // the case rates give.
     template <class F>
     static void manualAllocated(F& f, const window::ManualAllocationOutcome& allocated) {
         if (!allocated.opened) return;
-        // Leaving the allocation as it was leaves the grid as it was.
+        const bool waited = f.sharesState_.wait == window::SharesWait::ManualAllocation;
+        const bool nothing = allocated.allocated < 0.005 && allocated.allocatable >= 0.005;
+        // Leaving the allocation as it was leaves the grid as it was, unless the grid shows nothing
+        // of it while the shares wait for it (a case rate picked cleared them).
         bool spread = !allocated.unread;
-        if (spread && (allocated.changed || f.allocationUnspread_)) {
+        if (spread && (allocated.changed || f.allocationUnspread_ || (waited && !nothing && !allocationRowsAsk(f)))) {
             try {
                 const window::MemoStep step(f);
                 f.DistributeAllocatedTotal(allocated.allocatable);
@@ -368,10 +375,28 @@ struct FrameSteps {
         // An allocation the window could not read back leaves its shares waiting for it: the
         // clerk opens it again rather than saving shares that may not be what it stores.
         f.allocationUnspread_ = !spread;
-        window::holdShares(f, window::nowWaiting(f.sharesState_,
-                                                 spread ? window::SharesWait::Nothing : window::SharesWait::ManualAllocation,
-                                                 true));
+        if (spread && !nothing) f.allocationSpread_ = true;
+        if (spread && nothing && (waited || allocated.changed)) f.allocationSpread_ = false;
+        if (spread && nothing && !waited && !allocated.changed) {
+            // Nothing allocated before or now: the window stands as it stood.
+        } else if (spread && nothing) {
+            window::holdShares(f, window::nowWaiting(f.sharesState_, window::SharesWait::ManualAllocation, true));
+            window::sayWaitingForAllocation();
+        } else {
+            window::holdShares(f, window::nowWaiting(f.sharesState_,
+                                                     spread ? window::SharesWait::Nothing
+                                                            : window::SharesWait::ManualAllocation,
+                                                     true));
+        }
         f.afterModal();
+    }
+
+    // Whether a row the manual allocation spreads over (drugs to the O.R.) asks the insurer anything.
+    template <class F>
+    static bool allocationRowsAsk(const F& f) {
+        for (int r = F::kDrugsRow; r <= F::kChargeRows; ++r)
+            if (cellAmount(f.cell(r, 2)) >= 0.005) return true;
+        return false;
     }
 
     // The marks a save stores of what each share was worked out against, by charge category
@@ -409,6 +434,7 @@ struct FrameSteps {
         f.shownOnce_ = false;
         f.rvsPicked_ = false;
         f.allocationUnspread_ = false;
+        f.allocationSpread_ = false;
         f.memoTaken_ = {};
         f.sharesBeforeSpread_.reset();
         f.cataractCommands_.reset();
@@ -439,6 +465,8 @@ struct FrameSteps {
     // The case rates just chosen, kept as a change of those the shares stood with.
     template <class F>
     static std::optional<caserates::SharesShown<F::kChargeRows>> caseRatesChosen(F& f) {
+        // The case rates or package chosen anew: no allocation's spread stands on them yet.
+        f.allocationSpread_ = false;
         caserates::SharesShown<F::kChargeRows> shown{
             {}, f.shareSources_, f.heldShares_, f.clearedShares_, f.sharesState_};
         for (int r = 1; r <= F::kChargeRows; ++r)

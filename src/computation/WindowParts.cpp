@@ -801,7 +801,8 @@ ManualAllocationOutcome runManualAllocation(const QString& claimNumber, const QS
     outcome.allocatable = request.PackageAmount;
     if (!outcome.opened) return outcome;
     try {
-        outcome.changed = std::abs(store::allocatedTotal(idNum) - before) >= 0.005;
+        outcome.allocated = store::allocatedTotal(idNum);
+        outcome.changed = std::abs(outcome.allocated - before) >= 0.005;
     } catch (const db::DbError& e) {
         shared::showDbError(e);
         outcome.unread = true;
@@ -813,6 +814,12 @@ void sayWaitingForSlashing() {
     ui::msgBox(QStringLiteral("Without a case rate the shares of this claim are worked out by the rates "
                               "from what its slashing leaves eligible, and no slashing stands on it yet. "
                               "Click Slashing, then Save."),
+               ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
+}
+
+void sayWaitingForAllocation() {
+    ui::msgBox(QStringLiteral("Nothing is allocated to this claim's items yet: its shares wait for the manual "
+                              "allocation. Click Manual Allocation, allocate the amount it shows, then Save."),
                ui::Buttons::Ok, QStringLiteral("MESSAGE"), ui::Icon::Information);
 }
 

@@ -325,6 +325,8 @@ class ClearedShares {
 // standing on it: Save waits for the slashing (its shares would be stored as 0.00), and the clerk is
 // told so here.
 void sayWaitingForSlashing();
+// The manual allocation closed with nothing allocated: the shares wait for it.
+void sayWaitingForAllocation();
 
 // The rates left a row's share empty for want of anything eligible of it.
 bool sharePending(const ChargeRow& row);
@@ -849,6 +851,9 @@ struct ManualAllocationOutcome {
     // the window cannot tell what its shares stand on.
     bool unread = false;
     double allocatable = 0;
+    // What the allocation gives the charge rows as it closed (its rows beside room and board): none
+    // of them above 0.00, it allocated nothing.
+    double allocated = 0;
 };
 
 // The manual allocation of the claim's case rates (an endorsed claim is refused with a message).

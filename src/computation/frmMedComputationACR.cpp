@@ -96,7 +96,7 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
-    const auto givenBack = caserates::applyChosenCaseRate(this, index, false);
+    const auto givenBack = caserates::applyChosenCaseRate(this, index, false, chosenCaseRates() == choicesBefore);
     spreadFeesUnlessMemo();
     // The first case rate's package asks its slashing or not.
     if (!shared::atSite("ZURB")) {

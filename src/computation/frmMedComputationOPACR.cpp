@@ -116,7 +116,7 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     ShowPackageMask();
-    const auto givenBack = caserates::applyChosenCaseRate(this, index, false);
+    const auto givenBack = caserates::applyChosenCaseRate(this, index, false, chosenCaseRates() == choicesBefore);
     spreadFeesUnlessMemo();
     if (!shared::atSite("ZURB")) {
         // The package picked asks its slashing or not; a second taken off ("NONE") leaves the claim

@@ -16,8 +16,10 @@
 
 #include "ComputationFixture.h"
 #include "computation/ComputationOpenings.h"
+#include "computation/frmManualComputation.h"
 #include "computation/outpatient_first/frmMedComputationOP.h"
 #include "computation/outpatient_second/frmMedComputationOPNew.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/report/CRViewer.h"
 #include "platform/report/Report.h"
 #include "platform/ui/EntryGrid.h"
@@ -114,12 +116,22 @@ std::vector<OpSiteWalk> opSiteWalks(bool secondGeneration) {
     OpSiteWalk qel{"QEL", false, true, true, {}, {}};
     if (secondGeneration)
         // Save waits for the manual allocation of a package that asks for no slashing.
-        qel.beforeSave = [](OpSitesFixture&, OutPatientComputationFrame& w) {
+        qel.beforeSave = [](OpSitesFixture& f, OutPatientComputationFrame& w) {
             EXPECT_FALSE(w.cmdSave->isEnabled());
             w.cmbPackage[0]->setCurrentIndex(w.cmbPackage[0]->findText(QStringLiteral("CIRCUMCISION")));
-            openings().manualAllocation = [](const AllocationRequest& request) {
+            openings().manualAllocation = [&f](const AllocationRequest& request) {
                 EXPECT_EQ(request.PackageID, "20");
                 EXPECT_EQ(request.Package, "CIRCUMCISION");  // the package the clerk chose
+                // The clerk allocates part of it to the drugs, as the allocation window stores it
+                // (the computation that opened it goes on from its write).
+                db::ClaimStamp own = db::takeClaimStamp(f.db(), request.IdNum,
+                                                        computation::frmManualComputation::instance().handedStamp());
+                db::writeKeepingClaimStamp(f.db(), own, [&] {
+                    f.db().execute(
+                        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                        "Quantity, UserID) VALUES (?, 'PH', 'D1', '', 500, 0, 'CLERK1')",
+                        {request.IdNum});
+                });
                 return true;
             };
             ASSERT_TRUE(w.cmdManual->isEnabled());

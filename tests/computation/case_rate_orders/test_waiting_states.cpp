@@ -7,23 +7,27 @@ namespace case_rate_orders {
 // Found in review: at QEL the claim's own case rate looked up again zeroes every share and turns
 // Save off (the clerk allocates by hand); a second case rate then picked and "NONE" put back, or
 // another first case rate and his own back, gave back the zeroed shares but left Save on, and the
-// save stored 0.00 in every row (1000112 asked 21,344.55 before). Each row: a claim, the road
-// taken; after it the window is as after the look-up, Save off and the manual allocation on.
+// save stored 0.00 in every row (1000112 asked 21,344.55 before). The case rate looked up then
+// picked again in its list showed the rates' spread again in the in-patient window (1000112) where
+// the out-patient one kept the look-up's zeros. Each row: a claim, the road taken; after it the
+// window is as after the look-up, Save off and the manual allocation on.
 TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaitingForTheAllocation) {
     OpenedDemo d("QEL");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
+    enum class Road { SecondAndNone, AnotherFirstAndBack, OwnPickedAgain };
     struct Row {
         const char* idNum;
         bool outPatient;
-        bool secondTakenBack;  // else another first case rate, then the claim's own back
+        Road road;
     };
-    for (const Row row :
-         {Row{"1000112", false, true}, Row{"1000112", false, false}, Row{"1000357", false, true},
-          Row{"1000073", false, false}, Row{"8100020B", true, true}, Row{"8100020B", true, false}}) {
-        SCOPED_TRACE(std::string(row.idNum) +
-                     (row.secondTakenBack ? " second and NONE" : " another first and back"));
+    for (const Row row : {Row{"1000112", false, Road::SecondAndNone}, Row{"1000112", false, Road::AnotherFirstAndBack},
+                          Row{"1000357", false, Road::SecondAndNone}, Row{"1000073", false, Road::AnotherFirstAndBack},
+                          Row{"8100020B", true, Road::SecondAndNone}, Row{"8100020B", true, Road::AnotherFirstAndBack},
+                          Row{"1000112", false, Road::OwnPickedAgain}, Row{"8100020B", true, Road::OwnPickedAgain}}) {
+        static const char* roads[] = {" second and NONE", " another first and back", " its own picked again"};
+        SCOPED_TRACE(std::string(row.idNum) + roads[static_cast<int>(row.road)]);
         asMade.restore();
         const Claim claim{QString::fromLatin1(row.idNum), row.outPatient};
         s.open(claim);
@@ -36,14 +40,21 @@ TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaiting
         ASSERT_FALSE(s.window->save()->isEnabled());
         QPushButton* manual = s.window->dialog().findChild<QPushButton*>(QStringLiteral("cmdManual"));
         ASSERT_TRUE(manual->isEnabled());
-        const int slot = row.secondTakenBack ? 1 : 0;
-        const QStringList others = otherCaseRates(s, slot);
-        ASSERT_FALSE(others.isEmpty());
-        ASSERT_TRUE(s.pick(slot, others.first(), 1));
-        if (row.secondTakenBack)
-            ASSERT_TRUE(chooseNone(*s.window, 1));
-        else
-            ASSERT_TRUE(s.pick(0, own, 1));
+        if (row.road == Road::OwnPickedAgain) {
+            const int k = s.window->ids(0)->findText(own);
+            ASSERT_GE(k, 0);
+            s.window->names(0)->setCurrentIndex(k);
+            emit s.window->names(0)->activated(k);
+        } else {
+            const int slot = row.road == Road::SecondAndNone ? 1 : 0;
+            const QStringList others = otherCaseRates(s, slot);
+            ASSERT_FALSE(others.isEmpty());
+            ASSERT_TRUE(s.pick(slot, others.first(), 1));
+            if (row.road == Road::SecondAndNone)
+                ASSERT_TRUE(chooseNone(*s.window, 1));
+            else
+                ASSERT_TRUE(s.pick(0, own, 1));
+        }
         EXPECT_EQ(s.rowsShown().toStdString(), zeroed.toStdString());
         EXPECT_FALSE(s.window->save()->isEnabled());
         EXPECT_TRUE(manual->isEnabled());
@@ -171,6 +182,149 @@ TEST(CaseRateOrders, ACaseRatePickedAgainOverAnotherClerksSaveLeavesSaveAsItStoo
             EXPECT_TRUE(s.window->save()->isEnabled());
         }
         s.close();
+    }
+}
+
+}  // namespace case_rate_orders
+
+namespace case_rate_orders {
+
+// Found in review: at QEL a manual allocation closed with nothing allocated (the clerk left it as
+// it stood, or only rows of 0.00 stood for the claim's items) turned Save on over the shares the
+// look-up or the package had cleared for it, and the save stored 0.00: 1000072 1,333.20 / 1,476.30 /
+// 190.50, 8100020B others 3,000.00. Nothing allocated, the window goes on waiting for the
+// allocation and says so; an allocation of an amount spreads it and readies Save. Each row a
+// sibling window that allocates by hand, brought to wait for the allocation as a clerk brings it.
+TEST(CaseRateOrders, AnAllocationClosedWithNothingAllocatedLeavesSaveWaitingForIt) {
+    OpenedDemo d("QEL");
+    Sut& s = d.s;
+    const ui::ResponderScope answering(s.clerk);
+    DemoAsMade asMade(s.db());
+    enum class Road { LookUpOwnCaseRate, Package };
+    struct Row {
+        const char* name;
+        Road road;
+        bool outPatient;
+    };
+    // An older claim of the second generation the demo computed, in- or out-patient.
+    const auto olderClaim = [&s](bool outPatient) {
+        const db::Recordset rs = s.db().query(
+            "SELECT A.IDNum FROM Medicare.tbMedActual A LEFT JOIN Patient_Data.tbPatient P ON P.IDNum = A.IDNum "
+            "LEFT JOIN Patient_Data.tbOutPatient O ON O.IDNum = A.IDNum WHERE (P.IDNum IS NULL) = ? "
+            "AND substr(A.IDNum, -1) <> 'D' AND coalesce(P.AdmDate, O.AdmDate) >= '2009-04-05' AND "
+            "coalesce(P.AdmDate, O.AdmDate) < (SELECT ACRFormsImplementationDate FROM Medicare.tbMedHospital) "
+            "ORDER BY A.rowid LIMIT 1",
+            {outPatient});
+        return rs.isEmpty() ? QString() : rs.at(0, 0).toText().trimmed();
+    };
+    for (const Row row : {Row{"in-patient case rate 1000072", Road::LookUpOwnCaseRate, false},
+                          Row{"out-patient case rate 8100020B", Road::LookUpOwnCaseRate, true},
+                          Row{"second-generation in-patient", Road::Package, false},
+                          Row{"second-generation out-patient", Road::Package, true}}) {
+        SCOPED_TRACE(row.name);
+        asMade.restore();
+        QDialog* w = nullptr;
+        QString idNum;
+        if (row.road == Road::LookUpOwnCaseRate) {
+            idNum = QString::fromLatin1(row.outPatient ? "8100020B" : "1000072");
+            s.open(Claim{idNum, row.outPatient});
+            ASSERT_NE(s.window, nullptr);
+            const QString own = s.window->ids(0)->currentText().trimmed();
+            ASSERT_TRUE(caserates::holdsCaseRate(own));
+            ASSERT_TRUE(s.pick(0, own, s.window->multipliers()[0], true));
+            w = &s.window->dialog();
+        } else {
+            idNum = olderClaim(row.outPatient);
+            ASSERT_FALSE(idNum.isEmpty());
+            QComboBox* list = nullptr;
+            if (row.outPatient) {
+                auto& o = computation::frmMedComputationOPNew::instance();
+                o.setIdNum(idNum);
+                ASSERT_TRUE(o.Open());
+                w = &o;
+                list = o.cmbPackage[0];
+            } else {
+                auto& i = computation::frmMedComputationNew::instance();
+                i.setIdNum(idNum);
+                ASSERT_TRUE(i.Open());
+                w = &i;
+                list = i.cmbpackage[0];
+            }
+            w->show();
+            QApplication::processEvents();
+            // The list's largest package that asks no slashing: its shares wait for the allocation,
+            // and it leaves an amount to allocate beside room and board.
+            auto* ids = w->findChild<QComboBox*>(QStringLiteral("cmbPackageID0"));
+            int k = -1;
+            double largest = 0;
+            for (int at = 0; at < ids->count(); ++at) {
+                const db::Recordset p = s.db().query(
+                    "SELECT ifnull(IsAllowSlashing, 0), ifnull(Amount, 0) FROM Medicare.tbMedPackage WHERE PackageID = ?",
+                    {ids->itemText(at).trimmed()});
+                if (ids->itemText(at).trimmed() == QLatin1String("1") || p.isEmpty() || p.at(0, 0).toBool()) continue;
+                if (p.at(0, 1).toDouble() > largest) {
+                    largest = p.at(0, 1).toDouble();
+                    k = at;
+                }
+            }
+            ASSERT_GE(k, 0);
+            ASSERT_LT(k, list->count());
+            list->setCurrentIndex(k);
+            emit list->activated(k);
+        }
+        auto* grid = w->findChild<ui::EntryGrid*>(QStringLiteral("geCompute"));
+        auto* save = w->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        auto* manual = w->findChild<QPushButton*>(QStringLiteral("cmdManual"));
+        const int rows = row.outPatient ? 3 : 4, first = row.outPatient ? 1 : 2;
+        const auto shares = [&] {
+            QStringList out;
+            for (int r = 1; r <= rows; ++r) out << QString::number(cellAmount(grid->TextMatrix(r, 2)), 'f', 2);
+            return out;
+        };
+        ASSERT_FALSE(save->isEnabled());
+        ASSERT_TRUE(manual->isEnabled());
+        const QStringList waiting = shares();
+        // Closed as it stood, then with a row of 0.00 for an item: nothing allocated either way.
+        const db::Recordset item = s.db().query(
+            QStringLiteral("SELECT RevenueID, ItemID FROM %1 WHERE IDNum = ? AND RevenueID <> 'RA' ORDER BY rowid LIMIT 1")
+                .arg(row.outPatient ? QLatin1String("Billing.tbBillOPDailyOut") : QLatin1String("Billing.tbBillDailyBill")),
+            {idNum});
+        ASSERT_FALSE(item.isEmpty());
+        double asked = 0;
+        for (const double amount : {-1.0, 0.0, 1000.0}) {
+            SCOPED_TRACE(amount);
+            computation::openings().manualAllocation = [&](const computation::AllocationRequest& request) {
+                asked = request.PackageAmount;
+                if (amount >= 0)
+                    s.db().execute(
+                        "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, "
+                        "Quantity, UserID) VALUES (?, ?, ?, '', ?, 0, 'CLERK1')",
+                        {idNum, item.at(0, 0).toText(), item.at(0, 1).toText(), amount});
+                return true;
+            };
+            s.clerk.told.clear();
+            manual->click();
+            computation::openings().manualAllocation = nullptr;
+            QApplication::processEvents();
+            ASSERT_GT(asked, 0);
+            if (amount < 0.005) {
+                EXPECT_EQ(shares(), waiting);
+                EXPECT_FALSE(save->isEnabled());
+                EXPECT_TRUE(manual->isEnabled());
+                EXPECT_TRUE(s.clerk.told.join(u' ').contains(QStringLiteral("Nothing is allocated")))
+                    << s.clerk.told.join(u'|').toStdString();
+            } else {
+                double spread = 0;
+                for (int r = first; r <= rows; ++r) spread += cellAmount(grid->TextMatrix(r, 2));
+                EXPECT_NEAR(spread, std::min(amount, asked), 0.005) << shares().join(u' ').toStdString();
+                EXPECT_TRUE(save->isEnabled());
+            }
+        }
+        if (row.road == Road::LookUpOwnCaseRate) {
+            s.close();
+        } else {
+            w->reject();
+        }
     }
 }
 

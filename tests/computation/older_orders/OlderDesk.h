@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 
 #include "../OlderWindows.h"
 #include "../SlashingClerk.h"
+#include "computation/frmManualComputation.h"
+#include "platform/db/ClaimStamp.h"
 #include "platform/ui/Dialogs.h"
 #include "shared/ClaimLookups.h"
 #include "support/Property.h"
@@ -296,15 +299,48 @@ struct Desk {
     }
 
     // The manual allocation, where the window offers it: the clerk allocates as the window proposes
-    // and closes it.
-    bool allocate() {
+    // and closes it (with `allocating` false, closes it as it stands).
+    bool allocate(bool allocating = true) {
         auto* manual = control<QPushButton>("cmdManual");
         if (manual == nullptr) return false;
-        computation::openings().manualAllocation = [](const computation::AllocationRequest&) { return true; };
+        computation::openings().manualAllocation = [this, allocating](const computation::AllocationRequest& r) {
+            if (allocating) allocateAsProposed(r);
+            return true;
+        };
         manual->click();
         computation::openings().manualAllocation = nullptr;
         QApplication::processEvents();
         return true;
+    }
+
+    // What the clerk allocates of the amount the window proposes: each billed item beside room and
+    // board its amount, in the bill's order, until the amount is used up; his allocation of before
+    // replaced, so that allocating again stores the same.
+    void allocateAsProposed(const computation::AllocationRequest& r) {
+        // Stored as the allocation window stores it: the computation that opened it goes on from its write.
+        db::ClaimStamp own =
+            db::takeClaimStamp(f().db(), r.IdNum, computation::frmManualComputation::instance().handedStamp());
+        db::writeKeepingClaimStamp(f().db(), own, [&] { storeAllocation(r); });
+    }
+    void storeAllocation(const computation::AllocationRequest& r) {
+        f().db().execute(
+            "DELETE FROM Medicare.Medic_DumpCompensable WHERE IDNum = ? AND RefNum IS NULL AND SlashedDate IS NULL",
+            {r.IdNum});
+        const db::Recordset items = f().db().query(
+            QStringLiteral("SELECT RevenueID, ItemID, Amount FROM %1 WHERE IDNum = ? AND RevenueID <> 'RA' ORDER BY rowid")
+                .arg(inPatient() ? QLatin1String("Billing.tbBillDailyBill") : QLatin1String("Billing.tbBillOPDailyOut")),
+            {r.IdNum});
+        double left = std::round(r.PackageAmount * 100) / 100;
+        for (int k = 0; k < items.recordCount() && left >= 0.005; ++k) {
+            const double amount = std::min(left, std::round(items.at(k, 2).toDouble() * 100) / 100);
+            if (amount < 0.005) continue;
+            f().db().execute(
+                "INSERT INTO Medicare.Medic_DumpCompensable (IDNum, RevenueID, Code, LocationID, Amount, Quantity, "
+                "UserID) VALUES (?, ?, ?, '', ?, 0, ?)",
+                {r.IdNum, items.at(k, 0).toText(), items.at(k, 1).toText(), amount,
+                 f().context().userSession().EmployeeCode()});
+            left -= amount;
+        }
     }
 
     // A change made and taken back: the figures of before, and what holds after every step. A

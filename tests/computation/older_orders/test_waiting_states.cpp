@@ -61,6 +61,15 @@ enum class Departure {
     AtQelNoneCataractNoneGivesTheFiguresOfBefore,
     // The cataract package's answer works the waiting shares out: the TOTAL row follows them.
     TheTotalRowFollowsTheCataractPick,
+    // At QEL the cataract package, its allocation closed with nothing allocated, then another member
+    // type and the first back: the rates' shares came where the allocation's zeros stood, and Save
+    // came on over them. Nothing allocated, the window waits for the allocation through the member
+    // type's change and back, its figures and commands as they stood; allocated, Save comes on.
+    AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType,
+    // The ten-times walk's repro: the cataract package allocated, then another member type and the
+    // first back: the rates' shares (2,000.00 / 1,000.00 / 1,500.00) replaced the allocation's spread
+    // (290.00 / 140.00 / 570.00). The allocation's spread stands through the member type and back.
+    AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType,
 };
 
 struct Row {
@@ -129,6 +138,34 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                                     .toStdString());
                     break;
                 }
+                case Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType:
+                case Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType: {
+                    const bool allocating =
+                        row.departure == Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType;
+                    pickPackage(d, QStringLiteral("6"));
+                    RC_ASSERT(d.allocate(allocating));
+                    d.check();
+                    if ((d.control<QPushButton>("cmdSave") != nullptr) != allocating)
+                        RC_FAIL(((allocating ? "allocated" : "nothing allocated") + QStringLiteral(", the commands are ") +
+                                 commandsShown(d))
+                                    .toStdString());
+                    const QStringList before = figures(*d.w);
+                    const QString commands = commandsShown(d);
+                    auto* types = d.control<QComboBox>("cmbType");
+                    RC_ASSERT(types != nullptr && types->count() > 1);
+                    const int type = types->currentIndex();
+                    pickListRow(types, type == 0 ? 1 : 0);
+                    d.check();
+                    pickListRow(types, type);
+                    d.check();
+                    if (figures(*d.w) != before || commandsShown(d) != commands)
+                        RC_FAIL(QStringLiteral("member type back: %1 (%2), before: %3 (%4)")
+                                    .arg(figures(*d.w).join(u' '), commandsShown(d), before.join(u' '), commands)
+                                    .toStdString());
+                    if (!allocating) RC_ASSERT(d.allocate());
+                    RC_ASSERT(d.control<QPushButton>("cmdSave") != nullptr);
+                    break;
+                }
                 case Departure::TheTotalRowFollowsTheCataractPick:
                     pickPackage(d, QStringLiteral("6"));
                     RC_ASSERT(d.w->findChild<QRadioButton*>(QStringLiteral("optCataract0"))->isChecked());
@@ -152,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
             "QEL", true},
         Row{"AtQelWithoutSlashingNoneCataractNoneGivesTheFiguresOfBefore",
             Departure::AtQelNoneCataractNoneGivesTheFiguresOfBefore, "QEL", false},
+        Row{"AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType",
+            Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType, "QEL", true},
+        Row{"AtQelWithoutSlashingTheCataractPackageLeftUnallocatedWaitsThroughAMemberType",
+            Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType, "QEL", false},
+        Row{"AtQelWithoutSlashingTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType",
+            Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType, "QEL", false},
         Row{"TheTotalRowFollowsTheCataractPickAtZQ", Departure::TheTotalRowFollowsTheCataractPick, "ZQ", true},
         Row{"TheTotalRowFollowsTheCataractPickAtQel", Departure::TheTotalRowFollowsTheCataractPick, "QEL", true}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });

@@ -27,7 +27,8 @@ TEST(TwoClerksWindows, TheComputationDoesNotOpenAClaimAnotherClerkRemoved) {
 }
 
 // At QEL a case rate picked through the look-up offers the manual allocation: pressing it opens the
-// allocation on the claim's items, and closing it by its close box stores nothing.
+// allocation on the claim's items, and closing it by its close box stores nothing: Save goes on
+// waiting for the allocation.
 TEST(TwoClerksWindows, AtQelTheManualAllocationOpensOverACaseRatePickedThroughTheLookUp) {
     TwoClerksOrders f;
     f.entered();
@@ -60,7 +61,10 @@ TEST(TwoClerksWindows, AtQelTheManualAllocationOpensOverACaseRatePickedThroughTh
         }
         EXPECT_TRUE(r.opened);
         EXPECT_GT(r.rows, 0);
-        EXPECT_TRUE(r.said.isEmpty()) << r.said.join(" | ").toStdString();
+        // Nothing allocated: the window says only that its shares still wait for the allocation.
+        ASSERT_EQ(r.said.size(), 1) << r.said.join(" | ").toStdString();
+        EXPECT_TRUE(r.said.front().startsWith(QStringLiteral("Nothing is allocated"))) << r.said.front().toStdString();
+        EXPECT_FALSE(w.cmdSave->isEnabled());
         w.blnCloseWithoutPrompt = true;
         w.close();
     });
