@@ -268,9 +268,11 @@ bool creditMemoTookShares(const W* w) {
 
 // Answers, where the pick took a change back and gave back the shares of before it, what those
 // shares waited for then, for the window to hold once its own steps are done. A list pick that
-// left the case rates as they stood (`unchanged`: the slot's own case rate picked again) changes
-// nothing: the shares stand as they stood, the look-up's zeros awaiting the allocation included;
-// only the look-up or another case rate works them out anew.
+// left the case rates as they stood while the shares wait for the manual allocation or stand on it
+// (`unchanged`: FrameSteps::pickChangesNothing) changes nothing: the look-up's zeros awaiting the
+// allocation, or the allocation's spread, stand; only the look-up or another case rate works them
+// out anew. Elsewhere the same pick spreads the case rate again over the charges (what the
+// window's refusal of a share above the case rate tells the clerk to do).
 template <class W>
 std::optional<window::SharesState> applyChosenCaseRate(W* w, int index, bool fromLookUp, bool unchanged = false) {
     if (!fromLookUp && unchanged) return std::nullopt;

@@ -45,7 +45,21 @@ struct FrameSteps {
     template <class F>
     static bool sharesOutsideTheRates(const F& f) {
         return f.caseRatesDriveGrid() || caserates::packageSpreadStands(f.cmbPackageID[0]->currentText(), f.idNum_) ||
-               f.sharesState_.wait == window::SharesWait::ManualAllocation || f.allocationSpread_;
+               sharesStandOnTheAllocation(f);
+    }
+
+    // The shares wait for the clerk's manual allocation, or its spread is what they stand on.
+    template <class F>
+    static bool sharesStandOnTheAllocation(const F& f) {
+        return f.sharesState_.wait == window::SharesWait::ManualAllocation || f.allocationSpread_;
+    }
+
+    // A case rate picked in its list leaving the case rates as they stood (the slot's own picked
+    // again) changes nothing while the shares wait for the manual allocation or stand on it;
+    // elsewhere it spreads the case rate again.
+    template <class F>
+    static bool pickChangesNothing(const F& f, bool caseRatesAsTheyStood) {
+        return caseRatesAsTheyStood && sharesStandOnTheAllocation(f);
     }
 
     // An opening of the claim IdNum: the hospital's settings read afresh and the claim's stamp

@@ -388,8 +388,8 @@ class InPatientComputationFrame : public QDialog,
     // What a row's share may reach and a spread is laid over: what is eligible of it where it was
     // slashed, else its bill.
     double eligibleOrBill(int row) const;
-    // What a case rate's share is spread over: what the clerk's stored slashing left eligible of
-    // the row, else its bill (eligibleOrBill), whether or not the hospital slashes today.
+    // What a case rate's or package's share is spread over: where the hospital slashes, what is
+    // eligible of the row (eligibleOrBill); elsewhere the row's bill.
     double caseRateBasis(int row) const;
     // Where a slashing holds every share to what it leaves eligible, what each row is held to;
     // empty elsewhere.

@@ -59,9 +59,7 @@ double InPatientComputationFrame::eligibleOrBill(int row) const {
 }
 
 double InPatientComputationFrame::caseRateBasis(int row) const {
-    // A slashing stored before the hospital stopped slashing still holds what it cut: the shares
-    // saved over it stand on what it left, and a case rate worked out again gives the same split.
-    return eligibleOrBill(row);
+    return shared::app().settings.isAllowSlashing ? eligibleOrBill(row) : shared::leadingNumber(cell(row, 1));
 }
 
 std::function<std::optional<double>(int)> InPatientComputationFrame::shareCeilings() const {

@@ -15,6 +15,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "FrameSteps.h"
 #include "SaveWaits.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
@@ -96,7 +97,8 @@ void frmMedComputationACR::cmbpackage_Click(int index) {
     if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     if (index == 1) ShowPackageMask();
-    const auto givenBack = caserates::applyChosenCaseRate(this, index, false, chosenCaseRates() == choicesBefore);
+    const auto givenBack = caserates::applyChosenCaseRate(
+        this, index, false, FrameSteps::pickChangesNothing(*this, chosenCaseRates() == choicesBefore));
     spreadFeesUnlessMemo();
     // The first case rate's package asks its slashing or not.
     if (!shared::atSite("ZURB")) {

@@ -15,6 +15,7 @@
 #include "CaseRateLists.h"
 #include "ComputationOpenings.h"
 #include "ComputationRules.h"
+#include "FrameSteps.h"
 #include "SaveWaits.h"
 #include "TwipsLayout.h"
 #include "WindowParts.h"
@@ -116,7 +117,8 @@ void frmMedComputationOPACR::cmbPackage_Click(int index) {
     if (index == 0) secondFollowsFirst();
     keepCaseRateCode(index, QString());
     ShowPackageMask();
-    const auto givenBack = caserates::applyChosenCaseRate(this, index, false, chosenCaseRates() == choicesBefore);
+    const auto givenBack = caserates::applyChosenCaseRate(
+        this, index, false, FrameSteps::pickChangesNothing(*this, chosenCaseRates() == choicesBefore));
     spreadFeesUnlessMemo();
     if (!shared::atSite("ZURB")) {
         // The package picked asks its slashing or not; a second taken off ("NONE") leaves the claim
