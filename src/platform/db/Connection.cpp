@@ -19,6 +19,7 @@
 #include "MemberTypeName.h"
 #include "SqlFunctions.h"
 #include "TemporaryFiles.h"
+#include "UpgradeStep.h"
 #include "TransactionId.h"
 #include <fcntl.h>
 #if defined(__GLIBC__)
@@ -1008,7 +1009,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
         for (const SchemaStep& step : schema.steps(database)) {
             if (step.version <= at) continue;
             try {
-                executeScript(step.sql, database + QLatin1Char('/') + step.name);
+                runUpgradeStep(*this, step.sql, database + QLatin1Char('/') + step.name);
             } catch (const DbError& e) {
                 throw DataFolderError(
                     QStringLiteral("The hospital database file \"%1\" could not be brought up to date "

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
@@ -220,5 +221,124 @@ TEST(Schema, AColumnAddedToATableTheStampReadsThroughIsInTheStampAtOnce) {
         c.execute(QStringLiteral("UPDATE Medicare.%1 SET StepNote = 'another clerk' WHERE IDNum = '1001'").arg(table));
         EXPECT_NE(db::takeClaimStamp(c, "1001").digest, added.digest);
         EXPECT_FALSE(db::claimStampHolds(c, added));
+    }
+}
+
+namespace {
+
+// What a folder holds, as SQLite reads it: each file's schema version, every object of its schema
+// with its text (the order they were made in included), and every table's rows with their row
+// numbers, in row order.
+QStringList everything(Connection& c) {
+    QStringList out;
+    for (const QString& database : db::SchemaSet::databases()) {
+        out << database + " version " + c.query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toText();
+        const auto objects =
+            c.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master ORDER BY rowid").arg(database));
+        for (int r = 0; r < objects.recordCount(); ++r)
+            out << database + " " + objects.at(r, 0).toText() + " " + objects.at(r, 1).toText() + " on " +
+                       objects.at(r, 2).toText() + ": " + objects.at(r, 3).debugText();
+        for (const QString& table : tables(c, database)) {
+            const auto rows =
+                c.query(QStringLiteral("SELECT rowid, * FROM %1.\"%2\" ORDER BY rowid").arg(database, table));
+            for (int r = 0; r < rows.recordCount(); ++r) {
+                QStringList values;
+                for (const db::Value& v : rows.row(r)) values << v.debugText();
+                out << database + "." + table + " " + values.join('|');
+            }
+        }
+        EXPECT_EQ(c.query(QStringLiteral("PRAGMA %1.integrity_check").arg(database)).at(0, 0).toText(), "ok")
+            << database.toStdString();
+    }
+    return out;
+}
+
+void copyDatabaseFiles(const QString& from, const QString& to) {
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString& database : db::SchemaSet::databases())
+        ASSERT_TRUE(QFile::copy(QDir(from).filePath(Connection::fileName(database)),
+                                QDir(to).filePath(Connection::fileName(database))));
+}
+
+}  // namespace
+
+// The upgrade from the oldest schema with rows runs every step in one transaction, and takes the
+// rebuilt tables' rows over without copying them where the copy would store the same: the folder
+// comes out exactly as running each step's statements one after the other leaves it. Rows are
+// stored as the old releases left them: numbered from one, or with gaps where rows were deleted,
+// with blanks and empty columns, so that both ways of rebuilding a table are taken.
+TEST(Schema, TheWholeUpgradeLeavesTheFolderAsEachStepRunAloneDoes) {
+    TestDatabase t(schemaBefore(6));
+    fill(t.db());
+    t.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, Payment) VALUES ('1003 ', 'D1', 0.1)");
+    t.db().execute("DELETE FROM Medicare.tbMedDoctors WHERE rowid = 1");
+    t.db().execute("DELETE FROM Billing.tbBillDailyBill WHERE rowid = 2");
+    t.db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('2001', 'H2001 ', '')");
+    t.take().reset();
+    const QString stepwise = QDir(t.folder()).filePath("stepwise");
+    const QString whole = QDir(t.folder()).filePath("whole");
+    copyDatabaseFiles(t.folder(), stepwise);
+    copyDatabaseFiles(t.folder(), whole);
+
+    QStringList oneByOne;
+    {
+        auto c = Connection::open(stepwise, schemaBefore(6));
+        // The claims' views read tables the steps rebuild; the upgrade lays them again after it.
+        const auto views = c->query("SELECT name FROM temp.sqlite_master WHERE type = 'view'");
+        for (int v = 0; v < views.recordCount(); ++v)
+            c->execute(QStringLiteral("DROP VIEW temp.\"%1\"").arg(views.at(v, 0).toText()));
+        db::Transaction tx(*c);
+        for (const QString& database : db::SchemaSet::databases()) {
+            int at = c->query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toInt();
+            for (const db::SchemaStep& step : db::SchemaSet::program().steps(database)) {
+                if (step.version <= at) continue;
+                c->executeScript(step.sql, database + '/' + step.name);
+                at = step.version;
+            }
+            c->execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
+        }
+        tx.commit();
+        oneByOne = everything(*c);
+    }
+    auto c = Connection::open(whole);
+    EXPECT_TRUE(c->olderThan().isEmpty());
+    const QStringList upgraded = everything(*c);
+    ASSERT_GT(upgraded.size(), 300);
+    EXPECT_EQ(upgraded, oneByOne);
+    for (qsizetype k = 0; k < std::min(upgraded.size(), oneByOne.size()); ++k)
+        if (upgraded[k] != oneByOne[k]) {
+            ADD_FAILURE() << "first difference: " << upgraded[k].toStdString() << " | " << oneByOne[k].toStdString();
+            break;
+        }
+}
+
+// An upgrade that fails leaves every file of the folder as it was, byte for byte, the tables whose
+// rows were taken over included: failed at its last step, or at the rebuild of a table whose two
+// claims' numbers differ only by trailing blanks (one key once blanks are ignored).
+TEST(Schema, AnUpgradeThatFailsLeavesTheFolderAsItWas) {
+    struct Case {
+        const char* what;
+        bool failingLastStep;
+        const char* rows;
+    };
+    for (const Case& k : {Case{"a last step that fails", true, ""},
+                          Case{"two claims one key apart by blanks", false,
+                               "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1'), "
+                               "('1001  ', 'H1')"}}) {
+        SCOPED_TRACE(k.what);
+        TestDatabase t(schemaBefore(6));
+        fill(t.db());
+        if (*k.rows) t.db().execute(k.rows);
+        const int claims = t.db().query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt();
+        t.take().reset();
+        const QByteArray before = testing_support::folderDigest(t.folder());
+        db::SchemaSet schema = db::SchemaSet::program();
+        if (k.failingLastStep)
+            schema.add("Inventory", {99999, "99999_fails.sql", "SELECT * FROM Inventory.NoSuchTable;"});
+        EXPECT_THROW(Connection::open(t.folder(), schema), db::DbError);
+        EXPECT_EQ(testing_support::folderDigest(t.folder()), before);
+        auto c = Connection::open(t.folder(), schemaBefore(6));
+        EXPECT_EQ(c->query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt(), claims);
+        EXPECT_EQ(c->query("PRAGMA Medicare.integrity_check").at(0, 0).toText(), "ok");
     }
 }
