@@ -19,8 +19,8 @@
 #include "MemberTypeName.h"
 #include "SqlFunctions.h"
 #include "TemporaryFiles.h"
-#include "UpgradeStep.h"
 #include "TransactionId.h"
+#include "UpgradeStep.h"
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -232,9 +232,11 @@ namespace {
 QStringList everything(Connection& c) {
     QStringList out;
     for (const QString& database : db::SchemaSet::databases()) {
-        out << database + " version " + c.query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toText();
+        out << database + " version " +
+                   c.query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toText();
         const auto objects =
-            c.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master ORDER BY rowid").arg(database));
+            c.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master ORDER BY rowid")
+                        .arg(database));
         for (int r = 0; r < objects.recordCount(); ++r)
             out << database + " " + objects.at(r, 0).toText() + " " + objects.at(r, 1).toText() + " on " +
                        objects.at(r, 2).toText() + ": " + objects.at(r, 3).debugText();
@@ -273,7 +275,8 @@ TEST(Schema, TheWholeUpgradeLeavesTheFolderAsEachStepRunAloneDoes) {
     t.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, Payment) VALUES ('1003 ', 'D1', 0.1)");
     t.db().execute("DELETE FROM Medicare.tbMedDoctors WHERE rowid = 1");
     t.db().execute("DELETE FROM Billing.tbBillDailyBill WHERE rowid = 2");
-    t.db().execute("INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('2001', 'H2001 ', '')");
+    t.db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('2001', 'H2001 ', '')");
     t.take().reset();
     const QString stepwise = QDir(t.folder()).filePath("stepwise");
     const QString whole = QDir(t.folder()).filePath("whole");
@@ -307,7 +310,8 @@ TEST(Schema, TheWholeUpgradeLeavesTheFolderAsEachStepRunAloneDoes) {
     EXPECT_EQ(upgraded, oneByOne);
     for (qsizetype k = 0; k < std::min(upgraded.size(), oneByOne.size()); ++k)
         if (upgraded[k] != oneByOne[k]) {
-            ADD_FAILURE() << "first difference: " << upgraded[k].toStdString() << " | " << oneByOne[k].toStdString();
+            ADD_FAILURE() << "first difference: " << upgraded[k].toStdString() << " | "
+                          << oneByOne[k].toStdString();
             break;
         }
 }
