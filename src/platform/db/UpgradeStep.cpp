@@ -154,7 +154,7 @@ bool copyIsExact(Connection& c, const Rebuild& r) {
 // The new, empty table takes over the old one's rows by exchanging the two tables' first pages;
 // dropping the old table then frees the empty one's page and the old indexes. The schema's version
 // moves on with it, so that this connection and every other one reads the tables anew.
-void takeOverRows(Connection& c, const Rebuild& r) {
+void takeOverRows(Connection& c, const Rebuild& r, const QString& where) {
     const QString& d = r.database;
     const QString root =
         QStringLiteral("SELECT rootpage FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(d);
@@ -163,15 +163,17 @@ void takeOverRows(Connection& c, const Rebuild& r) {
     const long long version = number(c, QStringLiteral("PRAGMA %1.schema_version").arg(d));
     if (oldRoot <= 0 || freshRoot <= 0 || oldRoot == freshRoot)
         throw DbError(
-            QStringLiteral("The rebuilt table %1 could not take over the rows of %2").arg(r.fresh, r.old));
+            QStringLiteral("The rebuilt table %1 could not take over the rows of %2").arg(r.fresh, r.old), {},
+            where);
     c.execute(QStringLiteral("PRAGMA writable_schema = ON"));
     try {
         const QString set =
             QStringLiteral("UPDATE %1.sqlite_master SET rootpage = ? WHERE type = 'table' AND name = ?")
                 .arg(d);
         if (c.execute(set, {freshRoot, r.old}) != 1 || c.execute(set, {oldRoot, r.fresh}) != 1)
-            throw DbError(QStringLiteral("The rebuilt table %1 could not take over the rows of %2")
-                              .arg(r.fresh, r.old));
+            throw DbError(
+                QStringLiteral("The rebuilt table %1 could not take over the rows of %2").arg(r.fresh, r.old),
+                set, where);
         c.execute(QStringLiteral("PRAGMA %1.schema_version = %2").arg(d).arg(version + 1));
     } catch (...) {
         c.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
@@ -211,7 +213,7 @@ void runUpgradeStep(Connection& c, const QString& script, const QString& where) 
         }
         c.executeScript(statements[at], where);  // the new table, empty
         if (copyIsExact(c, r))
-            takeOverRows(c, r);
+            takeOverRows(c, r, where);
         else
             c.executeScript(statements[at + 1], where);
         c.executeScript(statements[at + 2], where);
