@@ -6,9 +6,11 @@
 
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
+#include "platform/db/UpgradeStep.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using db::Connection;
 using testing_support::TestDatabase;
@@ -218,7 +220,8 @@ TEST(Schema, AColumnAddedToATableTheStampReadsThroughIsInTheStampAtOnce) {
         EXPECT_EQ(db::takeClaimStamp(c, "1001").digest, before.digest);
         c.execute(QStringLiteral("ALTER TABLE Medicare.%1 ADD COLUMN StepNote TEXT").arg(table));
         const db::ClaimStamp added = db::takeClaimStamp(c, "1001");
-        c.execute(QStringLiteral("UPDATE Medicare.%1 SET StepNote = 'another clerk' WHERE IDNum = '1001'").arg(table));
+        c.execute(QStringLiteral("UPDATE Medicare.%1 SET StepNote = 'another clerk' WHERE IDNum = '1001'")
+                      .arg(table));
         EXPECT_NE(db::takeClaimStamp(c, "1001").digest, added.digest);
         EXPECT_FALSE(db::claimStampHolds(c, added));
     }
@@ -335,7 +338,7 @@ TEST(Schema, AnUpgradeThatFailsLeavesTheFolderAsItWas) {
         if (*k.rows) t.db().execute(k.rows);
         const int claims = t.db().query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt();
         t.take().reset();
-        const QByteArray before = testing_support::folderDigest(t.folder());
+        const QString before = testing_support::folderDigest(t.folder());
         db::SchemaSet schema = db::SchemaSet::program();
         if (k.failingLastStep)
             schema.add("Inventory", {99999, "99999_fails.sql", "SELECT * FROM Inventory.NoSuchTable;"});
@@ -344,5 +347,103 @@ TEST(Schema, AnUpgradeThatFailsLeavesTheFolderAsItWas) {
         auto c = Connection::open(t.folder(), schemaBefore(6));
         EXPECT_EQ(c->query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt(), claims);
         EXPECT_EQ(c->query("PRAGMA Medicare.integrity_check").at(0, 0).toText(), "ok");
+    }
+}
+
+namespace {
+
+// A table's rows with their row numbers and each value's storage class, in row order.
+QStringList storedRows(Connection& c, const QString& table) {
+    QStringList out;
+    const auto cols = c.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'Medicare')"), {table});
+    QStringList read{"rowid"};
+    for (int k = 0; k < cols.recordCount(); ++k)
+        read << QStringLiteral("typeof(\"%1\") || ':' || quote(\"%1\")").arg(cols.at(k, 0).toText());
+    const auto rows =
+        c.query(QStringLiteral("SELECT %1 FROM Medicare.\"%2\" ORDER BY rowid").arg(read.join(", "), table));
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QStringList values;
+        for (const db::Value& v : rows.row(r)) values << v.debugText();
+        out << values.join('|');
+    }
+    out << "integrity " + c.query("PRAGMA Medicare.integrity_check").at(0, 0).toText();
+    return out;
+}
+
+}  // namespace
+
+// A table rebuilt by an upgrade step holds, after the upgrade's own run of the step, what the
+// step's copy of its rows stores: the same rows, values and row numbers, and a sound file. Rows
+// are those a release left, numbered from one, in a table whose columns were partly added later,
+// or that the new table's strict types refuse, and on a connection that refuses writes to the
+// schema's own table. A step the copy fails fails the same way.
+TEST(Schema, DISABLED_ARebuiltTableHoldsWhatTheStepsCopyStores) {
+    struct Case {
+        const char* what;
+        QString before;
+        QString step;
+        bool defensive;
+    };
+    const char* rebuild =
+        "INSERT INTO Medicare.tbScratch_rtrim (IDNum, Kind) SELECT IDNum, Kind FROM Medicare.tbScratch;\n"
+        "DROP TABLE Medicare.tbScratch;\n"
+        "ALTER TABLE Medicare.tbScratch_rtrim RENAME TO tbScratch;\n";
+    const QString made =
+        "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY);\n"
+        "INSERT INTO Medicare.tbScratch (IDNum) VALUES ('1001'), ('1002 ');\n";
+    const QString addedWithDefault =
+        (made + "ALTER TABLE Medicare.tbScratch ADD COLUMN Kind INTEGER NOT NULL DEFAULT 0;");
+    const QString addedWithoutDefault = (made + "ALTER TABLE Medicare.tbScratch ADD COLUMN Kind TEXT;");
+    const QString addedWithTextDefault =
+        (made + "ALTER TABLE Medicare.tbScratch ADD COLUMN Kind TEXT DEFAULT 'A';");
+    const QString full =
+        "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind TEXT);\n"
+        "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 'A'), ('1002 ', 'B');";
+    // The rebuilt table, its second column declared as given.
+    const auto step = [&](const char* kind) {
+        return "CREATE TABLE Medicare.tbScratch_rtrim (IDNum TEXT COLLATE RTRIM PRIMARY KEY, " +
+               QString::fromLatin1(kind) + ";\n" + rebuild;
+    };
+    const QString noDefault = step("Kind INTEGER NOT NULL)");
+    const QString withDefault = step("Kind TEXT DEFAULT 'Z')");
+    const QString otherDefault = step("Kind TEXT DEFAULT 'B')");
+    const QString plain = step("Kind TEXT)");
+    for (const Case& k :
+         {Case{"a column added with a default, made anew without one", addedWithDefault, noDefault, false},
+          Case{"a column added without a default, made anew with one", addedWithoutDefault, withDefault,
+               false},
+          Case{"a column added with a default, made anew with another", addedWithTextDefault, otherDefault,
+               false},
+          Case{"a connection in defensive mode", full, plain, true},
+          Case{"a value the new table's strict types refuse",
+               "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind INTEGER);\n"
+               "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 1), ('1002', 'none');",
+               step("Kind INTEGER) STRICT"), false}}) {
+        SCOPED_TRACE(k.what);
+        QStringList held[2];
+        for (int exchange = 0; exchange < 2; ++exchange) {
+            TestDatabase t(schemaBefore(6));
+            Connection& c = t.db();
+            // The claims' views read tables a step may rebuild; the upgrade lays them after it.
+            const auto views = c.query("SELECT name FROM temp.sqlite_master WHERE type = 'view'");
+            for (int v = 0; v < views.recordCount(); ++v)
+                c.execute(QStringLiteral("DROP VIEW temp.\"%1\"").arg(views.at(v, 0).toText()));
+            c.executeScript(k.before, "before");
+            if (k.defensive)
+                ASSERT_EQ(sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr), SQLITE_OK);
+            try {
+                db::Transaction tx(c);
+                if (exchange)
+                    db::runUpgradeStep(c, k.step, "Medicare/step");
+                else
+                    c.executeScript(k.step, "Medicare/step");
+                tx.commit();
+                held[exchange] = storedRows(c, "tbScratch");
+            } catch (const db::DbError& e) {
+                held[exchange] << "the step failed: " + e.message();
+            }
+        }
+        // As the copy stores it, then as the upgrade's own run stores it.
+        EXPECT_EQ(held[1].join('\n').toStdString(), held[0].join('\n').toStdString());
     }
 }
