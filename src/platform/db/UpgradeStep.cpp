@@ -98,10 +98,19 @@ long long number(Connection& c, const QString& sql, const Params& params = {}) {
 // Whether the copy would store in the new table exactly the rows of the old one: the same columns
 // in the same order with the same declared types (so the same values) and the same key, row
 // numbers 1 to the count (the copy numbers its rows so), no check, reference or conflict clause
-// that the copy would apply and the exchange would not, and no row the new table's NOT NULL would
-// refuse. A key's uniqueness under the new collation is checked when its index is built anew.
+// that the copy would apply and the exchange would not, and each column's default and NOT NULL the
+// same in both tables: a row written before its table gained a column stores none of it and reads
+// as the table's default, which the copy stores from the old table and the exchanged rows would
+// read from the new one. A strict table checks the copy's values against its types and the
+// exchange checks nothing, so either being strict leaves it to the copy. A key's uniqueness under
+// the new collation is checked when its index is built anew.
 bool copyIsExact(Connection& c, const Rebuild& r) {
     const QString& d = r.database;
+    // A connection that guards its schema ignores writable_schema and refuses the exchange.
+    int defensive = 1;
+    if (sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive) != SQLITE_OK ||
+        defensive != 0)
+        return false;
     if (number(c, QStringLiteral("PRAGMA %1.auto_vacuum").arg(d)) != 0) return false;
     // Nothing else in the file names the old table (a view, a trigger, a reference).
     if (number(c, QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type IN ('view', 'trigger') OR "
@@ -114,18 +123,17 @@ bool copyIsExact(Connection& c, const Rebuild& r) {
         {r.old, r.fresh});
     if (tables.recordCount() != 2) return false;
     static const QRegularExpression enforced(
-        QStringLiteral("\\b(CHECK|REFERENCES|WITHOUT|GENERATED|AUTOINCREMENT|CONFLICT|REPLACE)\\b"),
+        QStringLiteral("\\b(CHECK|REFERENCES|WITHOUT|GENERATED|AUTOINCREMENT|CONFLICT|REPLACE|STRICT)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     for (int t = 0; t < 2; ++t)
         if (enforced.match(withoutComments(tables.at(t, 1).toText())).hasMatch()) return false;
-    const QString columns =
-        QStringLiteral(
-            "SELECT name, type, \"notnull\", pk, hidden FROM pragma_table_xinfo(?, '%1') ORDER BY cid")
-            .arg(d);
+    const QString columns = QStringLiteral(
+                                "SELECT name, type, \"notnull\", pk, hidden, dflt_value FROM "
+                                "pragma_table_xinfo(?, '%1') ORDER BY cid")
+                                .arg(d);
     const Recordset was = c.query(columns, {r.old});
     const Recordset made = c.query(columns, {r.fresh});
     if (was.recordCount() != made.recordCount() || was.recordCount() != r.copied.size()) return false;
-    QStringList refusedNulls;
     for (int k = 0; k < was.recordCount(); ++k) {
         const QString name = was.at(k, 0).toText();
         if (name.toLower() != r.copied[k] || made.at(k, 0).toText().toLower() != r.copied[k]) return false;
@@ -136,25 +144,25 @@ bool copyIsExact(Connection& c, const Rebuild& r) {
             made.at(k, 1).toText().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
             return false;
         if (was.at(k, 4).toInt64() != 0 || made.at(k, 4).toInt64() != 0) return false;
-        if (made.at(k, 2).toInt64() != 0 && was.at(k, 2).toInt64() == 0)
-            refusedNulls << quotedName(name) + " IS NULL";
+        if (was.at(k, 2).toInt64() != made.at(k, 2).toInt64()) return false;
+        const db::Value wasDefault = was.at(k, 5);
+        const db::Value madeDefault = made.at(k, 5);
+        if (wasDefault.isNull() != madeDefault.isNull() ||
+            (!wasDefault.isNull() && wasDefault.toText() != madeDefault.toText()))
+            return false;
     }
     const Recordset rows = c.query(
         QStringLiteral("SELECT count(*), min(rowid), max(rowid) FROM %1.%2").arg(d, quotedName(r.old)));
     const long long count = rows.at(0, 0).toInt64();
     if (count > 0 && (rows.at(0, 1).toInt64() != 1 || rows.at(0, 2).toInt64() != count)) return false;
-    // A row the new table refuses fails the copy, and with it the step: left to the copy.
-    if (!refusedNulls.isEmpty() &&
-        number(c, QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1.%2 WHERE %3)")
-                      .arg(d, quotedName(r.old), refusedNulls.join(QLatin1String(" OR ")))) != 0)
-        return false;
     return true;
 }
 
 // The new, empty table takes over the old one's rows by exchanging the two tables' first pages;
 // dropping the old table then frees the empty one's page and the old indexes. The schema's version
-// moves on with it, so that this connection and every other one reads the tables anew.
-void takeOverRows(Connection& c, const Rebuild& r, const QString& where) {
+// moves on with it, so that this connection and every other one reads the tables anew. False, with
+// nothing written, where the schema's table refuses the first change: the copy is left to do it.
+bool takeOverRows(Connection& c, const Rebuild& r, const QString& where) {
     const QString& d = r.database;
     const QString root =
         QStringLiteral("SELECT rootpage FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(d);
@@ -170,7 +178,16 @@ void takeOverRows(Connection& c, const Rebuild& r, const QString& where) {
         const QString set =
             QStringLiteral("UPDATE %1.sqlite_master SET rootpage = ? WHERE type = 'table' AND name = ?")
                 .arg(d);
-        if (c.execute(set, {freshRoot, r.old}) != 1 || c.execute(set, {oldRoot, r.fresh}) != 1)
+        bool first = false;
+        try {
+            first = c.execute(set, {freshRoot, r.old}) == 1;
+        } catch (const DbError&) {
+        }
+        if (!first) {
+            c.execute(QStringLiteral("PRAGMA writable_schema = OFF"));
+            return false;
+        }
+        if (c.execute(set, {oldRoot, r.fresh}) != 1)
             throw DbError(
                 QStringLiteral("The rebuilt table %1 could not take over the rows of %2").arg(r.fresh, r.old),
                 set, where);
@@ -183,6 +200,7 @@ void takeOverRows(Connection& c, const Rebuild& r, const QString& where) {
     // The new table's key index is empty: built from its rows under the new collation, refusing
     // two keys it takes for one as the copy would.
     c.execute(QStringLiteral("REINDEX %1.%2").arg(d, quotedName(r.fresh)));
+    return true;
 }
 
 }  // namespace
@@ -202,7 +220,8 @@ QStringList statementsOf(const QString& script) {
     return out;
 }
 
-void runUpgradeStep(Connection& c, const QString& script, const QString& where) {
+int runUpgradeStep(Connection& c, const QString& script, const QString& where) {
+    int takenOver = 0;
     const QStringList statements = statementsOf(script);
     for (qsizetype at = 0; at < statements.size();) {
         Rebuild r;
@@ -212,14 +231,15 @@ void runUpgradeStep(Connection& c, const QString& script, const QString& where) 
             continue;
         }
         c.executeScript(statements[at], where);  // the new table, empty
-        if (copyIsExact(c, r))
-            takeOverRows(c, r, where);
+        if (copyIsExact(c, r) && takeOverRows(c, r, where))
+            ++takenOver;
         else
             c.executeScript(statements[at + 1], where);
         c.executeScript(statements[at + 2], where);
         c.executeScript(statements[at + 3], where);
         at += 4;
     }
+    return takenOver;
 }
 
 }  // namespace db

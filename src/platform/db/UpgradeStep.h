@@ -19,7 +19,8 @@ QStringList statementsOf(const QString& script);
 // the new one renamed as the step says. A collation governs only how keys compare, never how a
 // row is stored, and the step's indexes are built after it as written, so the folder comes out
 // as the copy leaves it while the large tables are written once instead of twice. Wherever any
-// of that is not certain the step's statements run as written.
-void runUpgradeStep(Connection& c, const QString& script, const QString& where);
+// of that is not certain the step's statements run as written. Returns how many tables took over
+// their rows without the copy.
+int runUpgradeStep(Connection& c, const QString& script, const QString& where);
 
 }  // namespace db

@@ -376,13 +376,16 @@ QStringList storedRows(Connection& c, const QString& table) {
 // step's copy of its rows stores: the same rows, values and row numbers, and a sound file. Rows
 // are those a release left, numbered from one, in a table whose columns were partly added later,
 // or that the new table's strict types refuse, and on a connection that refuses writes to the
-// schema's own table. A step the copy fails fails the same way.
-TEST(Schema, DISABLED_ARebuiltTableHoldsWhatTheStepsCopyStores) {
+// schema's own table. A step the copy fails fails the same way. Where nothing tells the two
+// tables' rows apart the new table takes over the old one's rows; anything that might, and the
+// copy runs.
+TEST(Schema, ARebuiltTableHoldsWhatTheStepsCopyStores) {
     struct Case {
         const char* what;
         QString before;
         QString step;
         bool defensive;
+        bool takenOver;  // the rows taken over without the copy
     };
     const char* rebuild =
         "INSERT INTO Medicare.tbScratch_rtrim (IDNum, Kind) SELECT IDNum, Kind FROM Medicare.tbScratch;\n"
@@ -409,18 +412,28 @@ TEST(Schema, DISABLED_ARebuiltTableHoldsWhatTheStepsCopyStores) {
     const QString otherDefault = step("Kind TEXT DEFAULT 'B')");
     const QString plain = step("Kind TEXT)");
     for (const Case& k :
-         {Case{"a column added with a default, made anew without one", addedWithDefault, noDefault, false},
+         {Case{"columns as they were", full, plain, false, true},
+          Case{"a column added with a default, made anew with the same", addedWithDefault,
+               step("Kind INTEGER NOT NULL DEFAULT 0)"), false, true},
+          Case{"a column added with a default, made anew without one", addedWithDefault, noDefault, false,
+               false},
           Case{"a column added without a default, made anew with one", addedWithoutDefault, withDefault,
-               false},
+               false, false},
           Case{"a column added with a default, made anew with another", addedWithTextDefault, otherDefault,
-               false},
-          Case{"a connection in defensive mode", full, plain, true},
+               false, false},
+          Case{"a column made anew NOT NULL", full, step("Kind TEXT NOT NULL)"), false, false},
+          Case{"a connection in defensive mode", full, plain, true, false},
           Case{"a value the new table's strict types refuse",
                "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind INTEGER);\n"
                "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 1), ('1002', 'none');",
-               step("Kind INTEGER) STRICT"), false}}) {
+               step("Kind INTEGER) STRICT"), false, false},
+          Case{"an old table with strict types",
+               "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind TEXT) STRICT;\n"
+               "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 'A'), ('1002 ', 'B');",
+               plain, false, false}}) {
         SCOPED_TRACE(k.what);
         QStringList held[2];
+        int takenOver = -1;
         for (int exchange = 0; exchange < 2; ++exchange) {
             TestDatabase t(schemaBefore(6));
             Connection& c = t.db();
@@ -429,12 +442,13 @@ TEST(Schema, DISABLED_ARebuiltTableHoldsWhatTheStepsCopyStores) {
             for (int v = 0; v < views.recordCount(); ++v)
                 c.execute(QStringLiteral("DROP VIEW temp.\"%1\"").arg(views.at(v, 0).toText()));
             c.executeScript(k.before, "before");
-            if (k.defensive)
+            if (k.defensive) {
                 ASSERT_EQ(sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr), SQLITE_OK);
+            }
             try {
                 db::Transaction tx(c);
                 if (exchange)
-                    db::runUpgradeStep(c, k.step, "Medicare/step");
+                    takenOver = db::runUpgradeStep(c, k.step, "Medicare/step");
                 else
                     c.executeScript(k.step, "Medicare/step");
                 tx.commit();
@@ -445,5 +459,8 @@ TEST(Schema, DISABLED_ARebuiltTableHoldsWhatTheStepsCopyStores) {
         }
         // As the copy stores it, then as the upgrade's own run stores it.
         EXPECT_EQ(held[1].join('\n').toStdString(), held[0].join('\n').toStdString());
+        if (takenOver >= 0) {  // a step the copy fails throws before it says
+            EXPECT_EQ(takenOver, k.takenOver ? 1 : 0);
+        }
     }
 }
