@@ -20,6 +20,7 @@
 #include "SqlFunctions.h"
 #include "TemporaryFiles.h"
 #include "TransactionId.h"
+#include "UpgradeStep.h"
 #include <fcntl.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -1008,7 +1009,7 @@ void Connection::upgrade(const SchemaSet& schema, const QHash<QString, int>& ver
         for (const SchemaStep& step : schema.steps(database)) {
             if (step.version <= at) continue;
             try {
-                executeScript(step.sql, database + QLatin1Char('/') + step.name);
+                runUpgradeStep(*this, step.sql, database + QLatin1Char('/') + step.name);
             } catch (const DbError& e) {
                 throw DataFolderError(
                     QStringLiteral("The hospital database file \"%1\" could not be brought up to date "

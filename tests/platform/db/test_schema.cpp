@@ -1,13 +1,16 @@
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
 
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
+#include "platform/db/UpgradeStep.h"
 #include "support/OlderSchema.h"
 #include "support/TestDatabase.h"
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using db::Connection;
 using testing_support::TestDatabase;
@@ -217,8 +220,247 @@ TEST(Schema, AColumnAddedToATableTheStampReadsThroughIsInTheStampAtOnce) {
         EXPECT_EQ(db::takeClaimStamp(c, "1001").digest, before.digest);
         c.execute(QStringLiteral("ALTER TABLE Medicare.%1 ADD COLUMN StepNote TEXT").arg(table));
         const db::ClaimStamp added = db::takeClaimStamp(c, "1001");
-        c.execute(QStringLiteral("UPDATE Medicare.%1 SET StepNote = 'another clerk' WHERE IDNum = '1001'").arg(table));
+        c.execute(QStringLiteral("UPDATE Medicare.%1 SET StepNote = 'another clerk' WHERE IDNum = '1001'")
+                      .arg(table));
         EXPECT_NE(db::takeClaimStamp(c, "1001").digest, added.digest);
         EXPECT_FALSE(db::claimStampHolds(c, added));
+    }
+}
+
+namespace {
+
+// What a folder holds, as SQLite reads it: each file's schema version, every object of its schema
+// with its text (the order they were made in included), and every table's rows with their row
+// numbers, in row order.
+QStringList everything(Connection& c) {
+    QStringList out;
+    for (const QString& database : db::SchemaSet::databases()) {
+        out << database + " version " +
+                   c.query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toText();
+        const auto objects =
+            c.query(QStringLiteral("SELECT type, name, tbl_name, sql FROM %1.sqlite_master ORDER BY rowid")
+                        .arg(database));
+        for (int r = 0; r < objects.recordCount(); ++r)
+            out << database + " " + objects.at(r, 0).toText() + " " + objects.at(r, 1).toText() + " on " +
+                       objects.at(r, 2).toText() + ": " + objects.at(r, 3).debugText();
+        for (const QString& table : tables(c, database)) {
+            const auto rows =
+                c.query(QStringLiteral("SELECT rowid, * FROM %1.\"%2\" ORDER BY rowid").arg(database, table));
+            for (int r = 0; r < rows.recordCount(); ++r) {
+                QStringList values;
+                for (const db::Value& v : rows.row(r)) values << v.debugText();
+                out << database + "." + table + " " + values.join('|');
+            }
+        }
+        EXPECT_EQ(c.query(QStringLiteral("PRAGMA %1.integrity_check").arg(database)).at(0, 0).toText(), "ok")
+            << database.toStdString();
+    }
+    return out;
+}
+
+void copyDatabaseFiles(const QString& from, const QString& to) {
+    ASSERT_TRUE(QDir().mkpath(to));
+    for (const QString& database : db::SchemaSet::databases())
+        ASSERT_TRUE(QFile::copy(QDir(from).filePath(Connection::fileName(database)),
+                                QDir(to).filePath(Connection::fileName(database))));
+}
+
+}  // namespace
+
+// The upgrade from the oldest schema with rows runs every step in one transaction, and takes the
+// rebuilt tables' rows over without copying them where the copy would store the same: the folder
+// comes out exactly as running each step's statements one after the other leaves it. Rows are
+// stored as the old releases left them: numbered from one, or with gaps where rows were deleted,
+// with blanks and empty columns, so that both ways of rebuilding a table are taken.
+TEST(Schema, TheWholeUpgradeLeavesTheFolderAsEachStepRunAloneDoes) {
+    TestDatabase t(schemaBefore(6));
+    fill(t.db());
+    t.db().execute("INSERT INTO Medicare.tbMedDoctors (IDNum, DocCode, Payment) VALUES ('1003 ', 'D1', 0.1)");
+    t.db().execute("DELETE FROM Medicare.tbMedDoctors WHERE rowid = 1");
+    t.db().execute("DELETE FROM Billing.tbBillDailyBill WHERE rowid = 2");
+    t.db().execute(
+        "INSERT INTO Patient_Data.tbPatient (IDNum, HospNum, AdmDate) VALUES ('2001', 'H2001 ', '')");
+    t.take().reset();
+    const QString stepwise = QDir(t.folder()).filePath("stepwise");
+    const QString whole = QDir(t.folder()).filePath("whole");
+    copyDatabaseFiles(t.folder(), stepwise);
+    copyDatabaseFiles(t.folder(), whole);
+
+    QStringList oneByOne;
+    {
+        auto c = Connection::open(stepwise, schemaBefore(6));
+        // The claims' views read tables the steps rebuild; the upgrade lays them again after it.
+        const auto views = c->query("SELECT name FROM temp.sqlite_master WHERE type = 'view'");
+        for (int v = 0; v < views.recordCount(); ++v)
+            c->execute(QStringLiteral("DROP VIEW temp.\"%1\"").arg(views.at(v, 0).toText()));
+        db::Transaction tx(*c);
+        for (const QString& database : db::SchemaSet::databases()) {
+            int at = c->query(QStringLiteral("PRAGMA %1.user_version").arg(database)).at(0, 0).toInt();
+            for (const db::SchemaStep& step : db::SchemaSet::program().steps(database)) {
+                if (step.version <= at) continue;
+                c->executeScript(step.sql, database + '/' + step.name);
+                at = step.version;
+            }
+            c->execute(QStringLiteral("PRAGMA %1.user_version = %2").arg(database).arg(at));
+        }
+        tx.commit();
+        oneByOne = everything(*c);
+    }
+    auto c = Connection::open(whole);
+    EXPECT_TRUE(c->olderThan().isEmpty());
+    const QStringList upgraded = everything(*c);
+    ASSERT_GT(upgraded.size(), 300);
+    EXPECT_EQ(upgraded, oneByOne);
+    for (qsizetype k = 0; k < std::min(upgraded.size(), oneByOne.size()); ++k)
+        if (upgraded[k] != oneByOne[k]) {
+            ADD_FAILURE() << "first difference: " << upgraded[k].toStdString() << " | "
+                          << oneByOne[k].toStdString();
+            break;
+        }
+}
+
+// An upgrade that fails leaves every file of the folder as it was, byte for byte, the tables whose
+// rows were taken over included: failed at its last step, or at the rebuild of a table whose two
+// claims' numbers differ only by trailing blanks (one key once blanks are ignored).
+TEST(Schema, AnUpgradeThatFailsLeavesTheFolderAsItWas) {
+    struct Case {
+        const char* what;
+        bool failingLastStep;
+        const char* rows;
+    };
+    for (const Case& k : {Case{"a last step that fails", true, ""},
+                          Case{"two claims one key apart by blanks", false,
+                               "INSERT INTO Medicare.tbMedPatient (IDNum, HospNum) VALUES ('1001', 'H1'), "
+                               "('1001  ', 'H1')"}}) {
+        SCOPED_TRACE(k.what);
+        TestDatabase t(schemaBefore(6));
+        fill(t.db());
+        if (*k.rows) t.db().execute(k.rows);
+        const int claims = t.db().query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt();
+        t.take().reset();
+        const QString before = testing_support::folderDigest(t.folder());
+        db::SchemaSet schema = db::SchemaSet::program();
+        if (k.failingLastStep)
+            schema.add("Inventory", {99999, "99999_fails.sql", "SELECT * FROM Inventory.NoSuchTable;"});
+        EXPECT_THROW(Connection::open(t.folder(), schema), db::DbError);
+        EXPECT_EQ(testing_support::folderDigest(t.folder()), before);
+        auto c = Connection::open(t.folder(), schemaBefore(6));
+        EXPECT_EQ(c->query("SELECT count(*) FROM Medicare.tbMedPatient").at(0, 0).toInt(), claims);
+        EXPECT_EQ(c->query("PRAGMA Medicare.integrity_check").at(0, 0).toText(), "ok");
+    }
+}
+
+namespace {
+
+// A table's rows with their row numbers and each value's storage class, in row order.
+QStringList storedRows(Connection& c, const QString& table) {
+    QStringList out;
+    const auto cols = c.query(QStringLiteral("SELECT name FROM pragma_table_info(?, 'Medicare')"), {table});
+    QStringList read{"rowid"};
+    for (int k = 0; k < cols.recordCount(); ++k)
+        read << QStringLiteral("typeof(\"%1\") || ':' || quote(\"%1\")").arg(cols.at(k, 0).toText());
+    const auto rows =
+        c.query(QStringLiteral("SELECT %1 FROM Medicare.\"%2\" ORDER BY rowid").arg(read.join(", "), table));
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        QStringList values;
+        for (const db::Value& v : rows.row(r)) values << v.debugText();
+        out << values.join('|');
+    }
+    out << "integrity " + c.query("PRAGMA Medicare.integrity_check").at(0, 0).toText();
+    return out;
+}
+
+}  // namespace
+
+// A table rebuilt by an upgrade step holds, after the upgrade's own run of the step, what the
+// step's copy of its rows stores: the same rows, values and row numbers, and a sound file. Rows
+// are those a release left, numbered from one, in a table whose columns were partly added later,
+// or that the new table's strict types refuse, and on a connection that refuses writes to the
+// schema's own table. A step the copy fails fails the same way. Where nothing tells the two
+// tables' rows apart the new table takes over the old one's rows; anything that might, and the
+// copy runs.
+TEST(Schema, ARebuiltTableHoldsWhatTheStepsCopyStores) {
+    struct Case {
+        const char* what;
+        QString before;
+        QString step;
+        bool defensive;
+        bool takenOver;  // the rows taken over without the copy
+    };
+    const char* rebuild =
+        "INSERT INTO Medicare.tbScratch_rtrim (IDNum, Kind) SELECT IDNum, Kind FROM Medicare.tbScratch;\n"
+        "DROP TABLE Medicare.tbScratch;\n"
+        "ALTER TABLE Medicare.tbScratch_rtrim RENAME TO tbScratch;\n";
+    const QString made =
+        "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY);\n"
+        "INSERT INTO Medicare.tbScratch (IDNum) VALUES ('1001'), ('1002 ');\n";
+    const QString addedWithDefault =
+        (made + "ALTER TABLE Medicare.tbScratch ADD COLUMN Kind INTEGER NOT NULL DEFAULT 0;");
+    const QString addedWithoutDefault = (made + "ALTER TABLE Medicare.tbScratch ADD COLUMN Kind TEXT;");
+    const QString addedWithTextDefault =
+        (made + "ALTER TABLE Medicare.tbScratch ADD COLUMN Kind TEXT DEFAULT 'A';");
+    const QString full =
+        "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind TEXT);\n"
+        "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 'A'), ('1002 ', 'B');";
+    // The rebuilt table, its second column declared as given.
+    const auto step = [&](const char* kind) {
+        return "CREATE TABLE Medicare.tbScratch_rtrim (IDNum TEXT COLLATE RTRIM PRIMARY KEY, " +
+               QString::fromLatin1(kind) + ";\n" + rebuild;
+    };
+    const QString noDefault = step("Kind INTEGER NOT NULL)");
+    const QString withDefault = step("Kind TEXT DEFAULT 'Z')");
+    const QString otherDefault = step("Kind TEXT DEFAULT 'B')");
+    const QString plain = step("Kind TEXT)");
+    for (const Case& k :
+         {Case{"columns as they were", full, plain, false, true},
+          Case{"a column added with a default, made anew with the same", addedWithDefault,
+               step("Kind INTEGER NOT NULL DEFAULT 0)"), false, true},
+          Case{"a column added with a default, made anew without one", addedWithDefault, noDefault, false,
+               false},
+          Case{"a column added without a default, made anew with one", addedWithoutDefault, withDefault,
+               false, false},
+          Case{"a column added with a default, made anew with another", addedWithTextDefault, otherDefault,
+               false, false},
+          Case{"a column made anew NOT NULL", full, step("Kind TEXT NOT NULL)"), false, false},
+          Case{"a connection in defensive mode", full, plain, true, false},
+          Case{"a value the new table's strict types refuse",
+               "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind INTEGER);\n"
+               "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 1), ('1002', 'none');",
+               step("Kind INTEGER) STRICT"), false, false},
+          Case{"an old table with strict types",
+               "CREATE TABLE Medicare.tbScratch (IDNum TEXT PRIMARY KEY, Kind TEXT) STRICT;\n"
+               "INSERT INTO Medicare.tbScratch (IDNum, Kind) VALUES ('1001', 'A'), ('1002 ', 'B');",
+               plain, false, false}}) {
+        SCOPED_TRACE(k.what);
+        QStringList held[2];
+        int takenOver = -1;
+        for (int exchange = 0; exchange < 2; ++exchange) {
+            TestDatabase t(schemaBefore(6));
+            Connection& c = t.db();
+            // The claims' views read tables a step may rebuild; the upgrade lays them after it.
+            const auto views = c.query("SELECT name FROM temp.sqlite_master WHERE type = 'view'");
+            for (int v = 0; v < views.recordCount(); ++v)
+                c.execute(QStringLiteral("DROP VIEW temp.\"%1\"").arg(views.at(v, 0).toText()));
+            c.executeScript(k.before, "before");
+            if (k.defensive) {
+                ASSERT_EQ(sqlite3_db_config(c.handle(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr), SQLITE_OK);
+            }
+            try {
+                db::Transaction tx(c);
+                if (exchange)
+                    takenOver = db::runUpgradeStep(c, k.step, "Medicare/step");
+                else
+                    c.executeScript(k.step, "Medicare/step");
+                tx.commit();
+                held[exchange] = storedRows(c, "tbScratch");
+            } catch (const db::DbError& e) {
+                held[exchange] << "the step failed: " + e.message();
+            }
+        }
+        // As the copy stores it, then as the upgrade's own run stores it.
+        EXPECT_EQ(held[1].join('\n').toStdString(), held[0].join('\n').toStdString());
+        if (takenOver >= 0) {  // a step the copy fails throws before it says
+            EXPECT_EQ(takenOver, k.takenOver ? 1 : 0);
+        }
     }
 }

@@ -522,6 +522,12 @@ const Writer kWriters[] = {
      {
          "deleteClaimRows: DELETE FROM Medicare.%1 WHERE IDNum = ?",
      }},
+    {"platform/db/UpgradeStep.cpp",
+     "the upgrade's rebuild of a table: its schema's page numbers, under the write lock of every file, "
+     "before any window opens the folder",
+     {
+         "takeOverRows: UPDATE %1.sqlite_master SET rootpage = ? WHERE type = 'table' AND name = ?",
+     }},
     {"platform/db/ShownRows.cpp",
      kCheckedWrite,
      {
