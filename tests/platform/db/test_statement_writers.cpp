@@ -522,12 +522,6 @@ const Writer kWriters[] = {
      {
          "deleteClaimRows: DELETE FROM Medicare.%1 WHERE IDNum = ?",
      }},
-    {"platform/db/UpgradeStep.cpp",
-     "the upgrade's rebuild of a table: its schema's page numbers, under the write lock of every file, "
-     "before any window opens the folder",
-     {
-         "takeOverRows: UPDATE %1.sqlite_master SET rootpage = ? WHERE type = 'table' AND name = ?",
-     }},
     {"platform/db/ShownRows.cpp",
      kCheckedWrite,
      {
@@ -1524,6 +1518,9 @@ std::vector<std::pair<QString, bool>> writersIn(const QString& text, const QStri
             }
             if (!updates) continue;
         }
+        // The schema's own table (the upgrade moves a rebuilt table's first page in it) holds no
+        // rows of the hospital's: no window's figure is overwritten there.
+        if (table.endsWith(QLatin1String("sqlite_master"), Qt::CaseInsensitive)) continue;
         const bool spliced = table.isEmpty() || table.endsWith(u'.') || table.contains(u'%');
         QString statement = (m.captured(0) + rest).simplified();
         const qsizetype semicolon = statement.indexOf(u';');
@@ -1998,6 +1995,12 @@ TEST(StatementWriters, TheScanReadsEachWayAStatementIsWritten) {
     c.execute(QStringLiteral("UPDATE Medicare.tbMedHospital AS H SET PCF = ? WHERE H.rowid = 1"), {pcf});
 })src",
          {"saveHospital: UPDATE Medicare.tbMedHospital AS H SET PCF = ? WHERE H.rowid = 1"}},
+        {"the schema's own table, which holds no rows of the hospital's",
+         R"src(void takeOver() {
+    c.execute(QStringLiteral("UPDATE %1.sqlite_master SET rootpage = ? WHERE name = ?").arg(d), {root, name});
+    c.execute("UPDATE Medicare.tbMedRates SET Amount = ?");
+})src",
+         {"takeOver: UPDATE Medicare.tbMedRates SET Amount = ?"}},
         {"an update whose table is joined in",
          R"src(void saveSignatory() {
     c.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET Name = ? WHERE Code = ?"), {name});
