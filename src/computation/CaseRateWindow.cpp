@@ -183,8 +183,7 @@ void CaseRateWindow<Frame>::ComputePackage(int index, const QString& packageId) 
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     spreadFeesUnlessMemo();
     // At the site that allocates by hand the look-up zeroed the shares: Save waits for the clerk's
-    // allocation, and he is told so, for nothing else on the window says why Save is off.
-    const bool zeroed = shared::atSite("QEL") && !givenBack;
+    // allocation (Manual Allocation on).
     if (shared::atSite("QEL"))
         window::holdShares(*this, window::nowWaiting(window::sharesStateOf(*this), window::SharesWait::ManualAllocation, false));
     else if (!shared::atSite("ZURB"))
@@ -193,11 +192,7 @@ void CaseRateWindow<Frame>::ComputePackage(int index, const QString& packageId) 
     afterFirstPick(index);
     // A look-up that took a pick back leaves the window as before it, what Save waited for
     // included (no allocation awaited for a case rate no longer chosen).
-    if (givenBack)
-        window::holdShares(*this, *givenBack);
-    else if (zeroed && window::sharesStateOf(*this).wait == window::SharesWait::ManualAllocation &&
-             !FrameSteps::allocationRowsAsk(*this))
-        window::sayWaitingForAllocation();
+    if (givenBack) window::holdShares(*this, *givenBack);
 }
 
 template <class Frame>

@@ -10,8 +10,7 @@ namespace case_rate_orders {
 // save stored 0.00 in every row (1000112 asked 21,344.55 before). The case rate looked up then
 // picked again in its list showed the rates' spread again in the in-patient window (1000112) where
 // the out-patient one kept the look-up's zeros. Each row: a claim, the road taken; after it the
-// window is as after the look-up, Save off and the manual allocation on, and the look-up told the
-// clerk that the shares wait for his allocation. Generated at QEL (1000387, no case rate): a case
+// window is as after the look-up, Save off and the manual allocation on. Generated at QEL (1000387, no case rate): a case
 // rate picked in the list and taken back by the look-up ("NONE") gave back the shares of before but
 // left Save off, waiting for an allocation of no case rate, with nothing said; taken back, the
 // window is as it opened.
@@ -53,10 +52,7 @@ TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaiting
             continue;
         }
         ASSERT_TRUE(caserates::holdsCaseRate(own));
-        const qsizetype toldBefore = s.clerk.told.size();
         ASSERT_TRUE(s.pick(0, own, s.window->multipliers()[0], true));
-        EXPECT_TRUE(s.clerk.told.mid(toldBefore).join(u' ').contains(QStringLiteral("Nothing is allocated")))
-            << s.clerk.told.mid(toldBefore).join(u'|').toStdString();
         const QString zeroed = s.rowsShown();
         ASSERT_NEAR(sharesAsked(*s.window), 0, 0.005) << zeroed.toStdString();
         ASSERT_FALSE(s.window->save()->isEnabled());
