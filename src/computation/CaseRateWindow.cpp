@@ -179,17 +179,20 @@ void CaseRateWindow<Frame>::ComputePackage(int index, const QString& packageId) 
     this->txtTotalPackageAmount[index]->setEditText(shared::plainNumber(GetCaseRateHospitalShare(index)));
     if (index == 0) secondFollowsFirst();
     caserates::showCaseRatesAmount(slotLists(), lblPackageAmount);
-    caserates::applyChosenCaseRate(this, index, true);
+    const auto givenBack = caserates::applyChosenCaseRate(this, index, true);
     // The doctors ask no more than the case rates now chosen (nothing once a credit memo took it).
     spreadFeesUnlessMemo();
     // At the site that allocates by hand the look-up zeroed the shares: Save waits for the clerk's
-    // allocation.
+    // allocation (Manual Allocation on).
     if (shared::atSite("QEL"))
         window::holdShares(*this, window::nowWaiting(window::sharesStateOf(*this), window::SharesWait::ManualAllocation, false));
     else if (!shared::atSite("ZURB"))
         window::holdShares(*this, window::nowWaiting(window::sharesStateOf(*this), window::SharesWait::Nothing, false));
     // The cataract option follows the pick, by look-up as in the list.
     afterFirstPick(index);
+    // A look-up that took a pick back leaves the window as before it, what Save waited for
+    // included (no allocation awaited for a case rate no longer chosen).
+    if (givenBack) window::holdShares(*this, *givenBack);
 }
 
 template <class Frame>

@@ -72,9 +72,6 @@ struct FrameState {
     // The manual allocation stored what the grid has not spread (it could not be read back as its
     // window closed): its next close spreads it, changed or not.
     bool allocationUnspread_ = false;
-    // The manual allocation's spread is what the shares stand on (until a case rate or package is
-    // chosen again): a step that works the shares out from the rates leaves them as they stand.
-    bool allocationSpread_ = false;
 
     // Where the insurer shares of the rows came from since the rates last filled the grid: the
     // clerk's choice in this opening (typed, set by the operation class where the window has one,

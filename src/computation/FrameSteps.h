@@ -51,7 +51,7 @@ struct FrameSteps {
     // The shares wait for the clerk's manual allocation, or its spread is what they stand on.
     template <class F>
     static bool sharesStandOnTheAllocation(const F& f) {
-        return f.sharesState_.wait == window::SharesWait::ManualAllocation || f.allocationSpread_;
+        return f.sharesState_.wait == window::SharesWait::ManualAllocation || f.sharesState_.allocationSpread;
     }
 
     // A case rate picked in its list leaving the case rates as they stood (the slot's own picked
@@ -389,8 +389,8 @@ struct FrameSteps {
         // An allocation the window could not read back leaves its shares waiting for it: the
         // clerk opens it again rather than saving shares that may not be what it stores.
         f.allocationUnspread_ = !spread;
-        if (spread && !nothing) f.allocationSpread_ = true;
-        if (spread && nothing && (waited || allocated.changed)) f.allocationSpread_ = false;
+        if (spread && !nothing) f.sharesState_.allocationSpread = true;
+        if (spread && nothing && (waited || allocated.changed)) f.sharesState_.allocationSpread = false;
         if (spread && nothing && !waited && !allocated.changed) {
             // Nothing allocated before or now: the window stands as it stood.
         } else if (spread && nothing) {
@@ -448,7 +448,6 @@ struct FrameSteps {
         f.shownOnce_ = false;
         f.rvsPicked_ = false;
         f.allocationUnspread_ = false;
-        f.allocationSpread_ = false;
         f.memoTaken_ = {};
         f.sharesBeforeSpread_.reset();
         f.cataractCommands_.reset();
@@ -479,12 +478,13 @@ struct FrameSteps {
     // The case rates just chosen, kept as a change of those the shares stood with.
     template <class F>
     static std::optional<caserates::SharesShown<F::kChargeRows>> caseRatesChosen(F& f) {
-        // The case rates or package chosen anew: no allocation's spread stands on them yet.
-        f.allocationSpread_ = false;
         caserates::SharesShown<F::kChargeRows> shown{
             {}, f.shareSources_, f.heldShares_, f.clearedShares_, f.sharesState_};
         for (int r = 1; r <= F::kChargeRows; ++r)
             for (int c = 2; c <= 4; ++c) shown.grid << f.cell(r, c);
+        // The case rates or package chosen anew: no allocation's spread stands on them yet (taken
+        // back, the state kept above gives back the one that stood).
+        f.sharesState_.allocationSpread = false;
         return f.sharesBeforeChange_.change(f.chosenCaseRates(), shown,
                                             f.gridAndChoices() << QString::number(f.cmbType->currentIndex()));
     }

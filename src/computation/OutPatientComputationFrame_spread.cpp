@@ -72,6 +72,8 @@ void OutPatientComputationFrame::DistributeAllocatedTotal(double allocatable) {
     const double total = std::min(store::allocatedTotal(idNum_), std::max(0.0, allocatable));
     spreadInto(cellAmount(gridAmount(total)), true);
     markChosen({1, 2, 3});
+    // The TOTAL row follows the allocation's spread.
+    geCompute_ValueChanged();
 }
 
 void OutPatientComputationFrame::ZeroInsurerShare() {

@@ -50,7 +50,13 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
         if (caserates::holdsCaseRate(w->cmbPackageID[0]->currentText())) {
             w->rememberSharesBeforeSpread();
             w->fraCompute[0]->setEnabled(false);
-            if (qel)
+            // Picked back with nothing worked out since the change, the package gives back what it
+            // showed then (its cataract answer's shares, an allocation's spread), rather than
+            // clearing them anew for an allocation the clerk already made.
+            if (pickedBack) {
+                w->giveBackShares(*pickedBack);
+                givenBack = true;
+            } else if (qel)
                 qelClear();
             else
                 w->DistributeHospitalShare();
@@ -66,7 +72,6 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
                 w->LoadSharesWithoutPackage();
         }
         w->geCompute_ValueChanged();
-        w->caseRateChangeMade();
     }
     const bool slashing = second::flagIsSet(w->cmbPackageSlashing[0]->currentText());
     // At the site that allocates by hand the package's share waits for the clerk's allocation, or
@@ -88,6 +93,9 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     if (cataractAlways && !changes) w->optCataract_Click();
     // The package taken back leaves the window as before it, what Save waited for included.
     if (givenBack) window::holdShares(*w, pickedBack->state);
+    // What the change left is taken once its cataract answer worked its shares out: picked back
+    // later, with nothing worked out between, the package finds the window as the change left it.
+    if (caserates::admittedAfterBenefits(w->IdNum())) w->caseRateChangeMade();
 }
 
 // The package a claim opens with at the site that lays a package's own split (ZQ): its mask shown.

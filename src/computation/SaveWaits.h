@@ -16,13 +16,17 @@ enum class SharesWait {
 };
 
 // What a window's shares stand on, held as one value: what a save waits for, whether Slashing or
-// the manual allocation may be used though Save waits for neither, and whether Part 3 and 4 prints
-// while Save waits (a case rate or package holds the claim's figures).
+// the manual allocation may be used though Save waits for neither, whether Part 3 and 4 prints
+// while Save waits (a case rate or package holds the claim's figures), and whether the shares are
+// the manual allocation's spread (until a case rate or package is chosen again: a step that works
+// the shares out from the rates leaves them as they stand). A case rate or package taken back
+// gives the value back whole, the allocation's spread it stood on included.
 struct SharesState {
     SharesWait wait = SharesWait::CaseType;
     bool slashingOpen = false;
     bool printable = false;
     bool manualOpen = false;
+    bool allocationSpread = false;
     bool operator==(const SharesState&) const = default;
 };
 
@@ -78,9 +82,10 @@ void holdShares(W& w, const SharesState& s) {
     w.cmdSave->setEnabled(c.save);
     if (w.cmdManual != nullptr) w.cmdManual->setEnabled(c.manual);
 }
+// The shares wait for `wait` alone: what they stand on (an allocation's spread) stays.
 template <class W>
 void holdShares(W& w, SharesWait wait, bool slashingOpen = false) {
-    holdShares(w, SharesState{wait, slashingOpen, false, false});
+    holdShares(w, SharesState{wait, slashingOpen, false, false, sharesStateOf(w).allocationSpread});
 }
 
 // The shares of state s now wait for `wait`; the manual allocation they waited for stays open to

@@ -10,13 +10,16 @@ namespace case_rate_orders {
 // save stored 0.00 in every row (1000112 asked 21,344.55 before). The case rate looked up then
 // picked again in its list showed the rates' spread again in the in-patient window (1000112) where
 // the out-patient one kept the look-up's zeros. Each row: a claim, the road taken; after it the
-// window is as after the look-up, Save off and the manual allocation on.
+// window is as after the look-up, Save off and the manual allocation on. Generated at QEL (1000387, no case rate): a case
+// rate picked in the list and taken back by the look-up ("NONE") gave back the shares of before but
+// left Save off, waiting for an allocation of no case rate, with nothing said; taken back, the
+// window is as it opened.
 TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaitingForTheAllocation) {
     OpenedDemo d("QEL");
     Sut& s = d.s;
     const ui::ResponderScope answering(s.clerk);
     DemoAsMade asMade(s.db());
-    enum class Road { SecondAndNone, AnotherFirstAndBack, OwnPickedAgain };
+    enum class Road { SecondAndNone, AnotherFirstAndBack, OwnPickedAgain, ChangedInTheListLookedUpBack };
     struct Row {
         const char* idNum;
         bool outPatient;
@@ -25,14 +28,29 @@ TEST(CaseRateOrders, AtTheSiteThatAllocatesByHandAPickTakenBackLeavesSaveWaiting
     for (const Row row : {Row{"1000112", false, Road::SecondAndNone}, Row{"1000112", false, Road::AnotherFirstAndBack},
                           Row{"1000357", false, Road::SecondAndNone}, Row{"1000073", false, Road::AnotherFirstAndBack},
                           Row{"8100020B", true, Road::SecondAndNone}, Row{"8100020B", true, Road::AnotherFirstAndBack},
-                          Row{"1000112", false, Road::OwnPickedAgain}, Row{"8100020B", true, Road::OwnPickedAgain}}) {
-        static const char* roads[] = {" second and NONE", " another first and back", " its own picked again"};
+                          Row{"1000112", false, Road::OwnPickedAgain}, Row{"8100020B", true, Road::OwnPickedAgain},
+                          Row{"1000387", false, Road::ChangedInTheListLookedUpBack}}) {
+        static const char* roads[] = {" second and NONE", " another first and back", " its own picked again",
+                                      " changed in the list and looked up back"};
         SCOPED_TRACE(std::string(row.idNum) + roads[static_cast<int>(row.road)]);
         asMade.restore();
         const Claim claim{QString::fromLatin1(row.idNum), row.outPatient};
         s.open(claim);
         ASSERT_NE(s.window, nullptr);
         const QString own = s.window->ids(0)->currentText().trimmed();
+        if (row.road == Road::ChangedInTheListLookedUpBack) {
+            ASSERT_FALSE(caserates::holdsCaseRate(own));
+            const QString opened = s.rowsShown();
+            const bool saveOn = s.window->save()->isEnabled();
+            const QStringList others = otherCaseRates(s, 0);
+            ASSERT_FALSE(others.isEmpty());
+            ASSERT_TRUE(s.pick(0, others.first(), 1));
+            ASSERT_TRUE(pickNone(s, 0, true));
+            EXPECT_EQ(s.rowsShown().toStdString(), opened.toStdString());
+            EXPECT_EQ(s.window->save()->isEnabled(), saveOn);
+            s.close();
+            continue;
+        }
         ASSERT_TRUE(caserates::holdsCaseRate(own));
         ASSERT_TRUE(s.pick(0, own, s.window->multipliers()[0], true));
         const QString zeroed = s.rowsShown();

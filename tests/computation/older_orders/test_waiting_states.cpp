@@ -70,6 +70,15 @@ enum class Departure {
     // first back: the rates' shares (2,000.00 / 1,000.00 / 1,500.00) replaced the allocation's spread
     // (290.00 / 140.00 / 570.00). The allocation's spread stands through the member type and back.
     AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType,
+    // The cataract package allocated, then another package and the cataract back (its allocation's
+    // spread given back), then another member type and the first back: the take-back gave back the
+    // shares but not that they were the allocation's, so the member type worked the rates out over
+    // them. The spread stands through the member type as it does without the take-back.
+    AtQelAnAllocatedPackageTakenBackKeepsItsSpreadThroughAMemberType,
+    // The ten-times walk's repro: the cataract package (its answer works the waiting shares out),
+    // then another package and the cataract back: 0.00 / 0.00 where the cataract's worked-out
+    // figures stood. Picked back, the cataract package gives back what it showed.
+    AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares,
 };
 
 struct Row {
@@ -139,12 +148,22 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                     break;
                 }
                 case Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType:
-                case Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType: {
+                case Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType:
+                case Departure::AtQelAnAllocatedPackageTakenBackKeepsItsSpreadThroughAMemberType: {
                     const bool allocating =
-                        row.departure == Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType;
+                        row.departure != Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType;
                     pickPackage(d, QStringLiteral("6"));
                     RC_ASSERT(d.allocate(allocating));
                     d.check();
+                    if (row.departure == Departure::AtQelAnAllocatedPackageTakenBackKeepsItsSpreadThroughAMemberType) {
+                        const QStringList spread = figures(*d.w);
+                        pickPackage(d, QStringLiteral("CIRCUMCISION"));
+                        pickPackage(d, QStringLiteral("6"));
+                        if (figures(*d.w) != spread)
+                            RC_FAIL(QStringLiteral("taken back: %1, allocated: %2")
+                                        .arg(figures(*d.w).join(u' '), spread.join(u' '))
+                                        .toStdString());
+                    }
                     if ((d.control<QPushButton>("cmdSave") != nullptr) != allocating)
                         RC_FAIL(((allocating ? "allocated" : "nothing allocated") + QStringLiteral(", the commands are ") +
                                  commandsShown(d))
@@ -164,6 +183,18 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                                     .toStdString());
                     if (!allocating) RC_ASSERT(d.allocate());
                     RC_ASSERT(d.control<QPushButton>("cmdSave") != nullptr);
+                    break;
+                }
+                case Departure::AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares: {
+                    pickPackage(d, QStringLiteral("6"));
+                    const QStringList cataract = figures(*d.w);
+                    const QString commands = commandsShown(d);
+                    pickPackage(d, QStringLiteral("CIRCUMCISION"));
+                    pickPackage(d, QStringLiteral("6"));
+                    if (figures(*d.w) != cataract || commandsShown(d) != commands)
+                        RC_FAIL(QStringLiteral("picked back: %1 (%2), the cataract package: %3 (%4)")
+                                    .arg(figures(*d.w).join(u' '), commandsShown(d), cataract.join(u' '), commands)
+                                    .toStdString());
                     break;
                 }
                 case Departure::TheTotalRowFollowsTheCataractPick:
@@ -195,6 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
             Departure::AtQelTheCataractPackageLeftUnallocatedWaitsThroughAMemberType, "QEL", false},
         Row{"AtQelWithoutSlashingTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType",
             Departure::AtQelTheCataractPackageAllocatedKeepsItsSpreadThroughAMemberType, "QEL", false},
+        Row{"AtQelWithoutSlashingAnAllocatedPackageTakenBackKeepsItsSpreadThroughAMemberType",
+            Departure::AtQelAnAllocatedPackageTakenBackKeepsItsSpreadThroughAMemberType, "QEL", false},
+        Row{"AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares",
+            Departure::AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares, "QEL", true},
         Row{"TheTotalRowFollowsTheCataractPickAtZQ", Departure::TheTotalRowFollowsTheCataractPick, "ZQ", true},
         Row{"TheTotalRowFollowsTheCataractPickAtQel", Departure::TheTotalRowFollowsTheCataractPick, "QEL", true}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
