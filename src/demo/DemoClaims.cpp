@@ -329,7 +329,9 @@ class ClaimWriter {
         if (outPatient && (v.hemodialysis || v.chemotherapy)) {
             sessions = v.hemodialysis ? rng_.between(1, 4) : 1;
             for (int s = 0; s < sessions; ++s) {
-                const QDate day = v.admittedDay.addDays(-4 * (sessions - 1 - s));
+                // The sessions follow the registration, none after today: a service date before
+                // the visit began is refused by the services window.
+                const QDate day = std::min(v.admittedDay.addDays(4 * s), today_);
                 conn_.execute(dischargeSql_, {v.idNum, s + 1, stampAtHour(day, 12), v.hemodialysis ? 1 : 2});
             }
         }
