@@ -57,6 +57,12 @@ TEST_P(DemoFollowupRules, TheDemoHoldsNothingTheFollowupRulesRefuse) {
          "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient X WHERE X.IDNum = R.IDNum)"},
     };
     if (qEnvironmentVariableIsSet("DEMO_RULES_DETAIL")) {
+        const db::Recordset n = c.query(
+            "SELECT count(*), count(DISTINCT IDNum), count(DISTINCT IDNum || '|' || DocID) FROM "
+            "Medicare.tbMedicOutDischarges");
+        std::cout << site.toStdString() << " today " << today.toStdString() << ": " << n.at(0, 0).toInt()
+                  << " service dates on " << n.at(0, 1).toInt() << " claims, " << n.at(0, 2).toInt()
+                  << " claim doctors\n";
         const db::Recordset o = c.query(
             "SELECT S.IDNum, ifnull(S.DocID, '<none>'), S.OrderNum, S.DateDischarges, (SELECT group_concat(DocCode) "
             "FROM Medicare.tbMedDoctors D WHERE D.IDNum = S.IDNum), (SELECT AdmDate FROM Patient_Data.tbOutPatient O "
