@@ -308,9 +308,7 @@ long long writeDemoCatalogueView2(db::Connection& conn, const DemoOptions& optio
                    ? 350
                    : computation::caseRateDoctorFees({hemoActual}, hemoPackage.at(0, 2).toDouble()).at(0));
     // The session the doctor attended, for the treatment ledger and the claim form.
-    run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
-                       "GroupNum) VALUES (?, ?, 1, ?, 1)"),
-        {visit, attending, isoDay(today)});
+    saveDemoServiceDates(conn, today, {{visit, attending, {today}, 1}});
     return lines + sentLines;
 }
 

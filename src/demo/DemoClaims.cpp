@@ -328,10 +328,12 @@ class ClaimWriter {
         int sessions = 1;
         if (outPatient && (v.hemodialysis || v.chemotherapy)) {
             sessions = v.hemodialysis ? rng_.between(1, 4) : 1;
-            for (int s = 0; s < sessions; ++s) {
-                const QDate day = v.admittedDay.addDays(-4 * (sessions - 1 - s));
-                conn_.execute(dischargeSql_, {v.idNum, s + 1, stampAtHour(day, 12), v.hemodialysis ? 1 : 2});
-            }
+            // The sessions follow the registration, none after today: a service date before the
+            // visit began is refused by the services window. They are saved once the claim's
+            // doctors are stored, under the attending one.
+            DemoServiceDates dates{v.idNum, QString(), {}, v.hemodialysis ? 1 : 2};
+            for (int s = 0; s < sessions; ++s) dates.days << std::min(v.admittedDay.addDays(4 * s), today_);
+            serviceDates_.push_back(dates);
         }
         if (computed) {
             work[12] = 1;
@@ -429,13 +431,18 @@ class ClaimWriter {
             "UPDATE Medicare.tbMedDiagnosis SET DateOfOperation = (SELECT N.OperationDate FROM "
             "Station.tbNurseDischargeNotice N WHERE N.IDNum = tbMedDiagnosis.IDNum) WHERE RVSCode IS NOT "
             "NULL"));
-        conn_.execute(
-            QStringLiteral("UPDATE Medicare.tbMedicOutDischarges SET DocID = (SELECT min(DocCode) FROM "
-                           "Medicare.tbMedDoctors D "
-                           "WHERE D.IDNum = tbMedicOutDischarges.IDNum)"));
         // A service date is a doctor's: the services window keeps each under its doctor's tab and
         // Form II prints them as his visits. A visit without a doctor keeps none.
-        conn_.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE DocID IS NULL"));
+        QList<DemoServiceDates> saved;
+        for (DemoServiceDates& dates : serviceDates_) {
+            const db::Recordset doctor = conn_.query(
+                QStringLiteral("SELECT min(DocCode) FROM Medicare.tbMedDoctors WHERE IDNum = ?"), {dates.idNum});
+            if (doctor.isEmpty() || doctor.at(0, 0).isNull()) continue;
+            dates.doctor = doctor.at(0, 0).toText();
+            saved.push_back(dates);
+        }
+        serviceDates_.clear();
+        saveDemoServiceDates(conn_, today_, saved);
         conn_.execute(QStringLiteral("DROP TABLE temp.demo_claim"));
     }
 
@@ -517,6 +524,7 @@ class ClaimWriter {
     Rng rng_;
     QString caseRates_;  // ISO text of the case-rate implementation date
     int claims_ = 0;
+    QList<DemoServiceDates> serviceDates_;  // of the visits written, saved with their claims' doctors
     QHash<QString, Member> members_;
     QStringList memberOrder_;
     QHash<QString, int> transmittals_;
@@ -532,9 +540,6 @@ class ClaimWriter {
     const QString diagnosisSql_ = QStringLiteral(
         "INSERT INTO Medicare.tbMedDiagnosis (IDNum, DiagID, Diagnosis, ICDCode, RVSCode, RelatedOperation, "
         "Laterality) VALUES (?, ?, ?, ?, ?, ?, ?)");
-    const QString dischargeSql_ = QStringLiteral(
-        "INSERT INTO Medicare.tbMedicOutDischarges (IDNum, OrderNum, DateDischarges, GroupNum) VALUES (?, ?, "
-        "?, ?)");
     static constexpr std::size_t kWorkColumns = 26;
     const QString workSql_ = QStringLiteral(
         "INSERT INTO temp.demo_claim VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "

@@ -22,7 +22,7 @@ namespace {
 // surgeon, cardiologist and anesthesiologist 1, then 2, then physician and surgeon 3), each with
 // session dates two days apart from the visit, within the visit and up to the demo's today (a
 // visit of today has its one day); most of them are in the claim's computed fees.
-void writeDemoServiceDatesOnToday(db::Connection& conn, const QDate& today, const QString& where) {
+void writeDemoServiceDates(db::Connection& conn, const QDate& today, const QString& where) {
     const db::Recordset claims = conn.query(
         QStringLiteral(
             "SELECT V.IDNum, V.AdmDate, V.DcrDate FROM Patient_Data.tbOutPatient V JOIN Medicare.tbMedPatient H "
@@ -31,6 +31,7 @@ void writeDemoServiceDatesOnToday(db::Connection& conn, const QDate& today, cons
     const db::Recordset doctors = conn.query(
         QStringLiteral("SELECT DoctorID FROM Build_File.tbcoDoctor ORDER BY DoctorID LIMIT 10"), {}, where);
     static const char* const kinds[] = {"P", "S", "C", "A", "P2", "S2", "C2", "A2", "P3", "S3"};
+    QList<DemoServiceDates> dates;
     for (int c = 0; c < claims.recordCount(); ++c) {
         const QString idNum = claims.at(c, 0).toText();
         const QDate visit = db::dateTimeOrInvalid(claims.at(c, 1)).date();
@@ -66,32 +67,10 @@ void writeDemoServiceDatesOnToday(db::Connection& conn, const QDate& today, cons
             for (int d = 0; d < 2 + k % 3 && visit.addDays(2 * d + k % 2) <= last; ++d)
                 days << visit.addDays(2 * d + k % 2);
             if (days.isEmpty() && visit <= last) days << visit;
-            for (int d = 0; d < days.size(); ++d)
-                conn.call(QStringLiteral("Medicare..Medic_SaveOPServices"),
-                          {idNum, days.at(d).toString(QStringLiteral("MM/dd/yyyy")), d + 1, doctor, 1});
+            dates.push_back({idNum, doctor, days, 1});
         }
     }
-}
-
-// The dates are stored by the services window's own save, on the demo's today; the connection's
-// clock and procedures are given back afterwards.
-void writeDemoServiceDates(db::Connection& conn, const QDate& today, const QString& where) {
-    const db::ProcedureRegistry procedures = conn.procedures();
-    const db::Connection::Clock clock = conn.clock();
-    const auto giveBack = [&] {
-        conn.procedures() = procedures;
-        conn.setClock(clock);
-    };
-    if (!conn.procedures().find(QStringLiteral("Medicare.Medic_SaveOPServices")))
-        payments::registerPaymentProcedures(conn.procedures());
-    conn.setClock([today] { return QDateTime(today, QTime(12, 0)); });
-    try {
-        writeDemoServiceDatesOnToday(conn, today, where);
-    } catch (...) {
-        giveBack();
-        throw;
-    }
-    giveBack();
+    saveDemoServiceDates(conn, today, dates);
 }
 
 // Dependents past the yearly allowance: the longest dependents' confinements of this year, of
@@ -121,6 +100,32 @@ void writeDemoSharedAllowance(db::Connection& conn, const DemoOptions& options, 
 }
 
 }  // namespace
+
+void saveDemoServiceDates(db::Connection& conn, const QDate& today, const QList<DemoServiceDates>& dates) {
+    if (dates.isEmpty()) return;
+    // The save reads the connection's clock for its today and may be missing from a registry the
+    // demo was made with: both are given back afterwards.
+    const db::ProcedureRegistry procedures = conn.procedures();
+    const db::Connection::Clock clock = conn.clock();
+    const auto giveBack = [&] {
+        conn.procedures() = procedures;
+        conn.setClock(clock);
+    };
+    if (!conn.procedures().find(QStringLiteral("Medicare.Medic_SaveOPServices")))
+        payments::registerPaymentProcedures(conn.procedures());
+    conn.setClock([today] { return QDateTime(today, QTime(12, 0)); });
+    try {
+        for (const DemoServiceDates& d : dates)
+            for (int i = 0; i < d.days.size(); ++i)
+                conn.call(QStringLiteral("Medicare..Medic_SaveOPServices"),
+                          {d.idNum, d.days.at(i).toString(QStringLiteral("MM/dd/yyyy")), i + 1, d.doctor,
+                           d.patientType});
+    } catch (...) {
+        giveBack();
+        throw;
+    }
+    giveBack();
+}
 
 void writeDemoFollowup(db::Connection& conn, const DemoOptions& options) {
     const QString where = QStringLiteral("demo follow-up");

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -122,6 +123,18 @@ long long writeDemoLateInsurerShares(db::Connection& conn);
 // The claim follow-up: letter formats and a saved letter, receipt dates, returned claims and
 // petty cash vouchers, on the claims already made (DemoFollowup.cpp).
 void writeDemoFollowup(db::Connection& conn, const DemoOptions& options);
+// One doctor's service dates on a claim, in the order the services window lists them.
+struct DemoServiceDates {
+    QString idNum;
+    QString doctor;
+    QList<QDate> days;
+    int patientType = 1;  // 1 hemodialysis, 2 chemotherapy, 3 other
+};
+// Stores the dates through the services window's own save (Medic_SaveOPServices) on the demo's
+// today, so its rules hold for the demo as for a clerk: every demo writer of service dates calls
+// it. The doctor must be on the stored claim first; a date the save refuses stops the demo with
+// the save's words (DemoFollowup.cpp).
+void saveDemoServiceDates(db::Connection& conn, const QDate& today, const QList<DemoServiceDates>& dates);
 // Unpaid claims of every age paid in part, and most unpaid claims transmitted (DemoAging.cpp).
 // Answers the bill lines it added.
 long long writeDemoAging(db::Connection& conn, const DemoOptions& options);

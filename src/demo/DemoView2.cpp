@@ -184,9 +184,7 @@ long long writeDemoView2(db::Connection& conn, const DemoOptions& options) {
                        "VALUES (?, ?, 'P', 500, 350)"),
         {visit, doctorId});
     // The session the doctor attended, for the treatment ledger.
-    run(QStringLiteral("INSERT INTO Medicare.tbMedicOutDischarges (IDNum, DocID, OrderNum, DateDischarges, "
-                       "GroupNum) VALUES (?, ?, 1, ?, 1)"),
-        {visit, doctorId, isoDay(day(2))});
+    saveDemoServiceDates(conn, today, {{visit, doctorId, {day(2)}, 1}});
     return lines;
 }
 

@@ -42,17 +42,20 @@ std::optional<QDate> serviceDate(const QString& text) {
     return std::nullopt;
 }
 
-QString serviceDateFault(const QString& text, const QDate& today) {
+QString serviceDateFault(const QString& text, const QDate& today, const QDate& admitted) {
     const std::optional<QDate> date = serviceDate(text);
     if (!date) return QStringLiteral("\"%1\" is not a date (MM/DD/YYYY)").arg(text.trimmed());
     if (*date > today)
         return QStringLiteral("%1 is after today (%2)")
             .arg(date->toString(QStringLiteral("MM/dd/yyyy")), today.toString(QStringLiteral("MM/dd/yyyy")));
+    if (admitted.isValid() && *date < admitted)
+        return QStringLiteral("%1 is before the admission (%2)")
+            .arg(date->toString(QStringLiteral("MM/dd/yyyy")), admitted.toString(QStringLiteral("MM/dd/yyyy")));
     return {};
 }
 
-QString serviceDateProblem(int tab, int row, const QString& text, const QDate& today) {
-    const QString fault = serviceDateFault(text, today);
+QString serviceDateProblem(int tab, int row, const QString& text, const QDate& today, const QDate& admitted) {
+    const QString fault = serviceDateFault(text, today, admitted);
     if (fault.isEmpty()) return {};
     return QStringLiteral("Doctor %1, row %2: %3. Nothing was saved.").arg(tab).arg(row).arg(fault);
 }

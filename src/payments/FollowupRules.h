@@ -32,12 +32,14 @@ bool dateRowRemovable(int rowCount, const QString& dateText);
 // A service date as typed ("MM/dd/yyyy", "M/d/yyyy" or "yyyy-MM-dd"); none for anything else,
 // 02/30/2024 included.
 std::optional<QDate> serviceDate(const QString& text);
-// What is wrong with a service date as typed, or nothing: a text that is no date, or a day after
-// `today` (a visit not yet made would print on Form II as the claim's last out-patient day).
-QString serviceDateFault(const QString& text, const QDate& today);
+// What is wrong with a service date as typed, or nothing: a text that is no date, a day after
+// `today` (a visit not yet made would print on Form II as the claim's last out-patient day), or a
+// day before `admitted`, the day the claim's visit or stay began (Form II would print a first
+// out-patient day before the patient came); an invalid `admitted` checks no beginning.
+QString serviceDateFault(const QString& text, const QDate& today, const QDate& admitted);
 // What the clerk is told of a date of the services window that serviceDateFault refuses; tab and
 // row counted from 1. Empty when the date may be stored.
-QString serviceDateProblem(int tab, int row, const QString& text, const QDate& today);
+QString serviceDateProblem(int tab, int row, const QString& text, const QDate& today, const QDate& admitted);
 
 // The figures of the underpayment letter window: the payments status rule over the claim's total
 // hospital claim and its payments, with the refund still owed (what was paid over the claim less

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include "FollowupRules.h"
+#include "followup_store.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -233,13 +234,16 @@ db::Recordset Medic_SearchPatientAccount(db::Connection& c, const db::Params& ar
 
 // Stores one service date of a claim's doctor (admission number, date text, position from 1,
 // doctor's code, patient type 1 to 3): the date at that position of the doctor's list, replacing
-// what was there. A text that is no date, or a day after today, is refused, so the claim forms
-// never read one.
+// what was there. A text that is no date, a day after today or before the claim's admission, or a
+// doctor the stored claim does not have, is refused, so the claim forms never read one.
 db::Recordset Medic_SaveOPServices(db::Connection& c, const db::Params& args) {
     const QString where = QStringLiteral("Medic_SaveOPServices");
     const QString dateText = db::textArg(args, 1);
-    if (const QString fault = followup::serviceDateFault(dateText, c.now().date()); !fault.isEmpty())
+    if (const QString fault = followup::serviceDateFault(
+            dateText, c.now().date(), followup::store::serviceDatesBegin(c, db::textArg(args, 0)));
+        !fault.isEmpty())
         throw db::DbError(fault + u'.', {}, where);
+    followup::store::refuseDoctorNotOnClaim(c, db::textArg(args, 0), db::textArg(args, 3));
     const std::optional<QDate> date = followup::serviceDate(dateText);
     const int group = args.size() > 4 ? args.at(4).toInt() : 1;
     c.execute(

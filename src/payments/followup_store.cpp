@@ -229,21 +229,33 @@ std::optional<QString> computedDoctorName(const QString& idNum, const QString& d
     return c.call(QStringLiteral("Patient_Data..fn_GetDrName"), {doctor.trimmed()}).at(0, 0).toText();
 }
 
+QDate serviceDatesBegin(db::Connection& c, const QString& idNum) {
+    const db::Recordset rs = c.query(
+        QStringLiteral("SELECT coalesce((SELECT %1 FROM Medicare.tbMedPatient H WHERE H.IDNum = ?1), (SELECT "
+                       "AdmDate FROM Patient_Data.tbPatient WHERE IDNum = ?1), (SELECT AdmDate FROM "
+                       "Patient_Data.tbOutPatient WHERE IDNum = ?1))")
+            .arg(db::claimAdmissionSql(QStringLiteral("H"))),
+        {idNum.trimmed()}, QStringLiteral("serviceDatesBegin"));
+    return rs.isEmpty() ? QDate() : db::dateTimeOrInvalid(rs.at(0, 0)).date();
+}
+
+void refuseDoctorNotOnClaim(db::Connection& c, const QString& idNum, const QString& doctor) {
+    // The claim forms print the dates of the claim's own doctors: dates of a doctor typed in the
+    // entry window but never saved on the claim would be read there with no tab showing them.
+    if (c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedDoctors WHERE IDNum = ? AND trim(DocCode) = ? LIMIT 1"),
+                {idNum.trimmed(), doctor.trimmed()}, QStringLiteral("refuseDoctorNotOnClaim"))
+            .isEmpty())
+        throw db::DbError(QStringLiteral("Doctor %1 is not on the claim as stored: nothing was saved. Save the "
+                                         "claim with this doctor first, then enter his service dates.")
+                              .arg(doctor.trimmed()));
+}
+
 void saveServiceDates(const QString& idNum, int patientType, const QList<DoctorDates>& doctors) {
     const QString id = idNum.trimmed();
     db::Connection& c = conn();
     db::Transaction t(c);
-    // The claim forms print the dates of the claim's own doctors: dates of a doctor typed in the
-    // entry window but never saved on the claim would be read there with no tab showing them.
-    for (const DoctorDates& d : doctors)
-        if (!d.dates.isEmpty() &&
-            c.query(QStringLiteral("SELECT 1 FROM Medicare.tbMedDoctors WHERE IDNum = ? AND trim(DocCode) = ? "
-                                   "LIMIT 1"),
-                    {id, d.doctor.trimmed()}, QStringLiteral("frmDoctorServices"))
-                .isEmpty())
-            throw db::DbError(QStringLiteral("Doctor %1 is not on the claim as stored: nothing was saved. Save the "
-                                             "claim with this doctor first, then enter his service dates.")
-                                  .arg(d.doctor.trimmed()));
+    // Each date goes through the procedure's own checks (a day within the visit, a doctor the claim
+    // stores): a refusal of any takes back the whole save.
     for (const DoctorDates& d : doctors) {
         c.execute(QStringLiteral("DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ? AND DocID = ?"),
                   {id, d.doctor.trimmed()}, QStringLiteral("frmDoctorServices"));

@@ -118,6 +118,12 @@ struct StoredServiceDate {
 QList<StoredServiceDate> serviceDates(const QString& idNum, const QString& doctor);
 // The name of a doctor in the claim's computed doctors' fees; none for a doctor not in them.
 std::optional<QString> computedDoctorName(const QString& idNum, const QString& doctor);
+// The day a claim's visit or stay began, as every list reads it (db::claimAdmissionSql), else the
+// hospital's admission or visit of that number: the first day a service date may be. Invalid when
+// none is on file.
+QDate serviceDatesBegin(db::Connection& c, const QString& idNum);
+// Refuses (db::DbError, with words) a service date of a doctor the stored claim does not have.
+void refuseDoctorNotOnClaim(db::Connection& c, const QString& idNum, const QString& doctor);
 // The dates of one doctor, in the order the clerk listed them.
 struct DoctorDates {
     QString doctor;

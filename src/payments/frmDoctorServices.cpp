@@ -329,13 +329,20 @@ void frmDoctorServices::cmdDelete_Click(int tab) {
 void frmDoctorServices::cmdSave_Click() {
     // The dates are checked before the supervisor signs in, for a save that can go through.
     const QDate today = shared::conn().now().date();
+    QDate admitted;
+    try {
+        admitted = store::serviceDatesBegin(shared::conn(), idNum_);
+    } catch (const db::DbError& e) {
+        shared::showDbError(e);
+        return;
+    }
     QList<store::DoctorDates> doctors;
     for (int k = 0; k < tabCodes_.size(); ++k) {
         store::DoctorDates d{tabCodes_.at(k), {}};
         for (int r = 0; r < grdDoctor[k]->rowCount(); ++r) {
             const QString text = serviceCellText(grdDoctor[k], r).trimmed();
             if (text.isEmpty()) continue;
-            if (const QString problem = serviceDateProblem(k + 1, r + 1, text, today); !problem.isEmpty()) {
+            if (const QString problem = serviceDateProblem(k + 1, r + 1, text, today, admitted); !problem.isEmpty()) {
                 SSTab->setCurrentIndex(k);
                 ui::msgBox(problem, ui::Buttons::Ok, {}, ui::Icon::Exclamation);
                 return;

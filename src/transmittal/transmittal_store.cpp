@@ -5,6 +5,7 @@
 #include "platform/db/ClaimMember.h"
 #include "platform/db/ClaimPeople.h"
 #include "platform/db/ClaimReceipt.h"
+#include "platform/db/DbError.h"
 #include "platform/db/ClaimStamp.h"
 #include "platform/db/Connection.h"
 #include "platform/db/TransmittalCategory.h"
@@ -442,11 +443,19 @@ ShownTransmittal registerWaiting(const WaitingClaim& claim, const QString& emplo
     if (const QString why = refusalToWait(claim.idNum, claim.refiled); !why.isEmpty())
         throw TransmittalRefused(why);
     const FilingNumber number = filingNumber(claim.idNum, claim.refiled);
-    // The number of an earlier filing never sent goes only once the claim is accepted.
-    if (number.stale)
+    // The number of an earlier filing never sent goes only once the claim is accepted, and not while
+    // the insurer's receipt or return of that filing is on file: the claim would count as received
+    // under no transmittal.
+    if (number.stale) {
+        try {
+            db::refuseTakingOutReceived(c, claim.idNum, claim.refiled, QStringLiteral("it was not added."));
+        } catch (const db::DbError& e) {
+            throw TransmittalRefused(e.message());
+        }
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET %1 = NULL WHERE IDNum = ?")
                       .arg(QLatin1String(tagColumns(claim.refiled).number)),
                   {claim.idNum.trimmed()}, QStringLiteral("AddPatientToGrid"));
+    }
     // The key settles a race between two clerks adding the same claim.
     if (isWaiting(claim.idNum)) throw TransmittalRefused(QStringLiteral("Patient is already added."));
     try {
@@ -726,6 +735,15 @@ QStringList TransmittalSnapshot::restore(const std::vector<ShownTransmittal>& ta
         // Only the tentative's own tag is taken back: a claim another clerk transmitted (or
         // changed) while the letter was shown keeps what he stored, and his letter row.
         if (!(shownTransmittal(c_, id) == *own)) {
+            left << id;
+            continue;
+        }
+        // A receipt or return another clerk recorded while the letter was shown keeps the filing
+        // in the transmittal it was recorded under.
+        try {
+            if (row[1].toInt() != 1) db::refuseTakingOutReceived(c_, id, false, QString());
+            if (row[4].toInt() != 1) db::refuseTakingOutReceived(c_, id, true, QString());
+        } catch (const db::DbError&) {
             left << id;
             continue;
         }

@@ -64,18 +64,20 @@ TEST(SaveProcedures, DoctorCodesAndNumbersWithApostrophesAreStoredAsTyped) {
 // A claim the insurer received or returned stays in its batch: slashing it again is refused with
 // words before anything is written (the clerk's slashing stays as it was).
 TEST(SaveProcedures, ReSlashingKeepsAClaimTheInsurerHadInItsBatch) {
+    // A claim numbered under a transmittal but left untagged is still listed under its number.
     const struct {
         const char* name;
         const char* onFile;
-    } rows[] = {{"receipt", "PHICReceived = '2024-04-03'"},
-                {"return dated", "isTagRTH = 1, RTHDate = '2024-04-05'"},
-                {"return without a day", "isTagRTH = 1"}};
+    } rows[] = {{"receipt", "TagTransmittal = 1, PHICReceived = '2024-04-03'"},
+                {"return dated", "TagTransmittal = 1, isTagRTH = 1, RTHDate = '2024-04-05'"},
+                {"return without a day", "TagTransmittal = 1, isTagRTH = 1"},
+                {"receipt of a claim numbered, not tagged", "TagTransmittal = NULL, PHICReceived = '2024-04-03'"}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         ComputationFixture f;
         auto& c = f.db();
         c.execute(QStringLiteral("UPDATE Medicare.tbMedPatient SET TransmittalNum = 'T-9', TransDate = "
-                                 "'2024-04-01', TagTransmittal = 1, %1")
+                                 "'2024-04-01', %1")
                       .arg(QLatin1String(row.onFile)));
         c.execute(
             "INSERT INTO Medicare.Medic_Compensable (IDNum, RevenueID, Code, Position, IsCompensable, Amount, "
@@ -87,6 +89,7 @@ TEST(SaveProcedures, ReSlashingKeepsAClaimTheInsurerHadInItsBatch) {
             EXPECT_TRUE(e.message().contains("it was not slashed again")) << e.message().toStdString();
         }
         EXPECT_EQ(store::transmittalNumber("1001"), "T-9");
+        EXPECT_FALSE(c.query("SELECT TransDate FROM Medicare.tbMedPatient WHERE IDNum = '1001'").at(0, 0).isNull());
         EXPECT_EQ(c.query("SELECT count(*) FROM Medicare.Medic_Compensable WHERE IDNum = '1001'").at(0, 0).toInt(),
                   1);
     }

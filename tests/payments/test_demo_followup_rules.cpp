@@ -1,7 +1,8 @@
 // What the demo hospital holds at three sites, against the follow-up windows' rules: every out-patient service date shown in some tab of the services window (a
-// doctor of its claim), none after today; every receipt and return after the transmittal, every
+// doctor of its claim), none after today nor before its claim's admission; every receipt and return after the transmittal, every
 // return on or after the receipt on file.
 
+#include "platform/db/ClaimPeople.h"
 #include "platform/db/Connection.h"
 #include "support/DemoSignedIn.h"
 #include <gtest/gtest.h>
@@ -29,6 +30,10 @@ TEST_P(DemoFollowupRules, TheDemoHoldsNothingTheFollowupRulesRefuse) {
         {"service dates after today",
          "SELECT count(*) || ' dates, e.g. ' || ifnull(min(IDNum), '') FROM Medicare.tbMedicOutDischarges "
          "WHERE date(DateDischarges) > '" + today + "'"},
+        {"service dates before their claim's admission",
+         "SELECT count(*) || ' dates, e.g. ' || ifnull(min(S.IDNum), '') FROM Medicare.tbMedicOutDischarges S "
+         "JOIN Medicare.tbMedPatient H ON H.IDNum = S.IDNum WHERE date(S.DateDischarges) < date(" +
+             db::claimAdmissionSql(QStringLiteral("H")) + ")"},
         {"received, not transmitted",
          "SELECT count(*) || ', e.g. ' || ifnull(min(IDNum), '') FROM Medicare.tbMedPatient WHERE PHICReceived "
          "IS NOT NULL AND TransDate IS NULL"},
@@ -52,6 +57,12 @@ TEST_P(DemoFollowupRules, TheDemoHoldsNothingTheFollowupRulesRefuse) {
          "AND NOT EXISTS (SELECT 1 FROM Medicare.tbMedPatient X WHERE X.IDNum = R.IDNum)"},
     };
     if (qEnvironmentVariableIsSet("DEMO_RULES_DETAIL")) {
+        const db::Recordset n = c.query(
+            "SELECT count(*), count(DISTINCT IDNum), count(DISTINCT IDNum || '|' || DocID) FROM "
+            "Medicare.tbMedicOutDischarges");
+        std::cout << site.toStdString() << " today " << today.toStdString() << ": " << n.at(0, 0).toInt()
+                  << " service dates on " << n.at(0, 1).toInt() << " claims, " << n.at(0, 2).toInt()
+                  << " claim doctors\n";
         const db::Recordset o = c.query(
             "SELECT S.IDNum, ifnull(S.DocID, '<none>'), S.OrderNum, S.DateDischarges, (SELECT group_concat(DocCode) "
             "FROM Medicare.tbMedDoctors D WHERE D.IDNum = S.IDNum), (SELECT AdmDate FROM Patient_Data.tbOutPatient O "

@@ -3,8 +3,8 @@
 // patient's benefit list and account, and the purge of the patient's other paid claim. After every
 // step the stored dates keep the order the insurer had the claim in (transmitted, received,
 // returned), a window opened again shows what is stored, no voucher is printed for more than the
-// refund recorded, no service date after today is stored, and the year's days read alike wherever
-// they are shown.
+// refund recorded, no service date after today or before the admission is stored, Form II reads the
+// first and last of the dates stored, and the year's days read alike wherever they are shown.
 
 #include <QDateEdit>
 #include <QDir>
@@ -25,6 +25,7 @@
 #include "payments/frmBenefitList.h"
 #include "payments/frmDeferredClaims.h"
 #include "payments/frmDoctorServices.h"
+#include "payments/frmMemberAccount.h"
 #include "payments/frmPHICReceived.h"
 #include "payments/frmPatientAccount.h"
 #include "payments/frmPettyCash.h"
@@ -44,6 +45,7 @@ namespace followup_orders {
 using payments::followup::frmBenefitList;
 using payments::followup::frmDeferredClaims;
 using payments::followup::frmDoctorServices;
+using payments::followup::frmMemberAccount;
 using payments::followup::frmPatientAccount;
 using payments::followup::frmPettyCash;
 using payments::followup::frmPHICReceived;
@@ -52,6 +54,8 @@ using testsupport::pick;
 const QDateTime kToday(QDate(2024, 12, 30), QTime(13, 20));
 // The day the claim was transmitted, where it was.
 const QDate kSent(2024, 3, 6);
+// The day claim 1001's stay began.
+const QDate kAdmitted(2024, 3, 1);
 
 // The patient's year besides claim 1001 (4 days): 1005, 10 days, paid in full, and 1004, 3 days
 // under OWWA, whose days count against OWWA's allowance, not the insurer's own.
@@ -79,6 +83,8 @@ struct Sut : payments_test::PaymentsFixture {
     bool transmitted;
     bool refunded;
     bool printed = false;
+    // Whether a voucher was ever printed: only then is one stored.
+    bool voucherPrinted = false;
     // The entry window's doctors grid the services window is opened with: D1 and D2.
     ui::EntryGrid doctors;
     Sut(const QString& site, bool sent, bool refund) : transmitted(sent), refunded(refund) {
@@ -119,12 +125,26 @@ struct Sut : payments_test::PaymentsFixture {
             RC_ASSERT(returned >= sent);
             RC_ASSERT(!received.isValid() || returned >= received);
         }
-        // No service date after today.
-        RC_ASSERT(
-            db().query("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE date(DateDischarges) > ?",
-                       {kToday.date().toString(Qt::ISODate)})
-                .at(0, 0)
-                .toInt() == 0);
+        // No service date after today or before the admission, and Form II reads the first and last
+        // of the dates stored.
+        RC_ASSERT(db().query("SELECT count(*) FROM Medicare.tbMedicOutDischarges WHERE date(DateDischarges) > ? "
+                             "OR date(DateDischarges) < ?",
+                             {kToday.date().toString(Qt::ISODate), kAdmitted.toString(Qt::ISODate)})
+                      .at(0, 0)
+                      .toInt() == 0);
+        const db::Recordset span = db().query(
+            "SELECT min(date(DateDischarges)), max(date(DateDischarges)) FROM Medicare.tbMedicOutDischarges WHERE "
+            "IDNum = '1001'");
+        const auto formTwo = [](const QString& text) {
+            return QDate::fromString(text.section(' ', 0, 0), "M/d/yyyy");
+        };
+        RC_ASSERT(formTwo(shared::GetFirstOutDischargeDate("1001")) ==
+                  QDate::fromString(span.at(0, 0).toText(), Qt::ISODate));
+        RC_ASSERT(formTwo(shared::GetLastOutDischargeDate("1001")) ==
+                  QDate::fromString(span.at(0, 1).toText(), Qt::ISODate));
+        // A voucher is stored only once one was printed within the refund recorded.
+        RC_ASSERT(db().query("SELECT count(*) FROM Medicare.tbMedPettyCash WHERE IDNum = '1001'").at(0, 0).toInt() ==
+                  (voucherPrinted ? 1 : 0));
         // The year's days before claim 1001 as the case-rate window shows them and as the
         // computations check their limits, and the patient's whole year as his account counts it.
         RC_ASSERT(shared::GetConsumedDays("H1", shared::IsPHICMemberPatient("1001"), "1001") ==
@@ -200,6 +220,16 @@ struct Return : Step {
         ui::showModal(w);
         RC_ASSERT(steps);
         s.holds();
+        // Opened again, the window shows the return stored, or today's date where none is.
+        const QDate returned = s.stored("RTHDate");
+        bool shows = false;
+        s.clerk.scripts["frmDeferredClaims"] = [&](QDialog&) {
+            shows = w.dtReturned->date() == (returned.isValid() ? returned : kToday.date()) &&
+                    w.cmdSave->text() == (returned.isValid() ? QStringLiteral("&Update") : QStringLiteral("&Save"));
+            testing_support::pressEnabled(*w.cmdClose);
+        };
+        ui::showModal(w);
+        RC_ASSERT(shows);
     }
     void show(std::ostream& os) const override { os << "return picked " << offset << " days after the transmittal"; }
 };
@@ -224,19 +254,33 @@ struct Voucher : Step {
         const double asked = amount().toDouble();
         RC_ASSERT(s.printed == (s.refunded && asked <= 100.0));
         if (s.printed) RC_ASSERT(w.Amount() <= 100.0);
+        s.voucherPrinted = s.voucherPrinted || s.printed;
         s.holds();
+        // Opened again on the claim, the window shows the voucher stored and the refund recorded.
+        w.show();
+        RC_ASSERT(testing_support::typeEnterIntoEnabledBox(*w.txtSearch, QStringLiteral("1001")));
+        // The date box's mask shows "//" when it holds no date.
+        QString paid = w.txtDateofPayment->text();
+        const bool shownAsStored =
+            s.voucherPrinted ? paid == QStringLiteral("05/02/2024") : paid.remove(u'/').trimmed().isEmpty();
+        RC_ASSERT(shownAsStored);
+        if (s.refunded) RC_ASSERT(w.txtRefund->text() == QStringLiteral("100.00"));
+        w.close();
     }
     void show(std::ostream& os) const override { os << "voucher of " << amount().toStdString(); }
 };
 
-// The services window: a date typed below a doctor's dates, Save pressed. A day after today is
-// refused with words and stores nothing; opened again, the window shows what is stored, and Form II
-// reads the first and last of the dates the window shows.
+// The services window: a date typed below a doctor's dates, Save pressed. A day after today or
+// before the admission is refused with words and stores nothing; opened again, the window shows
+// what is stored.
 struct Services : Step {
     int tab = *pick(0, 2);
-    int day = *pick(0, 6);
+    int day = *pick(0, 8);
     QDate date() const {
+        // Days of the year up to today and after it, and the days around the admission.
         static const int offsets[] = {-200, -30, -1, 0, 1, 3};
+        if (day == 6) return kAdmitted.addDays(-1);
+        if (day == 7) return kAdmitted;
         return kToday.date().addDays(offsets[day]);
     }
     void run(const Model&, Sut& s) const override {
@@ -253,34 +297,18 @@ struct Services : Step {
                                                       date().toString(QStringLiteral("MM/dd/yyyy"))));
         s.clerk.said.clear();
         RC_ASSERT(testing_support::pressEnabled(*w.cmdSave));
-        const bool refused = date() > kToday.date();
+        const bool refused = date() > kToday.date() || date() < kAdmitted;
         RC_ASSERT(w.isVisible() == refused);
-        RC_ASSERT(s.clerk.heard("is after today") == refused);
+        RC_ASSERT(s.clerk.heard("is after today") == (date() > kToday.date()));
+        RC_ASSERT(s.clerk.heard("is before the admission") == (date() < kAdmitted));
         if (w.isVisible()) w.close();
         RC_ASSERT(s.serviceDates(doctor) ==
                   (refused ? before : before + QStringList{date().toString("MM/dd/yyyy")}));
         s.holds();
+        // Opened again, every tab shows what is stored (Form II reads the same dates: holds()).
         s.openServices();
-        QStringList every;
-        for (int k = 0; k < 2; ++k) {
-            RC_ASSERT(shownDates(w, k) == s.serviceDates(w.tabDoctor(k)));
-            every << shownDates(w, k);
-        }
+        for (int k = 0; k < 2; ++k) RC_ASSERT(shownDates(w, k) == s.serviceDates(w.tabDoctor(k)));
         w.close();
-        std::sort(every.begin(), every.end(), [](const QString& a, const QString& b) {
-            return QDate::fromString(a, "MM/dd/yyyy") < QDate::fromString(b, "MM/dd/yyyy");
-        });
-        const auto formTwo = [](const QString& text) {
-            return QDate::fromString(text.section(' ', 0, 0), "M/d/yyyy");
-        };
-        if (every.isEmpty()) {
-            RC_ASSERT(shared::GetFirstOutDischargeDate("1001").isEmpty());
-        } else {
-            RC_ASSERT(formTwo(shared::GetFirstOutDischargeDate("1001")) ==
-                      QDate::fromString(every.first(), "MM/dd/yyyy"));
-            RC_ASSERT(formTwo(shared::GetLastOutDischargeDate("1001")) ==
-                      QDate::fromString(every.last(), "MM/dd/yyyy"));
-        }
     }
     void show(std::ostream& os) const override {
         os << "service date " << date().toString(Qt::ISODate).toStdString() << " for doctor " << tab + 1;
@@ -334,6 +362,28 @@ struct Account : Step {
     void show(std::ostream& os) const override { os << "patient account of H1"; }
 };
 
+// The member's account from the first of the year, found by his number: it lists the family's
+// stays as the patient's account does and its total counts the insurer's own days of them.
+struct MemberAccount : Step {
+    void run(const Model&, Sut& s) const override {
+        auto& w = frmMemberAccount::instance();
+        w.show();
+        RC_ASSERT(testing_support::pickDayInEnabledPicker(*w.dtpStartDate, QDate(2024, 1, 1)));
+        w.cmbSearch->setCurrentIndex(2);
+        RC_ASSERT(testing_support::typeIntoEnabledBox(*w.txtSearch, QStringLiteral("12-345")));
+        RC_ASSERT(testing_support::pressEnabled(*w.cmdSearch));
+        RC_ASSERT(w.currentKey() == QStringLiteral("12-345"));
+        QStringList listed;
+        for (int r = 0; r < w.grdAccountList->rowCount(); ++r) listed << w.grdAccountList->item(r, 0)->text();
+        listed.sort();
+        RC_ASSERT(listed == (QStringList{"1001", "1004", "1005"}));
+        RC_ASSERT(w.lblTotal->text() == QString::number(kConsumedBefore1001 + 4));
+        w.close();
+        s.holds();
+    }
+    void show(std::ostream& os) const override { os << "member account of 12-345"; }
+};
+
 // The patient's other claim, paid in full, purged in the purging window: its days stay used.
 struct Purge : Step {
     void run(const Model&, Sut& s) const override {
@@ -353,7 +403,7 @@ void walk(const QString& site) {
         Sut s(site, *rc::gen::arbitrary<bool>(), *rc::gen::arbitrary<bool>());
         rc::state::check(Model{}, s,
                          rc::state::gen::execOneOfWithArgs<Receive, Return, Voucher, Services, Benefits,
-                                                           Account, Purge>());
+                                                           Account, MemberAccount, Purge>());
     });
 }
 

@@ -55,8 +55,10 @@ TEST(FollowupRules, ServiceDatesAreCheckedAndTheLastRowStays) {
     EXPECT_EQ(serviceDate("3/5/2024"), QDate(2024, 3, 5));
     EXPECT_EQ(serviceDate("2024-03-05"), QDate(2024, 3, 5));
     for (const char* bad : {"02/30/2024", "abc", "", "13/01/2024"}) EXPECT_FALSE(serviceDate(bad)) << bad;
-    // Today's date is stored; the next day is refused, named as the clerk typed it.
+    // Today's date and the day of the admission are stored; the next day and the day before the
+    // admission are refused, named as the clerk typed them.
     const QDate today(2024, 3, 5);
+    const QDate admitted(2024, 2, 20);
     const struct {
         const char* text;
         const char* said;
@@ -64,9 +66,13 @@ TEST(FollowupRules, ServiceDatesAreCheckedAndTheLastRowStays) {
         {"abc", "Doctor 2, row 3: \"abc\" is not a date (MM/DD/YYYY). Nothing was saved."},
         {"3/6/2024", "Doctor 2, row 3: 03/06/2024 is after today (03/05/2024). Nothing was saved."},
         {"2025-01-01", "Doctor 2, row 3: 01/01/2025 is after today (03/05/2024). Nothing was saved."},
+        {"2/19/2024", "Doctor 2, row 3: 02/19/2024 is before the admission (02/20/2024). Nothing was saved."},
+        {"12/31/2023", "Doctor 2, row 3: 12/31/2023 is before the admission (02/20/2024). Nothing was saved."},
         {"03/05/2024", ""},
-        {"12/31/2023", ""}};
-    for (const auto& d : dates) EXPECT_EQ(serviceDateProblem(2, 3, d.text, today), d.said) << d.text;
+        {"02/20/2024", ""}};
+    for (const auto& d : dates) EXPECT_EQ(serviceDateProblem(2, 3, d.text, today, admitted), d.said) << d.text;
+    // No admission on file checks no beginning.
+    EXPECT_EQ(serviceDateProblem(2, 3, "12/31/2023", today, QDate()), "");
     EXPECT_TRUE(dateRowRemovable(2, " "));
     EXPECT_FALSE(dateRowRemovable(1, ""));  // the only row of a list is kept
     EXPECT_FALSE(dateRowRemovable(3, "03/05/2024"));

@@ -278,29 +278,45 @@ TEST_F(DoctorServices, AStoredPositionIsReplacedNotDoubled) {
     EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "abc", 3, "D1", 1}), db::DbError);
 }
 
-// A visit not yet made is no service date: typed in the window, the save names it and stores
+// A day outside the visit is no service date: one not yet come, or before the visit began (Form II
+// would print it as the first out-patient day). Typed in the window, the save names it and stores
 // nothing; sent to the stored procedure by any other caller, it is refused as well.
-TEST_F(DoctorServices, ADateAfterTodayIsRefusedWithWordsAndNothingIsStored) {
-    doctorsAt({{1, "D1"}});
+TEST_F(DoctorServices, ADateOutsideTheVisitIsRefusedWithWordsAndNothingIsStored) {
+    db().execute("INSERT INTO Patient_Data.tbOutPatient (IDNum, HospNum, AdmDate) VALUES ('OP1', 'H1', "
+                 "'2024-03-01 10:30:00')");
+    const struct {
+        const char* typed;
+        const char* said;
+    } rows[] = {{"03/21/2024", "Doctor 1, row 4: 03/21/2024 is after today (03/20/2024). Nothing was saved."},
+                {"02/29/2024", "Doctor 1, row 4: 02/29/2024 is before the admission (03/01/2024). Nothing was saved."}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.typed);
+        doctorsAt({{1, "D1"}});
+        auto& w = open();
+        w.grdDoctor[0]->setCurrentCell(1, 1);
+        QTest::keyClick(w.txtDate[0], Qt::Key_Return);  // a row below the stored dates
+        type(w.txtDate[0], "03/20/2024");               // today
+        QTest::keyClick(w.txtDate[0], Qt::Key_Return);
+        type(w.txtDate[0], row.typed);
+        ScriptedResponder r;
+        r.expectMessage(row.said);
+        w.cmdSave->click();
+        EXPECT_TRUE(r.allAnswered());
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}));
+        EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", row.typed, 5, "D1", 2}), db::DbError);
+        EXPECT_EQ(stored("D1").size(), 2);
+        w.close();
+    }
+    // Mended to a day of the visit (the day it began too), the list is saved.
     auto& w = open();
     w.grdDoctor[0]->setCurrentCell(1, 1);
-    QTest::keyClick(w.txtDate[0], Qt::Key_Return);  // a row below the stored dates
-    type(w.txtDate[0], "03/20/2024");               // today
     QTest::keyClick(w.txtDate[0], Qt::Key_Return);
-    type(w.txtDate[0], "03/21/2024");
-    ScriptedResponder r;
-    r.expectMessage("Doctor 1, row 4: 03/21/2024 is after today (03/20/2024). Nothing was saved.");
-    w.cmdSave->click();
-    EXPECT_TRUE(r.allAnswered());
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(stored("D1"), (QStringList{"1 2024-03-01 00:00:00 2", "2 2024-03-04 00:00:00 2"}));
-    // Mended to today's date, the list is saved.
-    type(w.txtDate[0], "03/19/2024");
+    type(w.txtDate[0], "03/20/2024");
+    QTest::keyClick(w.txtDate[0], Qt::Key_Return);
+    type(w.txtDate[0], "03/01/2024");
     w.cmdSave->click();
     EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(stored("D1").size(), 4);
-
-    EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "03/21/2024", 5, "D1", 2}), db::DbError);
     EXPECT_EQ(stored("D1").size(), 4);
 }
 
@@ -522,6 +538,9 @@ TEST_F(DoctorServices, ADateForADoctorTheEntryNeverSavedIsRefused) {
     EXPECT_TRUE(!saved || shown.contains("03/10/2024"))
         << "saved: " << saved << "; the claim form's last date " << last.toStdString() << "; the window shows "
         << shown.join(", ").toStdString();
+    // Any other writer of service dates meets the same refusal.
+    EXPECT_THROW(db().call("Medicare..Medic_SaveOPServices", {"OP1", "03/10/2024", 1, "D2", 1}), db::DbError);
+    EXPECT_EQ(stored("D2"), QStringList{});
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // A claim the insurer received (or returned) keeps the transmittal it was received under: taken out
 // of that transmittal, it would count as received while every transmittal list says it was not
 // sent. Refused with words before anything is written; a claim the insurer has no word of still
-// comes out. (Slashing again, the other way out of a batch, is held beside the computation's saves.)
+// comes out: the window's Delete and its tentative letter put back. (Slashing again is held beside the
+// computation's saves, a stale number dropped as the claim is added beside the window's additions.)
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -60,6 +61,11 @@ class ReceivedTakeOut : public ReceivedTakeOutFixture, public ::testing::WithPar
         responder_.expectModal("frmView", [](QDialog&) {});
         w.cmdGenerate->click();
         ASSERT_EQ(claimValue("1002", "TagTransmittal"), "1");
+        record();
+    }
+    // What the insurer had of the claim, as its windows store it (another clerk's, on his
+    // workstation).
+    void record() {
         switch (GetParam().onFile) {
             case OnFile::Nothing: break;
             case OnFile::Receipt:
@@ -97,6 +103,22 @@ TEST_P(ReceivedTakeOut, TheTransmittalWindowsDeleteKeepsAClaimTheInsurerHad) {
     EXPECT_EQ(!claimValue("1002", "TransDate").isEmpty(), kept());
     EXPECT_EQ(claimValue("1002", "TagTransmittal") == "1", kept());
     EXPECT_EQ(claimValue("1002", "PHICReceived"), received);
+}
+
+// The tentative letter tags the listed claims while it is shown and puts them back once it closes:
+// a receipt or return another clerk recorded meanwhile keeps the claim in that transmittal.
+TEST_P(ReceivedTakeOut, TheTentativeLetterKeepsAClaimTheInsurerHadWhileItWasShown) {
+    context().settings.isAllowTentativeTransmittal = true;
+    w.Form_Load();
+    w.dpTransDate->setDate(QDate(2014, 3, 1));
+    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
+    responder_.expectModal("frmView", [&](QDialog&) { record(); });
+    if (kept()) responder_.expectMessage("Another clerk transmitted or changed claim 1002", ui::Answer::Ok);
+    ASSERT_TRUE(pressEnabled(*w.cmdGenerateNew));
+    EXPECT_EQ(claimValue("1002", "TagTransmittal") == "1", kept());
+    EXPECT_EQ(!claimValue("1002", "TransDate").isEmpty(), kept());
+    EXPECT_TRUE(responder_.allAnswered());
 }
 
 INSTANTIATE_TEST_SUITE_P(OnFile, ReceivedTakeOut,

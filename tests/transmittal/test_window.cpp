@@ -111,6 +111,13 @@ TEST_F(TransmittalWindow, AStaleNumberIsClearedOnlyOnceTheClaimIsAccepted) {
     responder_.expectMessage("Record does not belong in this group");
     type("1003");
     EXPECT_EQ(claimValue("1003", "TransmittalNum"), "77");
+    // The insurer's receipt of that filing on file: the claim stays under its number, with words.
+    db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = '2014-03-04 00:00:00' WHERE IDNum = '1002'");
+    responder_.expectMessage("The insurer received this claim on 03/04/2014: it was not added.");
+    type("1002");
+    EXPECT_EQ(claimValue("1002", "TransmittalNum"), "77");
+    EXPECT_FALSE(transmittal::isWaiting("1002"));
+    db().execute("UPDATE Medicare.tbMedPatient SET PHICReceived = NULL WHERE IDNum = '1002'");
     type("1002");
     EXPECT_EQ(claimValue("1002", "TransmittalNum"), "");
     EXPECT_EQ(w.TransmittalListMode, 1);  // no package: the procedural list

@@ -43,12 +43,17 @@ void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, con
 }
 
 void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, const QString& what) {
-    const Recordset rs = c.query(QStringLiteral("SELECT ifnull(isTagRTH, 0) AS Returned, CASE WHEN ? THEN "
-                                                "ifnull(TagRefiled, 0) ELSE ifnull(TagTransmittal, 0) END AS Tagged "
-                                                "FROM Medicare.tbMedPatient WHERE IDNum = ?"),
-                                 {refiled, idNum.trimmed()}, QStringLiteral("refuseTakingOutReceived"));
+    // A filing stands in its transmittal by any mark of it: its tag, its number or its day. A claim
+    // numbered under a transmittal but left untagged is still listed under that number, and the
+    // day is what the receipt and return were judged against.
+    const Recordset rs = c.query(
+        QStringLiteral("SELECT ifnull(isTagRTH, 0) AS Returned, CASE WHEN ?1 THEN ifnull(TagRefiled, 0) = 1 OR "
+                       "trim(ifnull(RefiledNum, '')) <> '' OR RefiledDate IS NOT NULL ELSE ifnull(TagTransmittal, "
+                       "0) = 1 OR trim(ifnull(TransmittalNum, '')) <> '' OR TransDate IS NOT NULL END AS Tagged "
+                       "FROM Medicare.tbMedPatient WHERE IDNum = ?2"),
+        {refiled, idNum.trimmed()}, QStringLiteral("refuseTakingOutReceived"));
     const std::optional<ReceiptState> state = receiptState(c, idNum);
-    // A filing no longer tagged has nothing left to take out.
+    // A filing with no mark of a transmittal has nothing left to take out.
     if (!state || rs.isEmpty() || rs[QStringLiteral("Tagged")].toInt() != 1) return;
     const bool returned = rs[QStringLiteral("Returned")].toInt() == 1;
     // A return belongs to the refiling when it is dated after it; any other return on file (one

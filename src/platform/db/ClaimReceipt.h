@@ -67,7 +67,8 @@ void storeReturnTag(Connection& c, const QString& idNum, const std::optional<QDa
 // Refuses (db::DbError, naming `what`) a day of a claim never transmitted, or before its transmittal.
 void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, const QString& what);
 // Refuses (db::DbError, before anything is written) taking a filing back out of its transmittal
-// (`refiled`: the refiling's) once the insurer's receipt or return of that filing is on file: the
+// (`refiled`: the refiling's; in it by its tag, its number or its day, any of them) once the
+// insurer's receipt or return of that filing is on file: the
 // claim would count as received, or returned, while every transmittal list says it was never sent.
 // The receipt or return is taken back first, in its own window. `what` says what was not done.
 void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, const QString& what);

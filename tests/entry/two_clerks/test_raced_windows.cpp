@@ -50,9 +50,17 @@ Window entryWindow(const char* name, bool typed, bool printed) {
 // The entry window after the clerk stored his own work on the claim in one of its windows (the
 // doctors' order, or their services); the entry's next save is his. The raced case types another
 // figure than the unraced one; either changes what the claim held.
+// Both workstations on a day after claim 1001's stay began: a service date is of the stay and
+// not after today.
+void afterTheStay(TwoClerksOrders& f) {
+    for (int clerk : {0, 1})
+        f.atClerk(clerk, [] { shared::app().db().setClock([] { return QDateTime(QDate(2024, 3, 20), QTime(9, 0)); }); });
+}
+
 Window entryAfterItsOwnWindow(const char* name, bool order) {
     return {name,
             [order](Working& k) {
+                if (!order) afterTheStay(k.f);
                 k.f.atClerk(0, [] { shell::installLinks(); });
                 auto w = k.f.openAt(0);
                 const db::ClaimStamp before = k.f.stored();
@@ -73,8 +81,8 @@ Window entryAfterItsOwnWindow(const char* name, bool order) {
                         services.grdDoctor[0]->setCurrentCell(0, 1);
                         ASSERT_TRUE(services.txtDate[0]->isVisible());
                         services.txtDate[0]->selectAll();
-                        QTest::keyClicks(services.txtDate[0], k.raced ? QStringLiteral("03/03/2014")
-                                                                      : QStringLiteral("03/02/2014"));
+                        QTest::keyClicks(services.txtDate[0], k.raced ? QStringLiteral("03/03/2024")
+                                                                      : QStringLiteral("03/02/2024"));
                         services.cmdSave->click();
                     };
                     ASSERT_TRUE(w->cmdServicesEntry->isEnabled());
@@ -144,12 +152,13 @@ Window entryTakingADoctorOff() {
 Window servicesOfTheEntry() {
     return {"ServicesOfTheEntry",
             [](Working& k) {
+                afterTheStay(k.f);
                 k.f.atClerk(0, [] { shell::installLinks(); });
                 auto w = k.f.openAt(0);
                 k.r.inside = [&](QDialog& d) {
                     auto& services = static_cast<payments::followup::frmDoctorServices&>(d);
                     k.meanwhile();
-                    typeServiceDate(services, QStringLiteral("D1"), QStringLiteral("03/02/2014"));
+                    typeServiceDate(services, QStringLiteral("D1"), QStringLiteral("03/02/2024"));
                     k.saved = services.result() == QDialog::Accepted;
                 };
                 ASSERT_TRUE(w->cmdServicesEntry->isEnabled());
@@ -157,7 +166,7 @@ Window servicesOfTheEntry() {
             },
             "SELECT group_concat(date(DateDischarges), ' ') FROM (SELECT DateDischarges FROM "
             "Medicare.tbMedicOutDischarges WHERE IDNum = '1001' AND DocID = 'D1' ORDER BY OrderNum)",
-            "2014-03-02"};
+            "2024-03-02"};
 }
 
 // A window the menu opens on the claim: set up as the menu sets it, shown (modal, or as `show` shows
@@ -409,7 +418,7 @@ const OtherClerk kAddsAServiceDate = {
             ui::ResponderScope scope(r);
             r.inside = [](QDialog& d) {
                 typeServiceDate(static_cast<payments::followup::frmDoctorServices&>(d), QStringLiteral("D2"),
-                                QStringLiteral("03/04/2014"));
+                                QStringLiteral("03/04/2024"));
             };
             ASSERT_TRUE(other->cmdServicesEntry->isEnabled());
             other->cmdServicesEntry->click();
