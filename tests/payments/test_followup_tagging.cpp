@@ -182,6 +182,45 @@ TEST_F(FollowupTagging, ARefilingsReceiptForAClaimReturnedAgainAwaitsItsRefiling
     w.close();
 }
 
+// The refiling returned before its receipt was entered: the insurer's receipt of that refiling,
+// dated after the refiling and on or before its return, is still taken, as a first filing's is.
+// In either order the two days on file are the same.
+TEST_F(FollowupTagging, ARefilingsReceiptEnteredAfterItsReturnIsTakenOnOrBeforeTheReturn) {
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET PHICReceived = '2024-03-20 00:00:00', isTagRTH = 1, "
+        "RTHDate = '2024-04-01 00:00:00', TagRefiled = 1, RefiledDate = '2024-05-02 00:00:00', "
+        "PHICRefiledReceived = NULL WHERE IDNum = '1001'");
+    // The return window: the refiling returned on 05/20.
+    {
+        ScriptedResponder r;
+        auto& w = frmDeferredClaims::instance();
+        w.setIdNum("1001");
+        r.expectModal("frmDeferredClaims", [&](QDialog&) {
+            testing_support::pickDate(*w.dtReturned, QDate(2024, 5, 20));
+            w.cmdSave->click();
+            if (w.isVisible()) w.cmdClose->click();
+        });
+        ui::showModal(w);
+        EXPECT_TRUE(r.allAnswered());
+    }
+    ASSERT_EQ(text("SELECT date(RTHDate) FROM Medicare.tbMedPatient WHERE IDNum = '1001'"), "2024-05-20");
+    // The receipt window: the insurer had received that refiling on 05/10.
+    ScriptedResponder r;
+    auto& w = frmPHICReceived::instance();
+    w.setIdNum("1001");
+    w.show();
+    ASSERT_TRUE(w.dtRefiledReceived->isVisible());
+    testing_support::pickDate(*w.dtRefiledReceived, QDate(2024, 5, 10));
+    w.cmdSave->click();
+    QStringList said;
+    for (const auto& m : r.messages()) said << m.text;
+    EXPECT_TRUE(said.isEmpty()) << said.join(" | ").toStdString();
+    EXPECT_EQ(text("SELECT ifnull(date(PHICRefiledReceived), 'none') FROM Medicare.tbMedPatient WHERE "
+                   "IDNum = '1001'"),
+              "2024-05-10");
+    w.close();
+}
+
 // A first filing received already shows its receipt on file: Save left untouched keeps it, time
 // of day and all (the day is what the window picks); another day picked is stored.
 TEST_F(FollowupTagging, AnUntouchedSaveKeepsTheFirstFilingsReceiptOnFile) {

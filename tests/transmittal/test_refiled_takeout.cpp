@@ -127,3 +127,64 @@ TEST_F(RefiledTakeOut, ARefilingTheInsurerReturnedStaysInItsTransmittalAndItsBat
     ASSERT_TRUE(pressEnabled(*w.cmdDelete));
     EXPECT_EQ(rowOf("1002"), again) << said().toStdString();
 }
+
+// Refiled on 03/01, received by the insurer on 03/02 and returned on 03/03, the claim is refiled
+// again on 03/05. That second refiling the insurer has no word of: deleted from the 03/05 refiled
+// list, it comes out. The 03/02 receipt was the first refiling's, dated before this one was made.
+TEST_F(RefiledTakeOut, ARefilingTheInsurerHasNoWordOfComesOutWhateverTheLastRefilingsReceipt) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
+          TransmittalNum = '40', isTagRTH = 1, RTHDate = '2014-02-20 00:00:00' WHERE IDNum = '1002';
+    )");
+    context().settings.IsAllowDeleteTransmittal = true;
+    w.chkRefiled->click();
+    ASSERT_TRUE(w.chkRefiled->isChecked());
+    w.dpTransDate->setDate(QDate(2014, 3, 1));
+    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    ASSERT_EQ(claimValue("1002", "TagRefiled"), "1") << said().toStdString();
+    // The insurer receives that refiling on 03/02 and returns it on 03/03.
+    db().execute(
+        "UPDATE Medicare.tbMedPatient SET PHICRefiledReceived = '2014-03-02 00:00:00', "
+        "RTHDate = '2014-03-03 00:00:00' WHERE IDNum = '1002'");
+    // Refiled again on 03/05.
+    w.dpTransDate->setDate(QDate(2014, 3, 5));
+    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
+    ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
+    responder_.expectModal("frmView", [](QDialog&) {});
+    w.cmdGenerate->click();
+    ASSERT_EQ(claimValue("1002", "RefiledDate").left(10), "2014-03-05") << said().toStdString();
+
+    w.dpTransDate->setDate(QDate(2014, 3, 5));
+    w.OptCaseType[2]->click();
+    const int row = rowOf("1002");
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(clickShownCell(*w.flexMSHEntry, row, 1));
+    responder_.expectMessage("Are you sure to delete?", ui::Answer::Yes);
+    pressEnabled(*w.cmdDelete);
+    EXPECT_NE(claimValue("1002", "TagRefiled"), "1") << said().toStdString();
+    EXPECT_FALSE(said().contains("received this refiled claim on 03/02/2014")) << said().toStdString();
+}
+
+// The same claim, its 03/05 refiling taken out (its number left behind, untagged): added again for
+// a refiling, the left number goes and the claim waits. The 03/02 receipt on file was the first
+// refiling's, which the insurer returned on 03/03.
+TEST_F(RefiledTakeOut, ALeftRefilingNumberGoesWhateverTheLastRefilingsReceipt) {
+    db().executeScript(R"(
+        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
+          TransmittalNum = '40', isTagRTH = 1, RTHDate = '2014-03-03 00:00:00', TagRefiled = NULL,
+          RefiledDate = NULL, RefiledNum = 'R2', PHICRefiledReceived = '2014-03-02 00:00:00'
+          WHERE IDNum = '1002';
+    )");
+    w.chkRefiled->click();
+    ASSERT_TRUE(w.chkRefiled->isChecked());
+    w.dpTransDate->setDate(QDate(2014, 3, 6));
+    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+    pressEnabled(*w.cmdAdd);
+    EXPECT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
+    EXPECT_EQ(claimValue("1002", "RefiledNum"), "") << said().toStdString();
+}

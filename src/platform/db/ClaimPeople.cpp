@@ -199,12 +199,16 @@ QString paymentFiguresViewSql() {
         .arg(paymentCreditCentavosSql(QStringLiteral("PF")), paymentCashCentavosSql(QStringLiteral("PF")));
 }
 
-QString claimFilingReceiptSql(const QString& h) {
+QString refilingReceiptSql(const QString& h) {
     return QStringLiteral(
-               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN CASE WHEN ifnull(date(%1.PHICRefiledReceived) "
-               ">= "
-               "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END ELSE %1.PHICReceived END)")
+               "(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 AND ifnull(date(%1.PHICRefiledReceived) >= "
+               "date(%1.RefiledDate), 1) THEN %1.PHICRefiledReceived END)")
         .arg(h);
+}
+
+QString claimFilingReceiptSql(const QString& h) {
+    return QStringLiteral("(CASE WHEN ifnull(%1.TagRefiled, 0) = 1 THEN %2 ELSE %1.PHICReceived END)")
+        .arg(h, refilingReceiptSql(h));
 }
 
 QString claimReceivedSql(const QString& h) {

@@ -202,6 +202,10 @@ QString claimReceivedSql(const QString& header);
 // `header`: the refiled receipt of a refiled claim unless it is dated before the refiling (the
 // receipt of an earlier refiling), else the first receipt; NULL when none is on file.
 QString claimFilingReceiptSql(const QString& header);
+// The insurer's receipt of the claim's refiling on file, as SQL over the claim header aliased
+// `header`: its refiled receipt while it is tagged refiled, unless dated before the refiling (an
+// earlier refiling's receipt, which the insurer returned); NULL otherwise.
+QString refilingReceiptSql(const QString& header);
 // Whether a claim the insurer returned waits to be filed again, as SQL over the claim header
 // aliased `header`: it is tagged returned (isTagRTH) and was not refiled since its latest return
 // (no refiling, or one dated before the day of the return). A claim returned again after its

@@ -49,8 +49,9 @@ void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, 
     const Recordset rs = c.query(
         QStringLiteral("SELECT ifnull(isTagRTH, 0) AS Returned, CASE WHEN ?1 THEN ifnull(TagRefiled, 0) = 1 OR "
                        "trim(ifnull(RefiledNum, '')) <> '' OR RefiledDate IS NOT NULL ELSE ifnull(TagTransmittal, "
-                       "0) = 1 OR trim(ifnull(TransmittalNum, '')) <> '' OR TransDate IS NOT NULL END AS Tagged "
-                       "FROM Medicare.tbMedPatient WHERE IDNum = ?2"),
+                       "0) = 1 OR trim(ifnull(TransmittalNum, '')) <> '' OR TransDate IS NOT NULL END AS Tagged, "
+                       "%1 AS RefilingReceipt FROM Medicare.tbMedPatient H WHERE IDNum = ?2")
+            .arg(refilingReceiptSql(QStringLiteral("H"))),
         {refiled, idNum.trimmed()}, QStringLiteral("refuseTakingOutReceived"));
     const std::optional<ReceiptState> state = receiptState(c, idNum);
     // A filing with no mark of a transmittal has nothing left to take out.
@@ -60,7 +61,10 @@ void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, 
     // stored without a day too) was the first filing's.
     const bool returnOfRefiling = returned && state->refiledOn.isValid() && state->returnedOn.isValid() &&
                                   state->returnedOn > state->refiledOn;
-    const QDate received = refiled ? state->refiledReceived : state->firstReceived;
+    // The refiling's receipt is read as every list reads it: one dated before the refiling was the
+    // receipt of an earlier refiling the insurer returned, and keeps nothing in this transmittal.
+    const QDate received = refiled ? dateTimeOrInvalid(rs[QStringLiteral("RefilingReceipt")]).date()
+                                   : state->firstReceived;
     const QString filing = refiled ? QStringLiteral("refiled claim") : QStringLiteral("claim");
     if (received.isValid())
         throw DbError(QStringLiteral("The insurer received this %1 on %2: %3 Take back its Date Received first "
@@ -107,6 +111,29 @@ QString returnedAwaitsRefilingWords(const QDate& returnedOn, const QDate& picked
         .arg(picked.toString(QStringLiteral("MM/dd/yyyy")), returnedOn.toString(QStringLiteral("MM/dd/yyyy")));
 }
 
+void refuseReceiptAfterReturn(const ReceiptState& state, bool refiled, const QDate& day) {
+    if (!state.awaitsRefiling) return;
+    // Returned and awaiting its next filing: the insurer gave back the filing it had received, so a
+    // receipt dated after the return would be of a filing not made yet, while every list reads the
+    // claim as returned and not received. The receipt of the filing it returned, dated on or before
+    // the return, is a correction and is taken whichever of the two was entered first.
+    if (!refiled) {
+        if (state.returnedOn.isValid() && day.isValid() && day > state.returnedOn)
+            throw DbError(returnedAwaitsRefilingWords(state.returnedOn, day));
+        return;
+    }
+    // A refiling's receipt is judged so only against a return of that refiling (dated after it);
+    // the day before the refiling is refused by the caller.
+    const bool returnOfRefiling =
+        state.returnedOn.isValid() && state.refiledOn.isValid() && state.returnedOn > state.refiledOn;
+    if (returnOfRefiling && day.isValid() && day <= state.returnedOn) return;
+    throw DbError(
+        QStringLiteral("This claim was returned to the hospital%1 after its refiling and awaits refiling: "
+                       "nothing was saved. Refile the claim, then enter the receipt of that refiling.")
+            .arg(state.returnedOn.isValid() ? QStringLiteral(" on %1").arg(mmddyyyy(state.returnedOn))
+                                            : QString()));
+}
+
 void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, const QDateTime& received,
                        const ClaimStamp* loaded, bool dayPicked, const QString& where,
                        const std::optional<QDate>& shownReceipt, bool refuseDaysAfterToday) {
@@ -143,22 +170,7 @@ void storeReceivedDate(Connection& c, const QString& idNum, bool shownRefiled, c
     // transmittal, or every list would count as received a claim the transmittal lists say was not
     // sent. A receipt on file stays as it is (the untouched save above).
     if (!shownRefiled) refuseBeforeTransmittal(*state, day, QStringLiteral("Date Received"));
-    // Returned again after its refiling was received: the refiling on file is done with, and the
-    // next one is not made yet. A receipt stored now would replace the last one's and be counted
-    // by no list.
-    if (shownRefiled && state->awaitsRefiling)
-        throw DbError(
-            QStringLiteral("This claim was returned to the hospital%1 after its refiling and awaits refiling: "
-                           "nothing was saved. Refile the claim, then enter the receipt of that refiling.")
-                .arg(state->returnedOn.isValid()
-                         ? QStringLiteral(" on %1").arg(state->returnedOn.toString(QStringLiteral("MM/dd/yyyy")))
-                         : QString()));
-    // Returned and awaiting its refiling: the insurer gave back the filing it had received, so a first
-    // receipt dated after the return would replace the one on file while every list still reads the
-    // claim as returned and not received. A correction dated on or before the return is taken.
-    if (!shownRefiled && state->awaitsRefiling && state->returnedOn.isValid() && day.isValid() &&
-        day > state->returnedOn)
-        throw DbError(returnedAwaitsRefilingWords(state->returnedOn, day));
+    refuseReceiptAfterReturn(*state, shownRefiled, day);
     // The first filing's receipt keeps the time of day picked with it; a refiling's is the day alone.
     Value stored;
     if (day.isValid()) stored = shownRefiled ? Value(day) : Value(received);

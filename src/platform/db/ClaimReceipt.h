@@ -72,6 +72,10 @@ void refuseBeforeTransmittal(const ReceiptState& state, const QDate& picked, con
 // claim would count as received, or returned, while every transmittal list says it was never sent.
 // The receipt or return is taken back first, in its own window. `what` says what was not done.
 void refuseTakingOutReceived(Connection& c, const QString& idNum, bool refiled, const QString& what);
+// Refuses (db::DbError) a receipt of the filing shown (`refiled`: the refiling's) dated `day` while the
+// claim awaits refiling: one dated after the return, and a refiling's unless the return is that
+// refiling's and the day is on or before it. A first filing's taken back (no day) is not refused.
+void refuseReceiptAfterReturn(const ReceiptState& state, bool refiled, const QDate& day);
 // Refuses (db::DbError, naming `what`) a day after the connection's today.
 void refuseIfAfterToday(Connection& c, const QDate& day, const QString& what);
 
