@@ -36,37 +36,47 @@ class PatientFeeCoPayTest : public EntryFixture {
 };
 
 TEST_F(PatientFeeCoPayTest, StoredPatientFeeIsWhatTheEClaimsFileSendsAsCoPay) {
-    for (const auto& [name, openWindow] : windows()) {
-        SCOPED_TRACE(name);
-        auto w = openWindow();
-        w->show();
-        w->stMed->setCurrentIndex(3);
-        ui::EntryGrid& g = *w->geDoctors;
-        const int row = billedRow(g);
-        ASSERT_GT(row, 0);
-        const QString code = g.TextMatrix(row, 1).trimmed();
-        ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 3, "2500.00"));
-        ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 4, "2000.00"));
-        const QString before = QStringLiteral("%1/%2/%3").arg(g.TextMatrix(row, 3).trimmed(),
-                                                             g.TextMatrix(row, 4).trimmed(),
-                                                             g.TextMatrix(row, 5).trimmed());
-        // The clerk corrects the doctor's bill upwards, as he would on a late charge.
-        ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 3, "3000.00"));
-        const QString shown = QStringLiteral("%1/%2/%3").arg(g.TextMatrix(row, 3).trimmed(),
-                                                            g.TextMatrix(row, 4).trimmed(),
-                                                            g.TextMatrix(row, 5).trimmed());
-        w->cmdSave_Click();
-        ASSERT_TRUE(w->blnEntrySaved) << shown.toStdString();
-        // Form II prints PatientPF; the eClaims file sends max(ActualPF - MedicarePF, 0).
-        EXPECT_EQ(one("SELECT printf('%.2f', PatientPF) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' AND "
-                      "DocCode = ?",
-                      {code}),
-                  one("SELECT printf('%.2f', max(ActualPF - MedicarePF, 0)) FROM Medicare.tbMedDoctors WHERE "
-                      "IDNum = '1001' AND DocCode = ?",
-                      {code}))
-            << "grid showed " << before.toStdString() << " then " << shown.toStdString();
-        w->hide();
-        reset();
+    // What the clerk types last on the doctor's row, after his bill of 2,500.00 and Medicare fee of
+    // 2,000.00: each is one way a clerk changes the row before he saves.
+    struct Step {
+        const char* name;
+        int column;
+        const char* typed;
+    };
+    for (const Step& step : {Step{"bill corrected upwards, as on a late charge", 3, "3000.00"},
+                             Step{"patient fee typed over", 5, "9000.00"}}) {
+        SCOPED_TRACE(step.name);
+        for (const auto& [name, openWindow] : windows()) {
+            SCOPED_TRACE(name);
+            auto w = openWindow();
+            w->show();
+            w->stMed->setCurrentIndex(3);
+            ui::EntryGrid& g = *w->geDoctors;
+            const int row = billedRow(g);
+            ASSERT_GT(row, 0);
+            const QString code = g.TextMatrix(row, 1).trimmed();
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 3, "2500.00"));
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, 4, "2000.00"));
+            const QString before = QStringLiteral("%1/%2/%3").arg(g.TextMatrix(row, 3).trimmed(),
+                                                                 g.TextMatrix(row, 4).trimmed(),
+                                                                 g.TextMatrix(row, 5).trimmed());
+            ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, step.column, step.typed));
+            const QString shown = QStringLiteral("%1/%2/%3").arg(g.TextMatrix(row, 3).trimmed(),
+                                                                g.TextMatrix(row, 4).trimmed(),
+                                                                g.TextMatrix(row, 5).trimmed());
+            w->cmdSave_Click();
+            ASSERT_TRUE(w->blnEntrySaved) << shown.toStdString();
+            // Form II prints PatientPF; the eClaims file sends max(ActualPF - MedicarePF, 0).
+            EXPECT_EQ(one("SELECT printf('%.2f', PatientPF) FROM Medicare.tbMedDoctors WHERE IDNum = '1001' "
+                          "AND DocCode = ?",
+                          {code}),
+                      one("SELECT printf('%.2f', max(ActualPF - MedicarePF, 0)) FROM Medicare.tbMedDoctors "
+                          "WHERE IDNum = '1001' AND DocCode = ?",
+                          {code}))
+                << "grid showed " << before.toStdString() << " then " << shown.toStdString();
+            w->hide();
+            reset();
+        }
     }
 }
 
