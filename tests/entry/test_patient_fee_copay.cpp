@@ -2,6 +2,8 @@
 // again with the Medicare fee, so Form II (which prints the stored patient fee) and the eClaims file
 // (which sends Actual less Medicare as the doctor's co-pay) read one figure for one doctor.
 
+#include <QLineEdit>
+#include <QTest>
 #include <functional>
 
 #include "EntryFixture.h"
@@ -42,9 +44,11 @@ TEST_F(PatientFeeCoPayTest, StoredPatientFeeIsWhatTheEClaimsFileSendsAsCoPay) {
         const char* name;
         int column;
         const char* typed;
+        bool enter = true;  // else the clerk clicks the next cell, the Services box, without Enter
     };
     for (const Step& step : {Step{"bill corrected upwards, as on a late charge", 3, "3000.00"},
-                             Step{"patient fee typed over", 5, "9000.00"}}) {
+                             Step{"patient fee typed over", 5, "9000.00"},
+                             Step{"patient fee typed over, then the next cell clicked", 5, "9000.00", false}}) {
         SCOPED_TRACE(step.name);
         for (const auto& [name, openWindow] : windows()) {
             SCOPED_TRACE(name);
@@ -60,7 +64,16 @@ TEST_F(PatientFeeCoPayTest, StoredPatientFeeIsWhatTheEClaimsFileSendsAsCoPay) {
             const QString before = QStringLiteral("%1/%2/%3").arg(g.TextMatrix(row, 3).trimmed(),
                                                                  g.TextMatrix(row, 4).trimmed(),
                                                                  g.TextMatrix(row, 5).trimmed());
-            ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, step.column, step.typed));
+            if (step.enter) {
+                ASSERT_TRUE(testing_support::typeIntoEditableCell(g, row, step.column, step.typed));
+            } else {
+                ASSERT_TRUE(testing_support::clickShownCell(g, row, step.column));
+                ASSERT_TRUE(g.isEditable(row, step.column));
+                QTest::keyClicks(&g, QString::fromLatin1(step.typed).left(1));
+                QTest::keyClicks(g.findChild<QLineEdit*>(QStringLiteral("entryGridEditor")),
+                                 QString::fromLatin1(step.typed).mid(1));
+                ASSERT_TRUE(testing_support::clickShownCell(g, row, 6));
+            }
             const QString shown = QStringLiteral("%1/%2/%3").arg(g.TextMatrix(row, 3).trimmed(),
                                                                 g.TextMatrix(row, 4).trimmed(),
                                                                 g.TextMatrix(row, 5).trimmed());
