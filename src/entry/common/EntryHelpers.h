@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QString>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,7 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
 
 // A doctor's patient fee (column 5) worked out again from his Actual (3) and Medicare (4) fees, as
 // the claim's computation stores it, so that the fee the claim prints is the co-pay the eClaims
-// file sends. A patient fee the clerk types after it stays as typed.
+// file sends.
 inline void workOutPatientFee(ui::EntryGrid& grid, int row) {
     if (row < 1 || row >= grid.Rows()) return;
     grid.setTextMatrix(
@@ -72,14 +73,56 @@ inline void workOutPatientFee(ui::EntryGrid& grid, int row) {
         money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)), amountOf(grid.TextMatrix(row, 4)))));
 }
 
+// After the clerk typed a doctor's Patient fee (column 5), by Enter or by leaving the cell: the
+// patient fee is one figure with his bill (3) and Medicare fee (4), the co-pay Form II prints and the
+// eClaims file sends. Where the window makes the bill from the fees (`feesMakeBill`), the bill
+// becomes the Medicare fee plus the patient fee; elsewhere the bill is the doctor's own, and the
+// patient fee is held to what it leaves beyond the Medicare fee.
+inline void settlePatientFee(ui::EntryGrid& grid, int row, bool feesMakeBill) {
+    if (row < 1 || row >= grid.Rows()) return;
+    if (!feesMakeBill) {
+        workOutPatientFee(grid, row);
+        return;
+    }
+    grid.setTextMatrix(row, 3,
+                       money9(amountOf(grid.TextMatrix(row, 4)) + amountOf(grid.TextMatrix(row, 5))));
+}
+
 // After the clerk changed a doctor's Actual (column 3) or Medicare (column 4) fee: the Medicare fee
-// asks no more than he billed, and the patient's fee (column 5) is what the bill leaves beyond it.
-// The doctors' grid of every claim-entry window and the direct filer's window.
-inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
+// asks no more than he billed, and the patient's fee (column 5) is what the bill leaves beyond it;
+// after he changed the Patient fee, settlePatientFee. The doctors' grid of every claim-entry window
+// and the direct filer's window, whether the clerk pressed Enter or left the cell.
+inline void holdTypedFeeToBill(ui::EntryGrid& grid, bool feesMakeBill) {
     const int row = grid.Row();
+    if (grid.Col() == 5) {
+        settlePatientFee(grid, row, feesMakeBill);
+        return;
+    }
     if (grid.Col() != 3 && grid.Col() != 4) return;
     shared::holdCellToBill(grid, row, 3, 4);
     workOutPatientFee(grid, row);
+}
+
+// The first doctor's row whose patient fee (column 5) is not what his bill (3) leaves beyond his
+// Medicare fee (4), for the save to refuse: Form II prints the stored patient fee and the eClaims
+// file sends the bill less the Medicare fee, so a row stores one figure for both. Empty when there
+// is none.
+inline QString patientFeeNotCoPayRefusal(const ui::EntryGrid& grid) {
+    for (int row = 1; row < grid.Rows(); ++row) {
+        if (grid.TextMatrix(row, 1).trimmed().isEmpty()) continue;
+        const double bill = amountOf(grid.TextMatrix(row, 3));
+        const double insurer = amountOf(grid.TextMatrix(row, 4));
+        const double patient = amountOf(grid.TextMatrix(row, 5));
+        const double owed = shared::patientFeeOf(bill, insurer);
+        if (std::llround(patient * 100) == std::llround(owed * 100)) continue;
+        const QString caption = grid.TextMatrix(row, 0).trimmed();
+        return QStringLiteral("The Patient fee of %1 (%2) is not what the bill of %3 leaves beyond the Medicare "
+                              "fee of %4 (%5): Form II prints the patient fee and the eClaims file sends the bill "
+                              "less the Medicare fee. Correct the Actual, Medicare or Patient fee.")
+            .arg(caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, money9(patient), money9(bill),
+                 money9(insurer), money9(owed));
+    }
+    return {};
 }
 
 // The first doctor's row whose Medicare fee is above what he billed, or stands where he billed
