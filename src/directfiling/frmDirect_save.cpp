@@ -179,7 +179,6 @@ bool frmDirect::entriesValid(QString* why) const {
     }
     *why = entry::helpers::negativeFeeRefusal(*geDoctors);
     if (why->isEmpty()) *why = entry::helpers::feeAboveBillRefusal(*geDoctors, &doctorFeesShown_);
-    if (why->isEmpty()) *why = entry::helpers::patientFeeNotCoPayRefusal(*geDoctors);
     if (why->isEmpty()) *why = entry::helpers::hospitalClaimAboveBillRefusal(*geCharges, claimLinesShown_);
     if (why->isEmpty()) *why = entry::helpers::doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (!why->isEmpty()) return false;

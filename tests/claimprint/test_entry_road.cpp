@@ -716,8 +716,8 @@ TEST_F(EntryRoad, AFirstGenerationClaimIsSavedTwiceAndPrinted) {
     EXPECT_EQ(clerk_.pages.size(), 1u) << clerk_.messages.join('\n').toStdString();
 }
 
-// A cardiologist's shares come back as the clerk typed them (the patient's share what his bill leaves
-// beyond the Medicare fee): saved, opened again, saved untouched and printed, nothing moves.
+// A cardiologist's shares come back as the clerk typed them, a negative patient's share too:
+// saved, opened again, saved untouched and printed, nothing moves.
 TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
     const QString id =
         one("SELECT A.IDNum FROM Patient_Data.tbPatient A JOIN Medicare.tbMedPatient P ON P.IDNum = A.IDNum, "
@@ -745,7 +745,7 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
     auto w = open();
     // Cardiologist 1 in row 3, cardiologist 2 in row 7 (a Medicare fee within the bill: one above it
     // is held to it, or refused).
-    const char* typed[2][3] = {{"700.00", "500.00", "200.00"}, {"1,000.00", "600.00", "400.00"}};
+    const char* typed[2][3] = {{"700.00", "500.00", "150.00"}, {"1,000.00", "600.00", "100.00"}};
     for (int k = 0; k < 2; ++k) {
         const int row = k == 0 ? 3 : 7;
         w->geDoctors->setTextMatrix(row, 1, k == 0 ? first : second);
@@ -754,15 +754,15 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
     if (w->txtDays->text().isEmpty()) w->txtDays->setText("1");
     w->cmdSave_Click();
     ASSERT_TRUE(w->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
-    EXPECT_EQ(one(shares, {id}), "700.0/500.0/200.0 1000.0/600.0/400.0");
+    EXPECT_EQ(one(shares, {id}), "700.0/500.0/150.0 1000.0/600.0/100.0");
 
     auto again = open();
-    EXPECT_EQ(again->geDoctors->TextMatrix(3, 5), "200.00");
+    EXPECT_EQ(again->geDoctors->TextMatrix(3, 5), "150.00");
     EXPECT_EQ(again->geDoctors->TextMatrix(7, 3), "1000.00");
-    EXPECT_EQ(again->geDoctors->TextMatrix(7, 5), "400.00");
+    EXPECT_EQ(again->geDoctors->TextMatrix(7, 5), "100.00");
     again->cmdSave_Click();
     ASSERT_TRUE(again->blnEntrySaved) << clerk_.messages.join('\n').toStdString();
-    EXPECT_EQ(one(shares, {id}), "700.0/500.0/200.0 1000.0/600.0/400.0");
+    EXPECT_EQ(one(shares, {id}), "700.0/500.0/150.0 1000.0/600.0/100.0");
 
     clerk_.pdfName = QStringLiteral("form2-cardiologist");
     auto printing = open();
@@ -770,7 +770,7 @@ TEST_F(EntryRoad, ACardiologistsSharesAreKeptAsTyped) {
     ASSERT_FALSE(clerk_.pages.empty()) << clerk_.messages.join('\n').toStdString();
     EXPECT_EQ(lastPage().at(104), "700.00");
     EXPECT_EQ(lastPage().at(105), "500.00");
-    EXPECT_EQ(lastPage().at(106), "200.00");
+    EXPECT_EQ(lastPage().at(106), "150.00");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QSet>
 #include <QString>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -101,28 +100,6 @@ inline void holdTypedFeeToBill(ui::EntryGrid& grid, bool feesMakeBill) {
     if (grid.Col() != 3 && grid.Col() != 4) return;
     shared::holdCellToBill(grid, row, 3, 4);
     workOutPatientFee(grid, row);
-}
-
-// The first doctor's row whose patient fee (column 5) is not what his bill (3) leaves beyond his
-// Medicare fee (4), for the save to refuse: Form II prints the stored patient fee and the eClaims
-// file sends the bill less the Medicare fee, so a row stores one figure for both. Empty when there
-// is none.
-inline QString patientFeeNotCoPayRefusal(const ui::EntryGrid& grid) {
-    for (int row = 1; row < grid.Rows(); ++row) {
-        if (grid.TextMatrix(row, 1).trimmed().isEmpty()) continue;
-        const double bill = amountOf(grid.TextMatrix(row, 3));
-        const double insurer = amountOf(grid.TextMatrix(row, 4));
-        const double patient = amountOf(grid.TextMatrix(row, 5));
-        const double owed = shared::patientFeeOf(bill, insurer);
-        if (std::llround(patient * 100) == std::llround(owed * 100)) continue;
-        const QString caption = grid.TextMatrix(row, 0).trimmed();
-        return QStringLiteral("The Patient fee of %1 (%2) is not what the bill of %3 leaves beyond the Medicare "
-                              "fee of %4 (%5): Form II prints the patient fee and the eClaims file sends the bill "
-                              "less the Medicare fee. Correct the Actual, Medicare or Patient fee.")
-            .arg(caption.isEmpty() ? QStringLiteral("row %1").arg(row) : caption, money9(patient), money9(bill),
-                 money9(insurer), money9(owed));
-    }
-    return {};
 }
 
 // The first doctor's row whose Medicare fee is above what he billed, or stands where he billed

@@ -479,7 +479,6 @@ bool EntryWindow::entriesStorable(const QString& outcome) {
     }
     QString error = negativeFeeRefusal(*geDoctors);
     if (error.isEmpty()) error = feeAboveBillRefusal(*geDoctors, &doctorFeesShown_);
-    if (error.isEmpty()) error = patientFeeNotCoPayRefusal(*geDoctors);
     if (error.isEmpty()) error = hospitalClaimAboveBillRefusal(*geCharges, claimLinesShown_);
     if (error.isEmpty()) error = doctorRowWithoutCodeRefusal(*geDoctors, doctorRowsShown_);
     if (error.isEmpty() && hasClaimToSave(&error) && checkDoctorDates(&error)) {
