@@ -456,7 +456,8 @@ void frmDirect::connectHandlers() {
     });
     connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {
         entry::helpers::showTypedAmount(*geDoctors, true);
-        entry::helpers::holdTypedFeeToBill(*geDoctors);
+        // The doctor's bill is his own here: a patient fee typed is held to what it leaves.
+        entry::helpers::holdTypedFeeToBill(*geDoctors, false);
     });
     for (int i = 0; i < 4; ++i)
         connect(optWaiver[i], &QRadioButton::clicked, this, [this, i] { optWaiver_Click(i); });

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -462,21 +463,18 @@ TEST_F(DirectFixture, TypedAmountsAreCountedStoredAndReopenedAlike) {
         };
         // A fee is never below zero (the save refuses one): the fee takes the amount without its sign.
         const bool negative = c.amount < 0;
-        const double fee = std::abs(c.amount);
         type(*w->geCharges, 1, 1, c.typed);  // room and board, beside drugs of 4500.50
         type(*w->geDoctors, 1, 3, negative ? QString(c.typed).mid(1) : c.typed);  // physician 1's actual fee
-        type(*w->geDoctors, 2, 5, c.typed);                                       // surgeon 1's patient share
+        // Surgeon 1's patient share, typed over: held to what his bill leaves beyond the Medicare fee,
+        // the one figure Form II prints and the eClaims file sends, a negative one too.
+        const double coPay = std::max(w->geDoctors->TextMatrix(2, 3).toDouble() -
+                                          w->geDoctors->TextMatrix(2, 4).toDouble(),
+                                      0.0);
+        type(*w->geDoctors, 2, 5, c.typed);
         EXPECT_EQ(w->geCharges->TextMatrix(1, 1), c.shown);
         EXPECT_DOUBLE_EQ(w->geCharges->TextMatrix(6, 1).toDouble(), c.amount + 4500.5);
         EXPECT_EQ(w->geDoctors->TextMatrix(1, 3), negative ? QString(c.shown).mid(1) : c.shown);
-        if (negative) {
-            // Nor is the patient's share: the save names it and stores nothing, until it is typed again.
-            responder_.expectMessage("The Patient fee of Surgeon 1");
-            w->cmdSave_Click();
-            EXPECT_TRUE(responder_.allAnswered());
-            ASSERT_FALSE(w->isSaved);
-            type(*w->geDoctors, 2, 5, QString(c.typed).mid(1));
-        }
+        EXPECT_DOUBLE_EQ(w->geDoctors->TextMatrix(2, 5).toDouble(), coPay);
         w->cmdSave_Click();
         ASSERT_TRUE(w->isSaved);
         EXPECT_DOUBLE_EQ(
@@ -484,12 +482,13 @@ TEST_F(DirectFixture, TypedAmountsAreCountedStoredAndReopenedAlike) {
             c.amount);
         EXPECT_DOUBLE_EQ(one("SELECT ActualPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D1'").toDouble(),
                          std::abs(c.amount));
-        EXPECT_DOUBLE_EQ(one("SELECT PatientPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D2'").toDouble(), fee);
+        EXPECT_DOUBLE_EQ(one("SELECT PatientPF FROM Medicare.tbMedDoctors WHERE DocCode = 'D2'").toDouble(),
+                         coPay);
 
         auto again = open("9000001D");
         EXPECT_DOUBLE_EQ(again->geCharges->TextMatrix(1, 1).toDouble(), c.amount);
         EXPECT_DOUBLE_EQ(again->geCharges->TextMatrix(6, 1).toDouble(), c.amount + 4500.5);
-        EXPECT_DOUBLE_EQ(again->geDoctors->TextMatrix(2, 5).toDouble(), fee);
+        EXPECT_DOUBLE_EQ(again->geDoctors->TextMatrix(2, 5).toDouble(), coPay);
     }
 }
 

@@ -64,7 +64,7 @@ inline QString negativeFeeRefusal(const ui::EntryGrid& grid) {
 
 // A doctor's patient fee (column 5) worked out again from his Actual (3) and Medicare (4) fees, as
 // the claim's computation stores it, so that the fee the claim prints is the co-pay the eClaims
-// file sends. A patient fee the clerk types after it stays as typed.
+// file sends.
 inline void workOutPatientFee(ui::EntryGrid& grid, int row) {
     if (row < 1 || row >= grid.Rows()) return;
     grid.setTextMatrix(
@@ -72,11 +72,31 @@ inline void workOutPatientFee(ui::EntryGrid& grid, int row) {
         money9(shared::patientFeeOf(amountOf(grid.TextMatrix(row, 3)), amountOf(grid.TextMatrix(row, 4)))));
 }
 
+// After the clerk typed a doctor's Patient fee (column 5), by Enter or by leaving the cell: the
+// patient fee is one figure with his bill (3) and Medicare fee (4), the co-pay Form II prints and the
+// eClaims file sends. Where the window makes the bill from the fees (`feesMakeBill`), the bill
+// becomes the Medicare fee plus the patient fee; elsewhere the bill is the doctor's own, and the
+// patient fee is held to what it leaves beyond the Medicare fee.
+inline void settlePatientFee(ui::EntryGrid& grid, int row, bool feesMakeBill) {
+    if (row < 1 || row >= grid.Rows()) return;
+    if (!feesMakeBill) {
+        workOutPatientFee(grid, row);
+        return;
+    }
+    grid.setTextMatrix(row, 3,
+                       money9(amountOf(grid.TextMatrix(row, 4)) + amountOf(grid.TextMatrix(row, 5))));
+}
+
 // After the clerk changed a doctor's Actual (column 3) or Medicare (column 4) fee: the Medicare fee
-// asks no more than he billed, and the patient's fee (column 5) is what the bill leaves beyond it.
-// The doctors' grid of every claim-entry window and the direct filer's window.
-inline void holdTypedFeeToBill(ui::EntryGrid& grid) {
+// asks no more than he billed, and the patient's fee (column 5) is what the bill leaves beyond it;
+// after he changed the Patient fee, settlePatientFee. The doctors' grid of every claim-entry window
+// and the direct filer's window, whether the clerk pressed Enter or left the cell.
+inline void holdTypedFeeToBill(ui::EntryGrid& grid, bool feesMakeBill) {
     const int row = grid.Row();
+    if (grid.Col() == 5) {
+        settlePatientFee(grid, row, feesMakeBill);
+        return;
+    }
     if (grid.Col() != 3 && grid.Col() != 4) return;
     shared::holdCellToBill(grid, row, 3, 4);
     workOutPatientFee(grid, row);

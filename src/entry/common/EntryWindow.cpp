@@ -119,7 +119,7 @@ void EntryWindow::connectHandlers() {
     // A fee or date the clerk typed shows as the save reads it; a Medicare fee is held to the bill.
     connect(geDoctors, &ui::EntryGrid::ValueChanged, this, [this] {
         helpers::showTypedAmount(*geDoctors, true);
-        helpers::holdTypedFeeToBill(*geDoctors);
+        helpers::holdTypedFeeToBill(*geDoctors, feesMakeBill());
         helpers::showTypedDate(*geDoctors, 7);
     });
 

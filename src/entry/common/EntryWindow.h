@@ -363,6 +363,7 @@ class EntryWindow : public QDialog,
     void geDx_CellLeft();
     void geDoctors_KeyPressed(int& key);
     void geDoctors_CellLeft();
+    bool feesMakeBill() const;
     void geDoctors_LookupRequested();
     void fillDoctorFromSearch(const QString& code);
     void clearDoctorRow(int row);

@@ -122,7 +122,7 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
             break;
         case 5:
             if (!profile_.doctorFeeRules) break;
-            g.setTextMatrix(row, 3, money9(amountOf(g.TextMatrix(row, 4)) + amountOf(g.TextMatrix(row, 5))));
+            settlePatientFee(g, row, true);
             break;
         default:
             break;
@@ -131,6 +131,12 @@ void EntryWindow::geDoctors_KeyPressed(int& key) {
         g.setTextMatrix(row, 3,
                         shared::formatNumber(amountOf(g.TextMatrix(row, 4)) + amountOf(g.TextMatrix(row, 5)),
                                              QStringLiteral("######0.00")));
+}
+
+// Whether this window writes a doctor's bill from his Medicare and Patient fees when the clerk
+// enters a patient fee; where it does not, the patient fee is held to what the bill leaves.
+bool EntryWindow::feesMakeBill() const {
+    return profile_.doctorFeeRules || shared::siteCode() == QLatin1String("YUB");
 }
 
 void EntryWindow::geDoctors_CellLeft() { doctors::codeLeft(*geDoctors); }
