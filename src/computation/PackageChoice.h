@@ -7,9 +7,11 @@
 #include <QScopeGuard>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "CaseRateLists.h"
 #include "SaveWaits.h"
+#include "computation_store.h"
 #include "inpatient_second/SecondGenerationRules.h"
 #include "shared/AppContext.h"
 
@@ -96,6 +98,20 @@ void applyChoice(W* w, QComboBox* list, const std::function<void()>& qelClear, b
     // What the change left is taken once its cataract answer worked its shares out: picked back
     // later, with nothing worked out between, the package finds the window as the change left it.
     if (caserates::admittedAfterBenefits(w->IdNum())) w->caseRateChangeMade();
+}
+
+// Whether the package's own amounts per category take the place of the spread of its share by the
+// bill: at the site that lays a package's own split (ZQ), where the package gives such amounts. A
+// package that gives none keeps the spread by the bill, as at every other site: laying its zeros
+// would store 0.00 and ask the insurer nothing where the package gives a share, and where the
+// hospital does not slash nothing would ever work the shares out. A package missing from the
+// catalogue gives nothing either way.
+inline bool laysOwnSplit(const std::optional<store::PackageAmounts>& amounts) {
+    if (!shared::atSite("ZQ")) return false;
+    if (!amounts) return true;
+    for (const double amount : amounts->fixed)
+        if (amount >= 0.005) return true;
+    return false;
 }
 
 // The package a claim opens with at the site that lays a package's own split (ZQ): its mask shown.

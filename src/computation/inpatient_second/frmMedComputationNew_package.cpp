@@ -62,7 +62,7 @@ void frmMedComputationNew::cmbpackage_Click(int index) {
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill;
-// at ZQ its fixed amounts per category take the place of the spread, each up to its category's
+// at ZQ its fixed amounts per category, where it gives them, take the place of the spread, each up to its category's
 // bill, what a category cannot take going to the others with bill left. A missing package or a
 // bill of 0 leaves the grid as it was. Picked after a slashing, each share is held to what the
 // slashing left eligible, as a slashing after the pick holds it.
@@ -79,7 +79,7 @@ void frmMedComputationNew::DistributeHospitalShare() {
     if (const auto ceilings = shareCeilings(); ceilings && amounts)
         window::holdSharesToEligible(geCompute, 4, ceilings);
     geCompute_ValueChanged();
-    if (!shared::atSite("ZQ")) return;
+    if (!package::laysOwnSplit(amounts)) return;
     std::vector<double> bills, fixed;
     for (int r = 1; r <= 4; ++r) {
         bills.push_back(cellAmount(cell(r, 1)));

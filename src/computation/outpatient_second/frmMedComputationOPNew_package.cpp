@@ -68,7 +68,7 @@ void frmMedComputationOPNew::cmbPackage_Click(int index) {
 }
 
 // The package's hospital share spread by the bill of each category, never more than the bill. At
-// ZQ the package's own amounts per category take the place of the spread. Nothing billed leaves
+// ZQ the package's own amounts per category, where it gives them, take the place of the spread. Nothing billed leaves
 // the grid as it was. Picked after a slashing, each share is held to what the slashing left
 // eligible, as a slashing after the pick holds it.
 void frmMedComputationOPNew::DistributeHospitalShare() {
@@ -76,7 +76,7 @@ void frmMedComputationOPNew::DistributeHospitalShare() {
     for (int r = 1; r <= 3; ++r) billed += cellAmount(cell(r, 1));
     if (billed == 0) return;
     const auto amounts = store::packageAmounts(cmbPackageID[0]->currentText());
-    if (shared::atSite("ZQ") && amounts) {
+    if (amounts && package::laysOwnSplit(amounts)) {
         // Room and board goes with the drugs; no category above its bill, what one cannot take
         // going to the others with bill left.
         std::vector<double> bills;

@@ -9,7 +9,8 @@ using namespace older_orders;
 // (the demo's own site, ZQ), a package whose slashing flag is set, or "NONE" after it, turned Save
 // and Part 3 and 4 off with Slashing hidden: the claim could not be saved in that window at all.
 // The out-patient sibling kept Save on. Each row: a window, a site, a package picked (by name) and
-// then "NONE"; Save is on after each pick, and the save stores what the window shows.
+// then "NONE"; Save is on after each pick, no billed row is left at 0.00 by the package, and the
+// save stores what the window shows.
 TEST(OlderOrders, WhereTheHospitalDoesNotSlashEveryPackagePickLeavesSaveOn) {
     struct Row {
         int window;
@@ -43,7 +44,12 @@ TEST(OlderOrders, WhereTheHospitalDoesNotSlashEveryPackagePickLeavesSaveOn) {
                                 .toStdString());
             }
             const auto amounts = [&d] { return sharesShown(d); };
-            const QStringList shown = amounts();
+            const QStringList shown = amounts(), bills = column(*d.w, 1);
+            // The package gives a share of every billed row (at ZQ too, where it gives no amount
+            // per category): none is left at 0.00 for the save to store.
+            for (int r = 0; r < shown.size() && r < bills.size(); ++r)
+                if (cellAmount(bills[r]) > 0 && cellAmount(shown[r]) < 0.005)
+                    RC_FAIL(QStringLiteral("shares %1 of bills %2").arg(shown.join(u' '), bills.join(u' ')).toStdString());
             d.saveAndClose();
             d.openFirst();
             if (amounts() != shown)

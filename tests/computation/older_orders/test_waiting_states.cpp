@@ -79,6 +79,13 @@ enum class Departure {
     // then another package and the cataract back: 0.00 / 0.00 where the cataract's worked-out
     // figures stood. Picked back, the cataract package gives back what it showed.
     AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares,
+    // Found in review: at ZQ where the hospital does not slash, a package that asks its slashing
+    // and gives no share per category (DENGUE, 6,000.00) left every share at 0.00 with Save on, and
+    // the save stored 0.00 and posted nothing, where the demo's own site spreads it (1,500.00 /
+    // 1,000.00 / 500.00 / 2,000.00). No slashing can come to work the shares out: with Save on, no
+    // billed row is left at 0.00 by the package, picked once, after "NONE" or twice, and the save
+    // stores it.
+    NoSlashingAPackageAskingItsSlashingGivesItsShare,
 };
 
 struct Row {
@@ -197,6 +204,25 @@ TEST_P(SecondWindowWaits, InBothSiblings) {
                                     .toStdString());
                     break;
                 }
+                case Departure::NoSlashingAPackageAskingItsSlashingGivesItsShare: {
+                    for (const char* pick : {"DENGUE", "NONE", "DENGUE", "DENGUE"}) {
+                        pickPackage(d, QString::fromLatin1(pick));
+                        const QStringList bills = column(*d.w, 1), shares = sharesShown(d);
+                        if (d.control<QPushButton>("cmdSave") == nullptr) RC_FAIL(("after " + std::string(pick) + " " + commandsShown(d).toStdString()));
+                        // "NONE" gives the rates' shares, which may leave a row at 0.00.
+                        for (int r = 0; r < shares.size() && *pick != 'N'; ++r)
+                            if (cellAmount(bills[r]) > 0 && cellAmount(shares[r]) < 0.005)
+                                RC_FAIL(QStringLiteral("after %1 Save is on over shares %2 of bills %3")
+                                            .arg(QString::fromLatin1(pick), shares.join(u' '), bills.join(u' '))
+                                            .toStdString());
+                    }
+                    d.saveAndClose();
+                    const QStringList saved = savedClaim(d, d.claims[0]);
+                    if (saved.isEmpty() || saved.last() == QStringLiteral("posted|0.00|||||||||||"))
+                        RC_FAIL(("saved " + saved.join(u' ')).toStdString());
+                    d.openFirst();
+                    break;
+                }
                 case Departure::TheTotalRowFollowsTheCataractPick:
                     pickPackage(d, QStringLiteral("6"));
                     RC_ASSERT(d.w->findChild<QRadioButton*>(QStringLiteral("optCataract0"))->isChecked());
@@ -231,7 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares",
             Departure::AtQelTheCataractPackageTakenBackGivesBackItsWorkedOutShares, "QEL", true},
         Row{"TheTotalRowFollowsTheCataractPickAtZQ", Departure::TheTotalRowFollowsTheCataractPick, "ZQ", true},
-        Row{"TheTotalRowFollowsTheCataractPickAtQel", Departure::TheTotalRowFollowsTheCataractPick, "QEL", true}),
+        Row{"TheTotalRowFollowsTheCataractPickAtQel", Departure::TheTotalRowFollowsTheCataractPick, "QEL", true},
+        Row{"AtZqWithoutSlashingAPackageAskingItsSlashingGivesItsShare",
+            Departure::NoSlashingAPackageAskingItsSlashingGivesItsShare, "ZQ", false},
+        Row{"AtDemoWithoutSlashingAPackageAskingItsSlashingGivesItsShare",
+            Departure::NoSlashingAPackageAskingItsSlashingGivesItsShare, "", false}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 }  // namespace
