@@ -956,12 +956,9 @@ const Writer kWriters[] = {
     {"demo/DemoClaims.cpp",
      kDemo,
      {
-         "memberType: DELETE FROM Medicare.tbMedicOutDischarges WHERE DocID IS NULL",
          "memberType: UPDATE Medicare.tbMedDiagnosis SET DateOfOperation = (SELECT N.OperationDate FROM "
          "Station.tbNurseDis",
          "memberType: UPDATE Medicare.tbMedMember SET HospNum = ? WHERE MemberNumber = ?",
-         "memberType: UPDATE Medicare.tbMedicOutDischarges SET DocID = (SELECT min(DocCode) FROM "
-         "Medicare.tbMedDoctors D W",
      }},
     {"demo/DemoComputation.cpp",
      kDemo,
@@ -1019,11 +1016,11 @@ const Writer kWriters[] = {
     {"demo/DemoFollowup.cpp",
      kDemo,
      {
-         "writeDemoServiceDates: call medic_saveopservices()",
-         "writeDemoServiceDatesOnToday: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
-         "writeDemoServiceDatesOnToday: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
-         "writeDemoServiceDatesOnToday: DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?",
-         "writeDemoServiceDatesOnToday: call medic_saveopservices()",
+         "saveDemoServiceDates: call medic_saveopservices()",
+         "saveDemoServiceDates: call medic_saveopservices()",
+         "writeDemoServiceDates: DELETE FROM Medicare.tbMedActualDoctor WHERE IdNum = ?",
+         "writeDemoServiceDates: DELETE FROM Medicare.tbMedDoctors WHERE IDNum = ?",
+         "writeDemoServiceDates: DELETE FROM Medicare.tbMedicOutDischarges WHERE IDNum = ?",
          "writeDemoSharedAllowance: UPDATE Medicare.%1 SET MemberNumber = ? WHERE IDNum = ?",
      }},
     {"demo/DemoLegacyInpatient.cpp",
