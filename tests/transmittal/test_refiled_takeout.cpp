@@ -32,6 +32,24 @@ class RefiledTakeOut : public ::testing::Test, public transmittal_test::Transmit
         db().execute("UPDATE Medicare.tbMedPatient SET MemberNumber = 'M-' || IDNum");
         w.Form_Load();
     }
+    // Claim 1002, transmitted and returned to the hospital, refiled on 03/01 through the window: its
+    // refiling generated.
+    void refiledOnTheFirstOfMarch() {
+        db().executeScript(R"(
+            UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
+            UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
+              TransmittalNum = '40', isTagRTH = 1, RTHDate = '2014-02-20 00:00:00' WHERE IDNum = '1002';
+        )");
+        context().settings.IsAllowDeleteTransmittal = true;
+        w.chkRefiled->click();
+        ASSERT_TRUE(w.chkRefiled->isChecked());
+        w.dpTransDate->setDate(QDate(2014, 3, 1));
+        ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
+        ASSERT_TRUE(pressEnabled(*w.cmdAdd));
+        ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
+        responder_.expectModal("frmView", [](QDialog&) {});
+        w.cmdGenerate->click();
+    }
     int rowOf(const QString& idNum) {
         for (int r = 0; r < w.flexMSHEntry->rowCount(); ++r)
             if (cellText(*w.flexMSHEntry, r, 1).trimmed() == idNum) return r;
@@ -54,21 +72,7 @@ class RefiledTakeOut : public ::testing::Test, public transmittal_test::Transmit
 // batch row goes. Deleted
 // where nothing of it is left, the window refuses in words and the row stays.
 TEST_F(RefiledTakeOut, ARefilingTheInsurerReturnedStaysInItsTransmittalAndItsBatchRowGoesAlone) {
-    db().executeScript(R"(
-        UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
-        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
-          TransmittalNum = '40', isTagRTH = 1, RTHDate = '2014-02-20 00:00:00' WHERE IDNum = '1002';
-    )");
-    context().settings.IsAllowDeleteTransmittal = true;
-    // The refiling of 03/01, generated through the window.
-    w.chkRefiled->click();
-    ASSERT_TRUE(w.chkRefiled->isChecked());
-    w.dpTransDate->setDate(QDate(2014, 3, 1));
-    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
-    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
-    ASSERT_TRUE(transmittal::isWaiting("1002")) << said().toStdString();
-    responder_.expectModal("frmView", [](QDialog&) {});
-    w.cmdGenerate->click();
+    ASSERT_NO_FATAL_FAILURE(refiledOnTheFirstOfMarch());
     const QString number = claimValue("1002", "RefiledNum");
     ASSERT_FALSE(number.isEmpty()) << said().toStdString();
     ASSERT_EQ(claimValue("1002", "TagRefiled"), "1");
@@ -132,19 +136,7 @@ TEST_F(RefiledTakeOut, ARefilingTheInsurerReturnedStaysInItsTransmittalAndItsBat
 // again on 03/05. That second refiling the insurer has no word of: deleted from the 03/05 refiled
 // list, it comes out. The 03/02 receipt was the first refiling's, dated before this one was made.
 TEST_F(RefiledTakeOut, ARefilingTheInsurerHasNoWordOfComesOutWhateverTheLastRefilingsReceipt) {
-    db().executeScript(R"(
-        UPDATE Medicare.tbMedIndexNumber SET RefiledNum = '9001';
-        UPDATE Medicare.tbMedPatient SET TagTransmittal = 1, TransDate = '2014-02-01 09:00:00', TransBatch = 1,
-          TransmittalNum = '40', isTagRTH = 1, RTHDate = '2014-02-20 00:00:00' WHERE IDNum = '1002';
-    )");
-    context().settings.IsAllowDeleteTransmittal = true;
-    w.chkRefiled->click();
-    ASSERT_TRUE(w.chkRefiled->isChecked());
-    w.dpTransDate->setDate(QDate(2014, 3, 1));
-    ASSERT_TRUE(typeIntoEnabledBox(*w.txtAdmNum, "1002"));
-    ASSERT_TRUE(pressEnabled(*w.cmdAdd));
-    responder_.expectModal("frmView", [](QDialog&) {});
-    w.cmdGenerate->click();
+    ASSERT_NO_FATAL_FAILURE(refiledOnTheFirstOfMarch());
     ASSERT_EQ(claimValue("1002", "TagRefiled"), "1") << said().toStdString();
     // The insurer receives that refiling on 03/02 and returns it on 03/03.
     db().execute(
